@@ -1,0 +1,45 @@
+# One helper per target kind, so that the standard, the warnings and test discovery are set once.
+
+function(brevanto_set_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
+# brevanto_add_library(<name> SOURCES ... [DEPENDS ...] [PUBLIC_INCLUDE <dir>])
+# A static library for one source folder. Everything includes module-qualified paths
+# relative to the source root ("foundation/archive.h") or, for the platform layer, relative
+# to platform/ ("storage/compoundfile.h").
+function(brevanto_add_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC
+    "${PROJECT_SOURCE_DIR}"
+    "${PROJECT_SOURCE_DIR}/platform")
+  if(ARG_DEPENDS)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  endif()
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  brevanto_set_warnings(${name})
+endfunction()
+
+# brevanto_add_test(<name> SOURCES ... [DEPENDS ...])
+# A GoogleTest program whose cases CTest discovers one by one.
+function(brevanto_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  brevanto_set_warnings(${name})
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# brevanto_add_benchmark(<name> SOURCES ... [DEPENDS ...])
+# A Google Benchmark program; CTest does not run it.
+function(brevanto_add_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} benchmark::benchmark benchmark::benchmark_main)
+  brevanto_set_warnings(${name})
+endfunction()

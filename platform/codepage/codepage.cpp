@@ -1,0 +1,62 @@
+#include "codepage/codepage.h"
+
+#include <array>
+
+namespace codepage {
+namespace {
+
+// Windows-1252 differs from Latin-1 only in 0x80-0x9F; this is that block's mapping
+// (the undefined bytes map to themselves).
+constexpr std::array<char16_t, 32> kHighBlock = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char16_t FromByte(unsigned char byte)
+{
+    return (byte >= 0x80 && byte <= 0x9F) ? kHighBlock[byte - 0x80] : char16_t(byte);
+}
+
+char ToByte(char16_t unit)
+{
+    if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
+        return static_cast<char>(unit);
+    for (std::size_t i = 0; i < kHighBlock.size(); ++i) {
+        if (kHighBlock[i] == unit)
+            return static_cast<char>(0x80 + i);
+    }
+    return '?';
+}
+
+} // namespace
+
+QString FromAnsi(const char* bytes, std::size_t length)
+{
+    QString text(static_cast<int>(length), Qt::Uninitialized);
+    for (std::size_t i = 0; i < length; ++i)
+        text[static_cast<int>(i)] = QChar(FromByte(static_cast<unsigned char>(bytes[i])));
+    return text;
+}
+
+QString FromAnsi(const std::string& bytes)
+{
+    return FromAnsi(bytes.data(), bytes.size());
+}
+
+std::string ToAnsi(const QString& text)
+{
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        // A surrogate pair is one character outside the code page: one "?", not two.
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        bytes.push_back(ToByte(c.unicode()));
+    }
+    return bytes;
+}
+
+} // namespace codepage

@@ -1,0 +1,7 @@
+#pragma once
+
+// Numbers of the string table's texts that code refers to by name.
+enum StringId : unsigned int {
+    IDR_MAINFRAME = 101,
+    AFX_IDS_APP_TITLE = 57344,
+};

@@ -1,0 +1,75 @@
+#include "win/hresult.h"
+#include "win/win32error.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+static_assert(SUCCEEDED(S_OK) && SUCCEEDED(S_FALSE) && !FAILED(S_FALSE));
+static_assert(FAILED(E_FAIL) && !SUCCEEDED(E_FAIL));
+
+struct CodeCase {
+    const char* name;
+    HRESULT code;
+    std::uint32_t value;
+    DWORD facility;
+};
+
+class HResultValue : public ::testing::TestWithParam<CodeCase> {};
+
+TEST_P(HResultValue, HasTheSystemValueAndFacility)
+{
+    const CodeCase& c = GetParam();
+    EXPECT_EQ(static_cast<std::uint32_t>(c.code), c.value);
+    EXPECT_EQ(HRESULT_FACILITY(c.code), c.facility);
+    EXPECT_EQ(HRESULT_CODE(c.code), c.value & 0xFFFFu);
+    EXPECT_EQ(FAILED(c.code), (c.value & 0x80000000u) != 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, HResultValue,
+    ::testing::Values(
+        CodeCase{"S_OK", S_OK, 0, FACILITY_NULL},
+        CodeCase{"S_FALSE", S_FALSE, 1, FACILITY_NULL},
+        CodeCase{"E_NOTIMPL", E_NOTIMPL, 0x80004001, FACILITY_NULL},
+        CodeCase{"E_NOINTERFACE", E_NOINTERFACE, 0x80004002, FACILITY_NULL},
+        CodeCase{"E_POINTER", E_POINTER, 0x80004003, FACILITY_NULL},
+        CodeCase{"E_ABORT", E_ABORT, 0x80004004, FACILITY_NULL},
+        CodeCase{"E_FAIL", E_FAIL, 0x80004005, FACILITY_NULL},
+        CodeCase{"E_UNEXPECTED", E_UNEXPECTED, 0x8000FFFF, FACILITY_NULL},
+        CodeCase{"E_ACCESSDENIED", E_ACCESSDENIED, 0x80070005, FACILITY_WIN32},
+        CodeCase{"E_HANDLE", E_HANDLE, 0x80070006, FACILITY_WIN32},
+        CodeCase{"E_OUTOFMEMORY", E_OUTOFMEMORY, 0x8007000E, FACILITY_WIN32},
+        CodeCase{"E_INVALIDARG", E_INVALIDARG, 0x80070057, FACILITY_WIN32},
+        CodeCase{"STG_E_FILENOTFOUND", STG_E_FILENOTFOUND, 0x80030002, FACILITY_STORAGE},
+        CodeCase{"STG_E_ACCESSDENIED", STG_E_ACCESSDENIED, 0x80030005, FACILITY_STORAGE},
+        CodeCase{"STG_E_SHAREVIOLATION", STG_E_SHAREVIOLATION, 0x80030020, FACILITY_STORAGE},
+        CodeCase{"STG_E_LOCKVIOLATION", STG_E_LOCKVIOLATION, 0x80030021, FACILITY_STORAGE},
+        CodeCase{"STG_E_FILEALREADYEXISTS", STG_E_FILEALREADYEXISTS, 0x80030050, FACILITY_STORAGE},
+        CodeCase{"STG_E_INVALIDHEADER", STG_E_INVALIDHEADER, 0x800300FB, FACILITY_STORAGE},
+        CodeCase{"E_FILE_INVALID", E_FILE_INVALID, 0x80040200, FACILITY_ITF},
+        CodeCase{"E_CANNOT_CREATE_BITMAP", E_CANNOT_CREATE_BITMAP, 0x80040201, FACILITY_ITF},
+        CodeCase{"E_CANNOT_FIND_IMAGE_FILE", E_CANNOT_FIND_IMAGE_FILE, 0x80040202, FACILITY_ITF},
+        CodeCase{"E_CANNOT_OPEN_IMAGE_FILE", E_CANNOT_OPEN_IMAGE_FILE, 0x80040203, FACILITY_ITF}),
+    [](const ::testing::TestParamInfo<CodeCase>& info) { return std::string(info.param.name); });
+
+TEST(HResultFromWin32, MapsErrorsIntoTheWin32Facility)
+{
+    EXPECT_EQ(HRESULT_FROM_WIN32(ERROR_SUCCESS), S_OK);
+    EXPECT_EQ(HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED), E_ACCESSDENIED);
+    EXPECT_EQ(HRESULT_FROM_WIN32(ERROR_INVALID_HANDLE), E_HANDLE);
+    EXPECT_EQ(HRESULT_FROM_WIN32(ERROR_OUTOFMEMORY), E_OUTOFMEMORY);
+    EXPECT_EQ(HRESULT_FROM_WIN32(ERROR_INVALID_PARAMETER), E_INVALIDARG);
+    EXPECT_EQ(static_cast<std::uint32_t>(HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND)), 0x80070002u);
+    // An HRESULT passed in again is left as it is.
+    EXPECT_EQ(HRESULT_FROM_WIN32(static_cast<DWORD>(E_FAIL)), E_FAIL);
+}
+
+TEST(HResultParts, AreTakenApartAndPutTogether)
+{
+    EXPECT_EQ(MAKE_HRESULT(1, FACILITY_ITF, 0x200), E_FILE_INVALID);
+    EXPECT_EQ(MAKE_HRESULT(0, FACILITY_NULL, 1), S_FALSE);
+    EXPECT_EQ(HRESULT_CODE(E_UNEXPECTED), 0xFFFFu);
+}
+
+} // namespace

@@ -31,6 +31,7 @@ function(brevanto_add_test name)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   brevanto_set_warnings(${name})
   gtest_discover_tests(${name}
+    TEST_PREFIX "${name}."
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

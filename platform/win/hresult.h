@@ -83,6 +83,15 @@ constexpr HRESULT STG_E_CANTSAVE = win::detail::code(0x80030103);
 constexpr HRESULT STG_E_OLDFORMAT = win::detail::code(0x80030104);
 constexpr HRESULT STG_E_OLDDLL = win::detail::code(0x80030105);
 constexpr HRESULT STG_E_DOCFILECORRUPT = win::detail::code(0x80030109);
+constexpr HRESULT STG_E_DOCFILETOOLARGE = win::detail::code(0x80030111);
+
+// OLE Automation (dispatch facility).
+constexpr HRESULT DISP_E_TYPEMISMATCH = win::detail::code(0x80020005);
+constexpr HRESULT DISP_E_BADVARTYPE = win::detail::code(0x80020008);
+constexpr HRESULT DISP_E_OVERFLOW = win::detail::code(0x8002000A);
+constexpr HRESULT DISP_E_BADINDEX = win::detail::code(0x8002000B);
+constexpr HRESULT DISP_E_ARRAYISLOCKED = win::detail::code(0x8002000D);
+constexpr HRESULT DISP_E_DIVBYZERO = win::detail::code(0x80020012);
 
 // The program's own codes, in the interface facility.
 constexpr HRESULT E_FILE_INVALID = win::detail::code(0x80040200);

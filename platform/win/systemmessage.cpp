@@ -44,6 +44,12 @@ constexpr std::array kMessages = {
     MessageEntry{HRESULT_FROM_WIN32(ERROR_INVALID_DATATYPE), "The specified datatype is invalid."},
     MessageEntry{HRESULT_FROM_WIN32(ERROR_INVALID_PROFILE), "The specified color profile is invalid."},
     MessageEntry{HRESULT_FROM_WIN32(ERROR_PROFILE_NOT_FOUND), "The specified color profile was not found."},
+    MessageEntry{DISP_E_TYPEMISMATCH, "Type mismatch."},
+    MessageEntry{DISP_E_BADVARTYPE, "Bad variable type."},
+    MessageEntry{DISP_E_OVERFLOW, "Out of present range."},
+    MessageEntry{DISP_E_BADINDEX, "Invalid index."},
+    MessageEntry{DISP_E_ARRAYISLOCKED, "Memory is locked."},
+    MessageEntry{DISP_E_DIVBYZERO, "Division by zero."},
     MessageEntry{STG_E_INVALIDFUNCTION, "Unable to perform requested operation."},
     MessageEntry{STG_E_FILENOTFOUND, "%1 could not be found."},
     MessageEntry{STG_E_PATHNOTFOUND, "The path %1 could not be found."},
@@ -75,6 +81,7 @@ constexpr std::array kMessages = {
     MessageEntry{STG_E_OLDFORMAT, "The compound file %1 was produced with an incompatible version of storage."},
     MessageEntry{STG_E_OLDDLL, "The compound file %1 was produced with a newer version of storage."},
     MessageEntry{STG_E_DOCFILECORRUPT, "The docfile has been corrupted."},
+    MessageEntry{STG_E_DOCFILETOOLARGE, "The compound file is too large for the current implementation"},
 };
 
 } // namespace

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "storage/cfbheader.h"
+#include "storage/directory.h"
+#include "storage/sectorfile.h"
+#include "storage/sectortable.h"
+#include "storage/interfaces.h"
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace storage::cfb {
+
+// One open compound file: its header, allocation tables and directory held in memory, its
+// stream data read and written through a SectorFile. The storage and stream objects of one
+// open share it and address elements by directory id. Failures are thrown as StorageError.
+//
+// In transacted mode every change stays in memory and in shadowed sectors until commit,
+// which writes the new tables and directory to sectors the committed state does not use,
+// flushes, and only then writes the header: a commit cut short at any point leaves the file
+// with its old content. Revert and a close without commit drop the changes.
+//
+// In direct mode stream data goes to the file as it is written, and the tables and the
+// directory follow at commit and at close.
+class CompoundFile {
+public:
+    // Replaces whatever bytes holds by a new, empty compound file and opens it. Version 3
+    // (512-byte sectors) is what the storage calls make; version 4 has 4096-byte sectors.
+    static std::shared_ptr<CompoundFile> Create(ILockBytes* bytes, DWORD mode, std::u16string name,
+                                                std::uint16_t majorVersion = 3);
+    // Opens the compound file in bytes (version 3 or 4).
+    static std::shared_ptr<CompoundFile> Open(ILockBytes* bytes, DWORD mode, std::u16string name);
+
+    ~CompoundFile();
+    CompoundFile(const CompoundFile&) = delete;
+    CompoundFile& operator=(const CompoundFile&) = delete;
+
+    const std::u16string& name() const { return name_; }
+    bool writable() const { return writable_; }
+    std::uint32_t generation() const { return generation_; }
+
+    // STG_E_REVERTED once the file is closed, and for objects opened before the last revert.
+    void checkOpen() const;
+    void checkCurrent(std::uint32_t generation) const;
+
+    const DirectoryEntry& entry(std::uint32_t sid) const { return entries_[sid]; }
+    // The child of storage with that name, or NOSTREAM.
+    std::uint32_t find(std::uint32_t storage, const std::u16string& name) const;
+    std::uint32_t createElement(std::uint32_t storage, const std::u16string& name, EntryType type);
+    void destroyElement(std::uint32_t storage, std::uint32_t sid);
+    void renameElement(std::uint32_t storage, std::uint32_t sid, const std::u16string& name);
+    void setClass(std::uint32_t sid, const std::array<std::uint8_t, 16>& clsid);
+
+    // Which elements have objects open on them: an element is opened once at a time.
+    void retain(std::uint32_t sid);
+    void release(std::uint32_t sid, std::uint32_t generation);
+    bool isOpen(std::uint32_t sid) const;
+    bool isOpenWithin(std::uint32_t sid) const;
+
+    std::size_t readStream(std::uint32_t sid, std::uint64_t offset, void* buffer, std::size_t len);
+    void writeStream(std::uint32_t sid, std::uint64_t offset, const void* data, std::size_t len);
+    void resizeStream(std::uint32_t sid, std::uint64_t size);
+
+    void commit();
+    void revert();
+    // Direct mode writes what is left; transacted mode drops what was not committed. The
+    // file is let go either way.
+    void close();
+
+private:
+    struct Chain {
+        bool mini = false;
+        std::vector<std::uint32_t> units;
+    };
+
+    CompoundFile(ILockBytes* bytes, DWORD mode, std::u16string name);
+
+    void load();
+    void requireWritable() const;
+    void touch(std::uint32_t storage);
+    std::vector<std::uint32_t>::const_iterator lowerBound(std::uint32_t storage, const std::u16string& name) const;
+    void insertChild(std::uint32_t storage, std::uint32_t sid);
+    void removeChild(std::uint32_t storage, std::uint32_t sid);
+    void loadChains(std::uint32_t sid);
+    void freeElement(std::uint32_t sid);
+
+    // Stream data, in units of sectors or, for a mini chain, of mini sectors.
+    Chain& chainOf(std::uint32_t sid);
+    SectorTable& tableOf(const Chain& chain) { return chain.mini ? miniFat_ : fat_; }
+    std::uint32_t unitSize(const Chain& chain) const { return chain.mini ? kMiniSectorSize : sectors_->sectorSize(); }
+    void ensureUnits(std::uint32_t sid, Chain& chain, std::uint64_t count);
+    void truncateUnits(std::uint32_t sid, Chain& chain, std::uint64_t count);
+    void resize(std::uint32_t sid, std::uint64_t size, bool zeroFill);
+    void zeroFill(std::uint32_t sid, Chain& chain, std::uint64_t from, std::uint64_t to);
+    void readSpan(Chain& chain, std::uint64_t offset, void* buffer, std::size_t len);
+    void writeSpan(std::uint32_t sid, Chain& chain, std::uint64_t offset, const void* data, std::size_t len);
+    void copyOnWrite(std::uint32_t sid, Chain& chain, std::uint64_t offset, std::size_t len);
+
+    // Metadata written at commit.
+    std::vector<std::byte> readChain(const std::vector<std::uint32_t>& chain);
+    std::vector<std::uint32_t> rewriteChain(const std::vector<std::uint32_t>& old, const std::vector<std::byte>& bytes);
+    void placeFat();
+    void writeFat();
+
+    std::u16string name_;
+    bool writable_;
+    bool transacted_;
+    std::uint32_t generation_ = 0;
+    bool closed_ = false;
+    bool modified_ = false;
+
+    ILockBytes* bytes_;
+    std::unique_ptr<SectorFile> sectors_;
+    Header header_;
+    SectorTable fat_{{}, 0};
+    SectorTable miniFat_{{}, 0};
+    std::vector<DirectoryEntry> entries_;
+    std::set<std::uint32_t> unusedEntries_;
+    std::unordered_map<std::uint32_t, Chain> chains_;
+    std::unordered_map<std::uint32_t, int> open_;
+
+    // Where the committed tables and directory lie; their sectors are freed at each commit.
+    std::vector<std::uint32_t> fatSectors_;
+    std::vector<std::uint32_t> difatSectors_;
+    std::vector<std::uint32_t> directoryChain_;
+    std::vector<std::uint32_t> miniFatChain_;
+};
+
+} // namespace storage::cfb

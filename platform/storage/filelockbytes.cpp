@@ -1,0 +1,163 @@
+#include "storage/filelockbytes.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace storage {
+namespace {
+
+HRESULT IoError(int error, HRESULT fallback)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return STG_E_MEDIUMFULL;
+    case EROFS:
+        return STG_E_DISKISWRITEPROTECTED;
+    default:
+        return fallback;
+    }
+}
+
+} // namespace
+
+FileLockBytes::~FileLockBytes()
+{
+    ::close(fd_);
+}
+
+HRESULT FileLockBytes::ReadAt(ULARGE_INTEGER ulOffset, void* pv, ULONG cb, ULONG* pcbRead)
+{
+    if (!pv && cb > 0)
+        return STG_E_INVALIDPOINTER;
+    auto* out = static_cast<char*>(pv);
+    ULONG done = 0;
+    while (done < cb) {
+        const ssize_t n = ::pread(fd_, out + done, cb - done, static_cast<off_t>(ulOffset.QuadPart + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return IoError(errno, STG_E_READFAULT);
+        if (n == 0)
+            break;
+        done += static_cast<ULONG>(n);
+    }
+    if (pcbRead)
+        *pcbRead = done;
+    return S_OK;
+}
+
+HRESULT FileLockBytes::WriteAt(ULARGE_INTEGER ulOffset, const void* pv, ULONG cb, ULONG* pcbWritten)
+{
+    if (!pv && cb > 0)
+        return STG_E_INVALIDPOINTER;
+    const auto* in = static_cast<const char*>(pv);
+    ULONG done = 0;
+    while (done < cb) {
+        const ssize_t n = ::pwrite(fd_, in + done, cb - done, static_cast<off_t>(ulOffset.QuadPart + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            if (pcbWritten)
+                *pcbWritten = done;
+            return IoError(errno, STG_E_WRITEFAULT);
+        }
+        done += static_cast<ULONG>(n);
+    }
+    if (pcbWritten)
+        *pcbWritten = done;
+    return S_OK;
+}
+
+HRESULT FileLockBytes::Flush()
+{
+    return ::fdatasync(fd_) == 0 ? S_OK : IoError(errno, STG_E_WRITEFAULT);
+}
+
+HRESULT FileLockBytes::SetSize(ULARGE_INTEGER cb)
+{
+    int result;
+    do
+        result = ::ftruncate(fd_, static_cast<off_t>(cb.QuadPart));
+    while (result != 0 && errno == EINTR);
+    return result == 0 ? S_OK : IoError(errno, STG_E_WRITEFAULT);
+}
+
+HRESULT FileLockBytes::LockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD)
+{
+    // Sharing is settled once, when the file is opened.
+    return STG_E_INVALIDFUNCTION;
+}
+
+HRESULT FileLockBytes::UnlockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD)
+{
+    return STG_E_INVALIDFUNCTION;
+}
+
+HRESULT FileLockBytes::Stat(STATSTG* pstatstg, DWORD)
+{
+    if (!pstatstg)
+        return STG_E_INVALIDPOINTER;
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0)
+        return STG_E_ACCESSDENIED;
+    *pstatstg = STATSTG{};
+    pstatstg->type = STGTY_LOCKBYTES;
+    pstatstg->cbSize.QuadPart = static_cast<std::uint64_t>(st.st_size);
+    return S_OK;
+}
+
+HRESULT OpenErrorFromErrno(int error)
+{
+    switch (error) {
+    case ENOENT:
+        return STG_E_FILENOTFOUND;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+        return STG_E_PATHNOTFOUND;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case ETXTBSY:
+        return STG_E_ACCESSDENIED;
+    case EEXIST:
+        return STG_E_FILEALREADYEXISTS;
+    case EMFILE:
+    case ENFILE:
+        return STG_E_TOOMANYOPENFILES;
+    case ENOSPC:
+    case EDQUOT:
+        return STG_E_MEDIUMFULL;
+    case ENOMEM:
+        return STG_E_INSUFFICIENTMEMORY;
+    default:
+        return STG_E_UNKNOWN;
+    }
+}
+
+HRESULT CreateScratchLockBytes(ILockBytes** ppLkbyt)
+{
+    const QByteArray folder = QFile::encodeName(QDir::tempPath());
+    int fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        // File systems without unnamed files: a named one, unlinked at once.
+        QByteArray pattern = folder + "/~stgXXXXXX";
+        fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (fd >= 0)
+            ::unlink(pattern.constData());
+    }
+    if (fd < 0)
+        return OpenErrorFromErrno(errno);
+    *ppLkbyt = new FileLockBytes(fd);
+    return S_OK;
+}
+
+} // namespace storage

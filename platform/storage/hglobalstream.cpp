@@ -1,0 +1,153 @@
+#include "storage/comobject.h"
+#include "storage/globalblock.h"
+#include "storage/streamsupport.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace storage {
+namespace {
+
+// A stream over a global memory block. It has no name and no region locks; Commit and
+// Revert have nothing to do.
+class HGlobalStream final : public ComObject<IStream, IID_IStream> {
+public:
+    HGlobalStream(std::shared_ptr<GlobalBlockOwner> owner, std::uint64_t position)
+        : owner_(std::move(owner)), position_(position)
+    {
+    }
+
+    HGLOBAL handle() const { return owner_->handle(); }
+
+    HRESULT Read(void* pv, ULONG cb, ULONG* pcbRead) override
+    {
+        if (pcbRead)
+            *pcbRead = 0;
+        if (!pv && cb > 0)
+            return STG_E_INVALIDPOINTER;
+        const std::size_t n = readAt(static_cast<std::byte*>(pv), cb);
+        if (pcbRead)
+            *pcbRead = static_cast<ULONG>(n);
+        return S_OK;
+    }
+
+    HRESULT Write(const void* pv, ULONG cb, ULONG* pcbWritten) override
+    {
+        if (pcbWritten)
+            *pcbWritten = 0;
+        if (!pv && cb > 0)
+            return STG_E_INVALIDPOINTER;
+        std::vector<std::byte>& bytes = owner_->bytes();
+        const std::uint64_t end = position_ + cb;
+        if (end > bytes.size()) {
+            const HRESULT hr = ResizeBlock(bytes, end);
+            if (FAILED(hr))
+                return hr;
+        }
+        if (cb > 0)
+            std::memcpy(bytes.data() + position_, pv, cb);
+        position_ = end;
+        if (pcbWritten)
+            *pcbWritten = cb;
+        return S_OK;
+    }
+
+    HRESULT Seek(LARGE_INTEGER dlibMove, DWORD dwOrigin, ULARGE_INTEGER* plibNewPosition) override
+    {
+        std::uint64_t target = 0;
+        const HRESULT hr = SeekTarget(position_, owner_->bytes().size(), dlibMove, dwOrigin, &target);
+        if (FAILED(hr))
+            return hr;
+        position_ = target;
+        if (plibNewPosition)
+            plibNewPosition->QuadPart = position_;
+        return S_OK;
+    }
+
+    HRESULT SetSize(ULARGE_INTEGER libNewSize) override { return ResizeBlock(owner_->bytes(), libNewSize.QuadPart); }
+
+    HRESULT CopyTo(IStream* pstm, ULARGE_INTEGER cb, ULARGE_INTEGER* pcbRead, ULARGE_INTEGER* pcbWritten) override
+    {
+        if (!pstm)
+            return STG_E_INVALIDPOINTER;
+        const auto read = [this](std::byte* buffer, std::size_t len) { return readAt(buffer, len); };
+        return CopyStreamBytes(read, pstm, cb.QuadPart, pcbRead, pcbWritten);
+    }
+
+    HRESULT Commit(DWORD) override { return S_OK; }
+    HRESULT Revert() override { return S_OK; }
+    HRESULT LockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return STG_E_INVALIDFUNCTION; }
+    HRESULT UnlockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return STG_E_INVALIDFUNCTION; }
+
+    HRESULT Stat(STATSTG* pstatstg, DWORD) override
+    {
+        if (!pstatstg)
+            return STG_E_INVALIDPOINTER;
+        *pstatstg = STATSTG{};
+        pstatstg->type = STGTY_STREAM;
+        pstatstg->cbSize.QuadPart = owner_->bytes().size();
+        pstatstg->grfMode = STGM_READWRITE;
+        return S_OK;
+    }
+
+    HRESULT Clone(IStream** ppstm) override
+    {
+        if (!ppstm)
+            return STG_E_INVALIDPOINTER;
+        *ppstm = new HGlobalStream(owner_, position_);
+        return S_OK;
+    }
+
+private:
+    ~HGlobalStream() override = default;
+
+    std::size_t readAt(std::byte* buffer, std::size_t len)
+    {
+        const std::vector<std::byte>& bytes = owner_->bytes();
+        if (position_ >= bytes.size() || len == 0)
+            return 0;
+        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(len, bytes.size() - position_));
+        std::memcpy(buffer, bytes.data() + position_, n);
+        position_ += n;
+        return n;
+    }
+
+    std::shared_ptr<GlobalBlockOwner> owner_;
+    std::uint64_t position_;
+};
+
+} // namespace
+} // namespace storage
+
+HRESULT CreateStreamOnHGlobal(HGLOBAL hGlobal, bool fDeleteOnRelease, IStream** ppstm)
+{
+    if (!ppstm)
+        return E_INVALIDARG;
+    *ppstm = nullptr;
+    const bool made = !hGlobal;
+    if (made) {
+        hGlobal = GlobalAlloc(GMEM_MOVEABLE, 0);
+        if (!hGlobal)
+            return E_OUTOFMEMORY;
+    }
+    try {
+        *ppstm = new storage::HGlobalStream(std::make_shared<storage::GlobalBlockOwner>(hGlobal, fDeleteOnRelease), 0);
+    } catch (const std::bad_alloc&) {
+        if (made)
+            GlobalFree(hGlobal);
+        return E_OUTOFMEMORY;
+    }
+    return S_OK;
+}
+
+HRESULT GetHGlobalFromStream(IStream* pstm, HGLOBAL* phglobal)
+{
+    if (!phglobal)
+        return E_INVALIDARG;
+    const auto* stream = dynamic_cast<const storage::HGlobalStream*>(pstm);
+    if (!stream)
+        return E_INVALIDARG;
+    *phglobal = stream->handle();
+    return S_OK;
+}

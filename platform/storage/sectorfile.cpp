@@ -1,0 +1,199 @@
+#include "storage/sectorfile.h"
+
+#include "storage/errors.h"
+#include "storage/filelockbytes.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace storage::cfb {
+namespace {
+
+constexpr std::size_t kMaxCall = std::size_t{1} << 30;
+constexpr std::size_t kCopyChunk = std::size_t{1} << 20;
+
+void ReadFully(ILockBytes* bytes, std::uint64_t at, void* buffer, std::size_t len)
+{
+    auto* out = static_cast<std::byte*>(buffer);
+    while (len > 0) {
+        const ULONG want = static_cast<ULONG>(std::min(len, kMaxCall));
+        ULONG got = 0;
+        Check(bytes->ReadAt(ULARGE_INTEGER{at}, out, want, &got));
+        if (got == 0) {
+            std::memset(out, 0, len);
+            return;
+        }
+        out += got;
+        at += got;
+        len -= got;
+    }
+}
+
+void WriteFully(ILockBytes* bytes, std::uint64_t at, const void* data, std::size_t len)
+{
+    const auto* in = static_cast<const std::byte*>(data);
+    while (len > 0) {
+        const ULONG want = static_cast<ULONG>(std::min(len, kMaxCall));
+        ULONG put = 0;
+        Check(bytes->WriteAt(ULARGE_INTEGER{at}, in, want, &put));
+        if (put != want)
+            Fail(STG_E_WRITEFAULT);
+        in += put;
+        at += put;
+        len -= put;
+    }
+}
+
+} // namespace
+
+SectorFile::SectorFile(ILockBytes* base, std::uint32_t sectorSize) : base_(base), sectorSize_(sectorSize)
+{
+    base_->AddRef();
+}
+
+SectorFile::~SectorFile()
+{
+    if (scratch_)
+        scratch_->Release();
+    base_->Release();
+}
+
+std::vector<SectorFile::Extent> SectorFile::extents(std::uint32_t first, std::uint64_t offset, std::size_t len) const
+{
+    std::vector<Extent> result;
+    std::uint32_t sector = first + static_cast<std::uint32_t>(offset / sectorSize_);
+    std::uint64_t inner = offset % sectorSize_;
+    while (len > 0) {
+        const std::size_t part = static_cast<std::size_t>(std::min<std::uint64_t>(len, sectorSize_ - inner));
+        const std::uint32_t slot = slotOf(sector);
+        const bool shadowed = slot != 0;
+        const std::uint64_t at = shadowed ? static_cast<std::uint64_t>(slot - 1) * sectorSize_ + inner
+                                          : baseOffset(sector) + inner;
+        if (!result.empty() && result.back().shadowed == shadowed && result.back().at + result.back().len == at)
+            result.back().len += part;
+        else
+            result.push_back(Extent{shadowed, at, part});
+        len -= part;
+        inner = 0;
+        ++sector;
+    }
+    return result;
+}
+
+void SectorFile::read(std::uint32_t first, std::uint64_t offset, void* buffer, std::size_t len)
+{
+    auto* out = static_cast<std::byte*>(buffer);
+    if (slotCount_ == 0) {
+        ReadFully(base_, baseOffset(first) + offset, out, len);
+        return;
+    }
+    for (const Extent& p : extents(first, offset, len)) {
+        ReadFully(p.shadowed ? scratch_ : base_, p.at, out, p.len);
+        out += p.len;
+    }
+}
+
+std::uint32_t SectorFile::shadow(std::uint32_t sector, bool keepContent)
+{
+    if (sector >= slots_.size())
+        slots_.resize(std::max<std::size_t>(sector + 1, slots_.size() * 2), 0);
+    if (slots_[sector] == 0) {
+        if (!scratch_)
+            Check(CreateScratchLockBytes(&scratch_));
+        slots_[sector] = ++slotCount_;
+        if (keepContent) {
+            std::vector<std::byte> content(sectorSize_);
+            ReadFully(base_, baseOffset(sector), content.data(), content.size());
+            WriteFully(scratch_, static_cast<std::uint64_t>(slotCount_ - 1) * sectorSize_, content.data(),
+                       content.size());
+        }
+    }
+    return slots_[sector];
+}
+
+void SectorFile::write(std::uint32_t first, std::uint64_t offset, const void* data, std::size_t len)
+{
+    const auto* in = static_cast<const std::byte*>(data);
+    if (!shadowing_) {
+        WriteFully(base_, baseOffset(first) + offset, in, len);
+        return;
+    }
+    if (len == 0)
+        return;
+    // Give every sector of the span a slot first, so that the span's new slots are
+    // consecutive and the write goes out in few calls. A sector written only in part keeps
+    // the rest of its content.
+    const std::uint32_t firstSector = first + static_cast<std::uint32_t>(offset / sectorSize_);
+    const std::uint32_t lastSector = first + static_cast<std::uint32_t>((offset + len - 1) / sectorSize_);
+    const bool headPartial = offset % sectorSize_ != 0;
+    const bool tailPartial = (offset + len) % sectorSize_ != 0;
+    for (std::uint32_t s = firstSector; s <= lastSector; ++s)
+        shadow(s, (s == firstSector && headPartial) || (s == lastSector && tailPartial));
+    for (const Extent& p : extents(first, offset, len)) {
+        WriteFully(scratch_, p.at, in, p.len);
+        in += p.len;
+    }
+}
+
+std::size_t SectorFile::readHeader(std::byte* buffer, std::size_t len)
+{
+    ULONG got = 0;
+    Check(base_->ReadAt(ULARGE_INTEGER{0}, buffer, static_cast<ULONG>(len), &got));
+    return got;
+}
+
+void SectorFile::writeHeader(const std::byte* data, std::size_t len)
+{
+    WriteFully(base_, 0, data, len);
+}
+
+std::uint64_t SectorFile::fileSize()
+{
+    STATSTG stat;
+    Check(base_->Stat(&stat, STATFLAG_NONAME));
+    return stat.cbSize.QuadPart;
+}
+
+void SectorFile::setFileSize(std::uint64_t size)
+{
+    Check(base_->SetSize(ULARGE_INTEGER{size}));
+}
+
+void SectorFile::flush()
+{
+    Check(base_->Flush());
+}
+
+void SectorFile::publish(const std::function<bool(std::uint32_t)>& inUse)
+{
+    std::vector<std::byte> buffer;
+    std::uint32_t sector = 0;
+    const std::uint32_t end = static_cast<std::uint32_t>(slots_.size());
+    while (sector < end) {
+        if (slots_[sector] == 0 || !inUse(sector)) {
+            ++sector;
+            continue;
+        }
+        // A run of sectors whose slots are consecutive too: one read, one write.
+        std::uint32_t count = 1;
+        while (sector + count < end && slots_[sector + count] == slots_[sector] + count && inUse(sector + count)
+               && std::size_t{count} * sectorSize_ < kCopyChunk)
+            ++count;
+        buffer.resize(std::size_t{count} * sectorSize_);
+        ReadFully(scratch_, static_cast<std::uint64_t>(slots_[sector] - 1) * sectorSize_, buffer.data(),
+                  buffer.size());
+        WriteFully(base_, baseOffset(sector), buffer.data(), buffer.size());
+        sector += count;
+    }
+    discardShadows();
+}
+
+void SectorFile::discardShadows()
+{
+    slots_.clear();
+    slotCount_ = 0;
+    if (scratch_)
+        scratch_->SetSize(ULARGE_INTEGER{0});
+}
+
+} // namespace storage::cfb

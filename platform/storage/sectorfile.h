@@ -1,0 +1,72 @@
+#pragma once
+
+#include "storage/interfaces.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace storage::cfb {
+
+// Sector-addressed access to the byte array of a compound file (sector n lies at
+// (n + 1) * sector size, after the header, MS-CFB 2.1).
+//
+// While shadowing is on, writes go to a scratch file instead and reads see them there:
+// nothing reaches the file until publish copies the shadowed sectors over. The storage
+// layer only shadows sectors the committed state does not use, so a publish interrupted at
+// any point leaves the committed state whole.
+class SectorFile {
+public:
+    SectorFile(ILockBytes* base, std::uint32_t sectorSize);
+    ~SectorFile();
+    SectorFile(const SectorFile&) = delete;
+    SectorFile& operator=(const SectorFile&) = delete;
+
+    std::uint32_t sectorSize() const { return sectorSize_; }
+
+    // len bytes at offset into the run of consecutive sectors that starts at first. Bytes
+    // past the end of the file read as zeros.
+    void read(std::uint32_t first, std::uint64_t offset, void* buffer, std::size_t len);
+    void write(std::uint32_t first, std::uint64_t offset, const void* data, std::size_t len);
+
+    // The header is never shadowed: writing it is what makes a new state the committed one.
+    std::size_t readHeader(std::byte* buffer, std::size_t len);
+    void writeHeader(const std::byte* data, std::size_t len);
+
+    std::uint64_t fileSize();
+    void setFileSize(std::uint64_t size);
+    void flush();
+
+    void setShadowing(bool on) { shadowing_ = on; }
+    // Copies every shadowed sector for which inUse holds into the file, in runs, and forgets
+    // the shadows.
+    void publish(const std::function<bool(std::uint32_t)>& inUse);
+    void discardShadows();
+
+private:
+    struct Extent {
+        bool shadowed;
+        std::uint64_t at;
+        std::size_t len;
+    };
+
+    std::uint64_t baseOffset(std::uint32_t sector) const
+    {
+        return (static_cast<std::uint64_t>(sector) + 1) * sectorSize_;
+    }
+    std::uint32_t slotOf(std::uint32_t sector) const { return sector < slots_.size() ? slots_[sector] : 0; }
+    std::uint32_t shadow(std::uint32_t sector, bool keepContent);
+    // Splits a span into extents that are contiguous in the file or in the scratch file.
+    std::vector<Extent> extents(std::uint32_t first, std::uint64_t offset, std::size_t len) const;
+
+    ILockBytes* base_;
+    ILockBytes* scratch_ = nullptr;
+    std::uint32_t sectorSize_;
+    bool shadowing_ = false;
+    // Slot in the scratch file, plus one, of each shadowed sector; 0 for none.
+    std::vector<std::uint32_t> slots_;
+    std::uint32_t slotCount_ = 0;
+};
+
+} // namespace storage::cfb

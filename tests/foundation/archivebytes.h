@@ -1,0 +1,34 @@
+#pragma once
+
+#include "foundation/archivememory.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace testbytes {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// What a memory archive holds.
+inline Bytes Contents(const ArchiveMemory& archive)
+{
+    const std::uint8_t* data = archive.GetBuffer();
+    return data ? Bytes(data, data + archive.GetLength()) : Bytes();
+}
+
+// Stored bytes and a read-only archive over them, as a reader of a stored blob gets it.
+struct Blob {
+    explicit Blob(Bytes stored)
+        : bytes(std::move(stored))
+        , archive(bytes.data(), static_cast<std::uint32_t>(bytes.size()))
+    {
+    }
+    Blob(const Blob&) = delete;
+    Blob& operator=(const Blob&) = delete;
+
+    Bytes bytes;
+    ArchiveMemory archive;
+};
+
+} // namespace testbytes

@@ -1,0 +1,136 @@
+#include "foundation/archivestream.h"
+
+#include "storage/interfaces.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// A stream over a byte vector that counts its references and can be made to fail.
+class VectorStream final : public IStream {
+public:
+    std::vector<std::uint8_t> bytes;
+    std::uint64_t position = 0;
+    int references = 1;
+    HRESULT failure = S_OK; // returned by every call when set
+
+    HRESULT QueryInterface(REFIID, void** ppvObject) override
+    {
+        *ppvObject = nullptr;
+        return E_NOINTERFACE;
+    }
+    std::uint32_t AddRef() override { return ++references; }
+    std::uint32_t Release() override { return --references; }
+
+    HRESULT Read(void* pv, ULONG cb, ULONG* pcbRead) override
+    {
+        if (FAILED(failure))
+            return failure;
+        const std::uint64_t left = position < bytes.size() ? bytes.size() - position : 0;
+        const auto n = static_cast<ULONG>(std::min<std::uint64_t>(cb, left));
+        std::memcpy(pv, bytes.data() + position, n);
+        position += n;
+        *pcbRead = n;
+        return n < cb ? S_FALSE : S_OK;
+    }
+    HRESULT Write(const void* pv, ULONG cb, ULONG* pcbWritten) override
+    {
+        if (FAILED(failure))
+            return failure;
+        if (position + cb > bytes.size())
+            bytes.resize(position + cb);
+        std::memcpy(bytes.data() + position, pv, cb);
+        position += cb;
+        *pcbWritten = cb;
+        return S_OK;
+    }
+    HRESULT Seek(LARGE_INTEGER move, DWORD origin, ULARGE_INTEGER* newPosition) override
+    {
+        if (FAILED(failure))
+            return failure;
+        const std::int64_t base = origin == STREAM_SEEK_SET   ? 0
+                                  : origin == STREAM_SEEK_CUR ? static_cast<std::int64_t>(position)
+                                  : origin == STREAM_SEEK_END ? static_cast<std::int64_t>(bytes.size())
+                                                              : -1;
+        if (base < 0)
+            return STG_E_INVALIDFUNCTION;
+        position = static_cast<std::uint64_t>(base + move.QuadPart);
+        newPosition->QuadPart = position;
+        return S_OK;
+    }
+    HRESULT SetSize(ULARGE_INTEGER size) override
+    {
+        if (FAILED(failure))
+            return failure;
+        bytes.resize(size.QuadPart);
+        return S_OK;
+    }
+    HRESULT CopyTo(IStream*, ULARGE_INTEGER, ULARGE_INTEGER*, ULARGE_INTEGER*) override { return E_NOTIMPL; }
+    HRESULT Commit(DWORD) override { return E_NOTIMPL; }
+    HRESULT Revert() override { return E_NOTIMPL; }
+    HRESULT LockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return E_NOTIMPL; }
+    HRESULT UnlockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return E_NOTIMPL; }
+    HRESULT Stat(STATSTG*, DWORD) override { return E_NOTIMPL; }
+    HRESULT Clone(IStream**) override { return E_NOTIMPL; }
+};
+
+HRESULT FailureOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const Archive::Exception& e) {
+        return e.GetHResult();
+    }
+    return S_OK;
+}
+
+TEST(ArchiveStream, HoldsOneReferenceForItsLifetime)
+{
+    VectorStream stream;
+    {
+        ArchiveStream archive(&stream);
+        EXPECT_EQ(stream.references, 2);
+    }
+    EXPECT_EQ(stream.references, 1);
+    EXPECT_EQ(FailureOf([] { ArchiveStream archive(nullptr); }), E_POINTER);
+}
+
+TEST(ArchiveStream, PassesReadsWritesSeeksAndSizesToTheStream)
+{
+    VectorStream stream;
+    ArchiveStream archive(&stream);
+    archive.WriteString(QStringLiteral("abc"));
+    archive.WriteWord(0x0100);
+    EXPECT_EQ(stream.bytes, (std::vector<std::uint8_t>{3, 'a', 'b', 'c', 0x00, 0x01}));
+
+    EXPECT_EQ(archive.Seek(-2, Archive::End), 4u);
+    EXPECT_EQ(archive.ReadWord(), 0x0100);
+    std::uint8_t byte = 0;
+    EXPECT_EQ(archive.Read(&byte, 1), 0u);
+
+    archive.Seek(1, Archive::Begin);
+    archive.Truncate();
+    EXPECT_EQ(stream.bytes.size(), 1u);
+    archive.Clear();
+    EXPECT_TRUE(stream.bytes.empty());
+}
+
+TEST(ArchiveStream, AStreamFailureComesBackWithItsCode)
+{
+    VectorStream stream;
+    ArchiveStream archive(&stream);
+    EXPECT_EQ(FailureOf([&] { archive.Seek(0, 3); }), STG_E_INVALIDFUNCTION);
+
+    stream.failure = STG_E_READFAULT;
+    std::uint8_t byte = 0;
+    EXPECT_EQ(FailureOf([&] { archive.Read(&byte, 1); }), STG_E_READFAULT);
+    EXPECT_EQ(FailureOf([&] { archive.Write(&byte, 1); }), STG_E_READFAULT);
+    EXPECT_EQ(FailureOf([&] { archive.SetSize(0); }), STG_E_READFAULT);
+}
+
+} // namespace

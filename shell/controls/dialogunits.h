@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QSize>
+
+class QFont;
+
+// The dialog base units of a font: the average width of its letters and its height, in
+// pixels. Sizes that the controls give in dialog units scale with them.
+QSize DialogBaseUnitsOf(const QFont& font);
+
+// The dialog base units of the application's font, measured once on first use: sizes made
+// from them stay the same for the run of the program.
+QSize DialogBaseUnits();

@@ -1,0 +1,108 @@
+#include "document/details/internalerror.h"
+
+#include "codepage/codepage.h"
+#include "document/details/bugdialog.h"
+#include "foundation/sourceplace.h"
+#include "resources/stringids.h"
+#include "resources/stringtable.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <string>
+#include <utility>
+
+#ifndef BREVANTO_SUPPORT_EMAIL
+#error "BREVANTO_SUPPORT_EMAIL names the address internal error reports are sent to"
+#endif
+
+namespace {
+
+QString ReportFolder()
+{
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!desktop.isEmpty() && QDir(desktop).exists())
+        return desktop;
+    return QDir::homePath();
+}
+
+void AppendEntry(const QString& details, const QString& reportFileName)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+    std::string entry = codepage::ToAnsi(QStringLiteral("--- %1 --- Internal Error ---").arg(stamp));
+    entry += "\r\n";
+    entry += codepage::ToAnsi(details);
+    entry += "\r\n";
+
+    // Unbuffered on a file opened for appending: the whole entry goes down in one write at the
+    // end of the file, so entries of two programs reporting at once never interleave.
+    QFile file(QDir(ReportFolder()).filePath(reportFileName));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return;
+    file.write(entry.data(), static_cast<qint64>(entry.size()));
+}
+
+int PresentInBugDialog(const QString& caption, const QString& message, const QString& details)
+{
+    auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!application) {
+        // Without a widget application there is nothing to show the dialog on.
+        qWarning("%s: %s", qUtf8Printable(caption), qUtf8Printable(details));
+        return QDialog::Rejected;
+    }
+    int result = QDialog::Rejected;
+    const auto show = [&] {
+        CBugDialog dialog(caption, message, details);
+        result = dialog.exec();
+    };
+    // A save running on a worker waits while the user-interface thread shows the dialog.
+    if (QThread::currentThread() == application->thread())
+        show();
+    else
+        QMetaObject::invokeMethod(application, show, Qt::BlockingQueuedConnection);
+    return result;
+}
+
+BugReportPresenter& CurrentPresenter()
+{
+    static BugReportPresenter presenter;
+    return presenter;
+}
+
+} // namespace
+
+void ReportInternalError(const char* sourceFile, unsigned int line, const QString& text)
+{
+    const QString applicationName = LoadStringResource(AFX_IDS_APP_TITLE);
+    const QString reportFileName = applicationName + QStringLiteral(" Internal Error.txt");
+    const std::string_view component = foundation::SourceFileName(sourceFile ? sourceFile : "");
+    // One pass over the pattern, so that a "%" in the name or the text stays as it is.
+    const QString details = QStringLiteral("%1(%2): %3")
+                                .arg(codepage::FromAnsi(component.data(), component.size()),
+                                     QString::number(line), text);
+    const QString message =
+        QStringLiteral("Sorry! An internal error occurred saving this file.\n\n"
+                       "The information below has been saved to `")
+        + reportFileName + QStringLiteral("' on your Desktop. Please email this to ")
+        + QString::fromUtf8(BREVANTO_SUPPORT_EMAIL)
+        + QStringLiteral(" asap.\n\nYou should do File - Save to try again as soon as possible.");
+    ShowBugReport(applicationName, message, details, reportFileName);
+}
+
+int ShowBugReport(const QString& caption, const QString& message, const QString& details,
+                  const QString& reportFileName)
+{
+    AppendEntry(details, reportFileName);
+    if (const BugReportPresenter& presenter = CurrentPresenter())
+        return presenter(caption, message, details);
+    return PresentInBugDialog(caption, message, details);
+}
+
+BugReportPresenter SetBugReportPresenter(BugReportPresenter presenter)
+{
+    return std::exchange(CurrentPresenter(), std::move(presenter));
+}

@@ -15,6 +15,7 @@ struct StringEntry {
 // Kept sorted by id: lookups are a binary search.
 constexpr std::array kStrings = {
     StringEntry{IDR_MAINFRAME, "Brevanto"},
+    StringEntry{IDS_SCHEMA_VERSION, "2460221"},
     StringEntry{AFX_IDS_APP_TITLE, "Brevanto"},
 };
 

@@ -1,0 +1,239 @@
+-- The job database: every table, column, key and function the program reads and writes,
+-- at the program's schema level. Load it into an empty database (see README.md).
+--
+-- Rows that hold defaults or settings are scoped by SeasonID, WorkspaceID, AccountID and
+-- JobID, NULL meaning "any". Rows that belong to a job go with its Jobs row, except the
+-- orders and pre-orders, which the program deletes first.
+--
+-- Layout rules, so that simple loaders can split the file: comment lines start with "--",
+-- every statement ends with its delimiter at the end of a line, and DELIMITER lines change
+-- the delimiter as the command-line client does.
+
+CREATE TABLE Settings (
+    KeyName VARCHAR(64) NOT NULL,
+    TextValue TEXT NULL,
+    IntegerValue INT NULL,
+    FloatValue DOUBLE NULL,
+    DateValue DATETIME NULL,
+    BlobValue LONGBLOB NULL,
+    PRIMARY KEY (KeyName)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE Seasons (
+    SeasonID INT NOT NULL AUTO_INCREMENT,
+    Code VARCHAR(64) NOT NULL,
+    Description VARCHAR(255) NULL,
+    PRIMARY KEY (SeasonID)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE Workspaces (
+    WorkspaceID INT NOT NULL AUTO_INCREMENT,
+    Code VARCHAR(64) NOT NULL,
+    Description VARCHAR(255) NULL,
+    PRIMARY KEY (WorkspaceID)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE Accounts (
+    AccountID INT NOT NULL AUTO_INCREMENT,
+    Code VARCHAR(64) NOT NULL,
+    Description VARCHAR(255) NULL,
+    PRIMARY KEY (AccountID)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE Offers (
+    OfferID INT NOT NULL AUTO_INCREMENT,
+    Code VARCHAR(64) NOT NULL,
+    Description VARCHAR(255) NULL,
+    PRIMARY KEY (OfferID)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- JobKey: the 8-character key that names the job in SQL paths. JobGID: its global id,
+-- 22 characters of URL-safe Base64. Auxiliary: the name of the job's auxiliary bitmap
+-- file, NULL when its bitmaps live in MySQL tables.
+CREATE TABLE Jobs (
+    JobID INT NOT NULL AUTO_INCREMENT,
+    JobKey CHAR(8) NOT NULL,
+    JobGID VARCHAR(64) NULL,
+    Name VARCHAR(255) NOT NULL,
+    SeasonID INT NULL,
+    WorkspaceID INT NULL,
+    AccountID INT NULL,
+    OfferID INT NULL,
+    Auxiliary VARCHAR(255) NULL,
+    IsPrePaid TINYINT NOT NULL DEFAULT 1,
+    IsPrimaryImageFirst TINYINT NOT NULL DEFAULT 0,
+    IsActive TINYINT NOT NULL DEFAULT 1,
+    PRIMARY KEY (JobID),
+    UNIQUE KEY JobKey (JobKey),
+    KEY Scope (SeasonID, WorkspaceID, AccountID),
+    CONSTRAINT Jobs_Season FOREIGN KEY (SeasonID) REFERENCES Seasons (SeasonID),
+    CONSTRAINT Jobs_Workspace FOREIGN KEY (WorkspaceID) REFERENCES Workspaces (WorkspaceID),
+    CONSTRAINT Jobs_Account FOREIGN KEY (AccountID) REFERENCES Accounts (AccountID),
+    CONSTRAINT Jobs_Offer FOREIGN KEY (OfferID) REFERENCES Offers (OfferID)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE JobSettings (
+    JobID INT NOT NULL,
+    KeyName VARCHAR(64) NOT NULL,
+    TextValue TEXT NULL,
+    IntegerValue INT NULL,
+    FloatValue DOUBLE NULL,
+    DateValue DATETIME NULL,
+    BlobValue LONGBLOB NULL,
+    PRIMARY KEY (JobID, KeyName),
+    CONSTRAINT JobSettings_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- Folders where files are looked for. Type: 0 auxiliary files, 1 images, 2 graphics,
+-- 3 templates, 4 backgrounds. Used: 0 and 1 are read, other values are not.
+CREATE TABLE Paths (
+    PathID INT NOT NULL AUTO_INCREMENT,
+    Type INT NOT NULL,
+    Path VARCHAR(1024) NOT NULL,
+    Sequence INT NOT NULL DEFAULT 0,
+    Used INT NOT NULL DEFAULT 0,
+    SeasonID INT NULL,
+    WorkspaceID INT NULL,
+    AccountID INT NULL,
+    JobID INT NULL,
+    PRIMARY KEY (PathID),
+    KEY TypeSequence (Type, Sequence),
+    CONSTRAINT Paths_Season FOREIGN KEY (SeasonID) REFERENCES Seasons (SeasonID),
+    CONSTRAINT Paths_Workspace FOREIGN KEY (WorkspaceID) REFERENCES Workspaces (WorkspaceID),
+    CONSTRAINT Paths_Account FOREIGN KEY (AccountID) REFERENCES Accounts (AccountID),
+    CONSTRAINT Paths_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- Trim of an image set (ImageType -2 individual, -1 group images) to X:Y; one row per job
+-- and image set, the rows without a job being the defaults a new job copies.
+CREATE TABLE ImageTrims (
+    ImageTrimID INT NOT NULL AUTO_INCREMENT,
+    ImageType INT NOT NULL,
+    IsOn TINYINT NOT NULL DEFAULT 0,
+    X INT NOT NULL DEFAULT 1,
+    Y INT NOT NULL DEFAULT 1,
+    SeasonID INT NULL,
+    WorkspaceID INT NULL,
+    AccountID INT NULL,
+    JobID INT NULL,
+    PRIMARY KEY (ImageTrimID),
+    UNIQUE KEY JobImageType (JobID, ImageType),
+    CONSTRAINT ImageTrims_Season FOREIGN KEY (SeasonID) REFERENCES Seasons (SeasonID),
+    CONSTRAINT ImageTrims_Workspace FOREIGN KEY (WorkspaceID) REFERENCES Workspaces (WorkspaceID),
+    CONSTRAINT ImageTrims_Account FOREIGN KEY (AccountID) REFERENCES Accounts (AccountID),
+    CONSTRAINT ImageTrims_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- Head guides of an image set: aspect X:Y, and Top, Bottom and Center in whole percent.
+CREATE TABLE HeadGuides (
+    HeadGuideID INT NOT NULL AUTO_INCREMENT,
+    ImageType INT NOT NULL,
+    IsOn TINYINT NOT NULL DEFAULT 0,
+    X INT NOT NULL DEFAULT 2,
+    Y INT NOT NULL DEFAULT 3,
+    Top INT NOT NULL DEFAULT 8,
+    Bottom INT NOT NULL DEFAULT 82,
+    Center INT NOT NULL DEFAULT 50,
+    SeasonID INT NULL,
+    WorkspaceID INT NULL,
+    AccountID INT NULL,
+    JobID INT NULL,
+    PRIMARY KEY (HeadGuideID),
+    UNIQUE KEY JobImageType (JobID, ImageType),
+    CONSTRAINT HeadGuides_Season FOREIGN KEY (SeasonID) REFERENCES Seasons (SeasonID),
+    CONSTRAINT HeadGuides_Workspace FOREIGN KEY (WorkspaceID) REFERENCES Workspaces (WorkspaceID),
+    CONSTRAINT HeadGuides_Account FOREIGN KEY (AccountID) REFERENCES Accounts (AccountID),
+    CONSTRAINT HeadGuides_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- The code templates of a detail level (Type): one row per job and level. A new job copies
+-- the defaults with INSERT IGNORE, so the unique key keeps the most specific one.
+CREATE TABLE AsTags (
+    AsTagID INT NOT NULL AUTO_INCREMENT,
+    Type INT NOT NULL,
+    Code TEXT NULL,
+    CodeMatching TEXT NULL,
+    CodeSorting TEXT NULL,
+    CodeFriendly TEXT NULL,
+    SeasonID INT NULL,
+    WorkspaceID INT NULL,
+    AccountID INT NULL,
+    JobID INT NULL,
+    PRIMARY KEY (AsTagID),
+    UNIQUE KEY JobType (JobID, Type),
+    CONSTRAINT AsTags_Season FOREIGN KEY (SeasonID) REFERENCES Seasons (SeasonID),
+    CONSTRAINT AsTags_Workspace FOREIGN KEY (WorkspaceID) REFERENCES Workspaces (WorkspaceID),
+    CONSTRAINT AsTags_Account FOREIGN KEY (AccountID) REFERENCES Accounts (AccountID),
+    CONSTRAINT AsTags_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE Folders (
+    FolderID INT NOT NULL AUTO_INCREMENT,
+    JobID INT NOT NULL,
+    PRIMARY KEY (FolderID),
+    CONSTRAINT Folders_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE Families (
+    FamilyID INT NOT NULL AUTO_INCREMENT,
+    JobID INT NOT NULL,
+    PRIMARY KEY (FamilyID),
+    CONSTRAINT Families_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE Subjects (
+    SubjectID INT NOT NULL AUTO_INCREMENT,
+    JobID INT NOT NULL,
+    PRIMARY KEY (SubjectID),
+    CONSTRAINT Subjects_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- Orders and pre-orders do not go with their job by themselves: a job that still has them
+-- cannot be deleted, and the program deletes them first.
+CREATE TABLE Orders (
+    OrderID INT NOT NULL AUTO_INCREMENT,
+    JobID INT NOT NULL,
+    PRIMARY KEY (OrderID),
+    CONSTRAINT Orders_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- A pre-order is taken for a subject, a family or a folder.
+CREATE TABLE PreOrders (
+    PreOrderID INT NOT NULL AUTO_INCREMENT,
+    SubjectID INT NULL,
+    FamilyID INT NULL,
+    FolderID INT NULL,
+    PRIMARY KEY (PreOrderID),
+    CONSTRAINT PreOrders_Subject FOREIGN KEY (SubjectID) REFERENCES Subjects (SubjectID),
+    CONSTRAINT PreOrders_Family FOREIGN KEY (FamilyID) REFERENCES Families (FamilyID),
+    CONSTRAINT PreOrders_Folder FOREIGN KEY (FolderID) REFERENCES Folders (FolderID)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- A new random key of 8 characters from 23456789ABCDEFGHJKLMNPQRSTUVWXYZ (no 0, 1, I, O),
+-- for jobs and the other records that carry a short public key; never one a job has.
+DELIMITER //
+CREATE FUNCTION RandomUserKey() RETURNS CHAR(8) CHARACTER SET ascii
+    NOT DETERMINISTIC
+    READS SQL DATA
+BEGIN
+    -- ASCII, so that the key compares with key columns of any collation.
+    DECLARE alphabet CHAR(32) CHARACTER SET ascii DEFAULT '23456789ABCDEFGHJKLMNPQRSTUVWXYZ';
+    DECLARE bytes BINARY(8);
+    DECLARE result CHAR(8) CHARACTER SET ascii;
+    DECLARE position INT;
+    REPEAT
+        -- 256 is a multiple of 32, so the low five bits of a random byte pick evenly.
+        SET bytes = RANDOM_BYTES(8), result = '', position = 1;
+        WHILE position <= 8 DO
+            SET result = CONCAT(result, SUBSTRING(alphabet, (ASCII(SUBSTRING(bytes, position, 1)) & 31) + 1, 1));
+            SET position = position + 1;
+        END WHILE;
+    UNTIL NOT EXISTS (SELECT 1 FROM Jobs WHERE JobKey = result) END REPEAT;
+    RETURN result;
+END//
+DELIMITER ;
+
+-- The schema level of this database, and the lowest program level that may use it.
+INSERT INTO Settings (KeyName, IntegerValue) VALUES
+    ('SchemaVersion', 2460221),
+    ('SchemaCompatibility', 2460221);

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "document/sql/mysqlserver.h"
+#include "support/mysqltestserver.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sqltest {
+
+// A database of its own on the test server, with a name no other test uses, so that tests
+// can run in parallel; dropped when the object goes.
+class TestDatabase {
+public:
+    // Failures are reported to the running test and leave IsReady false.
+    explicit TestDatabase(const testsupport::MySqlTestServer& server);
+    ~TestDatabase();
+    TestDatabase(const TestDatabase&) = delete;
+    TestDatabase& operator=(const TestDatabase&) = delete;
+
+    bool IsReady() const { return m_ready; }
+    const QString& Name() const { return m_name; }
+    const testsupport::MySqlTestServer& Server() const { return m_server; }
+
+    // Opens the connection on this database.
+    bool Connect(sql::MySql& connection) const;
+    // A connection of the test's own, with no database selected.
+    sql::MySql& Admin() { return m_admin; }
+
+private:
+    testsupport::MySqlTestServer m_server;
+    QString m_name;
+    sql::MySql m_admin;
+    bool m_ready = false;
+};
+
+// The statements of a script as the command-line client reads them: lines beginning with
+// "--" are comments, "DELIMITER x" changes the delimiter, and a statement ends where a line
+// ends with the delimiter.
+std::vector<std::string> SplitSqlScript(const std::string& script);
+// Runs every statement of the script file; a failing statement throws its sql::Error.
+void RunSqlScript(sql::Server& connection, const QString& path);
+QString JobDatabaseSchemaPath();
+
+// A test with a fresh database on the test server and a connection to it; skipped when
+// there is no test server.
+class DatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    sql::MySql& Connection() { return *m_connection; }
+    TestDatabase& Database() { return *m_database; }
+    // Runs a statement that must succeed and returns its result.
+    std::unique_ptr<sql::Result> Run(const std::string& statement);
+
+private:
+    std::unique_ptr<TestDatabase> m_database;
+    std::unique_ptr<sql::MySql> m_connection;
+};
+
+// The same with the job database schema loaded.
+class JobDatabaseTest : public DatabaseTest {
+protected:
+    void SetUp() override;
+};
+
+} // namespace sqltest

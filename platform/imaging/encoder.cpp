@@ -1,0 +1,81 @@
+#include "imaging/encoder_p.h"
+
+#include "imaging/interfaces.h"
+#include "imaging/pixellayout_p.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+
+#include <algorithm>
+
+namespace qyvImage::detail {
+namespace {
+
+struct SaveFormat {
+    int code;
+    const char* writer;  // the Qt image writer's format name
+    bool keepsOriginal;  // the loaded bytes stand for the picture while they still apply
+    bool ownDepth;       // the bit-depth argument is not used
+    bool usesQuality;
+};
+
+constexpr SaveFormat kSaveFormats[] = {
+    {kFormatJpeg, "jpeg", false, false, true},
+    {kFormatLossless, "png", false, false, false},
+    {kFormatAsIs, "png", true, true, false},
+};
+
+const SaveFormat* FindSaveFormat(int code)
+{
+    const auto found = std::find_if(std::begin(kSaveFormats), std::end(kSaveFormats),
+                                    [code](const SaveFormat& format) { return format.code == code; });
+    return found == std::end(kSaveFormats) ? nullptr : found;
+}
+
+constexpr int kStandardJpegLevel = 2;
+
+} // namespace
+
+int JpegQuality(int level)
+{
+    if (level <= 0)
+        level = kStandardJpegLevel;
+    return std::clamp(100 - 5 * std::min(level, 100), 5, 100);
+}
+
+HRESULT Encode(Picture& picture, int format, int bits, int quality, QByteArray* bytes)
+{
+    const SaveFormat* save = FindSaveFormat(format);
+    if (!save || !IsBitDepthArgument(bits))
+        return E_INVALIDARG;
+    if (picture.IsEmpty())
+        return E_UNEXPECTED;
+    if (save->keepsOriginal && !picture.Original().isEmpty()) {
+        *bytes = picture.Original();
+        return S_OK;
+    }
+    QImage pixels;
+    const HRESULT hr = picture.Pixels(&pixels);
+    if (FAILED(hr))
+        return hr;
+    int depth = save->ownDepth || bits == 0 ? picture.Bits() : bits;
+    if (save->code == kFormatJpeg && depth == kBitsAlpha)
+        depth = kBitsColour;
+    const QImage written = ToEngineLayout(pixels, depth);
+    if (written.isNull())
+        return E_OUTOFMEMORY;
+
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, save->writer);
+    if (save->usesQuality)
+        writer.setQuality(JpegQuality(quality));
+    if (!writer.write(written))
+        return E_FAIL;
+    buffer.close();
+    *bytes = encoded;
+    return S_OK;
+}
+
+} // namespace qyvImage::detail

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "imaging/picture_p.h"
+
+#include <QByteArray>
+
+namespace qyvImage::detail {
+
+// The bytes of picture in a format code (imaging/interfaces.h) at a bit-depth argument and a
+// quality argument. E_INVALIDARG for a code or depth the engine does not know; E_FAIL when
+// the encoder refuses the pixels.
+HRESULT Encode(Picture& picture, int format, int bits, int quality, QByteArray* bytes);
+
+// The JPEG quality (1 to 100) of a quality argument of kFormatJpeg.
+int JpegQuality(int level);
+
+} // namespace qyvImage::detail

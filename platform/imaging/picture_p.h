@@ -1,0 +1,46 @@
+#pragma once
+
+#include "win/hresult.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+
+namespace qyvImage::detail {
+
+// The picture an image object holds: its pixels in the engine's layout (pixellayout_p.h)
+// and, while the pixels are still exactly what they decode to, the encoded bytes they were
+// loaded from. A picture whose reader can decode straight to a smaller size (JPEG) keeps
+// only its bytes, size and depth until pixels are needed, so that a draft of it never
+// decodes the full picture. Copies share pixels and bytes until one of them changes.
+class Picture {
+public:
+    bool IsEmpty() const { return m_size.isEmpty(); }
+    QSize Size() const { return m_size; }
+    int Bits() const { return m_bits; }
+    // The bytes the pixels were decoded from; empty once the pixels changed.
+    const QByteArray& Original() const { return m_original; }
+
+    // A picture of encoded bytes at bits (0: as encoded); E_CANNOT_OPEN_IMAGE_FILE for bytes
+    // that are no picture.
+    static HRESULT Read(const QByteArray& bytes, int bits, Picture* picture);
+
+    // The pixels, decoding them first when that was put off.
+    HRESULT Pixels(QImage* pixels);
+    // Makes pixels (in the engine's layout) the picture; the loaded bytes no longer apply.
+    void ReplacePixels(const QImage& pixels);
+
+    HRESULT ResizeDraft(QSize size, int bits);
+    HRESULT Resize(QSize size, int bits);
+
+private:
+    HRESULT Decode(QSize scaledSize, QImage* pixels) const;
+    HRESULT Convert(int bits);
+
+    QImage m_pixels;          // null until decoded
+    QByteArray m_original;
+    QSize m_size{0, 0};
+    int m_bits = 0;
+};
+
+} // namespace qyvImage::detail

@@ -1,0 +1,7 @@
+#include "document/documentsettings.h"
+
+DocumentSettings& GetDocumentSettings()
+{
+    static DocumentSettings settings;
+    return settings;
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "document/heightsettings.h"
+#include "oleauto/variantvalue.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+class CDesigns;
+class CTheDocument;
+
+// Named values a new job starts with; each back end reads the keys it knows.
+using NewJobParameters = std::map<QString, oleauto::Variant>;
+
+// The back-end interface: everything the document asks of the job goes through one of these.
+// A back end is made empty (no job open) for one document, fires every event of its job on
+// that document's event source, and is used on the user-interface thread only. The entity
+// operations expect a job to be open. Operations with a body here are the defaults the back
+// ends share; the others each back end implements.
+class CTheDocumentImpl : public QObject {
+    Q_OBJECT
+public:
+    // The document may be none for a back end that only looks a job up on its own.
+    explicit CTheDocumentImpl(CTheDocument* document);
+    ~CTheDocumentImpl() override;
+
+    // --- File and job -------------------------------------------------------------------
+    virtual bool NewJob(const QString& path, std::int32_t flags, const NewJobParameters& parameters,
+                        bool copyDesigns) = 0;
+    virtual bool OpenJob(const QString& path, std::int32_t flags) = 0;
+    // Closes the open job and opens the same one again with the flags.
+    virtual bool ReopenJob(std::int32_t flags) = 0;
+    virtual bool Save();
+    virtual bool SaveJobAs();
+    // A back end's close emits fileClosing before the job is torn down and fileClosed after.
+    virtual bool CloseJob();
+    virtual bool Compact();
+    virtual bool DeleteJob();
+    virtual bool SaveCopyTo(const QString& path);
+    virtual void SetJobActive(bool active);
+    virtual void RefreshJob();
+    // True when the caller may go on: nothing to save, saved, or the user declined.
+    virtual bool SaveModified() = 0;
+    virtual bool IsOpen() = 0;
+    virtual bool IsUntitled() = 0;
+    virtual bool IsReadOnly() = 0;
+    // The job needs a newer program than this one.
+    virtual bool NeedsNewerSource() = 0;
+    virtual bool IsBusy() = 0;
+    virtual bool IsModified() = 0;
+    // The job's key, made first when it has none.
+    virtual QString EnsureJobKey() = 0;
+    virtual QString NewJobKey() = 0;
+    virtual QString GetJobKey() = 0;
+    virtual std::string GetJobGlobalId() = 0;
+
+    // --- Naming and kind ----------------------------------------------------------------
+    // Each empty when no job is open.
+    virtual QString GetPathName() = 0;
+    virtual QString GetJobTitle() = 0;
+    virtual QString GetJobFileName() = 0;
+    virtual bool IsDatabaseJob();
+
+    // --- Info-source fields -------------------------------------------------------------
+    // The keys "date" and "time" (either case), each optionally followed by "(" and a number
+    // of days or seconds from now: the local date or time as text in result. Answers in
+    // mode 0 only; false for any other key.
+    bool GetDateTimeField(const QString& key, oleauto::Variant& result, std::int32_t mode);
+    // The job's own keys (either case): "filename" and "jobfilename" the last element of the
+    // path name, "jobname" the title, "pathfilename" and "jobpathfilename" the path name.
+    // Answers in mode 0 only, also with no job open (with empty texts); false for any other
+    // key.
+    virtual bool GetJobFieldValue(const QString& key, oleauto::Variant& result, std::int32_t mode);
+
+    // --- Job settings -------------------------------------------------------------------
+    virtual bool HasIndexedImages(std::int32_t imageSet) = 0;
+    virtual bool IsRealBackEnd();
+
+    // --- Subjects -----------------------------------------------------------------------
+    virtual HeightSettings GetHeightSettings() = 0;
+
+    // --- Selection and properties -------------------------------------------------------
+    virtual bool CanFindImage();
+    virtual bool FindImage();
+    virtual bool CanFindSubject();
+    virtual bool FindSubject();
+    virtual bool CanEditDraftSize();
+    virtual bool EditDraftSize(std::int32_t imageSet);
+    virtual void SetTemplateFolder(const QString& path) = 0;
+    virtual QString GetTemplateFolder() = 0;
+
+    // --- Designs ------------------------------------------------------------------------
+    // The job's design catalogue, made by the back end on first use and kept.
+    CDesigns* Designs();
+    virtual CDesigns* GetDesigns() = 0;
+
+    // --- Freeze -------------------------------------------------------------------------
+    // Freezes nest; the outermost Freeze fires FileFreezeEvent, the matching Unfreeze fires
+    // FileUnfreezeEvent and returns true. The count outlives closing and opening jobs.
+    virtual void Freeze(std::int32_t mode);
+    virtual bool Unfreeze(std::int32_t mode);
+
+signals:
+    void fileClosing();
+    void fileClosed();
+    void icmChanged();
+
+protected:
+    CTheDocument* Document() const { return m_document; }
+    // The local date and time the date and time fields count from.
+    virtual QDateTime CurrentDateTime() const;
+
+private:
+    CTheDocument* const m_document;
+    std::int32_t m_freezeCount = 0;
+};

@@ -1,6 +1,7 @@
 #include "shell/controls/gridctrl.h"
 
 #include "shell/controls/dialogunits.h"
+#include "shell/controls/griddroptarget.h"
 #include "shell/controls/titletip.h"
 #include "shell/controls/virtualkeys.h"
 
@@ -58,6 +59,8 @@ CGridCtrl::CGridCtrl(QWidget* parent)
     InitColours();
     OnGridFontChanged();
     m_titleTip = new CTitleTip(this);
+    m_dropTarget = std::make_unique<CGridDropTarget>();
+    m_dropTarget->Register(this);
 
     // The scroll bars' own steps are replaced by the grid's, which move by whole rows and
     // columns: the bar has already moved its slider when it reports the action; the slider
@@ -167,24 +170,6 @@ void CGridCtrl::EndEditing()
     // Taking the focus away first lets the editor report its result.
     setFocus(Qt::OtherFocusReason);
     delete editor;
-}
-
-void CGridCtrl::EditCell(int row, int column, unsigned)
-{
-    EnsureVisible(row, column);
-}
-
-// The clipboard commands; the grid's own text clipboard is built on these.
-void CGridCtrl::OnEditCut()
-{
-}
-
-void CGridCtrl::OnEditCopy()
-{
-}
-
-void CGridCtrl::OnEditPaste()
-{
 }
 
 bool CGridCtrl::event(QEvent* event)

@@ -9,11 +9,16 @@
 #include <QPixmap>
 #include <QPoint>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
 
+class CGridDropTarget;
+class CPrintInfo;
 class CTitleTip;
+class QAction;
+class QMimeData;
 
 // The grid of every table the user edits cell by cell: cells with a text and a typed value
 // each, fixed heading rows and columns that do not scroll, a trailing new-entry row, a focus
@@ -27,6 +32,22 @@ class CGridCtrl : public QAbstractScrollArea, public GridTypes {
     Q_OBJECT
 
 public:
+    // An owner's own clipboard: once set, every clipboard command and command state of the
+    // grid goes to it instead (details pages copy objects, not cell texts).
+    class CClipboardOps {
+    public:
+        virtual ~CClipboardOps();
+        virtual void Cut(CGridCtrl& grid) = 0;
+        virtual void Copy(CGridCtrl& grid) = 0;
+        virtual void Paste(CGridCtrl& grid) = 0;
+        virtual void OnUpdateCopy(CGridCtrl& grid, QAction* command) = 0;
+        virtual void OnUpdateCut(CGridCtrl& grid, QAction* command) = 0;
+        virtual void OnUpdatePaste(CGridCtrl& grid, QAction* command) = 0;
+    };
+
+    // An owner's comparison of two rows by index: below, equal to or above 0.
+    using RowCompare = std::function<int(int rowA, int rowB, qintptr user)>;
+
     explicit CGridCtrl(QWidget* parent = nullptr);
     ~CGridCtrl() override;
 
@@ -235,16 +256,66 @@ public:
     virtual void OnFixedColumnClick(const CellId& cell);
     virtual void OnFixedRowClick(const CellId& cell);
 
-    // --- Hand-over points to editing and the clipboard ----------------------------------
+    // --- In-place editing ---------------------------------------------------------------
     // Whether a child window of the grid (an in-place editor) has the keyboard focus.
     virtual bool IsEditorActive() const;
     // Closes such a window; losing the focus makes an editor report its result first.
     virtual void EndEditing();
-    // Brings the cell into view; editors open from here.
+    // Brings the cell into view and, when it may be edited, opens its editor or toggles it.
+    // startCharacter: 0 the program, 1 the mouse, 32 Space or F2, a typed character, or the
+    // key that ended the previous editor.
     virtual void EditCell(int row, int column, unsigned startCharacter);
+    // An editor's result for a cell, stored (and the cell marked modified) when it differs.
+    virtual void OnEndEditText(int row, int column, const QString& text);
+    virtual void OnEndEditValue(int row, int column, const oleauto::Variant& value);
+
+    // --- Clipboard, clearing and drag and drop ------------------------------------------
+    // The grid deletes the operations when it goes.
+    void SetClipboardOps(std::unique_ptr<CClipboardOps> operations);
     virtual void OnEditCut();
     virtual void OnEditCopy();
     virtual void OnEditPaste();
+    virtual void OnUpdateEditCopy(QAction* command);
+    virtual void OnUpdateEditCut(QAction* command);
+    virtual void OnUpdateEditPaste(QAction* command);
+    // The selected cells (or the focus cell) as tab- and line-separated text; null when
+    // there is nothing to copy.
+    virtual std::unique_ptr<QMimeData> CreateClipboardData();
+    // The text's lines and tab-separated fields into the cells from (row, column) on.
+    virtual bool PasteText(int row, int column, const QMimeData* data);
+    virtual void ClearSelectedCells();
+    // The focus cell as drawn, transparent where it shows the background, for an owner's
+    // drag feedback; a null pixmap when the focus cell is not shown.
+    virtual QPixmap CreateDragImage(QSize* size);
+    // What the grid answers a drag of data over point (viewport coordinates); keyState holds
+    // the MK_ flags.
+    Qt::DropAction OnDragEnter(const QMimeData* data, unsigned keyState, const QPoint& point);
+    Qt::DropAction OnDragOver(const QMimeData* data, unsigned keyState, const QPoint& point);
+    void OnDragLeave();
+    bool OnDrop(const QMimeData* data, Qt::DropAction effect, const QPoint& point);
+
+    // --- Sorting ------------------------------------------------------------------------
+    // The key list becomes the one key; the non-fixed rows are sorted by it.
+    void SortRows(int column, bool ascending);
+    // Sorts by the current key list, after the owner changed cell contents.
+    void Resort();
+    // Rows firstRow <= r < endRow (-1: GetRowCount(false)), by the keys, then tie-breaks.
+    void SortRowsByKeys(const std::vector<SortKey>& keys, int firstRow, int endRow = -1);
+    // The non-fixed rows by the owner's comparison alone, without notifications.
+    void SortRowsWith(const RowCompare& compare, bool ascending, qintptr user);
+    int CompareRowsByColumn(int a, int b, int column) const;
+    const std::vector<SortKey>& GetSortKeys() const { return m_sortKeys; }
+
+    // --- Printing -----------------------------------------------------------------------
+    // The owner's print loop: OnBeginPrinting once (it sets the page count), OnPrint for
+    // each page named by info->m_nCurPage, OnEndPrinting at the end.
+    virtual void OnBeginPrinting(QPainter* dc, CPrintInfo* info);
+    virtual void OnPrint(QPainter* dc, CPrintInfo* info);
+    virtual void OnEndPrinting(QPainter* dc, CPrintInfo* info);
+    // Each draws into info->m_rectDraw.
+    virtual void PrintHeader(QPainter* dc, CPrintInfo* info);
+    virtual void PrintColumnHeadings(QPainter* dc, CPrintInfo* info);
+    virtual void PrintFooter(QPainter* dc, CPrintInfo* info);
 
     // --- Input, as the events deliver it (also callable by code that passes keys on) ----
     void OnKeyDown(unsigned key, Qt::KeyboardModifiers modifiers, unsigned flags = 1);
@@ -272,6 +343,8 @@ protected:
     virtual void OnRowDeleting(int row);
     // Whether a notification goes out; a subclass may stop it and leave an answer in result.
     virtual bool AllowNotify(NotifyRecord& record, qintptr* result);
+    // The report of an in-place editor.
+    void OnEndInPlaceEdit(const EditResultRecord& record);
 
     CGridCell* GetCell(int row, int column) const;
     const std::vector<SortKey>& SortKeys() const { return m_sortKeys; }
@@ -295,6 +368,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void customEvent(QEvent* event) override;
 
 private:
     using CellRow = std::vector<std::unique_ptr<CGridCell>>;
@@ -350,6 +424,27 @@ private:
     void StopAutoScroll();
     void ShowTitleTip(const QPoint& point);
 
+    // Editing and the clipboard.
+    QRect EditorRect(int row, int column) const;
+    void SetDropMark(const CellId& cell, bool on);
+
+    // Sorting.
+    struct CellSortValue;
+    struct SortColumn;
+    int ColumnSortKind(int column) const;
+    CellSortValue SortValueOf(int row, int column, int kind, bool natural, bool withKey) const;
+    static int CompareSortValues(const CellSortValue& a, const CellSortValue& b, int kind, bool natural);
+    int CompareCached(SortColumn& sortColumn, int first, int a, int b) const;
+    void ShellSortRows(int first, int end, const std::function<bool(int, int)>& after);
+    void PermuteRows(int first, const std::vector<int>& order);
+    void SortByHeading(const CellId& cell);
+
+    // Printing.
+    std::vector<int> PrintPageStarts() const;
+    void PrintRows(QPainter* dc, int firstRow);
+    void PrintRowCells(QPainter* dc, int row, int top, bool firstOfBlock, bool lineAbove, bool horizontal,
+                       bool vertical, bool fixed);
+
     int m_controlId = 0;
     QList<QPixmap> m_images;
     bool m_modified = false;
@@ -390,4 +485,17 @@ private:
 
     // A child window of the grid, made when title tips are enabled.
     CTitleTip* m_titleTip = nullptr;
+
+    std::unique_ptr<CClipboardOps> m_clipboardOps;
+    std::unique_ptr<CGridDropTarget> m_dropTarget;
+    // The cell that carries the drop mark of a drag over the grid.
+    CellId m_dropCell;
+
+    // Print metrics, from OnBeginPrinting: the print font's character size, the device page
+    // size, the logical page size and the height left for rows on a page.
+    std::unique_ptr<QFont> m_printFont;
+    QSize m_printCharSize;
+    QSize m_printPageSize;
+    QSize m_printLogicalPageSize;
+    int m_printBodyHeight = 0;
 };

@@ -6,6 +6,7 @@
 #include "shell/controls/drawtext.h"
 #include "shell/controls/gridcellvalue.h"
 
+#include <QFontInfo>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QStyle>
@@ -18,6 +19,17 @@ namespace {
 bool IsPrinting(const QPainter& painter)
 {
     return painter.device() && painter.device()->devType() == QInternal::Printer;
+}
+
+// On a printer the grid draws in its own pixels scaled to the paper, so a cell's font keeps
+// the pixel size it has on the screen rather than its point size at the printer's resolution.
+QFont DeviceFont(const QPainter& painter, const QFont& font)
+{
+    if (!IsPrinting(painter) || font.pixelSize() > 0)
+        return font;
+    QFont scaled = font;
+    scaled.setPixelSize(QFontInfo(font).pixelSize());
+    return scaled;
 }
 
 unsigned EllipsisFlag(int ellipsis)
@@ -242,7 +254,7 @@ bool CGridCtrl::DrawCell(QPainter& painter, int row, int column, QRect rect)
     if ((cell->state & CellState::DropTarget) && !printing)
         DrawFrame(painter, rect, Qt::black);
 
-    painter.setFont(cell->font);
+    painter.setFont(DeviceFont(painter, cell->font));
     const unsigned flags = cell->format | EllipsisFlag(cell->ellipsis) | DT_EDITCONTROL | DT_NOPREFIX;
     if (cell->kind == CellKind::OwnerText) {
         const QRect textRect = rect.adjusted(CellMargin, 0, -CellMargin, 0);
@@ -291,7 +303,7 @@ bool CGridCtrl::DrawFixedCell(QPainter& painter, int row, int column, QRect rect
                                                  : DisabledFixedTextColour;
 
     painter.save();
-    painter.setFont(cell->font);
+    painter.setFont(DeviceFont(painter, cell->font));
     // A raised edge: light along the top and left, dark along the right and bottom.
     painter.setPen(palette().color(QPalette::Light));
     painter.drawLine(rect.topRight(), rect.topLeft());

@@ -241,9 +241,11 @@ void CGridCtrl::OnFixedColumnClick(const CellId& cell)
 
 void CGridCtrl::OnFixedRowClick(const CellId& cell)
 {
-    // In row mode a heading click sorts by its column, which the sorting builds on this.
-    if (RowMode)
+    // In row mode a heading click sorts by its column.
+    if (RowMode) {
+        SortByHeading(cell);
         return;
+    }
     m_mouseMode = cell.col < m_fixedColumns ? MOUSE_SELECT_ALL : MOUSE_SELECT_COL;
     OnSelecting(cell);
 }

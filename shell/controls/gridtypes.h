@@ -167,6 +167,7 @@ struct GridTypes {
     struct SortKey {
         int column = 0;
         bool ascending = true;
+        friend bool operator==(const SortKey&, const SortKey&) = default;
     };
 
     // Notification codes of the grid (NM_CLICK and NM_DBLCLK come from nmhdr.h).

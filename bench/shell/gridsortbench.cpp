@@ -1,0 +1,67 @@
+// Sorting a grid by two keys: a text column with many equal texts, then an integer column,
+// at 1 000, 10 000 and 100 000 rows.
+#include "shell/controls/gridctrl.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+QApplication& Application()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "gridsort_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication application(argc, argv);
+    return application;
+}
+
+// Rows in a scrambled but repeatable order: a surname from a short list and a number.
+std::unique_ptr<CGridCtrl> MakeGrid(int rows)
+{
+    static const char* const names[] = {"Meyer", "Adams", "Zhou", "Olsen", "Brown", "Nakamura", "Silva", "Keller"};
+    auto grid = std::make_unique<CGridCtrl>();
+    grid->SetRedraw(false);
+    grid->SetColumnCount(3);
+    grid->SetRowCount(rows + 1);
+    grid->SetFixedRowCount(1);
+    grid->SetFixedColumnCount(1);
+    CGridCtrl::ItemInfo integer;
+    integer.mask = CGridCtrl::ItemMask::Kind;
+    integer.kind = CGridCtrl::CellKind::Integer;
+    grid->SetColumnTemplate(2, integer);
+    unsigned seed = 12345;
+    for (int row = 1; row <= rows; ++row) {
+        seed = seed * 1103515245u + 12345u;
+        grid->SetItemText(row, 1, QString::fromLatin1(names[(seed >> 16) % 8]));
+        grid->SetItemKind(row, 2, CGridCtrl::CellKind::Integer);
+        grid->SetItemText(row, 2, QString::number((seed >> 8) % 100000));
+    }
+    return grid;
+}
+
+void SortByTwoKeys(benchmark::State& state)
+{
+    Application();
+    const int rows = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<CGridCtrl> grid = MakeGrid(rows);
+        state.ResumeTiming();
+        grid->SortRowsByKeys({{1, true}, {2, false}}, 1);
+        benchmark::DoNotOptimize(grid->GetItemText(1, 1));
+        state.PauseTiming();
+        grid.reset();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(rows);
+}
+
+BENCHMARK(SortByTwoKeys)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,352 @@
+// Sorting the non-fixed rows by a list of keys, by an owner's comparison, and by heading
+// clicks in row mode. Rows compare by their columns' template kinds: texts by the locale's
+// collation (optionally in natural order), typed columns by the values their texts parse to.
+//
+// The Shell sort runs over the row indexes, the rows themselves staying in place, and the
+// order found is applied to the rows once at the end. Every comparison sees the rows as they
+// were, so the outcome is what exchanging the rows step by step gives, at a fraction of the
+// cost; each cell's sort value is worked out once, when a comparison first needs it.
+#include "shell/controls/gridctrl.h"
+
+#include "shell/controls/gridcellvalue.h"
+#include "shell/controls/gridsorttext.h"
+
+#include <QApplication>
+#include <QCollator>
+#include <QCollatorSortKey>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+#include <optional>
+
+// What a cell compares by in its column.
+struct CGridCtrl::CellSortValue {
+    // Typed kinds: whether the text parsed to nothing.
+    bool empty = true;
+    // Integer and Currency.
+    std::int64_t integer = 0;
+    // Real and Date.
+    double real = 0.0;
+    // Text kinds: the text compared, and its collation key when one was made.
+    QString text;
+    std::optional<QCollatorSortKey> key;
+};
+
+namespace {
+
+// How a column kind compares.
+enum class SortBy { Text, ListText, Nothing, Integer, Real, Currency, Parsed };
+
+SortBy SortByForKind(int kind)
+{
+    switch (kind) {
+    case GridTypes::CellKind::Text:
+    case GridTypes::CellKind::String: return SortBy::Text;
+    case GridTypes::CellKind::List: return SortBy::ListText;
+    case GridTypes::CellKind::OwnerText:
+    case GridTypes::CellKind::Expander:
+    case GridTypes::CellKind::Button: return SortBy::Nothing;
+    case GridTypes::CellKind::Integer: return SortBy::Integer;
+    case GridTypes::CellKind::Real:
+    case GridTypes::CellKind::Date: return SortBy::Real;
+    case GridTypes::CellKind::Currency: return SortBy::Currency;
+    default: return SortBy::Parsed;
+    }
+}
+
+template <typename T>
+int CompareNumbers(T a, T b)
+{
+    return (a > b) - (a < b);
+}
+
+// Selection entries and focus rows follow the rows to their new places.
+template <typename Set, typename Move>
+Set Moved(const Set& set, Move move)
+{
+    Set result;
+    for (const auto& entry : set)
+        result.insert(move(entry));
+    return result;
+}
+
+// Shows the wait cursor for as long as it lives.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+// Where the sort comparisons come from: one column with its kind and natural-order flag,
+// and the sort values of its cells as far as they were needed, by the row's index before
+// the sort.
+struct CGridCtrl::SortColumn {
+    int column = 0;
+    int kind = CellKind::Text;
+    bool natural = false;
+    std::vector<std::optional<CellSortValue>> values;
+};
+
+int CGridCtrl::ColumnSortKind(int column) const
+{
+    const ItemInfo& cellTemplate = m_columnRecords[static_cast<std::size_t>(column)].cellTemplate;
+    return (cellTemplate.mask & ItemMask::Kind) ? cellTemplate.kind : CellKind::Text;
+}
+
+CGridCtrl::CellSortValue CGridCtrl::SortValueOf(int row, int column, int kind, bool natural, bool withKey) const
+{
+    CellSortValue value;
+    const SortBy by = SortByForKind(kind);
+    if (by == SortBy::Text || by == SortBy::ListText) {
+        value.text = by == SortBy::Text ? GetItemTextUpper(row, column)
+                                        : GetListTextForValue(column, GetItemValue(row, column));
+        // Natural keys hold the prefix of the usual width; texts with longer numbers are
+        // compared pair by pair, with the width the pair needs.
+        if (withKey && !natural)
+            value.key = CellCollator().sortKey(value.text);
+        else if (withKey && NaturalSortNumber(value.text).size() <= 10)
+            value.key = CellCollator().sortKey(NaturalSortPrefix(value.text) + value.text);
+        return value;
+    }
+    if (by == SortBy::Nothing)
+        return value;
+    const oleauto::Variant parsed = ParseCellText(kind, GetItemText(row, column));
+    const VARIANT& v = parsed.get();
+    switch (v.vt) {
+    case VT_I4:
+        value.integer = v.lVal;
+        break;
+    case VT_R8:
+        value.real = v.dblVal;
+        break;
+    case VT_DATE:
+        value.real = v.date;
+        break;
+    case VT_CY:
+        value.integer = v.cyVal.int64;
+        break;
+    default:
+        return value;
+    }
+    value.empty = false;
+    return value;
+}
+
+int CGridCtrl::CompareSortValues(const CellSortValue& a, const CellSortValue& b, int kind, bool natural)
+{
+    switch (SortByForKind(kind)) {
+    case SortBy::Text:
+    case SortBy::ListText:
+        if (a.key && b.key)
+            return std::clamp(a.key->compare(*b.key), -1, 1);
+        return CompareCellTexts(a.text, b.text, natural);
+    case SortBy::Nothing: return 0;
+    default: break;
+    }
+    if (a.empty || b.empty)
+        return CompareNumbers(b.empty, a.empty);
+    switch (SortByForKind(kind)) {
+    case SortBy::Integer:
+    case SortBy::Currency: return CompareNumbers(a.integer, b.integer);
+    case SortBy::Real: return CompareNumbers(a.real, b.real);
+    default: return 0;
+    }
+}
+
+int CGridCtrl::CompareRowsByColumn(int a, int b, int column) const
+{
+    if (column < 0 || column >= GetColumnCount())
+        return 0;
+    const int kind = ColumnSortKind(column);
+    const bool natural = GetColumnValue(column) & ColumnFlags::NaturalOrder;
+    return CompareSortValues(SortValueOf(a, column, kind, natural, false), SortValueOf(b, column, kind, natural, false),
+                             kind, natural);
+}
+
+// The cells' sort values are made on first use and kept for the rest of the sort.
+int CGridCtrl::CompareCached(SortColumn& sortColumn, int first, int a, int b) const
+{
+    const auto valueOf = [&](int row) -> const CellSortValue& {
+        std::optional<CellSortValue>& slot = sortColumn.values[static_cast<std::size_t>(row - first)];
+        if (!slot)
+            slot = SortValueOf(row, sortColumn.column, sortColumn.kind, sortColumn.natural, true);
+        return *slot;
+    };
+    const CellSortValue& valueA = valueOf(a);
+    const CellSortValue& valueB = valueOf(b);
+    return CompareSortValues(valueA, valueB, sortColumn.kind, sortColumn.natural);
+}
+
+void CGridCtrl::SortRows(int column, bool ascending)
+{
+    m_sortKeys = {SortKey{column, ascending}};
+    SortRowsByKeys(m_sortKeys, m_fixedRows, GetRowCount(false));
+}
+
+void CGridCtrl::Resort()
+{
+    SortRowsByKeys(m_sortKeys, m_fixedRows, GetRowCount(false));
+}
+
+void CGridCtrl::SortRowsByKeys(const std::vector<SortKey>& keys, int firstRow, int endRow)
+{
+    if (endRow == -1)
+        endRow = GetRowCount(false);
+    SendNotify(-1, -1, -1, -1, GN_SORTSTARTING);
+    const int first = std::max(0, firstRow);
+    const int end = std::min(endRow, GetRowCount(false));
+    const int count = std::max(0, end - first);
+
+    const auto sortColumn = [&](int column) {
+        SortColumn result;
+        result.column = column;
+        result.kind = ColumnSortKind(column);
+        result.natural = GetColumnValue(column) & ColumnFlags::NaturalOrder;
+        result.values.resize(static_cast<std::size_t>(count));
+        return result;
+    };
+    // The keys decide first; then, ascending, every other non-fixed column and then every
+    // fixed column that takes part in tie-breaks. A key's column would only compare equal
+    // again, so it is not compared twice.
+    std::vector<SortColumn> keyColumns;
+    std::vector<bool> descending;
+    for (const SortKey& key : keys) {
+        if (key.column < 0 || key.column >= GetColumnCount())
+            continue;
+        keyColumns.push_back(sortColumn(key.column));
+        descending.push_back(!key.ascending);
+    }
+    std::vector<SortColumn> tieColumns;
+    const auto isKey = [&keys](int column) {
+        return std::any_of(keys.begin(), keys.end(), [column](const SortKey& key) { return key.column == column; });
+    };
+    const auto addTieColumns = [&](int from, int to) {
+        for (int column = from; column < to; ++column)
+            if (!(GetColumnValue(column) & ColumnFlags::NoTieBreak) && !isKey(column))
+                tieColumns.push_back(sortColumn(column));
+    };
+    addTieColumns(m_fixedColumns, GetColumnCount());
+    addTieColumns(0, m_fixedColumns);
+
+    // Rows equal in every column keep their order towards each other.
+    ShellSortRows(first, end, [&](int a, int b) {
+        for (std::size_t index = 0; index < keyColumns.size(); ++index) {
+            const int result = CompareCached(keyColumns[index], first, a, b);
+            if (result != 0)
+                return (descending[index] ? -result : result) > 0;
+        }
+        for (SortColumn& tie : tieColumns) {
+            const int result = CompareCached(tie, first, a, b);
+            if (result != 0)
+                return result > 0;
+        }
+        return false;
+    });
+    SendNotify(-1, -1, -1, -1, GN_SORTFINISHED);
+}
+
+void CGridCtrl::SortRowsWith(const RowCompare& compare, bool ascending, qintptr user)
+{
+    ShellSortRows(m_fixedRows, GetRowCount(false), [&](int a, int b) {
+        const int result = compare(a, b, user);
+        return ascending ? result > 0 : result < 0;
+    });
+}
+
+// The Shell sort with the gaps n / 2, n / 4, ... 1 over the rows first <= r < end; after(a, b)
+// tells whether row a belongs after row b. Rows move only once the order is known.
+void CGridCtrl::ShellSortRows(int first, int end, const std::function<bool(int, int)>& after)
+{
+    const int count = end - first;
+    if (count < 2)
+        return;
+    // An open editor would report into a cell that now holds another row.
+    EndEditing();
+    std::vector<int> order(static_cast<std::size_t>(count));
+    std::iota(order.begin(), order.end(), first);
+    for (int gap = count / 2; gap > 0; gap /= 2) {
+        for (int i = 0; i < count - gap; ++i) {
+            for (int j = i; j >= 0; j -= gap) {
+                int& lower = order[static_cast<std::size_t>(j)];
+                int& upper = order[static_cast<std::size_t>(j + gap)];
+                if (!after(lower, upper))
+                    break;
+                std::swap(lower, upper);
+            }
+        }
+    }
+    PermuteRows(first, order);
+}
+
+// Puts the row that was at order[p] at first + p, with its cells, data, height, focus and
+// selection.
+void CGridCtrl::PermuteRows(int first, const std::vector<int>& order)
+{
+    const int count = static_cast<int>(order.size());
+    std::vector<int> newIndex(static_cast<std::size_t>(count));
+    std::vector<CellRow> cells(static_cast<std::size_t>(count));
+    std::vector<RowRecord> records(static_cast<std::size_t>(count));
+    std::vector<int> heights(static_cast<std::size_t>(count));
+    for (int position = 0; position < count; ++position) {
+        const int from = order[static_cast<std::size_t>(position)];
+        newIndex[static_cast<std::size_t>(from - first)] = first + position;
+        cells[static_cast<std::size_t>(position)] = std::move(m_cells[static_cast<std::size_t>(from)]);
+        records[static_cast<std::size_t>(position)] = std::move(m_rowRecords[static_cast<std::size_t>(from)]);
+        heights[static_cast<std::size_t>(position)] = m_rowHeights.Size(from);
+    }
+    for (int position = 0; position < count; ++position) {
+        const auto to = static_cast<std::size_t>(first + position);
+        m_cells[to] = std::move(cells[static_cast<std::size_t>(position)]);
+        m_rowRecords[to] = std::move(records[static_cast<std::size_t>(position)]);
+        m_rowHeights.SetSize(first + position, heights[static_cast<std::size_t>(position)]);
+    }
+    const auto moveRow = [&](int row) {
+        return row >= first && row < first + count ? newIndex[static_cast<std::size_t>(row - first)] : row;
+    };
+    const auto moveCell = [&](const CellId& cell) { return CellId(moveRow(cell.row), cell.col); };
+    m_focusCell.row = m_focusCell.row >= 0 ? moveRow(m_focusCell.row) : m_focusCell.row;
+    m_selectedCells = Moved(m_selectedCells, moveCell);
+    m_savedSelectedCells = Moved(m_savedSelectedCells, moveCell);
+    m_selectedRows = Moved(m_selectedRows, moveRow);
+    m_savedSelectedRows = Moved(m_savedSelectedRows, moveRow);
+    if (m_redraw)
+        viewport()->update();
+}
+
+// A heading click in row mode builds the key list: a plain click sorts by the column alone
+// (again: the other way round), Ctrl adds the column as a further key (again: the other way
+// round), Shift makes the new key descending.
+void CGridCtrl::SortByHeading(const CellId& cell)
+{
+    if (!HeaderClickEnabled || cell.col < m_fixedColumns || cell.col >= GetColumnCount()
+        || (GetColumnValue(cell.col) & ColumnFlags::NoHeaderSort))
+        return;
+    const WaitCursor wait;
+    const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
+    const bool ascending = !(modifiers & Qt::ShiftModifier);
+    const int column = cell.col;
+    std::vector<SortKey> keys = m_sortKeys;
+    if (!(modifiers & Qt::ControlModifier)) {
+        if (keys.size() == 1 && keys.front().column == column)
+            keys.front().ascending = !keys.front().ascending;
+        else
+            keys = {SortKey{column, ascending}};
+    } else if (keys.empty()) {
+        keys = {SortKey{column, ascending}};
+    } else if (keys.back().column == column) {
+        keys.back().ascending = !keys.back().ascending;
+    } else {
+        const auto same = std::find_if(keys.begin(), keys.end(), [column](const SortKey& key) { return key.column == column; });
+        keys.erase(same, keys.end());
+        keys.push_back(SortKey{column, ascending});
+    }
+    m_sortKeys = keys;
+    Resort();
+    viewport()->update();
+}

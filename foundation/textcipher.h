@@ -17,7 +17,7 @@
 //            SHA-1 (20 bytes) of the payload, the payload (the input, or its compressed form:
 //            its length as 32-bit big-endian, then its zlib stream at level 9)
 // The cipher never throws for bad input: a failure is an empty result with the last error
-// set, and a warning in Qt's message log.
+// set; a block of another version also leaves a warning in Qt's message log.
 class CTextCipher {
 public:
     enum Compression { CompressionAuto = 0, CompressionAlways = 1, CompressionNever = 2 };

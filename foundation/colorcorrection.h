@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+
+class Archive;
+struct VARIANT;
+
+// The colour correction of an image or a design element: six integer steps that the user
+// moves with sliders or keys. They are stored as the factors the design-element dialogs
+// show and turned into the 4 × 256 look-up table the imaging engine applies to a bitmap;
+// saturation is not part of the table, renderers read it separately (GetSaturation).
+class CColorCorrection {
+public:
+    // Ranges of the steps; 0 is neutral for every one.
+    static constexpr int kBalanceLimit = 40;     // red, green, blue and intensity: -40..40
+    static constexpr int kContrastLimit = 20;    // -20..20
+    static constexpr int kSaturationLow = -20;   // -20..40
+    static constexpr int kSaturationHigh = 40;
+
+    std::int32_t Red = 0;
+    std::int32_t Green = 0;
+    std::int32_t Blue = 0;
+    std::int32_t Intensity = 0;
+    std::int32_t Contrast = 0;
+    std::int32_t Saturation = 0;
+
+    bool operator==(const CColorCorrection& other) const = default;
+
+    // The record: u16 schema word (0x0200 when the saturation step is not 0, else 0x0100),
+    // then as f32 the gamma factors of red, green, blue and intensity, the contrast factor
+    // and, in version 2 only, the saturation factor. Reading takes versions 1 and 2, turns
+    // the factors back into steps without clamping, and sets the saturation step to 0 for a
+    // version 1 record, which has none.
+    void Read(Archive& archive);
+    void Write(Archive& archive) const;
+
+    // What the design-element dialogs show: the gamma factors of the mixed red, green and
+    // blue channels, the intensity gamma factor, the contrast and the saturation factor.
+    void GetValues(double* red, double* green, double* blue, double* intensity, double* contrast,
+                   double* saturation) const;
+    // Sets the balance steps to 0 and the other three from the factors, each clamped to its
+    // range.
+    void SetValues(double intensity, double contrast, double saturation);
+    double GetSaturation() const;
+
+    // The look-up table as VT_ARRAY | VT_UI1: a SAFEARRAY of bytes 256 (first dimension) by
+    // 4, curve k's 256 bytes lying together; curve 0 is the common curve (intensity and
+    // contrast), 1 to 3 the red, green and blue curves. The output is cleared first and left
+    // empty when the array cannot be addressed; std::bad_alloc when it cannot be made.
+    void MakeLut(VARIANT* lut) const;
+
+    // The factor forms of a step and back (rounded half away from zero).
+    static double GammaFactor(double step);
+    static double ContrastFactor(std::int32_t step);
+    static double SaturationFactor(std::int32_t step);
+    static std::int32_t StepOfGamma(double factor);
+    static std::int32_t StepOfFactor(double factor);
+};

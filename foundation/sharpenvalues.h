@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+class Archive;
+
+// The unsharp-mask setting that image import, image export and printing each keep, in the
+// registry (a subsection "Sharpen" of their settings section) and inside their archived
+// settings.
+struct SharpenValues {
+    bool on = false;
+    std::int16_t kernel = 3; // 3, 5 or 7
+    std::int16_t strength = 50;
+
+    // The record: '*', the schema word 0x0100, on (a byte), kernel and strength (u16 each).
+    // Another marker or version raises Archive::BadSchema, a short record
+    // Archive::EndOfFile. A stored kernel is taken as it stands.
+    void Read(Archive& archive);
+    void Write(Archive& archive) const;
+
+    // "On", "Kernel" and "Strength" of the profile section; missing values read as the
+    // defaults, and a kernel other than 3, 5 or 7 as 3.
+    void Load(const QString& section);
+    void Save(const QString& section) const;
+};

@@ -1,0 +1,191 @@
+#include "foundation/folderwatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+// Far beyond what a notification takes; only a watcher that never reports waits this long.
+constexpr std::chrono::seconds kDeadline(20);
+
+// What the callbacks saw. The callback is a plain function with a number, so the tests keep
+// their counters in a table the number indexes.
+struct Calls {
+    std::mutex lock;
+    std::condition_variable changed;
+    int count = 0;
+    // While set, the callback waits for it to be cleared.
+    bool hold = false;
+    bool inside = false;
+    bool finished = false;
+};
+
+Calls g_calls[4];
+
+void Count(std::uint32_t value)
+{
+    Calls& calls = g_calls[value];
+    std::unique_lock lock(calls.lock);
+    ++calls.count;
+    calls.inside = true;
+    calls.changed.notify_all();
+    calls.changed.wait(lock, [&] { return !calls.hold; });
+    calls.inside = false;
+    calls.finished = true;
+}
+
+class FolderWatcherTest : public ::testing::Test {
+protected:
+    static constexpr std::uint32_t kValue = 1;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        std::lock_guard lock(calls().lock);
+        calls().count = 0;
+        calls().hold = false;
+        calls().finished = false;
+    }
+
+    Calls& calls() { return g_calls[kValue]; }
+
+    int Seen()
+    {
+        std::lock_guard lock(calls().lock);
+        return calls().count;
+    }
+
+    // Whether a callback came after the given number of calls.
+    bool CalledAfter(int seen)
+    {
+        std::unique_lock lock(calls().lock);
+        return calls().changed.wait_for(lock, kDeadline, [&] { return calls().count > seen; });
+    }
+
+    QString Path(const QString& relative) const { return m_folder.filePath(relative); }
+
+    QTemporaryDir m_folder;
+    CFolderWatcher m_watcher{Count, kValue};
+};
+
+bool WriteFile(const QString& path, QIODevice::OpenMode mode, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(mode) && file.write(bytes) == bytes.size();
+}
+
+TEST_F(FolderWatcherTest, ReportsAFileCreatedChangedAndRemovedThreeFoldersDeep)
+{
+    ASSERT_TRUE(QDir(m_folder.path()).mkpath(QStringLiteral("jobs/spring/class 4b")));
+    m_watcher.AddFolder(Path(QStringLiteral("jobs")));
+    m_watcher.Start();
+    const QString file = Path(QStringLiteral("jobs/spring/class 4b/layout.qxw"));
+
+    int seen = Seen();
+    ASSERT_TRUE(WriteFile(file, QIODevice::WriteOnly, QByteArray()));
+    EXPECT_TRUE(CalledAfter(seen)) << "created";
+
+    seen = Seen();
+    ASSERT_TRUE(WriteFile(file, QIODevice::Append, "template"));
+    EXPECT_TRUE(CalledAfter(seen)) << "changed";
+
+    seen = Seen();
+    ASSERT_TRUE(QFile::remove(file));
+    EXPECT_TRUE(CalledAfter(seen)) << "removed";
+
+    m_watcher.Stop();
+}
+
+TEST_F(FolderWatcherTest, WatchesFoldersMadeAfterTheStart)
+{
+    ASSERT_TRUE(QDir(m_folder.path()).mkpath(QStringLiteral("jobs")));
+    m_watcher.AddFolder(Path(QStringLiteral("jobs")));
+    m_watcher.Start();
+
+    int seen = Seen();
+    ASSERT_TRUE(QDir(m_folder.path()).mkpath(QStringLiteral("jobs/autumn")));
+    ASSERT_TRUE(CalledAfter(seen));
+
+    seen = Seen();
+    ASSERT_TRUE(WriteFile(Path(QStringLiteral("jobs/autumn/new.qxw")), QIODevice::WriteOnly, "x"));
+    EXPECT_TRUE(CalledAfter(seen));
+}
+
+TEST_F(FolderWatcherTest, WatchesMoreThanSixtyThreeFolders)
+{
+    for (int i = 0; i < 100; ++i) {
+        const QString name = QStringLiteral("folder%1").arg(i);
+        ASSERT_TRUE(QDir(m_folder.path()).mkdir(name));
+        m_watcher.AddFolder(Path(name));
+    }
+    m_watcher.Start();
+
+    const int seen = Seen();
+    ASSERT_TRUE(WriteFile(Path(QStringLiteral("folder99/last.qxw")), QIODevice::WriteOnly, "x"));
+    EXPECT_TRUE(CalledAfter(seen));
+}
+
+TEST_F(FolderWatcherTest, StartsAgainAfterStop)
+{
+    m_watcher.AddFolder(m_folder.path());
+    m_watcher.Start();
+    m_watcher.Stop();
+    m_watcher.Start();
+
+    const int seen = Seen();
+    ASSERT_TRUE(WriteFile(Path(QStringLiteral("again.qxw")), QIODevice::WriteOnly, "x"));
+    EXPECT_TRUE(CalledAfter(seen));
+}
+
+TEST_F(FolderWatcherTest, StopWaitsForARunningCallback)
+{
+    m_watcher.AddFolder(m_folder.path());
+    m_watcher.Start();
+    {
+        std::lock_guard lock(calls().lock);
+        calls().hold = true;
+    }
+    ASSERT_TRUE(WriteFile(Path(QStringLiteral("held.qxw")), QIODevice::WriteOnly, "x"));
+    {
+        std::unique_lock lock(calls().lock);
+        ASSERT_TRUE(calls().changed.wait_for(lock, kDeadline, [&] { return calls().inside; }));
+    }
+
+    bool finishedWhenStopped = false;
+    std::thread stopper([&] {
+        m_watcher.Stop();
+        std::lock_guard lock(calls().lock);
+        finishedWhenStopped = calls().finished;
+    });
+    {
+        std::lock_guard lock(calls().lock);
+        calls().hold = false;
+    }
+    calls().changed.notify_all();
+    stopper.join();
+    EXPECT_TRUE(finishedWhenStopped);
+}
+
+TEST(FolderWatcher, WithoutFoldersOrWithOnlyMissingOnesStopsAtOnce)
+{
+    CFolderWatcher nothing(nullptr, 0);
+    nothing.Start();
+    nothing.Stop();
+
+    CFolderWatcher missing(nullptr, 0);
+    missing.AddFolder(QStringLiteral("/nonexistent/brevanto/templates"));
+    missing.Start();
+    missing.Stop();
+    // And once more after the reset of the stop event.
+    missing.Start();
+}
+
+} // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "foundation/vectordrawing.h"
+#include "imaging/interfaces.h"
+#include "storage/comptr.h"
+
+#include <QByteArray>
+#include <QRgb>
+
+#include <cstdint>
+
+// Pictures for the tests of graphics and masks, made through the engines by class id as the
+// program makes them.
+namespace testpictures {
+
+// Registers the imaging engine and the graphic elements.
+void RegisterEngines();
+
+// An image of one colour.
+ComPtr<qyvImage::IImage> Solid(QRgb color, int width = 4, int height = 3);
+
+// A drawing holding the bytes, as one read from a stored graphic.
+ComPtr<IVectorDrawing> Drawing(const QByteArray& bytes);
+
+// What a picture saves into a stream.
+QByteArray SavedImage(qyvImage::IImage* image, std::int32_t format, std::int32_t quality);
+QByteArray SavedDrawing(IVectorDrawing* drawing);
+
+// The object's count of references.
+std::uint32_t References(IUnknown* object);
+
+} // namespace testpictures

@@ -10,8 +10,8 @@
 // top down with the bytes of each pixel in the order blue, green, red, and writes every line
 // it is handed into its image as opaque pixels.
 class CBmpToImage final
-    : public foundation::DualComObject<qyvImage::IBitmapProcess, qyvImage::IID_IBitmapProcess,
-                                       qyvImage::IBitmapProcessRaster, qyvImage::IID_IBitmapProcessRaster> {
+    : public DualComObject<qyvImage::IBitmapProcess, qyvImage::IID_IBitmapProcess,
+                           qyvImage::IBitmapProcessRaster, qyvImage::IID_IBitmapProcessRaster> {
 public:
     // A new process for a bitmap of width × height, with the one reference of its creator.
     static ComPtr<CBmpToImage> Create(int width, int height);

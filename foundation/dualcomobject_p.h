@@ -1,51 +1,8 @@
 #pragma once
 
-#include "com/unknown.h"
-
-#include <atomic>
-#include <cstdint>
+#include "com/dualcomobject.h"
 
 namespace foundation {
-
-// The reference counting and interface query of an object that answers two interfaces
-// (and IUnknown, through the first). It starts with the one reference its creator hands
-// out and deletes itself with the last Release.
-template <class First, IID FirstId, class Second, IID SecondId>
-class DualComObject : public First, public Second {
-public:
-    HRESULT QueryInterface(REFIID riid, void** ppvObject) override
-    {
-        if (!ppvObject)
-            return E_POINTER;
-        if (riid == IID_IUnknown || riid == FirstId)
-            *ppvObject = static_cast<First*>(this);
-        else if (riid == SecondId)
-            *ppvObject = static_cast<Second*>(this);
-        else {
-            *ppvObject = nullptr;
-            return E_NOINTERFACE;
-        }
-        AddRef();
-        return S_OK;
-    }
-
-    std::uint32_t AddRef() override { return ++m_references; }
-
-    std::uint32_t Release() override
-    {
-        const std::uint32_t left = --m_references;
-        if (left == 0)
-            delete this;
-        return left;
-    }
-
-protected:
-    DualComObject() = default;
-    ~DualComObject() override = default;
-
-private:
-    std::atomic<std::uint32_t> m_references{1};
-};
 
 // Hands a new object out as riid: the creator's reference goes to the caller, or the object
 // goes when it lacks the interface.

@@ -12,7 +12,7 @@ namespace {
 // An element holding one picture of the interface Content.
 template <class Graphic, IID GraphicId, class Content>
 class ContentElement
-    : public foundation::DualComObject<IDesignElement, IID_IDesignElement, Graphic, GraphicId> {
+    : public DualComObject<IDesignElement, IID_IDesignElement, Graphic, GraphicId> {
 protected:
     HRESULT GetContent(Content** content)
     {

@@ -46,7 +46,7 @@ bool IsMetafile(const QByteArray& bytes)
 }
 
 class CVectorDrawing final
-    : public foundation::DualComObject<IVectorDrawing, IID_IVectorDrawing, IVectorPersist, IID_IVectorPersist> {
+    : public DualComObject<IVectorDrawing, IID_IVectorDrawing, IVectorPersist, IID_IVectorPersist> {
 public:
     HRESULT LoadFromFile(const char16_t* path) override
     {

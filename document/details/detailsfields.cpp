@@ -4,7 +4,6 @@
 #include "foundation/myexception.h"
 
 #include <algorithm>
-#include <atomic>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -56,7 +55,6 @@ struct DetailFields::Data {
     // name another definition with the same id.
     void Unindex(const DetailFieldDef& definition);
 
-    std::atomic<std::int32_t> references{1};
     std::vector<std::unique_ptr<DetailFieldDef>> definitions;
     std::map<CObjectID, const DetailFieldDef*> byId;
     std::map<QString, const DetailFieldDef*> byName;
@@ -95,32 +93,10 @@ void DetailFields::Data::Unindex(const DetailFieldDef& definition)
         eraseIfOwn(bySpecial, definition.Special);
 }
 
-DetailFields::DetailFields()
-    : m_data(new Data)
-{
-}
-
-DetailFields::DetailFields(const DetailFields& other) noexcept
-    : m_data(other.m_data)
-{
-    m_data->references.fetch_add(1, std::memory_order_relaxed);
-}
-
-DetailFields& DetailFields::operator=(const DetailFields& other) noexcept
-{
-    other.m_data->references.fetch_add(1, std::memory_order_relaxed);
-    Data* const previous = m_data;
-    m_data = other.m_data;
-    if (previous->references.fetch_sub(1, std::memory_order_acq_rel) == 1)
-        delete previous;
-    return *this;
-}
-
-DetailFields::~DetailFields()
-{
-    if (m_data->references.fetch_sub(1, std::memory_order_acq_rel) == 1)
-        delete m_data;
-}
+DetailFields::DetailFields() = default;
+DetailFields::DetailFields(const DetailFields& other) noexcept = default;
+DetailFields& DetailFields::operator=(const DetailFields& other) noexcept = default;
+DetailFields::~DetailFields() = default;
 
 int DetailFields::GetCount() const
 {
@@ -250,17 +226,12 @@ void DetailFields::Clear()
 
 void DetailFields::Detach()
 {
-    if (m_data->references.load(std::memory_order_acquire) == 1)
-        return;
-    Data* const copy = new Data(*m_data);
-    if (m_data->references.fetch_sub(1, std::memory_order_acq_rel) == 1)
-        delete m_data;
-    m_data = copy;
+    m_data.Detach();
 }
 
 bool DetailFields::operator==(const DetailFields& other) const
 {
-    if (m_data == other.m_data)
+    if (m_data.SharesBodyWith(other.m_data))
         return true;
     return std::equal(m_data->definitions.begin(), m_data->definitions.end(),
                       other.m_data->definitions.begin(), other.m_data->definitions.end(),

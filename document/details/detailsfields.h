@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/details/sharedbody.h"
 #include "foundation/objectid.h"
 
 #include <QString>
@@ -104,7 +105,7 @@ private:
 
     void RemoveDefinition(const DetailFieldDef* definition);
 
-    Data* m_data;
+    SharedBody<Data> m_data;
 };
 
 // The stored record. Reading replaces the list; every definition read gets scope 2 and an

@@ -4,10 +4,8 @@
 #include "document/details/internalerror.h"
 #include "foundation/archive.h"
 
-#include <atomic>
 #include <cstdint>
 #include <iterator>
-#include <memory>
 
 namespace {
 
@@ -17,38 +15,15 @@ constexpr char kSourceName[] = "detailsvalues";
 } // namespace
 
 struct DetailValues::Data {
-    std::atomic<std::int32_t> references{1};
     Map entries;
 };
 
 static_assert(sizeof(DetailValues) == sizeof(void*), "a map is passed around as one pointer");
 
-DetailValues::DetailValues()
-    : m_data(new Data)
-{
-}
-
-DetailValues::DetailValues(const DetailValues& other) noexcept
-    : m_data(other.m_data)
-{
-    m_data->references.fetch_add(1, std::memory_order_relaxed);
-}
-
-DetailValues& DetailValues::operator=(const DetailValues& other) noexcept
-{
-    other.m_data->references.fetch_add(1, std::memory_order_relaxed);
-    Data* const previous = m_data;
-    m_data = other.m_data;
-    if (previous->references.fetch_sub(1, std::memory_order_acq_rel) == 1)
-        delete previous;
-    return *this;
-}
-
-DetailValues::~DetailValues()
-{
-    if (m_data->references.fetch_sub(1, std::memory_order_acq_rel) == 1)
-        delete m_data;
-}
+DetailValues::DetailValues() = default;
+DetailValues::DetailValues(const DetailValues& other) noexcept = default;
+DetailValues& DetailValues::operator=(const DetailValues& other) noexcept = default;
+DetailValues::~DetailValues() = default;
 
 const oleauto::Variant& DetailValues::GetValue(const CObjectID& id) const
 {
@@ -124,13 +99,7 @@ DetailValues::const_iterator DetailValues::end() const
 
 void DetailValues::Detach()
 {
-    if (m_data->references.load(std::memory_order_acquire) == 1)
-        return;
-    auto copy = std::make_unique<Data>();
-    copy->entries = m_data->entries;
-    if (m_data->references.fetch_sub(1, std::memory_order_acq_rel) == 1)
-        delete m_data;
-    m_data = copy.release();
+    m_data.Detach();
 }
 
 Archive& ReadDetailValues(Archive& archive, DetailValues& values)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/details/sharedbody.h"
 #include "foundation/objectid.h"
 #include "oleauto/variantvalue.h"
 
@@ -46,7 +47,7 @@ public:
 private:
     struct Data;
 
-    Data* m_data;
+    SharedBody<Data> m_data;
 };
 
 // The stored record. Reading replaces the map, setting each entry read in turn, so a later

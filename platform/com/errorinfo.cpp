@@ -1,40 +1,15 @@
 #include "com/errorinfo.h"
 
+#include "com/dualcomobject.h"
 #include "win/systemmessage.h"
 
-#include <atomic>
 #include <utility>
 
 namespace {
 
-class ErrorInfoObject final : public IErrorInfo, public ICreateErrorInfo {
+class ErrorInfoObject final
+    : public DualComObject<IErrorInfo, IID_IErrorInfo, ICreateErrorInfo, IID_ICreateErrorInfo> {
 public:
-    HRESULT QueryInterface(REFIID riid, void** ppvObject) override
-    {
-        if (!ppvObject)
-            return E_POINTER;
-        if (riid == IID_IUnknown || riid == IID_IErrorInfo) {
-            *ppvObject = static_cast<IErrorInfo*>(this);
-        } else if (riid == IID_ICreateErrorInfo) {
-            *ppvObject = static_cast<ICreateErrorInfo*>(this);
-        } else {
-            *ppvObject = nullptr;
-            return E_NOINTERFACE;
-        }
-        AddRef();
-        return S_OK;
-    }
-
-    std::uint32_t AddRef() override { return ++m_references; }
-
-    std::uint32_t Release() override
-    {
-        const std::uint32_t left = --m_references;
-        if (left == 0)
-            delete this;
-        return left;
-    }
-
     HRESULT GetGUID(GUID* guid) override
     {
         if (!guid)
@@ -75,8 +50,6 @@ private:
         return S_OK;
     }
 
-    // Error information may be handed to another thread with the failure it describes.
-    std::atomic<std::uint32_t> m_references{1};
     GUID m_guid{};
     QString m_source;
     QString m_description;

@@ -1,5 +1,6 @@
 #include "imaging/imageobject_p.h"
 
+#include "com/dualcomobject.h"
 #include "imaging/encoder_p.h"
 #include "imaging/interfaces.h"
 #include "imaging/lookuptable_p.h"
@@ -13,7 +14,6 @@
 #include <QSaveFile>
 #include <QString>
 
-#include <atomic>
 #include <limits>
 
 namespace qyvImage::detail {
@@ -24,34 +24,9 @@ QString PathText(const char16_t* path)
     return QString::fromUtf16(path);
 }
 
-class ImageObject final : public IBitmapPersist, public ILookupTable {
+class ImageObject final
+    : public DualComObject<IBitmapPersist, IID_IBitmapPersist, ILookupTable, IID_ILookupTable, IID_IImage> {
 public:
-    HRESULT QueryInterface(REFIID riid, void** ppvObject) override
-    {
-        if (!ppvObject)
-            return E_POINTER;
-        if (riid == IID_IUnknown || riid == IID_IImage || riid == IID_IBitmapPersist) {
-            *ppvObject = static_cast<IBitmapPersist*>(this);
-        } else if (riid == IID_ILookupTable) {
-            *ppvObject = static_cast<ILookupTable*>(this);
-        } else {
-            *ppvObject = nullptr;
-            return E_NOINTERFACE;
-        }
-        AddRef();
-        return S_OK;
-    }
-
-    std::uint32_t AddRef() override { return ++m_references; }
-
-    std::uint32_t Release() override
-    {
-        const std::uint32_t left = --m_references;
-        if (left == 0)
-            delete this;
-        return left;
-    }
-
     HRESULT Initialise(std::int32_t option) override
     {
         if (option != 0)
@@ -210,7 +185,6 @@ private:
         return S_OK;
     }
 
-    std::atomic<std::uint32_t> m_references{1};
     Picture m_picture;
 };
 

@@ -52,6 +52,20 @@ QString FindValueKey(QSettings& settings, const QString& valueName)
     return FindWithoutCase(settings.childKeys(), ValueKey(valueName));
 }
 
+// The value stored under the name in an open key's group; ERROR_FILE_NOT_FOUND when the key is
+// not open or has no such value.
+DWORD ReadStored(bool open, HKEY root, const QString& group, const QString& valueName, StoredValue& stored)
+{
+    if (!open)
+        return ERROR_FILE_NOT_FOUND;
+    const auto settings = OpenGroup(root, group);
+    const QString key = FindValueKey(*settings, valueName);
+    if (key.isEmpty())
+        return ERROR_FILE_NOT_FOUND;
+    stored = Decode(settings->value(key));
+    return ERROR_SUCCESS;
+}
+
 } // namespace
 
 DWORD RegKey::Walk(HKEY root, const QString& group, const QString& subKey, bool create)
@@ -118,25 +132,18 @@ void RegKey::Close()
 
 DWORD RegKey::QueryType(const QString& valueName, DWORD& type) const
 {
-    if (!m_open)
-        return ERROR_FILE_NOT_FOUND;
-    const auto settings = OpenGroup(m_root, m_group);
-    const QString key = FindValueKey(*settings, valueName);
-    if (key.isEmpty())
-        return ERROR_FILE_NOT_FOUND;
-    type = Decode(settings->value(key)).type;
+    StoredValue stored;
+    if (const DWORD error = ReadStored(m_open, m_root, m_group, valueName, stored); error != ERROR_SUCCESS)
+        return error;
+    type = stored.type;
     return ERROR_SUCCESS;
 }
 
 DWORD RegKey::QueryString(const QString& valueName, QString& text) const
 {
-    if (!m_open)
-        return ERROR_FILE_NOT_FOUND;
-    const auto settings = OpenGroup(m_root, m_group);
-    const QString key = FindValueKey(*settings, valueName);
-    if (key.isEmpty())
-        return ERROR_FILE_NOT_FOUND;
-    const StoredValue stored = Decode(settings->value(key));
+    StoredValue stored;
+    if (const DWORD error = ReadStored(m_open, m_root, m_group, valueName, stored); error != ERROR_SUCCESS)
+        return error;
     if (stored.type != REG_SZ && stored.type != REG_EXPAND_SZ)
         return ERROR_INVALID_DATA;
     text = stored.text;
@@ -147,13 +154,9 @@ DWORD RegKey::QueryString(const QString& valueName, QString& text) const
 
 DWORD RegKey::QueryDWORD(const QString& valueName, DWORD& value) const
 {
-    if (!m_open)
-        return ERROR_FILE_NOT_FOUND;
-    const auto settings = OpenGroup(m_root, m_group);
-    const QString key = FindValueKey(*settings, valueName);
-    if (key.isEmpty())
-        return ERROR_FILE_NOT_FOUND;
-    const StoredValue stored = Decode(settings->value(key));
+    StoredValue stored;
+    if (const DWORD error = ReadStored(m_open, m_root, m_group, valueName, stored); error != ERROR_SUCCESS)
+        return error;
     if (stored.type != REG_DWORD)
         return ERROR_INVALID_DATA;
     value = stored.number;
@@ -162,13 +165,9 @@ DWORD RegKey::QueryDWORD(const QString& valueName, DWORD& value) const
 
 DWORD RegKey::QueryBinary(const QString& valueName, QByteArray& bytes) const
 {
-    if (!m_open)
-        return ERROR_FILE_NOT_FOUND;
-    const auto settings = OpenGroup(m_root, m_group);
-    const QString key = FindValueKey(*settings, valueName);
-    if (key.isEmpty())
-        return ERROR_FILE_NOT_FOUND;
-    const StoredValue stored = Decode(settings->value(key));
+    StoredValue stored;
+    if (const DWORD error = ReadStored(m_open, m_root, m_group, valueName, stored); error != ERROR_SUCCESS)
+        return error;
     if (stored.type != REG_BINARY)
         return ERROR_INVALID_DATA;
     bytes = stored.bytes;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 struct GlobalBlock {
@@ -29,6 +30,11 @@ public:
     HGLOBAL handle() const { return block_; }
     std::vector<std::byte>& bytes() { return block_->bytes; }
 
+    // Copies up to len bytes from offset into buffer; returns how many there were.
+    std::size_t readAt(std::uint64_t offset, void* buffer, std::size_t len);
+    // Copies len bytes to offset, growing the block first when they reach past its end.
+    HRESULT writeAt(std::uint64_t offset, const void* data, std::size_t len);
+
 private:
     HGLOBAL block_;
     bool deleteOnRelease_;
@@ -36,5 +42,26 @@ private:
 
 // Resizes the block's bytes; E_OUTOFMEMORY when memory runs out or the size cannot be held.
 HRESULT ResizeBlock(std::vector<std::byte>& bytes, std::uint64_t size);
+
+// Calls wrap with the given block, or with a new empty one when none is given, to put an
+// object over it. A block made here is freed again when wrap runs out of memory.
+template <class Wrap>
+HRESULT WrapGivenOrNewBlock(HGLOBAL block, Wrap wrap)
+{
+    const bool made = !block;
+    if (made) {
+        block = GlobalAlloc(GMEM_MOVEABLE, 0);
+        if (!block)
+            return E_OUTOFMEMORY;
+    }
+    try {
+        wrap(block);
+    } catch (const std::bad_alloc&) {
+        if (made)
+            GlobalFree(block);
+        return E_OUTOFMEMORY;
+    }
+    return S_OK;
+}
 
 } // namespace storage

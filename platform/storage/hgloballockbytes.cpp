@@ -1,10 +1,6 @@
 #include "storage/comobject.h"
 #include "storage/globalblock.h"
 
-#include <algorithm>
-#include <cstring>
-#include <memory>
-
 namespace storage {
 namespace {
 
@@ -21,11 +17,7 @@ public:
             *pcbRead = 0;
         if (!pv && cb > 0)
             return STG_E_INVALIDPOINTER;
-        const std::vector<std::byte>& bytes = owner_.bytes();
-        if (ulOffset.QuadPart >= bytes.size() || cb == 0)
-            return S_OK;
-        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(cb, bytes.size() - ulOffset.QuadPart));
-        std::memcpy(pv, bytes.data() + ulOffset.QuadPart, n);
+        const std::size_t n = owner_.readAt(ulOffset.QuadPart, pv, cb);
         if (pcbRead)
             *pcbRead = static_cast<ULONG>(n);
         return S_OK;
@@ -37,15 +29,9 @@ public:
             *pcbWritten = 0;
         if (!pv && cb > 0)
             return STG_E_INVALIDPOINTER;
-        std::vector<std::byte>& bytes = owner_.bytes();
-        const std::uint64_t end = ulOffset.QuadPart + cb;
-        if (end > bytes.size()) {
-            const HRESULT hr = ResizeBlock(bytes, end);
-            if (FAILED(hr))
-                return hr;
-        }
-        if (cb > 0)
-            std::memcpy(bytes.data() + ulOffset.QuadPart, pv, cb);
+        const HRESULT hr = owner_.writeAt(ulOffset.QuadPart, pv, cb);
+        if (FAILED(hr))
+            return hr;
         if (pcbWritten)
             *pcbWritten = cb;
         return S_OK;
@@ -80,20 +66,9 @@ HRESULT CreateILockBytesOnHGlobal(HGLOBAL hGlobal, bool fDeleteOnRelease, ILockB
     if (!pplkbyt)
         return E_INVALIDARG;
     *pplkbyt = nullptr;
-    const bool made = !hGlobal;
-    if (made) {
-        hGlobal = GlobalAlloc(GMEM_MOVEABLE, 0);
-        if (!hGlobal)
-            return E_OUTOFMEMORY;
-    }
-    try {
-        *pplkbyt = new storage::HGlobalLockBytes(hGlobal, fDeleteOnRelease);
-    } catch (const std::bad_alloc&) {
-        if (made)
-            GlobalFree(hGlobal);
-        return E_OUTOFMEMORY;
-    }
-    return S_OK;
+    return storage::WrapGivenOrNewBlock(hGlobal, [&](HGLOBAL block) {
+        *pplkbyt = new storage::HGlobalLockBytes(block, fDeleteOnRelease);
+    });
 }
 
 HRESULT GetHGlobalFromILockBytes(ILockBytes* plkbyt, HGLOBAL* phglobal)

@@ -2,8 +2,6 @@
 #include "storage/globalblock.h"
 #include "storage/streamsupport.h"
 
-#include <algorithm>
-#include <cstring>
 #include <memory>
 
 namespace storage {
@@ -38,16 +36,10 @@ public:
             *pcbWritten = 0;
         if (!pv && cb > 0)
             return STG_E_INVALIDPOINTER;
-        std::vector<std::byte>& bytes = owner_->bytes();
-        const std::uint64_t end = position_ + cb;
-        if (end > bytes.size()) {
-            const HRESULT hr = ResizeBlock(bytes, end);
-            if (FAILED(hr))
-                return hr;
-        }
-        if (cb > 0)
-            std::memcpy(bytes.data() + position_, pv, cb);
-        position_ = end;
+        const HRESULT hr = owner_->writeAt(position_, pv, cb);
+        if (FAILED(hr))
+            return hr;
+        position_ += cb;
         if (pcbWritten)
             *pcbWritten = cb;
         return S_OK;
@@ -104,11 +96,7 @@ private:
 
     std::size_t readAt(std::byte* buffer, std::size_t len)
     {
-        const std::vector<std::byte>& bytes = owner_->bytes();
-        if (position_ >= bytes.size() || len == 0)
-            return 0;
-        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(len, bytes.size() - position_));
-        std::memcpy(buffer, bytes.data() + position_, n);
+        const std::size_t n = owner_->readAt(position_, buffer, len);
         position_ += n;
         return n;
     }
@@ -125,20 +113,9 @@ HRESULT CreateStreamOnHGlobal(HGLOBAL hGlobal, bool fDeleteOnRelease, IStream** 
     if (!ppstm)
         return E_INVALIDARG;
     *ppstm = nullptr;
-    const bool made = !hGlobal;
-    if (made) {
-        hGlobal = GlobalAlloc(GMEM_MOVEABLE, 0);
-        if (!hGlobal)
-            return E_OUTOFMEMORY;
-    }
-    try {
-        *ppstm = new storage::HGlobalStream(std::make_shared<storage::GlobalBlockOwner>(hGlobal, fDeleteOnRelease), 0);
-    } catch (const std::bad_alloc&) {
-        if (made)
-            GlobalFree(hGlobal);
-        return E_OUTOFMEMORY;
-    }
-    return S_OK;
+    return storage::WrapGivenOrNewBlock(hGlobal, [&](HGLOBAL block) {
+        *ppstm = new storage::HGlobalStream(std::make_shared<storage::GlobalBlockOwner>(block, fDeleteOnRelease), 0);
+    });
 }
 
 HRESULT GetHGlobalFromStream(IStream* pstm, HGLOBAL* phglobal)

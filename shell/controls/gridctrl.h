@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <type_traits>
 #include <vector>
 
 class CGridDropTarget;
@@ -379,6 +380,14 @@ private:
     QString GetListTextForValue(int column, const oleauto::Variant& value) const;
     void ClearAllModifiedMarks();
     bool IsValidCell(int row, int column) const;
+    // Stores value in one field of the cell, redrawing the cell when asked; false when there
+    // is no such cell.
+    template <class Field>
+    bool SetCellField(int row, int column, Field CGridCell::*field, const std::type_identity_t<Field>& value,
+                      bool redraw);
+    // The record of the column; null for a column out of range.
+    ColumnRecord* ColumnRecordAt(int column);
+    const ColumnRecord* ColumnRecordAt(int column) const;
 
     // Structure.
     void OnGridFontChanged();

@@ -16,6 +16,19 @@ CGridCell* CGridCtrl::GetCell(int row, int column) const
     return m_cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].get();
 }
 
+template <class Field>
+bool CGridCtrl::SetCellField(int row, int column, Field CGridCell::*field, const std::type_identity_t<Field>& value,
+                             bool redraw)
+{
+    CGridCell* cell = GetCell(row, column);
+    if (!cell)
+        return false;
+    cell->*field = value;
+    if (redraw)
+        RefreshCell(CellId(row, column));
+    return true;
+}
+
 std::unique_ptr<CGridCell> CGridCtrl::CreateCell(int row, int column)
 {
     auto cell = std::make_unique<CGridCell>();
@@ -213,11 +226,7 @@ bool CGridCtrl::SetItemNoHighlight(int row, int column, bool noHighlight)
 
 bool CGridCtrl::SetItemKind(int row, int column, int kind)
 {
-    CGridCell* cell = GetCell(row, column);
-    if (!cell)
-        return false;
-    cell->kind = kind;
-    return true;
+    return SetCellField(row, column, &CGridCell::kind, kind, false);
 }
 
 int CGridCtrl::GetItemKind(int row, int column) const
@@ -234,12 +243,7 @@ unsigned CGridCtrl::GetItemFormat(int row, int column) const
 
 bool CGridCtrl::SetItemFormat(int row, int column, unsigned format)
 {
-    CGridCell* cell = GetCell(row, column);
-    if (!cell)
-        return false;
-    cell->format = format;
-    RefreshCell(CellId(row, column));
-    return true;
+    return SetCellField(row, column, &CGridCell::format, format, true);
 }
 
 QFont CGridCtrl::GetItemFont(int row, int column) const
@@ -250,52 +254,27 @@ QFont CGridCtrl::GetItemFont(int row, int column) const
 
 bool CGridCtrl::SetItemFont(int row, int column, const QFont& cellFont)
 {
-    CGridCell* cell = GetCell(row, column);
-    if (!cell)
-        return false;
-    cell->font = cellFont;
-    RefreshCell(CellId(row, column));
-    return true;
+    return SetCellField(row, column, &CGridCell::font, cellFont, true);
 }
 
 bool CGridCtrl::SetItemBkColour(int row, int column, const QColor& colour)
 {
-    CGridCell* cell = GetCell(row, column);
-    if (!cell)
-        return false;
-    cell->bkColour = colour;
-    RefreshCell(CellId(row, column));
-    return true;
+    return SetCellField(row, column, &CGridCell::bkColour, colour, true);
 }
 
 bool CGridCtrl::SetItemFgColour(int row, int column, const QColor& colour)
 {
-    CGridCell* cell = GetCell(row, column);
-    if (!cell)
-        return false;
-    cell->fgColour = colour;
-    RefreshCell(CellId(row, column));
-    return true;
+    return SetCellField(row, column, &CGridCell::fgColour, colour, true);
 }
 
 bool CGridCtrl::SetItemImage(int row, int column, int image)
 {
-    CGridCell* cell = GetCell(row, column);
-    if (!cell)
-        return false;
-    cell->image = image;
-    RefreshCell(CellId(row, column));
-    return true;
+    return SetCellField(row, column, &CGridCell::image, image, true);
 }
 
 bool CGridCtrl::SetItemEllipsis(int row, int column, int ellipsis)
 {
-    CGridCell* cell = GetCell(row, column);
-    if (!cell)
-        return false;
-    cell->ellipsis = ellipsis;
-    RefreshCell(CellId(row, column));
-    return true;
+    return SetCellField(row, column, &CGridCell::ellipsis, ellipsis, true);
 }
 
 int CGridCtrl::GetItemParam(int row, int column) const
@@ -306,11 +285,7 @@ int CGridCtrl::GetItemParam(int row, int column) const
 
 bool CGridCtrl::SetItemParam(int row, int column, int param)
 {
-    CGridCell* cell = GetCell(row, column);
-    if (!cell)
-        return false;
-    cell->param = param;
-    return true;
+    return SetCellField(row, column, &CGridCell::param, param, false);
 }
 
 bool CGridCtrl::IsCellEditable(int row, int column) const
@@ -350,49 +325,60 @@ void CGridCtrl::ClearAllModifiedMarks()
     }
 }
 
+CGridCtrl::ColumnRecord* CGridCtrl::ColumnRecordAt(int column)
+{
+    if (column < 0 || column >= GetColumnCount())
+        return nullptr;
+    return &m_columnRecords[static_cast<std::size_t>(column)];
+}
+
+const CGridCtrl::ColumnRecord* CGridCtrl::ColumnRecordAt(int column) const
+{
+    if (column < 0 || column >= GetColumnCount())
+        return nullptr;
+    return &m_columnRecords[static_cast<std::size_t>(column)];
+}
+
 void CGridCtrl::SetColumnTemplate(int column, const ItemInfo& cellTemplate)
 {
-    if (column >= 0 && column < GetColumnCount())
-        m_columnRecords[static_cast<std::size_t>(column)].cellTemplate = cellTemplate;
+    if (ColumnRecord* record = ColumnRecordAt(column))
+        record->cellTemplate = cellTemplate;
 }
 
 void CGridCtrl::SetColumnList(int column, const ColumnList& list)
 {
-    if (column >= 0 && column < GetColumnCount())
-        m_columnRecords[static_cast<std::size_t>(column)].list = list;
+    if (ColumnRecord* record = ColumnRecordAt(column))
+        record->list = list;
 }
 
 CGridCtrl::ColumnList CGridCtrl::GetColumnList(int column) const
 {
-    if (column < 0 || column >= GetColumnCount())
-        return ColumnList();
-    return m_columnRecords[static_cast<std::size_t>(column)].list;
+    const ColumnRecord* record = ColumnRecordAt(column);
+    return record ? record->list : ColumnList();
 }
 
 void CGridCtrl::SetColumnData(int column, const oleauto::Variant& data)
 {
-    if (column >= 0 && column < GetColumnCount())
-        m_columnRecords[static_cast<std::size_t>(column)].data = data;
+    if (ColumnRecord* record = ColumnRecordAt(column))
+        record->data = data;
 }
 
 oleauto::Variant CGridCtrl::GetColumnData(int column) const
 {
-    if (column < 0 || column >= GetColumnCount())
-        return oleauto::Variant();
-    return m_columnRecords[static_cast<std::size_t>(column)].data;
+    const ColumnRecord* record = ColumnRecordAt(column);
+    return record ? record->data : oleauto::Variant();
 }
 
 void CGridCtrl::SetColumnValue(int column, int flags)
 {
-    if (column >= 0 && column < GetColumnCount())
-        m_columnRecords[static_cast<std::size_t>(column)].flags = flags;
+    if (ColumnRecord* record = ColumnRecordAt(column))
+        record->flags = flags;
 }
 
 int CGridCtrl::GetColumnValue(int column) const
 {
-    if (column < 0 || column >= GetColumnCount())
-        return 0;
-    return m_columnRecords[static_cast<std::size_t>(column)].flags;
+    const ColumnRecord* record = ColumnRecordAt(column);
+    return record ? record->flags : 0;
 }
 
 void CGridCtrl::SetRowData(int row, const oleauto::Variant& data)

@@ -8,29 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <string>
 
 namespace ownerctltest {
 
 namespace {
-
-// The widgets of every test need one application object for the whole program.
-class WidgetApplication : public testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "ownerctl_tests";
-        static char* argv[] = {name, nullptr};
-        m_app = std::make_unique<QApplication>(argc, argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    std::unique_ptr<QApplication> m_app;
-};
-
-[[maybe_unused]] testing::Environment* const application = testing::AddGlobalTestEnvironment(new WidgetApplication);
 
 void SendMouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, QPoint point,
     Qt::KeyboardModifiers modifiers)

@@ -16,6 +16,22 @@ struct StringEntry {
 constexpr std::array kStrings = {
     StringEntry{IDR_MAINFRAME, "Brevanto"},
     StringEntry{IDS_SCHEMA_VERSION, "2460221"},
+    StringEntry{IDS_JOB_FILES, "Vellacord Ostrel Job Files"},
+    StringEntry{IDS_NEW_JOB, "New job"},
+    StringEntry{IDS_SAVE_JOB_NOW, "Job file has not been saved. Save it now?"},
+    StringEntry{IDS_CANNOT_CREATE_FILE, "Cannot create file."},
+    StringEntry{IDS_CANNOT_SAVE_FILE, "Cannot save file."},
+    StringEntry{IDS_CANNOT_OPEN_FILE, "Cannot open file."},
+    StringEntry{IDS_FILE_IN_USE, "Cannot open file as it is in use."},
+    StringEntry{IDS_FILE_INVALID, "Cannot open file as it is invalid."},
+    StringEntry{IDS_FILE_TOO_NEW, "Cannot open file as it was created in a more recent version of the application."},
+    StringEntry{IDS_ALL_FILES, "All Files"},
+    StringEntry{IDS_TEXT_FILES, "Text Files"},
+    StringEntry{IDS_GRAPHIC_FILES, "Graphic Files"},
+    StringEntry{IDS_BITMAP_FILES, "Bitmap Files"},
+    StringEntry{IDS_VECTOR_FILES, "Vector Files"},
+    StringEntry{IDS_ERROR, "Error"},
+    StringEntry{IDS_UNTITLED, "<untitled>"},
     StringEntry{AFX_IDS_APP_TITLE, "Brevanto"},
 };
 

@@ -2,6 +2,10 @@
 
 #include "foundation/eventbus.h"
 
+#include <QString>
+
+#include <utility>
+
 // The job's file events, fired on the document's event source by its back ends. None carries
 // data: sinks tell them apart by class, or catch the whole family through FileEvent.
 class FileEvent : public Event {};
@@ -15,6 +19,13 @@ class FileSavingAsEvent : public FileEvent {}; // the job is about to be saved u
 class FileSavedEvent : public FileEvent {};    // the job was saved
 class FileFreezeEvent : public FileEvent {};   // the outermost freeze began
 class FileUnfreezeEvent : public FileEvent {}; // the outermost freeze ended
+
+// The job's template folder changed; carries the new folder.
+class TemplateFolderEvent : public Event {
+public:
+    explicit TemplateFolderEvent(QString folder) : Folder(std::move(folder)) {}
+    QString Folder;
+};
 
 // A print run has ended.
 class PostPrintEvent : public Event {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/backendkinds.h"
+#include "document/infosource.h"
 #include "foundation/eventbus.h"
 
 #include <QObject>
@@ -12,6 +13,7 @@
 
 class CDesigns;
 class CTheDocumentImpl;
+struct CDetails;
 
 // The document's Qt face and its event source. The three signals relay the back end's signals
 // of the same names, so that a Qt-side subscriber connects once and keeps receiving them when
@@ -38,8 +40,9 @@ protected:
 
 // The one job document of the program: every view reads and changes the job through it, and
 // it hands each job operation to its current back end. A document made with a kind that has no
-// back end must not be used for job operations. User-interface thread only.
-class CTheDocument : public TheDocumentSignals {
+// back end must not be used for job operations. It is also the job-level info source.
+// User-interface thread only.
+class CTheDocument : public CInfoSource, public TheDocumentSignals {
 public:
     // Reads the default kind from the setting "JobTypes", then makes a back end of the kind
     // (kinds 1 and 2; any other kind leaves the document without one).
@@ -67,6 +70,20 @@ public:
     QString GetTemplateFolder();
     void SetTemplateFolder(const QString& path);
     CDesigns* GetDesigns();
+
+    // --- Info source --------------------------------------------------------------------
+    // The job's fields, answered by the back end: the scope "" or "*" asks the date and time
+    // fields only, "file" (either case) the job's name and path fields only, and no scope
+    // both, the date and time first; any other scope is not answered. False without a back
+    // end.
+    bool GetField(const QString* scope, const QString& key, std::int32_t flags, oleauto::Variant& result,
+                  std::int32_t mode) override;
+    // A detail field of the details, for every info source of the job: in mode 0 the token's
+    // text (a field's value or a name form; non-zero flags take the key as a plain field
+    // name); false when the key names nothing, true with result untouched for an empty
+    // value. Other modes are not answered.
+    bool GetJobField(const CDetails& details, const QString& key, std::int32_t flags, oleauto::Variant& result,
+                     std::int32_t mode);
 
     // --- Runtime helpers ----------------------------------------------------------------
     // A height text in centimetres: a one-letter indicator placed by the job's height

@@ -72,7 +72,8 @@ public:
     // mode 0 only; false for any other key.
     bool GetDateTimeField(const QString& key, oleauto::Variant& result, std::int32_t mode);
     // The job's own keys (either case): "filename" and "jobfilename" the last element of the
-    // path name, "jobname" the title, "pathfilename" and "jobpathfilename" the path name.
+    // path name (the job's name for a database job), "jobname" the title, "pathfilename" and
+    // "jobpathfilename" the path name.
     // Answers in mode 0 only, also with no job open (with empty texts); false for any other
     // key.
     virtual bool GetJobFieldValue(const QString& key, oleauto::Variant& result, std::int32_t mode);

@@ -53,8 +53,10 @@ bool CTheDocumentImpl::GetJobFieldValue(const QString& key, oleauto::Variant& re
     if (mode != 0)
         return false;
     QString text;
+    // An SQL job's path name ends in its key, which says nothing to a reader: its file name
+    // is the job's name.
     if (IsKey(key, "filename") || IsKey(key, "jobfilename"))
-        text = GetFileNameFromPath(GetPathName());
+        text = IsDatabaseJob() ? GetJobTitle() : GetFileNameFromPath(GetPathName());
     else if (IsKey(key, "jobname"))
         text = GetJobTitle();
     else if (IsKey(key, "pathfilename") || IsKey(key, "jobpathfilename"))

@@ -104,6 +104,30 @@ CREATE TABLE Paths (
     CONSTRAINT Paths_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
+-- The rendition sizes of the image sets: a sub-sample of an image set (Type -2 individual,
+-- -1 group images) lists the sizes in which its images are stored in the auxiliary bitmap
+-- store, each with its compression quality. A new job takes the chosen sub-sample, or the
+-- set's default: the one marked IsDefault, else the lowest id.
+CREATE TABLE SubSamples (
+    SubSampleID INT NOT NULL AUTO_INCREMENT,
+    Type SMALLINT NOT NULL,
+    Description VARCHAR(255) NOT NULL DEFAULT '',
+    IsDefault TINYINT NOT NULL DEFAULT 0,
+    PRIMARY KEY (SubSampleID),
+    KEY Type (Type)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE SubSampleSizes (
+    SubSampleSizeID INT NOT NULL AUTO_INCREMENT,
+    SubSampleID INT NOT NULL,
+    Size INT NOT NULL,
+    Quality INT NOT NULL,
+    PRIMARY KEY (SubSampleSizeID),
+    UNIQUE KEY SubSampleSize (SubSampleID, Size),
+    CONSTRAINT SubSampleSizes_SubSample FOREIGN KEY (SubSampleID) REFERENCES SubSamples (SubSampleID)
+        ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
 -- Trim of an image set (ImageType -2 individual, -1 group images) to X:Y; one row per job
 -- and image set, the rows without a job being the defaults a new job copies.
 CREATE TABLE ImageTrims (
@@ -232,6 +256,34 @@ BEGIN
     RETURN result;
 END//
 DELIMITER ;
+
+-- The auxiliary bitmap store of the jobs whose Auxiliary is NULL: the tables of a second
+-- database beside this one, named after it with "_aux" (this database "vellacord", the store
+-- "vellacord_aux"). Each id column holds the id of its object in this database; ImageSizes
+-- holds the rendition sizes of every job, Images one row per image and size.
+SET @aux_db = CONCAT('`', REPLACE(DATABASE(), '`', '``'), '_aux`');
+EXECUTE IMMEDIATE CONCAT('CREATE DATABASE ', @aux_db, ' CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci');
+EXECUTE IMMEDIATE CONCAT('CREATE TABLE ', @aux_db, '.ImageSizes (',
+    'JobID INT NOT NULL, Type SMALLINT NOT NULL, Size INT NOT NULL, Quality INT NOT NULL, ',
+    'PRIMARY KEY (JobID, Type, Size)',
+    ') ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci');
+EXECUTE IMMEDIATE CONCAT('CREATE TABLE ', @aux_db, '.Images (',
+    'ImageID INT NOT NULL, Filename VARCHAR(255) NOT NULL, Size INT NOT NULL, Quality INT NOT NULL, ',
+    'Image LONGBLOB NOT NULL, PRIMARY KEY (ImageID, Size), KEY Size (Size)',
+    ') ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci');
+EXECUTE IMMEDIATE CONCAT('CREATE TABLE ', @aux_db, '.Backgrounds (',
+    'BackgroundID INT NOT NULL, Filename VARCHAR(255) NOT NULL, Image LONGBLOB NOT NULL, ',
+    'PRIMARY KEY (BackgroundID)',
+    ') ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci');
+EXECUTE IMMEDIATE CONCAT('CREATE TABLE ', @aux_db, '.Masks (',
+    'MaskID INT NOT NULL, Filename VARCHAR(255) NOT NULL, Image LONGBLOB NOT NULL, ',
+    'PRIMARY KEY (MaskID)',
+    ') ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci');
+EXECUTE IMMEDIATE CONCAT('CREATE TABLE ', @aux_db, '.Graphics (',
+    'GraphicID INT NOT NULL, Filename VARCHAR(255) NOT NULL, ',
+    'Bitmap LONGBLOB NULL, Vector LONGBLOB NULL, Mask LONGBLOB NULL, ',
+    'PRIMARY KEY (GraphicID)',
+    ') ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci');
 
 -- The schema level of this database, and the lowest program level that may use it.
 INSERT INTO Settings (KeyName, IntegerValue) VALUES

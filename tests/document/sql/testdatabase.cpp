@@ -59,6 +59,8 @@ TestDatabase::~TestDatabase()
         return;
     try {
         m_admin.Query("DROP DATABASE " + m_admin.QuoteIdentifier(m_name));
+        // The schema script makes the auxiliary bitmap store's database beside it.
+        m_admin.Query("DROP DATABASE IF EXISTS " + m_admin.QuoteIdentifier(m_name + QStringLiteral("_aux")));
     } catch (const std::exception& e) {
         ADD_FAILURE() << e.what();
     }

@@ -14,7 +14,8 @@
 namespace sqltest {
 
 // A database of its own on the test server, with a name no other test uses, so that tests
-// can run in parallel; dropped when the object goes.
+// can run in parallel; dropped when the object goes, with the auxiliary store's database
+// that the job database schema makes beside it.
 class TestDatabase {
 public:
     // Failures are reported to the running test and leave IsReady false.

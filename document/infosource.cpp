@@ -1,0 +1,9 @@
+#include "document/infosource.h"
+
+CInfoSource::~CInfoSource() = default;
+
+bool CInfoSource::GetFieldText(const void*, const QString* scope, const QString& key, std::int32_t flags,
+                               oleauto::Variant& result, std::int32_t mode)
+{
+    return GetField(scope, key, flags, result, mode);
+}

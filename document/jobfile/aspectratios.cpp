@@ -1,0 +1,150 @@
+#include "document/jobfile/aspectratios.h"
+
+#include "foundation/archivememory.h"
+#include "registry/profile.h"
+
+#include <QByteArray>
+
+
+namespace {
+
+constexpr std::uint16_t kInnerSchema = 0x0100;
+
+void CheckInnerSchema(Archive& archive, int line)
+{
+    if ((archive.ReadWord() >> 8) != 1)
+        throw Archive::BadSchema(__FILE__, line);
+}
+
+bool ReadFlag(Archive& archive)
+{
+    std::uint8_t flag = 0;
+    archive.Read8(flag);
+    return flag != 0;
+}
+
+void WriteFlag(Archive& archive, bool flag)
+{
+    archive.Write8(static_cast<std::uint8_t>(flag ? 1 : 0));
+}
+
+bool HasHeadGuides(const AspectRatioSet& set)
+{
+    const AspectRatioSet defaults;
+    return set.HeadGuideOn != defaults.HeadGuideOn || set.HeadGuideCentre != defaults.HeadGuideCentre
+        || set.HeadGuideTop != defaults.HeadGuideTop || set.HeadGuideBottom != defaults.HeadGuideBottom
+        || set.HeadGuideX != defaults.HeadGuideX || set.HeadGuideY != defaults.HeadGuideY;
+}
+
+bool HasTrim(const AspectRatioSet& set)
+{
+    const AspectRatioSet defaults;
+    return set.TrimOn != defaults.TrimOn || set.TrimX != defaults.TrimX || set.TrimY != defaults.TrimY;
+}
+
+AspectRatio BuiltInGuide(const char* description, std::int32_t x, std::int32_t y, std::uint32_t color)
+{
+    AspectRatio guide;
+    guide.Description = QString::fromLatin1(description);
+    guide.X = x;
+    guide.Y = y;
+    guide.Color = color;
+    return guide;
+}
+
+// Fills the set from the profile; false when the stored value cannot be read.
+bool LoadDefaultAspectRatios(AspectRatioSet& set)
+{
+    QByteArray bytes;
+    if (!GetProfileBinary(QStringLiteral("General"), QStringLiteral("AspectRatios"), bytes)) {
+        set = AspectRatioSet{{BuiltInGuide("4:5", 4, 5, 0x0000FF), BuiltInGuide("5:7", 5, 7, 0x00FFFF),
+                              BuiltInGuide("2:3", 2, 3, 0x40FF00)}};
+        return true;
+    }
+    try {
+        ArchiveMemory archive(bytes.constData(), static_cast<std::uint32_t>(bytes.size()));
+        ReadAspectRatios(archive, set);
+        return true;
+    } catch (const Archive::Exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+void ReadAspectRatios(Archive& archive, AspectRatioSet& set)
+{
+    const std::uint16_t schema = archive.ReadWord();
+    const int version = schema >> 8;
+    if (version < 1 || version > 3)
+        throw Archive::BadSchema(__FILE__, __LINE__);
+    set = AspectRatioSet();
+    std::uint32_t count = 0;
+    archive.Read32(count);
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(count); ++i) {
+        CheckInnerSchema(archive, __LINE__);
+        AspectRatio preset;
+        CObjectID::Read(archive, preset.OwnerId);
+        archive.ReadString(preset.Description);
+        archive.Read32(preset.X);
+        archive.Read32(preset.Y);
+        archive.Read32(preset.Color);
+        preset.On = ReadFlag(archive);
+        set.Presets.push_back(std::move(preset));
+    }
+    if (version >= 2) {
+        CheckInnerSchema(archive, __LINE__);
+        set.TrimOn = ReadFlag(archive);
+        archive.Read32(set.TrimX);
+        archive.Read32(set.TrimY);
+    }
+    if (version == 3) {
+        CheckInnerSchema(archive, __LINE__);
+        set.HeadGuideOn = ReadFlag(archive);
+        archive.Read32(set.HeadGuideCentre);
+        archive.Read32(set.HeadGuideTop);
+        archive.Read32(set.HeadGuideBottom);
+        archive.Read32(set.HeadGuideX);
+        archive.Read32(set.HeadGuideY);
+    }
+}
+
+void WriteAspectRatios(Archive& archive, const AspectRatioSet& set)
+{
+    const int version = HasHeadGuides(set) ? 3 : HasTrim(set) ? 2 : 1;
+    archive.WriteWord(static_cast<std::uint16_t>(version << 8));
+    archive.Write32(static_cast<std::uint32_t>(set.Presets.size()));
+    for (const AspectRatio& preset : set.Presets) {
+        archive.WriteWord(kInnerSchema);
+        CObjectID::Write(archive, preset.OwnerId);
+        archive.WriteString(preset.Description);
+        archive.Write32(preset.X);
+        archive.Write32(preset.Y);
+        archive.Write32(preset.Color);
+        WriteFlag(archive, preset.On);
+    }
+    if (version >= 2) {
+        archive.WriteWord(kInnerSchema);
+        WriteFlag(archive, set.TrimOn);
+        archive.Write32(set.TrimX);
+        archive.Write32(set.TrimY);
+    }
+    if (version == 3) {
+        archive.WriteWord(kInnerSchema);
+        WriteFlag(archive, set.HeadGuideOn);
+        archive.Write32(set.HeadGuideCentre);
+        archive.Write32(set.HeadGuideTop);
+        archive.Write32(set.HeadGuideBottom);
+        archive.Write32(set.HeadGuideX);
+        archive.Write32(set.HeadGuideY);
+    }
+}
+
+const AspectRatioSet& GetDefaultAspectRatios()
+{
+    static AspectRatioSet set;
+    static bool loaded = false;
+    if (!loaded)
+        loaded = LoadDefaultAspectRatios(set);
+    return set;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "foundation/objectid.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class Archive;
+
+// The crop aspect-ratio presets of a job: guides drawn over images, the trim ratio of images
+// without a crop of their own, and the head guides, which travel together as one record.
+
+// One guide.
+struct AspectRatio {
+    std::int32_t Level = 0; // 0 the job's own, 1 inherited from a default
+    CObjectID OwnerId;
+    QString Description;
+    std::int32_t X = 1;
+    std::int32_t Y = 1;
+    std::uint32_t Color = 0; // 0x00BBGGRR
+    bool On = true;
+
+    friend bool operator==(const AspectRatio&, const AspectRatio&) = default;
+};
+
+// The record's reset state is its default: no presets, no trim (1:1), no head guides
+// (centre 0.5, top 0.08, bottom 0.82, frame 2:3).
+struct AspectRatioSet {
+    std::vector<AspectRatio> Presets; // in display order
+    bool TrimOn = false;
+    std::int32_t TrimX = 1;
+    std::int32_t TrimY = 1;
+    bool HeadGuideOn = false;
+    float HeadGuideCentre = 0.5f;
+    float HeadGuideTop = 0.08f;
+    float HeadGuideBottom = 0.82f;
+    std::int32_t HeadGuideX = 2;
+    std::int32_t HeadGuideY = 3;
+
+    friend bool operator==(const AspectRatioSet&, const AspectRatioSet&) = default;
+};
+
+// Stored form: u16 schema 0x0300 when a head-guide field differs from its default, else
+// 0x0200 when the trim does, else 0x0100; u32 preset count; per preset u16 0x0100, the owner
+// id (CObjectID form), the description, i32 x, i32 y, u32 colour and a byte on; from 0x0200
+// u16 0x0100, a byte trim on, i32 trim x and y; at 0x0300 u16 0x0100, a byte head guide on,
+// the centre, top and bottom as 32-bit floats, i32 x and y.
+// The reader takes a first schema word of version 1, 2 or 3 and inner words of version 1,
+// else raises Archive::BadSchema; it empties the presets and resets trim and head guides
+// first, then fills the set in place. Presets read have level 0.
+void ReadAspectRatios(Archive& archive, AspectRatioSet& set);
+void WriteAspectRatios(Archive& archive, const AspectRatioSet& set);
+
+// The program-wide presets new jobs start from: the binary value "AspectRatios" of the
+// profile section "General" in the stored form, or, when there is none, the guides "4:5",
+// "5:7" and "2:3", all on. A value that cannot be read is read again at the next call; the
+// set then holds what the reader got to. User-interface thread only.
+const AspectRatioSet& GetDefaultAspectRatios();

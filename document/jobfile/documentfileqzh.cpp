@@ -1,0 +1,539 @@
+// The job-file back end's file operations: creating, opening, saving, closing, compacting
+// and deleting job files, and the storage helpers every family of the job file uses.
+
+#include "document/jobfile/thedocumentqzh.h"
+
+#include "com/errorinfo.h"
+#include "document/documentevents.h"
+#include "document/documentruntime.h"
+#include "document/jobfile/aspectratios.h"
+#include "document/jobfile/jobfiledialogs.h"
+#include "document/jobfile/jobfileevents.h"
+#include "document/jobfile/jobfilemessages.h"
+#include "document/jobfile/jobfilesettings.h"
+#include "document/jobfile/jobfilestorage.h"
+#include "document/thedocument.h"
+#include "foundation/filesystem.h"
+#include "foundation/myexception.h"
+#include "foundation/randomnumbers.h"
+#include "oleauto/bstr.h"
+#include "resources/stringids.h"
+#include "resources/stringtable.h"
+#include "win/systemmessage.h"
+
+#include <QFile>
+#include <QGuiApplication>
+
+#include <cerrno>
+#include <optional>
+#include <sys/stat.h>
+
+namespace {
+
+const char16_t* Name(const QString& text)
+{
+    return reinterpret_cast<const char16_t*>(text.utf16());
+}
+
+void Check(HRESULT hr, int line)
+{
+    if (FAILED(hr))
+        throw CMyException(hr, "hr", __FILE__, line);
+}
+
+// "<what failed> Error: <the system's text for the code>".
+QString StorageMessage(unsigned int textId, HRESULT hr)
+{
+    return LoadStringResource(textId) + u' ' + LoadStringResource(IDS_ERROR) + QStringLiteral(": ")
+        + win::SystemMessageText(hr);
+}
+
+// Long operations freeze the back end, so that views hold their updates until the end.
+class FreezeScope {
+public:
+    explicit FreezeScope(CTheDocumentImpl& backEnd)
+        : m_backEnd(backEnd)
+    {
+        m_backEnd.Freeze(0);
+    }
+    ~FreezeScope() { m_backEnd.Unfreeze(0); }
+    FreezeScope(const FreezeScope&) = delete;
+    FreezeScope& operator=(const FreezeScope&) = delete;
+
+private:
+    CTheDocumentImpl& m_backEnd;
+};
+
+// The wait cursor while the file is read or written, where there is a screen to show it.
+class WaitCursor {
+public:
+    WaitCursor()
+        : m_shown(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+    {
+        if (m_shown)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~WaitCursor()
+    {
+        if (m_shown)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    bool m_shown;
+};
+
+// A new random GUID (version 4).
+JobFileId NewFileId()
+{
+    JobFileId id;
+    RandomBytes(id.data(), id.size());
+    id[7] = static_cast<std::uint8_t>((id[7] & 0x0F) | 0x40);
+    id[8] = static_cast<std::uint8_t>((id[8] & 0x3F) | 0x80);
+    return id;
+}
+
+// A parameter converted to the type; a value that does not convert raises its COM error.
+std::optional<oleauto::Variant> Parameter(const NewJobParameters& parameters, const char* name, VARTYPE type)
+{
+    const auto it = parameters.find(QString::fromLatin1(name));
+    if (it == parameters.end())
+        return std::nullopt;
+    oleauto::Variant value(it->second);
+    if (const HRESULT hr = value.ChangeType(type); FAILED(hr))
+        ThrowComError(hr);
+    return value;
+}
+
+bool BoolParameter(const NewJobParameters& parameters, const char* name)
+{
+    const auto value = Parameter(parameters, name, VT_BOOL);
+    return value && value->get().boolVal != 0;
+}
+
+bool SameFile(const QString& first, const QString& second)
+{
+    if (first == second)
+        return true;
+    struct stat a {};
+    struct stat b {};
+    return ::stat(QFile::encodeName(first).constData(), &a) == 0
+        && ::stat(QFile::encodeName(second).constData(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+} // namespace
+
+bool CTheDocumentQZH::NewJob(const QString& path, std::int32_t flags, const NewJobParameters& parameters,
+                             bool /*copyDesigns*/)
+{
+    if (IsBusy())
+        return false;
+    const JobFileSettings& settings = GetJobFileSettings();
+    QString filePath = path;
+    if (filePath.isEmpty() && settings.FileOnNew) {
+        const auto dialog = CreateFileDialog(true);
+        if (!ShowFileDialog(nullptr, LoadStringResource(IDS_NEW_JOB), true, *dialog, filePath))
+            return false;
+    }
+    // Nothing goes on over a job that refuses to close: it stays as it was.
+    if (m_open && !CloseJob())
+        return false;
+    const QString tempPath = filePath.isEmpty() ? MakeUntitledFile() : QString();
+    const QString target = tempPath.isEmpty() ? filePath : tempPath;
+
+    const QString packSetBefore = m_selectedPackSet;
+    const QString templateFolderBefore = m_attributes.AttributeText3;
+    m_root.Reset();
+    ComPtr<IStorage> root;
+    if (const HRESULT hr = jobfile::CreateJobFile(target, (flags & kCreateDirect) == 0, root); FAILED(hr)) {
+        if (!tempPath.isEmpty())
+            jobfile::RemoveFile(tempPath);
+        throw CMyException(hr, StorageMessage(IDS_CANNOT_CREATE_FILE, hr));
+    }
+
+    // A failure on the way removes the half-made file and leaves no job open.
+    try {
+        // The job is made in copies, so that the members keep what they held until it stands.
+        JobAttributes attributes = m_attributes;
+        attributes.WorkspaceCode.clear();
+        attributes.AttributeText3.clear();
+        if (!BoolParameter(parameters, "Empty"))
+            attributes.AspectRatios = GetDefaultAspectRatios();
+        const auto draftSize = Parameter(parameters, "DraftSize", VT_I4);
+        attributes.DraftSize = draftSize ? draftSize->get().lVal : settings.DefaultDraftSize;
+        attributes.PrimaryImageFirst = BoolParameter(parameters, "PrimaryIsFirst");
+        attributes.MonitorMismatched = BoolParameter(parameters, "MonitorMismatched");
+        if (flags & kClearIndexedImages)
+            attributes.IndexedImages = false;
+        if (flags & kNoImportSize)
+            attributes.ImportSize = 0;
+        QzhHeader header;
+        const auto fileKey = Parameter(parameters, "FileKey", VT_BSTR);
+        header.FileKey = fileKey ? oleauto::ToQString(fileKey->get().bstrVal) : MakeRandomCode();
+        header.FileId = NewFileId();
+        header.OpenCount = 1;
+
+        m_root = std::move(root);
+        m_attributes = std::move(attributes);
+        m_header = std::move(header);
+        m_selectedQueue.clear();
+        m_selectedPackSet.clear();
+        m_creator.Clear();
+        m_saver.Clear();
+        m_open = true;
+        m_readOnly = false;
+        m_path = filePath;
+        m_tempPath = tempPath;
+        if (settings.FileOnNew)
+            Save();
+    } catch (...) {
+        root.Reset();
+        m_root.Reset();
+        m_open = false;
+        m_path.clear();
+        m_tempPath.clear();
+        jobfile::RemoveFile(target);
+        throw;
+    }
+
+    m_modified = false;
+    FileNewEvent created;
+    Document()->Fire(created);
+    FireOpenedEvents(packSetBefore, templateFolderBefore);
+    return true;
+}
+
+QString CTheDocumentQZH::MakeUntitledFile() const
+{
+    const QString prefix = QStringLiteral("~vq");
+    QString path;
+    MakeTempFileName(GetJobFileSettings().FilesPath, prefix, 0, path);
+    if (path.isEmpty())
+        MakeTempFileName(QString(), prefix, 0, path);
+    if (path.isEmpty())
+        throw CMyException(jobfile::HResultFromErrno(errno), "HRESULT_FROM_WIN32(GetLastError())", __FILE__, __LINE__);
+    return path;
+}
+
+void CTheDocumentQZH::OpenRootStorage(const QString& path, bool readOnly)
+{
+    ComPtr<IStorage> root;
+    HRESULT hr = S_OK;
+    if (readOnly) {
+        hr = jobfile::OpenJobFileForReading(path, false, root);
+    } else {
+        hr = jobfile::OpenJobFileForWriting(path, root);
+        if (hr == STG_E_ACCESSDENIED) {
+            hr = jobfile::OpenJobFileForReading(path, true, root);
+            readOnly = true;
+        }
+    }
+    if (FAILED(hr)) {
+        throw CMyException(hr, hr == STG_E_LOCKVIOLATION ? LoadStringResource(IDS_FILE_IN_USE)
+                                                          : StorageMessage(IDS_CANNOT_OPEN_FILE, hr));
+    }
+    m_root = std::move(root);
+    m_readOnly = readOnly;
+}
+
+bool CTheDocumentQZH::OpenJob(const QString& path, std::int32_t flags)
+{
+    if (IsBusy())
+        return false;
+    // Nothing goes on over a job that refuses to close: it stays as it was.
+    if (m_open && !CloseJob())
+        return false;
+    m_root.Reset();
+    OpenRootStorage(path, (flags & kOpenReadOnly) != 0);
+
+    const WaitCursor wait;
+    const QString templateFolderBefore = m_attributes.AttributeText3;
+    const QString packSetBefore = m_selectedPackSet;
+    try {
+        ReadQzhHeader();
+    } catch (...) {
+        ReleaseJob();
+        throw;
+    }
+    ++m_header.OpenCount;
+
+    m_open = true;
+    m_path = path;
+    m_modified = false;
+    FileOpenEvent opened;
+    Document()->Fire(opened);
+    FireOpenedEvents(packSetBefore, templateFolderBefore);
+    return true;
+}
+
+void CTheDocumentQZH::FireOpenedEvents(const QString& packSetBefore, const QString& templateFolderBefore)
+{
+    QueuesSelectedEvent queues(m_selectedQueue);
+    Document()->Fire(queues);
+    if (m_selectedPackSet != packSetBefore) {
+        PackSetSelectedEvent packSet(m_selectedPackSet);
+        Document()->Fire(packSet);
+    }
+    if (m_attributes.AttributeText3 != templateFolderBefore) {
+        TemplateFolderEvent folder(m_attributes.AttributeText3);
+        Document()->Fire(folder);
+    }
+}
+
+bool CTheDocumentQZH::ReopenJob(std::int32_t flags)
+{
+    if (!m_open)
+        return false;
+    const QString path = m_path;
+    return CloseJob() && OpenJob(path, flags);
+}
+
+bool CTheDocumentQZH::Save()
+{
+    if (IsBusy() || !m_open)
+        return false;
+    if (m_readOnly)
+        return true;
+    if (!GetJobFileSettings().FileOnNew && IsUntitled())
+        return SaveJobAs();
+    const FreezeScope freeze(*this);
+    FileSavingEvent saving;
+    Document()->Fire(saving);
+    {
+        const WaitCursor wait;
+        WriteQzhHeader();
+    }
+    m_modified = false;
+    FileSavedEvent saved;
+    Document()->Fire(saved);
+    return true;
+}
+
+bool CTheDocumentQZH::SaveJobAs()
+{
+    if (IsBusy() || !m_open)
+        return false;
+    QString chosen;
+    const auto dialog = CreateFileDialog(true);
+    if (!ShowFileDialog(nullptr, LoadStringResource(IDS_NEW_JOB), true, *dialog, chosen))
+        return false;
+    // The job's own file under another spelling: saved in place, as the user spelled it.
+    if (!m_path.isEmpty() && chosen.compare(m_path, Qt::CaseInsensitive) == 0 && SameFile(chosen, m_path)) {
+        m_path = chosen;
+        return Save();
+    }
+
+    const FreezeScope freeze(*this);
+    FileSavingAsEvent savingAs;
+    Document()->Fire(savingAs);
+    const WaitCursor wait;
+    HRESULT hr = S_OK;
+    ComPtr<IStorage> saved;
+    bool written = false;
+    if (!m_tempPath.isEmpty()) {
+        WriteQzhHeader();
+        written = true;
+        m_root.Reset();
+        hr = jobfile::MoveFileReplacing(m_tempPath, chosen);
+        if (SUCCEEDED(hr)) {
+            // The job lives in the chosen file from here on, even when it cannot be opened.
+            m_tempPath.clear();
+            m_path = chosen;
+            hr = jobfile::OpenJobFileForWriting(chosen, saved);
+        } else {
+            // The job stays where it was.
+            ComPtr<IStorage> again;
+            if (SUCCEEDED(jobfile::OpenJobFileForWriting(m_tempPath, again)))
+                m_root = std::move(again);
+        }
+    } else {
+        ComPtr<IStorage> copy;
+        hr = jobfile::CreateJobFile(chosen, false, copy);
+        // Only a file this call made is removed again: a refused create may name a file that
+        // somebody else has open.
+        const bool created = SUCCEEDED(hr);
+        if (created)
+            hr = m_root->CopyTo(copy.Get());
+        if (SUCCEEDED(hr))
+            hr = copy->Commit(STGC_DEFAULT);
+        copy.Reset();
+        if (SUCCEEDED(hr))
+            hr = jobfile::OpenJobFileForWriting(chosen, saved);
+        if (FAILED(hr) && created)
+            jobfile::RemoveFile(chosen);
+    }
+    if (FAILED(hr))
+        throw CMyException(hr, StorageMessage(IDS_CANNOT_SAVE_FILE, hr));
+
+    m_root = std::move(saved);
+    m_path = chosen;
+    m_readOnly = false;
+    if (!written)
+        WriteQzhHeader();
+    m_modified = false;
+    FileSavingAsEvent savedAs;
+    Document()->Fire(savedAs);
+    return true;
+}
+
+bool CTheDocumentQZH::SaveCopyTo(const QString& path)
+{
+    ComPtr<IStorage> copy;
+    Check(jobfile::CreateJobFile(path, false, copy), __LINE__);
+    HRESULT hr = m_root ? m_root->CopyTo(copy.Get()) : E_POINTER;
+    if (SUCCEEDED(hr))
+        hr = copy->Commit(STGC_DEFAULT);
+    copy.Reset();
+    if (FAILED(hr))
+        jobfile::RemoveFile(path);
+    Check(hr, __LINE__);
+    return true;
+}
+
+bool CTheDocumentQZH::CloseJob()
+{
+    if (!m_open)
+        return true;
+    const FreezeScope freeze(*this);
+    if (GetJobFileSettings().FileOnNew && m_modified && !Save())
+        return false;
+    FileClosingEvent closing;
+    Document()->Fire(closing);
+    emit fileClosing();
+    ReleaseJob();
+    FileCloseEvent closed;
+    Document()->Fire(closed);
+    emit fileClosed();
+    return true;
+}
+
+// The file id, key and open count, the read-only flag, the workspace code, the attribute
+// texts, the indexed-images flag, the sizes and the aspect-ratio presets stay for the next
+// job, which starts from them.
+void CTheDocumentQZH::ReleaseJob()
+{
+    // Each entity family's reset joins here as the family is built, in this order: images,
+    // details, notes, graphics, masks, backgrounds, orders, groups, colour settings.
+    m_root.Reset();
+    m_attributes.PrimaryImageFirst = false;
+    m_attributes.MonitorMismatched = false;
+    m_open = false;
+    m_path.clear();
+    if (!m_tempPath.isEmpty()) {
+        jobfile::RemoveFile(m_tempPath);
+        m_tempPath.clear();
+    }
+    m_imageViews.clear();
+    m_heightSettings = HeightSettings();
+    m_products.clear();
+    m_offer = OfferRecord();
+    m_modified = false;
+}
+
+bool CTheDocumentQZH::Compact()
+{
+    if (!m_open)
+        return false;
+    const QString path = m_path;
+    if (!CloseJob())
+        return false;
+    // An untitled job leaves no file behind to compact.
+    if (path.isEmpty())
+        return true;
+
+    const WaitCursor wait;
+    const QString compacted = path + QStringLiteral(".cmp");
+    ComPtr<IStorage> source;
+    Check(jobfile::OpenJobFileExclusive(path, source), __LINE__);
+    bool made = false;
+    try {
+        ComPtr<IStorage> target;
+        Check(jobfile::CreateJobFile(compacted, false, target), __LINE__);
+        made = true;
+        Check(source->CopyTo(target.Get()), __LINE__);
+        Check(target->Commit(STGC_DEFAULT), __LINE__);
+        target.Reset();
+        // The copy must read back whole before it takes the job file's place.
+        ComPtr<IStorage> copy;
+        Check(jobfile::OpenJobFileForReading(compacted, false, copy), __LINE__);
+        const HRESULT same = jobfile::CompareElementTrees(source.Get(), copy.Get());
+        Check(same == S_FALSE ? STG_E_DOCFILECORRUPT : same, __LINE__);
+        copy.Reset();
+        source.Reset();
+        Check(jobfile::ReplaceFileAtomically(compacted, path), __LINE__);
+    } catch (...) {
+        if (made)
+            jobfile::RemoveFile(compacted);
+        throw;
+    }
+    return true;
+}
+
+bool CTheDocumentQZH::DeleteJob()
+{
+    const QString path = m_path;
+    m_modified = false;
+    if (!CloseJob())
+        return false;
+    if (!path.isEmpty())
+        Check(jobfile::RemoveFile(path), __LINE__);
+    return true;
+}
+
+bool CTheDocumentQZH::SaveModified()
+{
+    if (!m_open)
+        return true;
+    if (IsBusy())
+        return false;
+    const FreezeScope freeze(*this);
+    if (!m_modified || GetJobFileSettings().FileOnNew)
+        return true;
+    switch (ShowJobFileMessage(LoadStringResource(IDS_SAVE_JOB_NOW), QMessageBox::Question,
+                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+        return Save();
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CTheDocumentQZH::CommitRoot()
+{
+    Check(m_root ? m_root->Commit(STGC_DEFAULT) : E_POINTER, __LINE__);
+}
+
+ComPtr<IStorage> CTheDocumentQZH::OpenStorage(IStorage* parent, const QString& name, bool create)
+{
+    Check(parent ? S_OK : E_POINTER, __LINE__);
+    ComPtr<IStorage> child;
+    HRESULT hr = parent->OpenStorage(Name(name), STGM_SHARE_EXCLUSIVE | (m_readOnly ? STGM_READ : STGM_READWRITE),
+                                     child.ReleaseAndGetAddressOf());
+    if (hr == STG_E_FILENOTFOUND && create && !m_readOnly)
+        hr = parent->CreateStorage(Name(name), STGM_CREATE | STGM_SHARE_EXCLUSIVE | STGM_READWRITE,
+                                   child.ReleaseAndGetAddressOf());
+    Check(hr, __LINE__);
+    return child;
+}
+
+ComPtr<IStream> CTheDocumentQZH::OpenStream(IStorage* parent, const QString& name, bool create)
+{
+    Check(parent ? S_OK : E_POINTER, __LINE__);
+    ComPtr<IStream> child;
+    HRESULT hr = parent->OpenStream(Name(name), STGM_SHARE_EXCLUSIVE | (m_readOnly ? STGM_READ : STGM_READWRITE),
+                                    child.ReleaseAndGetAddressOf());
+    if (hr == STG_E_FILENOTFOUND && create && !m_readOnly)
+        hr = parent->CreateStream(Name(name), STGM_CREATE | STGM_SHARE_EXCLUSIVE | STGM_READWRITE,
+                                  child.ReleaseAndGetAddressOf());
+    Check(hr, __LINE__);
+    return child;
+}
+
+HRESULT CTheDocumentQZH::DestroyElement(IStorage* storage, const QString& name)
+{
+    return storage ? storage->DestroyElement(Name(name)) : S_FALSE;
+}

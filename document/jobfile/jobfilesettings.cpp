@@ -1,0 +1,7 @@
+#include "document/jobfile/jobfilesettings.h"
+
+JobFileSettings& GetJobFileSettings()
+{
+    static JobFileSettings settings;
+    return settings;
+}

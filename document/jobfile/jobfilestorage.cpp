@@ -1,0 +1,193 @@
+#include "document/jobfile/jobfilestorage.h"
+
+#include "storage/storage.h"
+#include "win/win32error.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
+#include <vector>
+
+namespace jobfile {
+namespace {
+
+constexpr DWORD ERROR_NOT_SAME_DEVICE = 17;
+constexpr DWORD ERROR_DISK_FULL = 112;
+
+const char16_t* Name(const QString& text)
+{
+    return reinterpret_cast<const char16_t*>(text.utf16());
+}
+
+HRESULT OpenRoot(const QString& path, DWORD mode, ComPtr<IStorage>& root)
+{
+    return StgOpenStorage(Name(path), mode, root.ReleaseAndGetAddressOf());
+}
+
+// The elements of a storage, in the storage's order.
+HRESULT Elements(IStorage* storage, std::vector<STATSTG>& elements)
+{
+    ComPtr<IEnumSTATSTG> walk;
+    HRESULT hr = storage->EnumElements(walk.ReleaseAndGetAddressOf());
+    if (FAILED(hr))
+        return hr;
+    STATSTG element;
+    ULONG fetched = 0;
+    while ((hr = walk->Next(1, &element, &fetched)) == S_OK && fetched == 1)
+        elements.push_back(std::move(element));
+    return FAILED(hr) ? hr : S_OK;
+}
+
+HRESULT OpenChildStorage(IStorage* parent, const std::u16string& name, ComPtr<IStorage>& child)
+{
+    return parent->OpenStorage(name.c_str(), STGM_SHARE_EXCLUSIVE | STGM_READ, child.ReleaseAndGetAddressOf());
+}
+
+HRESULT FlushFolderOf(const QString& path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return HResultFromErrno(errno);
+    const int result = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    return result == 0 ? S_OK : HResultFromErrno(error);
+}
+
+} // namespace
+
+HRESULT CreateJobFile(const QString& path, bool transacted, ComPtr<IStorage>& root)
+{
+    const DWORD mode = STGM_CREATE | STGM_SHARE_EXCLUSIVE | STGM_READWRITE | (transacted ? STGM_TRANSACTED : 0);
+    return StgCreateDocfile(Name(path), mode, root.ReleaseAndGetAddressOf());
+}
+
+HRESULT OpenJobFileForWriting(const QString& path, ComPtr<IStorage>& root)
+{
+    return OpenRoot(path, STGM_TRANSACTED | STGM_SHARE_DENY_WRITE | STGM_READWRITE, root);
+}
+
+HRESULT OpenJobFileForReading(const QString& path, bool transacted, ComPtr<IStorage>& root)
+{
+    return OpenRoot(path, (transacted ? STGM_TRANSACTED : 0) | STGM_SHARE_DENY_WRITE | STGM_READ, root);
+}
+
+HRESULT OpenJobFileExclusive(const QString& path, ComPtr<IStorage>& root)
+{
+    return OpenRoot(path, STGM_SHARE_EXCLUSIVE | STGM_READ, root);
+}
+
+bool StorageExists(IStorage* storage, const QString& name)
+{
+    ComPtr<IStorage> child;
+    return storage && SUCCEEDED(storage->OpenStorage(Name(name), STGM_SHARE_EXCLUSIVE | STGM_READ,
+                                                     child.ReleaseAndGetAddressOf()));
+}
+
+bool StreamExists(IStorage* storage, const QString& name)
+{
+    ComPtr<IStream> child;
+    return storage && SUCCEEDED(storage->OpenStream(Name(name), STGM_SHARE_EXCLUSIVE | STGM_READ,
+                                                    child.ReleaseAndGetAddressOf()));
+}
+
+HRESULT CompareElementTrees(IStorage* first, IStorage* second)
+{
+    std::vector<STATSTG> firsts;
+    std::vector<STATSTG> seconds;
+    HRESULT hr = Elements(first, firsts);
+    if (SUCCEEDED(hr))
+        hr = Elements(second, seconds);
+    if (FAILED(hr))
+        return hr;
+    if (firsts.size() != seconds.size())
+        return S_FALSE;
+    for (std::size_t i = 0; i < firsts.size(); ++i) {
+        const STATSTG& a = firsts[i];
+        const STATSTG& b = seconds[i];
+        if (a.pwcsName != b.pwcsName || a.type != b.type)
+            return S_FALSE;
+        if (a.type == STGTY_STREAM) {
+            if (a.cbSize.QuadPart != b.cbSize.QuadPart)
+                return S_FALSE;
+            continue;
+        }
+        ComPtr<IStorage> childA;
+        ComPtr<IStorage> childB;
+        hr = OpenChildStorage(first, a.pwcsName, childA);
+        if (SUCCEEDED(hr))
+            hr = OpenChildStorage(second, b.pwcsName, childB);
+        if (SUCCEEDED(hr))
+            hr = CompareElementTrees(childA.Get(), childB.Get());
+        if (hr != S_OK)
+            return hr;
+    }
+    return S_OK;
+}
+
+HRESULT ReplaceFileAtomically(const QString& source, const QString& target)
+{
+    if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0)
+        return HResultFromErrno(errno);
+    return FlushFolderOf(target);
+}
+
+HRESULT MoveFileReplacing(const QString& source, const QString& target)
+{
+    const QByteArray from = QFile::encodeName(source);
+    const QByteArray to = QFile::encodeName(target);
+    if (std::rename(from.constData(), to.constData()) == 0)
+        return FlushFolderOf(target);
+    if (errno != EXDEV)
+        return HResultFromErrno(errno);
+    std::error_code error;
+    std::filesystem::copy_file(from.toStdString(), to.toStdString(),
+                               std::filesystem::copy_options::overwrite_existing, error);
+    if (error)
+        return HResultFromErrno(error.value());
+    std::filesystem::remove(from.toStdString(), error);
+    return S_OK;
+}
+
+HRESULT RemoveFile(const QString& path)
+{
+    if (::unlink(QFile::encodeName(path).constData()) == 0)
+        return S_OK;
+    return errno == ENOENT ? S_FALSE : HResultFromErrno(errno);
+}
+
+HRESULT HResultFromErrno(int error)
+{
+    switch (error) {
+    case ENOENT:
+        return HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);
+    case ENOTDIR:
+    case ENAMETOOLONG:
+        return HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case EBUSY:
+        return HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED);
+    case EEXIST:
+        return HRESULT_FROM_WIN32(ERROR_ALREADY_EXISTS);
+    case EXDEV:
+        return HRESULT_FROM_WIN32(ERROR_NOT_SAME_DEVICE);
+    case ENOSPC:
+    case EDQUOT:
+        return HRESULT_FROM_WIN32(ERROR_DISK_FULL);
+    case ENOMEM:
+        return HRESULT_FROM_WIN32(ERROR_NOT_ENOUGH_MEMORY);
+    default:
+        return E_FAIL;
+    }
+}
+
+} // namespace jobfile

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "document/heightsettings.h"
+#include "document/jobfile/offer.h"
+#include "document/jobfile/qzhstreams.h"
+#include "document/jobversioninfo.h"
+#include "document/thedocumentimpl.h"
+#include "storage/comptr.h"
+#include "storage/interfaces.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <string>
+
+class CTheDocument;
+
+// The back end that keeps the job in a job file: a compound file read into memory when the
+// job is opened and written back when it is saved. The file's root storage stays open while
+// the job is open, so that others cannot write it meanwhile; opened for writing it is
+// transacted, so that nothing reaches the file before a save commits. User-interface thread
+// only.
+class CTheDocumentQZH : public CTheDocumentImpl {
+    Q_OBJECT
+public:
+    // Bits of NewJob's flags.
+    enum CreateFlags : std::int32_t {
+        kClearIndexedImages = 1,
+        kNoImportSize = 2,
+        kCreateDirect = 4,
+    };
+    // Bits of OpenJob's and ReopenJob's flags.
+    enum OpenFlags : std::int32_t {
+        kOpenReadOnly = 2,
+    };
+
+    explicit CTheDocumentQZH(CTheDocument& document);
+    ~CTheDocumentQZH() override;
+
+    // --- File and job -------------------------------------------------------------------
+    // An empty path makes an untitled job in a temporary file ("~vq" and a hexadecimal
+    // number, ".tmp") in the remembered job-file folder or else the system's temporary
+    // folder, unless FileOnNew asks for a path at once. Parameters read: "Empty", "DraftSize",
+    // "PrimaryIsFirst", "MonitorMismatched" and "FileKey". False when busy, when the user
+    // cancels, or when the open job cannot be closed.
+    bool NewJob(const QString& path, std::int32_t flags, const NewJobParameters& parameters,
+                bool copyDesigns) override;
+    // Closes an open job first (false, and nothing changed, when it cannot be closed).
+    // Refused storage opens raise CMyException with the in-use text or the cannot-open
+    // text; a file that is not a job file raises the reader's failure, with no job open.
+    bool OpenJob(const QString& path, std::int32_t flags) override;
+    bool ReopenJob(std::int32_t flags) override;
+    // Writes every stream and commits; an untitled job without FileOnNew is saved as.
+    bool Save() override;
+    bool SaveJobAs() override;
+    // Copies what the file holds now (the job in memory is not written first).
+    bool SaveCopyTo(const QString& path) override;
+    bool CloseJob() override;
+    // Closes the job and rewrites its file compactly: the copy is written beside it, checked
+    // and then put in its place in one step; any failure leaves the file as it was.
+    bool Compact() override;
+    bool DeleteJob() override;
+    bool SaveModified() override;
+    bool IsOpen() override;
+    bool IsUntitled() override;
+    bool IsReadOnly() override;
+    bool NeedsNewerSource() override;
+    bool IsBusy() override;
+    bool IsModified() override;
+    QString EnsureJobKey() override;
+    QString NewJobKey() override;
+    QString GetJobKey() override;
+    // The file id as 22 characters of URL-safe Base64.
+    std::string GetJobGlobalId() override;
+
+    // --- Naming -------------------------------------------------------------------------
+    QString GetPathName() override;
+    // "<untitled>" for a job without a path.
+    QString GetJobTitle() override;
+    QString GetJobFileName() override;
+
+    // --- Job settings -------------------------------------------------------------------
+    bool HasIndexedImages(std::int32_t imageSet) override;
+    HeightSettings GetHeightSettings() override;
+    // A different text (compared with case) is stored and announced by TemplateFolderEvent.
+    void SetTemplateFolder(const QString& folder) override;
+    QString GetTemplateFolder() override;
+    CDesigns* GetDesigns() override;
+
+    // The job has changes that are not saved.
+    void SetModified(bool modified = true) { m_modified = modified; }
+
+    // --- Storage helpers of the job's families -------------------------------------------
+    // The open file's root storage; none while no job is open.
+    IStorage* GetRootStorage() const { return m_root.Get(); }
+    // The named sub-storage or stream of the parent, opened for the job's access (reading
+    // only for a read-only job). A missing element is created when create is true and the
+    // job is not read-only. Raises CMyException E_POINTER without a parent and with the
+    // storage's code for any other failure.
+    ComPtr<IStorage> OpenStorage(IStorage* parent, const QString& name, bool create);
+    ComPtr<IStream> OpenStream(IStorage* parent, const QString& name, bool create);
+    // Removes the named element; S_FALSE without a storage.
+    static HRESULT DestroyElement(IStorage* storage, const QString& name);
+
+private:
+    // Reads the open file into the members; raises CMyException E_FILE_INVALID with the
+    // invalid-file or the too-new text for a file that cannot be read as a job file.
+    void ReadQzhHeader();
+    void ReadJobStreams();
+    // Writes every stream of the job from its start, cuts it there, and commits.
+    void WriteQzhHeader();
+    void CommitRoot();
+    // Empties the job and lets the file go; what is kept across jobs is kept.
+    void ReleaseJob();
+    // Opens the file at the path as the root storage: for writing, or for reading when asked
+    // or when writing is refused.
+    void OpenRootStorage(const QString& path, bool readOnly);
+    void FireOpenedEvents(const QString& packSetBefore, const QString& templateFolderBefore);
+    QString MakeUntitledFile() const;
+
+    // The job file.
+    ComPtr<IStorage> m_root;
+    QString m_path;
+    QString m_tempPath;
+    QzhHeader m_header;
+    CJobVersionInfo m_creator;
+    CJobVersionInfo m_saver;
+    bool m_open = false;
+    bool m_readOnly = false;
+    bool m_modified = false;
+
+    // The job's own settings, kept in the file.
+    JobAttributes m_attributes;
+    ImageViewMap m_imageViews;
+    HeightSettings m_heightSettings;
+    ProductList m_products;
+    OfferRecord m_offer;
+
+    // Selections announced to the views.
+    QString m_selectedQueue;
+    QString m_selectedPackSet;
+};

@@ -1,0 +1,164 @@
+#include "jobfiletest.h"
+
+#include "document/jobfile/jobfiledialogs.h"
+#include "document/jobfile/jobfilemessages.h"
+#include "document/jobfile/jobfilesettings.h"
+#include "storage/storage.h"
+
+#include <QApplication>
+
+#include <functional>
+
+namespace {
+
+const char16_t* Name(const QString& text)
+{
+    return reinterpret_cast<const char16_t*>(text.utf16());
+}
+
+QString FromName(const std::u16string& name)
+{
+    return QString::fromUtf16(name.data(), static_cast<int>(name.size()));
+}
+
+QByteArray ReadAll(IStream* stream)
+{
+    QByteArray bytes;
+    char buffer[65536];
+    ULONG read = 0;
+    while (stream->Read(buffer, sizeof buffer, &read) == S_OK && read > 0)
+        bytes.append(buffer, static_cast<int>(read));
+    return bytes;
+}
+
+void Walk(IStorage* storage, const QString& prefix, FileStreams& streams)
+{
+    ComPtr<IEnumSTATSTG> elements;
+    ASSERT_EQ(storage->EnumElements(elements.ReleaseAndGetAddressOf()), S_OK);
+    STATSTG element;
+    ULONG fetched = 0;
+    while (elements->Next(1, &element, &fetched) == S_OK && fetched == 1) {
+        const QString name = FromName(element.pwcsName);
+        if (element.type == STGTY_STREAM) {
+            ComPtr<IStream> stream;
+            ASSERT_EQ(storage->OpenStream(element.pwcsName.c_str(), STGM_SHARE_EXCLUSIVE | STGM_READ,
+                                          stream.ReleaseAndGetAddressOf()),
+                      S_OK);
+            streams[prefix + name] = ReadAll(stream.Get());
+        } else {
+            ComPtr<IStorage> child;
+            ASSERT_EQ(storage->OpenStorage(element.pwcsName.c_str(), STGM_SHARE_EXCLUSIVE | STGM_READ,
+                                           child.ReleaseAndGetAddressOf()),
+                      S_OK);
+            Walk(child.Get(), prefix + name + u'/', streams);
+        }
+    }
+}
+
+} // namespace
+
+void EnsureApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication application(argc, argv);
+}
+
+FileStreams ReadFileStreams(const QString& path)
+{
+    FileStreams streams;
+    ComPtr<IStorage> root;
+    const HRESULT hr = StgOpenStorage(Name(path), STGM_SHARE_DENY_WRITE | STGM_READ, root.ReleaseAndGetAddressOf());
+    EXPECT_EQ(hr, S_OK) << path.toStdString();
+    if (SUCCEEDED(hr))
+        Walk(root.Get(), QString(), streams);
+    return streams;
+}
+
+QStringList RootElements(const QString& path)
+{
+    QStringList names;
+    for (const auto& [name, bytes] : ReadFileStreams(path))
+        names.append(name.section(u'/', 0, 0));
+    names.removeDuplicates();
+    return names;
+}
+
+void WriteFileStreams(const QString& path, const FileStreams& streams)
+{
+    ComPtr<IStorage> root;
+    ASSERT_EQ(StgCreateDocfile(Name(path), STGM_CREATE | STGM_SHARE_EXCLUSIVE | STGM_READWRITE,
+                               root.ReleaseAndGetAddressOf()),
+              S_OK);
+    for (const auto& [name, bytes] : streams) {
+        ComPtr<IStream> stream;
+        ASSERT_EQ(root->CreateStream(Name(name), STGM_CREATE | STGM_SHARE_EXCLUSIVE | STGM_READWRITE,
+                                     stream.ReleaseAndGetAddressOf()),
+                  S_OK);
+        ULONG written = 0;
+        ASSERT_EQ(stream->Write(bytes.constData(), static_cast<ULONG>(bytes.size()), &written), S_OK);
+    }
+    ASSERT_EQ(root->Commit(STGC_DEFAULT), S_OK);
+}
+
+bool EventLog::OnEvent(EventSource* /*source*/, Event& event)
+{
+    types.push_back(&typeid(event));
+    return false;
+}
+
+JobFileTest::JobFileTest()
+{
+    EnsureApplication();
+    EXPECT_TRUE(folder.isValid());
+    qputenv("BREVANTO_SETTINGS_DIR", folder.filePath(QStringLiteral("settings")).toUtf8());
+    GetJobFileSettings() = JobFileSettings();
+    GetJobFileSettings().FilesPath = folder.path() + u'/';
+    SetFileDialogPresenter([this](QFileDialog& dialog) -> std::optional<QStringList> {
+        dialogTitles.push_back(dialog.windowTitle());
+        if (dialogAnswers.empty())
+            return std::nullopt;
+        auto answer = dialogAnswers.front();
+        dialogAnswers.pop_front();
+        return answer;
+    });
+    SetJobFileMessagePresenter(
+        [this](const QString& text, QMessageBox::Icon, QMessageBox::StandardButtons) -> QMessageBox::StandardButton {
+            messages.push_back(text);
+            if (messageAnswers.empty())
+                return QMessageBox::Cancel;
+            const auto answer = messageAnswers.front();
+            messageAnswers.pop_front();
+            return answer;
+        });
+    document.Connect(&events);
+}
+
+JobFileTest::~JobFileTest()
+{
+    SetFileDialogPresenter({});
+    SetJobFileMessagePresenter({});
+}
+
+QString JobFileTest::PathOf(const QString& name) const
+{
+    return folder.filePath(name);
+}
+
+void JobFileTest::MakeSavedJob(const QString& path)
+{
+    ASSERT_TRUE(backEnd.NewJob(path, 0, {}, false));
+    ASSERT_TRUE(backEnd.Save());
+    ASSERT_TRUE(backEnd.CloseJob());
+}
+
+QByteArray JobFileTest::StreamOf(const QString& path, const QString& stream)
+{
+    const FileStreams streams = ReadFileStreams(path);
+    const auto it = streams.find(stream);
+    EXPECT_NE(it, streams.end()) << stream.toStdString();
+    return it == streams.end() ? QByteArray() : it->second;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "document/jobfile/thedocumentqzh.h"
+#include "document/thedocument.h"
+#include "foundation/eventbus.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <typeinfo>
+#include <vector>
+
+// The widgets' application, made by the first test that needs it, for the rest of the run.
+void EnsureApplication();
+
+// The elements of a job file as the storage reads them: stream paths ("@Details/@File") with
+// their bytes.
+using FileStreams = std::map<QString, QByteArray>;
+
+// Reads every stream of the compound file; fails the test when the file does not open.
+FileStreams ReadFileStreams(const QString& path);
+// The names of the root's elements.
+QStringList RootElements(const QString& path);
+// A compound file holding exactly these root streams.
+void WriteFileStreams(const QString& path, const FileStreams& streams);
+
+// Remembers the class of every event fired on the sources it is connected to.
+class EventLog : public EventSink {
+public:
+    bool OnEvent(EventSource* source, Event& event) override;
+
+    template <class E>
+    int Count() const
+    {
+        int count = 0;
+        for (const auto* type : types)
+            count += *type == typeid(E) ? 1 : 0;
+        return count;
+    }
+
+    std::vector<const std::type_info*> types;
+};
+
+// A job-file back end on a document of its own, over a fresh folder that is also the
+// remembered job-file folder and the settings folder. The file dialogs and the message boxes
+// are answered from the queues below (a dialog with no answer queued is cancelled, a message
+// is answered Cancel).
+class JobFileTest : public ::testing::Test {
+protected:
+    JobFileTest();
+    ~JobFileTest() override;
+
+    QString PathOf(const QString& name) const;
+    // A job saved at the path and closed.
+    void MakeSavedJob(const QString& path);
+    // The bytes of one stream of a file that nothing holds open.
+    QByteArray StreamOf(const QString& path, const QString& stream);
+
+    QTemporaryDir folder;
+    CTheDocument document{0};
+    CTheDocumentQZH backEnd{document};
+    EventLog events;
+
+    std::deque<std::optional<QStringList>> dialogAnswers;
+    std::vector<QString> dialogTitles;
+    std::deque<QMessageBox::StandardButton> messageAnswers;
+    std::vector<QString> messages;
+};

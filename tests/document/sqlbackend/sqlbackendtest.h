@@ -1,0 +1,76 @@
+#pragma once
+
+#include "document/backendkinds.h"
+#include "document/sql/testdatabase.h"
+#include "document/sqlbackend/thedocumentsql.h"
+#include "document/thedocument.h"
+#include "foundation/eventbus.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace sqlbackendtest {
+
+// The application object the idle-work timer needs; made once for the test program.
+void EnsureApplication();
+
+// A back end standing for one whose job is open, for the parts of the back end that work on
+// the open job.
+class OpenedSqlBackEnd final : public CTheDocumentSQL {
+public:
+    using CTheDocumentSQL::CTheDocumentSQL;
+
+    void OpenAs(std::int32_t jobId, const QString& name, std::int32_t seasonId = 0, std::int32_t workspaceId = 0,
+        std::int32_t accountId = 0, std::int32_t offerId = 0);
+};
+
+// The names of the events a source fires, in order, with the notes the test adds between
+// them.
+class EventLog : public EventSink {
+public:
+    bool OnEvent(EventSource* source, Event& event) override;
+    std::vector<std::string> entries;
+};
+
+// A fresh job database on the test server with the job database schema, a connection to it
+// that back ends share, and the application's connected database set to it, so that the
+// auxiliary store's MySQL tables are found beside it.
+class SqlBackEndTest : public sqltest::JobDatabaseTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    const std::shared_ptr<sql::MySql>& Server() const { return m_server; }
+    // A back end without a document.
+    std::unique_ptr<OpenedSqlBackEnd> MakeBackEnd(SqlConnection::TickSource ticks = {});
+    // A Jobs row; its JobID.
+    std::int32_t AddJob(const std::string& name, const std::string& key, std::int32_t seasonId = 0);
+
+private:
+    std::shared_ptr<sql::MySql> m_server;
+};
+
+// The same with a document whose back end of kind 1 is an OpenedSqlBackEnd on the test
+// database, and a log of the document's events.
+class SqlDocumentTest : public SqlBackEndTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    CTheDocument& Document() { return *m_document; }
+    OpenedSqlBackEnd& BackEnd() { return *m_backEnd; }
+    EventLog log;
+
+private:
+    std::unique_ptr<BackEndRegistration> m_registration;
+    std::unique_ptr<CTheDocument> m_document;
+    OpenedSqlBackEnd* m_backEnd = nullptr;
+};
+
+} // namespace sqlbackendtest

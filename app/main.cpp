@@ -1,18 +1,14 @@
-// Scaffolding until the application object exists: an empty main window titled with the
-// application's name, and the program ends when it is closed. It is replaced, not extended.
+// The program: the back ends its documents can hold, then the application object's run.
 
-#include "resources/stringids.h"
-#include "resources/stringtable.h"
+#include "shell/frame/tavikapp.h"
 
-#include <QApplication>
-#include <QMainWindow>
+#include "document/jobfile/jobfilebackend.h"
+#include "document/sqlbackend/sqlbackendregistration.h"
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(LoadStringResource(AFX_IDS_APP_TITLE));
-    window.resize(1024, 768);
-    window.show();
-    return application.exec();
+    const BackEndRegistration sqlBackEnd = RegisterSqlBackEnd();
+    RegisterJobFileBackEnd();
+    CTavikApp app(argc, argv);
+    return app.Main();
 }

@@ -16,8 +16,10 @@ struct StringEntry {
 constexpr std::array kStrings = {
     StringEntry{IDR_MAINFRAME, "Brevanto"},
     StringEntry{IDS_SCHEMA_VERSION, "2460221"},
+    StringEntry{IDP_OLE_INIT_FAILED, "OLE initialization failed. Make sure that the OLE libraries are the correct version."},
     StringEntry{IDS_JOB_FILES, "Vellacord Ostrel Job Files"},
     StringEntry{IDS_NEW_JOB, "New job"},
+    StringEntry{IDS_READ_ONLY_FILE, "This file is read only. You can perform any function except import or edit images.\nAny changes that you make, however, cannot be saved."},
     StringEntry{IDS_SAVE_JOB_NOW, "Job file has not been saved. Save it now?"},
     StringEntry{IDS_CANNOT_CREATE_FILE, "Cannot create file."},
     StringEntry{IDS_CANNOT_SAVE_FILE, "Cannot save file."},
@@ -30,8 +32,10 @@ constexpr std::array kStrings = {
     StringEntry{IDS_GRAPHIC_FILES, "Graphic Files"},
     StringEntry{IDS_BITMAP_FILES, "Bitmap Files"},
     StringEntry{IDS_VECTOR_FILES, "Vector Files"},
+    StringEntry{IDS_SCREEN_TOO_SMALL, "Screen area must be at least 800x600 pixels for this application to run. You can adjust this under display properties in Control Panel."},
     StringEntry{IDS_ERROR, "Error"},
     StringEntry{IDS_UNTITLED, "<untitled>"},
+    StringEntry{IDS_CANNOT_FIND_MANUAL, "Cannot find the user manual file. Please download it from our web site and copy it to:\n\n%1!s!"},
     StringEntry{AFX_IDS_APP_TITLE, "Brevanto"},
 };
 

@@ -1,0 +1,159 @@
+#include "shell/frame/menuresources.h"
+
+#include "shell/frame/commandids.h"
+
+#include <map>
+#include <optional>
+#include <utility>
+
+namespace {
+
+MenuItemDef Item(unsigned int id, const char* text)
+{
+    return MenuItemDef{id, QString::fromUtf8(text), {}};
+}
+
+MenuItemDef Popup(const char* text, std::vector<MenuItemDef> items)
+{
+    return MenuItemDef{0, QString::fromUtf8(text), std::move(items)};
+}
+
+MenuItemDef Separator()
+{
+    return MenuItemDef{};
+}
+
+struct Resource {
+    MenuResource menu;
+    AcceleratorTable accelerators;
+};
+
+MenuResource ModeMenu()
+{
+    return {Popup("&Mode", {
+                               Item(ID_MODE_DETAILS, "&Details\tF4"),
+                               Item(ID_MODE_ORDERS, "&Orders\tShift+F4"),
+                               Item(ID_MODE_IMAGES, "&Images\tF5"),
+                               Item(ID_MODE_NAMES, "&Names\tF6"),
+                               Item(ID_MODE_FORM, "&Form pages\tF7"),
+                               Item(ID_MODE_DESIGN, "&Template designer\tF10"),
+                           })};
+}
+
+MenuResource HelpMenu()
+{
+    return {Popup("&Help", {
+                               Item(ID_HELP_QUICK_START, "&Quick start ..."),
+                               Separator(),
+                               Item(ID_HELP_MANUAL, "User &manual ..."),
+                               Separator(),
+                               Item(ID_APP_ABOUT, "&About Brevanto ..."),
+                           })};
+}
+
+std::map<unsigned int, Resource> BuiltInResources()
+{
+    std::map<unsigned int, Resource> resources;
+    resources[IDR_MODE_MENU] = Resource{ModeMenu(), {}};
+    resources[IDR_HELP_MENU] = Resource{HelpMenu(), {}};
+    // A mode whose pane is not there yet still brings the File menu and the shared keys.
+    for (const unsigned int mode : {IDR_DETAILS, IDR_GROUP_IMAGES, IDR_GROUP_NAMES, IDR_GROUP_FORM, IDR_DESIGN})
+        resources[mode] = Resource{{SharedFileMenu()}, SharedAccelerators()};
+    return resources;
+}
+
+std::map<unsigned int, Resource>& Registry()
+{
+    static std::map<unsigned int, Resource> registry = BuiltInResources();
+    return registry;
+}
+
+} // namespace
+
+struct MenuResourceRegistration::Saved {
+    unsigned int id;
+    std::optional<Resource> previous;
+};
+
+MenuResourceRegistration::MenuResourceRegistration(unsigned int id, MenuResource menu, AcceleratorTable accelerators)
+    : m_saved(std::make_unique<Saved>(Saved{id, std::nullopt}))
+{
+    auto& registry = Registry();
+    if (const auto it = registry.find(id); it != registry.end())
+        m_saved->previous = std::move(it->second);
+    registry.insert_or_assign(id, Resource{std::move(menu), std::move(accelerators)});
+}
+
+MenuResourceRegistration::~MenuResourceRegistration()
+{
+    auto& registry = Registry();
+    if (m_saved->previous)
+        registry.insert_or_assign(m_saved->id, std::move(*m_saved->previous));
+    else
+        registry.erase(m_saved->id);
+}
+
+const MenuResource* LoadMenuResource(unsigned int id)
+{
+    const auto& registry = Registry();
+    const auto it = registry.find(id);
+    return it == registry.end() ? nullptr : &it->second.menu;
+}
+
+const AcceleratorTable* LoadAcceleratorResource(unsigned int id)
+{
+    const auto& registry = Registry();
+    const auto it = registry.find(id);
+    return it == registry.end() || it->second.accelerators.empty() ? nullptr : &it->second.accelerators;
+}
+
+const MenuItemDef& SharedFileMenu()
+{
+    static const MenuItemDef menu = Popup(
+        "&File", {
+                     Item(ID_FILE_NEW, "&New\tCtrl+N"),
+                     Item(ID_FILE_OPEN, "&Open ...\tCtrl+O"),
+                     Popup("QZH file", {Item(ID_FILE_NEW_QZH, "&New QZH file"), Item(ID_FILE_OPEN_QZH, "&Open QZH file ...")}),
+                     Popup("SQL job", {Item(ID_FILE_NEW_SQL, "&New SQL job"), Item(ID_FILE_OPEN_SQL, "&Open SQL job ...")}),
+                     Item(ID_FILE_CLOSE, "Close"),
+                     Item(ID_FILE_CLOSE_COMPACT, "Close && Compact"),
+                     Item(ID_FILE_DELETE, "&Delete ..."),
+                     Item(ID_FILE_MERGE, "&Merge ..."),
+                     Popup("Merge", {Item(ID_FILE_MERGE_QZH, "&QZH file ..."), Item(ID_FILE_MERGE_SQL, "&SQL job ...")}),
+                     Item(ID_FILE_IMPORT_TEXT, "&Import text file ...\tCtrl+T"),
+                     Item(ID_FILE_IMPORT_QZH, "Import &QZH file ..."),
+                     Separator(),
+                     Item(ID_FILE_MRU_FILE1, "Recent files"),
+                     Separator(),
+                     Item(ID_FILE_SAVE, "&Save\tCtrl+S"),
+                     Item(ID_FILE_SAVE_AS, "Save &as ..."),
+                     Separator(),
+                     Item(ID_FILE_PRINT_SETUP, "Print set&up"),
+                     Item(ID_FILE_PRINT, "&Print\tCtrl+P"),
+                     Separator(),
+                     Item(ID_FILE_NOTES, "Notes &..."),
+                     Item(ID_FILE_PROPERTIES, "P&roperties ..."),
+                     Item(ID_FILE_IMAGE_PREVIEWS, "Image previews ..."),
+                     Item(ID_OPTIONS, "Options ..."),
+                     Item(ID_COLOR_MANAGEMENT, "Color management ..."),
+                     Item(ID_WORKSPACES, "&Workspaces ..."),
+                     Separator(),
+                     Item(ID_APP_EXIT, "E&xit"),
+                 });
+    return menu;
+}
+
+const AcceleratorTable& SharedAccelerators()
+{
+    static const AcceleratorTable table = [] {
+        AcceleratorTable keys;
+        for (const auto& [key, id] : {std::pair{"Ctrl+N", ID_FILE_NEW}, std::pair{"Ctrl+O", ID_FILE_OPEN},
+                                      std::pair{"Ctrl+P", ID_FILE_PRINT}, std::pair{"Ctrl+S", ID_FILE_SAVE},
+                                      std::pair{"F10", ID_MODE_DESIGN}, std::pair{"F4", ID_MODE_DETAILS},
+                                      std::pair{"Shift+F4", ID_MODE_ORDERS}, std::pair{"F5", ID_MODE_IMAGES},
+                                      std::pair{"F6", ID_MODE_NAMES}, std::pair{"F7", ID_MODE_FORM}})
+            keys.push_back({QKeySequence::fromString(QString::fromLatin1(key), QKeySequence::PortableText), id});
+        return keys;
+    }();
+    return table;
+}

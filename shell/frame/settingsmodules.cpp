@@ -1,0 +1,35 @@
+#include "shell/frame/settingsmodules.h"
+
+#include "shell/frame/options.h"
+#include "shell/frame/windowstate.h"
+
+#include "foundation/graphicssettings.h"
+#include "foundation/masksettings.h"
+
+namespace {
+
+struct SettingsOwner {
+    void (*load)();
+    void (*save)();
+};
+
+constexpr SettingsOwner kSettingsOwners[] = {
+    {LoadWindowState, SaveWindowState},                                          // "Window State"
+    {[] { GetOptions().Load(); }, [] { GetOptions().Save(); }},                  // "Settings"
+    {LoadGraphicsSettings, SaveGraphicsSettings},                                 // "Graphics"
+    {LoadMaskSettings, SaveMaskSettings},                                         // "Masks"
+};
+
+} // namespace
+
+void StartModules()
+{
+    for (const SettingsOwner& owner : kSettingsOwners)
+        owner.load();
+}
+
+void StopModules()
+{
+    for (const SettingsOwner& owner : kSettingsOwners)
+        owner.save();
+}

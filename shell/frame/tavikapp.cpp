@@ -1,0 +1,231 @@
+// The application object: start-up and shut-down.
+
+#include "shell/frame/tavikapp.h"
+
+#include "shell/frame/appdocument.h"
+#include "shell/frame/commandids.h"
+#include "shell/frame/commandlineinfo.h"
+#include "shell/frame/mainframegroup.h"
+#include "shell/frame/messagebox.h"
+#include "shell/frame/recentfilelist.h"
+#include "shell/frame/settingsmodules.h"
+#include "shell/frame/tavikqtapplication.h"
+#include "shell/frame/windowstate.h"
+
+#include "document/documentsettings.h"
+#include "document/jobfile/jobfilesettings.h"
+#include "document/sql/mysqllibrary.h"
+#include "foundation/errorbox.h"
+#include "foundation/graphicelements.h"
+#include "foundation/randomnumbers.h"
+#include "imaging/engine.h"
+#include "registry/profile.h"
+#include "resources/stringids.h"
+#include "resources/stringtable.h"
+
+#include <QAbstractEventDispatcher>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <clocale>
+#include <utility>
+
+namespace {
+
+CTavikApp*& TheApp()
+{
+    static CTavikApp* app = nullptr;
+    return app;
+}
+
+const QString kRegistryKey = QStringLiteral("Vellacord");
+const QString kRecentFileSection = QStringLiteral("Recent File List");
+constexpr int kRecentFileCount = 4;
+constexpr int kRecentFileDisplayLength = 30;
+
+} // namespace
+
+CTavikApp* GetTavikApp()
+{
+    return TheApp();
+}
+
+QString GetDialogFontName()
+{
+    return QStringLiteral("MS Shell Dlg 2");
+}
+
+bool ScreenAllowsStart(const QSize& screen)
+{
+    return screen.width() >= 800 && screen.height() >= 600;
+}
+
+CTavikApp::CTavikApp(int& argc, char** argv)
+    : m_argc(argc)
+    , m_argv(argv)
+{
+    // Qt takes its own options out of the arguments: the command line is read as it came.
+    for (int i = 1; i < argc; ++i)
+        m_arguments.append(QString::fromLocal8Bit(argv[i]));
+    m_idleTimer.setSingleShot(true);
+    TheApp() = this;
+}
+
+CTavikApp::~CTavikApp()
+{
+    if (TheApp() == this)
+        TheApp() = nullptr;
+}
+
+int CTavikApp::Main()
+{
+    if (!InitInstance()) {
+        DestroyMainWindow();
+        return ExitInstance();
+    }
+    return Run();
+}
+
+bool CTavikApp::InitInstance()
+{
+    std::setlocale(LC_COLLATE, "");
+    // The screen is asked of the Qt application, so that is made before anything else.
+    CreateQtApplication();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || !ScreenAllowsStart(screen->size())) {
+        AfxMessageBox(LoadStringResource(IDS_SCREEN_TOO_SMALL));
+        return false;
+    }
+    CCommandLineInfo commandLine;
+    ParseCommandLine(m_arguments, commandLine);
+    // The classes the program makes by class id.
+    qyvImage::RegisterImagingEngine();
+    RegisterGraphicElements();
+    registry::SetRegistryKey(kRegistryKey);
+    registry::SetProfileName(LoadStringResource(AFX_IDS_APP_TITLE));
+    QCoreApplication::setOrganizationName(kRegistryKey);
+    QCoreApplication::setApplicationName(LoadStringResource(AFX_IDS_APP_TITLE));
+
+    m_recentFileList = std::make_unique<CMyRecentFileList>(ID_FILE_MRU_FILE1, kRecentFileSection,
+                                                           QStringLiteral("File%1"), kRecentFileCount,
+                                                           kRecentFileDisplayLength);
+    m_recentFileList->ReadList();
+    StartModules();
+    m_modulesStarted = true;
+    InitRandom();
+    InitSqlLibrary();
+
+    const std::int32_t jobTypes = GetDocumentSettings().JobTypes;
+    try {
+        m_document = std::make_unique<CAppDocument>(DefaultKindOfJobTypes(jobTypes));
+    } catch (...) {
+        ReportCurrentException();
+        return false;
+    }
+    m_mainWnd = std::make_unique<CMainFrame_Group>(m_document.get());
+    if (!m_mainWnd->CreateFrame()) {
+        m_mainWnd.reset();
+        return false;
+    }
+    if (jobTypes == 0 || jobTypes == 2) {
+        const bool connected = m_connectDatabase && m_connectDatabase(nullptr);
+        if (!connected && jobTypes == 2)
+            return false;
+    }
+    if (!commandLine.m_strFileName.isEmpty()) {
+        if (!OpenCommandLineJob(commandLine.m_strFileName))
+            return false;
+    } else if (!GetJobFileSettings().FileOnNew) {
+        if (!CreateNewJob())
+            return false;
+    }
+
+    // The program is always started for a normal window: it is restored, or maximised when it
+    // was closed maximised.
+    std::uint32_t showCmd = SW_RESTORE;
+    const WINDOWPLACEMENT& saved = GetWindowState().SavedPlacement;
+    if (saved.length != 0 && saved.showCmd == SW_SHOWMAXIMIZED)
+        showCmd = SW_SHOWMAXIMIZED;
+
+    CCmdLineParamInfo parameters(*this);
+    ParseCommandLine(m_arguments, parameters);
+    m_mainWnd->ShowWindow(showCmd);
+    return true;
+}
+
+bool CTavikApp::OpenCommandLineJob(const QString& path)
+{
+    // A job the user named and that cannot be opened ends the program, with the reason
+    // shown: the document's own message, or the failure's.
+    try {
+        if (!m_document->OpenJob(path, kOpenFromCommandLine))
+            return false;
+    } catch (...) {
+        ReportCurrentException();
+        return false;
+    }
+    SetCaptionToJob();
+    return true;
+}
+
+bool CTavikApp::CreateNewJob()
+{
+    try {
+        if (!m_document->NewJob(QString(), 0, NewJobParameters(), true))
+            return false;
+    } catch (...) {
+        ReportCurrentException();
+        return false;
+    }
+    SetCaptionToJob();
+    return true;
+}
+
+void CTavikApp::SetCaptionToJob()
+{
+    SetWindowTitleSuffix(m_mainWnd.get(), m_document->GetJobFileName());
+}
+
+int CTavikApp::ExitInstance()
+{
+    DestroyMainWindow();
+    m_document.reset();
+    ShutdownSql();
+    // Settings that were never loaded are not written: the built-in values would replace the
+    // user's.
+    if (std::exchange(m_modulesStarted, false))
+        StopModules();
+    m_idleTimer.stop();
+    if (qApp) {
+        qApp->removeEventFilter(this);
+        if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+            disconnect(dispatcher, nullptr, this, nullptr);
+    }
+    m_ownQtApplication.reset();
+    if (m_recentFileList)
+        m_recentFileList->WriteList();
+    return 0;
+}
+
+void CTavikApp::CreateQtApplication()
+{
+    if (!QCoreApplication::instance())
+        m_ownQtApplication = std::make_unique<CTavikQtApplication>(m_argc, m_argv);
+    if (!m_filtering) {
+        // Every event passes PreTranslateMessage first, and an empty queue starts an idle pass.
+        qApp->installEventFilter(this);
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+                &CTavikApp::OnQueueEmpty);
+        m_filtering = true;
+    }
+}
+
+void CTavikApp::DestroyMainWindow()
+{
+    m_mainWnd.reset();
+}
+
+void CTavikApp::SetConnectDatabase(ConnectDatabaseFunction connect)
+{
+    m_connectDatabase = std::move(connect);
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "shell/frame/commandtarget.h"
+
+#include "foundation/eventbus.h"
+
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class CAppDocument;
+class CMainFrame_Group;
+class CMyRecentFileList;
+class CTheDocument;
+class QApplication;
+class QWidget;
+
+// The application object: it starts the program, runs its event loop and ends it. It owns
+// the one job document for the whole run, and its event source is the application's: the
+// idle, exit and command-line events are fired on it, and every frame, view or service that
+// wants them connects a sink. One at a time, on the user-interface thread.
+class CTavikApp : public QObject, public EventSource, public CCmdTarget {
+    Q_OBJECT
+
+public:
+    // The arguments stay the caller's; they must outlive the object.
+    CTavikApp(int& argc, char** argv);
+    ~CTavikApp() override;
+
+    // The whole run: the start-up, then the event loop; after a failed start the main window
+    // goes and the shut-down runs. The program's exit code.
+    int Main();
+
+    // The start-up sequence; false ends the program.
+    bool InitInstance();
+    // Runs the event loop until the main window has gone, then the shut-down. The loop's exit
+    // code, or the shut-down's when the loop gave 0.
+    int Run();
+    // The shut-down sequence: the main window and the document go, the SQL client ends, every
+    // settings owner saves (when the start-up loaded them), the Qt application goes (when this
+    // object made it), the recent-file list is written.
+    int ExitInstance();
+
+    // One idle pass, count rising while the passes follow each other: raises IdleTimeEvent;
+    // true when another pass is wanted at once.
+    bool OnIdle(long count);
+    // Sees every event of the program before its receiver does; true swallows it.
+    bool PreTranslateMessage(QObject* receiver, QEvent* event);
+    // Handles the events that are waiting, once.
+    bool PumpMessage();
+
+    void FireEvent(Event& event);
+    // Raises ExitingEvent; true when no sink vetoed.
+    bool QueryExit();
+
+    // Opens the job named by a job-file path or an "SQL:" name in the one document (the job
+    // open already when it is that job); reports its own failures. The document, or null when
+    // the job was not opened.
+    CTheDocument* OpenDocumentFile(const QString& path);
+
+    // The recent-file entries: each opens its job, and an entry whose job cannot be opened is
+    // dropped.
+    bool OnCmdMsg(unsigned int id, CCmdUI* ui) override;
+
+    CAppDocument* GetDocument() const { return m_document.get(); }
+    CMainFrame_Group* GetMainWnd() const { return m_mainWnd.get(); }
+    CMyRecentFileList* GetRecentFileList() const { return m_recentFileList.get(); }
+
+    // How the start-up connects to the SQL server when "JobTypes" asks for it: shows the
+    // connection dialog over the parent until the user connects or cancels; true when there
+    // is a usable connection. Without one, the start-up goes on unconnected.
+    using ConnectDatabaseFunction = std::function<bool(QWidget* parent)>;
+    void SetConnectDatabase(ConnectDatabaseFunction connect);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void CreateQtApplication();
+    void DestroyMainWindow();
+    void OnQueueEmpty();
+    bool OpenCommandLineJob(const QString& path);
+    bool CreateNewJob();
+    void SetCaptionToJob();
+
+    int& m_argc;
+    char** m_argv;
+    QStringList m_arguments;
+    std::unique_ptr<QApplication> m_ownQtApplication;
+    std::unique_ptr<CMyRecentFileList> m_recentFileList;
+    std::unique_ptr<CAppDocument> m_document;
+    std::unique_ptr<CMainFrame_Group> m_mainWnd;
+    ConnectDatabaseFunction m_connectDatabase;
+    // Re-armed by every idle pass, so that the passes come at least this often.
+    QTimer m_idleTimer;
+    long m_idleCount = 0;
+    bool m_inIdle = false;
+    bool m_filtering = false;
+    bool m_modulesStarted = false;
+};
+
+// The application object of the run; null when there is none.
+CTavikApp* GetTavikApp();
+
+// The face name of the program's dialog font, for controls that make fonts of their own.
+QString GetDialogFontName();
+
+// The start-up refuses a screen smaller than 800 x 600 pixels.
+bool ScreenAllowsStart(const QSize& screen);

@@ -1,0 +1,68 @@
+// The application object: opening jobs by name, and the recent-file entries.
+
+#include "shell/frame/tavikapp.h"
+
+#include "shell/frame/appdocument.h"
+#include "shell/frame/commandids.h"
+#include "shell/frame/mainframegroup.h"
+#include "shell/frame/messagebox.h"
+#include "shell/frame/recentfilelist.h"
+
+#include "document/jobfile/jobfilesettings.h"
+#include "foundation/errorbox.h"
+#include "foundation/pathtext.h"
+#include "resources/stringids.h"
+#include "resources/stringtable.h"
+
+#include <QDir>
+
+CTheDocument* CTavikApp::OpenDocumentFile(const QString& path)
+{
+    if (!m_document)
+        return nullptr;
+    bool opened = false;
+    bool showCaption = false;
+    const bool ranToEnd = RunUnderStandardHandler([&] {
+        if (!GetJobFileSettings().FileOnNew && !m_document->SaveModified())
+            return;
+        if (m_document->IsOpen() && m_document->GetPathName().compare(path, Qt::CaseInsensitive) == 0) {
+            opened = true;
+            return;
+        }
+        if (m_document->IsOpen())
+            m_document->CloseJob();
+        if (!m_document->OpenJob(path, kOpenTemplatesFromJob))
+            return;
+        opened = true;
+        showCaption = true;
+        // An SQL job has no folder; the working folder then stays.
+        QDir::setCurrent(GetFolderFromPath(path));
+        if (m_document->IsReadOnly())
+            AfxMessageBox(LoadStringResource(IDS_READ_ONLY_FILE), m_mainWnd.get());
+    });
+    if (showCaption || !ranToEnd)
+        SetCaptionToJob();
+    return opened ? m_document.get() : nullptr;
+}
+
+bool CTavikApp::OnCmdMsg(unsigned int id, CCmdUI* ui)
+{
+    if (!m_recentFileList || id < ID_FILE_MRU_FILE1
+        || id >= ID_FILE_MRU_FILE1 + static_cast<unsigned int>(m_recentFileList->GetSize()))
+        return false;
+    const int index = static_cast<int>(id - ID_FILE_MRU_FILE1);
+    if (ui) {
+        if (id == ID_FILE_MRU_FILE1) {
+            CMainFrame_Group* frame = m_mainWnd.get();
+            m_recentFileList->UpdateMenu(*ui, [frame](QAction* item) {
+                if (frame)
+                    frame->ConnectCommandItem(item);
+            });
+        }
+        return true;
+    }
+    const QString name = (*m_recentFileList)[index];
+    if (!name.isEmpty() && !OpenDocumentFile(name))
+        m_recentFileList->Remove(index);
+    return true;
+}

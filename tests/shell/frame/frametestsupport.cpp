@@ -1,0 +1,81 @@
+#include "frametestsupport.h"
+
+#include "shell/frame/detailscolumns.h"
+#include "shell/frame/options.h"
+#include "shell/frame/optionsvariables.h"
+#include "shell/frame/sqlsettings.h"
+#include "shell/frame/tavikqtapplication.h"
+#include "shell/frame/windowstate.h"
+
+#include "document/documentsettings.h"
+#include "document/jobfile/jobfilebackend.h"
+#include "document/jobfile/jobfilemessages.h"
+#include "document/jobfile/jobfilesettings.h"
+#include "foundation/errorbox.h"
+#include "registry/profile.h"
+
+#include <memory>
+
+namespace {
+
+// The program's Qt application for every test of the program.
+class TavikQtApplicationEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { m_application = std::make_unique<CTavikQtApplication>(m_arguments.argc(), m_arguments.argv()); }
+    void TearDown() override { m_application.reset(); }
+
+private:
+    ProgramArguments m_arguments;
+    std::unique_ptr<CTavikQtApplication> m_application;
+};
+
+[[maybe_unused]] ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new TavikQtApplicationEnvironment);
+
+} // namespace
+
+void ResetProgramSettings()
+{
+    GetOptions() = COptions{};
+    GetOptionsVariables() = OptionsVariables{};
+    GetSqlConnectionSettings() = SqlConnectionSettings{};
+    GetDocumentSettings() = DocumentSettings{};
+    GetJobFileSettings() = JobFileSettings{};
+    GetWindowState() = WindowState{};
+    GetDetailsColumnList() = DefaultDataColumns();
+    SetImagePreviewSize(-2, 0);
+    SetImagePreviewSize(-1, 0);
+}
+
+ProgramArguments::ProgramArguments(const QStringList& arguments)
+{
+    m_strings.emplace_back("brevanto");
+    for (const QString& argument : arguments)
+        m_strings.push_back(argument.toStdString());
+    for (std::string& text : m_strings)
+        m_pointers.push_back(text.data());
+    m_pointers.push_back(nullptr);
+    m_argc = static_cast<int>(m_strings.size());
+}
+
+FrameTest::FrameTest()
+{
+    ResetProgramSettings();
+    RegisterJobFileBackEnd();
+    // New untitled jobs go to the test's own folder.
+    WriteProfileString(QStringLiteral("Settings"), QStringLiteral("FilesPath"), m_jobs.path());
+    m_previousMessages = SetMessageBoxPresenter([this](const QString& text) { m_messages.append(text); });
+    SetErrorBoxPresenter([this](const QString&, const QString& text) { m_messages.append(text); });
+    SetJobFileMessagePresenter([this](const QString& text, QMessageBox::Icon, QMessageBox::StandardButtons) {
+        m_messages.append(text);
+        return QMessageBox::No;
+    });
+}
+
+FrameTest::~FrameTest()
+{
+    SetJobFileMessagePresenter(nullptr);
+    SetErrorBoxPresenter(nullptr);
+    SetMessageBoxPresenter(m_previousMessages);
+    ResetProgramSettings();
+}

@@ -1,0 +1,438 @@
+#include "frametestsupport.h"
+
+#include "shell/frame/appdocument.h"
+#include "shell/frame/appevents.h"
+#include "shell/frame/commandids.h"
+#include "shell/frame/commandlineinfo.h"
+#include "shell/frame/mainframegroup.h"
+#include "shell/frame/menubuilding.h"
+#include "shell/frame/modepanes.h"
+#include "shell/frame/recentfilelist.h"
+#include "shell/frame/tavikapp.h"
+#include "shell/frame/windowstate.h"
+
+#include "document/backendkinds.h"
+#include "registry/profile.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+const QString kSettings = QStringLiteral("Settings");
+const QString kWindowState = QStringLiteral("Window State");
+
+// Records what the application's event source carries.
+class AppEventLog : public EventSink {
+public:
+    bool OnEvent(EventSource*, Event& event) override
+    {
+        if (auto* parameter = dynamic_cast<CmdLineParamEvent*>(&event)) {
+            parameters.append(parameter->Param);
+            mainWindowMade.push_back(GetTavikApp() && GetTavikApp()->GetMainWnd());
+        }
+        if (auto* exiting = dynamic_cast<ExitingEvent*>(&event)) {
+            ++exitings;
+            exiting->Veto = vetoExit;
+        }
+        return false;
+    }
+
+    QStringList parameters;
+    std::vector<bool> mainWindowMade; // whether the main window was there when each came
+    int exitings = 0;
+    bool vetoExit = false;
+};
+
+// One run of the program over the test's settings: made, started, and shut down at the end
+// unless the test ran the event loop itself.
+class ApplicationTest : public FrameTest {
+protected:
+    ~ApplicationTest() override
+    {
+        if (m_app && !m_exited)
+            m_app->ExitInstance();
+    }
+
+    CTavikApp& Start(const QStringList& arguments = {})
+    {
+        m_arguments = std::make_unique<ProgramArguments>(arguments);
+        m_app = std::make_unique<CTavikApp>(m_arguments->argc(), m_arguments->argv());
+        m_app->Connect(&m_log);
+        return *m_app;
+    }
+
+    // Closes the main window from inside the event loop and runs the loop to its end.
+    int CloseAndRun()
+    {
+        QTimer::singleShot(0, m_app->GetMainWnd(), &QWidget::close);
+        m_exited = true;
+        return m_app->Run();
+    }
+
+    CMainFrame_Group& Frame() { return *m_app->GetMainWnd(); }
+
+    std::unique_ptr<ProgramArguments> m_arguments;
+    std::unique_ptr<CTavikApp> m_app;
+    AppEventLog m_log;
+    bool m_exited = false;
+};
+
+TEST_F(ApplicationTest, AFirstStartOpensTheImagesModeWithANewEmptyJobFile)
+{
+    WriteProfileInt(kSettings, QStringLiteral("JobTypes"), 3);
+    CTavikApp& app = Start();
+    ASSERT_TRUE(app.InitInstance());
+
+    EXPECT_EQ(QCoreApplication::organizationName(), QStringLiteral("Vellacord"));
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Brevanto"));
+    EXPECT_EQ(registry::GetProfileKeyPath(), QStringLiteral("Software\\Vellacord\\Brevanto"));
+    ASSERT_NE(app.GetDocument(), nullptr);
+    EXPECT_EQ(app.GetDocument()->GetKind(), kJobFileBackEnd);
+    EXPECT_TRUE(app.GetDocument()->IsOpen());
+    EXPECT_TRUE(app.GetDocument()->GetPathName().isEmpty()) << "a new job has no name yet";
+    EXPECT_EQ(Frame().GetMode(), kModeImages);
+    EXPECT_TRUE(Frame().GetPane(kModeImages)->IsShown());
+    for (const int mode : {kModeDetails, kModeNames, kModeForm, kModeDesign})
+        EXPECT_FALSE(Frame().GetPane(mode)->isVisible()) << mode;
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Brevanto - ") + app.GetDocument()->GetJobFileName());
+    EXPECT_TRUE(Frame().isVisible());
+    EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join(u'\n').toStdString();
+}
+
+TEST_F(ApplicationTest, ClosingKeepsTheModeAndTheWindowPlacement)
+{
+    WriteProfileInt(kSettings, QStringLiteral("JobTypes"), 3);
+    CTavikApp& app = Start();
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(CloseAndRun(), 0);
+
+    EXPECT_EQ(GetProfileInt(kWindowState, QStringLiteral("LastMode"), 0), kModeImages);
+    QByteArray placement;
+    ASSERT_TRUE(GetProfileBinary(kWindowState, QStringLiteral("MainPlacement"), placement));
+    EXPECT_EQ(placement.size(), 44);
+    EXPECT_EQ(placement.left(4), QByteArray("\x2c\0\0\0", 4));
+}
+
+TEST_F(ApplicationTest, TheNextStartComesBackInTheLastModeAndPlace)
+{
+    WriteProfileInt(kSettings, QStringLiteral("JobTypes"), 3);
+    {
+        CTavikApp& app = Start();
+        ASSERT_TRUE(app.InitInstance());
+        Frame().setGeometry(40, 50, 700, 500);
+        ASSERT_TRUE(Frame().SetMode(kModeForm));
+        CloseAndRun();
+    }
+    ResetProgramSettings();
+    m_exited = false;
+    CTavikApp& app = Start();
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(Frame().GetMode(), kModeForm);
+    EXPECT_EQ(Frame().geometry(), QRect(40, 50, 700, 500));
+}
+
+TEST_F(ApplicationTest, APlacementOfTheWrongLengthIsIgnored)
+{
+    WriteProfileInt(kSettings, QStringLiteral("JobTypes"), 3);
+    WINDOWPLACEMENT placement;
+    placement.length = 44;
+    placement.showCmd = SW_SHOWNORMAL;
+    placement.rcNormalPosition = {33, 44, 633, 544};
+    WriteProfileBinary(kWindowState, QStringLiteral("MainPlacement"), PlacementToBytes(placement).left(43));
+
+    CTavikApp& app = Start();
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(GetWindowState().SavedPlacement.length, 0u);
+    EXPECT_NE(Frame().geometry(), QRect(33, 44, 600, 500));
+    CloseAndRun();
+    QByteArray stored;
+    GetProfileBinary(kWindowState, QStringLiteral("MainPlacement"), stored);
+    EXPECT_EQ(stored.size(), 44);
+}
+
+struct ModeKey {
+    const char* label;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int mode;
+};
+
+void PrintTo(const ModeKey& key, std::ostream* os)
+{
+    *os << key.label;
+}
+
+class ModeKeys : public ApplicationTest, public ::testing::WithParamInterface<ModeKey> {};
+
+TEST_P(ModeKeys, SwitchTheMode)
+{
+    WriteProfileInt(kSettings, QStringLiteral("JobTypes"), 3);
+    WriteProfileInt(kWindowState, QStringLiteral("LastMode"), kModeDesign == GetParam().mode ? kModeDetails : kModeDesign);
+    CTavikApp& app = Start();
+    ASSERT_TRUE(app.InitInstance());
+    const int before = Frame().GetMode();
+    QTest::keyClick(Frame().GetActivePane(), GetParam().key, GetParam().modifiers);
+    EXPECT_EQ(Frame().GetMode(), GetParam().mode < 0 ? before : GetParam().mode);
+    EXPECT_TRUE(Frame().GetPane(Frame().GetMode())->IsShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Accelerators, ModeKeys,
+                         ::testing::Values(ModeKey{"F4Details", Qt::Key_F4, Qt::NoModifier, kModeDetails},
+                                           ModeKey{"F5Images", Qt::Key_F5, Qt::NoModifier, kModeImages},
+                                           ModeKey{"F6Names", Qt::Key_F6, Qt::NoModifier, kModeNames},
+                                           ModeKey{"F7FormPages", Qt::Key_F7, Qt::NoModifier, kModeForm},
+                                           ModeKey{"F10TemplateDesigner", Qt::Key_F10, Qt::NoModifier, kModeDesign},
+                                           ModeKey{"ShiftF4DoesNothing", Qt::Key_F4, Qt::ShiftModifier, -1}),
+                         [](const ::testing::TestParamInfo<ModeKey>& info) { return std::string(info.param.label); });
+
+TEST_F(ApplicationTest, NoKeyStartsACommandWhileTheWindowIsDisabled)
+{
+    WriteProfileInt(kSettings, QStringLiteral("JobTypes"), 3);
+    CTavikApp& app = Start();
+    ASSERT_TRUE(app.InitInstance());
+    Frame().setEnabled(false);
+    QTest::keyClick(Frame().GetActivePane(), Qt::Key_F4);
+    EXPECT_EQ(Frame().GetMode(), kModeImages);
+}
+
+TEST_F(ApplicationTest, ADisabledFrameGreysItsMenusAndPanesAndCannotBeClosed)
+{
+    WriteProfileInt(kSettings, QStringLiteral("JobTypes"), 3);
+    CTavikApp& app = Start();
+    ASSERT_TRUE(app.InitInstance());
+    const auto* bar = qobject_cast<QMenuBar*>(Frame().menuWidget());
+    ASSERT_NE(bar, nullptr);
+    Frame().SetFrameDisabled(true);
+    EXPECT_FALSE(bar->actions().front()->isEnabled());
+    EXPECT_FALSE(Frame().GetPane(kModeDetails)->isEnabled());
+    EXPECT_FALSE(Frame().close());
+    Frame().SetFrameDisabled(false);
+    EXPECT_TRUE(bar->actions().front()->isEnabled());
+    EXPECT_TRUE(Frame().GetPane(kModeDetails)->isEnabled());
+}
+
+TEST_F(ApplicationTest, WithoutItsFilesHelpHasNoQuickStartAndTellsWhereTheManualGoes)
+{
+    WriteProfileInt(kSettings, QStringLiteral("JobTypes"), 3);
+    CTavikApp& app = Start();
+    ASSERT_TRUE(app.InitInstance());
+    const auto* bar = qobject_cast<QMenuBar*>(Frame().menuWidget());
+    const QMenu* help = GetMenuBarPopup(bar, bar->actions().size() - 1);
+    ASSERT_FALSE(help->actions().isEmpty());
+    EXPECT_EQ(CommandIdOf(help->actions().front()), static_cast<unsigned int>(ID_HELP_MANUAL));
+
+    EXPECT_TRUE(DispatchCommand(Frame(), ID_HELP_MANUAL));
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_TRUE(m_messages.front().startsWith(QStringLiteral("Cannot find the user manual file.")));
+    EXPECT_TRUE(m_messages.front().endsWith(QStringLiteral(":\n\n") + Frame().GetProgramFolder()));
+}
+
+TEST_F(ApplicationTest, EveryModeMenuBarEndsWithModeAndHelpWithoutOrders)
+{
+    WriteProfileInt(kSettings, QStringLiteral("JobTypes"), 3);
+    const MenuResource chromaKey = {
+        MenuItemDef{0, QStringLiteral("Chroma &key"), {MenuItemDef{40001, QStringLiteral("Key"), {}}}}};
+    const MenuResourceRegistration chromaKeyMenu(IDR_CHROMA_KEY_MENU, chromaKey, {});
+    CTavikApp& app = Start();
+    ASSERT_TRUE(app.InitInstance());
+    for (const int mode : kPaneModes) {
+        ASSERT_TRUE(Frame().SetMode(mode));
+        const auto* bar = qobject_cast<QMenuBar*>(Frame().menuWidget());
+        ASSERT_NE(bar, nullptr);
+        QStringList titles;
+        for (const QAction* popup : bar->actions())
+            titles.append(popup->text());
+        const QStringList expected = mode == kModeImages
+            ? QStringList({"&File", "Chroma &key", "&Mode", "&Help"})
+            : QStringList({"&File", "&Mode", "&Help"});
+        EXPECT_EQ(titles, expected) << mode;
+
+        QMenu* modeMenu = GetMenuBarPopup(bar, bar->actions().size() - 2);
+        emit modeMenu->aboutToShow();
+        int checked = 0;
+        for (const QAction* item : modeMenu->actions()) {
+            EXPECT_NE(CommandIdOf(item), static_cast<unsigned int>(ID_MODE_ORDERS));
+            checked += item->isChecked() ? 1 : 0;
+        }
+        EXPECT_EQ(checked, 1) << mode;
+    }
+}
+
+// A pane that counts the commands it is given.
+class CountingPane : public CEmptyModePane {
+public:
+    CountingPane(int mode, int& count)
+        : CEmptyModePane(mode)
+        , m_count(count)
+    {
+    }
+    bool OnCmdMsg(unsigned int id, CCmdUI* ui) override
+    {
+        if (id != ID_FILE_NEW)
+            return false;
+        if (!ui)
+            ++m_count;
+        return true;
+    }
+
+private:
+    int& m_count;
+};
+
+TEST_F(ApplicationTest, ACommandReachesTheShownPaneFirstAndAHiddenPaneOtherwise)
+{
+    WriteProfileInt(kSettings, QStringLiteral("JobTypes"), 3);
+    int details = 0;
+    int designer = 0;
+    const ModePaneRegistration detailsPane(kModeDetails, [&details](CTheDocument*) {
+        return std::make_unique<CountingPane>(kModeDetails, details);
+    });
+    const ModePaneRegistration designerPane(kModeDesign, [&designer](CTheDocument*) {
+        return std::make_unique<CountingPane>(kModeDesign, designer);
+    });
+    CTavikApp& app = Start();
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_EQ(Frame().GetMode(), kModeImages);
+    EXPECT_TRUE(DispatchCommand(Frame(), ID_FILE_NEW));
+    EXPECT_EQ(details, 1) << "offered in the order of the panes";
+    ASSERT_TRUE(Frame().SetMode(kModeDesign));
+    QTest::keyClick(Frame().GetActivePane(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(designer, 1) << "the shown pane comes first";
+    EXPECT_EQ(details, 1);
+}
+
+TEST_F(ApplicationTest, AVetoedExitKeepsTheProgramRunning)
+{
+    WriteProfileInt(kSettings, QStringLiteral("JobTypes"), 3);
+    CTavikApp& app = Start();
+    ASSERT_TRUE(app.InitInstance());
+    m_log.vetoExit = true;
+    EXPECT_FALSE(Frame().close());
+    EXPECT_EQ(m_log.exitings, 1);
+    EXPECT_TRUE(Frame().isVisible());
+    EXPECT_TRUE(app.GetDocument()->IsOpen());
+    m_log.vetoExit = false;
+    EXPECT_TRUE(Frame().close());
+    EXPECT_FALSE(app.GetDocument()->IsOpen());
+}
+
+TEST_F(ApplicationTest, CommandLineFlagsBecomeEventsOnceTheMainWindowIsThere)
+{
+    WriteProfileInt(kSettings, QStringLiteral("JobTypes"), 3);
+    CTavikApp& app = Start({QStringLiteral("/abc"), QStringLiteral("-Def")});
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(m_log.parameters, QStringList({"abc", "Def"}));
+    EXPECT_EQ(m_log.mainWindowMade, std::vector<bool>({true, true}));
+    EXPECT_TRUE(app.GetDocument()->IsOpen()) << "flags name no job";
+}
+
+TEST_F(ApplicationTest, AJobOnTheCommandLineThatCannotBeOpenedIsReportedAndEndsTheStart)
+{
+    WriteProfileInt(kSettings, QStringLiteral("JobTypes"), 3);
+    CTavikApp& app = Start({m_jobs.filePath(QStringLiteral("missing/Spring.qzh"))});
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_FALSE(m_messages.isEmpty());
+    EXPECT_FALSE(app.GetDocument()->IsOpen()) << "no empty job in its place";
+    EXPECT_TRUE(m_log.parameters.isEmpty());
+}
+
+TEST_F(ApplicationTest, WithoutAConnectionOnlySqlJobsEndTheStart)
+{
+    WriteProfileInt(kSettings, QStringLiteral("JobTypes"), 2);
+    CTavikApp& app = Start();
+    int asked = 0;
+    app.SetConnectDatabase([&asked](QWidget*) {
+        ++asked;
+        return false;
+    });
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_EQ(asked, 1);
+}
+
+TEST_F(ApplicationTest, FileOnNewStartsWithoutAJob)
+{
+    WriteProfileInt(kSettings, QStringLiteral("JobTypes"), 3);
+    WriteProfileInt(kSettings, QStringLiteral("FileOnNew"), 1);
+    CTavikApp& app = Start();
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_FALSE(app.GetDocument()->IsOpen());
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Brevanto"));
+}
+
+TEST_F(ApplicationTest, ARecentEntryWhoseJobCannotBeOpenedIsDropped)
+{
+    WriteProfileInt(kSettings, QStringLiteral("JobTypes"), 3);
+    WriteProfileString(QStringLiteral("Recent File List"), QStringLiteral("File1"),
+                       m_jobs.filePath(QStringLiteral("gone.qzh")));
+    CTavikApp& app = Start();
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_FALSE((*app.GetRecentFileList())[0].isEmpty());
+    EXPECT_TRUE(DispatchCommand(Frame(), ID_FILE_MRU_FILE1));
+    EXPECT_TRUE((*app.GetRecentFileList())[0].isEmpty());
+    EXPECT_FALSE(m_messages.isEmpty()) << "the failure is reported";
+}
+
+TEST_F(ApplicationTest, IdlePassesComeWhileTheQueueIsEmpty)
+{
+    WriteProfileInt(kSettings, QStringLiteral("JobTypes"), 3);
+    CTavikApp& app = Start();
+    ASSERT_TRUE(app.InitInstance());
+
+    class IdleSink : public EventSink {
+    public:
+        bool OnEvent(EventSource*, Event& event) override
+        {
+            if (auto* idle = dynamic_cast<IdleTimeEvent*>(&event)) {
+                ++passes;
+                idle->MoreIdle = passes < 3;
+                if (passes == 3)
+                    loop.quit();
+            }
+            return false;
+        }
+        int passes = 0;
+        QEventLoop loop;
+    } sink;
+    app.Connect(&sink);
+    // Only a guard: the passes come long before it.
+    QTimer::singleShot(10000, &sink.loop, &QEventLoop::quit);
+    sink.loop.exec();
+    EXPECT_EQ(sink.passes, 3);
+}
+
+TEST(CommandLine, TellsFlagsFromJobs)
+{
+    EXPECT_TRUE(IsCommandLineFlag(QStringLiteral("/abc")));
+    EXPECT_TRUE(IsCommandLineFlag(QStringLiteral("-Def")));
+    EXPECT_TRUE(IsCommandLineFlag(QStringLiteral("-")));
+    EXPECT_FALSE(IsCommandLineFlag(QStringLiteral("Spring.qzh")));
+    EXPECT_FALSE(IsCommandLineFlag(QStringLiteral("SQL:Spring:K7")));
+    EXPECT_FALSE(IsCommandLineFlag(QStringLiteral("/srv/jobs/Spring.qzh")));
+}
+
+TEST(CommandLine, TakesTheFirstJobAndPassesFlagsOver)
+{
+    CCommandLineInfo info;
+    ParseCommandLine({QStringLiteral("-x"), QStringLiteral("a.qzh"), QStringLiteral("b.qzh")}, info);
+    EXPECT_EQ(info.m_strFileName, QStringLiteral("a.qzh"));
+}
+
+TEST(StartUp, NeedsAScreenOfAtLeast800By600)
+{
+    EXPECT_TRUE(ScreenAllowsStart(QSize(800, 600)));
+    EXPECT_FALSE(ScreenAllowsStart(QSize(799, 600)));
+    EXPECT_FALSE(ScreenAllowsStart(QSize(800, 599)));
+}
+
+} // namespace

@@ -22,6 +22,8 @@
 #include "registry/profile.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
+#include "shell/barcodeeventfilter.h"
+#include "shell/busyapp.h"
 
 #include <QAbstractEventDispatcher>
 #include <QGuiApplication>
@@ -91,6 +93,9 @@ bool CTavikApp::InitInstance()
     std::setlocale(LC_COLLATE, "");
     // The screen is asked of the Qt application, so that is made before anything else.
     CreateQtApplication();
+    // Scanned codes are told from typing before any widget sees the keys.
+    m_barcodeFilter = std::make_unique<BarcodeEventFilter>(static_cast<QApplication*>(qApp), *this);
+    qApp->installEventFilter(m_barcodeFilter.get());
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen || !ScreenAllowsStart(screen->size())) {
         AfxMessageBox(LoadStringResource(IDS_SCREEN_TOO_SMALL));
@@ -127,6 +132,9 @@ bool CTavikApp::InitInstance()
         m_mainWnd.reset();
         return false;
     }
+    // Long operations show their progress over the main window and disable it meanwhile.
+    SetBusyMainWindow(m_mainWnd.get());
+    SetBusyFrameDisabler([frame = m_mainWnd.get()](bool disabled) { frame->SetFrameDisabled(disabled); });
     if (jobTypes == 0 || jobTypes == 2) {
         const bool connected = m_connectDatabase && m_connectDatabase(nullptr);
         if (!connected && jobTypes == 2)
@@ -222,6 +230,8 @@ void CTavikApp::CreateQtApplication()
 
 void CTavikApp::DestroyMainWindow()
 {
+    SetBusyFrameDisabler({});
+    SetBusyMainWindow(nullptr);
     m_mainWnd.reset();
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 
 class CAppDocument;
+class BarcodeEventFilter;
 class CMainFrame_Group;
 class CMyRecentFileList;
 class CTheDocument;
@@ -96,6 +97,7 @@ private:
     std::unique_ptr<CMyRecentFileList> m_recentFileList;
     std::unique_ptr<CAppDocument> m_document;
     std::unique_ptr<CMainFrame_Group> m_mainWnd;
+    std::unique_ptr<BarcodeEventFilter> m_barcodeFilter;
     ConnectDatabaseFunction m_connectDatabase;
     // Re-armed by every idle pass, so that the passes come at least this often.
     QTimer m_idleTimer;

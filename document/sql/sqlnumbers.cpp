@@ -1,5 +1,7 @@
 #include "document/sql/sqlnumbers_p.h"
 
+#include "foundation/numbertext.h"
+
 #include <QLocale>
 #include <QString>
 
@@ -80,37 +82,11 @@ std::int32_t LeadingInt32(std::string_view text)
 
 double ParseLocaleTolerantDouble(QStringView text)
 {
-    const QString trimmed = text.trimmed().toString();
-    if (trimmed.isEmpty())
-        return 0.0;
+    // Characters outside Latin-1 cannot be part of a number; they become "?" and fail.
+    const QByteArray bytes = text.toLatin1();
     const QChar userPoint = QLocale().decimalPoint();
-    std::string normalised;
-    normalised.reserve(static_cast<std::size_t>(trimmed.size()));
-    bool pointSeen = false;
-    for (const QChar c : trimmed) {
-        if (c == u'.' || c == userPoint) {
-            if (pointSeen)
-                return 0.0;
-            pointSeen = true;
-            normalised += '.';
-        } else if (c == u'd' || c == u'D' || c == u'e' || c == u'E') {
-            normalised += 'e';
-        } else if ((c >= u'0' && c <= u'9') || c == u'+' || c == u'-') {
-            normalised += static_cast<char>(c.unicode());
-        } else {
-            return 0.0;
-        }
-    }
-    // from_chars takes no "+" before the number; one is allowed here.
-    const char* first = normalised.data();
-    const char* last = first + normalised.size();
-    if (first != last && *first == '+' && first + 1 != last && first[1] != '-' && first[1] != '+')
-        ++first;
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
-    if (error != std::errc() || end != last)
-        return 0.0;
-    return value;
+    const char point = userPoint.unicode() < 0x80 ? static_cast<char>(userPoint.unicode()) : '.';
+    return ParseDoubleWithPoint(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), point);
 }
 
 std::int32_t TruncateToInt32(double value)

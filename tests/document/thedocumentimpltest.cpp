@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, BackEndJobField,
     ::testing::Values(JobFieldCase{"FileName", "C:\\Jobs\\Spring.qzh", "filename", "Spring.qzh"},
                       JobFieldCase{"JobFileNameAnyCase", "/jobs/Spring.qzh", "JobFileName", "Spring.qzh"},
-                      JobFieldCase{"SqlFileNameIsTheKey", "SQL:Spring:ABCD2345", "filename", "ABCD2345"},
+                      JobFieldCase{"FileShapedLikeAnSqlPathTakesItsLastPart", "SQL:Spring:ABCD2345", "filename", "ABCD2345"},
                       JobFieldCase{"JobName", "C:\\Jobs\\Spring.qzh", "jobname", "Spring"},
                       JobFieldCase{"PathFileName", "C:\\Jobs\\Spring.qzh", "PathFileName", "C:\\Jobs\\Spring.qzh"},
                       JobFieldCase{"JobPathFileName", "C:\\Jobs\\Spring.qzh", "JOBPATHFILENAME", "C:\\Jobs\\Spring.qzh"},

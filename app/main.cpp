@@ -4,11 +4,17 @@
 
 #include "document/jobfile/jobfilebackend.h"
 #include "document/sqlbackend/sqlbackendregistration.h"
+#include "document/sqlbackend/thedocumentsql.h"
+#include "document/sqldialogs/connectdatabase.h"
+#include "document/sqldialogs/sqldialogsregistration.h"
 
 int main(int argc, char** argv)
 {
     const BackEndRegistration sqlBackEnd = RegisterSqlBackEnd();
     RegisterJobFileBackEnd();
+    RegisterSqlDialogs();
+    CTheDocumentSQL::SetConnectFunction(ConnectDatabase);
     CTavikApp app(argc, argv);
+    app.SetConnectDatabase(ConnectDatabase);
     return app.Main();
 }

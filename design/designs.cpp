@@ -1,5 +1,7 @@
 #include "design/designs.h"
 
+#include "foundation/imagepaths.h"
+
 void CDesigns::SetDatabaseSource()
 {
     m_mode = kJobSource;
@@ -34,4 +36,9 @@ void CDesigns::SetFolderSource(const QString& workspace, const QString& folders,
     m_workspace = workspace;
     m_folders = folders;
     m_jobFolder = jobFolder;
+}
+
+QStringList CDesigns::GetDatabaseFolders() const
+{
+    return m_mode == kJobSource && m_database ? GetImagePaths(ImagePathKind::Designs, kSqlJobPaths) : QStringList();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -23,6 +24,9 @@ public:
     // The workspace's template folders, separated by tabs.
     const QString& GetFolders() const { return m_folders; }
     const QString& GetJobFolder() const { return m_jobFolder; }
+    // The template folders of the job database: entry 1 of the application's design folders,
+    // which the SQL back end fills for its open job. Empty for any other source.
+    QStringList GetDatabaseFolders() const;
 
     // The job database, for an SQL job.
     void SetDatabaseSource();

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "foundation/eventbus.h"
+#include "foundation/objectid.h"
 
+#include <QList>
 #include <QString>
+
+#include <cstdint>
 
 #include <utility>
 
@@ -29,3 +33,43 @@ public:
 
 // A print run has ended.
 class PostPrintEvent : public Event {};
+
+// Asks the views to select an object of the job: its id (an order's key for an order), further
+// ids, and what the selection is for (Value; 0 only announces a new current object). Flags is
+// 0 when the event is made; the views act on a request only while it is.
+class ObjectSelectEvent : public Event {
+public:
+    ObjectSelectEvent(QString id, QList<CObjectID> ids, std::int32_t value)
+        : ID(std::move(id)), IDs(std::move(ids)), Value(value)
+    {
+    }
+    std::int32_t Flags = 0;
+    QString ID;
+    QList<CObjectID> IDs;
+    std::int32_t Value;
+};
+
+// A subject: 2 when a jump to the subject's job shows it, 3 when a scanned or found image's
+// subject is shown.
+class ItemSelectEvent : public ObjectSelectEvent {
+    using ObjectSelectEvent::ObjectSelectEvent;
+};
+
+// An order, by its key: 2 when a jump to the order's job shows it.
+class OrderSelectEvent : public ObjectSelectEvent {
+    using ObjectSelectEvent::ObjectSelectEvent;
+};
+
+// Asks the image views to select images: in mode 0 the one image ImageID, in mode 1 the list
+// ImageIDs; Value tells why (1 a jump to the image's job, 2 a step to the next image).
+class ImageSelectEvent : public Event {
+public:
+    ImageSelectEvent(std::int32_t mode, CObjectID imageId, QList<CObjectID> imageIds, std::int32_t value)
+        : Mode(mode), ImageID(std::move(imageId)), ImageIDs(std::move(imageIds)), Value(value)
+    {
+    }
+    std::int32_t Mode;
+    CObjectID ImageID;
+    QList<CObjectID> ImageIDs;
+    std::int32_t Value;
+};

@@ -2,18 +2,29 @@
 
 #include "document/backendkinds.h"
 #include "document/infosource.h"
+#include "document/thedocumentimpl.h"
+#include "document/undoentry.h"
+#include "document/undoring.h"
 #include "foundation/eventbus.h"
+#include "foundation/objectid.h"
 
 #include <QObject>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
 class CDesigns;
 class CTheDocumentImpl;
+class FileCommandHost;
+class QWidget;
 struct CDetails;
+struct CGraphicEntry;
+struct DetailFieldSet;
+class DetailValues;
+class LookupSubjectQuery;
 
 // The document's Qt face and its event source. The three signals relay the back end's signals
 // of the same names, so that a Qt-side subscriber connects once and keeps receiving them when
@@ -61,6 +72,33 @@ public:
     // Whether a job is open; false without a back end.
     bool IsOpen();
 
+    // --- Job lifecycle ------------------------------------------------------------------
+    // Makes sure the back end is of the path's kind ("SQL:" or a job file), closing the job of
+    // a back end of the other kind first, then opens. False when the job did not open; a new
+    // back end then stays, empty. False also when the other kind's job cannot be closed, and
+    // then it stays open. The back end's own failures pass on as exceptions.
+    bool OpenJob(const QString& path, std::int32_t flags);
+    // The current back end's NewJob; false without a back end.
+    bool NewJob(const QString& path, std::int32_t flags, const NewJobParameters& parameters, bool copyDesigns);
+    // Closes the job and, when that succeeded, empties the undo ring; false when the back
+    // end's close fails, and then the ring is kept. Without a back end there is nothing to
+    // close.
+    bool CloseJob();
+    // True when the caller may go on: no back end, nothing to save, saved, or declined.
+    bool SaveModified();
+    // Without a back end each of these is false (or empty).
+    bool IsBusy();
+    bool IsReadOnly();
+    bool IsUntitled();
+    QString GetJobKey();
+
+    // --- Chroma-key undo ring -----------------------------------------------------------
+    // Records a change in the open step; PushUndoEntry closes the step of one user action.
+    void AddUndoEntry(UndoEntry entry);
+    void PushUndoEntry();
+    bool CanUndo() const;
+    bool CanRedo() const;
+
     // --- Forwarders to the back end -----------------------------------------------------
     QString GetPathName();
     QString GetJobTitle();
@@ -74,16 +112,43 @@ public:
     // --- Info source --------------------------------------------------------------------
     // The job's fields, answered by the back end: the scope "" or "*" asks the date and time
     // fields only, "file" (either case) the job's name and path fields only, and no scope
-    // both, the date and time first; any other scope is not answered. False without a back
+    // both, the date and time first, then the job's detail fields, then in mode 1 a graphic
+    // of the job whose key is the key; any other scope is not answered. False without a back
     // end.
     bool GetField(const QString* scope, const QString& key, std::int32_t flags, oleauto::Variant& result,
                   std::int32_t mode) override;
     // A detail field of the details, for every info source of the job: in mode 0 the token's
     // text (a field's value or a name form; non-zero flags take the key as a plain field
     // name); false when the key names nothing, true with result untouched for an empty
-    // value. Other modes are not answered.
+    // value. In mode 1 the picture of the graphic that the field's value names (see
+    // MakeGraphicImageObject): false for an unknown field, an empty value or a vector
+    // graphic, true with result untouched when the job has no such graphic. Other modes
+    // are not answered.
     bool GetJobField(const CDetails& details, const QString& key, std::int32_t flags, oleauto::Variant& result,
                      std::int32_t mode);
+
+    // --- Entities (thedocument_entities.cpp) ------------------------------------------
+    // Forwarded to the back end; without one, an empty field set, empty texts and values,
+    // an empty search and an empty graphic.
+    const DetailFieldSet& GetDetailFieldSet();
+    DetailValues GetJobDetails();
+    // The folder's name, or the folder level's name format filled from its details, name
+    // and key; empty for a folder the job does not hold.
+    QString GetFolderDisplayName(const CObjectID& folder);
+    QString GetFolderKey(const CObjectID& folder);
+    void RenameFolder(const CObjectID& folder, const QString& name);
+    // The family's name followed by its detail values, joined by ", "; empty for a family
+    // the job does not hold.
+    QString GetFamilyDisplayName(const CObjectID& family);
+    QString GetFamilyKey(const CObjectID& family);
+    void RenameFamily(const CObjectID& family, const QString& name);
+    // The subject's detail values joined by ", "; empty for a subject the job does not hold.
+    QString GetSubjectName(const CObjectID& subject);
+    QString GetSubjectKey(const CObjectID& subject);
+    QString GetImageName(const CObjectID& image, bool withExtension);
+    QString GetImageKey(const CObjectID& image);
+    std::shared_ptr<LookupSubjectQuery> FindSubjects(const QString& text);
+    CGraphicEntry GetGraphic(const QString& key, bool withBitmaps);
 
     // --- Runtime helpers ----------------------------------------------------------------
     // A height text in centimetres: a one-letter indicator placed by the job's height
@@ -97,6 +162,33 @@ public:
     // decide the command's state.
     std::optional<bool> UpdateCommand(unsigned int commandId);
 
+    // --- File commands (the document_filecommands library) ------------------------------
+    // Who owns the commands' dialogs and boxes and keeps the caption and the recent-file
+    // list; the commands need one. Not owned.
+    void SetFileCommandHost(FileCommandHost* host) { m_fileCommandHost = host; }
+    // Whether the id names a file command, and runs it; false when the id names none.
+    static bool IsFileCommand(unsigned int commandId);
+    bool OnFileCommand(unsigned int commandId);
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileNewQzh();
+    void OnFileOpenQzh();
+    void OnFileNewSql();
+    void OnFileOpenSql();
+    void OnFileClose();
+    void OnFileCloseCompact();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnFileDelete();
+
 private:
+    // Runs a file command's steps under the standard handler; the caption then names the job
+    // unless the steps stopped (false) or the user cancelled a long step.
+    void RunFileCommand(const std::function<bool()>& steps);
+    QWidget* FileCommandWindow() const;
+    void AddToRecentFileList(const QString& path);
+
     std::int32_t m_defaultKind = kNoBackEnd;
+    UndoRing<UndoEntry> m_undoRing;
+    FileCommandHost* m_fileCommandHost = nullptr;
 };

@@ -2,10 +2,49 @@
 
 #include "document/thedocument.h"
 
+#include "com/errorinfo.h"
 #include "details/details.h"
+#include "details/detailtokens.h"
+#include "document/detailfieldset.h"
+#include "document/graphicimageobject.h"
 #include "document/thedocumentimpl.h"
 
-bool CTheDocument::GetField(const QString* scope, const QString& key, std::int32_t, oleauto::Variant& result,
+namespace {
+
+bool WithBitmaps(std::int32_t flags)
+{
+    return (flags & CInfoSource::kFieldWithBitmaps) != 0;
+}
+
+// The picture of the graphic in result: false for a graphic without a bitmap (a vector
+// graphic); true with result untouched when there is no graphic of the key.
+bool PutGraphicImage(CTheDocumentImpl& impl, const QString& key, std::int32_t flags, oleauto::Variant& result)
+{
+    CGraphicEntry entry = impl.GetGraphic(key, WithBitmaps(flags));
+    if (entry.Graphic.GetKind() == CGraphic::Empty)
+        return true;
+    if (!entry.Graphic.GetBitmap())
+        return false;
+    result = MakeGraphicImageObject(entry.Graphic);
+    return true;
+}
+
+// The value as text: a text as it is, any other value converted; a value that does not
+// convert raises its COM error.
+QString ValueText(const oleauto::Variant& value)
+{
+    if (value.vt() == VT_BSTR)
+        return QString::fromUtf16(value.get().bstrVal);
+    oleauto::Variant text(value);
+    const HRESULT hr = text.ChangeType(VT_BSTR);
+    if (FAILED(hr))
+        ThrowComError(hr);
+    return QString::fromUtf16(text.get().bstrVal);
+}
+
+} // namespace
+
+bool CTheDocument::GetField(const QString* scope, const QString& key, std::int32_t flags, oleauto::Variant& result,
                             std::int32_t mode)
 {
     if (!m_impl)
@@ -17,13 +56,34 @@ bool CTheDocument::GetField(const QString* scope, const QString& key, std::int32
             return m_impl->GetJobFieldValue(key, result, mode);
         return false;
     }
-    return m_impl->GetDateTimeField(key, result, mode) || m_impl->GetJobFieldValue(key, result, mode);
+    if (m_impl->GetDateTimeField(key, result, mode) || m_impl->GetJobFieldValue(key, result, mode))
+        return true;
+    const CDetails details(m_impl->GetDetailFieldSet().JobFields, m_impl->GetJobDetails());
+    if (GetJobField(details, key, flags, result, mode) && result.vt() != VT_EMPTY)
+        return true;
+    if (mode == 0 || key.isEmpty())
+        return false;
+    // A key that names no field may still name a graphic of the job; an absent one is no
+    // answer here.
+    CGraphicEntry entry = m_impl->GetGraphic(key, WithBitmaps(flags));
+    if (entry.Graphic.GetKind() == CGraphic::Empty || !entry.Graphic.GetBitmap())
+        return false;
+    result = MakeGraphicImageObject(entry.Graphic);
+    return true;
 }
 
 bool CTheDocument::GetJobField(const CDetails& details, const QString& key, std::int32_t flags,
                                oleauto::Variant& result, std::int32_t mode)
 {
-    if (mode != 0)
+    if (mode == 0)
+        return details.GetTokenText(key, flags != 0, result);
+    if (mode != 1 || !m_impl)
         return false;
-    return details.GetTokenText(key, flags != 0, result);
+    const CObjectID field = FindSpecialFieldByToken(key, flags != 0, details.Fields);
+    if (field.isEmpty())
+        return false;
+    const QString graphicKey = ValueText(details.Values.GetValue(field));
+    if (graphicKey.isEmpty())
+        return false;
+    return PutGraphicImage(*m_impl, graphicKey, flags, result);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "document/heightsettings.h"
+#include "foundation/objectid.h"
 #include "oleauto/variantvalue.h"
+#include "orders/orderitemidentifyiterator.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -9,10 +11,17 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 class CDesigns;
+class CGraphicsCache;
 class CTheDocument;
+class DetailValues;
+class LookupSubjectQuery;
+struct CDetails;
+struct CGraphicEntry;
+struct DetailFieldSet;
 
 // Named values a new job starts with; each back end reads the keys it knows.
 using NewJobParameters = std::map<QString, oleauto::Variant>;
@@ -85,6 +94,14 @@ public:
     // --- Subjects -----------------------------------------------------------------------
     virtual HeightSettings GetHeightSettings() = 0;
 
+    // --- Orders -------------------------------------------------------------------------
+    // The objects offered for identifying the order items of the object's kind; none by
+    // default (a back end without them has nothing to offer).
+    virtual std::unique_ptr<COrderItemIdentifyIterator> GetOrderItemIdentifyIterator(const CObjectRef&)
+    {
+        return nullptr;
+    }
+
     // --- Selection and properties -------------------------------------------------------
     virtual bool CanFindImage();
     virtual bool FindImage();
@@ -94,6 +111,49 @@ public:
     virtual bool EditDraftSize(std::int32_t imageSet);
     virtual void SetTemplateFolder(const QString& path) = 0;
     virtual QString GetTemplateFolder() = 0;
+
+    // --- Entities -----------------------------------------------------------------------
+    // What the info sources and the object model read of the job's details, folders,
+    // families, subjects, images and graphics (thedocumentimpl_entities.cpp). The defaults
+    // answer as a job without any: an empty field set, no values, no objects (empty texts,
+    // false), an empty search; graphics only from files.
+    virtual const DetailFieldSet& GetDetailFieldSet();
+    // The job-level detail values.
+    virtual DetailValues GetJobDetails();
+    virtual bool FolderExists(const CObjectID& folder);
+    virtual QString GetFolderName(const CObjectID& folder);
+    virtual QString GetFolderKey(const CObjectID& folder);
+    virtual DetailValues GetFolderDetails(const CObjectID& folder);
+    // Renames the folder and fires RenameFolderEvent and FolderEvent.
+    virtual void RenameFolder(const CObjectID& folder, const QString& name);
+    virtual bool FamilyExists(const CObjectID& family);
+    virtual QString GetFamilyName(const CObjectID& family);
+    virtual QString GetFamilyKey(const CObjectID& family);
+    virtual DetailValues GetFamilyDetails(const CObjectID& family);
+    // Renames the family and fires RenameFamilyEvent and FamilyEvent.
+    virtual void RenameFamily(const CObjectID& family, const QString& name);
+    virtual bool SubjectExists(const CObjectID& subject);
+    virtual QString GetSubjectKey(const CObjectID& subject);
+    virtual DetailValues GetSubjectDetails(const CObjectID& subject);
+    virtual QString GetImageKey(const CObjectID& image);
+    // The name of the image's file, with or without its extension; the stored path of an
+    // image without a file.
+    virtual QString GetImageName(const CObjectID& image, bool withExtension);
+    // The subjects whose key, names or home folder begin with the text.
+    virtual std::shared_ptr<LookupSubjectQuery> FindSubjects(const QString& text);
+    // The graphic of the key, with its full-size bitmap or the copy kept for display; a key
+    // that is no graphic of the job is taken as a file name (GetFileGraphic). An empty
+    // graphic (kind 0) when nothing is found.
+    virtual CGraphicEntry GetGraphic(const QString& key, bool withBitmaps);
+    // The full path of an existing file of the name: the default finds absolute paths only.
+    virtual QString LocateGraphicFile(const QString& name);
+    // LocateGraphicFile of the name, else of the name with ".JPG", ".JPEG", ".PNG" or ".TIF"
+    // appended, in this order; empty when none exists.
+    QString LocateFieldFile(const QString& name);
+    // The picture of the file that the name locates (LocateFieldFile): a bitmap, else a
+    // vector drawing, else an empty graphic. Kept by name in a cache per mode (16 names each)
+    // and read again when the file's last-write time changed.
+    CGraphicEntry GetFileGraphic(const QString& name, bool withBitmaps);
 
     // --- Designs ------------------------------------------------------------------------
     // The job's design catalogue, made by the back end on first use and kept.
@@ -119,4 +179,6 @@ protected:
 private:
     CTheDocument* const m_document;
     std::int32_t m_freezeCount = 0;
+    // The file-graphic caches without and with bitmaps, made on first use.
+    std::shared_ptr<CGraphicsCache> m_fileGraphics[2];
 };

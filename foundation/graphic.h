@@ -11,7 +11,7 @@
 #include <cstdint>
 
 // The content id of a graphic: the MD5 digest of its saved content; all zero until known.
-using GraphicId = std::array<std::uint8_t, 16>;
+using GraphicId = ElementIdentity;
 
 // A picture that the user places in designs and composites: a bitmap of the imaging engine
 // (optionally with a transparent colour or a mask bitmap, or both) or a vector drawing,

@@ -13,6 +13,21 @@ namespace {
 template <class Graphic, IID GraphicId, class Content>
 class ContentElement
     : public DualComObject<IDesignElement, IID_IDesignElement, Graphic, GraphicId> {
+public:
+    HRESULT GetIdentity(ElementIdentity* identity) override
+    {
+        if (!identity)
+            return E_POINTER;
+        *identity = m_identity;
+        return S_OK;
+    }
+
+    HRESULT SetIdentity(const ElementIdentity& identity) override
+    {
+        m_identity = identity;
+        return S_OK;
+    }
+
 protected:
     HRESULT GetContent(Content** content)
     {
@@ -34,6 +49,7 @@ protected:
 
 private:
     ComPtr<Content> m_content;
+    ElementIdentity m_identity{};
 };
 
 class CBitmapElement final : public ContentElement<IBitmapGraphic, IID_IBitmapGraphic, qyvImage::IImage> {

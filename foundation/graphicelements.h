@@ -3,7 +3,14 @@
 #include "com/unknown.h"
 #include "imaging/interfaces.h"
 
+#include <array>
+#include <cstdint>
+
 class IVectorDrawing;
+
+// The 16 bytes by which the rendering engine recognises an element's rendered look; a
+// graphic's element carries the graphic's content id.
+using ElementIdentity = std::array<std::uint8_t, 16>;
 
 // The elements of the design rendering engine that wrap a graphic's picture: a bitmap
 // element holds an image of the imaging engine, a metafile element a vector drawing. Each
@@ -12,6 +19,10 @@ class IVectorDrawing;
 // RegisterGraphicElements has run.
 
 class IDesignElement : public IUnknown {
+public:
+    virtual HRESULT GetIdentity(ElementIdentity* identity) = 0;
+    virtual HRESULT SetIdentity(const ElementIdentity& identity) = 0;
+
 protected:
     ~IDesignElement() override = default;
 };

@@ -19,6 +19,7 @@ constexpr std::array kStrings = {
     StringEntry{IDP_OLE_INIT_FAILED, "OLE initialization failed. Make sure that the OLE libraries are the correct version."},
     StringEntry{IDS_JOB_FILES, "Vellacord Ostrel Job Files"},
     StringEntry{IDS_NEW_JOB, "New job"},
+    StringEntry{IDS_OPEN_JOB, "Open job"},
     StringEntry{IDS_READ_ONLY_FILE, "This file is read only. You can perform any function except import or edit images.\nAny changes that you make, however, cannot be saved."},
     StringEntry{IDS_SAVE_JOB_NOW, "Job file has not been saved. Save it now?"},
     StringEntry{IDS_CANNOT_CREATE_FILE, "Cannot create file."},
@@ -32,10 +33,18 @@ constexpr std::array kStrings = {
     StringEntry{IDS_GRAPHIC_FILES, "Graphic Files"},
     StringEntry{IDS_BITMAP_FILES, "Bitmap Files"},
     StringEntry{IDS_VECTOR_FILES, "Vector Files"},
+    StringEntry{IDS_COMPACTING_FILE, "Compacting file ... please wait."},
     StringEntry{IDS_SCREEN_TOO_SMALL, "Screen area must be at least 800x600 pixels for this application to run. You can adjust this under display properties in Control Panel."},
     StringEntry{IDS_ERROR, "Error"},
+    StringEntry{IDS_NONE, "[none]"},
     StringEntry{IDS_UNTITLED, "<untitled>"},
     StringEntry{IDS_CANNOT_FIND_MANUAL, "Cannot find the user manual file. Please download it from our web site and copy it to:\n\n%1!s!"},
+    StringEntry{IDS_DEFAULT_COLOR_SPACE_SET, "Default color space has been set in job."},
+    StringEntry{IDS_CANNOT_READ_COLOR_SPACE, "Unable to read the color space information from this job. Color managagement has been "
+                                             "temporarily disabled. Please go to File - Color Management and set the color space."},
+    StringEntry{IDS_CANNOT_READ_DEFAULT_COLOR_SPACE, "An error occurred reading the default color space information. Color "
+                                                     "managagement has been temporarily disabled. Please go to File - Color "
+                                                     "Management and set the color space."},
     StringEntry{AFX_IDS_APP_TITLE, "Brevanto"},
 };
 

@@ -416,6 +416,8 @@ void CTheDocumentQZH::ReleaseJob()
 {
     // Each entity family's reset joins here as the family is built, in this order: images,
     // details, notes, graphics, masks, backgrounds, orders, groups, colour settings.
+    m_entities.Clear();
+    ResetOrders();
     m_root.Reset();
     m_attributes.PrimaryImageFirst = false;
     m_attributes.MonitorMismatched = false;

@@ -1,16 +1,22 @@
 #pragma once
 
 #include "document/heightsettings.h"
+#include "document/jobfile/jobfileentities.h"
 #include "document/jobfile/offer.h"
 #include "document/jobfile/qzhstreams.h"
 #include "document/jobversioninfo.h"
 #include "document/thedocumentimpl.h"
+#include "orders/orderitemindex.h"
+#include "orders/orderlist.h"
+#include "orders/packagetexts.h"
+#include "orders/preorders.h"
 #include "storage/comptr.h"
 #include "storage/interfaces.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class CTheDocument;
@@ -87,6 +93,38 @@ public:
     QString GetTemplateFolder() override;
     CDesigns* GetDesigns() override;
 
+    // --- Entities (thedocumentqzh_entities.cpp) -----------------------------------------
+    // Answered from the tables in memory. The getters of one folder, family or subject and
+    // GetImageKey raise CMyException E_INVALIDARG for an id the job does not hold.
+    const DetailFieldSet& GetDetailFieldSet() override;
+    DetailValues GetJobDetails() override;
+    bool FolderExists(const CObjectID& folder) override;
+    QString GetFolderName(const CObjectID& folder) override;
+    QString GetFolderKey(const CObjectID& folder) override;
+    DetailValues GetFolderDetails(const CObjectID& folder) override;
+    void RenameFolder(const CObjectID& folder, const QString& name) override;
+    bool FamilyExists(const CObjectID& family) override;
+    QString GetFamilyName(const CObjectID& family) override;
+    QString GetFamilyKey(const CObjectID& family) override;
+    DetailValues GetFamilyDetails(const CObjectID& family) override;
+    void RenameFamily(const CObjectID& family, const QString& name) override;
+    bool SubjectExists(const CObjectID& subject) override;
+    QString GetSubjectKey(const CObjectID& subject) override;
+    DetailValues GetSubjectDetails(const CObjectID& subject) override;
+    QString GetImageKey(const CObjectID& image) override;
+    QString GetImageName(const CObjectID& image, bool withExtension) override;
+    // A key of the graphics list is read from the job file's graphics storage (kept per
+    // mode); any other key is a file graphic.
+    CGraphicEntry GetGraphic(const QString& key, bool withBitmaps) override;
+    // The entity tables, which the job file's details, image and graphics readers fill.
+    JobFileEntities& GetEntities() { return m_entities; }
+
+    // --- Orders -------------------------------------------------------------------------
+    class CMyOrderItemIdentifyIterator;
+    // A subject gets an iterator over the job's subjects, a folder or family none, any other
+    // kind an iterator with nothing to offer.
+    std::unique_ptr<COrderItemIdentifyIterator> GetOrderItemIdentifyIterator(const CObjectRef& object) override;
+
     // The job has changes that are not saved.
     void SetModified(bool modified = true) { m_modified = modified; }
 
@@ -102,6 +140,19 @@ public:
     // Removes the named element; S_FALSE without a storage.
     static HRESULT DestroyElement(IStorage* storage, const QString& name);
 
+protected:
+    // The job's orders and pre-orders, kept in memory only. A lookup whose stale flag is set
+    // is rebuilt from them before its next use.
+    OrderList m_orders;
+    OrderItemIndex m_orderItemIndex;
+    bool m_orderItemIndexStale = true;
+    PreOrderIndex m_preOrderIndex;
+    bool m_preOrderIndexStale = true;
+    PreOrderTable m_preOrders;
+    OrderSetTable m_preOrderSets;
+    PackageTextsMap m_packageIndex;
+    bool m_packageIndexStale = true;
+
 private:
     // Reads the open file into the members; raises CMyException E_FILE_INVALID with the
     // invalid-file or the too-new text for a file that cannot be read as a job file.
@@ -112,6 +163,8 @@ private:
     void CommitRoot();
     // Empties the job and lets the file go; what is kept across jobs is kept.
     void ReleaseJob();
+    // Empties the orders, the pre-orders and their lookups and restarts the pre-order numbers.
+    void ResetOrders();
     // Opens the file at the path as the root storage: for writing, or for reading when asked
     // or when writing is refused.
     void OpenRootStorage(const QString& path, bool readOnly);
@@ -123,6 +176,7 @@ private:
     QString m_path;
     QString m_tempPath;
     QzhHeader m_header;
+    JobFileEntities m_entities;
     CJobVersionInfo m_creator;
     CJobVersionInfo m_saver;
     bool m_open = false;

@@ -54,22 +54,6 @@ CTheDocumentSQL::~CTheDocumentSQL()
     LeaveIdleWork();
 }
 
-bool CTheDocumentSQL::NewJob(
-    const QString& /*path*/, std::int32_t /*flags*/, const NewJobParameters& /*parameters*/, bool /*copyDesigns*/)
-{
-    return false;
-}
-
-bool CTheDocumentSQL::OpenJob(const QString& /*path*/, std::int32_t /*flags*/)
-{
-    return false;
-}
-
-bool CTheDocumentSQL::ReopenJob(std::int32_t /*flags*/)
-{
-    return false;
-}
-
 bool CTheDocumentSQL::Save()
 {
     return true;
@@ -101,6 +85,7 @@ bool CTheDocumentSQL::CloseJob()
     emit fileClosing();
     ResetJobState();
     GetDesigns()->ClearSource();
+    ClearFolderLists();
     if (CTheDocument* document = Document()) {
         FileCloseEvent closed;
         document->Fire(closed);
@@ -319,4 +304,7 @@ void CTheDocumentSQL::ResetJobState()
     m_auxiliaryImageSizes.clear();
     for (ScopeText* text : {&m_accountText, &m_workspaceText, &m_seasonText, &m_offerText})
         *text = ScopeText();
+    m_selectedQueue.clear();
+    m_colorSpaces.clear();
+    ClearEntityCaches();
 }

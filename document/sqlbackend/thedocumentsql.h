@@ -2,7 +2,10 @@
 
 #include "document/sql/auxiliarystore.h"
 #include "document/sqlbackend/sqlconnection.h"
+#include "document/sqlbackend/sqlentitycache.h"
+#include "document/sqlbackend/sqlfolderlists.h"
 #include "document/thedocumentimpl.h"
+#include "foundation/eventbus.h"
 #include "foundation/objectid.h"
 
 #include <QString>
@@ -15,6 +18,8 @@
 #include <vector>
 
 class CDesigns;
+class QWidget;
+struct SqlNewJobValues;
 
 // The status bit of an image set among an image's status flags: 0x80000 for the group images
 // (-1), 0x10000 for every other set.
@@ -50,18 +55,37 @@ public:
     SqlConnection& Connection() { return m_connection; }
 
     // --- File and job -------------------------------------------------------------------
-    // Creating and opening jobs in the job database come with the job's lifecycle; until
-    // then this back end opens no job and these answer false.
+    // Makes a Jobs row named after the path's name part (SQL path or plain name), with the
+    // most specific defaults of its scope copied, and opens it. The row, its defaults and its
+    // auxiliary store are made in one transaction: a failure leaves none of them and no job
+    // open, and passes on. An empty path does nothing and answers true; a busy back end false.
+    // An auxiliary file that another job names is never replaced.
     bool NewJob(const QString& path, std::int32_t flags, const NewJobParameters& parameters, bool copyDesigns) override;
+    // Opens the job of the path's key (OpenSqlJob); false for a path without a known key.
     bool OpenJob(const QString& path, std::int32_t flags) override;
+    // Closes the open job and opens it again; false when none is open.
     bool ReopenJob(std::int32_t flags) override;
+    // Opens the job of the Jobs row with the id; false when there is none or the user gave up
+    // on its missing auxiliary file. An open job is closed first.
+    bool OpenSqlJob(std::int32_t jobId, std::int32_t flags);
+    // Deletes the open job, which is closed first: its orders, the pre-orders of its subjects,
+    // families and folders, and its Jobs row, in one transaction; once that is committed, its
+    // auxiliary file, unless another job names the same file. A failing statement rolls all
+    // of it back and passes on.
+    bool DeleteJob() override;
+    // Sets IsActive of the open job's Jobs row; a failure passes on.
+    void SetJobActive(bool active) override;
+    // Writes the deferred image changes, then forgets the job's cached data unless a sink
+    // refuses (FileOkToRefreshEvent); the job stays open as it is.
+    void RefreshJob() override;
     // Nothing to write: the job database holds every change already.
     bool Save() override;
     bool SaveJobAs() override;
     bool Compact() override;
     // Under a freeze: writes the deferred image changes, announces the close (FileClosingEvent
-    // and fileClosing), forgets the job's cached state and the catalogue's source, then
-    // FileCloseEvent and fileClosed. True, also when no job was open.
+    // and fileClosing), forgets the job's cached state, its folder lists (and the application's
+    // design folders of the job) and the catalogue's source, then FileCloseEvent and
+    // fileClosed. True, also when no job was open.
     bool CloseJob() override;
     bool SaveModified() override;
     bool IsOpen() override;
@@ -116,9 +140,126 @@ public:
     // --- Designs ------------------------------------------------------------------------
     CDesigns* GetDesigns() override;
 
+    // --- Entities (thedocumentsql_entities.cpp) -----------------------------------------
+    // Each read from the job database on first use and kept for the open job; a failing
+    // statement passes on. An id without a row answers empty texts and values.
+    const DetailFieldSet& GetDetailFieldSet() override;
+    DetailValues GetJobDetails() override;
+    bool FolderExists(const CObjectID& folder) override;
+    QString GetFolderName(const CObjectID& folder) override;
+    QString GetFolderKey(const CObjectID& folder) override;
+    DetailValues GetFolderDetails(const CObjectID& folder) override;
+    void RenameFolder(const CObjectID& folder, const QString& name) override;
+    bool FamilyExists(const CObjectID& family) override;
+    QString GetFamilyName(const CObjectID& family) override;
+    QString GetFamilyKey(const CObjectID& family) override;
+    DetailValues GetFamilyDetails(const CObjectID& family) override;
+    void RenameFamily(const CObjectID& family, const QString& name) override;
+    bool SubjectExists(const CObjectID& subject) override;
+    QString GetSubjectKey(const CObjectID& subject) override;
+    DetailValues GetSubjectDetails(const CObjectID& subject) override;
+    QString GetImageKey(const CObjectID& image) override;
+    QString GetImageName(const CObjectID& image, bool withExtension) override;
+    // Subjects whose key, unique-key, last-name or first-name column or home folder's name
+    // begins with the text, or, for a text of two words, whose last and first names begin
+    // with them in either order. A text shorter than 2 characters finds nothing.
+    std::shared_ptr<LookupSubjectQuery> FindSubjects(const QString& text) override;
+    // A key of the job's Graphics rows gives the reduced picture kept there, with bitmaps
+    // the picture of its source file; any other key is a file graphic.
+    CGraphicEntry GetGraphic(const QString& key, bool withBitmaps) override;
+    // An absolute path of an existing file, else the name found in the job's graphics
+    // folders (its file-name part first, then the whole name).
+    QString LocateGraphicFile(const QString& name) override;
+    // Forgets every entity record read for the job; the next use reads them again. The job
+    // changing does so by itself.
+    void ClearEntityCaches();
+
+    // --- Folder lists -------------------------------------------------------------------
+    // Reads the open job's image, graphic, background and template folders (LoadSqlFolderLists);
+    // with loadTemplates the template folders also become entry 1 of the application's design
+    // folders. A failing statement passes on and leaves the lists as they were.
+    void LoadFolderLists(bool loadTemplates);
+    const SqlFolderLists& GetFolderLists() const { return m_folderLists; }
+
+    // --- Colour settings ----------------------------------------------------------------
+    // The colour space of the image set (-2 individual, -1 group images): 0 none set, -2 a
+    // profile stored with the job, -1 colour management off for the set, 1 to 9 a built-in
+    // space. Read once per job; a failing read passes on.
+    std::int32_t GetImageColorSpace(std::int32_t imageSet);
+    // Stores a colour space other than 0 and -2 for the set (false for those) and emits
+    // icmChanged.
+    bool SetImageColorSpace(std::int32_t colorSpace, std::int32_t imageSet);
+    // Gives the image set the application's default colour setting; failures pass on.
+    void InitColorProfiles(std::int32_t imageSet);
+    // A new job's image sets all get the default colour setting; an opened job's sets without
+    // a colour space get it only while colour management is on, with a note to the user. A
+    // failure never passes on: the user is told, and an opened job's sets without a colour
+    // space are switched off (-1).
+    void ApplyDefaultColorSpaces(bool newJob);
+
     // --- Freeze -------------------------------------------------------------------------
     // The shared freeze, then the deferred image changes are written.
     void Freeze(std::int32_t mode) override;
+
+    // --- Job identity and navigation ----------------------------------------------------
+    // The SQL path (the job's name and the given key) and the JobID of the job with the key;
+    // an empty path and 0 when no job has it.
+    std::pair<QString, std::int32_t> FindJobByKey(const QString& key);
+    // The SQL path of the job with the id; empty for an unknown id.
+    QString GetJobPathById(std::int32_t jobId);
+    // Makes the job with the id the open one: the open job itself changes nothing; another is
+    // closed first and stays closed when the new one does not open. Sets the main window's
+    // caption to the job. False for id 0 and when the job does not open.
+    bool SwitchToJob(std::int32_t jobId);
+    // Switch to the job that holds the object, then ask the views to show it: ImageSelectEvent
+    // (mode 0, value 1) and, for an individual image matched to a subject, ItemSelectEvent 3
+    // for that subject; ItemSelectEvent 2; OrderSelectEvent 2. False, with no event, when the
+    // switch fails.
+    bool JumpToImage(const CObjectID& imageId);
+    bool JumpToSubject(const CObjectID& subjectId);
+    bool JumpToOrder(const QString& orderKey);
+    // The find dialogs over the main window, then the jump to the image or subject chosen;
+    // false without a connection, on Cancel and when the jump fails.
+    bool CanFindImage() override;
+    bool FindImage() override;
+    bool CanFindSubject() override;
+    bool FindSubject() override;
+    // Forgets the stored file paths of the open job's images.
+    void ClearImagePaths();
+
+    // Look-ups over every job of the database; the empty id or 0 when there is none.
+    CObjectID FindSubjectByKeyInAnyJob(const QString& key);
+    std::int32_t GetSubjectJob(const CObjectID& subjectId);
+    CObjectID FindImageByKeyInAnyJob(const QString& key);
+    std::int32_t GetImageJob(const CObjectID& imageId);
+    bool OrderKeyExists(const QString& key);
+    std::int32_t GetOrderKeyJob(const QString& key);
+    // Whether the image is one of the individual images (set -2).
+    bool IsIndividualImage(const CObjectID& imageId);
+    // The key of the image's match record: the image id itself.
+    CObjectID GetImageMatchEntry(const CObjectID& imageId) const;
+    bool IsImageMatchedToSubject(const CObjectID& matchKey);
+    // The subject of a subject match; CMyException E_FAIL for any other.
+    CObjectID GetImageMatchedSubject(const CObjectID& matchKey);
+
+    // How every SQL back end makes sure the shared connection is open before it works with
+    // the database, asking the user over the parent when it is not: the program sets its
+    // connect dialog here. Without one, a back end goes on when its own connection is open.
+    using ConnectFunction = std::function<bool(QWidget* parent)>;
+    static void SetConnectFunction(ConnectFunction connect);
+    bool ConnectDatabase(QWidget* parent);
+
+    // Connected to the application's events for the back end's whole life: a scanned key
+    // (BCKeyEvent) opens the job holding the subject, image or order with that key, tried in
+    // this order, and shows it there.
+    class MyEventSink : public EventSink {
+    public:
+        explicit MyEventSink(CTheDocumentSQL& backEnd);
+        bool OnEvent(EventSource* source, Event& event) override;
+
+    private:
+        CTheDocumentSQL& m_backEnd;
+    };
 
     // --- Deferred image writes ----------------------------------------------------------
     // Whether image changes are recorded rather than written.
@@ -174,6 +315,9 @@ protected:
     std::int32_t m_workspaceId = 0;
     std::int32_t m_seasonId = 0;
     std::int32_t m_offerId = 0;
+    bool m_prePaid = true;
+    bool m_primaryImageFirst = false;
+    bool m_monitorMismatched = false;
 
     // Forgets what the back end keeps of the open job, leaving the idle work without
     // writing; the job's identity and the recorded image changes stay.
@@ -199,6 +343,20 @@ private:
     std::unique_ptr<Auxiliary> OpenMysqlAuxiliary() const;
     void ReadAuxiliaryImageSizes(Auxiliary& store);
 
+    // Steps of making and opening a job.
+    void InsertJobRow(const QString& name, const SqlNewJobValues& values);
+    void CopyJobDefaults();
+    void CreateJobAuxiliaryStore(const SqlNewJobValues& values);
+    // False when the user gave up on an auxiliary file that cannot be found or opened.
+    bool OpenJobAuxiliaryStore(const QString& auxiliaryName);
+    // Whether a job other than the open one names the auxiliary file.
+    bool IsAuxiliaryOfOtherJob(const QString& auxiliaryName);
+    // The template folders and the catalogue's source, as a job open or a new job takes them.
+    void LoadJobTemplates(bool loadTemplates);
+    // QueuesSelectedEvent, then TemplateFolderEvent when the folder is no longer the one given.
+    void AnnounceJobSelections(const QString& previousTemplateFolder);
+    void ClearFolderLists();
+
     SqlConnection m_connection;
     bool m_usesAuxiliary = false;
     QString m_auxiliaryName;
@@ -209,7 +367,25 @@ private:
     ScopeText m_seasonText;
     ScopeText m_offerText;
     QString m_templateFolder;
+    SqlFolderLists m_folderLists;
+    QString m_selectedQueue;
+    std::map<std::int32_t, std::int32_t> m_colorSpaces;
     std::unique_ptr<CDesigns> m_designs;
+    std::unique_ptr<SqlEntityCache> m_entities;
+
+    // Steps of the entity operations.
+    SqlEntityCache& Entities();
+    void LoadDetailFields(DetailFields& fields, DetailTagCodes* codes, std::int32_t level);
+    const SqlObjectRecord& LoadObjectRecord(SqlObjectCache& cache, const SqlRecordQuery& query,
+                                            const DetailFields& fields, const CObjectID& id);
+    bool ObjectExists(SqlObjectCache& cache, const char* statement, const CObjectID& id);
+    const SqlObjectRecord& FolderRecord(const CObjectID& folder);
+    const SqlObjectRecord& FamilyRecord(const CObjectID& family);
+    const SqlObjectRecord& SubjectRecord(const CObjectID& subject);
+    void LoadImageName(const CObjectID& image);
+    const CGraphicEntry& GetGraphicRecord(const CObjectID& key);
     bool m_deferImageWrites = true;
     std::map<CObjectID, PendingImageChange> m_pendingImageChanges;
+    // Last, so that it is made once the rest is and goes first.
+    std::unique_ptr<MyEventSink> m_eventSink = std::make_unique<MyEventSink>(*this);
 };

@@ -1,5 +1,8 @@
 #include "foundation/objectmodel/databasemanager.h"
 
+#include "document/lookupsubjectquery.h"
+#include "document/thedocument.h"
+
 DatabaseManager::DatabaseManager(CTheDocument* document)
     : m_document(document)
 {
@@ -56,4 +59,9 @@ std::shared_ptr<ObjectWithMatches> DatabaseManager::GetObject(std::int32_t type,
     case Halvendrix::Family::Type: return GetFamily(id);
     default: return nullptr;
     }
+}
+
+std::shared_ptr<LookupSubjectQuery> DatabaseManager::FindSubjects(const QString& text)
+{
+    return m_document->FindSubjects(text);
 }

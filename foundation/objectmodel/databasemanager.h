@@ -11,6 +11,7 @@
 #include <memory>
 
 class CTheDocument;
+class LookupSubjectQuery;
 
 // Hands out the object-model objects of one document, one object per kind and id, so that
 // every widget asking for the same subject gets the same object. The manager keeps every
@@ -38,6 +39,9 @@ public:
 
     // The folder, subject or family by its GetType number (2, 3, 4); null for any other.
     std::shared_ptr<ObjectWithMatches> GetObject(std::int32_t type, const CObjectID& id);
+
+    // The document's subject search for the text, as the document gives it.
+    std::shared_ptr<LookupSubjectQuery> FindSubjects(const QString& text);
 
 private:
     // Ordered by the id order of object ids, as every id container of the program.

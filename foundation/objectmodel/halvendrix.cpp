@@ -1,9 +1,22 @@
 #include "foundation/objectmodel/halvendrix.h"
 
+#include "document/thedocument.h"
+#include "foundation/objectmodel/databasemanager.h"
+
 // Folders, subjects, families and images take their names and keys from the document's
-// operations of their kind for the id. The document does not offer those operations yet, so
-// for now every id answers as one that the job does not hold: an empty name (the base's
-// answer) and an empty key.
+// operations of their kind for the id, asked anew each time, so that a rename shows at once.
+
+namespace {
+
+CTheDocument& DocumentOf(const DatabaseUser& object)
+{
+    return *object.GetDatabaseManager()->GetDocument();
+}
+
+// The tag selector of an image's name: the name without the file's extension.
+constexpr bool kImageTag = false;
+
+} // namespace
 
 namespace Halvendrix {
 
@@ -43,9 +56,14 @@ QString Folder::GetId() const
     return m_id;
 }
 
+QString Folder::GetName() const
+{
+    return DocumentOf(*this).GetFolderDisplayName(m_id);
+}
+
 QString Folder::GetKey() const
 {
-    return QString();
+    return DocumentOf(*this).GetFolderKey(m_id);
 }
 
 Subject::Subject(DatabaseManager* manager, const CObjectID& id)
@@ -64,9 +82,14 @@ QString Subject::GetId() const
     return m_id;
 }
 
+QString Subject::GetName() const
+{
+    return DocumentOf(*this).GetSubjectName(m_id);
+}
+
 QString Subject::GetKey() const
 {
-    return QString();
+    return DocumentOf(*this).GetSubjectKey(m_id);
 }
 
 Family::Family(DatabaseManager* manager, const CObjectID& id)
@@ -85,9 +108,14 @@ QString Family::GetId() const
     return m_id;
 }
 
+QString Family::GetName() const
+{
+    return DocumentOf(*this).GetFamilyDisplayName(m_id);
+}
+
 QString Family::GetKey() const
 {
-    return QString();
+    return DocumentOf(*this).GetFamilyKey(m_id);
 }
 
 Image::Image(DatabaseManager* manager, const CObjectID& id)
@@ -106,9 +134,14 @@ QString Image::GetId() const
     return m_id;
 }
 
+QString Image::GetName() const
+{
+    return DocumentOf(*this).GetImageName(m_id, kImageTag);
+}
+
 QString Image::GetKey() const
 {
-    return QString();
+    return DocumentOf(*this).GetImageKey(m_id);
 }
 
 } // namespace Halvendrix

@@ -31,6 +31,7 @@ public:
 
     std::int32_t GetType() const override;
     QString GetId() const override;
+    QString GetName() const override;
     QString GetKey() const override;
 
 private:
@@ -47,6 +48,7 @@ public:
 
     std::int32_t GetType() const override;
     QString GetId() const override;
+    QString GetName() const override;
     QString GetKey() const override;
 
 private:
@@ -63,6 +65,7 @@ public:
 
     std::int32_t GetType() const override;
     QString GetId() const override;
+    QString GetName() const override;
     QString GetKey() const override;
 
 private:
@@ -79,6 +82,7 @@ public:
 
     std::int32_t GetType() const override;
     QString GetId() const override;
+    QString GetName() const override;
     QString GetKey() const override;
 
 private:

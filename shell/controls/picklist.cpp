@@ -19,9 +19,9 @@ namespace {
 // Single line, centred vertically, no mnemonic prefixes, an ellipsis where it does not fit.
 constexpr unsigned RowTextFormat = DT_END_ELLIPSIS | DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER;
 
-const oleauto::Variant& EmptyData()
+const CPickList::Item& EmptyItem()
 {
-    static const oleauto::Variant empty;
+    static const CPickList::Item empty;
     return empty;
 }
 
@@ -67,9 +67,14 @@ void CPickList::SetItemData(int index, const oleauto::Variant& data)
 
 const oleauto::Variant& CPickList::GetItemData(int index) const
 {
+    return GetItem(index).data;
+}
+
+const CPickList::Item& CPickList::GetItem(int index) const
+{
     if (index < 0 || index >= GetCount())
-        return EmptyData();
-    return m_items[static_cast<std::size_t>(index)].data;
+        return EmptyItem();
+    return m_items[static_cast<std::size_t>(index)];
 }
 
 void CPickList::ResetContent()

@@ -46,6 +46,8 @@ public:
     // Out-of-range indexes are ignored; GetItemData then gives an empty value.
     void SetItemData(int index, const oleauto::Variant& data);
     const oleauto::Variant& GetItemData(int index) const;
+    // The whole row, for readers of its text and colour; an empty row when out of range.
+    const Item& GetItem(int index) const;
     int GetCount() const { return static_cast<int>(m_items.size()); }
     void ResetContent();
 

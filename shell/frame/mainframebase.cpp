@@ -1,12 +1,12 @@
 #include "shell/frame/mainframebase.h"
 
-#include "shell/frame/appdocument.h"
 #include "shell/frame/appevents.h"
 #include "shell/frame/commandids.h"
 #include "shell/frame/menubuilding.h"
 #include "shell/frame/tavikapp.h"
 
 #include "document/documentsettings.h"
+#include "document/thedocument.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 
@@ -65,7 +65,7 @@ constexpr unsigned int kUnhandledFileCommands[] = {ID_FILE_EXPORT, ID_FILE_SEND_
 
 } // namespace
 
-CMainFrame_base::CMainFrame_base(CAppDocument* document)
+CMainFrame_base::CMainFrame_base(CTheDocument* document)
     : CTheDocumentUser(document)
     , m_appDocument(document)
 {
@@ -102,7 +102,7 @@ void CMainFrame_base::SetupFileMenu(QMenuBar* menuBar)
         TidyMenu(fileMenu);
 }
 
-CMainFrame_Base::CMainFrame_Base(CAppDocument* document)
+CMainFrame_Base::CMainFrame_Base(CTheDocument* document)
     : CMainFrame_base(document)
 {
     const ProgramFile program = GetProgramFile();

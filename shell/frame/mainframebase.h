@@ -8,7 +8,7 @@
 #include <QMainWindow>
 #include <QString>
 
-class CAppDocument;
+class CTheDocument;
 class QKeyEvent;
 class QMenuBar;
 
@@ -18,14 +18,14 @@ class QMenuBar;
 // files are.
 class CMainFrame_base : public CTheDocumentUser {
 public:
-    explicit CMainFrame_base(CAppDocument* document);
+    explicit CMainFrame_base(CTheDocument* document);
     ~CMainFrame_base() override;
 
     bool OnEvent(EventSource* source, Event& event) override;
 
     virtual bool CreateFrame() = 0;
 
-    CAppDocument* GetAppDocument() const { return m_appDocument; }
+    CTheDocument* GetAppDocument() const { return m_appDocument; }
 
     // Takes out of the menu bar's File menu (its first popup) the commands the setting
     // "JobTypes" leaves without use, and the commands the program has no handler for; then,
@@ -43,7 +43,7 @@ protected:
     const AcceleratorTable* m_accelerators = nullptr;
 
 private:
-    CAppDocument* const m_appDocument;
+    CTheDocument* const m_appDocument;
     QString m_programFolder;
     QString m_quickStartPath;
     bool m_quickStartPresent = false;
@@ -55,7 +55,7 @@ class CMainFrame_Base : public QMainWindow, public CMainFrame_base, public CCmdT
     Q_OBJECT
 
 public:
-    explicit CMainFrame_Base(CAppDocument* document);
+    explicit CMainFrame_Base(CTheDocument* document);
     ~CMainFrame_Base() override;
 
     // The application's name (string 101); the caption adds " - " and the job's name.

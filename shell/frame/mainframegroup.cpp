@@ -1,6 +1,5 @@
 #include "shell/frame/mainframegroup.h"
 
-#include "shell/frame/appdocument.h"
 #include "shell/frame/commandids.h"
 #include "shell/frame/menubuilding.h"
 #include "shell/frame/messagebox.h"
@@ -8,6 +7,7 @@
 #include "shell/frame/tavikapp.h"
 #include "shell/frame/windowstate.h"
 
+#include "document/thedocument.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 
@@ -97,7 +97,7 @@ WINDOWPLACEMENT OnScreen(WINDOWPLACEMENT placement)
 
 } // namespace
 
-CMainFrame_Group::CMainFrame_Group(CAppDocument* document)
+CMainFrame_Group::CMainFrame_Group(CTheDocument* document)
     : CMainFrame_Base(document)
 {
     for (std::size_t i = 0; i < m_panes.size(); ++i)
@@ -210,7 +210,19 @@ bool CMainFrame_Group::OnCmdMsg(unsigned int id, CCmdUI* ui)
         if (pane && pane.get() != m_activePane && pane->OnCmdMsg(id, ui))
             return true;
     }
-    return false;
+    return OnDocumentCommand(id, ui);
+}
+
+bool CMainFrame_Group::OnDocumentCommand(unsigned int id, CCmdUI* ui)
+{
+    CTheDocument* document = GetAppDocument();
+    if (!document || !CTheDocument::IsFileCommand(id))
+        return false;
+    if (ui)
+        ui->Enable(document->UpdateCommand(id).value_or(true));
+    else
+        document->OnFileCommand(id);
+    return true;
 }
 
 bool CMainFrame_Group::OnFrameCommand(unsigned int id, CCmdUI* ui)
@@ -280,7 +292,7 @@ void CMainFrame_Group::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    CAppDocument* document = GetAppDocument();
+    CTheDocument* document = GetAppDocument();
     CTavikApp* app = GetTavikApp();
     if (IsFrameDisabled() || (document && document->IsBusy()) || (app && !app->QueryExit())) {
         event->ignore();

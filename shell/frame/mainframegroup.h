@@ -13,7 +13,8 @@ class QMenuBar;
 
 // The program's main window: one full-size pane per mode, one shown at a time, each bringing
 // its menu bar and accelerator table. Commands go to the frame first, then to the shown
-// pane, then to every other pane, so that a pane's commands work while another is shown.
+// pane, then to every other pane, so that a pane's commands work while another is shown,
+// and last to the document.
 // The placement and the mode are kept for the next run (windowstate.h).
 class CMainFrame_Group : public CMainFrame_Base {
     Q_OBJECT
@@ -21,7 +22,7 @@ class CMainFrame_Group : public CMainFrame_Base {
 public:
     // Makes the panes (not yet in the window) and connects the frame to the application's
     // event source.
-    explicit CMainFrame_Group(CAppDocument* document);
+    explicit CMainFrame_Group(CTheDocument* document);
     ~CMainFrame_Group() override;
 
     // The window: its saved placement (not shown yet), the status bar, the hidden panes, and
@@ -53,6 +54,8 @@ protected:
 private:
     bool OnCreateClient();
     bool OnFrameCommand(unsigned int id, CCmdUI* ui);
+    // The document's file commands, after the frame, the application and the panes.
+    bool OnDocumentCommand(unsigned int id, CCmdUI* ui);
     void OnHelpQuickStart();
     void OnHelpManual();
     // Keeps the placement and the mode for the next run; once.

@@ -1,8 +1,8 @@
 #include "shell/frame/recentfilelist.h"
 
-#include "shell/frame/appdocument.h"
 #include "shell/frame/commandtarget.h"
 
+#include "document/jobpaths.h"
 #include "foundation/filesystem.h"
 #include "registry/profile.h"
 

@@ -2,7 +2,6 @@
 
 #include "shell/frame/tavikapp.h"
 
-#include "shell/frame/appdocument.h"
 #include "shell/frame/commandids.h"
 #include "shell/frame/commandlineinfo.h"
 #include "shell/frame/mainframegroup.h"
@@ -14,7 +13,10 @@
 
 #include "document/documentsettings.h"
 #include "document/jobfile/jobfilesettings.h"
+#include "document/jobpaths.h"
 #include "document/sql/mysqllibrary.h"
+#include "document/thedocument.h"
+#include "foundation/applicationevents.h"
 #include "foundation/errorbox.h"
 #include "foundation/graphicelements.h"
 #include "foundation/randomnumbers.h"
@@ -71,12 +73,15 @@ CTavikApp::CTavikApp(int& argc, char** argv)
         m_arguments.append(QString::fromLocal8Bit(argv[i]));
     m_idleTimer.setSingleShot(true);
     TheApp() = this;
+    SetApplicationEventSource(this);
 }
 
 CTavikApp::~CTavikApp()
 {
     if (TheApp() == this)
         TheApp() = nullptr;
+    if (GetApplicationEventSource() == this)
+        SetApplicationEventSource(nullptr);
 }
 
 int CTavikApp::Main()
@@ -122,7 +127,7 @@ bool CTavikApp::InitInstance()
 
     const std::int32_t jobTypes = GetDocumentSettings().JobTypes;
     try {
-        m_document = std::make_unique<CAppDocument>(DefaultKindOfJobTypes(jobTypes));
+        m_document = std::make_unique<CTheDocument>(DefaultKindOfJobTypes(jobTypes));
     } catch (...) {
         ReportCurrentException();
         return false;
@@ -132,6 +137,7 @@ bool CTavikApp::InitInstance()
         m_mainWnd.reset();
         return false;
     }
+    m_document->SetFileCommandHost(this);
     // Long operations show their progress over the main window and disable it meanwhile.
     SetBusyMainWindow(m_mainWnd.get());
     SetBusyFrameDisabler([frame = m_mainWnd.get()](bool disabled) { frame->SetFrameDisabled(disabled); });
@@ -191,7 +197,7 @@ bool CTavikApp::CreateNewJob()
 
 void CTavikApp::SetCaptionToJob()
 {
-    SetWindowTitleSuffix(m_mainWnd.get(), m_document->GetJobFileName());
+    SetCaptionSuffix(m_document->IsOpen() ? m_document->GetJobFileName() : QString());
 }
 
 int CTavikApp::ExitInstance()

@@ -2,6 +2,7 @@
 
 #include "shell/frame/commandtarget.h"
 
+#include "document/filecommandhost.h"
 #include "foundation/eventbus.h"
 
 #include <QObject>
@@ -13,7 +14,6 @@
 #include <functional>
 #include <memory>
 
-class CAppDocument;
 class BarcodeEventFilter;
 class CMainFrame_Group;
 class CMyRecentFileList;
@@ -25,7 +25,7 @@ class QWidget;
 // the one job document for the whole run, and its event source is the application's: the
 // idle, exit and command-line events are fired on it, and every frame, view or service that
 // wants them connects a sink. One at a time, on the user-interface thread.
-class CTavikApp : public QObject, public EventSource, public CCmdTarget {
+class CTavikApp : public QObject, public EventSource, public CCmdTarget, public FileCommandHost {
     Q_OBJECT
 
 public:
@@ -60,15 +60,22 @@ public:
     bool QueryExit();
 
     // Opens the job named by a job-file path or an "SQL:" name in the one document (the job
-    // open already when it is that job); reports its own failures. The document, or null when
-    // the job was not opened.
+    // open already when it is that job) and puts it first in the recent-file list; reports its
+    // own failures. When the open job refuses to close, says so and opens nothing. The
+    // document, or null when the job was not opened.
     CTheDocument* OpenDocumentFile(const QString& path);
 
     // The recent-file entries: each opens its job, and an entry whose job cannot be opened is
     // dropped.
     bool OnCmdMsg(unsigned int id, CCmdUI* ui) override;
 
-    CAppDocument* GetDocument() const { return m_document.get(); }
+    CTheDocument* GetDocument() const { return m_document.get(); }
+
+    // What the document's file commands ask of the application: the main window, its caption
+    // and the recent-file list.
+    QWidget* GetMainWindow() override;
+    void SetCaptionSuffix(const QString& jobFileName) override;
+    void AddToRecentFileList(const QString& path) override;
     CMainFrame_Group* GetMainWnd() const { return m_mainWnd.get(); }
     CMyRecentFileList* GetRecentFileList() const { return m_recentFileList.get(); }
 
@@ -95,7 +102,7 @@ private:
     QStringList m_arguments;
     std::unique_ptr<QApplication> m_ownQtApplication;
     std::unique_ptr<CMyRecentFileList> m_recentFileList;
-    std::unique_ptr<CAppDocument> m_document;
+    std::unique_ptr<CTheDocument> m_document;
     std::unique_ptr<CMainFrame_Group> m_mainWnd;
     std::unique_ptr<BarcodeEventFilter> m_barcodeFilter;
     ConnectDatabaseFunction m_connectDatabase;

@@ -1,14 +1,17 @@
-// The application object: opening jobs by name, and the recent-file entries.
+// The application object: opening jobs by name, the recent-file entries, and what the
+// document's file commands ask of the application.
 
 #include "shell/frame/tavikapp.h"
 
-#include "shell/frame/appdocument.h"
 #include "shell/frame/commandids.h"
 #include "shell/frame/mainframegroup.h"
 #include "shell/frame/messagebox.h"
 #include "shell/frame/recentfilelist.h"
 
+#include "document/filecommands/filecommandtexts.h"
 #include "document/jobfile/jobfilesettings.h"
+#include "document/jobpaths.h"
+#include "document/thedocument.h"
 #include "foundation/errorbox.h"
 #include "foundation/pathtext.h"
 #include "resources/stringids.h"
@@ -29,12 +32,16 @@ CTheDocument* CTavikApp::OpenDocumentFile(const QString& path)
             opened = true;
             return;
         }
-        if (m_document->IsOpen())
-            m_document->CloseJob();
+        // Whatever refuses to close keeps its job: nothing unsaved is given up.
+        if (m_document->IsOpen() && !m_document->CloseJob()) {
+            AfxMessageBox(JobNotClosedText(), m_mainWnd.get());
+            return;
+        }
         if (!m_document->OpenJob(path, kOpenTemplatesFromJob))
             return;
         opened = true;
         showCaption = true;
+        AddToRecentFileList(path);
         // An SQL job has no folder; the working folder then stays.
         QDir::setCurrent(GetFolderFromPath(path));
         if (m_document->IsReadOnly())
@@ -65,4 +72,20 @@ bool CTavikApp::OnCmdMsg(unsigned int id, CCmdUI* ui)
     if (!name.isEmpty() && !OpenDocumentFile(name))
         m_recentFileList->Remove(index);
     return true;
+}
+
+QWidget* CTavikApp::GetMainWindow()
+{
+    return m_mainWnd.get();
+}
+
+void CTavikApp::SetCaptionSuffix(const QString& jobFileName)
+{
+    SetWindowTitleSuffix(m_mainWnd.get(), jobFileName);
+}
+
+void CTavikApp::AddToRecentFileList(const QString& path)
+{
+    if (m_recentFileList && !path.isEmpty())
+        m_recentFileList->Add(path);
 }

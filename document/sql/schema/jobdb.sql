@@ -23,6 +23,8 @@ CREATE TABLE Seasons (
     SeasonID INT NOT NULL AUTO_INCREMENT,
     Code VARCHAR(64) NOT NULL,
     Description VARCHAR(255) NULL,
+    IsActive TINYINT NOT NULL DEFAULT 1,
+    IsDefault TINYINT NOT NULL DEFAULT 0,
     PRIMARY KEY (SeasonID)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
@@ -30,6 +32,8 @@ CREATE TABLE Workspaces (
     WorkspaceID INT NOT NULL AUTO_INCREMENT,
     Code VARCHAR(64) NOT NULL,
     Description VARCHAR(255) NULL,
+    IsActive TINYINT NOT NULL DEFAULT 1,
+    IsDefault TINYINT NOT NULL DEFAULT 0,
     PRIMARY KEY (WorkspaceID)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
@@ -37,14 +41,25 @@ CREATE TABLE Accounts (
     AccountID INT NOT NULL AUTO_INCREMENT,
     Code VARCHAR(64) NOT NULL,
     Description VARCHAR(255) NULL,
+    IsActive TINYINT NOT NULL DEFAULT 1,
+    IsDefault TINYINT NOT NULL DEFAULT 0,
     PRIMARY KEY (AccountID)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
+-- An offer applies to the jobs of its scope (see the scoped rows above); the job dialog
+-- offers the active ones of the chosen placement.
 CREATE TABLE Offers (
     OfferID INT NOT NULL AUTO_INCREMENT,
     Code VARCHAR(64) NOT NULL,
     Description VARCHAR(255) NULL,
-    PRIMARY KEY (OfferID)
+    SeasonID INT NULL,
+    WorkspaceID INT NULL,
+    AccountID INT NULL,
+    JobID INT NULL,
+    IsActive TINYINT NOT NULL DEFAULT 1,
+    IsDefault TINYINT NOT NULL DEFAULT 0,
+    PRIMARY KEY (OfferID),
+    KEY Scope (SeasonID, WorkspaceID, AccountID)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
 -- JobKey: the 8-character key that names the job in SQL paths. JobGID: its global id,
@@ -191,25 +206,237 @@ CREATE TABLE AsTags (
     CONSTRAINT AsTags_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
+-- The colour setting of a job's image sets (ImageType -2 individual, -1 group images): a
+-- built-in colour space (1 to 9), or the ICC profile of ColorProfileID; equal profiles of a
+-- job share one ColorProfiles row, keyed by the Base64 of the profile's MD5 digest.
+CREATE TABLE ColorProfiles (
+    ColorProfileID INT NOT NULL AUTO_INCREMENT,
+    JobID INT NOT NULL,
+    ColorProfileKey VARCHAR(32) NOT NULL,
+    Image LONGBLOB NOT NULL,
+    PRIMARY KEY (ColorProfileID),
+    UNIQUE KEY JobProfileKey (JobID, ColorProfileKey),
+    CONSTRAINT ColorProfiles_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE ImageDefaultColors (
+    JobID INT NOT NULL,
+    ImageType SMALLINT NOT NULL,
+    ColorSpace SMALLINT NULL,
+    ColorProfileID INT NULL,
+    PRIMARY KEY (JobID, ImageType),
+    CONSTRAINT ImageDefaultColors_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
 CREATE TABLE Folders (
     FolderID INT NOT NULL AUTO_INCREMENT,
     JobID INT NOT NULL,
+    FolderGID VARCHAR(64) NULL,
+    FolderKey VARCHAR(32) NULL,
+    ParentID INT NULL,
+    Name VARCHAR(255) NULL,
+    ExcludeOnline INT NULL,
+    PresentOnline INT NULL,
+    CreatedAt DATETIME NULL,
+    CreatedBy VARCHAR(255) NULL,
     PRIMARY KEY (FolderID),
+    KEY FolderKey (FolderKey),
     CONSTRAINT Folders_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
 CREATE TABLE Families (
     FamilyID INT NOT NULL AUTO_INCREMENT,
     JobID INT NOT NULL,
+    FamilyGID VARCHAR(64) NULL,
+    FamilyKey VARCHAR(32) NULL,
+    Name VARCHAR(255) NULL,
+    CreatedAt DATETIME NULL,
+    CreatedBy VARCHAR(255) NULL,
     PRIMARY KEY (FamilyID),
+    KEY FamilyKey (FamilyKey),
     CONSTRAINT Families_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
 CREATE TABLE Subjects (
     SubjectID INT NOT NULL AUTO_INCREMENT,
     JobID INT NOT NULL,
+    SubjectGID VARCHAR(64) NULL,
+    SubjectKey VARCHAR(32) NULL,
+    FolderID INT NULL,
+    CreatedAt DATETIME NULL,
+    CreatedBy VARCHAR(255) NULL,
     PRIMARY KEY (SubjectID),
-    CONSTRAINT Subjects_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE
+    KEY SubjectKey (SubjectKey),
+    CONSTRAINT Subjects_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE,
+    CONSTRAINT Subjects_Folder FOREIGN KEY (FolderID) REFERENCES Folders (FolderID) ON DELETE SET NULL
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- The detail fields of every level, scoped like the settings rows. Type 0 is a text field;
+-- Special names the field's role (2 first name, 3 last name, 6 the unique id), NULL for none.
+CREATE TABLE Fields (
+    FieldID INT NOT NULL AUTO_INCREMENT,
+    FieldSet INT NOT NULL DEFAULT 0,
+    Sequence INT NULL,
+    Name VARCHAR(64) NOT NULL,
+    Type INT NOT NULL DEFAULT 0,
+    Special INT NULL,
+    Value TEXT NULL,
+    SeasonID INT NULL,
+    WorkspaceID INT NULL,
+    AccountID INT NULL,
+    JobID INT NULL,
+    PRIMARY KEY (FieldID),
+    KEY FieldSetSequence (FieldSet, Sequence),
+    CONSTRAINT Fields_Season FOREIGN KEY (SeasonID) REFERENCES Seasons (SeasonID),
+    CONSTRAINT Fields_Workspace FOREIGN KEY (WorkspaceID) REFERENCES Workspaces (WorkspaceID),
+    CONSTRAINT Fields_Account FOREIGN KEY (AccountID) REFERENCES Accounts (AccountID),
+    CONSTRAINT Fields_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- The subjects' detail values: beside SubjectID one column per subject field, named after
+-- the field (Fields.Name), added when the field is defined.
+CREATE TABLE SubjectDetails (
+    SubjectID INT NOT NULL,
+    PRIMARY KEY (SubjectID),
+    CONSTRAINT SubjectDetails_Subject FOREIGN KEY (SubjectID) REFERENCES Subjects (SubjectID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- The detail values of the other levels: the common fields as columns of the level's details
+-- table (added when the field is defined), every other field as a row of its extras table.
+CREATE TABLE JobDetails (
+    JobID INT NOT NULL,
+    PRIMARY KEY (JobID),
+    CONSTRAINT JobDetails_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE FolderDetails (
+    FolderID INT NOT NULL,
+    PRIMARY KEY (FolderID),
+    CONSTRAINT FolderDetails_Folder FOREIGN KEY (FolderID) REFERENCES Folders (FolderID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE FamilyDetails (
+    FamilyID INT NOT NULL,
+    PRIMARY KEY (FamilyID),
+    CONSTRAINT FamilyDetails_Family FOREIGN KEY (FamilyID) REFERENCES Families (FamilyID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE JobExtras (
+    JobID INT NOT NULL,
+    FieldID INT NOT NULL,
+    TextValue TEXT NULL,
+    IntegerValue INT NULL,
+    FloatValue DOUBLE NULL,
+    DateValue DATETIME NULL,
+    BlobValue LONGBLOB NULL,
+    PRIMARY KEY (JobID, FieldID),
+    CONSTRAINT JobExtras_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE FolderExtras (
+    FolderID INT NOT NULL,
+    FieldID INT NOT NULL,
+    TextValue TEXT NULL,
+    IntegerValue INT NULL,
+    FloatValue DOUBLE NULL,
+    DateValue DATETIME NULL,
+    BlobValue LONGBLOB NULL,
+    PRIMARY KEY (FolderID, FieldID),
+    CONSTRAINT FolderExtras_Folder FOREIGN KEY (FolderID) REFERENCES Folders (FolderID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE FamilyExtras (
+    FamilyID INT NOT NULL,
+    FieldID INT NOT NULL,
+    TextValue TEXT NULL,
+    IntegerValue INT NULL,
+    FloatValue DOUBLE NULL,
+    DateValue DATETIME NULL,
+    BlobValue LONGBLOB NULL,
+    PRIMARY KEY (FamilyID, FieldID),
+    CONSTRAINT FamilyExtras_Family FOREIGN KEY (FamilyID) REFERENCES Families (FamilyID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE SubjectExtras (
+    SubjectID INT NOT NULL,
+    FieldID INT NOT NULL,
+    TextValue TEXT NULL,
+    IntegerValue INT NULL,
+    FloatValue DOUBLE NULL,
+    DateValue DATETIME NULL,
+    BlobValue LONGBLOB NULL,
+    PRIMARY KEY (SubjectID, FieldID),
+    CONSTRAINT SubjectExtras_Subject FOREIGN KEY (SubjectID) REFERENCES Subjects (SubjectID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- One free label per subject or family.
+CREATE TABLE SubjectLabels (
+    SubjectID INT NOT NULL,
+    Label VARCHAR(255) NULL,
+    KEY SubjectID (SubjectID),
+    CONSTRAINT SubjectLabels_Subject FOREIGN KEY (SubjectID) REFERENCES Subjects (SubjectID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE FamilyLabels (
+    FamilyID INT NOT NULL,
+    Label VARCHAR(255) NULL,
+    KEY FamilyID (FamilyID),
+    CONSTRAINT FamilyLabels_Family FOREIGN KEY (FamilyID) REFERENCES Families (FamilyID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE JobTags (
+    JobID INT NOT NULL,
+    Tag VARCHAR(255) NOT NULL,
+    PRIMARY KEY (JobID, Tag),
+    CONSTRAINT JobTags_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- The pictures of the jobs' graphic fields, one row per job and key: the reduced bitmap or
+-- the vector drawing, the mask, and the source file of a graphic kept by reference.
+CREATE TABLE Graphics (
+    GraphicID INT NOT NULL AUTO_INCREMENT,
+    GraphicKey VARCHAR(32) NOT NULL,
+    JobID INT NOT NULL,
+    Bitmap LONGBLOB NULL,
+    Vector LONGBLOB NULL,
+    MaskColor INT NULL,
+    MaskBitmap LONGBLOB NULL,
+    Name VARCHAR(255) NULL,
+    Source VARCHAR(1024) NULL,
+    PRIMARY KEY (GraphicID),
+    UNIQUE KEY JobKey (JobID, GraphicKey),
+    CONSTRAINT Graphics_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- The images of both image sets of a job: Type -2 the individual images, -1 the group images.
+CREATE TABLE Images (
+    ImageID INT NOT NULL AUTO_INCREMENT,
+    JobID INT NOT NULL,
+    ImageGID VARCHAR(64) NULL,
+    ImageKey VARCHAR(32) NULL,
+    Type SMALLINT NOT NULL DEFAULT -2,
+    Number INT NULL,
+    ID VARCHAR(255) NULL,
+    Name VARCHAR(255) NULL,
+    Path VARCHAR(1024) NULL,
+    Filename VARCHAR(255) NULL,
+    PRIMARY KEY (ImageID),
+    KEY ImageKey (ImageKey),
+    KEY JobTypeNumber (JobID, Type, Number),
+    CONSTRAINT Images_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- What an image is matched with: a subject, a family, a folder or a free text, one at a time.
+CREATE TABLE ImageMatches (
+    ImageID INT NOT NULL,
+    IsLocked TINYINT NOT NULL DEFAULT 0,
+    IsPrimary TINYINT NOT NULL DEFAULT 0,
+    SubjectID INT NULL,
+    FamilyID INT NULL,
+    FolderID INT NULL,
+    Miscellaneous TEXT NULL,
+    PRIMARY KEY (ImageID),
+    CONSTRAINT ImageMatches_Image FOREIGN KEY (ImageID) REFERENCES Images (ImageID) ON DELETE CASCADE
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
 -- Orders and pre-orders do not go with their job by themselves: a job that still has them
@@ -217,7 +444,9 @@ CREATE TABLE Subjects (
 CREATE TABLE Orders (
     OrderID INT NOT NULL AUTO_INCREMENT,
     JobID INT NOT NULL,
+    OrderKey VARCHAR(32) NULL,
     PRIMARY KEY (OrderID),
+    KEY OrderKey (OrderKey),
     CONSTRAINT Orders_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 

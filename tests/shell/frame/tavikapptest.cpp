@@ -1,6 +1,5 @@
 #include "frametestsupport.h"
 
-#include "shell/frame/appdocument.h"
 #include "shell/frame/appevents.h"
 #include "shell/frame/commandids.h"
 #include "shell/frame/commandlineinfo.h"
@@ -12,6 +11,7 @@
 #include "shell/frame/windowstate.h"
 
 #include "document/backendkinds.h"
+#include "document/thedocument.h"
 #include "registry/profile.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "document/filecommandhost.h"
+
+FileCommandHost::~FileCommandHost() = default;

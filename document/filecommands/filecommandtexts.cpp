@@ -1,0 +1,18 @@
+#include "document/filecommands/filecommandtexts.h"
+
+QString DeleteJobQuestion()
+{
+    return QStringLiteral("Are you sure you wish to delete this job?\n\nIf you continue you will be prompted to "
+                          "save to a backup QZH file. You must save to a QZH file before the job can be deleted "
+                          "from the SQL database.");
+}
+
+QString BackupFileTitle()
+{
+    return QStringLiteral("QZH backup file");
+}
+
+QString JobNotClosedText()
+{
+    return QStringLiteral("The open job could not be closed. Nothing else was done.");
+}

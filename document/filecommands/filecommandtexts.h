@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// The texts the file commands show that have no entry in the string table.
+
+// Delete's question before an SQL job goes.
+QString DeleteJobQuestion();
+// The title of Delete's dialog for the backup file.
+QString BackupFileTitle();
+// Shown when the open job refused to close, so that a command stopped short of replacing it.
+QString JobNotClosedText();

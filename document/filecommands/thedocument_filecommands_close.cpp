@@ -1,0 +1,112 @@
+// The file commands that close, save or delete the open job.
+
+#include "document/thedocument.h"
+
+#include "document/filecommands/filecommandtexts.h"
+#include "document/filecommands/jobfileexport.h"
+#include "document/jobfile/jobfiledialogs.h"
+#include "document/jobfile/jobfilemessages.h"
+#include "document/jobfile/jobfilesettings.h"
+#include "document/jobpaths.h"
+#include "document/thedocumentimpl.h"
+#include "foundation/pathtext.h"
+#include "resources/stringids.h"
+#include "shell/busyapp.h"
+
+#include <QDir>
+
+namespace {
+
+void SayNotClosed()
+{
+    ShowJobFileMessage(JobNotClosedText(), QMessageBox::Warning, QMessageBox::Ok);
+}
+
+} // namespace
+
+void CTheDocument::OnFileClose()
+{
+    RunFileCommand([this] {
+        if (!GetJobFileSettings().FileOnNew && !SaveModified())
+            return false;
+        if (!CloseJob()) {
+            SayNotClosed();
+            return false;
+        }
+        return true;
+    });
+}
+
+void CTheDocument::OnFileCloseCompact()
+{
+    RunFileCommand([this] {
+        if (!GetJobFileSettings().FileOnNew && !SaveModified())
+            return false;
+        if (!m_impl)
+            return false;
+        const bool wasOpen = m_impl->IsOpen();
+        bool compacted = false;
+        {
+            const CBusyApp busy(IDS_COMPACTING_FILE);
+            compacted = m_impl->Compact();
+        }
+        if (!compacted) {
+            if (wasOpen && m_impl->IsOpen())
+                SayNotClosed();
+            return false;
+        }
+        // The job is closed as by Close: Undo must not reach into the next job.
+        m_undoRing.Clear();
+        return true;
+    });
+}
+
+void CTheDocument::OnFileSave()
+{
+    RunFileCommand([this] {
+        if (!m_impl || IsBusy())
+            return false;
+        // A titled job without changes is on disk as it stands: nothing is written.
+        if ((m_impl->IsModified() || m_impl->IsUntitled()) && !m_impl->Save())
+            return false;
+        AddToRecentFileList(m_impl->GetPathName());
+        return true;
+    });
+}
+
+void CTheDocument::OnFileSaveAs()
+{
+    RunFileCommand([this] {
+        if (!m_impl || IsBusy() || !m_impl->SaveJobAs())
+            return false;
+        const QString path = m_impl->GetPathName();
+        if (!path.isEmpty())
+            QDir::setCurrent(GetFolderFromPath(path));
+        AddToRecentFileList(path);
+        return true;
+    });
+}
+
+void CTheDocument::OnFileDelete()
+{
+    RunFileCommand([this] {
+        if (!m_impl)
+            return false;
+        if (ShowJobFileMessage(DeleteJobQuestion(), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+            != QMessageBox::Yes)
+            return false;
+        QString backup;
+        {
+            const auto dialog = CreateFileDialog(true);
+            if (!ShowFileDialog(FileCommandWindow(), BackupFileTitle(), true, *dialog, backup))
+                return false;
+        }
+        // The job goes only once its backup is whole.
+        if (!ExportToJobFile(*this, backup, true, true, false))
+            return false;
+        if (!m_impl->DeleteJob())
+            return false;
+        m_undoRing.Clear();
+        return true;
+    });
+}

@@ -1,0 +1,33 @@
+#include "document/jobfile/jobfileentities.h"
+
+#include "foundation/myexception.h"
+#include "win/hresult.h"
+
+const JobFileObjectRecord& JobFileObjectList::Get(const CObjectID& id) const
+{
+    const auto entry = m_records.find(id);
+    if (entry == m_records.end())
+        throw CMyException(E_INVALIDARG, "JobFileObjectList::Get", __FILE__, __LINE__);
+    return entry->second;
+}
+
+void JobFileObjectList::SetName(const CObjectID& id, const QString& name)
+{
+    const auto entry = m_records.find(id);
+    if (entry == m_records.end())
+        throw CMyException(E_INVALIDARG, "JobFileObjectList::SetName", __FILE__, __LINE__);
+    entry->second.Name = name;
+}
+
+void JobFileEntities::Clear()
+{
+    FieldSet = DetailFieldSet();
+    JobDetails = DetailValues();
+    Folders.Clear();
+    Families.Clear();
+    Subjects.Clear();
+    Images.clear();
+    Graphics = CGraphicsList();
+    for (CGraphicsCache& cache : GraphicsRead)
+        cache.Clear();
+}

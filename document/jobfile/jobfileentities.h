@@ -1,0 +1,59 @@
+#pragma once
+
+#include "details/itemslist.h"
+#include "document/detailfieldset.h"
+#include "document/details/detailsvalues.h"
+#include "foundation/graphicscache.h"
+#include "foundation/graphicslist.h"
+#include "foundation/objectid.h"
+
+#include <QString>
+
+#include <map>
+
+// What the job file's entity operations read of one folder or family.
+struct JobFileObjectRecord {
+    QString Key;
+    QString Name;
+    DetailValues Details;
+};
+
+// The job file's folders or families by id. Unknown ids raise CMyException E_INVALIDARG and
+// change nothing.
+class JobFileObjectList {
+public:
+    bool Contains(const CObjectID& id) const { return m_records.count(id) != 0; }
+    const JobFileObjectRecord& Get(const CObjectID& id) const;
+    // Inserts or replaces.
+    void Set(const CObjectID& id, const JobFileObjectRecord& record) { m_records[id] = record; }
+    void SetName(const CObjectID& id, const QString& name);
+    void Clear() { m_records.clear(); }
+
+private:
+    std::map<CObjectID, JobFileObjectRecord> m_records;
+};
+
+// What the job file's entity operations read of one image.
+struct JobFileImageRecord {
+    QString ImageKey;
+    // The image's file, or for an image without a file the stored text.
+    QString FilePath;
+    bool HasImageFile = false;
+};
+
+// The job file's entity tables in memory: the detail field set, the job's values, folders,
+// families, subjects, images and graphics, with the caches of the graphics read.
+struct JobFileEntities {
+    DetailFieldSet FieldSet;
+    DetailValues JobDetails;
+    JobFileObjectList Folders;
+    JobFileObjectList Families;
+    CItemsList Subjects;
+    std::map<CObjectID, JobFileImageRecord> Images;
+    CGraphicsList Graphics;
+    // The graphics read from the job file, without and with bitmaps, by key.
+    CGraphicsCache GraphicsRead[2] = {CGraphicsCache(16), CGraphicsCache(16)};
+
+    // Empties everything, as closing the job does.
+    void Clear();
+};

@@ -1,0 +1,147 @@
+// The job file's entity operations, answered from its tables in memory.
+
+#include "document/jobfile/thedocumentqzh.h"
+
+#include "document/entityevents.h"
+#include "document/jobfile/jobfilegraphics.h"
+#include "document/thedocument.h"
+#include "foundation/myexception.h"
+#include "foundation/pathtext.h"
+#include "win/hresult.h"
+
+const DetailFieldSet& CTheDocumentQZH::GetDetailFieldSet()
+{
+    return m_entities.FieldSet;
+}
+
+DetailValues CTheDocumentQZH::GetJobDetails()
+{
+    return m_entities.JobDetails;
+}
+
+bool CTheDocumentQZH::FolderExists(const CObjectID& folder)
+{
+    return m_entities.Folders.Contains(folder);
+}
+
+QString CTheDocumentQZH::GetFolderName(const CObjectID& folder)
+{
+    return m_entities.Folders.Get(folder).Name;
+}
+
+QString CTheDocumentQZH::GetFolderKey(const CObjectID& folder)
+{
+    return m_entities.Folders.Get(folder).Key;
+}
+
+DetailValues CTheDocumentQZH::GetFolderDetails(const CObjectID& folder)
+{
+    return m_entities.Folders.Get(folder).Details;
+}
+
+void CTheDocumentQZH::RenameFolder(const CObjectID& folder, const QString& name)
+{
+    m_entities.Folders.SetName(folder, name);
+    SetModified();
+    if (CTheDocument* document = Document()) {
+        RenameFolderEvent renamed(folder);
+        document->Fire(renamed);
+        FolderEvent changed;
+        document->Fire(changed);
+    }
+}
+
+bool CTheDocumentQZH::FamilyExists(const CObjectID& family)
+{
+    return m_entities.Families.Contains(family);
+}
+
+QString CTheDocumentQZH::GetFamilyName(const CObjectID& family)
+{
+    return m_entities.Families.Get(family).Name;
+}
+
+QString CTheDocumentQZH::GetFamilyKey(const CObjectID& family)
+{
+    return m_entities.Families.Get(family).Key;
+}
+
+DetailValues CTheDocumentQZH::GetFamilyDetails(const CObjectID& family)
+{
+    return m_entities.Families.Get(family).Details;
+}
+
+void CTheDocumentQZH::RenameFamily(const CObjectID& family, const QString& name)
+{
+    m_entities.Families.SetName(family, name);
+    SetModified();
+    if (CTheDocument* document = Document()) {
+        RenameFamilyEvent renamed(family);
+        document->Fire(renamed);
+        FamilyEvent changed;
+        document->Fire(changed);
+    }
+}
+
+bool CTheDocumentQZH::SubjectExists(const CObjectID& subject)
+{
+    return m_entities.Subjects.Contains(subject);
+}
+
+QString CTheDocumentQZH::GetSubjectKey(const CObjectID& subject)
+{
+    return m_entities.Subjects.Get(subject).SubjectKey;
+}
+
+DetailValues CTheDocumentQZH::GetSubjectDetails(const CObjectID& subject)
+{
+    return m_entities.Subjects.Get(subject).Details;
+}
+
+QString CTheDocumentQZH::GetImageKey(const CObjectID& image)
+{
+    const auto entry = m_entities.Images.find(image);
+    if (entry == m_entities.Images.end())
+        throw CMyException(E_INVALIDARG, "CTheDocumentQZH::GetImageKey", __FILE__, __LINE__);
+    return entry->second.ImageKey;
+}
+
+QString CTheDocumentQZH::GetImageName(const CObjectID& image, bool withExtension)
+{
+    const auto entry = m_entities.Images.find(image);
+    if (entry == m_entities.Images.end())
+        return QString();
+    const JobFileImageRecord& record = entry->second;
+    return record.HasImageFile && withExtension ? GetFileNameFromPath(record.FilePath)
+                                                : GetFileTitleFromPath(record.FilePath);
+}
+
+// Graphics kept by reference are found by their source as an absolute path only, until the
+// graphics search folders are read here.
+CGraphicEntry CTheDocumentQZH::GetGraphic(const QString& key, bool withBitmaps)
+{
+    if (!m_entities.Graphics.Contains(key))
+        return GetFileGraphic(key, withBitmaps);
+    CGraphicsCache& cache = m_entities.GraphicsRead[withBitmaps ? 1 : 0];
+    if (cache.Contains(key))
+        return cache.Find(key);
+    const QString source = m_entities.Graphics.Get(key).Source;
+    const QString path = source.isEmpty() ? QString() : LocateGraphicFile(source);
+    if (!withBitmaps) {
+        const CGraphicEntry entry(ReadJobFileGraphic(GetRootStorage(), key, false), source, path);
+        cache.Put(key, entry);
+        return entry;
+    }
+    if (source.isEmpty()) {
+        const CGraphicEntry entry(ReadJobFileGraphic(GetRootStorage(), key, true));
+        cache.Put(key, entry);
+        return entry;
+    }
+    // The full picture of a graphic kept by reference is its source file.
+    CGraphicEntry file = GetFileGraphic(path, true);
+    if (path.isEmpty() || file.Graphic.GetKind() == CGraphic::Empty)
+        return CGraphicEntry(CGraphic(), source, QString());
+    const CGraphicEntry entry(file.Graphic, source, path);
+    cache.Put(key, entry);
+    return entry;
+}

@@ -1,0 +1,11 @@
+#include "document/jobpaths.h"
+
+bool IsSqlJobPath(const QString& path)
+{
+    return path.startsWith(QLatin1String("SQL:"), Qt::CaseSensitive);
+}
+
+bool IsJobFilePath(const QString& path)
+{
+    return !IsSqlJobPath(path);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// A job path names an SQL job when it begins with "SQL:" (exactly so), otherwise a job file.
+bool IsSqlJobPath(const QString& path);
+bool IsJobFilePath(const QString& path);
+
+// Open flags of CTheDocument::OpenJob (their effects are the back ends'). A job the user
+// opens becomes the source of the design templates; the job named on the command line is
+// opened with the flags the start-up gives it.
+constexpr std::int32_t kOpenTemplatesFromJob = 8;
+constexpr std::int32_t kOpenFromCommandLine = 9;

@@ -1,0 +1,164 @@
+// The colour setting of the SQL job's image sets and the check that gives them the
+// application's default.
+
+#include "document/sqlbackend/thedocumentsql.h"
+
+#include "document/sqlbackend/sqljobmessages.h"
+#include "foundation/base64.h"
+#include "foundation/colormanagementsettings.h"
+#include "foundation/md5.h"
+#include "resources/stringids.h"
+#include "resources/stringtable.h"
+
+#include <QByteArray>
+#include <QFile>
+
+#include <array>
+
+namespace {
+
+constexpr std::int32_t kProfileSpace = -2;
+constexpr std::int32_t kImageSets[] = {-2, -1};
+
+// Stores the colour setting of one image set of the job in one transaction: a profile in its
+// own row, shared by equal profiles of the job.
+void StoreColorSettings(
+    sql::Server& server, std::int32_t jobId, std::int32_t imageSet, std::int32_t colorSpace, const QByteArray& profile)
+{
+    server.BeginTransaction();
+    try {
+        sql::Value profileId;
+        if (colorSpace == kProfileSpace && !profile.isEmpty()) {
+            std::array<std::uint8_t, 16> digest{};
+            MD5Digest(digest, profile.constData(), static_cast<std::size_t>(profile.size()));
+            const auto insert = server.Prepare("INSERT INTO ColorProfiles (JobID,ColorProfileKey,Image) VALUES (?,?,?) "
+                                               "ON DUPLICATE KEY UPDATE ColorProfileID=LAST_INSERT_ID(ColorProfileID)",
+                3);
+            insert->BindValue(0, sql::Value::FromInt32(jobId));
+            insert->BindValue(1, sql::Value::FromStdString(EncodeDigest(digest)));
+            insert->BindValue(2, sql::Value::FromBlob(profile));
+            insert->Execute();
+            profileId = server.Query("SELECT LAST_INSERT_ID()")->ScalarValue(false);
+        }
+        if (colorSpace != 0) {
+            const auto store = server.Prepare("INSERT INTO ImageDefaultColors (JobID,ImageType,ColorSpace,ColorProfileID) "
+                                              "VALUES (?,?,?,?) ON DUPLICATE KEY UPDATE ColorSpace=VALUES(ColorSpace),"
+                                              "ColorProfileID=VALUES(ColorProfileID)",
+                4);
+            store->BindValue(0, sql::Value::FromInt32(jobId));
+            store->BindValue(1, sql::Value::FromInt16(static_cast<std::int16_t>(imageSet)));
+            store->BindValue(
+                2, sql::Value::FromInt16(static_cast<std::int16_t>(colorSpace)), colorSpace != kProfileSpace);
+            store->BindValue(3, profileId, !profileId.IsNull());
+            store->Execute();
+        } else {
+            const auto remove
+                = server.Prepare("DELETE FROM ImageDefaultColors WHERE ImageDefaultColors.JobID=? AND ImageType=?", 2);
+            remove->BindValue(0, sql::Value::FromInt32(jobId));
+            remove->BindValue(1, sql::Value::FromInt16(static_cast<std::int16_t>(imageSet)));
+            remove->Execute();
+        }
+        server.Commit();
+    } catch (...) {
+        try {
+            server.Rollback();
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+} // namespace
+
+std::int32_t CTheDocumentSQL::GetImageColorSpace(std::int32_t imageSet)
+{
+    const auto known = m_colorSpaces.find(imageSet);
+    if (known != m_colorSpaces.end())
+        return known->second;
+    const auto statement = m_connection.Prepare("SELECT ColorSpace,ColorProfiles.Image FROM ImageDefaultColors LEFT "
+                                                "JOIN ColorProfiles USING (ColorProfileID) WHERE "
+                                                "ImageDefaultColors.JobID=? AND ImageType=?",
+        2);
+    statement->BindValue(0, sql::Value::FromInt32(m_jobId));
+    statement->BindValue(1, sql::Value::FromInt16(static_cast<std::int16_t>(imageSet)));
+    const auto rows = statement->Execute();
+    std::int32_t colorSpace = 0;
+    if (rows->Next()) {
+        sql::Value space;
+        sql::Value profile;
+        rows->GetColumn(0, &space);
+        rows->GetColumn(1, &profile);
+        if (!profile.IsNull())
+            colorSpace = kProfileSpace;
+        else if (const std::int32_t stored = space.ToInt(); stored >= 1 && stored <= 9)
+            colorSpace = stored;
+    }
+    m_colorSpaces[imageSet] = colorSpace;
+    return colorSpace;
+}
+
+bool CTheDocumentSQL::SetImageColorSpace(std::int32_t colorSpace, std::int32_t imageSet)
+{
+    if (colorSpace == 0 || colorSpace == kProfileSpace)
+        return false;
+    StoreColorSettings(*m_connection.Server(), m_jobId, imageSet, colorSpace, QByteArray());
+    m_colorSpaces[imageSet] = colorSpace;
+    emit icmChanged();
+    return true;
+}
+
+void CTheDocumentSQL::InitColorProfiles(std::int32_t imageSet)
+{
+    const ColorManagementSettings& settings = GetColorManagementSettings();
+    if (settings.BitmapSpace != kProfileSpace) {
+        SetImageColorSpace(settings.BitmapSpace, imageSet);
+        return;
+    }
+    // A profile file that cannot be read leaves the set as it is.
+    QFile file(settings.BitmapSpaceFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    StoreColorSettings(*m_connection.Server(), m_jobId, imageSet, kProfileSpace, file.readAll());
+    m_colorSpaces[imageSet] = kProfileSpace;
+    emit icmChanged();
+}
+
+void CTheDocumentSQL::ApplyDefaultColorSpaces(bool newJob)
+{
+    if (!newJob && !GetColorManagementSettings().Enabled)
+        return;
+    bool reading = false;
+    try {
+        bool applied = false;
+        for (const std::int32_t imageSet : kImageSets) {
+            if (!newJob) {
+                reading = true;
+                const bool unset = GetImageColorSpace(imageSet) == 0;
+                reading = false;
+                if (!unset)
+                    continue;
+            }
+            InitColorProfiles(imageSet);
+            applied = true;
+        }
+        if (!newJob && applied)
+            ShowSqlJobMessage(
+                LoadStringResource(IDS_DEFAULT_COLOR_SPACE_SET), QMessageBox::Information, QMessageBox::Ok);
+    } catch (...) {
+        if (!newJob) {
+            for (const std::int32_t imageSet : kImageSets) {
+                // Where even that cannot be stored, the set is off for as long as the job is open.
+                try {
+                    if (GetImageColorSpace(imageSet) == 0)
+                        SetImageColorSpace(-1, imageSet);
+                } catch (...) {
+                    m_colorSpaces[imageSet] = -1;
+                    emit icmChanged();
+                }
+            }
+        }
+        ShowSqlJobMessage(
+            LoadStringResource(reading ? IDS_CANNOT_READ_COLOR_SPACE : IDS_CANNOT_READ_DEFAULT_COLOR_SPACE),
+            QMessageBox::Warning, QMessageBox::Ok);
+    }
+}

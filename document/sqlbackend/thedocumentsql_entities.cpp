@@ -1,0 +1,609 @@
+// The SQL back end's entity operations: the detail field set, the job's values, the records
+// of folders, families and subjects, image names, the subject search and the job's graphics,
+// each read from the job database on first use and kept for the open job.
+
+#include "document/sqlbackend/thedocumentsql.h"
+
+#include "details/detailnames.h"
+#include "document/documentbitmaps.h"
+#include "document/entityevents.h"
+#include "document/graphicid.h"
+#include "document/lookupsubjectquery.h"
+#include "document/sqlbackend/sqlscope.h"
+#include "document/thedocument.h"
+#include "foundation/pathtext.h"
+
+#include <QFileInfo>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The levels as the Fields and AsTags rows number them.
+enum DetailLevel : std::int32_t {
+    kLevelJob = 1,
+    kLevelFolders = 2,
+    kLevelSubjects = 3,
+    kLevelImages = 4,
+    kLevelFamilies = 5,
+};
+
+sql::Value IdValue(const CObjectID& id)
+{
+    return sql::Value::FromStringOrNull(id);
+}
+
+sql::Value Column(sql::Result& result, int index)
+{
+    sql::Value value;
+    result.GetColumn(index, &value);
+    return value;
+}
+
+// The value of an extras row: the first of its value columns that is not NULL.
+oleauto::Variant ExtraValue(sql::Result& result, int first)
+{
+    for (int column = first; column < first + 5; ++column) {
+        const sql::Value value = Column(result, column);
+        if (!value.IsNull())
+            return value.ToVariant();
+    }
+    return oleauto::Variant();
+}
+
+// The fields of the list that are columns of the level's details table, in list order.
+std::vector<const DetailFieldDef*> ColumnFields(const DetailFields& fields)
+{
+    std::vector<const DetailFieldDef*> columns;
+    for (int i = 0; i < fields.GetCount(); ++i)
+        if (fields.GetAt(i).Scope == DetailScopeCommon)
+            columns.push_back(&fields.GetAt(i));
+    return columns;
+}
+
+const SqlRecordQuery kFolderQuery{
+    "FolderDetails.",
+    "CreatedAt,CreatedBy,Folders.FolderKey,Folders.Name,Folders.ExcludeOnline,Folders.PresentOnline FROM Folders "
+    "LEFT JOIN FolderDetails USING (FolderID) WHERE Folders.FolderID=?",
+    2, 3, "SELECT FieldID,TextValue,IntegerValue,FloatValue,DateValue,BlobValue FROM FolderExtras WHERE FolderID=?"};
+
+const SqlRecordQuery kFamilyQuery{
+    "FamilyDetails.",
+    "CreatedAt,CreatedBy,Families.FamilyGID,Families.FamilyKey,Families.Name,FamilyLabels.Label FROM Families "
+    "LEFT JOIN FamilyDetails USING (FamilyID) LEFT JOIN FamilyLabels ON (Families.FamilyID=FamilyLabels.FamilyID)"
+    " WHERE Families.FamilyID=?",
+    3, 4, "SELECT FieldID,TextValue,IntegerValue,FloatValue,DateValue,BlobValue FROM FamilyExtras WHERE FamilyID=?"};
+
+const SqlRecordQuery kSubjectQuery{
+    "SubjectDetails.",
+    "CreatedAt,CreatedBy,Subjects.SubjectGID,Subjects.SubjectKey,SubjectLabels.Label FROM Subjects "
+    "LEFT JOIN SubjectDetails USING (SubjectID) LEFT JOIN SubjectLabels ON "
+    "(Subjects.SubjectID=SubjectLabels.SubjectID) WHERE Subjects.SubjectID=?",
+    3, -1, "SELECT FieldID,TextValue,IntegerValue,FloatValue,DateValue,BlobValue FROM SubjectExtras WHERE SubjectID=?"};
+
+// The subject search: the statement's sub-queries, the rows read one at a time.
+class SqlLookupSubjectQuery final : public LookupSubjectQuery {
+public:
+    SqlLookupSubjectQuery(bool unique, bool lastName, bool firstName, std::unique_ptr<sql::Result> result)
+        : m_unique(unique), m_lastName(lastName), m_firstName(firstName), m_result(std::move(result))
+    {
+    }
+
+    bool HasUniqueColumn() const override { return m_unique; }
+    bool HasLastNameColumn() const override { return m_lastName; }
+    bool HasFirstNameColumn() const override { return m_firstName; }
+
+    LookupSubjectRow Next() override
+    {
+        LookupSubjectRow row;
+        if (!m_result || !m_result->Next())
+            return row;
+        row.MatchKind = Column(*m_result, 0).ToInt();
+        row.SubjectID = Column(*m_result, 1).ToQString();
+        row.JobID = Column(*m_result, 2).ToQString();
+        row.FolderID = Column(*m_result, 3).ToQString();
+        row.SubjectKey = Column(*m_result, 4).ToQString();
+        row.UniqueValue = Column(*m_result, 5).ToQString();
+        row.LastName = Column(*m_result, 6).ToQString();
+        row.FirstName = Column(*m_result, 7).ToQString();
+        row.FolderName = Column(*m_result, 8).ToQString();
+        return row;
+    }
+
+private:
+    bool m_unique;
+    bool m_lastName;
+    bool m_firstName;
+    std::unique_ptr<sql::Result> m_result;
+};
+
+// The column of a search field: the quoted name of a subject field kept as a column, NULL
+// for none.
+std::string SearchColumn(const sql::Server& server, const DetailFields& fields, const CObjectID& id, bool& present)
+{
+    present = !id.isEmpty() && fields.ContainsId(id) && fields.GetById(id).Scope == DetailScopeCommon;
+    return present ? "SubjectDetails." + server.QuoteIdentifier(fields.GetById(id).Name) : std::string("NULL");
+}
+
+} // namespace
+
+// --- Cache --------------------------------------------------------------------------------
+
+void CTheDocumentSQL::ClearEntityCaches()
+{
+    m_entities = std::make_unique<SqlEntityCache>();
+    m_entities->JobId = m_jobId;
+}
+
+SqlEntityCache& CTheDocumentSQL::Entities()
+{
+    if (!m_entities || m_entities->JobId != m_jobId)
+        ClearEntityCaches();
+    return *m_entities;
+}
+
+// --- Detail fields and the job's values ----------------------------------------------------
+
+void CTheDocumentSQL::LoadDetailFields(DetailFields& fields, DetailTagCodes* codes, std::int32_t level)
+{
+    fields.Clear();
+    const auto statement = m_connection.Prepare(
+        "SELECT FieldID,JobID,Name,Type,Special,SeasonID,WorkspaceID,AccountID,Value FROM Fields WHERE ("
+            + SqlScopeFilter(m_seasonId, m_workspaceId, m_accountId, m_jobId) + ") AND FieldSet=?"
+            + " ORDER BY JobID,AccountID,SeasonID,WorkspaceID,Sequence",
+        1);
+    statement->BindValue(0, sql::Value::FromInt32(level));
+    const auto rows = statement->Execute();
+    while (rows->Next()) {
+        DetailFieldDef field;
+        field.Id = Column(*rows, 0).ToQString();
+        field.Name = Column(*rows, 2).ToQString();
+        // A later row replaces an earlier one of the same name: the job's own definition a
+        // shared one, a shared one a common one.
+        if (fields.ContainsName(field.Name))
+            fields.RemoveById(fields.GetByName(field.Name).Id);
+        if (!Column(*rows, 1).IsNull())
+            field.Scope = DetailScopeJob;
+        else if (!Column(*rows, 5).IsNull() || !Column(*rows, 6).IsNull() || !Column(*rows, 7).IsNull())
+            field.Scope = DetailScopeShared;
+        else
+            field.Scope = DetailScopeCommon;
+        const std::int32_t type = Column(*rows, 3).ToInt();
+        field.Type = type >= 0 && type <= 6 ? static_cast<std::uint32_t>(type) : DetailFieldText;
+        const std::int32_t special = Column(*rows, 4).ToInt();
+        field.Special = special >= 0 && special <= 11 && !fields.ContainsSpecial(static_cast<std::uint32_t>(special))
+                            ? static_cast<std::uint32_t>(special)
+                            : DetailSpecialNone;
+        field.ValueText = Column(*rows, 8).ToQString();
+        fields.Add(field);
+    }
+    if (!codes)
+        return;
+    const auto tags
+        = m_connection.Prepare("SELECT Code,CodeMatching,CodeSorting,CodeFriendly FROM AsTags WHERE JobID=? AND Type=?", 2);
+    tags->BindValue(0, sql::Value::FromInt32(m_jobId));
+    tags->BindValue(1, sql::Value::FromInt32(level));
+    const auto row = tags->Execute();
+    if (!row->Next())
+        return;
+    const auto set = [&row](int column, std::initializer_list<int> entries, DetailTagCodes& record) {
+        const sql::Value value = Column(*row, column);
+        if (value.IsNull())
+            return;
+        for (const int entry : entries)
+            record.Entries[static_cast<std::size_t>(entry)] = TagCode{false, value.ToQString()};
+    };
+    set(0, {kTagCodeLoaded, kTagCodeName}, *codes);
+    set(1, {kTagCodeMatching}, *codes);
+    set(2, {kTagCodeSorting}, *codes);
+    set(3, {kTagCodeFriendly}, *codes);
+}
+
+const DetailFieldSet& CTheDocumentSQL::GetDetailFieldSet()
+{
+    SqlEntityCache& cache = Entities();
+    if (cache.FieldSetStale) {
+        DetailFieldSet set;
+        LoadDetailFields(set.JobFields, nullptr, kLevelJob);
+        LoadDetailFields(set.FolderFields, &set.FolderTagCodes, kLevelFolders);
+        LoadDetailFields(set.ItemFields, &set.ItemTagCodes, kLevelSubjects);
+        LoadDetailFields(set.FamilyFields, &set.FamilyTagCodes, kLevelFamilies);
+        LoadDetailFields(set.ImageFields, &set.ImageTagCodes, kLevelImages);
+        cache.FieldSet = set;
+        cache.FieldSetStale = false;
+    }
+    return cache.FieldSet;
+}
+
+DetailValues CTheDocumentSQL::GetJobDetails()
+{
+    const DetailFields fields = GetDetailFieldSet().JobFields;
+    SqlEntityCache& cache = Entities();
+    if (!cache.JobDetailsStale)
+        return cache.JobValues;
+    DetailValues values;
+    std::set<QString> tags;
+    const auto columns = ColumnFields(fields);
+    if (!columns.empty()) {
+        std::string text = "SELECT ";
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            text += (i ? "," : "") + m_connection.Server()->QuoteIdentifier(columns[i]->Name);
+        text += " FROM JobDetails WHERE JobID=?";
+        const auto statement = m_connection.Prepare(text, 1);
+        statement->BindValue(0, sql::Value::FromInt32(m_jobId));
+        const auto row = statement->Execute();
+        if (row->Next())
+            for (std::size_t i = 0; i < columns.size(); ++i) {
+                const sql::Value value = Column(*row, static_cast<int>(i));
+                if (!value.IsNull())
+                    values.SetValue(columns[i]->Id, value.ToVariant());
+            }
+    }
+    const auto extras = m_connection.Prepare(
+        "SELECT FieldID,TextValue,IntegerValue,FloatValue,DateValue,BlobValue FROM JobExtras WHERE JobID=?", 1);
+    extras->BindValue(0, sql::Value::FromInt32(m_jobId));
+    const auto rows = extras->Execute();
+    while (rows->Next()) {
+        const CObjectID field = Column(*rows, 0).ToQString();
+        if (!fields.ContainsId(field) || fields.GetById(field).Scope == DetailScopeCommon)
+            continue;
+        const oleauto::Variant value = ExtraValue(*rows, 1);
+        if (value.vt() != VT_EMPTY)
+            values.SetValue(field, value);
+    }
+    const auto tagRows = m_connection.Prepare("SELECT Tag FROM JobTags WHERE JobID=?", 1);
+    tagRows->BindValue(0, sql::Value::FromInt32(m_jobId));
+    const auto tagResult = tagRows->Execute();
+    while (tagResult->Next())
+        tags.insert(Column(*tagResult, 0).ToQString());
+    cache.JobValues = values;
+    cache.JobTags = tags;
+    cache.JobDetailsStale = false;
+    return cache.JobValues;
+}
+
+// --- Folders, families, subjects -----------------------------------------------------------
+
+const SqlObjectRecord& CTheDocumentSQL::LoadObjectRecord(SqlObjectCache& cache, const SqlRecordQuery& query,
+                                                         const DetailFields& fields, const CObjectID& id)
+{
+    const auto cached = cache.Records.find(id);
+    if (cached != cache.Records.end())
+        return cached->second;
+    const auto columns = ColumnFields(fields);
+    if (!cache.Loader) {
+        std::string text = "SELECT ";
+        for (const DetailFieldDef* field : columns)
+            text += query.detailsTable + m_connection.Server()->QuoteIdentifier(field->Name) + ",";
+        text += query.tail;
+        cache.Loader = m_connection.Server()->Prepare(text, 1);
+    }
+    SqlObjectRecord record;
+    cache.Loader->BindValue(0, IdValue(id));
+    const auto row = cache.Loader->Execute();
+    if (row->Next()) {
+        const int fixed = static_cast<int>(columns.size());
+        for (int i = 0; i < fixed; ++i) {
+            const sql::Value value = Column(*row, i);
+            if (!value.IsNull())
+                record.Details.SetValue(columns[static_cast<std::size_t>(i)]->Id, value.ToVariant());
+        }
+        record.Key = Column(*row, fixed + query.keyColumn).ToQString();
+        if (query.nameColumn >= 0)
+            record.Name = Column(*row, fixed + query.nameColumn).ToQString();
+    }
+    const auto extras = m_connection.Prepare(query.extras, 1);
+    extras->BindValue(0, IdValue(id));
+    const auto rows = extras->Execute();
+    while (rows->Next()) {
+        const CObjectID field = Column(*rows, 0).ToQString();
+        if (!fields.ContainsId(field) || fields.GetById(field).Scope == DetailScopeCommon)
+            continue;
+        const oleauto::Variant value = ExtraValue(*rows, 1);
+        if (value.vt() != VT_EMPTY)
+            record.Details.SetValue(field, value);
+    }
+    return cache.Records.emplace(id, std::move(record)).first->second;
+}
+
+bool CTheDocumentSQL::ObjectExists(SqlObjectCache& cache, const char* statement, const CObjectID& id)
+{
+    if (cache.IdsStale) {
+        cache.Ids.clear();
+        const auto query = m_connection.Prepare(statement, 1);
+        query->BindValue(0, sql::Value::FromInt32(m_jobId));
+        const auto rows = query->Execute();
+        while (rows->Next())
+            cache.Ids.insert(Column(*rows, 0).ToQString());
+        cache.IdsStale = false;
+    }
+    return cache.Ids.count(id) != 0;
+}
+
+const SqlObjectRecord& CTheDocumentSQL::FolderRecord(const CObjectID& folder)
+{
+    const DetailFields fields = GetDetailFieldSet().FolderFields;
+    return LoadObjectRecord(Entities().Folders, kFolderQuery, fields, folder);
+}
+
+const SqlObjectRecord& CTheDocumentSQL::FamilyRecord(const CObjectID& family)
+{
+    const DetailFields fields = GetDetailFieldSet().FamilyFields;
+    return LoadObjectRecord(Entities().Families, kFamilyQuery, fields, family);
+}
+
+const SqlObjectRecord& CTheDocumentSQL::SubjectRecord(const CObjectID& subject)
+{
+    const DetailFields fields = GetDetailFieldSet().ItemFields;
+    return LoadObjectRecord(Entities().Subjects, kSubjectQuery, fields, subject);
+}
+
+bool CTheDocumentSQL::FolderExists(const CObjectID& folder)
+{
+    return ObjectExists(Entities().Folders, "SELECT FolderID FROM Folders WHERE JobID=?", folder);
+}
+
+QString CTheDocumentSQL::GetFolderName(const CObjectID& folder)
+{
+    return FolderRecord(folder).Name;
+}
+
+QString CTheDocumentSQL::GetFolderKey(const CObjectID& folder)
+{
+    return FolderRecord(folder).Key;
+}
+
+DetailValues CTheDocumentSQL::GetFolderDetails(const CObjectID& folder)
+{
+    return FolderRecord(folder).Details;
+}
+
+void CTheDocumentSQL::RenameFolder(const CObjectID& folder, const QString& name)
+{
+    const auto statement = m_connection.Prepare("UPDATE Folders SET Name=? WHERE FolderID=?", 2);
+    statement->BindValue(0, sql::Value::FromString(name));
+    statement->BindValue(1, IdValue(folder));
+    statement->Execute();
+    FolderRecord(folder);
+    Entities().Folders.Records[folder].Name = name;
+    if (CTheDocument* document = Document()) {
+        RenameFolderEvent renamed(folder);
+        document->Fire(renamed);
+        FolderEvent changed;
+        document->Fire(changed);
+    }
+}
+
+bool CTheDocumentSQL::FamilyExists(const CObjectID& family)
+{
+    return ObjectExists(Entities().Families, "SELECT FamilyID FROM Families WHERE JobID=?", family);
+}
+
+QString CTheDocumentSQL::GetFamilyName(const CObjectID& family)
+{
+    return FamilyRecord(family).Name;
+}
+
+QString CTheDocumentSQL::GetFamilyKey(const CObjectID& family)
+{
+    return FamilyRecord(family).Key;
+}
+
+DetailValues CTheDocumentSQL::GetFamilyDetails(const CObjectID& family)
+{
+    return FamilyRecord(family).Details;
+}
+
+void CTheDocumentSQL::RenameFamily(const CObjectID& family, const QString& name)
+{
+    const auto statement = m_connection.Prepare("UPDATE Families SET Name=? WHERE FamilyID=?", 2);
+    statement->BindValue(0, sql::Value::FromString(name));
+    statement->BindValue(1, IdValue(family));
+    statement->Execute();
+    FamilyRecord(family);
+    Entities().Families.Records[family].Name = name;
+    if (CTheDocument* document = Document()) {
+        RenameFamilyEvent renamed(family);
+        document->Fire(renamed);
+        FamilyEvent changed;
+        document->Fire(changed);
+    }
+}
+
+bool CTheDocumentSQL::SubjectExists(const CObjectID& subject)
+{
+    return ObjectExists(Entities().Subjects, "SELECT SubjectID FROM Subjects WHERE JobID=?", subject);
+}
+
+QString CTheDocumentSQL::GetSubjectKey(const CObjectID& subject)
+{
+    return SubjectRecord(subject).Key;
+}
+
+DetailValues CTheDocumentSQL::GetSubjectDetails(const CObjectID& subject)
+{
+    return SubjectRecord(subject).Details;
+}
+
+// --- Images ---------------------------------------------------------------------------------
+
+// Only the image's key and file are read here; the whole image record comes with the image
+// services.
+void CTheDocumentSQL::LoadImageName(const CObjectID& image)
+{
+    SqlEntityCache& cache = Entities();
+    if (cache.ImageKeys.count(image))
+        return;
+    const auto statement = m_connection.Prepare("SELECT ImageKey,Path,Filename FROM Images WHERE ImageID=?", 1);
+    statement->BindValue(0, IdValue(image));
+    const auto row = statement->Execute();
+    QString key;
+    QString name;
+    QString title;
+    if (row->Next()) {
+        key = Column(*row, 0).ToQString();
+        const sql::Value fileName = Column(*row, 2);
+        if (!fileName.IsNull()) {
+            const sql::Value folder = Column(*row, 1);
+            const QString path = (folder.IsNull() ? QString() : AddTrailingBackslash(folder.ToQString()))
+                                 + fileName.ToQString();
+            name = GetFileNameFromPath(path);
+            title = GetFileTitleFromPath(path);
+        }
+    }
+    cache.ImageKeys[image] = key;
+    cache.ImageNames[image] = {name, title};
+}
+
+QString CTheDocumentSQL::GetImageKey(const CObjectID& image)
+{
+    LoadImageName(image);
+    return Entities().ImageKeys[image];
+}
+
+QString CTheDocumentSQL::GetImageName(const CObjectID& image, bool withExtension)
+{
+    LoadImageName(image);
+    const auto& names = Entities().ImageNames[image];
+    return withExtension ? names.first : names.second;
+}
+
+// --- Subject search ---------------------------------------------------------------------------
+
+std::shared_ptr<LookupSubjectQuery> CTheDocumentSQL::FindSubjects(const QString& text)
+{
+    const DetailFields fields = GetDetailFieldSet().ItemFields;
+    const sql::Server& server = *m_connection.Server();
+    bool unique = false;
+    bool lastName = false;
+    bool firstName = false;
+    const std::string uniqueColumn = SearchColumn(server, fields, GetUniqueField(fields), unique);
+    const std::string lastColumn = SearchColumn(server, fields, GetLastNameField(fields), lastName);
+    const std::string firstColumn = SearchColumn(server, fields, GetFirstNameField(fields), firstName);
+    const QString search = text.trimmed();
+    if (search.size() < 2)
+        return std::make_shared<SqlLookupSubjectQuery>(unique, lastName, firstName, nullptr);
+    const QStringList words = search.split(u' ', Qt::SkipEmptyParts);
+
+    std::vector<sql::Value> parameters;
+    const auto subQuery = [&](int rank, const std::string& condition, const std::string& order,
+                              std::initializer_list<QString> patterns) {
+        for (const QString& pattern : patterns)
+            parameters.push_back(sql::Value::FromString(pattern));
+        return "(SELECT " + std::to_string(rank)
+               + ",Subjects.SubjectID,Subjects.JobID,Subjects.FolderID,Subjects.SubjectKey," + uniqueColumn + ","
+               + lastColumn + "," + firstColumn
+               + ",Folders.Name FROM Subjects LEFT JOIN SubjectDetails USING (SubjectID) LEFT JOIN Folders ON "
+                 "(Subjects.FolderID=Folders.FolderID) WHERE "
+               + (m_jobId ? std::string("Subjects.JobID=") + std::to_string(m_jobId) + " AND " : std::string())
+               + condition + " ORDER BY " + order + ")";
+    };
+    const QString prefix = search + u'%';
+    std::vector<std::string> parts;
+    parts.push_back(subQuery(1, "Subjects.SubjectKey LIKE ?", "Subjects.SubjectKey", {prefix}));
+    if (words.size() == 2 && lastName && firstName) {
+        const QString first = words.at(0) + u'%';
+        const QString second = words.at(1) + u'%';
+        parts.push_back(subQuery(5, lastColumn + " LIKE ? AND " + firstColumn + " LIKE ?",
+                                 lastColumn + "," + firstColumn, {first, second}));
+        parts.push_back(subQuery(6, firstColumn + " LIKE ? AND " + lastColumn + " LIKE ?",
+                                 firstColumn + "," + lastColumn, {first, second}));
+    }
+    if (unique)
+        parts.push_back(subQuery(2, uniqueColumn + " LIKE ?", uniqueColumn, {prefix}));
+    if (lastName)
+        parts.push_back(subQuery(3, lastColumn + " LIKE ?", lastColumn, {prefix}));
+    if (firstName)
+        parts.push_back(subQuery(4, firstColumn + " LIKE ?", firstColumn, {prefix}));
+    parts.push_back(subQuery(7, "Folders.Name LIKE ?", "Folders.Name", {prefix}));
+
+    std::string statementText;
+    for (const std::string& part : parts)
+        statementText += (statementText.empty() ? "" : " UNION ") + part;
+    const auto statement = m_connection.Prepare(statementText, static_cast<std::int32_t>(parameters.size()));
+    for (std::size_t i = 0; i < parameters.size(); ++i)
+        statement->BindValue(static_cast<int>(i), parameters[i]);
+    return std::make_shared<SqlLookupSubjectQuery>(unique, lastName, firstName, statement->Execute());
+}
+
+// --- Graphics -------------------------------------------------------------------------------
+
+QString CTheDocumentSQL::LocateGraphicFile(const QString& name)
+{
+    if (name.isEmpty())
+        return QString();
+    const QString absolute = CTheDocumentImpl::LocateGraphicFile(name);
+    if (!absolute.isEmpty())
+        return absolute;
+    QStringList candidates{GetFileNameFromPath(name)};
+    if (candidates.front() != name)
+        candidates.append(name);
+    for (const QString& folder : m_folderLists.Graphics)
+        for (const QString& candidate : candidates) {
+            const QString path = JoinPath(folder, candidate);
+            if (QFileInfo(path).isFile())
+                return path;
+        }
+    return QString();
+}
+
+const CGraphicEntry& CTheDocumentSQL::GetGraphicRecord(const CObjectID& key)
+{
+    SqlEntityCache& cache = Entities();
+    const auto cached = cache.GraphicRecords.find(key);
+    if (cached != cache.GraphicRecords.end())
+        return cached->second;
+    const auto statement = m_connection.Prepare(
+        "SELECT  Bitmap,Vector,MaskColor,MaskBitmap,Source FROM Graphics WHERE JobID=? AND GraphicKey=?", 2);
+    statement->BindValue(0, sql::Value::FromInt32(m_jobId));
+    statement->BindValue(1, IdValue(key));
+    const auto row = statement->Execute();
+    CGraphicEntry entry;
+    if (row->Next()) {
+        const GraphicId id = MakeGraphicId(QByteArray("graphic/", 9), key);
+        const sql::Value maskBitmap = Column(*row, 3);
+        ComPtr<qyvImage::IBitmapPersist> mask;
+        if (!maskBitmap.IsNull())
+            mask = LoadBitmapFromBytes(QByteArray::fromStdString(maskBitmap.ToStdString()));
+        const sql::Value bitmap = Column(*row, 0);
+        const sql::Value maskColor = Column(*row, 2);
+        if (!bitmap.IsNull()) {
+            const auto image = LoadBitmapFromBytes(QByteArray::fromStdString(bitmap.ToStdString()));
+            if (image)
+                entry.Graphic = CGraphic(image.Get(), maskColor.IsNull() ? CGraphic::kNoColor : maskColor.ToInt(),
+                                         mask.Get(), id);
+        }
+        entry.Name = Column(*row, 4).ToQString();
+    }
+    return cache.GraphicRecords.emplace(key, entry).first->second;
+}
+
+// The full pictures are read from a graphic's source file; the auxiliary store's copies are
+// not read yet, so a graphic without a source has no full picture here.
+CGraphicEntry CTheDocumentSQL::GetGraphic(const QString& key, bool withBitmaps)
+{
+    SqlEntityCache& cache = Entities();
+    if (cache.GraphicKeysStale) {
+        const auto statement = m_connection.Prepare("SELECT GraphicKey FROM Graphics WHERE JobID=?", 1);
+        statement->BindValue(0, sql::Value::FromInt32(m_jobId));
+        const auto rows = statement->Execute();
+        while (rows->Next())
+            cache.GraphicKeys.insert(Column(*rows, 0).ToQString());
+        cache.GraphicKeysStale = false;
+    }
+    if (!cache.GraphicKeys.count(key))
+        return GetFileGraphic(key, withBitmaps);
+    CGraphicsCache& graphics = cache.Graphics[withBitmaps ? 1 : 0];
+    if (!graphics.Contains(key)) {
+        const CGraphicEntry record = GetGraphicRecord(key);
+        if (!withBitmaps) {
+            graphics.Put(key, record);
+        } else {
+            const QString path = record.Name.isEmpty() ? QString() : LocateGraphicFile(record.Name);
+            const CGraphicEntry file = path.isEmpty() ? CGraphicEntry() : GetFileGraphic(path, true);
+            graphics.Put(key, CGraphicEntry(file.Graphic, record.Name, QString()));
+        }
+    }
+    return graphics.Find(key);
+}

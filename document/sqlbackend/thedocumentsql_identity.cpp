@@ -1,0 +1,277 @@
+// The SQL back end's job identity and navigation: the look-ups between keys, ids and SQL
+// paths, the switch to another job of the database, the jumps to an object of any job, the
+// find dialogs that lead to them, and the scanned keys that do.
+
+#include "document/sqlbackend/thedocumentsql.h"
+
+#include "document/documentevents.h"
+#include "document/sql/mysqlserver.h"
+#include "document/sqlbackend/sqlfinddialogs.h"
+#include "document/sqlbackend/sqljobpath.h"
+#include "document/thedocument.h"
+#include "foundation/applicationevents.h"
+#include "foundation/myexception.h"
+#include "resources/stringids.h"
+#include "resources/stringtable.h"
+#include "shell/barcodeevents.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+#include <typeinfo>
+#include <utility>
+
+namespace {
+
+// The individual images' set.
+constexpr std::int32_t kIndividualImages = -2;
+// Template folders loaded, the job database as the template source.
+constexpr std::int32_t kSwitchOpenFlags = 9;
+
+CTheDocumentSQL::ConnectFunction& ConnectHook()
+{
+    static CTheDocumentSQL::ConnectFunction connect;
+    return connect;
+}
+
+// The program's main window: its one top-level main window; null when there is none.
+QWidget* MainWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMainWindow*>(widget) && !widget->parentWidget())
+            return widget;
+    }
+    return nullptr;
+}
+
+// The first column of the first row of the statement run with the one text bound; Null when
+// there is no row.
+sql::Value ScalarOf(SqlConnection& connection, const char* statement, const QString& text)
+{
+    const auto prepared = connection.Prepare(statement, 1);
+    prepared->BindValue(0, sql::Value::FromString(text));
+    return prepared->Execute()->ScalarValue(false);
+}
+
+CObjectID IdOf(const sql::Value& value)
+{
+    return value.IsNull() ? CObjectID() : CObjectID(value.ToString());
+}
+
+} // namespace
+
+std::pair<QString, std::int32_t> CTheDocumentSQL::FindJobByKey(const QString& key)
+{
+    const auto statement = m_connection.Server()->Prepare("SELECT JobID,Name FROM Jobs WHERE JobKey=?", 1);
+    statement->BindValue(0, sql::Value::FromString(key));
+    const auto result = statement->Execute();
+    if (!result->Next())
+        return {QString(), 0};
+    sql::Value id;
+    sql::Value name;
+    result->GetColumn(0, &id);
+    result->GetColumn(1, &name);
+    return {MakeSqlJobPath(name.ToString(), key), id.ToInt()};
+}
+
+QString CTheDocumentSQL::GetJobPathById(std::int32_t jobId)
+{
+    const auto statement = m_connection.Server()->Prepare("SELECT Name,JobKey FROM Jobs WHERE JobID=?", 1);
+    statement->BindValue(0, sql::Value::FromUInt32(static_cast<std::uint32_t>(jobId)));
+    const auto result = statement->Execute();
+    if (!result->Next())
+        return QString();
+    sql::Value name;
+    sql::Value key;
+    result->GetColumn(0, &name);
+    result->GetColumn(1, &key);
+    return MakeSqlJobPath(name.ToString(), key.ToString());
+}
+
+bool CTheDocumentSQL::SwitchToJob(std::int32_t jobId)
+{
+    if (jobId == 0)
+        return false;
+    if (m_open) {
+        if (jobId == m_jobId)
+            return true;
+        CloseJob();
+    }
+    ResetJobState();
+    if (GetJobPathById(jobId).isEmpty() || !OpenSqlJob(jobId, kSwitchOpenFlags))
+        return false;
+    if (QWidget* mainWindow = MainWindow()) {
+        const QString name = GetJobFileName();
+        const QString title = LoadStringResource(IDR_MAINFRAME);
+        mainWindow->setWindowTitle(name.isEmpty() ? title : title + QStringLiteral(" - ") + name);
+    }
+    return true;
+}
+
+bool CTheDocumentSQL::JumpToImage(const CObjectID& imageId)
+{
+    if (!SwitchToJob(GetImageJob(imageId)))
+        return false;
+    CTheDocument* document = Document();
+    if (!document)
+        return true;
+    ImageSelectEvent select(0, imageId, {}, 1);
+    document->Fire(select);
+    if (IsIndividualImage(imageId)) {
+        const CObjectID match = GetImageMatchEntry(imageId);
+        if (IsImageMatchedToSubject(match)) {
+            ItemSelectEvent subject(GetImageMatchedSubject(match), {}, 3);
+            document->Fire(subject);
+        }
+    }
+    return true;
+}
+
+bool CTheDocumentSQL::JumpToSubject(const CObjectID& subjectId)
+{
+    if (!SwitchToJob(GetSubjectJob(subjectId)))
+        return false;
+    if (CTheDocument* document = Document()) {
+        ItemSelectEvent select(subjectId, {}, 2);
+        document->Fire(select);
+    }
+    return true;
+}
+
+bool CTheDocumentSQL::JumpToOrder(const QString& orderKey)
+{
+    if (!SwitchToJob(GetOrderKeyJob(orderKey)))
+        return false;
+    if (CTheDocument* document = Document()) {
+        OrderSelectEvent select(orderKey, {}, 2);
+        document->Fire(select);
+    }
+    return true;
+}
+
+bool CTheDocumentSQL::CanFindImage()
+{
+    return true;
+}
+
+bool CTheDocumentSQL::FindImage()
+{
+    QWidget* parent = MainWindow();
+    if (!ConnectDatabase(parent))
+        return false;
+    CSqlFindImageDlg dialog(parent, m_connection);
+    if (dialog.DoModal() != QDialog::Accepted)
+        return false;
+    return JumpToImage(IdOf(dialog.GetResult()));
+}
+
+bool CTheDocumentSQL::CanFindSubject()
+{
+    return true;
+}
+
+bool CTheDocumentSQL::FindSubject()
+{
+    QWidget* parent = MainWindow();
+    if (!ConnectDatabase(parent))
+        return false;
+    CSqlFindItemDlg dialog(parent, m_connection);
+    if (dialog.DoModal() != QDialog::Accepted)
+        return false;
+    return JumpToSubject(IdOf(dialog.GetResult()));
+}
+
+void CTheDocumentSQL::ClearImagePaths()
+{
+    const auto statement = m_connection.Prepare("UPDATE Images SET Path=NULL WHERE JobID=?", 1);
+    statement->BindValue(0, sql::Value::FromInt32(m_jobId));
+    statement->Execute();
+}
+
+CObjectID CTheDocumentSQL::FindSubjectByKeyInAnyJob(const QString& key)
+{
+    return IdOf(ScalarOf(m_connection, "SELECT SubjectID FROM Subjects WHERE SubjectKey=?", key));
+}
+
+std::int32_t CTheDocumentSQL::GetSubjectJob(const CObjectID& subjectId)
+{
+    return ScalarOf(m_connection, "SELECT JobID FROM Subjects WHERE SubjectID=?", subjectId).ToInt();
+}
+
+CObjectID CTheDocumentSQL::FindImageByKeyInAnyJob(const QString& key)
+{
+    return IdOf(ScalarOf(m_connection, "SELECT ImageID FROM Images WHERE ImageKey=?", key));
+}
+
+std::int32_t CTheDocumentSQL::GetImageJob(const CObjectID& imageId)
+{
+    return ScalarOf(m_connection, "SELECT JobID FROM Images WHERE ImageID=?", imageId).ToInt();
+}
+
+bool CTheDocumentSQL::OrderKeyExists(const QString& key)
+{
+    return !ScalarOf(m_connection, "SELECT OrderID FROM Orders WHERE OrderKey=?", key).IsNull();
+}
+
+std::int32_t CTheDocumentSQL::GetOrderKeyJob(const QString& key)
+{
+    return ScalarOf(m_connection, "SELECT JobID FROM Orders WHERE OrderKey=?", key).ToInt();
+}
+
+bool CTheDocumentSQL::IsIndividualImage(const CObjectID& imageId)
+{
+    return ScalarOf(m_connection, "SELECT Type FROM Images WHERE ImageID=?", imageId).ToInt() == kIndividualImages;
+}
+
+CObjectID CTheDocumentSQL::GetImageMatchEntry(const CObjectID& imageId) const
+{
+    return imageId;
+}
+
+bool CTheDocumentSQL::IsImageMatchedToSubject(const CObjectID& matchKey)
+{
+    return !ScalarOf(m_connection, "SELECT SubjectID FROM ImageMatches WHERE ImageID=?", matchKey).IsNull();
+}
+
+CObjectID CTheDocumentSQL::GetImageMatchedSubject(const CObjectID& matchKey)
+{
+    const CObjectID subject
+        = IdOf(ScalarOf(m_connection, "SELECT SubjectID FROM ImageMatches WHERE ImageID=?", matchKey));
+    if (subject.isEmpty())
+        throw CMyException(E_FAIL, "IsImageMatchedToSubject", __FILE__, __LINE__);
+    return subject;
+}
+
+void CTheDocumentSQL::SetConnectFunction(ConnectFunction connect)
+{
+    ConnectHook() = std::move(connect);
+}
+
+bool CTheDocumentSQL::ConnectDatabase(QWidget* parent)
+{
+    if (ConnectHook())
+        return ConnectHook()(parent);
+    const auto* mysql = dynamic_cast<const sql::MySql*>(m_connection.Server().get());
+    return m_connection.Server() && (!mysql || mysql->IsConnected());
+}
+
+CTheDocumentSQL::MyEventSink::MyEventSink(CTheDocumentSQL& backEnd)
+    : m_backEnd(backEnd)
+{
+    if (EventSource* source = GetApplicationEventSource())
+        source->Connect(this);
+}
+
+bool CTheDocumentSQL::MyEventSink::OnEvent(EventSource* /*source*/, Event& event)
+{
+    if (typeid(event) != typeid(BCKeyEvent) || !m_backEnd.ConnectDatabase(nullptr))
+        return false;
+    const QString& key = static_cast<BCKeyEvent&>(event).GetText();
+    if (const CObjectID subject = m_backEnd.FindSubjectByKeyInAnyJob(key); !subject.isEmpty())
+        m_backEnd.JumpToSubject(subject);
+    else if (const CObjectID image = m_backEnd.FindImageByKeyInAnyJob(key); !image.isEmpty())
+        m_backEnd.JumpToImage(image);
+    else if (m_backEnd.OrderKeyExists(key))
+        m_backEnd.JumpToOrder(key);
+    return false;
+}

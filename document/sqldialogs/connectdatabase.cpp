@@ -1,0 +1,41 @@
+#include "document/sqldialogs/connectdatabase.h"
+
+#include "document/sql/mysqllibrary.h"
+#include "document/sql/schemaversion.h"
+#include "document/sqldialogs/sqlconnectdlg.h"
+#include "document/sqldialogs/sqldialogmessages.h"
+#include "document/sqldialogs/sqlhostname.h"
+#include "shell/frame/sqlsettings.h"
+
+#include <QDialog>
+
+bool ConnectDatabase(QWidget* parent)
+{
+    const auto& server = GetSqlServer();
+    if (!server)
+        return false;
+    if (server->IsConnected())
+        return true;
+    for (;;) {
+        CSqlConnectDlg dialog(parent);
+        if (dialog.DoModal() != QDialog::Accepted)
+            return false;
+        const SqlConnectionSettings& settings = GetSqlConnectionSettings();
+        const auto address = ParseSqlHostName(settings.Host);
+        if (!address) {
+            ShowSqlDialogMessage(parent, InvalidHostNameMessage(settings.Host), QMessageBox::Warning, QMessageBox::Ok);
+            continue;
+        }
+        // A failed connect has told the user why; the dialog comes back with what was typed.
+        if (!server->Connect(address->host, address->port, settings.Username, settings.Password, settings.DbName))
+            continue;
+        const int schema = CheckSchemaVersion(*server);
+        if (schema != SchemaFits) {
+            server->Close();
+            ShowSqlDialogMessage(parent, SchemaVersionMessage(schema), QMessageBox::Warning, QMessageBox::Ok);
+            return false;
+        }
+        SetConnectedDatabaseName(settings.DbName);
+        return true;
+    }
+}

@@ -1,0 +1,112 @@
+// The document's entity operations: forwarders to the back end, and the display names that
+// both back ends build alike from their records.
+
+#include "document/thedocument.h"
+
+#include "document/detailfieldset.h"
+#include "document/detailstext.h"
+#include "document/details/detailsvalues.h"
+#include "document/lookupsubjectquery.h"
+#include "document/thedocumentimpl.h"
+#include "foundation/graphic.h"
+
+namespace {
+
+// The default label of objects that have no name format of their own.
+const QString kDefaultLabel = QStringLiteral("@<>[, ]");
+
+} // namespace
+
+const DetailFieldSet& CTheDocument::GetDetailFieldSet()
+{
+    static const DetailFieldSet empty;
+    return m_impl ? m_impl->GetDetailFieldSet() : empty;
+}
+
+DetailValues CTheDocument::GetJobDetails()
+{
+    return m_impl ? m_impl->GetJobDetails() : DetailValues();
+}
+
+QString CTheDocument::GetFolderDisplayName(const CObjectID& folder)
+{
+    if (!m_impl || !m_impl->FolderExists(folder))
+        return QString();
+    const QString name = m_impl->GetFolderName(folder);
+    const DetailFieldSet& fieldSet = m_impl->GetDetailFieldSet();
+    const QString format = TagCodeText(fieldSet.FolderTagCodes, kTagCodeName);
+    if (format.isEmpty())
+        return name;
+    const QString key = m_impl->GetFolderKey(folder);
+    return ExpandDetailsText(format, fieldSet.FolderFields, m_impl->GetFolderDetails(folder), &name, &key);
+}
+
+QString CTheDocument::GetFolderKey(const CObjectID& folder)
+{
+    return m_impl ? m_impl->GetFolderKey(folder) : QString();
+}
+
+void CTheDocument::RenameFolder(const CObjectID& folder, const QString& name)
+{
+    if (m_impl)
+        m_impl->RenameFolder(folder, name);
+}
+
+// A family level's name format is a field template over the family's info source; until the
+// info sources answer templates, every family is named by the default label.
+QString CTheDocument::GetFamilyDisplayName(const CObjectID& family)
+{
+    if (!m_impl || !m_impl->FamilyExists(family))
+        return QString();
+    const QString name = m_impl->GetFamilyName(family);
+    const QString key = m_impl->GetFamilyKey(family);
+    return ExpandDetailsText(kDefaultLabel, m_impl->GetDetailFieldSet().FamilyFields, m_impl->GetFamilyDetails(family),
+                             &name, &key);
+}
+
+QString CTheDocument::GetFamilyKey(const CObjectID& family)
+{
+    return m_impl ? m_impl->GetFamilyKey(family) : QString();
+}
+
+void CTheDocument::RenameFamily(const CObjectID& family, const QString& name)
+{
+    if (m_impl)
+        m_impl->RenameFamily(family, name);
+}
+
+// As for families, the subject level's name format waits for the info sources.
+QString CTheDocument::GetSubjectName(const CObjectID& subject)
+{
+    if (!m_impl || !m_impl->SubjectExists(subject))
+        return QString();
+    const QString prefix;
+    const QString key = m_impl->GetSubjectKey(subject);
+    return ExpandDetailsText(kDefaultLabel, m_impl->GetDetailFieldSet().ItemFields,
+                             m_impl->GetSubjectDetails(subject), &prefix, &key);
+}
+
+QString CTheDocument::GetSubjectKey(const CObjectID& subject)
+{
+    return m_impl ? m_impl->GetSubjectKey(subject) : QString();
+}
+
+QString CTheDocument::GetImageName(const CObjectID& image, bool withExtension)
+{
+    return m_impl ? m_impl->GetImageName(image, withExtension) : QString();
+}
+
+QString CTheDocument::GetImageKey(const CObjectID& image)
+{
+    return m_impl ? m_impl->GetImageKey(image) : QString();
+}
+
+std::shared_ptr<LookupSubjectQuery> CTheDocument::FindSubjects(const QString& text)
+{
+    return m_impl ? m_impl->FindSubjects(text) : MakeEmptyLookupSubjectQuery();
+}
+
+CGraphicEntry CTheDocument::GetGraphic(const QString& key, bool withBitmaps)
+{
+    return m_impl ? m_impl->GetGraphic(key, withBitmaps) : CGraphicEntry();
+}

@@ -1,0 +1,220 @@
+// The entity operations as a job without entities answers them, and the file graphics that
+// every back end shares.
+
+#include "document/thedocumentimpl.h"
+
+#include "com/classregistry.h"
+#include "com/errorinfo.h"
+#include "details/details.h"
+#include "document/detailfieldset.h"
+#include "document/graphicid.h"
+#include "document/lookupsubjectquery.h"
+#include "foundation/graphicelements.h"
+#include "foundation/graphicscache.h"
+#include "foundation/vectordrawing.h"
+#include "storage/comptr.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kFileGraphicCacheSize = 16;
+
+// Stored jobs name files by Windows paths; the paths of this machine count as absolute too.
+bool IsAbsolutePath(const QString& path)
+{
+    if (path.size() >= 3) {
+        const auto separator = [](QChar c) { return c == u'/' || c == u'\\'; };
+        if (separator(path.at(0)) && separator(path.at(1)))
+            return true;
+        if (path.at(0).isLetter() && path.at(1) == u':' && separator(path.at(2)))
+            return true;
+    }
+    return QDir::isAbsolutePath(path);
+}
+
+bool FileExists(const QString& path)
+{
+    return QFileInfo(path).isFile();
+}
+
+// The file's last-write time as the caches keep it; false when the file cannot be read.
+bool ReadFileTime(const QString& path, FILETIME& time)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QDateTime written = QFileInfo(file).lastModified();
+    if (!written.isValid())
+        return false;
+    // 100-nanosecond intervals since 1601.
+    constexpr std::int64_t kEpochOffset = 116444736000000000LL;
+    const std::uint64_t value = static_cast<std::uint64_t>(written.toMSecsSinceEpoch() * 10000 + kEpochOffset);
+    time.dwLowDateTime = static_cast<DWORD>(value & 0xFFFFFFFF);
+    time.dwHighDateTime = static_cast<DWORD>(value >> 32);
+    return true;
+}
+
+bool SameTime(const FILETIME& left, const FILETIME& right)
+{
+    return left.dwLowDateTime == right.dwLowDateTime && left.dwHighDateTime == right.dwHighDateTime;
+}
+
+template <class T>
+ComPtr<T> CreateObject(REFCLSID clsid, REFIID iid)
+{
+    ComPtr<IUnknown> unknown;
+    HRESULT hr = CoCreateInstance(clsid, nullptr, CLSCTX_ALL, IID_IUnknown,
+                                  reinterpret_cast<void**>(unknown.ReleaseAndGetAddressOf()));
+    if (SUCCEEDED(hr))
+        hr = OleRun(unknown.Get());
+    ComPtr<T> object;
+    if (SUCCEEDED(hr))
+        hr = unknown->QueryInterface(iid, reinterpret_cast<void**>(object.ReleaseAndGetAddressOf()));
+    if (hr == E_NOINTERFACE)
+        ThrowComError(E_POINTER);
+    if (FAILED(hr))
+        ThrowComError(hr);
+    return object;
+}
+
+CGraphic LoadFileGraphic(const QString& path, const GraphicId& id)
+{
+    const auto image = CreateObject<qyvImage::IImage>(qyvImage::CLSID_Image, qyvImage::IID_IImage);
+    if (SUCCEEDED(image->LoadFromFile(reinterpret_cast<const char16_t*>(path.utf16()), qyvImage::kBitsColour)))
+        return CGraphic(image.Get(), id);
+    const auto drawing = CreateObject<IVectorDrawing>(CLSID_VectorDrawing, IID_IVectorDrawing);
+    if (SUCCEEDED(drawing->LoadFromFile(reinterpret_cast<const char16_t*>(path.utf16()))))
+        return CGraphic(drawing.Get(), id);
+    return CGraphic();
+}
+
+} // namespace
+
+const DetailFieldSet& CTheDocumentImpl::GetDetailFieldSet()
+{
+    static const DetailFieldSet empty;
+    return empty;
+}
+
+DetailValues CTheDocumentImpl::GetJobDetails()
+{
+    return DetailValues();
+}
+
+bool CTheDocumentImpl::FolderExists(const CObjectID&)
+{
+    return false;
+}
+
+QString CTheDocumentImpl::GetFolderName(const CObjectID&)
+{
+    return QString();
+}
+
+QString CTheDocumentImpl::GetFolderKey(const CObjectID&)
+{
+    return QString();
+}
+
+DetailValues CTheDocumentImpl::GetFolderDetails(const CObjectID&)
+{
+    return DetailValues();
+}
+
+void CTheDocumentImpl::RenameFolder(const CObjectID&, const QString&) {}
+
+bool CTheDocumentImpl::FamilyExists(const CObjectID&)
+{
+    return false;
+}
+
+QString CTheDocumentImpl::GetFamilyName(const CObjectID&)
+{
+    return QString();
+}
+
+QString CTheDocumentImpl::GetFamilyKey(const CObjectID&)
+{
+    return QString();
+}
+
+DetailValues CTheDocumentImpl::GetFamilyDetails(const CObjectID&)
+{
+    return DetailValues();
+}
+
+void CTheDocumentImpl::RenameFamily(const CObjectID&, const QString&) {}
+
+bool CTheDocumentImpl::SubjectExists(const CObjectID&)
+{
+    return false;
+}
+
+QString CTheDocumentImpl::GetSubjectKey(const CObjectID&)
+{
+    return QString();
+}
+
+DetailValues CTheDocumentImpl::GetSubjectDetails(const CObjectID&)
+{
+    return DetailValues();
+}
+
+QString CTheDocumentImpl::GetImageKey(const CObjectID&)
+{
+    return QString();
+}
+
+QString CTheDocumentImpl::GetImageName(const CObjectID&, bool)
+{
+    return QString();
+}
+
+std::shared_ptr<LookupSubjectQuery> CTheDocumentImpl::FindSubjects(const QString&)
+{
+    return MakeEmptyLookupSubjectQuery();
+}
+
+CGraphicEntry CTheDocumentImpl::GetGraphic(const QString& key, bool withBitmaps)
+{
+    return GetFileGraphic(key, withBitmaps);
+}
+
+QString CTheDocumentImpl::LocateGraphicFile(const QString& name)
+{
+    return !name.isEmpty() && IsAbsolutePath(name) && FileExists(name) ? name : QString();
+}
+
+QString CTheDocumentImpl::LocateFieldFile(const QString& name)
+{
+    QString path = LocateGraphicFile(name);
+    for (const char* extension : {"JPG", "JPEG", "PNG", "TIF"}) {
+        if (!path.isEmpty())
+            break;
+        path = LocateGraphicFile(name + u'.' + QLatin1String(extension));
+    }
+    return path;
+}
+
+CGraphicEntry CTheDocumentImpl::GetFileGraphic(const QString& name, bool withBitmaps)
+{
+    const QString path = LocateFieldFile(name);
+    FILETIME written;
+    if (path.isEmpty() || !ReadFileTime(path, written))
+        return CGraphicEntry();
+    auto& cache = m_fileGraphics[withBitmaps ? 1 : 0];
+    if (!cache)
+        cache = std::make_shared<CGraphicsCache>(kFileGraphicCacheSize);
+    if (cache->Contains(name) && SameTime(cache->GetFileTime(name), written))
+        return cache->Find(name);
+    const CGraphic graphic = LoadFileGraphic(path, MakeGraphicId(QByteArray("graphic/", 9), path));
+    if (graphic.GetKind() == CGraphic::Empty)
+        return CGraphicEntry();
+    const CGraphicEntry entry(graphic, name, path);
+    cache->Store(name, entry, written);
+    return entry;
+}

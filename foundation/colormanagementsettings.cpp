@@ -1,0 +1,7 @@
+#include "foundation/colormanagementsettings.h"
+
+ColorManagementSettings& GetColorManagementSettings()
+{
+    static ColorManagementSettings settings;
+    return settings;
+}

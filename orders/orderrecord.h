@@ -1,0 +1,138 @@
+#pragma once
+
+#include "orders/objectref.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <map>
+
+// The in-memory orders of a job, the same in both back ends. Lists inside the records are
+// implicitly shared: copying a record copies list handles, and the first change through one
+// copy detaches it, so records pass by value cheaply.
+
+struct OrderCost {
+    QString Code;
+    double Amount = 0;
+};
+
+struct OrderSurcharge {
+    QString Code;
+    double Amount = 0;
+};
+
+struct OrderTax {
+    QString Type;
+    double TaxRate = 0;
+    double ExTaxAmount = 0;
+    double TaxAmount = 0;
+};
+
+struct OrderComponentImage {
+    std::int32_t Sequence = 0; // the image's position in its component
+    QString ImageKey;
+    QString BackgroundKey; // empty for no background
+};
+
+// One product of a package line.
+struct OrderComponent {
+    QString ProductKey;
+    QString ProductCode;
+    QString ProductDescription;
+    QString ProductOptions;
+    QString TemplateCode;
+    QList<OrderComponentImage> Images;
+    std::int32_t Copies = 0;
+    std::int32_t DigitalDPI = 0;
+};
+
+// Item text names compare without regard to case: "Size" and "size" are one text.
+struct OrderItemTextNameLess {
+    bool operator()(const QString& left, const QString& right) const
+    {
+        return QString::compare(left, right, Qt::CaseInsensitive) < 0;
+    }
+};
+using OrderItemTexts = std::map<QString, QString, OrderItemTextNameLess>;
+
+// One package line of an order.
+struct OrderItem {
+    // What the target key names.
+    static constexpr std::int32_t kTargetNone = -1;
+    static constexpr std::int32_t kTargetSubject = 0;
+    static constexpr std::int32_t kTargetFolder = 1;
+    static constexpr std::int32_t kTargetTicket = 2;
+    static constexpr std::int32_t kTargetJob = 3;
+    static constexpr std::int32_t kTargetFamily = 4;
+
+    QString OrderItemKey;
+    QString OrderKey; // of the order that holds the item
+    std::int32_t TargetType = kTargetNone;
+    QString TargetKey;
+    QString OfferKey;
+    QString PackageKey;
+    QString PackageCode;
+    QString PackageName;
+    QString PackageQualifier;
+    QString PackageOptions;
+    std::int32_t Copies = 0;
+    double Cost = 0;
+    CObjectID PreOrderID; // empty when the item was not made from a pre-order
+    QList<OrderComponent> Components;
+    OrderItemTexts Texts;
+    std::int32_t IdentificationStatus = -1;
+};
+
+// What a customer bought for the job.
+struct OrderRecord {
+    OrderRecord();
+    OrderRecord(std::int32_t source, const QDateTime& orderCreated, const QDate& orderDate,
+                const QString& orderKey, const QString& customerKey, const CObjectRef& owner);
+
+    std::int32_t Source = -1; // where the order came from
+    QDateTime OrderCreated;
+    QDate OrderDate;
+    QString OrderKey; // the order's id, the key of the order list
+    CObjectRef Owner; // the customer, or the subject, family, folder or ticket it belongs to
+    CObjectRef Object; // for orders of source 0, the object the order was taken for
+    QString CustomerKey;
+    QString Language;
+    double ProductsCost = 0;
+    double OptionsCost = 0;
+    double Discount = 0;
+    double Deductions = 0;
+    double PostageCost = 0;
+    double Surcharge = 0;
+    double Tax = 0;
+    double TaxIncluded = 0;
+    double CcSurcharge = 0;
+    QString Currency;
+    QString Firstname;
+    QString Lastname;
+    QString Address;
+    QString City;
+    QString State;
+    QString Postal;
+    QString Country;
+    QString CountryCode;
+    QString DeliveryOptionCode;
+    QString Email;
+    QString Notes;
+    std::int16_t Paid = 0;
+    QString PmtMethod;
+    QString PmtReference;
+    QString PmtCcType;
+    QString PmtCcNumber;
+    double PmtAmount = 0;
+    QString PmtCurrency;
+    QString PmtFailureReason;
+    std::int16_t Existence = 0;
+    QList<OrderCost> Costs;
+    QList<OrderSurcharge> Surcharges;
+    QList<OrderTax> Taxes;
+    QList<OrderItem> Items;
+    CObjectID PreOrderSetID; // the pre-order set of the pre-order the order was made from
+};

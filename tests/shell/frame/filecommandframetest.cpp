@@ -1,0 +1,107 @@
+#include "frametestsupport.h"
+
+#include "shell/frame/commandids.h"
+#include "shell/frame/mainframegroup.h"
+#include "shell/frame/recentfilelist.h"
+#include "shell/frame/tavikapp.h"
+
+#include "document/jobfile/jobfiledialogs.h"
+#include "document/thedocument.h"
+#include "registry/profile.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileDialog>
+
+#include <deque>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// The program started on job files, its file dialogs answered with the queued paths (none
+// queued: cancelled).
+class FileCommandFrameTest : public FrameTest {
+protected:
+    FileCommandFrameTest()
+    {
+        WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("JobTypes"), 3);
+        SetFileDialogPresenter([this](QFileDialog&) -> std::optional<QStringList> {
+            if (m_answers.empty())
+                return std::nullopt;
+            const QString path = m_answers.front();
+            m_answers.pop_front();
+            return QStringList{path};
+        });
+        m_app = std::make_unique<CTavikApp>(m_arguments.argc(), m_arguments.argv());
+    }
+    ~FileCommandFrameTest() override
+    {
+        m_app->ExitInstance();
+        SetFileDialogPresenter(nullptr);
+    }
+
+    CMainFrame_Group& Frame() { return *m_app->GetMainWnd(); }
+    QStringList Recent() const
+    {
+        QStringList names;
+        const CMyRecentFileList& list = *m_app->GetRecentFileList();
+        for (int i = 0; i < list.GetSize(); ++i) {
+            if (!list[i].isEmpty())
+                names.append(list[i]);
+        }
+        return names;
+    }
+    // Saves the open job as the named file through the frame.
+    void SaveAs(const QString& name)
+    {
+        m_answers = {m_jobs.filePath(name)};
+        ASSERT_TRUE(DispatchCommand(Frame(), ID_FILE_SAVE_AS));
+    }
+
+    ProgramArguments m_arguments;
+    std::unique_ptr<CTavikApp> m_app;
+    std::deque<QString> m_answers;
+};
+
+TEST_F(FileCommandFrameTest, AJobOpenedFromTheRecentFilesMovesToTheTop)
+{
+    ASSERT_TRUE(m_app->InitInstance());
+    SaveAs(QStringLiteral("Autumn.qzh"));
+    ASSERT_TRUE(DispatchCommand(Frame(), ID_FILE_NEW_QZH));
+    SaveAs(QStringLiteral("Spring.qzh"));
+    const QString autumn = m_jobs.filePath(QStringLiteral("Autumn.qzh"));
+    const QString spring = m_jobs.filePath(QStringLiteral("Spring.qzh"));
+    ASSERT_EQ(Recent(), QStringList({spring, autumn}));
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Brevanto - Spring.qzh"));
+
+    ASSERT_TRUE(DispatchCommand(Frame(), ID_FILE_MRU_FILE1 + 1));
+
+    EXPECT_EQ(m_app->GetDocument()->GetPathName(), autumn);
+    EXPECT_EQ(Recent(), QStringList({autumn, spring}));
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Brevanto - Autumn.qzh"));
+    EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join(u'\n').toStdString();
+}
+
+TEST_F(FileCommandFrameTest, ACancelledOpenLeavesTheCaption)
+{
+    ASSERT_TRUE(m_app->InitInstance());
+    const QString before = Frame().windowTitle();
+    ASSERT_TRUE(DispatchCommand(Frame(), ID_FILE_OPEN_QZH));
+    EXPECT_EQ(Frame().windowTitle(), before);
+    EXPECT_TRUE(m_app->GetDocument()->IsOpen());
+}
+
+TEST_F(FileCommandFrameTest, TheFrameEnablesTheFileCommandsByTheOpenJob)
+{
+    ASSERT_TRUE(m_app->InitInstance());
+    ASSERT_TRUE(DispatchCommand(Frame(), ID_FILE_CLOSE));
+    EXPECT_FALSE(m_app->GetDocument()->IsOpen());
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Brevanto"));
+    EXPECT_FALSE(DispatchCommand(Frame(), ID_FILE_SAVE)) << "nothing to save";
+    EXPECT_FALSE(DispatchCommand(Frame(), ID_FILE_DELETE)) << "only for an SQL job";
+    EXPECT_TRUE(DispatchCommand(Frame(), ID_FILE_NEW));
+    EXPECT_TRUE(m_app->GetDocument()->IsOpen());
+}
+
+} // namespace

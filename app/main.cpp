@@ -3,6 +3,7 @@
 #include "shell/frame/tavikapp.h"
 
 #include "document/jobfile/jobfilebackend.h"
+#include "document/merge/jobfileexportregistration.h"
 #include "document/sqlbackend/sqlbackendregistration.h"
 #include "document/sqlbackend/thedocumentsql.h"
 #include "document/sqldialogs/connectdatabase.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
 {
     const BackEndRegistration sqlBackEnd = RegisterSqlBackEnd();
     RegisterJobFileBackEnd();
+    RegisterJobFileExport();
     RegisterSqlDialogs();
     CTheDocumentSQL::SetConnectFunction(ConnectDatabase);
     CTavikApp app(argc, argv);

@@ -73,3 +73,7 @@ public:
     QList<CObjectID> ImageIDs;
     std::int32_t Value;
 };
+
+// The draft size of an image set changed and the cached drafts were dropped: the views draw
+// their images again.
+class ImageDraftSizeChanged : public Event {};

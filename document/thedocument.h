@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -24,6 +25,7 @@ struct CDetails;
 struct CGraphicEntry;
 struct DetailFieldSet;
 class DetailValues;
+class DetailFields;
 class LookupSubjectQuery;
 
 // The document's Qt face and its event source. The three signals relay the back end's signals
@@ -180,6 +182,22 @@ public:
     void OnFileSave();
     void OnFileSaveAs();
     void OnFileDelete();
+
+    // --- Transfers between jobs (the document_merge library) ----------------------------
+    // One level's definitions merged into the target list: each source definition maps to
+    // the target's of the same name (either case), else of the same special role, else a
+    // copy without id is added; the map takes old id -> target name. Always false.
+    static bool MergeDetailFieldDefs(const DetailFields& source, DetailFields& target,
+                                     std::map<CObjectID, QString>& fieldMap);
+    // Fills this document's new job from the source's: the four levels' definitions and tag
+    // codes, then the job-level values. Bracketed by MergeBeginEvent and MergeEndEvent, also
+    // when a step throws. Only a job-file job can be filled so far (else CMyException).
+    void CopyJobFrom(CTheDocument& source, std::uint8_t keyOption, std::int32_t matchImageKeys, bool copyOffer,
+                     bool copyAspectRatios, std::int32_t flags);
+    // Writes the open job whole into a new job file; true when the file was created, filled
+    // and saved. A job holding what a job file cannot carry yet raises CMyException and
+    // leaves no file; so does any failure on the way.
+    bool ExportToJobFile(const QString& path, bool includeImages, bool includeOrders, bool includeOffer);
 
 private:
     // Runs a file command's steps under the standard handler; the caption then names the job

@@ -15,6 +15,7 @@
 #include <string>
 
 class CDesigns;
+class CGraphic;
 class CGraphicsCache;
 class CTheDocument;
 class DetailValues;
@@ -120,6 +121,8 @@ public:
     virtual const DetailFieldSet& GetDetailFieldSet();
     // The job-level detail values.
     virtual DetailValues GetJobDetails();
+    // Stores one job-level value of the field; the default keeps no values.
+    virtual void SetJobDetailValue(const CObjectID& /*field*/, const oleauto::Variant& /*value*/) {}
     virtual bool FolderExists(const CObjectID& folder);
     virtual QString GetFolderName(const CObjectID& folder);
     virtual QString GetFolderKey(const CObjectID& folder);
@@ -145,6 +148,9 @@ public:
     // that is no graphic of the job is taken as a file name (GetFileGraphic). An empty
     // graphic (kind 0) when nothing is found.
     virtual CGraphicEntry GetGraphic(const QString& key, bool withBitmaps);
+    // Stores the graphic in the job, with the source it was read from (may be empty), and
+    // returns its key; the default keeps no graphics and answers an empty key.
+    virtual QString AddGraphic(const CGraphic& /*graphic*/, const QString& /*source*/) { return QString(); }
     // The full path of an existing file of the name: the default finds absolute paths only.
     virtual QString LocateGraphicFile(const QString& name);
     // LocateGraphicFile of the name, else of the name with ".JPG", ".JPEG", ".PNG" or ".TIF"

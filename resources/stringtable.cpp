@@ -34,6 +34,8 @@ constexpr std::array kStrings = {
     StringEntry{IDS_BITMAP_FILES, "Bitmap Files"},
     StringEntry{IDS_VECTOR_FILES, "Vector Files"},
     StringEntry{IDS_COMPACTING_FILE, "Compacting file ... please wait."},
+    StringEntry{IDS_SAVING_FILE, "Saving file ... please wait."},
+    StringEntry{IDS_EXPORTING_FILE, "Exporting file ... please wait."},
     StringEntry{IDS_SCREEN_TOO_SMALL, "Screen area must be at least 800x600 pixels for this application to run. You can adjust this under display properties in Control Panel."},
     StringEntry{IDS_ERROR, "Error"},
     StringEntry{IDS_NONE, "[none]"},

@@ -9,9 +9,8 @@
 #include "document/jobfile/jobfilesettings.h"
 #include "document/jobpaths.h"
 #include "document/thedocumentimpl.h"
+#include "foundation/myexception.h"
 #include "foundation/pathtext.h"
-#include "resources/stringids.h"
-#include "shell/busyapp.h"
 
 #include <QDir>
 
@@ -46,9 +45,18 @@ void CTheDocument::OnFileCloseCompact()
             return false;
         const bool wasOpen = m_impl->IsOpen();
         bool compacted = false;
-        {
-            const CBusyApp busy(IDS_COMPACTING_FILE);
+        try {
             compacted = m_impl->Compact();
+        } catch (const CMyException& e) {
+            // The job was closed before its file was rewritten: Undo must not reach into the
+            // next job, whatever became of the file. A cancel there ends the command as Close
+            // does, with the file as it was.
+            if (m_impl->IsOpen())
+                throw;
+            m_undoRing.Clear();
+            if (e.GetHResult() != E_ABORT)
+                throw;
+            return true;
         }
         if (!compacted) {
             if (wasOpen && m_impl->IsOpen())
@@ -102,7 +110,7 @@ void CTheDocument::OnFileDelete()
                 return false;
         }
         // The job goes only once its backup is whole.
-        if (!ExportToJobFile(*this, backup, true, true, false))
+        if (!::ExportToJobFile(*this, backup, true, true, false))
             return false;
         if (!m_impl->DeleteJob())
             return false;

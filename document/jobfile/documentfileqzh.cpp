@@ -7,6 +7,8 @@
 #include "document/documentevents.h"
 #include "document/documentruntime.h"
 #include "document/jobfile/aspectratios.h"
+#include "document/jobfile/jobfilebusy.h"
+#include "document/jobfile/jobfilecopy.h"
 #include "document/jobfile/jobfiledialogs.h"
 #include "document/jobfile/jobfileevents.h"
 #include "document/jobfile/jobfilemessages.h"
@@ -22,11 +24,11 @@
 #include "win/systemmessage.h"
 
 #include <QFile>
-#include <QGuiApplication>
 
 #include <cerrno>
 #include <optional>
 #include <sys/stat.h>
+#include <utility>
 
 namespace {
 
@@ -64,26 +66,50 @@ private:
     CTheDocumentImpl& m_backEnd;
 };
 
-// The wait cursor while the file is read or written, where there is a screen to show it.
-class WaitCursor {
+bool IsTransacted(IStorage* root)
+{
+    STATSTG stat;
+    return root && SUCCEEDED(root->Stat(&stat, STATFLAG_NONAME)) && (stat.grfMode & STGM_TRANSACTED) != 0;
+}
+
+// While it lives, the storage helpers ask the busy indicator before each piece they open. Only
+// a transacted root can still drop what was written before the cancel; a direct one is
+// written through to its end.
+class CancelPoints {
 public:
-    WaitCursor()
-        : m_shown(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+    CancelPoints(jobfile::BusyIndicator*& slot, jobfile::BusyIndicator& busy, IStorage* root)
+        : m_slot(slot)
+        , m_previous(slot)
     {
-        if (m_shown)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        m_slot = IsTransacted(root) ? &busy : nullptr;
     }
-    ~WaitCursor()
-    {
-        if (m_shown)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
+    ~CancelPoints() { m_slot = m_previous; }
+    CancelPoints(const CancelPoints&) = delete;
+    CancelPoints& operator=(const CancelPoints&) = delete;
 
 private:
-    bool m_shown;
+    jobfile::BusyIndicator*& m_slot;
+    jobfile::BusyIndicator* m_previous;
 };
+
+// Writes into the root; when the writing stops on the way, by the user's cancel or a failure,
+// the root drops what it took since the last commit, so that it holds what the file holds.
+template <class Write>
+void WriteOrRevert(IStorage* root, Write write)
+{
+    try {
+        write();
+    } catch (...) {
+        if (root)
+            root->Revert();
+        throw;
+    }
+}
+
+HRESULT CancelResult(jobfile::BusyIndicator& busy)
+{
+    return busy.WasCanceled() ? E_ABORT : S_OK;
+}
 
 // A new random GUID (version 4).
 JobFileId NewFileId()
@@ -248,7 +274,7 @@ bool CTheDocumentQZH::OpenJob(const QString& path, std::int32_t flags)
     m_root.Reset();
     OpenRootStorage(path, (flags & kOpenReadOnly) != 0);
 
-    const WaitCursor wait;
+    const jobfile::WaitCursor wait;
     const QString templateFolderBefore = m_attributes.AttributeText3;
     const QString packSetBefore = m_selectedPackSet;
     try {
@@ -302,8 +328,9 @@ bool CTheDocumentQZH::Save()
     FileSavingEvent saving;
     Document()->Fire(saving);
     {
-        const WaitCursor wait;
-        WriteQzhHeader();
+        jobfile::BusyIndicator busy(IDS_SAVING_FILE);
+        const CancelPoints points(m_busy, busy, m_root.Get());
+        WriteOrRevert(m_root.Get(), [this] { WriteQzhHeader(); });
     }
     m_modified = false;
     FileSavedEvent saved;
@@ -328,12 +355,15 @@ bool CTheDocumentQZH::SaveJobAs()
     const FreezeScope freeze(*this);
     FileSavingAsEvent savingAs;
     Document()->Fire(savingAs);
-    const WaitCursor wait;
+    jobfile::BusyIndicator busy(IDS_SAVING_FILE);
     HRESULT hr = S_OK;
     ComPtr<IStorage> saved;
     bool written = false;
     if (!m_tempPath.isEmpty()) {
-        WriteQzhHeader();
+        {
+            const CancelPoints points(m_busy, busy, m_root.Get());
+            WriteOrRevert(m_root.Get(), [this] { WriteQzhHeader(); });
+        }
         written = true;
         m_root.Reset();
         hr = jobfile::MoveFileReplacing(m_tempPath, chosen);
@@ -355,7 +385,7 @@ bool CTheDocumentQZH::SaveJobAs()
         // somebody else has open.
         const bool created = SUCCEEDED(hr);
         if (created)
-            hr = m_root->CopyTo(copy.Get());
+            hr = jobfile::CopyElements(m_root.Get(), copy.Get(), [&busy] { return CancelResult(busy); });
         if (SUCCEEDED(hr))
             hr = copy->Commit(STGC_DEFAULT);
         copy.Reset();
@@ -367,11 +397,25 @@ bool CTheDocumentQZH::SaveJobAs()
     if (FAILED(hr))
         throw CMyException(hr, StorageMessage(IDS_CANNOT_SAVE_FILE, hr));
 
-    m_root = std::move(saved);
+    if (!written) {
+        // The job stays in its old file until the new one holds it whole: a cancel or a
+        // failure of the writing removes the new file again.
+        ComPtr<IStorage> previous = std::exchange(m_root, std::move(saved));
+        const bool previousReadOnly = std::exchange(m_readOnly, false);
+        try {
+            const CancelPoints points(m_busy, busy, m_root.Get());
+            WriteQzhHeader();
+        } catch (...) {
+            m_root = std::move(previous);
+            m_readOnly = previousReadOnly;
+            jobfile::RemoveFile(chosen);
+            throw;
+        }
+    } else {
+        m_root = std::move(saved);
+    }
     m_path = chosen;
     m_readOnly = false;
-    if (!written)
-        WriteQzhHeader();
     m_modified = false;
     FileSavingAsEvent savedAs;
     Document()->Fire(savedAs);
@@ -445,7 +489,7 @@ bool CTheDocumentQZH::Compact()
     if (path.isEmpty())
         return true;
 
-    const WaitCursor wait;
+    jobfile::BusyIndicator busy(IDS_COMPACTING_FILE);
     const QString compacted = path + QStringLiteral(".cmp");
     ComPtr<IStorage> source;
     Check(jobfile::OpenJobFileExclusive(path, source), __LINE__);
@@ -454,7 +498,7 @@ bool CTheDocumentQZH::Compact()
         ComPtr<IStorage> target;
         Check(jobfile::CreateJobFile(compacted, false, target), __LINE__);
         made = true;
-        Check(source->CopyTo(target.Get()), __LINE__);
+        Check(jobfile::CopyElements(source.Get(), target.Get(), [&busy] { return CancelResult(busy); }), __LINE__);
         Check(target->Commit(STGC_DEFAULT), __LINE__);
         target.Reset();
         // The copy must read back whole before it takes the job file's place.
@@ -464,6 +508,8 @@ bool CTheDocumentQZH::Compact()
         Check(same == S_FALSE ? STG_E_DOCFILECORRUPT : same, __LINE__);
         copy.Reset();
         source.Reset();
+        // The last moment the user can still keep the file as it was.
+        Check(CancelResult(busy), __LINE__);
         Check(jobfile::ReplaceFileAtomically(compacted, path), __LINE__);
     } catch (...) {
         if (made)
@@ -504,14 +550,22 @@ bool CTheDocumentQZH::SaveModified()
     }
 }
 
+void CTheDocumentQZH::CheckCancel()
+{
+    if (m_busy)
+        Check(CancelResult(*m_busy), __LINE__);
+}
+
 void CTheDocumentQZH::CommitRoot()
 {
+    CheckCancel();
     Check(m_root ? m_root->Commit(STGC_DEFAULT) : E_POINTER, __LINE__);
 }
 
 ComPtr<IStorage> CTheDocumentQZH::OpenStorage(IStorage* parent, const QString& name, bool create)
 {
     Check(parent ? S_OK : E_POINTER, __LINE__);
+    CheckCancel();
     ComPtr<IStorage> child;
     HRESULT hr = parent->OpenStorage(Name(name), STGM_SHARE_EXCLUSIVE | (m_readOnly ? STGM_READ : STGM_READWRITE),
                                      child.ReleaseAndGetAddressOf());
@@ -525,6 +579,7 @@ ComPtr<IStorage> CTheDocumentQZH::OpenStorage(IStorage* parent, const QString& n
 ComPtr<IStream> CTheDocumentQZH::OpenStream(IStorage* parent, const QString& name, bool create)
 {
     Check(parent ? S_OK : E_POINTER, __LINE__);
+    CheckCancel();
     ComPtr<IStream> child;
     HRESULT hr = parent->OpenStream(Name(name), STGM_SHARE_EXCLUSIVE | (m_readOnly ? STGM_READ : STGM_READWRITE),
                                     child.ReleaseAndGetAddressOf());

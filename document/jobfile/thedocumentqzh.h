@@ -20,6 +20,9 @@
 #include <string>
 
 class CTheDocument;
+namespace jobfile {
+class BusyIndicator;
+}
 
 // The back end that keeps the job in a job file: a compound file read into memory when the
 // job is opened and written back when it is saved. The file's root storage stays open while
@@ -56,14 +59,17 @@ public:
     // text; a file that is not a job file raises the reader's failure, with no job open.
     bool OpenJob(const QString& path, std::int32_t flags) override;
     bool ReopenJob(std::int32_t flags) override;
-    // Writes every stream and commits; an untitled job without FileOnNew is saved as.
+    // Writes every stream and commits; an untitled job without FileOnNew is saved as. Saving
+    // shows the busy indicator; the user's cancel raises CMyException E_ABORT and leaves the
+    // file with its last save (and a save as's new file removed), the job open and modified.
     bool Save() override;
     bool SaveJobAs() override;
     // Copies what the file holds now (the job in memory is not written first).
     bool SaveCopyTo(const QString& path) override;
     bool CloseJob() override;
-    // Closes the job and rewrites its file compactly: the copy is written beside it, checked
-    // and then put in its place in one step; any failure leaves the file as it was.
+    // Closes the job and rewrites its file compactly under the busy indicator: the copy is
+    // written beside it, checked and then put in its place in one step; any failure, and the
+    // user's cancel (CMyException E_ABORT), leaves the file as it was and the job closed.
     bool Compact() override;
     bool DeleteJob() override;
     bool SaveModified() override;
@@ -161,6 +167,8 @@ private:
     // Writes every stream of the job from its start, cuts it there, and commits.
     void WriteQzhHeader();
     void CommitRoot();
+    // Raises CMyException E_ABORT when the user has cancelled the save under way.
+    void CheckCancel();
     // Empties the job and lets the file go; what is kept across jobs is kept.
     void ReleaseJob();
     // Empties the orders, the pre-orders and their lookups and restarts the pre-order numbers.
@@ -182,6 +190,9 @@ private:
     bool m_open = false;
     bool m_readOnly = false;
     bool m_modified = false;
+    // The busy indicator of a save that may still be cancelled: the storage helpers ask it
+    // before each piece they open.
+    jobfile::BusyIndicator* m_busy = nullptr;
 
     // The job's own settings, kept in the file.
     JobAttributes m_attributes;

@@ -9,6 +9,22 @@
 #include "foundation/pathtext.h"
 #include "win/hresult.h"
 
+namespace {
+
+// Tells the views of a renamed folder or family: the object's own event, then its kind's.
+template <class RenameEvent, class KindEvent>
+void FireRenamed(CTheDocument* document, const CObjectID& id)
+{
+    if (!document)
+        return;
+    RenameEvent renamed(id);
+    document->Fire(renamed);
+    KindEvent changed;
+    document->Fire(changed);
+}
+
+} // namespace
+
 const DetailFieldSet& CTheDocumentQZH::GetDetailFieldSet()
 {
     return m_entities.FieldSet;
@@ -43,12 +59,7 @@ void CTheDocumentQZH::RenameFolder(const CObjectID& folder, const QString& name)
 {
     m_entities.Folders.SetName(folder, name);
     SetModified();
-    if (CTheDocument* document = Document()) {
-        RenameFolderEvent renamed(folder);
-        document->Fire(renamed);
-        FolderEvent changed;
-        document->Fire(changed);
-    }
+    FireRenamed<RenameFolderEvent, FolderEvent>(Document(), folder);
 }
 
 bool CTheDocumentQZH::FamilyExists(const CObjectID& family)
@@ -75,12 +86,7 @@ void CTheDocumentQZH::RenameFamily(const CObjectID& family, const QString& name)
 {
     m_entities.Families.SetName(family, name);
     SetModified();
-    if (CTheDocument* document = Document()) {
-        RenameFamilyEvent renamed(family);
-        document->Fire(renamed);
-        FamilyEvent changed;
-        document->Fire(changed);
-    }
+    FireRenamed<RenameFamilyEvent, FamilyEvent>(Document(), family);
 }
 
 bool CTheDocumentQZH::SubjectExists(const CObjectID& subject)

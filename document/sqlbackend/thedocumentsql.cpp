@@ -286,6 +286,10 @@ CDesigns* CTheDocumentSQL::GetDesigns()
 void CTheDocumentSQL::Freeze(std::int32_t mode)
 {
     CTheDocumentImpl::Freeze(mode);
+    if (mode == 1) {
+        m_orderKeysStale = true;
+        m_ordersStale = true;
+    }
     try {
         FlushAndLeaveIdleWork();
     } catch (...) {
@@ -306,5 +310,9 @@ void CTheDocumentSQL::ResetJobState()
         *text = ScopeText();
     m_selectedQueue.clear();
     m_colorSpaces.clear();
+    m_offer = OfferRecord();
+    m_offerStale = true;
+    m_orderKeysStale = true;
+    m_ordersStale = true;
     ClearEntityCaches();
 }

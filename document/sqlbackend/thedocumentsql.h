@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/jobversioninfo.h"
+#include "document/offerrecord.h"
 #include "document/sql/auxiliarystore.h"
 #include "document/sqlbackend/sqlconnection.h"
 #include "document/sqlbackend/sqlentitycache.h"
@@ -56,9 +58,9 @@ public:
 
     // --- File and job -------------------------------------------------------------------
     // Makes a Jobs row named after the path's name part (SQL path or plain name), with the
-    // most specific defaults of its scope copied, and opens it. The row, its defaults and its
-    // auxiliary store are made in one transaction: a failure leaves none of them and no job
-    // open, and passes on. An empty path does nothing and answers true; a busy back end false.
+    // most specific defaults of its scope copied, and opens it. The row, its defaults, its
+    // auxiliary store and its fields' default values (with the graphics they name) are made
+    // in one transaction: a failure leaves none of them and no job open, and passes on. An empty path does nothing and answers true; a busy back end false.
     // An auxiliary file that another job names is never replaced.
     bool NewJob(const QString& path, std::int32_t flags, const NewJobParameters& parameters, bool copyDesigns) override;
     // Opens the job of the path's key (OpenSqlJob); false for a path without a known key.
@@ -170,6 +172,14 @@ public:
     // An absolute path of an existing file, else the name found in the job's graphics
     // folders (its file-name part first, then the whole name).
     QString LocateGraphicFile(const QString& name) override;
+    // Stores one job value of a field of the job list (others are ignored), unless it has
+    // that value already: a common field in its JobDetails column, any other in a JobExtras
+    // row (an empty value deletes the row). Dates are converted to the date form first.
+    void SetJobDetailValue(const CObjectID& field, const oleauto::Variant& value) override;
+    // Stores the graphic as the job's Graphics row of its content key (an existing row of
+    // the key gets the new source) and returns the key. Without a source the full picture
+    // also goes to the auxiliary store, when the job has one.
+    QString AddGraphic(const CGraphic& graphic, const QString& source) override;
     // Forgets every entity record read for the job; the next use reads them again. The job
     // changing does so by itself.
     void ClearEntityCaches();
@@ -224,6 +234,19 @@ public:
     bool FindImage() override;
     bool CanFindSubject() override;
     bool FindSubject() override;
+
+    // --- Draft sizes (thedocumentsql_draftsize.cpp) -------------------------------------
+    // The image preview dialog over the main window for the set (-2 individual, -1 group
+    // images); on OK the size chosen becomes the set's draft size. False on Cancel.
+    bool CanEditDraftSize() override;
+    bool EditDraftSize(std::int32_t imageSet) override;
+    // The set's draft size in KB as the application's options hold it; 0 for the thumbnail.
+    std::int32_t GetDraftSizeSetting(std::int32_t imageSet) const;
+    // The sizes in KB that the job's auxiliary store keeps of the set's images, ascending.
+    std::vector<std::int32_t> GetDraftSizes(std::int32_t imageSet) const;
+    // A size other than the set's current one becomes its draft size, and the views hear of
+    // it (ImageDraftSizeChanged); the same size changes nothing.
+    void SetDraftSize(std::int32_t size, std::int32_t imageSet);
     // Forgets the stored file paths of the open job's images.
     void ClearImagePaths();
 
@@ -318,6 +341,15 @@ protected:
     bool m_prePaid = true;
     bool m_primaryImageFirst = false;
     bool m_monitorMismatched = false;
+    // Which builds made and last saved the job; a database job records neither.
+    CJobVersionInfo m_creator;
+    CJobVersionInfo m_saver;
+    // The job's offer, read on first use; the empty offer until then.
+    OfferRecord m_offer;
+    bool m_offerStale = true;
+    // The order-key cache and the order cache are read again on their next use.
+    bool m_orderKeysStale = true;
+    bool m_ordersStale = true;
 
     // Forgets what the back end keeps of the open job, leaving the idle work without
     // writing; the job's identity and the recorded image changes stay.
@@ -346,6 +378,10 @@ private:
     // Steps of making and opening a job.
     void InsertJobRow(const QString& name, const SqlNewJobValues& values);
     void CopyJobDefaults();
+    // The job-level fields with a default text get it as their value: a graphic field the
+    // picture of the file it names (no value when none is found), any other the text in the
+    // field's form (thedocumentsql_details.cpp).
+    void ApplyJobDetailDefaults();
     void CreateJobAuxiliaryStore(const SqlNewJobValues& values);
     // False when the user gave up on an auxiliary file that cannot be found or opened.
     bool OpenJobAuxiliaryStore(const QString& auxiliaryName);

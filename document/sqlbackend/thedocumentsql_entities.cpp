@@ -52,6 +52,27 @@ oleauto::Variant ExtraValue(sql::Result& result, int first)
     return oleauto::Variant();
 }
 
+// Writes a folder's or family's new name: the statement takes the name, then the id.
+void StoreName(SqlConnection& connection, const char* statement, const CObjectID& id, const QString& name)
+{
+    const auto update = connection.Prepare(statement, 2);
+    update->BindValue(0, sql::Value::FromString(name));
+    update->BindValue(1, IdValue(id));
+    update->Execute();
+}
+
+// Tells the views of a renamed folder or family: the object's own event, then its kind's.
+template <class RenameEvent, class KindEvent>
+void FireRenamed(CTheDocument* document, const CObjectID& id)
+{
+    if (!document)
+        return;
+    RenameEvent renamed(id);
+    document->Fire(renamed);
+    KindEvent changed;
+    document->Fire(changed);
+}
+
 // The fields of the list that are columns of the level's details table, in list order.
 std::vector<const DetailFieldDef*> ColumnFields(const DetailFields& fields)
 {
@@ -361,18 +382,10 @@ DetailValues CTheDocumentSQL::GetFolderDetails(const CObjectID& folder)
 
 void CTheDocumentSQL::RenameFolder(const CObjectID& folder, const QString& name)
 {
-    const auto statement = m_connection.Prepare("UPDATE Folders SET Name=? WHERE FolderID=?", 2);
-    statement->BindValue(0, sql::Value::FromString(name));
-    statement->BindValue(1, IdValue(folder));
-    statement->Execute();
+    StoreName(m_connection, "UPDATE Folders SET Name=? WHERE FolderID=?", folder, name);
     FolderRecord(folder);
     Entities().Folders.Records[folder].Name = name;
-    if (CTheDocument* document = Document()) {
-        RenameFolderEvent renamed(folder);
-        document->Fire(renamed);
-        FolderEvent changed;
-        document->Fire(changed);
-    }
+    FireRenamed<RenameFolderEvent, FolderEvent>(Document(), folder);
 }
 
 bool CTheDocumentSQL::FamilyExists(const CObjectID& family)
@@ -397,18 +410,10 @@ DetailValues CTheDocumentSQL::GetFamilyDetails(const CObjectID& family)
 
 void CTheDocumentSQL::RenameFamily(const CObjectID& family, const QString& name)
 {
-    const auto statement = m_connection.Prepare("UPDATE Families SET Name=? WHERE FamilyID=?", 2);
-    statement->BindValue(0, sql::Value::FromString(name));
-    statement->BindValue(1, IdValue(family));
-    statement->Execute();
+    StoreName(m_connection, "UPDATE Families SET Name=? WHERE FamilyID=?", family, name);
     FamilyRecord(family);
     Entities().Families.Records[family].Name = name;
-    if (CTheDocument* document = Document()) {
-        RenameFamilyEvent renamed(family);
-        document->Fire(renamed);
-        FamilyEvent changed;
-        document->Fire(changed);
-    }
+    FireRenamed<RenameFamilyEvent, FamilyEvent>(Document(), family);
 }
 
 bool CTheDocumentSQL::SubjectExists(const CObjectID& subject)

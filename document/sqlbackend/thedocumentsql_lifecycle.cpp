@@ -102,6 +102,8 @@ bool CTheDocumentSQL::NewJob(
         if (!CreateAuxiliaryStore(values.AuxiliaryName, filePath, values.SubSampleId))
             throw CMyException(kCannotCreateAuxiliary, QStringLiteral("Cannot create auxiliary file: ") + filePath);
         LoadJobTemplates(loadTemplates);
+        // The defaults may name graphics in the job's graphics folders, loaded just now.
+        ApplyJobDetailDefaults();
         server.Commit();
     } catch (...) {
         RollbackQuietly(server);
@@ -117,6 +119,8 @@ bool CTheDocumentSQL::NewJob(
     }
 
     ApplyDefaultColorSpaces(true);
+    m_creator.Clear();
+    m_saver.Clear();
     m_open = true;
     FileNewEvent created;
     Fire(Document(), created);
@@ -151,6 +155,8 @@ void CTheDocumentSQL::InsertJobRow(const QString& name, const SqlNewJobValues& v
     m_prePaid = true;
     m_primaryImageFirst = false;
     m_monitorMismatched = false;
+    m_offer = OfferRecord();
+    m_offerStale = true;
 }
 
 void CTheDocumentSQL::CopyJobDefaults()

@@ -1,5 +1,6 @@
 #include "document/sqldialogs/sqlconnectdlg.h"
 
+#include "document/sqldialogs/dialogbuttons.h"
 #include "shell/controls/dialogitem.h"
 #include "shell/controls/dialogunits.h"
 #include "shell/frame/sqlsettings.h"
@@ -61,20 +62,13 @@ CSqlConnectDlg::CSqlConnectDlg(QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    m_okButton = new QPushButton(QStringLiteral("OK"), this);
-    m_okButton->setDefault(true);
-    SetDialogItemId(m_okButton, 1);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    SetDialogItemId(cancel, 2);
-    buttons->addWidget(m_okButton);
-    buttons->addWidget(cancel);
+    m_okButton = AddOkCancelButtons(*this, *buttons);
     column->addLayout(buttons);
 
     const QSize units = DialogBaseUnits();
     resize(units.width() * 171 / 4, units.height() * 143 / 8);
 
     connect(m_okButton, &QPushButton::clicked, this, &CSqlConnectDlg::OnOK);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     for (QLineEdit* edit : {m_hostEdit, m_usernameEdit, m_passwordEdit, m_databaseEdit})
         connect(edit, &QLineEdit::textChanged, this, &CSqlConnectDlg::UpdateControls);
 }

@@ -3,6 +3,7 @@
 
 #include "document/sql/sqlserver.h"
 #include "document/sqlbackend/jobtokens.h"
+#include "document/sqldialogs/dialogbuttons.h"
 #include "document/sqldialogs/sqldialogmessages.h"
 #include "foundation/errorbox.h"
 #include "foundation/pathtext.h"
@@ -125,23 +126,17 @@ void CSqlJobSelectDlg::BuildControls()
     SetDialogItemId(m_setupLabel, IDC_SETUP_LABEL);
     buttons->addWidget(m_setupButton);
     buttons->addWidget(m_setupLabel, 1);
-    m_okButton = new QPushButton(QStringLiteral("OK"), this);
-    m_okButton->setDefault(true);
-    SetDialogItemId(m_okButton, 1);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    SetDialogItemId(cancel, 2);
-    buttons->addWidget(m_okButton);
-    buttons->addWidget(cancel);
+    m_okButton = AddOkCancelButtons(*this, *buttons);
     column->addLayout(buttons);
 
     const QSize units = DialogBaseUnits();
     resize(units.width() * 459 / 4, units.height() * (open ? 317 : 326) / 8);
 
     connect(m_okButton, &QPushButton::clicked, this, &CSqlJobSelectDlg::OnOK);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // The caller's setup runs from a click: a failure in it is shown, never let into Qt.
     connect(m_setupButton, &QPushButton::clicked, this, [this] {
         if (m_setupCallback)
-            m_setupCallback(*this);
+            Guarded([this] { m_setupCallback(*this); });
     });
     connect(m_pickList, &CPickList::notify, this, &CSqlJobSelectDlg::OnPickListNotify);
     connect(m_jobEdit, &QLineEdit::textEdited, this, &CSqlJobSelectDlg::OnJobTextEdited);

@@ -1,12 +1,13 @@
 #include "filecommandtest.h"
 
 #include "document/filecommands/filecommandtexts.h"
+#include "document/jobfile/jobfilebusy.h"
 #include "document/jobpaths.h"
-#include "foundation/myexception.h"
 #include "shell/busyapp.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProgressDialog>
 
@@ -21,28 +22,41 @@ constexpr unsigned int kCloseCompact = 32821;
 constexpr unsigned int kNewQzh = 32837;
 constexpr unsigned int kOpenQzh = 32838;
 
-// The real job file whose close can be refused, as one whose save failed is, and whose compact
-// notes the busy indicator's text and can be cancelled by the user halfway.
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The real job file whose close can be refused, as one whose save failed is.
 class FaultyJobFile final : public CTheDocumentQZH {
 public:
     using CTheDocumentQZH::CTheDocumentQZH;
 
     bool CloseJob() override { return !refuseClose && CTheDocumentQZH::CloseJob(); }
-    bool Compact() override
-    {
-        QProgressDialog* busy = BusyDialog();
-        busyText = busy ? busy->labelText() : QString();
-        if (busy && cancelCompact) {
-            busy->cancel();
-            if (busy->wasCanceled())
-                throw CMyException(E_ABORT, "cancelled");
-        }
-        return CTheDocumentQZH::Compact();
-    }
 
     bool refuseClose = false;
-    bool cancelCompact = false;
-    QString busyText;
+};
+
+// Stands in for the user at the busy indicator's progress dialog: notes its text at each check
+// and, when asked to, presses its Cancel button.
+class TheUser {
+public:
+    explicit TheUser(bool cancel)
+    {
+        jobfile::SetCancelSource([this, cancel] {
+            QProgressDialog* busy = BusyDialog();
+            shown.append(busy ? busy->labelText() : QString());
+            if (busy && cancel)
+                busy->cancel();
+            return false;
+        });
+    }
+    ~TheUser() { jobfile::SetCancelSource({}); }
+    TheUser(const TheUser&) = delete;
+    TheUser& operator=(const TheUser&) = delete;
+
+    QStringList shown;
 };
 
 class FileCommandFaults : public FileCommandTest {
@@ -113,26 +127,37 @@ INSTANTIATE_TEST_SUITE_P(Commands, RefusedClose,
 
 TEST_F(FileCommandFaults, CompactingShowsTheBusyIndicator)
 {
+    TheUser user(false);
     ASSERT_TRUE(faultyDocument->OnFileCommand(kCloseCompact));
-    EXPECT_EQ(faulty->busyText, QStringLiteral("Compacting file ... please wait."));
+    user.shown.removeDuplicates();
+    EXPECT_EQ(user.shown, QStringList{QStringLiteral("Compacting file ... please wait.")}) << "shown once, not twice";
     EXPECT_EQ(BusyDialog(), nullptr) << "the busy indicator ends with the command";
     EXPECT_FALSE(faultyDocument->IsOpen());
     EXPECT_EQ(TakeCaptions(), std::vector<QString>{QString()});
 }
 
+// The job is closed before its file is rewritten: a cancel then ends the command as Close does,
+// with the file as it was.
 TEST_F(FileCommandFaults, TheUsersCancelEndsTheCommandSilentlyWithNothingWritten)
 {
-    faulty->cancelCompact = true;
-    const auto modified = QFileInfo(path).lastModified();
+    ASSERT_TRUE(faultyDocument->CloseJob());
+    const QByteArray before = FileBytes(path);
+    ASSERT_TRUE(faultyDocument->OpenJob(path, kOpenTemplatesFromJob));
+    TakeCaptions();
 
-    ASSERT_TRUE(faultyDocument->OnFileCommand(kCloseCompact));
+    {
+        TheUser user(true);
+        ASSERT_TRUE(faultyDocument->OnFileCommand(kCloseCompact));
+        EXPECT_EQ(user.shown.size(), 1) << "nothing goes on after the cancel";
+    }
 
     EXPECT_TRUE(errors.isEmpty()) << "a cancel is no error";
-    EXPECT_TRUE(TakeCaptions().empty());
-    EXPECT_TRUE(faultyDocument->IsOpen());
-    EXPECT_EQ(QFileInfo(path).lastModified(), modified);
+    EXPECT_FALSE(faultyDocument->IsOpen());
+    EXPECT_EQ(TakeCaptions(), std::vector<QString>{QString()});
+    EXPECT_EQ(FileBytes(path), before);
     EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".cmp")));
     EXPECT_EQ(BusyDialog(), nullptr);
+    EXPECT_TRUE(faultyDocument->OpenJob(path, kOpenTemplatesFromJob));
 }
 
 } // namespace

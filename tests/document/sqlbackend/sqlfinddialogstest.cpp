@@ -23,11 +23,8 @@ using RowList = std::vector<std::string>;
 // reads as wildcards.
 class SqlFindImageTest : public sqlnavigationtest::SqlNavigationTest {
 protected:
-    void SetUp() override
+    void AddRows() override
     {
-        SqlNavigationTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         const std::int32_t spring = AddJob("Spring", "AAAAAAAA");
         const std::int32_t winter = AddJob("Winter", "BBBBBBBB");
         Run("UPDATE Jobs SET IsActive=0 WHERE JobID=" + std::to_string(winter));
@@ -145,11 +142,8 @@ TEST_F(SqlFindImageTest, AFailingSearchIsShownAndTheDialogStaysUsable)
 // Subjects of Spring, in folders, with the common fields of the three roles.
 class SqlFindSubjectTest : public sqlnavigationtest::SqlNavigationTest {
 protected:
-    void SetUp() override
+    void AddRows() override
     {
-        SqlNavigationTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         spring = AddJob("Spring", "AAAAAAAA");
         classA = AddFolder(spring, "Class A");
     }

@@ -178,11 +178,8 @@ TEST_F(SqlNavigationTest, SwitchingToAnUnknownJobLeavesNoJobOpen)
 // image, an order, and a subject and an image that share one key.
 class SqlJumpTest : public SqlNavigationTest {
 protected:
-    void SetUp() override
+    void AddRows() override
     {
-        SqlNavigationTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         spring = AddJob("Spring", "AAAAAAAA");
         autumn = AddJob("Autumn", "BBBBBBBB");
         subject = AddSubject(autumn, "SUBJ0001");

@@ -46,6 +46,7 @@ void SqlNavigationTest::SetUp()
     if (IsSkipped() || HasFatalFailure())
         return;
     Document().Connect(&selections);
+    AddRows();
 }
 
 void SqlNavigationTest::TearDown()

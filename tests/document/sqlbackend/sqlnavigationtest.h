@@ -31,6 +31,9 @@ class SqlNavigationTest : public sqlbackendtest::SqlDocumentTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The rows a fixture puts into the fresh database, once the document listens; a fatal
+    // failure here fails the set-up.
+    virtual void AddRows() {}
 
     // Rows of the job database; each returns the new row's id.
     std::int32_t AddImage(std::int32_t job, const std::string& name, const std::string& key = {},

@@ -3,6 +3,7 @@
 #include "sqldialogstestsupport.h"
 
 #include "document/sqldialogs/sqljobselectdlg.h"
+#include "foundation/myexception.h"
 #include "shell/controls/picklist.h"
 #include "shell/frame/sqlsettings.h"
 
@@ -333,6 +334,20 @@ TEST_F(JobDialog, TheSetupButtonCallsItsCallback)
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Merge"));
     dialog->SetupButton()->click();
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(JobDialog, AFailingSetupCallbackIsShownAndTheDialogStaysOpen)
+{
+    dialog = std::make_unique<CSqlJobSelectDlg>(nullptr, QStringLiteral("Merge"), QString(), Shared(),
+                                                SqlJobDialogOpen, 0, 0, 0, 0, 0, 0, QString(), QString());
+    dialog->SetSetupCallback([](CSqlJobSelectDlg&) { throw CMyException(E_FAIL, QStringLiteral("No merge setup")); },
+                             QStringLiteral("Press to set merge parameters"));
+    dialog->OnInitDialog();
+    dialog->show();
+    EXPECT_NO_THROW(dialog->SetupButton()->click());
+    ASSERT_EQ(messages.Errors().size(), 1u);
+    EXPECT_NE(messages.Errors()[0].indexOf(QStringLiteral("No merge setup")), -1);
+    EXPECT_TRUE(dialog->isVisible());
 }
 
 TEST_F(JobDialog, AFailingStatementIsShownAndTheDialogStaysOpen)

@@ -1,3 +1,6 @@
+// Linked into a test program whose dialogs and widgets need the one application object a Qt
+// widget program has, made before the first test and gone after the last.
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -6,13 +9,12 @@
 
 namespace {
 
-// The dialogs and the main window of the tests need one application object for the program.
 class WidgetApplication : public testing::Environment {
 public:
     void SetUp() override
     {
         static int argc = 1;
-        static char name[] = "document_sqlbackend_navigation_tests";
+        static char name[] = "brevanto_widget_tests";
         static char* argv[] = {name, nullptr};
         m_app = std::make_unique<QApplication>(argc, argv);
     }

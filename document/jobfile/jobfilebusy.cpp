@@ -1,0 +1,63 @@
+#include "document/jobfile/jobfilebusy.h"
+
+#include "resources/stringtable.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+
+#include <utility>
+
+namespace jobfile {
+namespace {
+
+CancelSource& TheCancelSource()
+{
+    static CancelSource source;
+    return source;
+}
+
+bool HasWidgets()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+} // namespace
+
+WaitCursor::WaitCursor()
+    : m_shown(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+{
+    if (m_shown)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitCursor::~WaitCursor()
+{
+    if (m_shown)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void SetCancelSource(CancelSource source)
+{
+    TheCancelSource() = std::move(source);
+}
+
+BusyIndicator::BusyIndicator(unsigned int textId)
+    : m_text(LoadStringResource(textId))
+{
+    if (HasWidgets())
+        m_busy.emplace(m_text);
+}
+
+bool BusyIndicator::WasCanceled()
+{
+    if (m_busy) {
+        // Setting the same line again gives the dialog's events one pass.
+        m_busy->SetMessage(m_text);
+        if (m_busy->IsCancelled())
+            return true;
+    }
+    const CancelSource& source = TheCancelSource();
+    return source && source();
+}
+
+} // namespace jobfile

@@ -1,0 +1,80 @@
+// The export of the open job into a new job file, which is also the backup Delete makes.
+
+#include "document/thedocument.h"
+
+#include "document/jobfile/jobfilemessages.h"
+#include "document/jobfile/jobfilesettings.h"
+#include "document/jobfile/thedocumentqzh.h"
+#include "document/merge/exportsource.h"
+#include "document/merge/jobleveldetailsstorage.h"
+#include "document/newjobparameters.h"
+#include "document/windowdisabler.h"
+#include "foundation/myexception.h"
+#include "resources/stringids.h"
+#include "resources/stringtable.h"
+#include "shell/busyapp.h"
+#include "win/hresult.h"
+
+namespace {
+
+// Removes the half-made file unless the export got through: a file that was not filled and
+// saved whole must not pass for a backup.
+class HalfMadeFile {
+public:
+    explicit HalfMadeFile(CTheDocumentImpl& backEnd)
+        : m_backEnd(backEnd)
+    {
+    }
+    ~HalfMadeFile()
+    {
+        if (m_keep)
+            return;
+        try {
+            m_backEnd.DeleteJob();
+        } catch (...) {
+            // The failure that ended the export is the one to report.
+        }
+    }
+    HalfMadeFile(const HalfMadeFile&) = delete;
+    HalfMadeFile& operator=(const HalfMadeFile&) = delete;
+
+    void Keep() { m_keep = true; }
+
+private:
+    CTheDocumentImpl& m_backEnd;
+    bool m_keep = false;
+};
+
+} // namespace
+
+bool CTheDocument::ExportToJobFile(const QString& path, bool includeImages, bool includeOrders, bool includeOffer)
+{
+    if (!m_impl || IsBusy() || !m_impl->IsOpen())
+        return false;
+    const ExportSource source = CheckExportSource(*this, *m_impl, includeImages, includeOrders, includeOffer);
+
+    CTheDocument exported(kJobFileBackEnd);
+    auto* jobFile = dynamic_cast<CTheDocumentQZH*>(exported.m_impl.get());
+    if (!jobFile)
+        throw CMyException(E_UNEXPECTED, "No job-file back end is available for the export.");
+    const NewJobParameters parameters =
+        MakeExportJobParameters(GetJobFileSettings().DefaultDraftSize, source.PrimaryIsFirst, GetJobKey());
+    if (!jobFile->NewJob(path, CTheDocumentQZH::kClearIndexedImages | CTheDocumentQZH::kCreateDirect, parameters,
+                         false)) {
+        ShowJobFileMessage(LoadStringResource(IDS_CANNOT_CREATE_FILE), QMessageBox::Warning, QMessageBox::Ok);
+        return false;
+    }
+    HalfMadeFile file(*jobFile);
+
+    CBusyApp busy(IDS_EXPORTING_FILE);
+    const CWindowDisabler disabler(FileCommandWindow());
+    const std::int32_t flags = 0xF0 | (includeImages ? 1 : 0) | (includeOrders ? 2 : 0) | (includeOffer ? 4 : 0);
+    exported.CopyJobFrom(*this, 0, 0, includeOffer, true, flags);
+    WriteJobLevelDetails(*jobFile);
+    if (busy.IsCancelled())
+        throw CMyException(E_ABORT, "The export was cancelled.");
+    if (!jobFile->Save())
+        return false;
+    file.Keep();
+    return jobFile->CloseJob();
+}

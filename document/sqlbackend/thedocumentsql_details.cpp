@@ -1,0 +1,155 @@
+// Storing the open SQL job's detail values, and the defaults a new job's fields start with.
+
+#include "document/sqlbackend/thedocumentsql.h"
+
+#include "com/classregistry.h"
+#include "details/detailvalue.h"
+#include "foundation/graphic.h"
+#include "foundation/myexception.h"
+#include "oleauto/bstr.h"
+
+#include <string>
+
+namespace {
+
+// Whether two values are the same value of the same type; values of kinds the job database
+// does not hand out count as different, so that they are written.
+bool SameValue(const oleauto::Variant& a, const oleauto::Variant& b)
+{
+    if (a.vt() != b.vt())
+        return false;
+    const VARIANT& x = a.get();
+    const VARIANT& y = b.get();
+    switch (a.vt()) {
+    case VT_EMPTY:
+    case VT_NULL:
+        return true;
+    case VT_I2:
+        return x.iVal == y.iVal;
+    case VT_I4:
+        return x.lVal == y.lVal;
+    case VT_I8:
+        return x.llVal == y.llVal;
+    case VT_R8:
+        return x.dblVal == y.dblVal;
+    case VT_DATE:
+        return x.date == y.date;
+    case VT_BOOL:
+        return x.boolVal == y.boolVal;
+    case VT_CY:
+        return x.cyVal.int64 == y.cyVal.int64;
+    case VT_BSTR:
+        return oleauto::ToQString(x.bstrVal) == oleauto::ToQString(y.bstrVal);
+    default:
+        return false;
+    }
+}
+
+// The JobExtras column of a field type's values.
+int ExtrasValueColumn(std::uint32_t type)
+{
+    enum { kText = 2, kInteger = 3, kFloat = 4, kDate = 5 };
+    switch (type) {
+    case DetailFieldInteger:
+    case DetailFieldYesNo:
+        return kInteger;
+    case DetailFieldReal:
+        return kFloat;
+    case DetailFieldDate:
+        return kDate;
+    default:
+        return kText;
+    }
+}
+
+// A date is stored in its date form, whatever form it was given in.
+oleauto::Variant StoredForm(const DetailFieldDef& field, const oleauto::Variant& value)
+{
+    return field.Type == DetailFieldDate ? ConvertDetailValue(value, DetailFieldDate) : value;
+}
+
+sql::Value ColumnValue(const oleauto::Variant& value)
+{
+    return value.vt() == VT_EMPTY || value.vt() == VT_NULL ? sql::Value() : sql::Value::FromVariant(value.get());
+}
+
+// A new image object of the imaging engine holding the picture of the file; none when the
+// file is no picture. A missing engine is a COM error.
+ComPtr<qyvImage::IImage> LoadPictureFile(const QString& path)
+{
+    ComPtr<IUnknown> object;
+    CHECK_HR(CoCreateInstance(qyvImage::CLSID_Image, nullptr, CLSCTX_ALL, IID_IUnknown,
+                              reinterpret_cast<void**>(object.ReleaseAndGetAddressOf())));
+    CHECK_HR(OleRun(object.Get()));
+    ComPtr<qyvImage::IImage> image;
+    CHECK_HR(object->QueryInterface(qyvImage::IID_IImage, reinterpret_cast<void**>(image.ReleaseAndGetAddressOf())));
+    CHECK_HR(image->Initialise(0));
+    if (FAILED(image->LoadFromFile(reinterpret_cast<const char16_t*>(path.utf16()), 0)))
+        return nullptr;
+    return image;
+}
+
+} // namespace
+
+void CTheDocumentSQL::SetJobDetailValue(const CObjectID& fieldId, const oleauto::Variant& value)
+{
+    if (SameValue(GetJobDetails().GetValue(fieldId), value))
+        return;
+    const DetailFields fields = GetDetailFieldSet().JobFields;
+    if (!fields.ContainsId(fieldId))
+        return;
+    const DetailFieldDef& field = fields.GetById(fieldId);
+    const oleauto::Variant stored = StoredForm(field, value);
+    if (field.Scope != DetailScopeCommon) {
+        if (stored.vt() == VT_EMPTY) {
+            const auto remove = m_connection.Prepare("DELETE FROM JobExtras WHERE JobID=? AND FieldID=?", 2);
+            remove->BindValue(0, sql::Value::FromInt32(m_jobId));
+            remove->BindValue(1, sql::Value::FromString(fieldId));
+            remove->Execute();
+        } else {
+            // The value goes to the column of its type; the others are emptied.
+            const auto insert = m_connection.Prepare(
+                "INSERT INTO JobExtras (JobID,FieldID,TextValue,IntegerValue,FloatValue,DateValue,BlobValue) VALUES "
+                "(?:7) ON DUPLICATE KEY UPDATE TextValue=VALUES(TextValue),IntegerValue=VALUES(IntegerValue),"
+                "FloatValue=VALUES(FloatValue),DateValue=VALUES(DateValue),BlobValue=VALUES(BlobValue)",
+                7);
+            insert->BindValue(0, sql::Value::FromInt32(m_jobId));
+            insert->BindValue(1, sql::Value::FromString(fieldId));
+            const int column = ExtrasValueColumn(field.Type);
+            for (int index = 2; index < 7; ++index)
+                insert->BindValue(index, index == column ? ColumnValue(stored) : sql::Value());
+            insert->Execute();
+        }
+    } else {
+        const std::string name = m_connection.Server()->QuoteIdentifier(field.Name);
+        const auto update = m_connection.Prepare("INSERT INTO JobDetails SET JobID=?," + name
+                + "=? ON DUPLICATE KEY UPDATE " + name + "=VALUES(" + name + ")",
+            2);
+        update->BindValue(0, sql::Value::FromInt32(m_jobId));
+        update->BindValue(1, ColumnValue(stored));
+        update->Execute();
+    }
+    Entities().JobValues.SetValue(fieldId, value);
+}
+
+void CTheDocumentSQL::ApplyJobDetailDefaults()
+{
+    const DetailFields fields = GetDetailFieldSet().JobFields;
+    for (int i = 0; i < fields.GetCount(); ++i) {
+        const DetailFieldDef& field = fields.GetAt(i);
+        if (field.ValueText.isEmpty())
+            continue;
+        oleauto::Variant value;
+        if (field.Type == DetailFieldGraphic) {
+            // A picture that cannot be found or read leaves the field without a value.
+            const QString path = LocateFieldFile(field.ValueText);
+            const ComPtr<qyvImage::IImage> picture = path.isEmpty() ? nullptr : LoadPictureFile(path);
+            if (!picture)
+                continue;
+            value = oleauto::Variant(AddGraphic(CGraphic(picture.Get(), GraphicId{}), field.ValueText));
+        } else {
+            value = ConvertDetailValue(oleauto::Variant(field.ValueText), field.Type);
+        }
+        SetJobDetailValue(field.Id, value);
+    }
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+class QDialog;
+class QHBoxLayout;
+class QPushButton;
+
+// Adds the dialog's OK and Cancel buttons, with their item ids 1 and 2, at the end of the
+// button row: OK is the default button, Cancel rejects the dialog. Returns OK, for the
+// dialog to connect to its own check.
+QPushButton* AddOkCancelButtons(QDialog& dialog, QHBoxLayout& row);

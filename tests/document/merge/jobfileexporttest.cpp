@@ -1,0 +1,203 @@
+#include "../filecommands/filecommandtest.h"
+
+#include "details/details.h"
+#include "document/filecommands/jobfileexport.h"
+#include "document/merge/jobfileexportregistration.h"
+#include "document/sql/mysqllibrary.h"
+#include "document/sql/testdatabase.h"
+#include "document/sqlbackend/sqlbackendregistration.h"
+#include "document/sqljobchooser.h"
+#include "foundation/archivestream.h"
+#include "foundation/myexception.h"
+#include "oleauto/bstr.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <memory>
+#include <string>
+
+namespace filecommandtest {
+namespace {
+
+constexpr unsigned int kOpenSql = 32840;
+constexpr unsigned int kDelete = 32845;
+const QString kJobPath = QStringLiteral("SQL:Autumn:K7QX2M4B");
+
+// The real export behind Delete, on an SQL job "Autumn" of a fresh job database that has
+// one job field of its own, "Photographer", set to "Ann".
+class SqlJobExport : public FileCommandTest {
+protected:
+    void SetUp() override
+    {
+        BREVANTO_REQUIRE_MYSQL_SERVER(server);
+        m_database = std::make_unique<sqltest::TestDatabase>(server);
+        ASSERT_TRUE(m_database->IsReady());
+        m_connection = std::make_unique<sql::MySql>();
+        ASSERT_TRUE(m_database->Connect(*m_connection));
+        sqltest::RunSqlScript(*m_connection, sqltest::JobDatabaseSchemaPath());
+        ASSERT_TRUE(m_database->Connect(*GetSqlServer()));
+        SetConnectedDatabaseName(m_database->Name());
+        m_sqlKind = std::make_unique<SqlKind>();
+        SetSqlJobChooser([](QWidget*, const QString&, bool, QString& sqlPath, NewJobParameters*) {
+            sqlPath = kJobPath;
+            return true;
+        });
+        RegisterJobFileExport();
+
+        Execute("INSERT INTO Jobs (Name,JobKey,IsPrimaryImageFirst) VALUES ('Autumn','K7QX2M4B',1)");
+        jobId = Count("SELECT JobID FROM Jobs WHERE JobKey='K7QX2M4B'");
+        Execute("INSERT INTO Fields (FieldSet,Sequence,Name,Type,JobID) VALUES (1,1,'Photographer',0," + Id() + ")");
+        Execute("INSERT INTO JobExtras (JobID,FieldID,TextValue) SELECT " + Id()
+                + ",FieldID,'Ann' FROM Fields WHERE Name='Photographer'");
+    }
+
+    void TearDown() override
+    {
+        SetJobFileExporter(nullptr);
+        SetSqlJobChooser(nullptr);
+        document.reset();
+        m_sqlKind.reset();
+        if (GetSqlServer())
+            GetSqlServer()->Close();
+        SetConnectedDatabaseName(QString());
+        m_connection.reset();
+        m_database.reset();
+    }
+
+    void Execute(const std::string& statement) { m_connection->Query(statement); }
+    std::int64_t Count(const std::string& statement)
+    {
+        return m_connection->Query(statement)->ScalarValue(false).ToInt();
+    }
+    std::string Id() const { return std::to_string(jobId); }
+    std::int64_t JobCount() { return Count("SELECT COUNT(*) FROM Jobs WHERE JobKey='K7QX2M4B'"); }
+
+    // Opens the job and deletes it, choosing the backup file.
+    void DeleteWithBackup()
+    {
+        Run(kOpenSql);
+        ASSERT_TRUE(document->IsOpen());
+        messageAnswers = {QMessageBox::Yes};
+        dialogAnswers = {backup};
+        Run(kDelete);
+    }
+
+    const QString backup = JobPath(QStringLiteral("Autumn backup.qzh"));
+    std::int64_t jobId = 0;
+
+private:
+    std::unique_ptr<sqltest::TestDatabase> m_database;
+    std::unique_ptr<sql::MySql> m_connection;
+    // The real SQL back end as kind 1 for the test.
+    struct SqlKind {
+        BackEndRegistration registration = RegisterSqlBackEnd();
+    };
+    std::unique_ptr<SqlKind> m_sqlKind;
+};
+
+// The stream of the storage, read through the back end that has the file open.
+template <typename Body>
+void ReadStream(CTheDocumentQZH& backEnd, const ComPtr<IStorage>& storage, const char* name, Body body)
+{
+    ArchiveStream archive(backEnd.OpenStream(storage.Get(), QString::fromLatin1(name), false).Get());
+    body(archive);
+}
+
+TEST_F(SqlJobExport, DeleteBacksTheJobUpInAJobFileThenDeletesIt)
+{
+    DeleteWithBackup();
+
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(JobCount(), 0);
+    EXPECT_FALSE(document->IsOpen());
+
+    // The backup opens as a job file: the job's key, and its field with its value.
+    CTheDocument reader(kJobFileBackEnd);
+    ASSERT_TRUE(reader.OpenJob(backup, CTheDocumentQZH::kOpenReadOnly));
+    EXPECT_EQ(reader.GetJobKey(), QStringLiteral("K7QX2M4B"));
+    const ComPtr<IStorage> details = jobFile->OpenStorage(jobFile->GetRootStorage(), QStringLiteral("@Details"), false);
+    DetailFields jobFields;
+    ReadStream(*jobFile, details, "@Attributes", [&](Archive& archive) {
+        EXPECT_EQ(archive.ReadWord(), 0x0100);
+        ReadDetailFields(archive, jobFields);
+    });
+    ASSERT_TRUE(jobFields.ContainsName(QStringLiteral("Photographer")));
+    DetailValues values;
+    ReadStream(*jobFile, details, "@File", [&](Archive& archive) {
+        EXPECT_EQ(archive.ReadWord(), 0x0100);
+        ReadDetailValues(archive, values);
+    });
+    const oleauto::Variant& value = values.GetValue(jobFields.GetByName(QStringLiteral("Photographer")).Id);
+    ASSERT_EQ(value.vt(), VT_BSTR);
+    EXPECT_EQ(oleauto::ToQString(value.get().bstrVal), QStringLiteral("Ann"));
+}
+
+struct NotCarriedCase {
+    const char* name;
+    // Statements run before the export; "#" stands for the job's id.
+    std::vector<std::string> rows;
+    const char* named;
+};
+
+void PrintTo(const NotCarriedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SqlJobExportRefused : public SqlJobExport, public ::testing::WithParamInterface<NotCarriedCase> {};
+
+TEST_P(SqlJobExportRefused, LeavesNoFileAndTheJobStays)
+{
+    const NotCarriedCase& c = GetParam();
+    for (std::string statement : c.rows) {
+        for (std::size_t at = statement.find('#'); at != std::string::npos; at = statement.find('#'))
+            statement.replace(at, 1, Id());
+        Execute(statement);
+    }
+
+    DeleteWithBackup();
+
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.front().contains(QString::fromLatin1(c.named))) << errors.front().toStdString();
+    EXPECT_TRUE(errors.front().contains(QStringLiteral("no backup of it was made"))) << errors.front().toStdString();
+    EXPECT_FALSE(QFile::exists(backup));
+    EXPECT_EQ(JobCount(), 1);
+    EXPECT_TRUE(document->IsOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SqlJobExportRefused,
+    ::testing::Values(
+        NotCarriedCase{"Folders", {"INSERT INTO Folders (JobID,Name) VALUES (#,'Class 1')"}, "folders"},
+        NotCarriedCase{"Subjects", {"INSERT INTO Subjects (JobID,SubjectKey) VALUES (#,'S1')"}, "subjects"},
+        NotCarriedCase{"Families", {"INSERT INTO Families (JobID,Name) VALUES (#,'Smith')"}, "families"},
+        NotCarriedCase{"Images", {"INSERT INTO Images (JobID,Name) VALUES (#,'a.jpg')"}, "images"},
+        NotCarriedCase{"Orders", {"INSERT INTO Orders (JobID,OrderKey) VALUES (#,'O1')"}, "orders"},
+        NotCarriedCase{"Graphics", {"INSERT INTO Graphics (JobID,GraphicKey) VALUES (#,'G1')"}, "graphics"},
+        NotCarriedCase{"JobTags", {"INSERT INTO JobTags (JobID,Tag) VALUES (#,'spring')"}, "job tags"},
+        NotCarriedCase{"GraphicField",
+                       {"INSERT INTO Fields (FieldSet,Sequence,Name,Type,JobID) VALUES (1,2,'Logo',6,#)",
+                        "INSERT INTO JobExtras (JobID,FieldID,TextValue) SELECT #,FieldID,'logo.png' FROM Fields "
+                        "WHERE Name='Logo'"},
+                       "a job field with a graphic"},
+        NotCarriedCase{"SeveralAtOnce",
+                       {"INSERT INTO Folders (JobID,Name) VALUES (#,'Class 1')",
+                        "INSERT INTO Subjects (JobID,SubjectKey) VALUES (#,'S1')"},
+                       "folders, subjects"}),
+    [](const ::testing::TestParamInfo<NotCarriedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SqlJobExport, AJobFileIsNotExportedIntoAnother)
+{
+    const QString path = MakeJobFile(QStringLiteral("source.qzh"));
+    ASSERT_TRUE(document->OpenJob(path, 0));
+
+    EXPECT_THROW(document->ExportToJobFile(backup, true, true, false), CMyException);
+
+    EXPECT_FALSE(QFile::exists(backup));
+    EXPECT_TRUE(QFile::exists(path));
+}
+
+} // namespace
+} // namespace filecommandtest

@@ -24,3 +24,16 @@ class FamilyEvent : public Event {};
 class RenameFamilyEvent : public ObjectEvent {
     using ObjectEvent::ObjectEvent;
 };
+
+// Tells the views of a renamed folder or family: the object's own event, then its kind's.
+// Nothing is fired without a source.
+template <class RenameEvent, class KindEvent>
+void FireRenamed(EventSource* source, const CObjectID& id)
+{
+    if (!source)
+        return;
+    RenameEvent renamed(id);
+    source->Fire(renamed);
+    KindEvent changed;
+    source->Fire(changed);
+}

@@ -1,5 +1,6 @@
 #include "document/jobfile/jobfilecopy.h"
 
+#include "document/jobfile/jobfilestorage.h"
 #include "storage/comptr.h"
 
 #include <vector>
@@ -9,19 +10,6 @@ namespace {
 
 constexpr DWORD kReadMode = STGM_SHARE_EXCLUSIVE | STGM_READ;
 constexpr DWORD kWriteMode = STGM_SHARE_EXCLUSIVE | STGM_READWRITE;
-
-HRESULT Elements(IStorage* storage, std::vector<STATSTG>& elements)
-{
-    ComPtr<IEnumSTATSTG> walk;
-    HRESULT hr = storage->EnumElements(walk.ReleaseAndGetAddressOf());
-    if (FAILED(hr))
-        return hr;
-    STATSTG element;
-    ULONG fetched = 0;
-    while ((hr = walk->Next(1, &element, &fetched)) == S_OK && fetched == 1)
-        elements.push_back(std::move(element));
-    return FAILED(hr) ? hr : S_OK;
-}
 
 HRESULT CopyStream(IStorage* source, IStorage* target, const STATSTG& element)
 {

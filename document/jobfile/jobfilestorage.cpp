@@ -29,20 +29,6 @@ HRESULT OpenRoot(const QString& path, DWORD mode, ComPtr<IStorage>& root)
     return StgOpenStorage(Name(path), mode, root.ReleaseAndGetAddressOf());
 }
 
-// The elements of a storage, in the storage's order.
-HRESULT Elements(IStorage* storage, std::vector<STATSTG>& elements)
-{
-    ComPtr<IEnumSTATSTG> walk;
-    HRESULT hr = storage->EnumElements(walk.ReleaseAndGetAddressOf());
-    if (FAILED(hr))
-        return hr;
-    STATSTG element;
-    ULONG fetched = 0;
-    while ((hr = walk->Next(1, &element, &fetched)) == S_OK && fetched == 1)
-        elements.push_back(std::move(element));
-    return FAILED(hr) ? hr : S_OK;
-}
-
 HRESULT OpenChildStorage(IStorage* parent, const std::u16string& name, ComPtr<IStorage>& child)
 {
     return parent->OpenStorage(name.c_str(), STGM_SHARE_EXCLUSIVE | STGM_READ, child.ReleaseAndGetAddressOf());
@@ -61,6 +47,19 @@ HRESULT FlushFolderOf(const QString& path)
 }
 
 } // namespace
+
+HRESULT Elements(IStorage* storage, std::vector<STATSTG>& elements)
+{
+    ComPtr<IEnumSTATSTG> walk;
+    HRESULT hr = storage->EnumElements(walk.ReleaseAndGetAddressOf());
+    if (FAILED(hr))
+        return hr;
+    STATSTG element;
+    ULONG fetched = 0;
+    while ((hr = walk->Next(1, &element, &fetched)) == S_OK && fetched == 1)
+        elements.push_back(std::move(element));
+    return FAILED(hr) ? hr : S_OK;
+}
 
 HRESULT CreateJobFile(const QString& path, bool transacted, ComPtr<IStorage>& root)
 {

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <vector>
+
 // The compound files of job files in the modes the job-file back end opens them in, and the
 // file-system steps around them. Every call returns the storage's HRESULT (or a Win32 error
 // code as an HRESULT) and never throws.
@@ -26,6 +28,9 @@ HRESULT OpenJobFileExclusive(const QString& path, ComPtr<IStorage>& root);
 // let go again at once. False without a storage.
 bool StorageExists(IStorage* storage, const QString& name);
 bool StreamExists(IStorage* storage, const QString& name);
+
+// The elements of a storage, in the storage's order, appended to elements.
+HRESULT Elements(IStorage* storage, std::vector<STATSTG>& elements);
 
 // S_OK when the two storages hold the same elements all the way down (names, kinds and
 // stream sizes), S_FALSE when they differ, the failure of walking either otherwise.

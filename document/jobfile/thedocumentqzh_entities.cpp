@@ -9,22 +9,6 @@
 #include "foundation/pathtext.h"
 #include "win/hresult.h"
 
-namespace {
-
-// Tells the views of a renamed folder or family: the object's own event, then its kind's.
-template <class RenameEvent, class KindEvent>
-void FireRenamed(CTheDocument* document, const CObjectID& id)
-{
-    if (!document)
-        return;
-    RenameEvent renamed(id);
-    document->Fire(renamed);
-    KindEvent changed;
-    document->Fire(changed);
-}
-
-} // namespace
-
 const DetailFieldSet& CTheDocumentQZH::GetDetailFieldSet()
 {
     return m_entities.FieldSet;

@@ -61,18 +61,6 @@ void StoreName(SqlConnection& connection, const char* statement, const CObjectID
     update->Execute();
 }
 
-// Tells the views of a renamed folder or family: the object's own event, then its kind's.
-template <class RenameEvent, class KindEvent>
-void FireRenamed(CTheDocument* document, const CObjectID& id)
-{
-    if (!document)
-        return;
-    RenameEvent renamed(id);
-    document->Fire(renamed);
-    KindEvent changed;
-    document->Fire(changed);
-}
-
 // The fields of the list that are columns of the level's details table, in list order.
 std::vector<const DetailFieldDef*> ColumnFields(const DetailFields& fields)
 {

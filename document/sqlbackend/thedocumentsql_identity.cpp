@@ -10,6 +10,7 @@
 #include "document/sqlbackend/sqljobpath.h"
 #include "document/thedocument.h"
 #include "foundation/applicationevents.h"
+#include "foundation/errorbox.h"
 #include "foundation/myexception.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
@@ -264,14 +265,19 @@ CTheDocumentSQL::MyEventSink::MyEventSink(CTheDocumentSQL& backEnd)
 
 bool CTheDocumentSQL::MyEventSink::OnEvent(EventSource* /*source*/, Event& event)
 {
-    if (typeid(event) != typeid(BCKeyEvent) || !m_backEnd.ConnectDatabase(nullptr))
+    if (typeid(event) != typeid(BCKeyEvent))
         return false;
-    const QString& key = static_cast<BCKeyEvent&>(event).GetText();
-    if (const CObjectID subject = m_backEnd.FindSubjectByKeyInAnyJob(key); !subject.isEmpty())
-        m_backEnd.JumpToSubject(subject);
-    else if (const CObjectID image = m_backEnd.FindImageByKeyInAnyJob(key); !image.isEmpty())
-        m_backEnd.JumpToImage(image);
-    else if (m_backEnd.OrderKeyExists(key))
-        m_backEnd.JumpToOrder(key);
+    const QString key = static_cast<BCKeyEvent&>(event).GetText();
+    // The event source drops what a sink throws, so a scan that fails must say so here.
+    RunUnderStandardHandler([&] {
+        if (!m_backEnd.ConnectDatabase(nullptr))
+            return;
+        if (const CObjectID subject = m_backEnd.FindSubjectByKeyInAnyJob(key); !subject.isEmpty())
+            m_backEnd.JumpToSubject(subject);
+        else if (const CObjectID image = m_backEnd.FindImageByKeyInAnyJob(key); !image.isEmpty())
+            m_backEnd.JumpToImage(image);
+        else if (m_backEnd.OrderKeyExists(key))
+            m_backEnd.JumpToOrder(key);
+    });
     return false;
 }

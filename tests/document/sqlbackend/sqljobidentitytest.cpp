@@ -272,6 +272,16 @@ TEST_F(SqlJumpTest, OnlyAKeyEventIsAScannedKey)
     EXPECT_EQ(selections.entries, Entries{});
 }
 
+TEST_F(SqlJumpTest, AScanWhoseLookupFailsIsReported)
+{
+    Run("RENAME TABLE Subjects TO SubjectsGone");
+    BCKeyEvent scanned(QStringLiteral("SUBJ0001"));
+    applicationEvents.Fire(scanned);
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(selections.entries, Entries{});
+    EXPECT_EQ(Document().GetJobTitle(), QStringLiteral("Spring"));
+}
+
 TEST_F(SqlJumpTest, WithoutAConnectionAScannedKeyDoesNothing)
 {
     CTheDocumentSQL::SetConnectFunction([](QWidget* parent) { return parent != nullptr; });

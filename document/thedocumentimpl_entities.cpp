@@ -192,10 +192,14 @@ QString CTheDocumentImpl::LocateGraphicFile(const QString& name)
 QString CTheDocumentImpl::LocateFieldFile(const QString& name)
 {
     QString path = LocateGraphicFile(name);
+    // File names are case-sensitive here, so each extension is tried as it is usually written
+    // in either case.
     for (const char* extension : {"JPG", "JPEG", "PNG", "TIF"}) {
-        if (!path.isEmpty())
-            break;
-        path = LocateGraphicFile(name + u'.' + QLatin1String(extension));
+        for (const QString& written : {QString::fromLatin1(extension), QString::fromLatin1(extension).toLower()}) {
+            if (!path.isEmpty())
+                return path;
+            path = LocateGraphicFile(name + u'.' + written);
+        }
     }
     return path;
 }

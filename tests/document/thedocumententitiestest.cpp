@@ -156,6 +156,11 @@ TEST_F(DocumentEntityLookup, FindsFieldFilesByTheirUsualExtensions)
     EXPECT_EQ(graphic.Graphic.GetKind(), CGraphic::Bitmap);
     EXPECT_EQ(graphic.Name, title);
     EXPECT_EQ(document.GetGraphic(QString(), false).Graphic.GetKind(), CGraphic::Empty);
+
+    // The extension written in lower case is found as well.
+    const QString lower = folder.filePath(QStringLiteral("crest"));
+    ASSERT_TRUE(QFile::copy(bitmapPath, lower + QStringLiteral(".jpeg")));
+    EXPECT_EQ(backEnd->LocateFieldFile(lower), lower + QStringLiteral(".jpeg"));
 }
 
 } // namespace

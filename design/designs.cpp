@@ -4,11 +4,9 @@
 
 void CDesigns::SetDatabaseSource()
 {
+    ClearSource();
     m_mode = kJobSource;
     m_database = true;
-    m_workspace.clear();
-    m_folders.clear();
-    m_jobFolder.clear();
 }
 
 void CDesigns::ClearSource()

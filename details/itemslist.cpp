@@ -35,6 +35,18 @@ auto FindFirst(const Index& index, const Key& key)
     return it != index.end() && !index.key_comp()(key, it->first) ? it : index.end();
 }
 
+// Gives the record a new text in one of its text fields and moves its index entry along:
+// only a non-empty text is indexed.
+template <typename Index, typename Position>
+void ChangeIndexedText(Index& index, QString& field, const QString& text, Position record)
+{
+    if (!field.isEmpty())
+        EraseElement(index, field, record);
+    field = text;
+    if (!text.isEmpty())
+        index.emplace(text, record);
+}
+
 template <typename Index, typename Key>
 CObjectID FirstId(const Index& index, const Key& key)
 {
@@ -104,22 +116,14 @@ const CItemRecord& CItemsList::Get(const CObjectID& id) const
 void CItemsList::SetKey(const CObjectID& id, const QString& key)
 {
     const Position record = Locate(id);
-    if (!record->SubjectKey.isEmpty())
-        EraseElement(m_byKey, record->SubjectKey, record);
-    record->SubjectKey = key;
-    if (!key.isEmpty())
-        m_byKey.emplace(key, record);
+    ChangeIndexedText(m_byKey, record->SubjectKey, key, record);
     m_modified = true;
 }
 
 void CItemsList::SetLabelText(const CObjectID& id, const QString& label)
 {
     const Position record = Locate(id);
-    if (!record->Label.isEmpty())
-        EraseElement(m_byLabel, record->Label, record);
-    record->Label = label;
-    if (!label.isEmpty())
-        m_byLabel.emplace(label, record);
+    ChangeIndexedText(m_byLabel, record->Label, label, record);
     m_modified = true;
 }
 

@@ -8,8 +8,6 @@
 
 namespace {
 
-const QString kDefaultLabel = QStringLiteral("@<>[, ]");
-
 // The characters that end a bare reference.
 bool EndsBareReference(QChar c)
 {
@@ -115,7 +113,7 @@ QString Expand(const QString& pattern, const DetailFields& fields, const DetailV
 QString ExpandDetailsText(const QString& pattern, const DetailFields& fields, const DetailValues& values,
                           const QString* name, const QString* key)
 {
-    if (pattern == kDefaultLabel)
+    if (pattern == kDefaultDetailsLabel)
         return DefaultLabel(fields, values, name);
     return Expand(pattern, fields, values, name, key);
 }

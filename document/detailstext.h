@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QLatin1String>
 #include <QString>
 
 class DetailFields;
 class DetailValues;
+
+// The template of the default label, for objects that have no name format of their own.
+inline constexpr QLatin1String kDefaultDetailsLabel("@<>[, ]");
 
 // The template with an object's detail values written in, as display names and labels are
 // built. The template "@<>[, ]" stands for the default label: the name, then every field's

@@ -10,13 +10,6 @@
 #include "document/thedocumentimpl.h"
 #include "foundation/graphic.h"
 
-namespace {
-
-// The default label of objects that have no name format of their own.
-const QString kDefaultLabel = QStringLiteral("@<>[, ]");
-
-} // namespace
-
 const DetailFieldSet& CTheDocument::GetDetailFieldSet()
 {
     static const DetailFieldSet empty;
@@ -60,8 +53,8 @@ QString CTheDocument::GetFamilyDisplayName(const CObjectID& family)
         return QString();
     const QString name = m_impl->GetFamilyName(family);
     const QString key = m_impl->GetFamilyKey(family);
-    return ExpandDetailsText(kDefaultLabel, m_impl->GetDetailFieldSet().FamilyFields, m_impl->GetFamilyDetails(family),
-                             &name, &key);
+    return ExpandDetailsText(kDefaultDetailsLabel, m_impl->GetDetailFieldSet().FamilyFields,
+                             m_impl->GetFamilyDetails(family), &name, &key);
 }
 
 QString CTheDocument::GetFamilyKey(const CObjectID& family)
@@ -82,7 +75,7 @@ QString CTheDocument::GetSubjectName(const CObjectID& subject)
         return QString();
     const QString prefix;
     const QString key = m_impl->GetSubjectKey(subject);
-    return ExpandDetailsText(kDefaultLabel, m_impl->GetDetailFieldSet().ItemFields,
+    return ExpandDetailsText(kDefaultDetailsLabel, m_impl->GetDetailFieldSet().ItemFields,
                              m_impl->GetSubjectDetails(subject), &prefix, &key);
 }
 

@@ -16,17 +16,22 @@ bool WithBitmaps(std::int32_t flags)
     return (flags & CInfoSource::kFieldWithBitmaps) != 0;
 }
 
-// The picture of the graphic in result: false for a graphic without a bitmap (a vector
-// graphic); true with result untouched when there is no graphic of the key.
-bool PutGraphicImage(CTheDocumentImpl& impl, const QString& key, std::int32_t flags, oleauto::Variant& result)
+// What became of the graphic of the key.
+enum class GraphicImage {
+    Absent,   // the job has no graphic of the key
+    NoBitmap, // a vector graphic: it has no picture
+    Put,      // its picture is in result
+};
+
+GraphicImage PutGraphicImage(CTheDocumentImpl& impl, const QString& key, std::int32_t flags, oleauto::Variant& result)
 {
     CGraphicEntry entry = impl.GetGraphic(key, WithBitmaps(flags));
     if (entry.Graphic.GetKind() == CGraphic::Empty)
-        return true;
+        return GraphicImage::Absent;
     if (!entry.Graphic.GetBitmap())
-        return false;
+        return GraphicImage::NoBitmap;
     result = MakeGraphicImageObject(entry.Graphic);
-    return true;
+    return GraphicImage::Put;
 }
 
 // The value as text: a text as it is, any other value converted; a value that does not
@@ -65,11 +70,7 @@ bool CTheDocument::GetField(const QString* scope, const QString& key, std::int32
         return false;
     // A key that names no field may still name a graphic of the job; an absent one is no
     // answer here.
-    CGraphicEntry entry = m_impl->GetGraphic(key, WithBitmaps(flags));
-    if (entry.Graphic.GetKind() == CGraphic::Empty || !entry.Graphic.GetBitmap())
-        return false;
-    result = MakeGraphicImageObject(entry.Graphic);
-    return true;
+    return PutGraphicImage(*m_impl, key, flags, result) == GraphicImage::Put;
 }
 
 bool CTheDocument::GetJobField(const CDetails& details, const QString& key, std::int32_t flags,
@@ -85,5 +86,6 @@ bool CTheDocument::GetJobField(const CDetails& details, const QString& key, std:
     const QString graphicKey = ValueText(details.Values.GetValue(field));
     if (graphicKey.isEmpty())
         return false;
-    return PutGraphicImage(*m_impl, graphicKey, flags, result);
+    // A field naming a graphic the job does not have is answered, with result untouched.
+    return PutGraphicImage(*m_impl, graphicKey, flags, result) != GraphicImage::NoBitmap;
 }

@@ -13,6 +13,7 @@
 #include "foundation/graphicscache.h"
 #include "foundation/vectordrawing.h"
 #include "storage/comptr.h"
+#include "storage/filetime.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -52,9 +53,7 @@ bool ReadFileTime(const QString& path, FILETIME& time)
         return false;
     // 100-nanosecond intervals since 1601.
     constexpr std::int64_t kEpochOffset = 116444736000000000LL;
-    const std::uint64_t value = static_cast<std::uint64_t>(written.toMSecsSinceEpoch() * 10000 + kEpochOffset);
-    time.dwLowDateTime = static_cast<DWORD>(value & 0xFFFFFFFF);
-    time.dwHighDateTime = static_cast<DWORD>(value >> 32);
+    time = storage::ToFileTime(static_cast<std::uint64_t>(written.toMSecsSinceEpoch() * 10000 + kEpochOffset));
     return true;
 }
 

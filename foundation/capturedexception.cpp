@@ -1,22 +1,10 @@
 #include "foundation/capturedexception.h"
 
-#include "codepage/codepage.h"
 #include "foundation/comerrortext.h"
 #include "foundation/errorbox.h"
 #include "foundation/myexception.h"
 
 #include <new>
-
-namespace {
-
-QString TextOf(const std::exception& e)
-{
-    const char* what = e.what();
-    const QString text = codepage::FromAnsi(what ? what : "");
-    return text.isEmpty() ? FormatUnexpectedError() : text;
-}
-
-} // namespace
 
 void CaptureCurrentException(CapturedException& record)
 {
@@ -24,15 +12,15 @@ void CaptureCurrentException(CapturedException& record)
     try {
         throw;
     } catch (const CMyException& e) {
-        record.m_text = TextOf(e);
+        record.m_text = FormatExceptionText(e);
         record.m_hr = e.GetHResult();
         record.m_publish = CapturedException::Publish::NewText;
     } catch (const std::bad_alloc& e) {
-        record.m_text = TextOf(e);
+        record.m_text = FormatExceptionText(e);
         record.m_hr = E_OUTOFMEMORY;
         record.m_publish = CapturedException::Publish::Nothing;
     } catch (const std::exception& e) {
-        record.m_text = TextOf(e);
+        record.m_text = FormatExceptionText(e);
         record.m_hr = E_FAIL;
         record.m_publish = CapturedException::Publish::NewText;
     } catch (const ComError& error) {

@@ -92,6 +92,15 @@ int OrderDigit(QChar c)
     }
 }
 
+// The date in the format; empty for a date that is not valid.
+QString FormatValidDate(const COleDateTime& date, const QString& format)
+{
+    SYSTEMTIME time{};
+    if (date.GetStatus() != COleDateTime::valid || !VariantTimeToSystemTime(date.m_dt, &time))
+        return QString();
+    return FormatDateWithFormat(time, format);
+}
+
 int LeadingInt(const QString& digits)
 {
     return digits.isEmpty() ? 0 : digits.toInt();
@@ -158,10 +167,7 @@ QString FormatDateWithFormat(const SYSTEMTIME& time, const QString& format)
 
 QString FormatDateLong(const COleDateTime& date)
 {
-    SYSTEMTIME time{};
-    if (date.GetStatus() != COleDateTime::valid || !VariantTimeToSystemTime(date.m_dt, &time))
-        return QString();
-    return FormatDateWithFormat(time, ShortDateFormat());
+    return FormatValidDate(date, ShortDateFormat());
 }
 
 QString WithNumericMonth(const QString& format)
@@ -176,10 +182,7 @@ QString WithNumericMonth(const QString& format)
 
 QString FormatDateShort(const COleDateTime& date)
 {
-    SYSTEMTIME time{};
-    if (date.GetStatus() != COleDateTime::valid || !VariantTimeToSystemTime(date.m_dt, &time))
-        return QString();
-    return FormatDateWithFormat(time, WithNumericMonth(ShortDateFormat()));
+    return FormatValidDate(date, WithNumericMonth(ShortDateFormat()));
 }
 
 QString FormatTime(const COleDateTime& date)
@@ -251,10 +254,9 @@ bool SystemTimeToOleDate(const SYSTEMTIME& time, COleDateTime& date)
 
 QDateTime OleDateToQDateTime(const COleDateTime& date, Qt::TimeSpec spec)
 {
-    SYSTEMTIME time{};
-    if (date.GetStatus() != COleDateTime::valid || !VariantTimeToSystemTime(date.m_dt, &time))
+    if (date.GetStatus() != COleDateTime::valid)
         return QDateTime();
-    return QDateTime(QDate(time.wYear, time.wMonth, time.wDay), QTime(time.wHour, time.wMinute, time.wSecond), spec);
+    return oleauto::QDateTimeFromDate(date.m_dt, spec);
 }
 
 DATE QDateTimeToOleDate(const QDateTime& value)

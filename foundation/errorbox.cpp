@@ -63,11 +63,7 @@ void Present(const QString& caption, const QString& text)
 
 void ShowExceptionMessage(const std::exception& e)
 {
-    const char* what = e.what();
-    QString text = codepage::FromAnsi(what ? what : "");
-    if (text.isEmpty())
-        text = FormatUnexpectedError();
-    Present(ApplicationName(), text);
+    Present(ApplicationName(), FormatExceptionText(e));
 }
 
 void ShowComErrorMessage(const ComError& error)
@@ -87,6 +83,13 @@ QString FormatUnexpectedError()
 {
     const QString text = win::SystemMessageText(STG_E_UNKNOWN).left(kMaxSystemText);
     return text.isEmpty() ? QStringLiteral("An unexpected error occurred") : text;
+}
+
+QString FormatExceptionText(const std::exception& e)
+{
+    const char* what = e.what();
+    const QString text = codepage::FromAnsi(what ? what : "");
+    return text.isEmpty() ? FormatUnexpectedError() : text;
 }
 
 void ReportCurrentException()

@@ -16,6 +16,9 @@ void ShowUnexpectedErrorMessage();
 
 // The text for a failure nothing more is known of.
 QString FormatUnexpectedError();
+// The exception's message from the 8-bit code page; FormatUnexpectedError's text when it
+// has none.
+QString FormatExceptionText(const std::exception& e);
 
 // Reports the exception being handled with the box its kind takes: the program's and the
 // standard exceptions, COM errors, anything else. Only inside a catch block.

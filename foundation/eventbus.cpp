@@ -21,12 +21,7 @@ EventSource::~EventSource()
         EventSink* sink = m_sinks[i];
         if (!sink)
             continue;
-        if (FindFirst(sink->m_sources, this) != sink->m_sources.end()) {
-            sink->OnDisconnect(this);
-            const auto own = FindFirst(sink->m_sources, this);
-            if (own != sink->m_sources.end())
-                sink->m_sources.erase(own);
-        }
+        sink->RemoveSource(this);
         m_sinks[i] = nullptr;
         ++m_emptyCount;
     }

@@ -1,6 +1,6 @@
 #include "foundation/graphicssettings.h"
 
-#include "registry/profile.h"
+#include "foundation/filechoicesettings_p.h"
 
 namespace {
 
@@ -16,16 +16,10 @@ GraphicsSettings& TheGraphicsSettings()
 
 void LoadGraphicsSettings()
 {
-    GraphicsSettings& settings = TheGraphicsSettings();
-    settings.Path = GetProfileString(kSection, QStringLiteral("Path"));
-    settings.Reference = GetProfileInt(kSection, QStringLiteral("Reference"), 1) != 0;
-    settings.KeepPath = GetProfileInt(kSection, QStringLiteral("KeepPath"), 1) != 0;
+    filechoice::Load(kSection, TheGraphicsSettings());
 }
 
 void SaveGraphicsSettings()
 {
-    const GraphicsSettings& settings = TheGraphicsSettings();
-    WriteProfileString(kSection, QStringLiteral("Path"), settings.Path);
-    WriteProfileInt(kSection, QStringLiteral("Reference"), settings.Reference ? 1 : 0);
-    WriteProfileInt(kSection, QStringLiteral("KeepPath"), settings.KeepPath ? 1 : 0);
+    filechoice::Save(kSection, TheGraphicsSettings());
 }

@@ -1,6 +1,6 @@
 #include "foundation/masksettings.h"
 
-#include "registry/profile.h"
+#include "foundation/filechoicesettings_p.h"
 
 namespace {
 
@@ -17,17 +17,13 @@ MaskSettings& TheMaskSettings()
 void LoadMaskSettings()
 {
     MaskSettings& settings = TheMaskSettings();
-    settings.Path = GetProfileString(kSection, QStringLiteral("Path"));
-    settings.Reference = GetProfileInt(kSection, QStringLiteral("Reference"), 1) != 0;
-    settings.KeepPath = GetProfileInt(kSection, QStringLiteral("KeepPath"), 1) != 0;
+    filechoice::Load(kSection, settings);
     settings.FromField = GetProfileString(kSection, QStringLiteral("FromField"));
 }
 
 void SaveMaskSettings()
 {
     const MaskSettings& settings = TheMaskSettings();
-    WriteProfileString(kSection, QStringLiteral("Path"), settings.Path);
-    WriteProfileInt(kSection, QStringLiteral("Reference"), settings.Reference ? 1 : 0);
-    WriteProfileInt(kSection, QStringLiteral("KeepPath"), settings.KeepPath ? 1 : 0);
+    filechoice::Save(kSection, settings);
     WriteProfileString(kSection, QStringLiteral("FromField"), settings.FromField);
 }

@@ -35,20 +35,6 @@ std::uint32_t Low32(std::uint64_t value)
     return static_cast<std::uint32_t>(value);
 }
 
-template <class Interface>
-HRESULT Answer(Interface* self, REFIID riid, REFIID own, void** ppvObject)
-{
-    if (!ppvObject)
-        return E_POINTER;
-    if (riid == IID_IUnknown || riid == own) {
-        *ppvObject = self;
-        self->AddRef();
-        return S_OK;
-    }
-    *ppvObject = nullptr;
-    return E_NOINTERFACE;
-}
-
 } // namespace
 
 CBytes_ILockBytes::CBytes_ILockBytes(QByteArray* bytes)
@@ -57,24 +43,6 @@ CBytes_ILockBytes::CBytes_ILockBytes(QByteArray* bytes)
 }
 
 CBytes_ILockBytes::~CBytes_ILockBytes() = default;
-
-HRESULT CBytes_ILockBytes::QueryInterface(REFIID riid, void** ppvObject)
-{
-    return Answer<ILockBytes>(this, riid, IID_ILockBytes, ppvObject);
-}
-
-std::uint32_t CBytes_ILockBytes::AddRef()
-{
-    return ++m_references;
-}
-
-std::uint32_t CBytes_ILockBytes::Release()
-{
-    const std::uint32_t left = --m_references;
-    if (left == 0)
-        delete this;
-    return left;
-}
 
 HRESULT CBytes_ILockBytes::ReadAt(ULARGE_INTEGER ulOffset, void* pv, ULONG cb, ULONG* pcbRead)
 {
@@ -146,24 +114,6 @@ CBytes_IStream::CBytes_IStream(QByteArray* bytes)
 }
 
 CBytes_IStream::~CBytes_IStream() = default;
-
-HRESULT CBytes_IStream::QueryInterface(REFIID riid, void** ppvObject)
-{
-    return Answer<IStream>(this, riid, IID_IStream, ppvObject);
-}
-
-std::uint32_t CBytes_IStream::AddRef()
-{
-    return ++m_references;
-}
-
-std::uint32_t CBytes_IStream::Release()
-{
-    const std::uint32_t left = --m_references;
-    if (left == 0)
-        delete this;
-    return left;
-}
 
 HRESULT CBytes_IStream::Read(void* pv, ULONG cb, ULONG* pcbRead)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/comobject.h"
 #include "storage/interfaces.h"
 
 #include <QByteArray>
@@ -15,13 +16,9 @@
 
 // A byte array for compound files in memory, over an array somebody else owns, which it
 // grows as it is written and never frees.
-class CBytes_ILockBytes : public ILockBytes {
+class CBytes_ILockBytes : public storage::ComObject<ILockBytes, IID_ILockBytes> {
 public:
     explicit CBytes_ILockBytes(QByteArray* bytes);
-
-    HRESULT QueryInterface(REFIID riid, void** ppvObject) override;
-    std::uint32_t AddRef() override;
-    std::uint32_t Release() override;
 
     // Copies what there is from the offset; nothing at or beyond the end.
     HRESULT ReadAt(ULARGE_INTEGER ulOffset, void* pv, ULONG cb, ULONG* pcbRead) override;
@@ -39,25 +36,18 @@ protected:
     ~CBytes_ILockBytes() override;
 
     QByteArray* m_bytes;
-
-private:
-    std::uint32_t m_references = 1;
 };
 
 // A stream over a byte array: a caller's, which must outlive the stream, or one of its own,
 // empty at first, whose bytes the creator takes afterwards. Writing grows the array; the
 // stream cannot seek past its end.
-class CBytes_IStream : public IStream {
+class CBytes_IStream : public storage::ComObject<IStream, IID_IStream> {
 public:
     CBytes_IStream();
     explicit CBytes_IStream(QByteArray* bytes);
 
     // The bytes of the array in use.
     const QByteArray& GetBytes() const { return *m_bytes; }
-
-    HRESULT QueryInterface(REFIID riid, void** ppvObject) override;
-    std::uint32_t AddRef() override;
-    std::uint32_t Release() override;
 
     HRESULT Read(void* pv, ULONG cb, ULONG* pcbRead) override;
     HRESULT Write(const void* pv, ULONG cb, ULONG* pcbWritten) override;
@@ -82,7 +72,6 @@ private:
     QByteArray m_own;
     QByteArray* m_bytes;
     std::uint32_t m_position = 0;
-    std::uint32_t m_references = 1;
 };
 
 // A stream over its own array into which objects are saved to digest their saved form

@@ -61,32 +61,6 @@ HRESULT PropertyBagReg::OpenKey(HKEY parent, const QString& subKey, DWORD access
     return S_OK;
 }
 
-HRESULT PropertyBagReg::QueryInterface(REFIID riid, void** ppvObject)
-{
-    if (!ppvObject)
-        return E_POINTER;
-    if (riid == IID_IUnknown || riid == IID_IPropertyBag) {
-        *ppvObject = static_cast<IPropertyBag*>(this);
-        AddRef();
-        return S_OK;
-    }
-    *ppvObject = nullptr;
-    return E_NOINTERFACE;
-}
-
-std::uint32_t PropertyBagReg::AddRef()
-{
-    return ++m_references;
-}
-
-std::uint32_t PropertyBagReg::Release()
-{
-    const std::uint32_t references = --m_references;
-    if (references == 0)
-        delete this;
-    return references;
-}
-
 HRESULT PropertyBagReg::Read(const OLECHAR* pszPropName, VARIANT* pVar, IErrorLog*)
 {
     if (!pVar)

@@ -2,10 +2,9 @@
 
 #include "foundation/propertybag.h"
 #include "registry/regkey.h"
+#include "storage/comobject.h"
 
 #include <QString>
-
-#include <cstdint>
 
 namespace qyv {
 
@@ -28,7 +27,7 @@ constexpr DWORD KEY_WRITE = READ_CONTROL | KEY_SET_VALUE | KEY_CREATE_SUB_KEY;
 //
 // The bag starts with one reference; the last Release deletes it. It may also live as a
 // local object and be destroyed directly.
-class PropertyBagReg : public IPropertyBag {
+class PropertyBagReg : public storage::ComObject<IPropertyBag, IID_IPropertyBag> {
 public:
     PropertyBagReg() = default;
     ~PropertyBagReg() override = default;
@@ -41,10 +40,6 @@ public:
     // KEY_QUERY_VALUE and writing KEY_SET_VALUE, else ERROR_ACCESS_DENIED. E_UNEXPECTED when
     // the bag has a key open already (that key stays).
     HRESULT OpenKey(HKEY parent, const QString& subKey, DWORD access);
-
-    HRESULT QueryInterface(REFIID riid, void** ppvObject) override;
-    std::uint32_t AddRef() override;
-    std::uint32_t Release() override;
 
     // A REG_SZ value is converted to the type *pVar asks for (VariantChangeType), or given as
     // VT_BSTR when it asks for none; a REG_DWORD value is VT_UI4 (VT_I4 when a signed type is
@@ -59,7 +54,6 @@ private:
     HRESULT ReadString(const QString& name, VARIANT* pVar);
     HRESULT ReadNumber(const QString& name, VARIANT* pVar);
 
-    std::uint32_t m_references = 1;
     RegKey m_key;
     DWORD m_access = 0;
 };

@@ -30,6 +30,21 @@ QByteArray ChecksumBytes(const QByteArray& payload)
     return bytes;
 }
 
+// The check the flags name (the checksum before the hash) and its size; 0 for none.
+int IntegritySize(char flags)
+{
+    if (flags & kFlagChecksum)
+        return kChecksumSize;
+    return (flags & kFlagHash) ? kHashSize : 0;
+}
+
+QByteArray IntegrityOf(char flags, const QByteArray& payload)
+{
+    if (flags & kFlagChecksum)
+        return ChecksumBytes(payload);
+    return (flags & kFlagHash) ? Sha1(payload) : QByteArray();
+}
+
 // The compressed form of an empty input: its length, 0, and no zlib stream.
 bool IsEmptyCompressedForm(const QByteArray& payload)
 {
@@ -67,14 +82,11 @@ QByteArray CTextCipher::Encrypt(const QByteArray& plain)
         }
     }
 
-    QByteArray integrity;
-    if (m_protection == ProtectionChecksum) {
+    if (m_protection == ProtectionChecksum)
         flags |= kFlagChecksum;
-        integrity = ChecksumBytes(payload);
-    } else if (m_protection == ProtectionHash) {
+    else if (m_protection == ProtectionHash)
         flags |= kFlagHash;
-        integrity = Sha1(payload);
-    }
+    const QByteArray integrity = IntegrityOf(flags, payload);
 
     QByteArray block;
     block.reserve(1 + integrity.size() + payload.size());
@@ -117,25 +129,14 @@ QByteArray CTextCipher::Decrypt(const QByteArray& cipher)
     }
     block.remove(0, 1);
 
-    bool intact = true;
-    if (flags & kFlagChecksum) {
-        if (block.size() < kChecksumSize) {
-            m_lastError = ErrorIntegrityFailed;
-            return QByteArray();
-        }
-        const QByteArray stored = block.left(kChecksumSize);
-        block.remove(0, kChecksumSize);
-        intact = stored == ChecksumBytes(block);
-    } else if (flags & kFlagHash) {
-        if (block.size() < kHashSize) {
-            m_lastError = ErrorIntegrityFailed;
-            return QByteArray();
-        }
-        const QByteArray stored = block.left(kHashSize);
-        block.remove(0, kHashSize);
-        intact = stored == Sha1(block);
+    const int integritySize = IntegritySize(flags);
+    if (block.size() < integritySize) {
+        m_lastError = ErrorIntegrityFailed;
+        return QByteArray();
     }
-    if (!intact) {
+    const QByteArray stored = block.left(integritySize);
+    block.remove(0, integritySize);
+    if (stored != IntegrityOf(flags, block)) {
         m_lastError = ErrorIntegrityFailed;
         return QByteArray();
     }

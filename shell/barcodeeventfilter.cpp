@@ -7,12 +7,6 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace {
-
-enum State { Idle = 0, SlashSeen = 1, PrefixSeen = 2, ReadingData = 3 };
-
-} // namespace
-
 BarcodeEventFilter::BarcodeEventFilter(QApplication* receiver, EventSource& application,
                                        MonotonicClock clock)
     : m_receiver(receiver)
@@ -119,8 +113,7 @@ void BarcodeEventFilter::raiseCode(int n)
     takeQueued(n);
     if (code.size() < 3)
         return;
-    const QChar letter = code.at(2).toUpper();
-    const int kind = letter.unicode() > 255 ? BarcodeKindNone : BarcodeKindOf(letter.unicode());
+    const int kind = BarcodeKindOf(code.at(2).toUpper().unicode());
     if (kind != BarcodeKindNone)
         RaiseBarcodeEvent(m_application, kind, code.mid(3));
 }

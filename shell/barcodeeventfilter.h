@@ -40,6 +40,7 @@ public slots:
 
 private:
     using QueuedKey = std::shared_ptr<QKeyEvent>;
+    enum State { Idle, SlashSeen, PrefixSeen, ReadingData };
 
     bool processKey(const QueuedKey& entry);
     QString queuedText() const;
@@ -54,5 +55,5 @@ private:
     QTimer m_timer;
     QList<QueuedKey> m_queue;
     bool m_enabled = true;
-    int m_state = 0; // 0 idle, 1 "/" seen, 2 "/%" seen, 3 reading data
+    State m_state = Idle;
 };

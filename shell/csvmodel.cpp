@@ -23,10 +23,11 @@ public:
 void CsvModelData::load(QTextStream& stream)
 {
     const qint64 start = stream.pos();
-    format = CsvFormatDetector().detect(stream, {});
-    stream.seek(start);
-    hasHeader = CsvFormatDetector().hasHeader(stream, format);
-    stream.seek(start);
+    const CsvFormatDetector detector;
+    format = detector.detect(stream, {});
+    // The format is detected already: hasHeader would only detect it again when none was
+    // found, and a format without a delimiter has no header row.
+    hasHeader = detector.testHeader(stream, format);
 
     // The format is detected already; a reader given none would only detect it again.
     CsvReader reader(stream, format);

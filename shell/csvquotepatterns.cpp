@@ -174,24 +174,23 @@ bool containsDoubledQuote(QStringView text, QChar delimiter, QChar quote)
     }
     // Three quotes, the first able to open and the last able to close, within one run
     // free of delimiters and line feeds.
-    int first = -1;   // the first opening quote of the current run
-    int quotes = 0;   // quotes seen in the run since that opening quote
+    bool opened = false; // the current run holds a quote that may open
+    int quotes = 0;      // quotes seen in the run since the first such quote
     for (int i = 0; i < n; ++i) {
         const QChar c = text[i];
         if (c == delimiter || c == QLatin1Char('\n')) {
-            first = -1;
+            opened = false;
             quotes = 0;
             continue;
         }
         if (c != quote)
             continue;
-        if (first >= 0) {
+        if (opened) {
             ++quotes;
             if (quotes >= 2 && mayClose[i])
                 return true;
         } else if (mayOpen[i]) {
-            first = i;
-            quotes = 0;
+            opened = true;
         }
     }
     return false;

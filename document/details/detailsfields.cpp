@@ -40,6 +40,16 @@ const DetailFieldDef* Find(const Map& index, const Key& key)
     return it != index.end() ? it->second : nullptr;
 }
 
+// The definition of the key; a key without one throws.
+template <typename Map, typename Key>
+const DetailFieldDef& Require(const Map& index, const Key& key, int line)
+{
+    const DetailFieldDef* definition = Find(index, key);
+    if (!definition)
+        ThrowInvalidArg(line);
+    return *definition;
+}
+
 } // namespace
 
 // The definitions own their records at fixed addresses so that the three indexes can point
@@ -127,26 +137,17 @@ bool DetailFields::ContainsSpecial(std::uint32_t special) const
 
 const DetailFieldDef& DetailFields::GetById(const CObjectID& id) const
 {
-    const DetailFieldDef* definition = Find(m_data->byId, id);
-    if (!definition)
-        ThrowInvalidArg(__LINE__);
-    return *definition;
+    return Require(m_data->byId, id, __LINE__);
 }
 
 const DetailFieldDef& DetailFields::GetByName(const QString& name) const
 {
-    const DetailFieldDef* definition = Find(m_data->byName, name.toUpper());
-    if (!definition)
-        ThrowInvalidArg(__LINE__);
-    return *definition;
+    return Require(m_data->byName, name.toUpper(), __LINE__);
 }
 
 const DetailFieldDef& DetailFields::GetBySpecial(std::uint32_t special) const
 {
-    const DetailFieldDef* definition = Find(m_data->bySpecial, special);
-    if (!definition)
-        ThrowInvalidArg(__LINE__);
-    return *definition;
+    return Require(m_data->bySpecial, special, __LINE__);
 }
 
 void DetailFields::Add(const DetailFieldDef& definition)
@@ -200,10 +201,7 @@ DetailFields& DetailFields::Merge(const DetailFields& other)
 
 void DetailFields::RemoveById(const CObjectID& id)
 {
-    const DetailFieldDef* definition = Find(m_data->byId, id);
-    if (!definition)
-        ThrowInvalidArg(__LINE__);
-    RemoveDefinition(definition);
+    RemoveDefinition(&Require(m_data->byId, id, __LINE__));
 }
 
 void DetailFields::RemoveDefinition(const DetailFieldDef* definition)

@@ -4,7 +4,7 @@
 #include "document/thedocument.h"
 
 #include "document/filecommandhost.h"
-#include "document/filecommands/filecommandtexts.h"
+#include "document/filecommands/filecommandsteps.h"
 #include "document/jobfile/jobfiledialogs.h"
 #include "document/jobfile/jobfilemessages.h"
 #include "document/jobpaths.h"
@@ -12,11 +12,8 @@
 #include "document/thedocumentimpl.h"
 #include "foundation/errorbox.h"
 #include "foundation/myexception.h"
-#include "foundation/pathtext.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
-
-#include <QDir>
 
 #include <algorithm>
 #include <array>
@@ -95,25 +92,19 @@ void CTheDocument::AddToRecentFileList(const QString& path)
 
 namespace {
 
-// The folder of the job's path becomes the process's working folder; an SQL path has none,
-// and a failure to change it does not matter.
-void SetWorkingFolder(const QString& path)
-{
-    if (!path.isEmpty() && IsJobFilePath(path))
-        QDir::setCurrent(GetFolderFromPath(path));
-}
-
 bool SamePath(const QString& left, const QString& right)
 {
     return left.compare(right, Qt::CaseInsensitive) == 0;
 }
 
-// A command that would replace the open job stops when the job refuses to close, and says so.
-bool ClosedOrSaidSo(bool closed)
+// Opens the chosen job in place of the open one, with a back end of the kind; false when it is
+// the open job already, or the open job refuses to close, or the chosen one does not open.
+bool OpenInPlace(CTheDocument& document, DocumentKind kind, const QString& path)
 {
-    if (!closed)
-        ShowJobFileMessage(JobNotClosedText(), QMessageBox::Warning, QMessageBox::Ok);
-    return closed;
+    if (document.GetKind() == kind && document.IsOpen() && SamePath(document.GetPathName(), path))
+        return false;
+    return ClosedOrSaidSo(document.CloseJob()) && document.SetKind(kind)
+        && document.OpenJob(path, kOpenTemplatesFromJob);
 }
 
 } // namespace
@@ -188,9 +179,7 @@ void CTheDocument::OnFileOpenSql()
         QString path;
         if (!ChooseSqlJob(FileCommandWindow(), LoadStringResource(IDS_OPEN_JOB), false, path, nullptr))
             return false;
-        if (GetKind() == kSqlBackEnd && IsOpen() && SamePath(m_impl->GetPathName(), path))
-            return false;
-        if (!ClosedOrSaidSo(CloseJob()) || !SetKind(kSqlBackEnd) || !OpenJob(path, kOpenTemplatesFromJob))
+        if (!OpenInPlace(*this, kSqlBackEnd, path))
             return false;
         AddToRecentFileList(path);
         return true;
@@ -208,9 +197,7 @@ void CTheDocument::OnFileOpenQzh()
             if (!ShowFileDialog(FileCommandWindow(), LoadStringResource(IDS_OPEN_JOB), false, *dialog, path))
                 return false;
         }
-        if (GetKind() == kJobFileBackEnd && IsOpen() && SamePath(m_impl->GetPathName(), path))
-            return false;
-        if (!ClosedOrSaidSo(CloseJob()) || !SetKind(kJobFileBackEnd) || !OpenJob(path, kOpenTemplatesFromJob))
+        if (!OpenInPlace(*this, kJobFileBackEnd, path))
             return false;
         SetWorkingFolder(path);
         if (IsReadOnly())

@@ -2,37 +2,21 @@
 
 #include "document/thedocument.h"
 
+#include "document/filecommands/filecommandsteps.h"
 #include "document/filecommands/filecommandtexts.h"
 #include "document/filecommands/jobfileexport.h"
 #include "document/jobfile/jobfiledialogs.h"
 #include "document/jobfile/jobfilemessages.h"
 #include "document/jobfile/jobfilesettings.h"
-#include "document/jobpaths.h"
 #include "document/thedocumentimpl.h"
 #include "foundation/myexception.h"
-#include "foundation/pathtext.h"
-
-#include <QDir>
-
-namespace {
-
-void SayNotClosed()
-{
-    ShowJobFileMessage(JobNotClosedText(), QMessageBox::Warning, QMessageBox::Ok);
-}
-
-} // namespace
 
 void CTheDocument::OnFileClose()
 {
     RunFileCommand([this] {
         if (!GetJobFileSettings().FileOnNew && !SaveModified())
             return false;
-        if (!CloseJob()) {
-            SayNotClosed();
-            return false;
-        }
-        return true;
+        return ClosedOrSaidSo(CloseJob());
     });
 }
 
@@ -60,7 +44,7 @@ void CTheDocument::OnFileCloseCompact()
         }
         if (!compacted) {
             if (wasOpen && m_impl->IsOpen())
-                SayNotClosed();
+                SayJobNotClosed();
             return false;
         }
         // The job is closed as by Close: Undo must not reach into the next job.
@@ -88,8 +72,7 @@ void CTheDocument::OnFileSaveAs()
         if (!m_impl || IsBusy() || !m_impl->SaveJobAs())
             return false;
         const QString path = m_impl->GetPathName();
-        if (!path.isEmpty())
-            QDir::setCurrent(GetFolderFromPath(path));
+        SetWorkingFolder(path);
         AddToRecentFileList(path);
         return true;
     });

@@ -1,32 +1,14 @@
 #include "document/jobfile/aspectratios.h"
 
+#include "document/jobfile/recordfields.h"
 #include "foundation/archivememory.h"
 #include "registry/profile.h"
 
 #include <QByteArray>
 
-
 namespace {
 
 constexpr std::uint16_t kInnerSchema = 0x0100;
-
-void CheckInnerSchema(Archive& archive, int line)
-{
-    if ((archive.ReadWord() >> 8) != 1)
-        throw Archive::BadSchema(__FILE__, line);
-}
-
-bool ReadFlag(Archive& archive)
-{
-    std::uint8_t flag = 0;
-    archive.Read8(flag);
-    return flag != 0;
-}
-
-void WriteFlag(Archive& archive, bool flag)
-{
-    archive.Write8(static_cast<std::uint8_t>(flag ? 1 : 0));
-}
 
 bool HasHeadGuides(const AspectRatioSet& set)
 {
@@ -82,25 +64,25 @@ void ReadAspectRatios(Archive& archive, AspectRatioSet& set)
     std::uint32_t count = 0;
     archive.Read32(count);
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(count); ++i) {
-        CheckInnerSchema(archive, __LINE__);
+        jobfile::ReadVersion1Schema(archive, __FILE__, __LINE__);
         AspectRatio preset;
         CObjectID::Read(archive, preset.OwnerId);
         archive.ReadString(preset.Description);
         archive.Read32(preset.X);
         archive.Read32(preset.Y);
         archive.Read32(preset.Color);
-        preset.On = ReadFlag(archive);
+        preset.On = jobfile::ReadFlag(archive);
         set.Presets.push_back(std::move(preset));
     }
     if (version >= 2) {
-        CheckInnerSchema(archive, __LINE__);
-        set.TrimOn = ReadFlag(archive);
+        jobfile::ReadVersion1Schema(archive, __FILE__, __LINE__);
+        set.TrimOn = jobfile::ReadFlag(archive);
         archive.Read32(set.TrimX);
         archive.Read32(set.TrimY);
     }
     if (version == 3) {
-        CheckInnerSchema(archive, __LINE__);
-        set.HeadGuideOn = ReadFlag(archive);
+        jobfile::ReadVersion1Schema(archive, __FILE__, __LINE__);
+        set.HeadGuideOn = jobfile::ReadFlag(archive);
         archive.Read32(set.HeadGuideCentre);
         archive.Read32(set.HeadGuideTop);
         archive.Read32(set.HeadGuideBottom);
@@ -121,17 +103,17 @@ void WriteAspectRatios(Archive& archive, const AspectRatioSet& set)
         archive.Write32(preset.X);
         archive.Write32(preset.Y);
         archive.Write32(preset.Color);
-        WriteFlag(archive, preset.On);
+        jobfile::WriteFlag(archive, preset.On);
     }
     if (version >= 2) {
         archive.WriteWord(kInnerSchema);
-        WriteFlag(archive, set.TrimOn);
+        jobfile::WriteFlag(archive, set.TrimOn);
         archive.Write32(set.TrimX);
         archive.Write32(set.TrimY);
     }
     if (version == 3) {
         archive.WriteWord(kInnerSchema);
-        WriteFlag(archive, set.HeadGuideOn);
+        jobfile::WriteFlag(archive, set.HeadGuideOn);
         archive.Write32(set.HeadGuideCentre);
         archive.Write32(set.HeadGuideTop);
         archive.Write32(set.HeadGuideBottom);

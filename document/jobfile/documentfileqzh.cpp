@@ -6,6 +6,7 @@
 #include "com/errorinfo.h"
 #include "document/documentevents.h"
 #include "document/documentruntime.h"
+#include "document/freezeguard.h"
 #include "document/jobfile/aspectratios.h"
 #include "document/jobfile/jobfilebusy.h"
 #include "document/jobfile/jobfilecopy.h"
@@ -32,11 +33,7 @@
 
 namespace {
 
-const char16_t* Name(const QString& text)
-{
-    return reinterpret_cast<const char16_t*>(text.utf16());
-}
-
+// Storage failures carry the expression text "hr", whatever the check tested.
 void Check(HRESULT hr, int line)
 {
     if (FAILED(hr))
@@ -49,22 +46,6 @@ QString StorageMessage(unsigned int textId, HRESULT hr)
     return LoadStringResource(textId) + u' ' + LoadStringResource(IDS_ERROR) + QStringLiteral(": ")
         + win::SystemMessageText(hr);
 }
-
-// Long operations freeze the back end, so that views hold their updates until the end.
-class FreezeScope {
-public:
-    explicit FreezeScope(CTheDocumentImpl& backEnd)
-        : m_backEnd(backEnd)
-    {
-        m_backEnd.Freeze(0);
-    }
-    ~FreezeScope() { m_backEnd.Unfreeze(0); }
-    FreezeScope(const FreezeScope&) = delete;
-    FreezeScope& operator=(const FreezeScope&) = delete;
-
-private:
-    CTheDocumentImpl& m_backEnd;
-};
 
 bool IsTransacted(IStorage* root)
 {
@@ -147,6 +128,24 @@ bool SameFile(const QString& first, const QString& second)
     struct stat b {};
     return ::stat(QFile::encodeName(first).constData(), &a) == 0
         && ::stat(QFile::encodeName(second).constData(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The named child of the parent, opened for reading only or also for writing; a missing one is
+// created when asked and the access allows writing.
+template <class Child>
+ComPtr<Child> OpenChild(IStorage* parent, const QString& name, bool create, bool readOnly,
+                        HRESULT (IStorage::*open)(const char16_t*, DWORD, Child**),
+                        HRESULT (IStorage::*make)(const char16_t*, DWORD, Child**))
+{
+    const char16_t* const element = jobfile::Utf16(name);
+    ComPtr<Child> child;
+    HRESULT hr = (parent->*open)(element, STGM_SHARE_EXCLUSIVE | (readOnly ? STGM_READ : STGM_READWRITE),
+                                 child.ReleaseAndGetAddressOf());
+    if (hr == STG_E_FILENOTFOUND && create && !readOnly)
+        hr = (parent->*make)(element, STGM_CREATE | STGM_SHARE_EXCLUSIVE | STGM_READWRITE,
+                             child.ReleaseAndGetAddressOf());
+    Check(hr, __LINE__);
+    return child;
 }
 
 } // namespace
@@ -324,7 +323,7 @@ bool CTheDocumentQZH::Save()
         return true;
     if (!GetJobFileSettings().FileOnNew && IsUntitled())
         return SaveJobAs();
-    const FreezeScope freeze(*this);
+    const CFreezeGuard freeze(this);
     FileSavingEvent saving;
     Document()->Fire(saving);
     {
@@ -352,7 +351,7 @@ bool CTheDocumentQZH::SaveJobAs()
         return Save();
     }
 
-    const FreezeScope freeze(*this);
+    const CFreezeGuard freeze(this);
     FileSavingAsEvent savingAs;
     Document()->Fire(savingAs);
     jobfile::BusyIndicator busy(IDS_SAVING_FILE);
@@ -440,7 +439,7 @@ bool CTheDocumentQZH::CloseJob()
 {
     if (!m_open)
         return true;
-    const FreezeScope freeze(*this);
+    const CFreezeGuard freeze(this);
     if (GetJobFileSettings().FileOnNew && m_modified && !Save())
         return false;
     FileClosingEvent closing;
@@ -536,7 +535,7 @@ bool CTheDocumentQZH::SaveModified()
         return true;
     if (IsBusy())
         return false;
-    const FreezeScope freeze(*this);
+    const CFreezeGuard freeze(this);
     if (!m_modified || GetJobFileSettings().FileOnNew)
         return true;
     switch (ShowJobFileMessage(LoadStringResource(IDS_SAVE_JOB_NOW), QMessageBox::Question,
@@ -566,31 +565,17 @@ ComPtr<IStorage> CTheDocumentQZH::OpenStorage(IStorage* parent, const QString& n
 {
     Check(parent ? S_OK : E_POINTER, __LINE__);
     CheckCancel();
-    ComPtr<IStorage> child;
-    HRESULT hr = parent->OpenStorage(Name(name), STGM_SHARE_EXCLUSIVE | (m_readOnly ? STGM_READ : STGM_READWRITE),
-                                     child.ReleaseAndGetAddressOf());
-    if (hr == STG_E_FILENOTFOUND && create && !m_readOnly)
-        hr = parent->CreateStorage(Name(name), STGM_CREATE | STGM_SHARE_EXCLUSIVE | STGM_READWRITE,
-                                   child.ReleaseAndGetAddressOf());
-    Check(hr, __LINE__);
-    return child;
+    return OpenChild(parent, name, create, m_readOnly, &IStorage::OpenStorage, &IStorage::CreateStorage);
 }
 
 ComPtr<IStream> CTheDocumentQZH::OpenStream(IStorage* parent, const QString& name, bool create)
 {
     Check(parent ? S_OK : E_POINTER, __LINE__);
     CheckCancel();
-    ComPtr<IStream> child;
-    HRESULT hr = parent->OpenStream(Name(name), STGM_SHARE_EXCLUSIVE | (m_readOnly ? STGM_READ : STGM_READWRITE),
-                                    child.ReleaseAndGetAddressOf());
-    if (hr == STG_E_FILENOTFOUND && create && !m_readOnly)
-        hr = parent->CreateStream(Name(name), STGM_CREATE | STGM_SHARE_EXCLUSIVE | STGM_READWRITE,
-                                  child.ReleaseAndGetAddressOf());
-    Check(hr, __LINE__);
-    return child;
+    return OpenChild(parent, name, create, m_readOnly, &IStorage::OpenStream, &IStorage::CreateStream);
 }
 
 HRESULT CTheDocumentQZH::DestroyElement(IStorage* storage, const QString& name)
 {
-    return storage ? storage->DestroyElement(Name(name)) : S_FALSE;
+    return storage ? storage->DestroyElement(jobfile::Utf16(name)) : S_FALSE;
 }

@@ -4,8 +4,9 @@
 #include "com/errorinfo.h"
 #include "document/documentbitmaps.h"
 #include "document/graphicid.h"
+#include "document/jobfile/jobfilestorage.h"
 #include "foundation/archive.h"
-#include "foundation/archivememory.h"
+#include "foundation/archivestream.h"
 #include "foundation/memorystreams.h"
 #include "foundation/vectordrawing.h"
 #include "storage/comptr.h"
@@ -24,37 +25,15 @@ bool KnownSchema(std::uint16_t schema)
     return (schema >> 8) == 1 || (schema >> 8) == 2;
 }
 
-// Every byte of the stream.
-QByteArray ReadAll(IStream* stream)
-{
-    QByteArray bytes;
-    char buffer[4096];
-    ULONG read = 0;
-    while (SUCCEEDED(stream->Read(buffer, sizeof buffer, &read)) && read > 0)
-        bytes.append(buffer, static_cast<int>(read));
-    return bytes;
-}
-
-QByteArray ReadBlock(Archive& archive, std::uint32_t length)
-{
-    QByteArray bytes(static_cast<int>(length), Qt::Uninitialized);
-    if (length > 0 && archive.Read(bytes.data(), length) != length)
-        throw Archive::EndOfFile(__FILE__, __LINE__);
-    return bytes;
-}
-
 CGraphic ReadBitmapBlock(Archive& archive, std::int32_t maskColor, bool withBitmaps, const GraphicId& id)
 {
     if (!KnownSchema(archive.ReadWord()))
         return CGraphic();
-    std::uint32_t draftLength = 0;
-    archive.Read32(draftLength);
-    QByteArray picture = ReadBlock(archive, draftLength);
-    if (withBitmaps) {
-        std::uint32_t fullLength = 0;
-        archive.Read32(fullLength);
-        picture = ReadBlock(archive, fullLength);
-    }
+    // The draft picture, followed by the full one.
+    QByteArray picture;
+    archive.ReadByteArray(picture);
+    if (withBitmaps)
+        archive.ReadByteArray(picture);
     const auto bitmap = LoadBitmapFromBytes(picture);
     if (!bitmap)
         return CGraphic();
@@ -65,9 +44,8 @@ CGraphic ReadVectorBlock(Archive& archive, const GraphicId& id)
 {
     if (!KnownSchema(archive.ReadWord()))
         return CGraphic();
-    std::uint32_t length = 0;
-    archive.Read32(length);
-    QByteArray bytes = ReadBlock(archive, length);
+    QByteArray bytes;
+    archive.ReadByteArray(bytes);
     ComPtr<IUnknown> unknown;
     HRESULT hr = CoCreateInstance(CLSID_VectorDrawing, nullptr, CLSCTX_ALL, IID_IUnknown,
                                   reinterpret_cast<void**>(unknown.ReleaseAndGetAddressOf()));
@@ -97,11 +75,11 @@ CGraphic ReadJobFileGraphic(IStorage* root, const QString& key, bool withBitmaps
         return CGraphic();
     const QString streamName = u'-' + key;
     ComPtr<IStream> stream;
-    if (FAILED(graphics->OpenStream(reinterpret_cast<const char16_t*>(streamName.utf16()),
-                                    STGM_SHARE_EXCLUSIVE | STGM_READ, stream.ReleaseAndGetAddressOf())))
+    if (FAILED(graphics->OpenStream(jobfile::Utf16(streamName), STGM_SHARE_EXCLUSIVE | STGM_READ,
+                                    stream.ReleaseAndGetAddressOf())))
         return CGraphic();
-    const QByteArray bytes = ReadAll(stream.Get());
-    ArchiveMemory archive(bytes.constData(), static_cast<std::uint32_t>(bytes.size()));
+    // Read in place: a draft never reads the full picture behind it.
+    ArchiveStream archive(stream.Get());
     const std::uint16_t schema = archive.ReadWord();
     if (schema >> 8 != 1)
         return CGraphic();

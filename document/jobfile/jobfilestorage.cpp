@@ -19,14 +19,9 @@ namespace {
 constexpr DWORD ERROR_NOT_SAME_DEVICE = 17;
 constexpr DWORD ERROR_DISK_FULL = 112;
 
-const char16_t* Name(const QString& text)
-{
-    return reinterpret_cast<const char16_t*>(text.utf16());
-}
-
 HRESULT OpenRoot(const QString& path, DWORD mode, ComPtr<IStorage>& root)
 {
-    return StgOpenStorage(Name(path), mode, root.ReleaseAndGetAddressOf());
+    return StgOpenStorage(Utf16(path), mode, root.ReleaseAndGetAddressOf());
 }
 
 HRESULT OpenChildStorage(IStorage* parent, const std::u16string& name, ComPtr<IStorage>& child)
@@ -48,6 +43,11 @@ HRESULT FlushFolderOf(const QString& path)
 
 } // namespace
 
+const char16_t* Utf16(const QString& text)
+{
+    return reinterpret_cast<const char16_t*>(text.utf16());
+}
+
 HRESULT Elements(IStorage* storage, std::vector<STATSTG>& elements)
 {
     ComPtr<IEnumSTATSTG> walk;
@@ -64,7 +64,7 @@ HRESULT Elements(IStorage* storage, std::vector<STATSTG>& elements)
 HRESULT CreateJobFile(const QString& path, bool transacted, ComPtr<IStorage>& root)
 {
     const DWORD mode = STGM_CREATE | STGM_SHARE_EXCLUSIVE | STGM_READWRITE | (transacted ? STGM_TRANSACTED : 0);
-    return StgCreateDocfile(Name(path), mode, root.ReleaseAndGetAddressOf());
+    return StgCreateDocfile(Utf16(path), mode, root.ReleaseAndGetAddressOf());
 }
 
 HRESULT OpenJobFileForWriting(const QString& path, ComPtr<IStorage>& root)
@@ -85,14 +85,14 @@ HRESULT OpenJobFileExclusive(const QString& path, ComPtr<IStorage>& root)
 bool StorageExists(IStorage* storage, const QString& name)
 {
     ComPtr<IStorage> child;
-    return storage && SUCCEEDED(storage->OpenStorage(Name(name), STGM_SHARE_EXCLUSIVE | STGM_READ,
+    return storage && SUCCEEDED(storage->OpenStorage(Utf16(name), STGM_SHARE_EXCLUSIVE | STGM_READ,
                                                      child.ReleaseAndGetAddressOf()));
 }
 
 bool StreamExists(IStorage* storage, const QString& name)
 {
     ComPtr<IStream> child;
-    return storage && SUCCEEDED(storage->OpenStream(Name(name), STGM_SHARE_EXCLUSIVE | STGM_READ,
+    return storage && SUCCEEDED(storage->OpenStream(Utf16(name), STGM_SHARE_EXCLUSIVE | STGM_READ,
                                                     child.ReleaseAndGetAddressOf()));
 }
 

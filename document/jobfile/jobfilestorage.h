@@ -24,6 +24,9 @@ HRESULT OpenJobFileForReading(const QString& path, bool transacted, ComPtr<IStor
 // The job file alone, for reading: the source of a compaction.
 HRESULT OpenJobFileExclusive(const QString& path, ComPtr<IStorage>& root);
 
+// The text as the storage calls take names and paths; valid while the text lives unchanged.
+const char16_t* Utf16(const QString& text);
+
 // Whether opening the named element of the storage for reading succeeds; the element is
 // let go again at once. False without a storage.
 bool StorageExists(IStorage* storage, const QString& name);

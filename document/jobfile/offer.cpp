@@ -1,16 +1,11 @@
 #include "document/jobfile/offer.h"
 
+#include "document/jobfile/recordfields.h"
 #include "foundation/archive.h"
 
 namespace {
 
 constexpr std::uint16_t kSchema = 0x0100;
-
-void CheckSchema(Archive& archive, int line)
-{
-    if ((archive.ReadWord() >> 8) != 1)
-        throw Archive::BadSchema(__FILE__, line);
-}
 
 // The stored 16 bits of a 32-bit number, read back sign-extended.
 std::int32_t ReadSigned16(Archive& archive)
@@ -47,13 +42,13 @@ std::int32_t ReadCountField(Archive& archive)
 
 void ReadPackage(Archive& archive, PackageRecord& package)
 {
-    CheckSchema(archive, __LINE__);
+    jobfile::ReadVersion1Schema(archive, __FILE__, __LINE__);
     archive.ReadString(package.PackageKey);
     archive.ReadString(package.Code);
     archive.ReadString(package.Name);
     const std::int32_t lines = ReadCountField(archive);
     for (std::int32_t i = 0; i < lines; ++i) {
-        CheckSchema(archive, __LINE__);
+        jobfile::ReadVersion1Schema(archive, __FILE__, __LINE__);
         PackageProduct line;
         ReadProductRecord(archive, line.Product);
         archive.Read16(line.Target);
@@ -95,11 +90,11 @@ void WriteProductRecord(Archive& archive, const ProductRecord& product)
 
 Archive& ReadProducts(Archive& archive, ProductList& products)
 {
-    CheckSchema(archive, __LINE__);
+    jobfile::ReadVersion1Schema(archive, __FILE__, __LINE__);
     const std::int32_t count = ReadCountField(archive);
     products.clear();
     for (std::int32_t i = 0; i < count; ++i) {
-        CheckSchema(archive, __LINE__);
+        jobfile::ReadVersion1Schema(archive, __FILE__, __LINE__);
         ProductRecord product;
         ReadProductRecord(archive, product);
         products.push_back(std::move(product));
@@ -120,7 +115,7 @@ Archive& WriteProducts(Archive& archive, const ProductList& products)
 
 Archive& ReadOffer(Archive& archive, OfferRecord& offer)
 {
-    CheckSchema(archive, __LINE__);
+    jobfile::ReadVersion1Schema(archive, __FILE__, __LINE__);
     offer = OfferRecord();
     std::uint16_t present = 0;
     archive.Read16(present);

@@ -1,5 +1,6 @@
 #include "document/jobfile/qzhstreams.h"
 
+#include "document/jobfile/recordfields.h"
 #include "document/jobversioninfo.h"
 #include "foundation/archive.h"
 #include "foundation/myexception.h"
@@ -13,23 +14,10 @@ namespace {
 constexpr std::uint16_t kSchema = 0x0100;
 constexpr std::uint8_t kMagic[6] = {'@', 'q', 'z', 'h', '@', 0};
 
-void CheckVersion1(Archive& archive, int line)
-{
-    if ((archive.ReadWord() >> 8) != 1)
-        throw Archive::BadSchema(__FILE__, line);
-}
-
 void ReadBytes(Archive& archive, void* destination, std::uint32_t count)
 {
     if (archive.Read(destination, count) != count)
         throw Archive::EndOfFile(__FILE__, __LINE__);
-}
-
-bool ReadFlag(Archive& archive)
-{
-    std::uint8_t flag = 0;
-    archive.Read8(flag);
-    return flag != 0;
 }
 
 int AttributesVersion(const JobAttributes& attributes)
@@ -78,7 +66,7 @@ void WriteHeaderStream(Archive& archive, const QzhHeader& header)
 
 void ReadUsageStream(Archive& archive, CJobVersionInfo& creator, CJobVersionInfo& saver)
 {
-    CheckVersion1(archive, __LINE__);
+    jobfile::ReadVersion1Schema(archive, __FILE__, __LINE__);
     creator.Read(archive);
     saver.Read(archive);
 }
@@ -114,7 +102,7 @@ void ReadAttributesStream(Archive& archive, JobAttributes& attributes)
         attributes.AttributeText2.clear();
         attributes.AttributeText3.clear();
     }
-    attributes.IndexedImages = ReadFlag(archive);
+    attributes.IndexedImages = jobfile::ReadFlag(archive);
     archive.Read32(attributes.ImportSize);
     archive.Read32(attributes.DraftSize);
     ReadAspectRatios(archive, attributes.AspectRatios);
@@ -134,7 +122,7 @@ void WriteAttributesStream(Archive& archive, const JobAttributes& attributes)
         archive.WriteString(attributes.AttributeText3);
         archive.WriteString(QString());
     }
-    archive.Write8(static_cast<std::uint8_t>(attributes.IndexedImages ? 1 : 0));
+    jobfile::WriteFlag(archive, attributes.IndexedImages);
     archive.Write32(attributes.ImportSize);
     archive.Write32(attributes.DraftSize);
     WriteAspectRatios(archive, attributes.AspectRatios);
@@ -142,7 +130,7 @@ void WriteAttributesStream(Archive& archive, const JobAttributes& attributes)
 
 void ReadAspectRatiosStream(Archive& archive, AspectRatioSet& set)
 {
-    CheckVersion1(archive, __LINE__);
+    jobfile::ReadVersion1Schema(archive, __FILE__, __LINE__);
     ReadAspectRatios(archive, set);
 }
 
@@ -159,7 +147,7 @@ bool NoCaseLess::operator()(const QString& left, const QString& right) const
 
 void ReadImageViewsStream(Archive& archive, ImageViewMap& views)
 {
-    CheckVersion1(archive, __LINE__);
+    jobfile::ReadVersion1Schema(archive, __FILE__, __LINE__);
     std::uint32_t count = 0;
     archive.Read32(count);
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(count); ++i) {
@@ -183,7 +171,7 @@ void WriteImageViewsStream(Archive& archive, const ImageViewMap& views)
 
 void ReadHeightSettingsStream(Archive& archive, HeightSettings& settings)
 {
-    CheckVersion1(archive, __LINE__);
+    jobfile::ReadVersion1Schema(archive, __FILE__, __LINE__);
     archive.Read16(settings.Code1);
     archive.ReadString(settings.Height1);
     archive.Read16(settings.Code2);

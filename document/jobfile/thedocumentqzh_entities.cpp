@@ -117,21 +117,16 @@ CGraphicEntry CTheDocumentQZH::GetGraphic(const QString& key, bool withBitmaps)
         return cache.Find(key);
     const QString source = m_entities.Graphics.Get(key).Source;
     const QString path = source.isEmpty() ? QString() : LocateGraphicFile(source);
-    if (!withBitmaps) {
-        const CGraphicEntry entry(ReadJobFileGraphic(GetRootStorage(), key, false), source, path);
-        cache.Put(key, entry);
-        return entry;
-    }
-    if (source.isEmpty()) {
-        const CGraphicEntry entry(ReadJobFileGraphic(GetRootStorage(), key, true));
+    if (!withBitmaps || source.isEmpty()) {
+        const CGraphicEntry entry(ReadJobFileGraphic(GetRootStorage(), key, withBitmaps), source, path);
         cache.Put(key, entry);
         return entry;
     }
     // The full picture of a graphic kept by reference is its source file.
-    CGraphicEntry file = GetFileGraphic(path, true);
-    if (path.isEmpty() || file.Graphic.GetKind() == CGraphic::Empty)
+    const CGraphic full = path.isEmpty() ? CGraphic() : GetFileGraphic(path, true).Graphic;
+    if (full.GetKind() == CGraphic::Empty)
         return CGraphicEntry(CGraphic(), source, QString());
-    const CGraphicEntry entry(file.Graphic, source, path);
+    const CGraphicEntry entry(full, source, path);
     cache.Put(key, entry);
     return entry;
 }

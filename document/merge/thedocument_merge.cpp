@@ -40,6 +40,22 @@ void MergeJobLevel(CTheDocument& source, const CMergeData& data, JobFileMergeTar
         target.SetJobDetails(values);
 }
 
+// One level: the source's definitions merged into the target's own, then the source's tag
+// codes (for the levels that have them) taken over; the views are told of the level's change.
+template <class ChangedEvent>
+void MergeLevel(CTheDocument& document, JobFileMergeTarget& target, const DetailFieldSet& from,
+                const DetailFieldSet& own, DetailFields DetailFieldSet::*fields,
+                DetailTagCodes DetailFieldSet::*tagCodes, std::map<CObjectID, QString>& fieldMap)
+{
+    DetailFields merged = own.*fields;
+    CTheDocument::MergeDetailFieldDefs(from.*fields, merged, fieldMap);
+    target.SetFields(fields, merged);
+    if (tagCodes)
+        target.SetTagCodes(tagCodes, from.*tagCodes);
+    ChangedEvent changed;
+    document.Fire(changed);
+}
+
 } // namespace
 
 bool CTheDocument::MergeDetailFieldDefs(const DetailFields& source, DetailFields& target,
@@ -75,32 +91,14 @@ void CTheDocument::CopyJobFrom(CTheDocument& source, std::uint8_t keyOption, std
         const DetailFieldSet& from = source.GetDetailFieldSet();
         const DetailFieldSet own = target.FieldSet();
 
-        DetailFields jobFields = own.JobFields;
-        MergeDetailFieldDefs(from.JobFields, jobFields, data.JobFieldMap);
-        target.SetFields(&DetailFieldSet::JobFields, jobFields);
-        DetailFileFieldsChangedEvent jobChanged;
-        Fire(jobChanged);
-
-        DetailFields folderFields = own.FolderFields;
-        MergeDetailFieldDefs(from.FolderFields, folderFields, data.FolderFieldMap);
-        target.SetFields(&DetailFieldSet::FolderFields, folderFields);
-        target.SetTagCodes(&DetailFieldSet::FolderTagCodes, from.FolderTagCodes);
-        DetailFoldersFieldsChangedEvent foldersChanged;
-        Fire(foldersChanged);
-
-        DetailFields itemFields = own.ItemFields;
-        MergeDetailFieldDefs(from.ItemFields, itemFields, data.SubjectFieldMap);
-        target.SetFields(&DetailFieldSet::ItemFields, itemFields);
-        target.SetTagCodes(&DetailFieldSet::ItemTagCodes, from.ItemTagCodes);
-        DetailItemsFieldsChangedEvent itemsChanged;
-        Fire(itemsChanged);
-
-        DetailFields familyFields = own.FamilyFields;
-        MergeDetailFieldDefs(from.FamilyFields, familyFields, data.FamilyFieldMap);
-        target.SetFields(&DetailFieldSet::FamilyFields, familyFields);
-        target.SetTagCodes(&DetailFieldSet::FamilyTagCodes, from.FamilyTagCodes);
-        DetailFamiliesFieldsChangedEvent familiesChanged;
-        Fire(familiesChanged);
+        MergeLevel<DetailFileFieldsChangedEvent>(*this, target, from, own, &DetailFieldSet::JobFields, nullptr,
+                                                 data.JobFieldMap);
+        MergeLevel<DetailFoldersFieldsChangedEvent>(*this, target, from, own, &DetailFieldSet::FolderFields,
+                                                    &DetailFieldSet::FolderTagCodes, data.FolderFieldMap);
+        MergeLevel<DetailItemsFieldsChangedEvent>(*this, target, from, own, &DetailFieldSet::ItemFields,
+                                                  &DetailFieldSet::ItemTagCodes, data.SubjectFieldMap);
+        MergeLevel<DetailFamiliesFieldsChangedEvent>(*this, target, from, own, &DetailFieldSet::FamilyFields,
+                                                     &DetailFieldSet::FamilyTagCodes, data.FamilyFieldMap);
 
         MergeJobLevel(source, data, target);
     } catch (...) {

@@ -64,15 +64,10 @@ ColumnInfo DescribeColumn(const MYSQL_FIELD& field)
     return column;
 }
 
-bool IsStringType(enum_field_types type)
+bool IsStringOrBlobType(enum_field_types type)
 {
-    return type == MYSQL_TYPE_VAR_STRING || type == MYSQL_TYPE_STRING;
-}
-
-bool IsBlobType(enum_field_types type)
-{
-    return type == MYSQL_TYPE_TINY_BLOB || type == MYSQL_TYPE_MEDIUM_BLOB || type == MYSQL_TYPE_LONG_BLOB
-        || type == MYSQL_TYPE_BLOB;
+    return type == MYSQL_TYPE_VAR_STRING || type == MYSQL_TYPE_STRING || type == MYSQL_TYPE_TINY_BLOB
+        || type == MYSQL_TYPE_MEDIUM_BLOB || type == MYSQL_TYPE_LONG_BLOB || type == MYSQL_TYPE_BLOB;
 }
 
 Value DecimalFromText(std::string_view text)
@@ -131,7 +126,7 @@ bool ValueFromText(const ColumnInfo& column, const char* data, unsigned long len
         break;
     }
     default:
-        if (!IsStringType(column.type) && !IsBlobType(column.type))
+        if (!IsStringOrBlobType(column.type))
             return false;
         *output = StringValue(column, data, length);
         break;

@@ -33,7 +33,7 @@ Value DecimalFromText(std::string_view text);
 // A string column's bytes: a Blob for a byte string, else UTF-8 Text.
 Value StringValue(const ColumnInfo& column, const char* data, unsigned long length);
 
-bool IsStringType(enum_field_types type);
-bool IsBlobType(enum_field_types type);
+// The character and byte string types, whose values StringValue reads.
+bool IsStringOrBlobType(enum_field_types type);
 
 } // namespace sql::mysqldetail

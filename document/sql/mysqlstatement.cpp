@@ -141,11 +141,8 @@ void MySql::PreparedStmtImpl::Result::AddColumn(const MYSQL_FIELD& field)
 
 MySql::PreparedStmtImpl::Result::~Result()
 {
-    if (m_impl->ActiveResult() != this)
-        return;
-    mysql_stmt_free_result(m_impl->Handle());
-    mysql_stmt_reset(m_impl->Handle());
-    m_impl->SetActiveResult(nullptr);
+    if (m_impl->ActiveResult() == this)
+        Detach();
 }
 
 void MySql::PreparedStmtImpl::Result::Detach()
@@ -195,10 +192,6 @@ bool MySql::PreparedStmtImpl::Result::GetColumn(int index, Value* output)
     return !output->IsNull();
 }
 
-} // namespace sql
-
-namespace sql {
-
 Value MySql::PreparedStmtImpl::Result::ColumnValue(const Column& column) const
 {
     const mysqldetail::ColumnInfo& info = column.info;
@@ -227,7 +220,7 @@ Value MySql::PreparedStmtImpl::Result::ColumnValue(const Column& column) const
     case MYSQL_TYPE_DATE: return Value::FromDate(DateOf(Read<MYSQL_TIME>(buffer)));
     case MYSQL_TYPE_TIME: return Value::FromTime(TimeOf(Read<MYSQL_TIME>(buffer)));
     default:
-        if (mysqldetail::IsStringType(info.type) || mysqldetail::IsBlobType(info.type))
+        if (mysqldetail::IsStringOrBlobType(info.type))
             return mysqldetail::StringValue(info, buffer.data(), static_cast<unsigned long>(length));
         return Value();
     }

@@ -162,6 +162,9 @@ bool Sqlite::PreparedStmt::Result::GetColumn(int index, Value* output)
         throw CMyException(E_INVALIDARG, "index", __FILE__, __LINE__);
     if (!m_onRow || IsOver())
         return false;
+    // Every column of a row holds a value, NULL included: nothing to read for the answer.
+    if (!output)
+        return true;
     sqlite3_stmt* statement = m_handle->Statement();
     Value value;
     switch (sqlite3_column_type(statement, index)) {
@@ -192,8 +195,7 @@ bool Sqlite::PreparedStmt::Result::GetColumn(int index, Value* output)
     default:
         return false;
     }
-    if (output)
-        *output = std::move(value);
+    *output = std::move(value);
     return true;
 }
 

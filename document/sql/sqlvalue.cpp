@@ -25,58 +25,37 @@ HRESULT NoteOutOfMemory(HRESULT hr)
 
 Value Value::FromInt16(std::int16_t value)
 {
-    Value result;
-    result.m_type = Type::Int16;
-    result.m_number.int16 = value;
-    return result;
+    return ValueAccess::MakeNumber<&Number::int16>(Type::Int16, value);
 }
 
 Value Value::FromInt32(std::int32_t value)
 {
-    Value result;
-    result.m_type = Type::Int32;
-    result.m_number.int32 = value;
-    return result;
+    return ValueAccess::MakeNumber<&Number::int32>(Type::Int32, value);
 }
 
 Value Value::FromUInt32(std::uint32_t value)
 {
-    Value result;
-    result.m_type = Type::UInt32;
-    result.m_number.uint32 = value;
-    return result;
+    return ValueAccess::MakeNumber<&Number::uint32>(Type::UInt32, value);
 }
 
 Value Value::FromInt64(std::int64_t value)
 {
-    Value result;
-    result.m_type = Type::Int64;
-    result.m_number.int64 = value;
-    return result;
+    return ValueAccess::MakeNumber<&Number::int64>(Type::Int64, value);
 }
 
 Value Value::FromUInt64(std::uint64_t value)
 {
-    Value result;
-    result.m_type = Type::UInt64;
-    result.m_number.uint64 = value;
-    return result;
+    return ValueAccess::MakeNumber<&Number::uint64>(Type::UInt64, value);
 }
 
 Value Value::FromFloat(float value)
 {
-    Value result;
-    result.m_type = Type::Float;
-    result.m_number.real32 = value;
-    return result;
+    return ValueAccess::MakeNumber<&Number::real32>(Type::Float, value);
 }
 
 Value Value::FromDouble(double value)
 {
-    Value result;
-    result.m_type = Type::Double;
-    result.m_number.real64 = value;
-    return result;
+    return ValueAccess::MakeNumber<&Number::real64>(Type::Double, value);
 }
 
 Value Value::FromDate(const QDate& value)
@@ -283,14 +262,6 @@ Value ValueAccess::Read(const ValueRef& ref)
     case Value::Type::Currency: result.m_currency = *static_cast<const CY*>(address); break;
     case Value::Type::Blob: result.m_blob = *static_cast<const QByteArray*>(address); break;
     }
-    return result;
-}
-
-Value ValueAccess::MakeUInt16(std::uint16_t number)
-{
-    Value result;
-    result.m_type = Value::Type::UInt16;
-    result.m_number.uint16 = number;
     return result;
 }
 

@@ -21,7 +21,19 @@ public:
     static const QTime& Time(const Value& value) { return value.m_time; }
     static const QByteArray& Blob(const Value& value) { return value.m_blob; }
 
-    static Value MakeUInt16(std::uint16_t number);
+    // A value of a number tag (Int8 to Bool, Int64, UInt64) with the number in the tag's slot.
+    template <auto Slot, typename Number>
+    static Value MakeNumber(Value::Type type, Number number)
+    {
+        Value result;
+        result.m_type = type;
+        result.m_number.*Slot = number;
+        return result;
+    }
+    static Value MakeUInt16(std::uint16_t number)
+    {
+        return MakeNumber<&Value::Number::uint16>(Value::Type::UInt16, number);
+    }
     static Value MakeText(CodePage codePage, std::string bytes) { return Value::FromText(codePage, std::move(bytes)); }
 };
 

@@ -3,6 +3,7 @@
 #include "document/sql/sqlvalue.h"
 
 #include "com/errorinfo.h"
+#include "document/sql/sqlvalue_p.h"
 #include "oleauto/date.h"
 
 namespace sql {
@@ -57,17 +58,17 @@ Value Value::FromVariant(const VARIANT& value)
     switch (value.vt) {
     case VT_EMPTY:
     case VT_NULL: return result;
-    case VT_I1: result.m_type = Type::Int8; result.m_number.int8 = value.cVal; return result;
-    case VT_UI1: result.m_type = Type::UInt8; result.m_number.uint8 = value.bVal; return result;
-    case VT_I2: result.m_type = Type::Int16; result.m_number.int16 = value.iVal; return result;
-    case VT_UI2: result.m_type = Type::UInt16; result.m_number.uint16 = value.uiVal; return result;
-    case VT_I4: result.m_type = Type::Int32; result.m_number.int32 = value.lVal; return result;
-    case VT_UI4: result.m_type = Type::UInt32; result.m_number.uint32 = value.ulVal; return result;
-    case VT_I8: result.m_type = Type::Int64; result.m_number.int64 = value.llVal; return result;
-    case VT_UI8: result.m_type = Type::UInt64; result.m_number.uint64 = value.ullVal; return result;
-    case VT_R4: result.m_type = Type::Float; result.m_number.real32 = value.fltVal; return result;
-    case VT_R8: result.m_type = Type::Double; result.m_number.real64 = value.dblVal; return result;
-    case VT_BOOL: result.m_type = Type::Bool; result.m_number.boolean = value.boolVal != 0; return result;
+    case VT_I1: return ValueAccess::MakeNumber<&Number::int8>(Type::Int8, value.cVal);
+    case VT_UI1: return ValueAccess::MakeNumber<&Number::uint8>(Type::UInt8, value.bVal);
+    case VT_I2: return ValueAccess::MakeNumber<&Number::int16>(Type::Int16, value.iVal);
+    case VT_UI2: return ValueAccess::MakeNumber<&Number::uint16>(Type::UInt16, value.uiVal);
+    case VT_I4: return ValueAccess::MakeNumber<&Number::int32>(Type::Int32, value.lVal);
+    case VT_UI4: return ValueAccess::MakeNumber<&Number::uint32>(Type::UInt32, value.ulVal);
+    case VT_I8: return ValueAccess::MakeNumber<&Number::int64>(Type::Int64, value.llVal);
+    case VT_UI8: return ValueAccess::MakeNumber<&Number::uint64>(Type::UInt64, value.ullVal);
+    case VT_R4: return ValueAccess::MakeNumber<&Number::real32>(Type::Float, value.fltVal);
+    case VT_R8: return ValueAccess::MakeNumber<&Number::real64>(Type::Double, value.dblVal);
+    case VT_BOOL: return ValueAccess::MakeNumber<&Number::boolean>(Type::Bool, value.boolVal != 0);
     case VT_BSTR: return FromString(oleauto::ToQString(value.bstrVal));
     case VT_CY: result.m_type = Type::Currency; result.m_currency = value.cyVal; return result;
     case VT_DECIMAL: return FromDecimal(value.decVal);

@@ -60,10 +60,7 @@ void StoreColorSettings(
         }
         server.Commit();
     } catch (...) {
-        try {
-            server.Rollback();
-        } catch (...) {
-        }
+        RollbackQuietly(server);
         throw;
     }
 }

@@ -6,44 +6,11 @@
 #include "details/detailvalue.h"
 #include "foundation/graphic.h"
 #include "foundation/myexception.h"
-#include "oleauto/bstr.h"
+#include "shell/controls/gridcellvalue.h"
 
 #include <string>
 
 namespace {
-
-// Whether two values are the same value of the same type; values of kinds the job database
-// does not hand out count as different, so that they are written.
-bool SameValue(const oleauto::Variant& a, const oleauto::Variant& b)
-{
-    if (a.vt() != b.vt())
-        return false;
-    const VARIANT& x = a.get();
-    const VARIANT& y = b.get();
-    switch (a.vt()) {
-    case VT_EMPTY:
-    case VT_NULL:
-        return true;
-    case VT_I2:
-        return x.iVal == y.iVal;
-    case VT_I4:
-        return x.lVal == y.lVal;
-    case VT_I8:
-        return x.llVal == y.llVal;
-    case VT_R8:
-        return x.dblVal == y.dblVal;
-    case VT_DATE:
-        return x.date == y.date;
-    case VT_BOOL:
-        return x.boolVal == y.boolVal;
-    case VT_CY:
-        return x.cyVal.int64 == y.cyVal.int64;
-    case VT_BSTR:
-        return oleauto::ToQString(x.bstrVal) == oleauto::ToQString(y.bstrVal);
-    default:
-        return false;
-    }
-}
 
 // The JobExtras column of a field type's values.
 int ExtrasValueColumn(std::uint32_t type)
@@ -95,7 +62,7 @@ void CTheDocumentSQL::SetJobDetailValue(const CObjectID& fieldId, const oleauto:
 {
     if (SameValue(GetJobDetails().GetValue(fieldId), value))
         return;
-    const DetailFields fields = GetDetailFieldSet().JobFields;
+    const DetailFields& fields = GetDetailFieldSet().JobFields;
     if (!fields.ContainsId(fieldId))
         return;
     const DetailFieldDef& field = fields.GetById(fieldId);

@@ -5,25 +5,9 @@
 
 #include "document/documentevents.h"
 #include "document/sqlbackend/imagepreviewdlg.h"
+#include "document/sqlbackend/sqlmainwindow.h"
 #include "document/thedocument.h"
 #include "shell/frame/options.h"
-
-#include <QApplication>
-#include <QMainWindow>
-
-namespace {
-
-// The program's main window: its one top-level main window; null when there is none.
-QWidget* MainWindow()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<QMainWindow*>(widget) && !widget->parentWidget())
-            return widget;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 bool CTheDocumentSQL::CanEditDraftSize()
 {

@@ -52,6 +52,20 @@ oleauto::Variant ExtraValue(sql::Result& result, int first)
     return oleauto::Variant();
 }
 
+// Adds the values of the extras rows (FieldID, then the value columns) of the fields in the
+// list that are not columns of the details table.
+void AddExtraValues(sql::Result& rows, const DetailFields& fields, DetailValues& values)
+{
+    while (rows.Next()) {
+        const CObjectID field = Column(rows, 0).ToQString();
+        if (!fields.ContainsId(field) || fields.GetById(field).Scope == DetailScopeCommon)
+            continue;
+        const oleauto::Variant value = ExtraValue(rows, 1);
+        if (value.vt() != VT_EMPTY)
+            values.SetValue(field, value);
+    }
+}
+
 // Writes a folder's or family's new name: the statement takes the name, then the id.
 void StoreName(SqlConnection& connection, const char* statement, const CObjectID& id, const QString& name)
 {
@@ -227,7 +241,7 @@ const DetailFieldSet& CTheDocumentSQL::GetDetailFieldSet()
 
 DetailValues CTheDocumentSQL::GetJobDetails()
 {
-    const DetailFields fields = GetDetailFieldSet().JobFields;
+    const DetailFields& fields = GetDetailFieldSet().JobFields;
     SqlEntityCache& cache = Entities();
     if (!cache.JobDetailsStale)
         return cache.JobValues;
@@ -252,15 +266,7 @@ DetailValues CTheDocumentSQL::GetJobDetails()
     const auto extras = m_connection.Prepare(
         "SELECT FieldID,TextValue,IntegerValue,FloatValue,DateValue,BlobValue FROM JobExtras WHERE JobID=?", 1);
     extras->BindValue(0, sql::Value::FromInt32(m_jobId));
-    const auto rows = extras->Execute();
-    while (rows->Next()) {
-        const CObjectID field = Column(*rows, 0).ToQString();
-        if (!fields.ContainsId(field) || fields.GetById(field).Scope == DetailScopeCommon)
-            continue;
-        const oleauto::Variant value = ExtraValue(*rows, 1);
-        if (value.vt() != VT_EMPTY)
-            values.SetValue(field, value);
-    }
+    AddExtraValues(*extras->Execute(), fields, values);
     const auto tagRows = m_connection.Prepare("SELECT Tag FROM JobTags WHERE JobID=?", 1);
     tagRows->BindValue(0, sql::Value::FromInt32(m_jobId));
     const auto tagResult = tagRows->Execute();
@@ -304,15 +310,7 @@ const SqlObjectRecord& CTheDocumentSQL::LoadObjectRecord(SqlObjectCache& cache, 
     }
     const auto extras = m_connection.Prepare(query.extras, 1);
     extras->BindValue(0, IdValue(id));
-    const auto rows = extras->Execute();
-    while (rows->Next()) {
-        const CObjectID field = Column(*rows, 0).ToQString();
-        if (!fields.ContainsId(field) || fields.GetById(field).Scope == DetailScopeCommon)
-            continue;
-        const oleauto::Variant value = ExtraValue(*rows, 1);
-        if (value.vt() != VT_EMPTY)
-            record.Details.SetValue(field, value);
-    }
+    AddExtraValues(*extras->Execute(), fields, record.Details);
     return cache.Records.emplace(id, std::move(record)).first->second;
 }
 
@@ -332,19 +330,19 @@ bool CTheDocumentSQL::ObjectExists(SqlObjectCache& cache, const char* statement,
 
 const SqlObjectRecord& CTheDocumentSQL::FolderRecord(const CObjectID& folder)
 {
-    const DetailFields fields = GetDetailFieldSet().FolderFields;
+    const DetailFields& fields = GetDetailFieldSet().FolderFields;
     return LoadObjectRecord(Entities().Folders, kFolderQuery, fields, folder);
 }
 
 const SqlObjectRecord& CTheDocumentSQL::FamilyRecord(const CObjectID& family)
 {
-    const DetailFields fields = GetDetailFieldSet().FamilyFields;
+    const DetailFields& fields = GetDetailFieldSet().FamilyFields;
     return LoadObjectRecord(Entities().Families, kFamilyQuery, fields, family);
 }
 
 const SqlObjectRecord& CTheDocumentSQL::SubjectRecord(const CObjectID& subject)
 {
-    const DetailFields fields = GetDetailFieldSet().ItemFields;
+    const DetailFields& fields = GetDetailFieldSet().ItemFields;
     return LoadObjectRecord(Entities().Subjects, kSubjectQuery, fields, subject);
 }
 
@@ -466,7 +464,7 @@ QString CTheDocumentSQL::GetImageName(const CObjectID& image, bool withExtension
 
 std::shared_ptr<LookupSubjectQuery> CTheDocumentSQL::FindSubjects(const QString& text)
 {
-    const DetailFields fields = GetDetailFieldSet().ItemFields;
+    const DetailFields& fields = GetDetailFieldSet().ItemFields;
     const sql::Server& server = *m_connection.Server();
     bool unique = false;
     bool lastName = false;

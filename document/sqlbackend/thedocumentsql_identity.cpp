@@ -8,6 +8,7 @@
 #include "document/sql/mysqlserver.h"
 #include "document/sqlbackend/sqlfinddialogs.h"
 #include "document/sqlbackend/sqljobpath.h"
+#include "document/sqlbackend/sqlmainwindow.h"
 #include "document/thedocument.h"
 #include "foundation/applicationevents.h"
 #include "foundation/errorbox.h"
@@ -15,9 +16,6 @@
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 #include "shell/barcodeevents.h"
-
-#include <QApplication>
-#include <QMainWindow>
 
 #include <typeinfo>
 #include <utility>
@@ -33,16 +31,6 @@ CTheDocumentSQL::ConnectFunction& ConnectHook()
 {
     static CTheDocumentSQL::ConnectFunction connect;
     return connect;
-}
-
-// The program's main window: its one top-level main window; null when there is none.
-QWidget* MainWindow()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<QMainWindow*>(widget) && !widget->parentWidget())
-            return widget;
-    }
-    return nullptr;
 }
 
 // The first column of the first row of the statement run with the one text bound; Null when

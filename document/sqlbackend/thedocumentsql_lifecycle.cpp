@@ -52,16 +52,6 @@ void BindScopeId(sql::PreparedStmt& statement, int index, std::int32_t id)
     statement.BindValue(index, sql::Value::FromUInt32(static_cast<std::uint32_t>(id)), id != 0);
 }
 
-// Rolls back the open transaction for a failure already on its way; a failing rollback must
-// not hide that failure.
-void RollbackQuietly(sql::Server& server)
-{
-    try {
-        server.Rollback();
-    } catch (...) {
-    }
-}
-
 QString QuestionText(const char* what, const QString& fileName)
 {
     return QLatin1String(what) + fileName + QStringLiteral("\n\nDo you want to continue without it?");

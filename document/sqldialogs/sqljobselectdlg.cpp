@@ -136,7 +136,7 @@ void CSqlJobSelectDlg::BuildControls()
     // The caller's setup runs from a click: a failure in it is shown, never let into Qt.
     connect(m_setupButton, &QPushButton::clicked, this, [this] {
         if (m_setupCallback)
-            Guarded([this] { m_setupCallback(*this); });
+            RunUnderStandardHandler([this] { m_setupCallback(*this); });
     });
     connect(m_pickList, &CPickList::notify, this, &CSqlJobSelectDlg::OnPickListNotify);
     connect(m_jobEdit, &QLineEdit::textEdited, this, &CSqlJobSelectDlg::OnJobTextEdited);
@@ -192,7 +192,7 @@ void CSqlJobSelectDlg::OnInitDialog()
         m_auxiliaryCheck->setChecked(m_auxiliary);
         m_auxiliaryNameEdit->setText(m_callerAuxiliaryName);
     }
-    Guarded([&] {
+    RunUnderStandardHandler([&] {
         FillScopeList(m_seasonList,
                       "SELECT SeasonID,Description,IsDefault FROM Seasons WHERE IsActive=TRUE ORDER BY "
                       "Description,SeasonID",
@@ -215,10 +215,10 @@ void CSqlJobSelectDlg::OnInitDialog()
     // Nine eighths of the dialog font's height per row.
     m_pickList->SetItemHeight(DialogBaseUnits().height() * 9 / 8);
 
-    Guarded([this] { RefreshJobList(); });
+    RunUnderStandardHandler([this] { RefreshJobList(); });
     if (!m_jobText.isEmpty()) {
         CopyJobTextToAuxiliaryName();
-        Guarded([this] { RefreshJobList(); });
+        RunUnderStandardHandler([this] { RefreshJobList(); });
     }
     UpdateControls();
 }
@@ -231,17 +231,6 @@ QString CSqlJobSelectDlg::GetAuxiliaryName() const
 QString CSqlJobSelectDlg::GetAuxiliaryFolder() const
 {
     return m_auxiliaryCheck && m_auxiliaryCheck->isChecked() ? m_auxiliaryFolderList->currentText() : QString();
-}
-
-void CSqlJobSelectDlg::Guarded(const std::function<void()>& work)
-{
-    try {
-        work();
-    } catch (const std::exception& e) {
-        ShowExceptionMessage(e);
-    } catch (...) {
-        ShowUnexpectedErrorMessage();
-    }
 }
 
 std::int32_t CSqlJobSelectDlg::SelectedId(const QComboBox* list) const
@@ -263,7 +252,7 @@ void CSqlJobSelectDlg::OnJobTextEdited()
 {
     m_jobText = m_jobEdit->text();
     CopyJobTextToAuxiliaryName();
-    Guarded([this] { RefreshJobList(); });
+    RunUnderStandardHandler([this] { RefreshJobList(); });
     UpdateControls();
 }
 
@@ -275,7 +264,7 @@ void CSqlJobSelectDlg::OnAuxiliaryClicked()
 
 void CSqlJobSelectDlg::OnScopeChanged()
 {
-    Guarded([this] {
+    RunUnderStandardHandler([this] {
         RefreshJobList();
         if (HasAuxiliaryControls()) {
             FillOfferList();
@@ -346,7 +335,7 @@ void CSqlJobSelectDlg::OnOK()
         return;
     }
     bool confirmed = false;
-    Guarded([&] { confirmed = ConfirmOK(); });
+    RunUnderStandardHandler([&] { confirmed = ConfirmOK(); });
     if (!confirmed)
         return;
     m_jobName = m_jobText;

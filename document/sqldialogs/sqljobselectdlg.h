@@ -146,8 +146,6 @@ private:
     void CopyJobTextToAuxiliaryName();
     void UpdateControls();
     bool ConfirmOK();
-    // Runs a handler's work; a failure is shown in the standard error box.
-    void Guarded(const std::function<void()>& work);
 
     std::int32_t SelectedId(const QComboBox* list) const;
 

@@ -4,6 +4,7 @@
 
 #include "document/sql/sqlserver.h"
 #include "document/sqlbackend/sqllikepattern.h"
+#include "foundation/errorbox.h"
 #include "shell/controls/nmhdr.h"
 #include "shell/controls/picklist.h"
 
@@ -62,7 +63,7 @@ void CSqlJobSelectDlg::ListNextRow(unsigned int listing)
     if (listing != m_listing || !m_pendingResult)
         return;
     bool more = false;
-    Guarded([&] {
+    RunUnderStandardHandler([&] {
         if (!m_pendingResult->Next())
             return;
         sql::Value name;

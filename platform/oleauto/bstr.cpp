@@ -92,4 +92,9 @@ BSTR AllocBstr(QStringView text)
     return SysAllocStringLen(text.utf16(), static_cast<std::uint32_t>(text.size()));
 }
 
+BSTR CopyBstr(BSTR text)
+{
+    return SysAllocStringByteLen(reinterpret_cast<const char*>(text), SysStringByteLen(text));
+}
+
 } // namespace oleauto

@@ -36,5 +36,8 @@ QStringView ToStringView(BSTR text);
 // A new BSTR holding the text (empty text gives an empty, non-null string); null only when
 // memory runs out. The caller frees it.
 BSTR AllocBstr(QStringView text);
+// A copy of a non-null BSTR, byte for byte (an odd byte length included); null only when
+// memory runs out. The caller frees it.
+BSTR CopyBstr(BSTR text);
 
 } // namespace oleauto

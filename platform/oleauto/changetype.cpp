@@ -439,12 +439,7 @@ HRESULT BytesFromText(const VARIANT& src, VARIANT* result)
 HRESULT TextFromBytes(const VARIANT& src, VARIANT* result)
 {
     SAFEARRAY* array = src.parray;
-    std::uint64_t length = 0;
-    if (array) {
-        length = 1;
-        for (const SAFEARRAYBOUND& bound : array->bounds)
-            length *= bound.cElements;
-    }
+    const std::uint64_t length = array ? oleauto::ElementCount(*array) : 0;
     BSTR text = SysAllocStringByteLen(array ? static_cast<const char*>(array->pvData) : nullptr,
                                       static_cast<std::uint32_t>(length));
     if (!text)

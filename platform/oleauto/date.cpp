@@ -1,5 +1,7 @@
 #include "oleauto/date.h"
 
+#include "oleauto/numbertext_p.h"
+
 #include <QStringList>
 
 #include <array>
@@ -7,6 +9,8 @@
 #include <optional>
 
 namespace {
+
+using oleauto::detail::IsAsciiDigit;
 
 constexpr int kSecondsPerDay = 86400;
 
@@ -131,8 +135,6 @@ bool EndsWithAny(QStringView text, const QStringList& words, qsizetype* length)
     return false;
 }
 
-bool IsAsciiDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
-
 qsizetype DigitRun(QStringView text, qsizetype from)
 {
     qsizetype end = from;
@@ -211,17 +213,20 @@ std::optional<int> ExtractTime(QString* text, const QLocale& locale)
     const QStringView after = QStringView(*text).mid(afterStart);
     const QStringView before = QStringView(*text).left(beforeEnd);
 
-    std::optional<bool> isPm;
+    // Whether part carries a PM (true) or AM (false) marker where match looks; its length
+    // goes to length.
     qsizetype length = 0;
-    if (StartsWithAny(after, pm, &length) || StartsWithAny(after, am, &length)) {
-        isPm = StartsWithAny(after, pm, &length);
-        if (!*isPm)
-            StartsWithAny(after, am, &length);
+    const auto marker = [&](auto match, QStringView part) -> std::optional<bool> {
+        if (match(part, pm, &length))
+            return true;
+        if (match(part, am, &length))
+            return false;
+        return std::nullopt;
+    };
+    std::optional<bool> isPm = marker(StartsWithAny, after);
+    if (isPm) {
         end = afterStart + length;
-    } else if (EndsWithAny(before, pm, &length) || EndsWithAny(before, am, &length)) {
-        isPm = EndsWithAny(before, pm, &length);
-        if (!*isPm)
-            EndsWithAny(before, am, &length);
+    } else if ((isPm = marker(EndsWithAny, before))) {
         start = beforeEnd - length;
     } else if (after.startsWith(QLatin1Char('Z')) && (after.size() == 1 || after.at(1).isSpace())) {
         // The UTC marker of an ISO 8601 text; a DATE carries no time zone.
@@ -470,8 +475,6 @@ bool DateFromQDateTime(const QDateTime& value, DATE* result)
         return false;
     const QDate date = value.date();
     const QTime time = value.time();
-    if (!IsCalendarYear(date.year()))
-        return false;
     return ComposeDate(date, time.hour() * 3600 + time.minute() * 60 + time.second(), result);
 }
 

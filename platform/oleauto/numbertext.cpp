@@ -12,8 +12,6 @@ namespace {
 
 constexpr int kExponentClamp = 100000;
 
-bool IsAsciiDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
-
 // A left-to-right reader over the text with the locale's number symbols.
 class NumberReader {
 public:
@@ -37,10 +35,7 @@ public:
         if (!m_haveCurrency && SkipCurrency())
             SkipBlanks();
         if (m_sign == 0 && !m_parens) {
-            if (SkipChar('-') || SkipChar(m_negativeSign))
-                m_sign = -1;
-            else if (SkipChar('+') || SkipChar(m_positiveSign))
-                m_sign = 1;
+            ReadSign();
             SkipBlanks();
         }
         if (m_parens && !SkipChar(')'))
@@ -86,18 +81,31 @@ private:
         return c == m_groupSeparator || (m_groupSeparator.isSpace() && c.isSpace());
     }
 
+    // A minus or plus sign (ASCII or the locale's), if there is one.
+    bool ReadSign()
+    {
+        if (SkipChar('-') || SkipChar(m_negativeSign))
+            m_sign = -1;
+        else if (SkipChar('+') || SkipChar(m_positiveSign))
+            m_sign = 1;
+        else
+            return false;
+        return true;
+    }
+
     // Signs, an opening parenthesis and the currency symbol, each at most once, in any order.
     void ReadLeadingMarks()
     {
         for (;;) {
-            const bool signFree = m_sign == 0 && !m_parens;
-            if (signFree && (SkipChar('-') || SkipChar(m_negativeSign)))
-                m_sign = -1;
-            else if (signFree && (SkipChar('+') || SkipChar(m_positiveSign)))
-                m_sign = 1;
-            else if (signFree && SkipChar('('))
-                m_parens = true;
-            else if (m_haveCurrency || !SkipCurrency())
+            bool marked = false;
+            if (m_sign == 0 && !m_parens) {
+                marked = ReadSign();
+                if (!marked && SkipChar('('))
+                    marked = m_parens = true;
+            }
+            if (!marked && !m_haveCurrency)
+                marked = SkipCurrency();
+            if (!marked)
                 break;
             SkipBlanks();
         }
@@ -325,19 +333,18 @@ QString FormatDouble(double value, int significantDigits, const QLocale& locale)
 QString FormatScaled(U128 mantissa, int scale, bool negative, const QLocale& locale)
 {
     std::string digits = DigitsOf(mantissa);
+    std::string fraction;
     if (scale > 0) {
         if (static_cast<int>(digits.size()) <= scale)
             digits.insert(0, static_cast<std::size_t>(scale) + 1 - digits.size(), '0');
-        std::string fraction = digits.substr(digits.size() - static_cast<std::size_t>(scale));
+        fraction = digits.substr(digits.size() - static_cast<std::size_t>(scale));
         digits.erase(digits.size() - static_cast<std::size_t>(scale));
         while (!fraction.empty() && fraction.back() == '0')
             fraction.pop_back();
-        QString text = QString::fromLatin1(digits.c_str());
-        if (!fraction.empty())
-            text += locale.decimalPoint() + QString::fromLatin1(fraction.c_str());
-        return (negative && mantissa != 0) ? QLatin1Char('-') + text : text;
     }
-    const QString text = QString::fromLatin1(digits.c_str());
+    QString text = QString::fromLatin1(digits.c_str());
+    if (!fraction.empty())
+        text += locale.decimalPoint() + QString::fromLatin1(fraction.c_str());
     return (negative && mantissa != 0) ? QLatin1Char('-') + text : text;
 }
 

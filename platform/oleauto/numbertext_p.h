@@ -49,4 +49,7 @@ QString FormatScaled(U128 mantissa, int scale, bool negative, const QLocale& loc
 
 U128 Pow10(int n);
 
+// Only the digits 0-9: number and date texts take no other scripts' digits.
+inline bool IsAsciiDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
+
 } // namespace oleauto::detail

@@ -24,7 +24,7 @@ std::uint16_t FeaturesFor(VARTYPE vt)
 }
 
 // Number of elements, or nothing when it cannot be addressed in memory.
-bool ElementCount(const SAFEARRAY& array, std::uint64_t* count)
+bool CountElements(const SAFEARRAY& array, std::uint64_t* count)
 {
     std::uint64_t total = 1;
     for (const SAFEARRAYBOUND& bound : array.bounds) {
@@ -34,13 +34,6 @@ bool ElementCount(const SAFEARRAY& array, std::uint64_t* count)
     }
     *count = total;
     return true;
-}
-
-std::uint64_t ElementCount(const SAFEARRAY& array)
-{
-    std::uint64_t total = 0;
-    ElementCount(array, &total);
-    return total;
 }
 
 void* ElementAt(const SAFEARRAY& array, std::uint64_t cell)
@@ -66,7 +59,7 @@ void ReleaseElements(const SAFEARRAY& array)
 {
     if (!array.pvData || !(array.fFeatures & (FADF_BSTR | FADF_UNKNOWN | FADF_DISPATCH | FADF_VARIANT)))
         return;
-    const std::uint64_t count = ElementCount(array);
+    const std::uint64_t count = oleauto::ElementCount(array);
     for (std::uint64_t cell = 0; cell < count; ++cell)
         ReleaseElement(array, ElementAt(array, cell));
 }
@@ -101,7 +94,7 @@ HRESULT CopyElement(const SAFEARRAY& array, void* dest, const void* src)
         const BSTR text = *static_cast<const BSTR*>(src);
         BSTR copy = nullptr;
         if (text) {
-            copy = SysAllocStringByteLen(reinterpret_cast<const char*>(text), SysStringByteLen(text));
+            copy = oleauto::CopyBstr(text);
             if (!copy)
                 return E_OUTOFMEMORY;
         }
@@ -129,6 +122,13 @@ SAFEARRAY* CreateLike(const SAFEARRAY& source)
 
 } // namespace
 
+std::uint64_t oleauto::ElementCount(const SAFEARRAY& array)
+{
+    std::uint64_t total = 0;
+    CountElements(array, &total);
+    return total;
+}
+
 SAFEARRAY* SafeArrayCreate(VARTYPE vt, std::uint32_t cDims, const SAFEARRAYBOUND* rgsabound)
 {
     if (cDims == 0 || cDims > 0xFFFF || !rgsabound || !oleauto::IsValidArrayElementType(vt))
@@ -143,7 +143,7 @@ SAFEARRAY* SafeArrayCreate(VARTYPE vt, std::uint32_t cDims, const SAFEARRAYBOUND
     array->bounds.assign(rgsabound, rgsabound + cDims);
 
     std::uint64_t count = 0;
-    if (!ElementCount(*array, &count) || count * array->cbElements > std::numeric_limits<std::int32_t>::max()) {
+    if (!CountElements(*array, &count) || count * array->cbElements > std::numeric_limits<std::int32_t>::max()) {
         delete array;
         return nullptr;
     }
@@ -185,7 +185,7 @@ HRESULT SafeArrayCopy(SAFEARRAY* psa, SAFEARRAY** ppsaOut)
     if (!copy)
         return E_OUTOFMEMORY;
     copy->fFeatures = psa->fFeatures;
-    const std::uint64_t count = ElementCount(*psa);
+    const std::uint64_t count = oleauto::ElementCount(*psa);
     for (std::uint64_t cell = 0; cell < count; ++cell) {
         const HRESULT hr = CopyElement(*copy, ElementAt(*copy, cell), ElementAt(*psa, cell));
         if (FAILED(hr)) {

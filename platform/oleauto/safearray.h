@@ -76,3 +76,10 @@ HRESULT SafeArrayGetElement(SAFEARRAY* psa, const std::int32_t* rgIndices, void*
 // itself for interface arrays, and points at the value for all others. The element's old
 // value is freed.
 HRESULT SafeArrayPutElement(SAFEARRAY* psa, const std::int32_t* rgIndices, void* pv);
+
+namespace oleauto {
+
+// The number of elements over all dimensions of an array that was made.
+std::uint64_t ElementCount(const SAFEARRAY& array);
+
+} // namespace oleauto

@@ -63,11 +63,6 @@ std::uint32_t SizeOfType(VARTYPE vt)
 
 namespace {
 
-BSTR CopyBstr(BSTR text)
-{
-    return SysAllocStringByteLen(reinterpret_cast<const char*>(text), SysStringByteLen(text));
-}
-
 // Makes dest (holding nothing) a copy of the value src refers to, as a by-value VARIANT.
 HRESULT CopyReferencedValue(VARIANT* dest, const VARIANT& src)
 {
@@ -92,7 +87,7 @@ HRESULT CopyReferencedValue(VARIANT* dest, const VARIANT& src)
     }
     case VT_BSTR:
         if (*src.pbstrVal) {
-            dest->bstrVal = CopyBstr(*src.pbstrVal);
+            dest->bstrVal = oleauto::CopyBstr(*src.pbstrVal);
             if (!dest->bstrVal)
                 return E_OUTOFMEMORY;
         } else {
@@ -168,7 +163,7 @@ HRESULT VariantCopy(VARIANT* dest, const VARIANT* src)
             return S_OK;
         }
         if (src->vt == VT_BSTR && src->bstrVal) {
-            BSTR copy = CopyBstr(src->bstrVal);
+            BSTR copy = oleauto::CopyBstr(src->bstrVal);
             if (!copy)
                 return E_OUTOFMEMORY;
             *dest = *src;

@@ -1,5 +1,6 @@
 #include "storage/compoundfile.h"
 
+#include "storage/chainruns.h"
 #include "storage/errors.h"
 #include "storage/filetime.h"
 #include "storage/openmodes.h"
@@ -10,11 +11,6 @@ namespace storage::cfb {
 namespace {
 
 constexpr char16_t kRootName[] = u"Root Entry";
-
-std::uint64_t CeilDiv(std::uint64_t a, std::uint64_t b)
-{
-    return (a + b - 1) / b;
-}
 
 std::vector<std::uint32_t> DecodeWords(const std::vector<std::byte>& bytes)
 {
@@ -166,13 +162,9 @@ std::vector<std::byte> CompoundFile::readChain(const std::vector<std::uint32_t>&
 {
     const std::uint32_t sectorSize = sectors_->sectorSize();
     std::vector<std::byte> out(chain.size() * sectorSize);
-    for (std::size_t i = 0; i < chain.size();) {
-        std::size_t run = 1;
-        while (i + run < chain.size() && chain[i + run] == chain[i] + run)
-            ++run;
-        sectors_->read(chain[i], 0, out.data() + i * sectorSize, run * sectorSize);
-        i += run;
-    }
+    ForEachRun(chain, sectorSize, 0, out.size(), [&](std::uint32_t first, std::uint64_t, std::size_t done, std::size_t part) {
+        sectors_->read(first, 0, out.data() + done, part);
+    });
     return out;
 }
 
@@ -348,13 +340,10 @@ std::vector<std::uint32_t> CompoundFile::rewriteChain(const std::vector<std::uin
             fat_.set(chain.back(), s);
         chain.push_back(s);
     }
-    for (std::size_t i = 0; i < chain.size();) {
-        std::size_t run = 1;
-        while (i + run < chain.size() && chain[i + run] == chain[i] + run)
-            ++run;
-        sectors_->write(chain[i], 0, bytes.data() + i * sectorSize, run * sectorSize);
-        i += run;
-    }
+    ForEachRun(chain, sectorSize, 0, chain.size() * sectorSize,
+               [&](std::uint32_t first, std::uint64_t, std::size_t done, std::size_t part) {
+                   sectors_->write(first, 0, bytes.data() + done, part);
+               });
     return chain;
 }
 

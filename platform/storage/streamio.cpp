@@ -2,6 +2,7 @@
 // move between the two sizes and are read and written in runs.
 #include "storage/compoundfile.h"
 
+#include "storage/chainruns.h"
 #include "storage/errors.h"
 
 #include <algorithm>
@@ -9,11 +10,6 @@
 
 namespace storage::cfb {
 namespace {
-
-std::uint64_t CeilDiv(std::uint64_t a, std::uint64_t b)
-{
-    return (a + b - 1) / b;
-}
 
 // Streams below the cut-off live in the mini stream (MS-CFB 2.4); the root's own data is the
 // mini stream and always lies in regular sectors.
@@ -80,54 +76,33 @@ void CompoundFile::truncateUnits(std::uint32_t sid, Chain& chain, std::uint64_t 
 
 void CompoundFile::readSpan(Chain& chain, std::uint64_t offset, void* buffer, std::size_t len)
 {
-    const std::uint32_t unit = unitSize(chain);
-    if (offset + len > chain.units.size() * std::uint64_t{unit})
-        Fail(STG_E_DOCFILECORRUPT);
     auto* out = static_cast<std::byte*>(buffer);
-    while (len > 0) {
-        const std::size_t index = static_cast<std::size_t>(offset / unit);
-        const std::uint64_t inner = offset % unit;
-        std::size_t run = 1;
-        while (index + run < chain.units.size() && chain.units[index + run] == chain.units[index] + run
-               && run * unit - inner < len)
-            ++run;
-        const std::size_t part = static_cast<std::size_t>(std::min<std::uint64_t>(len, run * unit - inner));
-        if (chain.mini)
-            readSpan(chainOf(0), std::uint64_t{chain.units[index]} * kMiniSectorSize + inner, out, part);
-        else
-            sectors_->read(chain.units[index], inner, out, part);
-        out += part;
-        offset += part;
-        len -= part;
-    }
+    ForEachRun(chain.units, unitSize(chain), offset, len,
+               [&](std::uint32_t first, std::uint64_t inner, std::size_t done, std::size_t part) {
+                   if (chain.mini)
+                       readSpan(chainOf(0), std::uint64_t{first} * kMiniSectorSize + inner, out + done, part);
+                   else
+                       sectors_->read(first, inner, out + done, part);
+               });
 }
 
 void CompoundFile::writeSpan(std::uint32_t sid, Chain& chain, std::uint64_t offset, const void* data, std::size_t len)
 {
     if (len == 0)
         return;
-    const std::uint32_t unit = unitSize(chain);
-    if (offset + len > chain.units.size() * std::uint64_t{unit})
+    // Checked before the copy on write below indexes the chain.
+    if (offset + len > chain.units.size() * std::uint64_t{unitSize(chain)})
         Fail(STG_E_DOCFILECORRUPT);
     if (!chain.mini)
         copyOnWrite(sid, chain, offset, len);
     const auto* in = static_cast<const std::byte*>(data);
-    while (len > 0) {
-        const std::size_t index = static_cast<std::size_t>(offset / unit);
-        const std::uint64_t inner = offset % unit;
-        std::size_t run = 1;
-        while (index + run < chain.units.size() && chain.units[index + run] == chain.units[index] + run
-               && run * unit - inner < len)
-            ++run;
-        const std::size_t part = static_cast<std::size_t>(std::min<std::uint64_t>(len, run * unit - inner));
-        if (chain.mini)
-            writeSpan(0, chainOf(0), std::uint64_t{chain.units[index]} * kMiniSectorSize + inner, in, part);
-        else
-            sectors_->write(chain.units[index], inner, in, part);
-        in += part;
-        offset += part;
-        len -= part;
-    }
+    ForEachRun(chain.units, unitSize(chain), offset, len,
+               [&](std::uint32_t first, std::uint64_t inner, std::size_t done, std::size_t part) {
+                   if (chain.mini)
+                       writeSpan(0, chainOf(0), std::uint64_t{first} * kMiniSectorSize + inner, in + done, part);
+                   else
+                       sectors_->write(first, inner, in + done, part);
+               });
     modified_ = true;
 }
 

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <type_traits>
 #include <vector>
@@ -393,6 +394,11 @@ private:
     void OnGridFontChanged();
     void DestroyRow(int row);
     void StructureChanged();
+    // The current and the saved selection through the maps (an empty result drops the entry;
+    // without a row map the selected rows stay as they are).
+    using CellRemap = std::function<std::optional<CellId>(const CellId&)>;
+    using RowRemap = std::function<std::optional<int>(int)>;
+    void RemapSelection(const CellRemap& cellMap, const RowRemap& rowMap);
     void ShiftSelectionRows(int from, int by);
     void DropSelectionRow(int row);
     void ClearSelection();
@@ -422,6 +428,8 @@ private:
     int ColumnLeft(int column) const;
     int RowTop(int row) const;
     void UpdateHoverMode(const QPoint& point);
+    // Focuses what a press or a selecting drag at cell focuses.
+    void FocusCellAt(const CellId& cell);
     void NotifyBeginDrag();
     bool IsOverColumnDivider(const QPoint& point) const;
     bool IsOverRowDivider(const QPoint& point) const;

@@ -108,6 +108,14 @@ void CGridCtrl::EditCell(int row, int column, unsigned startCharacter)
     GetItem(item, true);
     const bool byMouseOrKey = startCharacter == 1 || startCharacter == VK_SPACE;
     const int kind = GetItemKind(row, column);
+    // Check boxes and expanders toggle in place, reported as one edit.
+    const auto toggleTo = [&](bool on) {
+        SendNotify(row, column, -1, -1, GN_BEGINEDIT);
+        SetItemValue(row, column, oleauto::Variant(on));
+        SetModified(true, row, column);
+        SendNotify(row, column, -1, -1, GN_ENDEDIT);
+        RefreshCell(CellId(row, column));
+    };
 
     switch (kind) {
     case CellKind::OwnerText:
@@ -119,11 +127,7 @@ void CGridCtrl::EditCell(int row, int column, unsigned startCharacter)
             return;
         bool readable = false;
         const bool on = ValueAsBool(item.value, &readable);
-        SendNotify(row, column, -1, -1, GN_BEGINEDIT);
-        SetItemValue(row, column, oleauto::Variant(readable ? !on : true));
-        SetModified(true, row, column);
-        SendNotify(row, column, -1, -1, GN_ENDEDIT);
-        RefreshCell(CellId(row, column));
+        toggleTo(readable ? !on : true);
         return;
     }
     case CellKind::Expander: {
@@ -141,13 +145,8 @@ void CGridCtrl::EditCell(int row, int column, unsigned startCharacter)
             expanded = false;
         else
             return;
-        if (expanded == current)
-            return;
-        SendNotify(row, column, -1, -1, GN_BEGINEDIT);
-        SetItemValue(row, column, oleauto::Variant(expanded));
-        SetModified(true, row, column);
-        SendNotify(row, column, -1, -1, GN_ENDEDIT);
-        RefreshCell(CellId(row, column));
+        if (expanded != current)
+            toggleTo(expanded);
         return;
     }
     default:

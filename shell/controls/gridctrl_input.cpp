@@ -269,6 +269,17 @@ bool CGridCtrl::IsOverRowDivider(const QPoint& point) const
     return cell.row != GetTopLeftNonFixedCell().row && std::abs(point.y() - top) <= ResizeCaptureRange;
 }
 
+// A pointer on a heading row leaves no focus cell, one on a heading column focuses the row.
+void CGridCtrl::FocusCellAt(const CellId& cell)
+{
+    if (cell.row < m_fixedRows)
+        SetFocusCell(-1, -1);
+    else if (cell.col < m_fixedColumns)
+        SetFocusCell(cell.row, -1);
+    else
+        SetFocusCell(cell.row, cell.col);
+}
+
 void CGridCtrl::SetMouseCursor()
 {
     switch (m_mouseMode) {
@@ -390,12 +401,7 @@ void CGridCtrl::OnLButtonDown(const QPoint& point, Qt::KeyboardModifiers modifie
             m_mouseMode = MOUSE_NOTHING;
             return;
         }
-        if (inFixedRow)
-            SetFocusCell(-1, -1);
-        else if (inFixedColumn)
-            SetFocusCell(cell.row, -1);
-        else
-            SetFocusCell(cell.row, cell.col);
+        FocusCellAt(cell);
     }
 
     if (DragDropEnabled && focusWasHere
@@ -406,13 +412,8 @@ void CGridCtrl::OnLButtonDown(const QPoint& point, Qt::KeyboardModifiers modifie
     }
 
     m_captured = true;
-    if (m_mouseMode == MOUSE_NOTHING) {
-        if (ColumnResizeAllowed && IsOverColumnDivider(point))
-            m_mouseMode = MOUSE_OVER_COL_DIVIDE;
-        else if (RowResizeAllowed && IsOverRowDivider(point))
-            m_mouseMode = MOUSE_OVER_ROW_DIVIDE;
-        SetMouseCursor();
-    }
+    if (m_mouseMode == MOUSE_NOTHING)
+        UpdateHoverMode(point);
     if (m_mouseMode == MOUSE_OVER_COL_DIVIDE) {
         m_mouseMode = MOUSE_SIZING_COL;
         m_sizingIndex = ColumnToSize(point, cell);
@@ -477,12 +478,7 @@ void CGridCtrl::OnMouseMove(const QPoint& point, Qt::MouseButtons buttons)
     case MOUSE_SELECT_CELLS: {
         const CellId cell = GetCellFromPoint(point, true);
         if (cell.IsValid() && cell != m_focusCell) {
-            if (cell.row < m_fixedRows)
-                SetFocusCell(-1, -1);
-            else if (cell.col < m_fixedColumns)
-                SetFocusCell(cell.row, -1);
-            else
-                SetFocusCell(cell.row, cell.col);
+            FocusCellAt(cell);
             OnSelecting(cell);
         }
         break;

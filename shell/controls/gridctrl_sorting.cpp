@@ -62,16 +62,6 @@ int CompareNumbers(T a, T b)
     return (a > b) - (a < b);
 }
 
-// Selection entries and focus rows follow the rows to their new places.
-template <typename Set, typename Move>
-Set Moved(const Set& set, Move move)
-{
-    Set result;
-    for (const auto& entry : set)
-        result.insert(move(entry));
-    return result;
-}
-
 // Shows the wait cursor for as long as it lives.
 class WaitCursor {
 public:
@@ -306,15 +296,13 @@ void CGridCtrl::PermuteRows(int first, const std::vector<int>& order)
         m_rowRecords[to] = std::move(records[static_cast<std::size_t>(position)]);
         m_rowHeights.SetSize(first + position, heights[static_cast<std::size_t>(position)]);
     }
+    // The focus and the selection follow the rows to their new places.
     const auto moveRow = [&](int row) {
         return row >= first && row < first + count ? newIndex[static_cast<std::size_t>(row - first)] : row;
     };
-    const auto moveCell = [&](const CellId& cell) { return CellId(moveRow(cell.row), cell.col); };
     m_focusCell.row = m_focusCell.row >= 0 ? moveRow(m_focusCell.row) : m_focusCell.row;
-    m_selectedCells = Moved(m_selectedCells, moveCell);
-    m_savedSelectedCells = Moved(m_savedSelectedCells, moveCell);
-    m_selectedRows = Moved(m_selectedRows, moveRow);
-    m_savedSelectedRows = Moved(m_savedSelectedRows, moveRow);
+    RemapSelection([&](const CellId& cell) { return std::optional<CellId>(CellId(moveRow(cell.row), cell.col)); },
+                   [&](int row) { return std::optional<int>(moveRow(row)); });
     if (m_redraw)
         viewport()->update();
 }

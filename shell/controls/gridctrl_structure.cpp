@@ -57,18 +57,25 @@ void CGridCtrl::ClearSelection()
     m_selectedRows.clear();
 }
 
+void CGridCtrl::RemapSelection(const CellRemap& cellMap, const RowRemap& rowMap)
+{
+    m_selectedCells = Remapped(m_selectedCells, cellMap);
+    m_savedSelectedCells = Remapped(m_savedSelectedCells, cellMap);
+    if (!rowMap)
+        return;
+    m_selectedRows = Remapped(m_selectedRows, rowMap);
+    m_savedSelectedRows = Remapped(m_savedSelectedRows, rowMap);
+}
+
 // Moves selection entries of rows at or after from by the given number of rows, in the
 // current and the saved selection.
 void CGridCtrl::ShiftSelectionRows(int from, int by)
 {
-    const auto shiftCell = [from, by](const CellId& cell) {
-        return std::optional<CellId>(cell.row >= from ? CellId(cell.row + by, cell.col) : cell);
-    };
-    const auto shiftRow = [from, by](int row) { return std::optional<int>(row >= from ? row + by : row); };
-    m_selectedCells = Remapped(m_selectedCells, shiftCell);
-    m_savedSelectedCells = Remapped(m_savedSelectedCells, shiftCell);
-    m_selectedRows = Remapped(m_selectedRows, shiftRow);
-    m_savedSelectedRows = Remapped(m_savedSelectedRows, shiftRow);
+    RemapSelection(
+        [from, by](const CellId& cell) {
+            return std::optional<CellId>(cell.row >= from ? CellId(cell.row + by, cell.col) : cell);
+        },
+        [from, by](int row) { return std::optional<int>(row >= from ? row + by : row); });
 }
 
 // Takes a deleted row out of the selection and moves the rows after it up.
@@ -84,10 +91,7 @@ void CGridCtrl::DropSelectionRow(int row)
             return std::optional<int>();
         return std::optional<int>(selected > row ? selected - 1 : selected);
     };
-    m_selectedCells = Remapped(m_selectedCells, dropCell);
-    m_savedSelectedCells = Remapped(m_savedSelectedCells, dropCell);
-    m_selectedRows = Remapped(m_selectedRows, dropRow);
-    m_savedSelectedRows = Remapped(m_savedSelectedRows, dropRow);
+    RemapSelection(dropCell, dropRow);
 }
 
 bool CGridCtrl::SetRowCount(int rows)
@@ -309,10 +313,7 @@ void CGridCtrl::SwapRows(int a, int b)
         return std::optional<CellId>(CellId(row, cell.col));
     };
     const auto swapRow = [a, b](int row) { return std::optional<int>(row == a ? b : row == b ? a : row); };
-    m_selectedCells = Remapped(m_selectedCells, swapCell);
-    m_savedSelectedCells = Remapped(m_savedSelectedCells, swapCell);
-    m_selectedRows = Remapped(m_selectedRows, swapRow);
-    m_savedSelectedRows = Remapped(m_savedSelectedRows, swapRow);
+    RemapSelection(swapCell, swapRow);
     std::swap(m_rowRecords[static_cast<std::size_t>(a)], m_rowRecords[static_cast<std::size_t>(b)]);
     m_rowHeights.Swap(a, b);
     if (m_redraw)
@@ -346,8 +347,7 @@ void CGridCtrl::SwapColumns(int a, int b)
         const int column = cell.col == a ? b : cell.col == b ? a : cell.col;
         return std::optional<CellId>(CellId(cell.row, column));
     };
-    m_selectedCells = Remapped(m_selectedCells, swapCell);
-    m_savedSelectedCells = Remapped(m_savedSelectedCells, swapCell);
+    RemapSelection(swapCell, nullptr);
     std::swap(m_columnRecords[static_cast<std::size_t>(a)], m_columnRecords[static_cast<std::size_t>(b)]);
     m_columnWidths.Swap(a, b);
     if (m_redraw)

@@ -16,7 +16,6 @@ public:
     // Only once, and only for a grid; whether the grid now takes drops.
     bool Register(CGridCtrl* grid);
     void Revoke();
-    bool IsRegistered() const { return m_registered; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

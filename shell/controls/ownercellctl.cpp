@@ -19,7 +19,6 @@ constexpr int kQueueTick = 10;
 
 COwnerCellCtl::COwnerCellCtl(int columns, int rows, int flags, COwnerCellCtlOwner* owner, QWidget* parent)
     : COwnerCtl(owner, parent)
-    , m_cellOwner(owner)
     , m_flags(flags)
     , m_columns(std::max(1, columns))
     , m_rows(std::max(1, rows))

@@ -286,7 +286,6 @@ private:
     void LayoutScrollBar();
     void OnScrollBarAction(int action);
 
-    COwnerCellCtlOwner* const m_cellOwner;
     bool m_redraw = true;
     const int m_flags;
     int m_columns;

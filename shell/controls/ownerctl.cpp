@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -77,23 +76,10 @@ bool COwnerCtl::AttachDlgItem(int id, QWidget* parent)
     QWidget* item = parent ? FindDialogItem(parent, id) : nullptr;
     if (!item || item == this)
         return false;
-    QWidget* itemParent = item->parentWidget();
-    setParent(itemParent);
-    setGeometry(item->geometry());
-    setSizePolicy(item->sizePolicy());
-    setMinimumSize(item->minimumSize());
-    setMaximumSize(item->maximumSize());
-    setEnabled(item->isEnabled());
-    if (QLayout* layout = itemParent->layout())
-        delete layout->replaceWidget(item, this);
+    TakeDialogItemPlace(item, this);
     stackUnder(item);
     SetDlgCtrlID(id);
-    setVisible(!item->isHidden());
-    // The item may still be referred to by pending events; it leaves the dialog now and goes
-    // when the event loop comes round.
-    SetDialogItemId(item, 0);
-    item->hide();
-    item->deleteLater();
+    RetireDialogItem(item);
     OnAttach();
     return true;
 }

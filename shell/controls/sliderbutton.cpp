@@ -8,7 +8,6 @@
 
 #include <QCursor>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -249,19 +248,8 @@ void DDX_SliderButton(QWidget* dialog, int id, wcSliderButton& button, int butto
     auto* item = qobject_cast<QLineEdit*>(dialog ? FindDialogItem(dialog, id) : nullptr);
     if (!item || item == &button)
         throw CMyException(E_NOTIMPL, "Not supported");
-    QWidget* parent = item->parentWidget();
-    button.Create(buttonSide, item->text(), item->geometry(), parent, id);
-    button.setSizePolicy(item->sizePolicy());
-    button.setMinimumSize(item->minimumSize());
-    button.setMaximumSize(item->maximumSize());
-    button.setEnabled(item->isEnabled());
-    if (QLayout* layout = parent ? parent->layout() : nullptr)
-        delete layout->replaceWidget(item, &button);
+    button.Create(buttonSide, item->text(), item->geometry(), item->parentWidget(), id);
+    TakeDialogItemPlace(item, &button);
     QWidget::setTabOrder(item, &button);
-    button.setVisible(!item->isHidden());
-    // Pending events may still name the edit box; it leaves the dialog now and goes when the
-    // event loop comes round.
-    SetDialogItemId(item, 0);
-    item->hide();
-    item->deleteLater();
+    RetireDialogItem(item);
 }

@@ -17,8 +17,6 @@ public:
     void Show(QWidget* viewport, const QRect& textRect, const QString& text, int xOffset, const QRect& hoverRect,
               const QFont& font);
     void Hide();
-    // The rectangle the tip was last shown for; empty when hidden.
-    QRect HoverRect() const { return isVisible() ? m_hoverRect : QRect(); }
 
 private:
     QRect m_hoverRect;

@@ -67,7 +67,6 @@ constexpr unsigned int kUnhandledFileCommands[] = {ID_FILE_EXPORT, ID_FILE_SEND_
 
 CMainFrame_base::CMainFrame_base(CTheDocument* document)
     : CTheDocumentUser(document)
-    , m_appDocument(document)
 {
     const ProgramFile program = GetProgramFile();
     m_programFolder = program.folder;
@@ -82,7 +81,7 @@ CMainFrame_base::~CMainFrame_base() = default;
 bool CMainFrame_base::OnEvent(EventSource*, Event& event)
 {
     if (auto* exiting = dynamic_cast<ExitingEvent*>(&event)) {
-        if (m_appDocument && !m_appDocument->SaveModified())
+        if (CTheDocument* document = GetAppDocument(); document && !document->SaveModified())
             exiting->Veto = true;
     }
     return false;

@@ -25,7 +25,7 @@ public:
 
     virtual bool CreateFrame() = 0;
 
-    CTheDocument* GetAppDocument() const { return m_appDocument; }
+    CTheDocument* GetAppDocument() const { return GetDocument(); }
 
     // Takes out of the menu bar's File menu (its first popup) the commands the setting
     // "JobTypes" leaves without use, and the commands the program has no handler for; then,
@@ -43,7 +43,6 @@ protected:
     const AcceleratorTable* m_accelerators = nullptr;
 
 private:
-    CTheDocument* const m_appDocument;
     QString m_programFolder;
     QString m_quickStartPath;
     bool m_quickStartPresent = false;

@@ -81,8 +81,7 @@ QSize DefaultWindowSize()
 // first one.
 WINDOWPLACEMENT OnScreen(WINDOWPLACEMENT placement)
 {
-    const WindowRect& r = placement.rcNormalPosition;
-    const QRect rect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    const QRect rect = NormalRect(placement);
     const QList<QScreen*> screens = QGuiApplication::screens();
     for (const QScreen* screen : screens) {
         if (screen->availableGeometry().intersects(rect))

@@ -46,19 +46,19 @@ double LeadingNumber(const QString& text)
 
 OptionRow TextRow(const QString& name, QString& value, WriteRule rule)
 {
-    return {name, [&value, name](const QString& section) { value = GetProfileString(section, name, value); },
+    return {[&value, name](const QString& section) { value = GetProfileString(section, name, value); },
             Unless(rule, [&value, name, rule](const QString& section) { WriteText(section, name, value, rule); })};
 }
 
 OptionRow BoolRow(const QString& name, bool& value, WriteRule rule)
 {
-    return {name, [&value, name](const QString& section) { value = GetProfileInt(section, name, value ? 1 : 0) != 0; },
+    return {[&value, name](const QString& section) { value = GetProfileInt(section, name, value ? 1 : 0) != 0; },
             Unless(rule, [&value, name](const QString& section) { WriteProfileInt(section, name, value ? 1 : 0); })};
 }
 
 OptionRow IntRow(const QString& name, std::int32_t& value, WriteRule rule)
 {
-    return {name, [&value, name](const QString& section) { value = GetProfileInt(section, name, value); },
+    return {[&value, name](const QString& section) { value = GetProfileInt(section, name, value); },
             Unless(rule, [&value, name, rule](const QString& section) { WriteNumber(section, name, value, rule); })};
 }
 
@@ -74,8 +74,7 @@ OptionRow RangeRow(const QString& name, std::int32_t& value, std::int32_t first,
 
 OptionRow SizeRow(const QString& name, float& value, float fallback)
 {
-    return {name,
-            [&value, name, fallback](const QString& section) {
+    return {[&value, name, fallback](const QString& section) {
                 const QString text = GetProfileString(section, name, QString::number(value, 'f', 1));
                 const double read = LeadingNumber(text);
                 value = read > 0.0 ? static_cast<float>(read) : fallback;
@@ -87,8 +86,7 @@ OptionRow SizeRow(const QString& name, float& value, float fallback)
 
 OptionRow CharRow(const QString& name, QChar& value)
 {
-    return {name,
-            [&value, name](const QString& section) {
+    return {[&value, name](const QString& section) {
                 const QString text = GetProfileString(section, name, QString(value));
                 value = text.isEmpty() ? QChar(u'\0') : text.front();
             },
@@ -97,8 +95,7 @@ OptionRow CharRow(const QString& name, QChar& value)
 
 OptionRow PercentRow(const QString& name, double& value)
 {
-    return {name,
-            [&value, name](const QString& section) {
+    return {[&value, name](const QString& section) {
                 const auto hundredths = static_cast<std::uint32_t>(
                     GetProfileInt(section, name, static_cast<std::int32_t>(value * 100)));
                 value = hundredths / 100.0;
@@ -108,8 +105,7 @@ OptionRow PercentRow(const QString& name, double& value)
 
 OptionRow ListRow(const QString& name, QStringList& value, QChar separator)
 {
-    return {name,
-            [&value, name, separator](const QString& section) {
+    return {[&value, name, separator](const QString& section) {
                 const QString text = GetProfileString(section, name, value.join(separator));
                 value = text.isEmpty() ? QStringList() : text.split(separator);
             },

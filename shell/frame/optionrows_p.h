@@ -12,7 +12,6 @@
 // kept, how it is written back at exit. Each row works on the variable it was made for; a
 // value that is missing reads as that variable's current value.
 struct OptionRow {
-    QString name;
     std::function<void(const QString& section)> load;
     std::function<void(const QString& section)> save; // empty for a value that is not kept
 };

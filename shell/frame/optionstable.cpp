@@ -21,8 +21,7 @@ QString Name(const char* name)
 
 OptionRow PreviewSizeRow(const QString& name, std::int32_t key)
 {
-    return {name,
-            [name, key](const QString& section) {
+    return {[name, key](const QString& section) {
                 SetImagePreviewSize(key, GetProfileInt(section, name, GetImagePreviewSize(key)));
             },
             [name, key](const QString& section) {
@@ -35,14 +34,13 @@ OptionRow PreviewSizeRow(const QString& name, std::int32_t key)
 
 OptionRow PasswordRow()
 {
-    return {Name("SQL\\Password"), LoadSqlPassword, SaveSqlPassword};
+    return {LoadSqlPassword, SaveSqlPassword};
 }
 
 OptionRow DetailsColumnsRow()
 {
     const QString name = Name("DetailsColumns");
-    return {name,
-            [name](const QString& section) {
+    return {[name](const QString& section) {
                 auto& columns = GetDetailsColumnList();
                 columns = ReadDetailsColumns(GetProfileString(section, name), columns);
             },

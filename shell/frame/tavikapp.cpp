@@ -126,12 +126,10 @@ bool CTavikApp::InitInstance()
     InitSqlLibrary();
 
     const std::int32_t jobTypes = GetDocumentSettings().JobTypes;
-    try {
-        m_document = std::make_unique<CTheDocument>(DefaultKindOfJobTypes(jobTypes));
-    } catch (...) {
-        ReportCurrentException();
+    const bool documentMade = RunUnderStandardHandler(
+        [&] { m_document = std::make_unique<CTheDocument>(DefaultKindOfJobTypes(jobTypes)); });
+    if (!documentMade)
         return false;
-    }
     m_mainWnd = std::make_unique<CMainFrame_Group>(m_document.get());
     if (!m_mainWnd->CreateFrame()) {
         m_mainWnd.reset();
@@ -171,26 +169,19 @@ bool CTavikApp::OpenCommandLineJob(const QString& path)
 {
     // A job the user named and that cannot be opened ends the program, with the reason
     // shown: the document's own message, or the failure's.
-    try {
-        if (!m_document->OpenJob(path, kOpenFromCommandLine))
-            return false;
-    } catch (...) {
-        ReportCurrentException();
-        return false;
-    }
-    SetCaptionToJob();
-    return true;
+    return StartJob([&] { return m_document->OpenJob(path, kOpenFromCommandLine); });
 }
 
 bool CTavikApp::CreateNewJob()
 {
-    try {
-        if (!m_document->NewJob(QString(), 0, NewJobParameters(), true))
-            return false;
-    } catch (...) {
-        ReportCurrentException();
+    return StartJob([&] { return m_document->NewJob(QString(), 0, NewJobParameters(), true); });
+}
+
+bool CTavikApp::StartJob(const std::function<bool()>& start)
+{
+    bool started = false;
+    if (!RunUnderStandardHandler([&] { started = start(); }) || !started)
         return false;
-    }
     SetCaptionToJob();
     return true;
 }

@@ -95,6 +95,8 @@ private:
     void OnQueueEmpty();
     bool OpenCommandLineJob(const QString& path);
     bool CreateNewJob();
+    // Opens or makes the first job under the standard handler; the caption follows the job.
+    bool StartJob(const std::function<bool()>& start);
     void SetCaptionToJob();
 
     int& m_argc;

@@ -77,10 +77,15 @@ WINDOWPLACEMENT GetWindowPlacement(const QWidget* window)
     return placement;
 }
 
-void ApplyWindowPlacement(QWidget* window, const WINDOWPLACEMENT& placement)
+QRect NormalRect(const WINDOWPLACEMENT& placement)
 {
     const WindowRect& r = placement.rcNormalPosition;
-    window->setGeometry(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
+    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+void ApplyWindowPlacement(QWidget* window, const WINDOWPLACEMENT& placement)
+{
+    window->setGeometry(NormalRect(placement));
 }
 
 WindowState& GetWindowState()

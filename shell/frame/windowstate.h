@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class QRect;
 class QWidget;
 
 // The main window's placement and mode from one run to the next, kept in the profile section
@@ -49,6 +50,8 @@ bool PlacementFromBytes(const QByteArray& bytes, WINDOWPLACEMENT& placement);
 // The top-level window's placement now: maximised or minimised, and its rectangle when shown
 // normally.
 WINDOWPLACEMENT GetWindowPlacement(const QWidget* window);
+// The placement's normal rectangle.
+QRect NormalRect(const WINDOWPLACEMENT& placement);
 // Gives the window the placement's normal rectangle; what it shows as is left to the caller.
 void ApplyWindowPlacement(QWidget* window, const WINDOWPLACEMENT& placement);
 

@@ -2,6 +2,7 @@
 
 #include "details/detailvalue.h"
 #include "foundation/archive.h"
+#include "foundation/archivebytes.h"
 #include "foundation/archivememory.h"
 #include "foundation/datetext.h"
 #include "oleauto/bstr.h"
@@ -16,13 +17,8 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes Contents(const ArchiveMemory& archive)
-{
-    const std::uint8_t* data = archive.GetBuffer();
-    return data ? Bytes(data, data + archive.GetLength()) : Bytes();
-}
+using testbytes::Bytes;
+using testbytes::Contents;
 
 DetailFieldDef Field(const char* id, const char* name, std::uint32_t type = DetailFieldText,
                      std::uint32_t special = DetailSpecialNone)

@@ -1,25 +1,21 @@
 #include "details/itemslist.h"
 
 #include "foundation/archive.h"
+#include "foundation/archivebytes.h"
 #include "foundation/archivememory.h"
-#include "foundation/myexception.h"
+#include "foundation/failureof.h"
 #include "oleauto/variantvalue.h"
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes Contents(const ArchiveMemory& archive)
-{
-    const std::uint8_t* data = archive.GetBuffer();
-    return data ? Bytes(data, data + archive.GetLength()) : Bytes();
-}
+using testbytes::Bytes;
+using testbytes::Contents;
+using testfailure::FailureOf;
 
 Bytes Concat(std::initializer_list<Bytes> parts)
 {
@@ -36,16 +32,6 @@ const Bytes kEmptyExtras = Concat({{0x00, 0x01}, {0x00, 0x01, 0, 0, 0, 0}, kEmpt
 Bytes IdRecord(char id)
 {
     return {0x00, 0x01, 1, static_cast<std::uint8_t>(id)};
-}
-
-HRESULT FailureOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const CMyException& e) {
-        return e.GetHResult();
-    }
-    return S_OK;
 }
 
 CItemRecord Record(const char* id, const char* key = "", const char* label = "")

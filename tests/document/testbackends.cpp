@@ -1,7 +1,10 @@
 #include "testbackends.h"
 
 #include "document/documentsettings.h"
+#include "foundation/datetext.h"
 #include "foundation/myexception.h"
+#include "foundation/oledatetime.h"
+#include "oleauto/date.h"
 
 #include <typeindex>
 
@@ -62,4 +65,24 @@ BackEndTest::BackEndTest()
 BackEndTest::~BackEndTest()
 {
     GetDocumentSettings() = DocumentSettings{};
+}
+
+QString DateText(const QDateTime& when)
+{
+    DATE date = 0.0;
+    EXPECT_TRUE(oleauto::DateFromQDateTime(when, &date));
+    return FormatDateLong(COleDateTime(date));
+}
+
+QString TimeText(const QDateTime& when)
+{
+    DATE date = 0.0;
+    EXPECT_TRUE(oleauto::DateFromQDateTime(when, &date));
+    return FormatTime(COleDateTime(date));
+}
+
+QString Text(const oleauto::Variant& value)
+{
+    EXPECT_EQ(value.vt(), VT_BSTR);
+    return value.vt() == VT_BSTR ? QString::fromUtf16(value.get().bstrVal) : QString();
 }

@@ -3,6 +3,7 @@
 #include "document/backendkinds.h"
 #include "document/thedocumentimpl.h"
 #include "foundation/eventbus.h"
+#include "oleauto/variantvalue.h"
 
 #include <gtest/gtest.h>
 
@@ -104,3 +105,9 @@ private:
     BackEndRegistration m_sql;
     BackEndRegistration m_jobFile;
 };
+
+// The texts the date and time fields give for the moment.
+QString DateText(const QDateTime& when);
+QString TimeText(const QDateTime& when);
+// The text of a result that must be one; empty (and a failure) for any other value.
+QString Text(const oleauto::Variant& value);

@@ -2,9 +2,6 @@
 
 #include "document/documentevents.h"
 #include "document/thedocument.h"
-#include "foundation/datetext.h"
-#include "foundation/oledatetime.h"
-#include "oleauto/date.h"
 
 #include "document/sql/casename.h"
 
@@ -92,12 +89,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Info-source fields ---------------------------------------------------------------------
 
-QString Text(const oleauto::Variant& value)
-{
-    EXPECT_EQ(value.vt(), VT_BSTR);
-    return value.vt() == VT_BSTR ? QString::fromUtf16(value.get().bstrVal) : QString();
-}
-
 struct JobFieldCase {
     const char* name;
     const char* path; // nullptr: no job open
@@ -139,20 +130,6 @@ TEST(BackEndFields, JobFieldsAnswerOnlyTheirKeysInModeZero)
     EXPECT_FALSE(backEnd.GetJobFieldValue(QStringLiteral("date"), result, 0));
     EXPECT_FALSE(backEnd.GetJobFieldValue(QStringLiteral("file"), result, 0));
     EXPECT_EQ(result.vt(), VT_EMPTY);
-}
-
-QString DateText(const QDateTime& when)
-{
-    DATE date = 0.0;
-    EXPECT_TRUE(oleauto::DateFromQDateTime(when, &date));
-    return FormatDateLong(COleDateTime(date));
-}
-
-QString TimeText(const QDateTime& when)
-{
-    DATE date = 0.0;
-    EXPECT_TRUE(oleauto::DateFromQDateTime(when, &date));
-    return FormatTime(COleDateTime(date));
 }
 
 const QDateTime kNow(QDate(2024, 2, 28), QTime(22, 30, 15));

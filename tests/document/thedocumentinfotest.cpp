@@ -2,8 +2,6 @@
 
 #include "details/details.h"
 #include "document/thedocument.h"
-#include "foundation/datetext.h"
-#include "oleauto/date.h"
 
 #include <gtest/gtest.h>
 
@@ -14,26 +12,6 @@
 namespace {
 
 const QDateTime kNow(QDate(2024, 2, 28), QTime(22, 30, 15));
-
-QString DateText(const QDateTime& when)
-{
-    DATE date = 0.0;
-    EXPECT_TRUE(oleauto::DateFromQDateTime(when, &date));
-    return FormatDateLong(COleDateTime(date));
-}
-
-QString TimeText(const QDateTime& when)
-{
-    DATE date = 0.0;
-    EXPECT_TRUE(oleauto::DateFromQDateTime(when, &date));
-    return FormatTime(COleDateTime(date));
-}
-
-QString Text(const oleauto::Variant& value)
-{
-    EXPECT_EQ(value.vt(), VT_BSTR);
-    return value.vt() == VT_BSTR ? QString::fromUtf16(value.get().bstrVal) : QString();
-}
 
 // --- The document's lookup --------------------------------------------------------------------
 

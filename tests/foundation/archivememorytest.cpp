@@ -1,6 +1,7 @@
 #include "foundation/archivememory.h"
 
 #include "archivebytes.h"
+#include "failureof.h"
 #include "win/win32error.h"
 
 #include <gtest/gtest.h>
@@ -13,16 +14,6 @@ namespace {
 
 using testbytes::Bytes;
 using testbytes::Contents;
-
-HRESULT FailureOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const Archive::Exception& e) {
-        return e.GetHResult();
-    }
-    return S_OK;
-}
 
 struct GrowthCase {
     std::uint32_t written;
@@ -56,14 +47,14 @@ TEST(ArchiveMemory, AWriteToAnOutsideBufferIsRefusedAndLeavesItUnchanged)
     const std::uint8_t byte = 9;
 
     archive.Seek(0, Archive::End);
-    EXPECT_EQ(FailureOf([&] { archive.Write(&byte, 1); }), static_cast<HRESULT>(0x8007007A));
+    EXPECT_EQ(testfailure::FailureOf<Archive::Exception>([&] { archive.Write(&byte, 1); }), static_cast<HRESULT>(0x8007007A));
     // Within its size, too: the buffer is somebody else's and is only read.
     archive.Seek(0, Archive::Begin);
-    EXPECT_EQ(FailureOf([&] { archive.Write(&byte, 1); }), static_cast<HRESULT>(0x8007007A));
+    EXPECT_EQ(testfailure::FailureOf<Archive::Exception>([&] { archive.Write(&byte, 1); }), static_cast<HRESULT>(0x8007007A));
     EXPECT_EQ(buffer, (Bytes{1, 2, 3}));
     EXPECT_EQ(archive.Write(&byte, 0), 0u);
 
-    EXPECT_EQ(FailureOf([&] { archive.SetSize(1); }), E_UNEXPECTED);
+    EXPECT_EQ(testfailure::FailureOf<Archive::Exception>([&] { archive.SetSize(1); }), E_UNEXPECTED);
     EXPECT_EQ(archive.GetLength(), 3u);
 }
 
@@ -71,8 +62,8 @@ TEST(ArchiveMemory, ReadingWithoutAnyMemoryFails)
 {
     ArchiveMemory archive;
     std::uint8_t byte = 0;
-    EXPECT_EQ(FailureOf([&] { archive.Read(&byte, 1); }), static_cast<HRESULT>(0x800706F8));
-    EXPECT_EQ(FailureOf([&] { archive.Read(&byte, 0); }), static_cast<HRESULT>(0x800706F8));
+    EXPECT_EQ(testfailure::FailureOf<Archive::Exception>([&] { archive.Read(&byte, 1); }), static_cast<HRESULT>(0x800706F8));
+    EXPECT_EQ(testfailure::FailureOf<Archive::Exception>([&] { archive.Read(&byte, 0); }), static_cast<HRESULT>(0x800706F8));
 }
 
 TEST(ArchiveMemory, ReadsWhatIsLeftAndNothingPastTheEnd)

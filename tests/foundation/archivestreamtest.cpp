@@ -1,12 +1,12 @@
 #include "foundation/archivestream.h"
 
+#include "failureof.h"
 #include "storage/interfaces.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <vector>
 
 namespace {
@@ -79,16 +79,6 @@ public:
     HRESULT Clone(IStream**) override { return E_NOTIMPL; }
 };
 
-HRESULT FailureOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const Archive::Exception& e) {
-        return e.GetHResult();
-    }
-    return S_OK;
-}
-
 TEST(ArchiveStream, HoldsOneReferenceForItsLifetime)
 {
     VectorStream stream;
@@ -97,7 +87,7 @@ TEST(ArchiveStream, HoldsOneReferenceForItsLifetime)
         EXPECT_EQ(stream.references, 2);
     }
     EXPECT_EQ(stream.references, 1);
-    EXPECT_EQ(FailureOf([] { ArchiveStream archive(nullptr); }), E_POINTER);
+    EXPECT_EQ(testfailure::FailureOf<Archive::Exception>([] { ArchiveStream archive(nullptr); }), E_POINTER);
 }
 
 TEST(ArchiveStream, PassesReadsWritesSeeksAndSizesToTheStream)
@@ -124,13 +114,13 @@ TEST(ArchiveStream, AStreamFailureComesBackWithItsCode)
 {
     VectorStream stream;
     ArchiveStream archive(&stream);
-    EXPECT_EQ(FailureOf([&] { archive.Seek(0, 3); }), STG_E_INVALIDFUNCTION);
+    EXPECT_EQ(testfailure::FailureOf<Archive::Exception>([&] { archive.Seek(0, 3); }), STG_E_INVALIDFUNCTION);
 
     stream.failure = STG_E_READFAULT;
     std::uint8_t byte = 0;
-    EXPECT_EQ(FailureOf([&] { archive.Read(&byte, 1); }), STG_E_READFAULT);
-    EXPECT_EQ(FailureOf([&] { archive.Write(&byte, 1); }), STG_E_READFAULT);
-    EXPECT_EQ(FailureOf([&] { archive.SetSize(0); }), STG_E_READFAULT);
+    EXPECT_EQ(testfailure::FailureOf<Archive::Exception>([&] { archive.Read(&byte, 1); }), STG_E_READFAULT);
+    EXPECT_EQ(testfailure::FailureOf<Archive::Exception>([&] { archive.Write(&byte, 1); }), STG_E_READFAULT);
+    EXPECT_EQ(testfailure::FailureOf<Archive::Exception>([&] { archive.SetSize(0); }), STG_E_READFAULT);
 }
 
 } // namespace

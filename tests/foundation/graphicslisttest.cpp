@@ -1,6 +1,7 @@
 #include "foundation/graphicslist.h"
 
 #include "archivebytes.h"
+#include "failureof.h"
 #include "foundation/archive.h"
 #include "foundation/base64.h"
 #include "foundation/graphic.h"
@@ -12,16 +13,6 @@
 namespace {
 
 using testbytes::Bytes;
-
-HRESULT FailureOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const CMyException& e) {
-        return e.GetHResult();
-    }
-    return S_OK;
-}
 
 Bytes Stored(const CGraphicsList& list)
 {
@@ -73,8 +64,8 @@ TEST(GraphicsList, WritesTheSharedRecordForm)
 TEST(GraphicsList, AnswersUnknownIdsAndTheEndWithErrors)
 {
     CGraphicsList list;
-    EXPECT_EQ(FailureOf([&] { list.Get("x"); }), E_INVALIDARG);
-    EXPECT_EQ(FailureOf([&] { list.Remove("x"); }), E_INVALIDARG);
+    EXPECT_EQ(testfailure::FailureOf([&] { list.Get("x"); }), E_INVALIDARG);
+    EXPECT_EQ(testfailure::FailureOf([&] { list.Remove("x"); }), E_INVALIDARG);
     EXPECT_FALSE(list.IsChanged());
     list.Set("a", GraphicRecord{});
     CObjectID id;
@@ -82,7 +73,7 @@ TEST(GraphicsList, AnswersUnknownIdsAndTheEndWithErrors)
     const auto last = list.Begin();
     last.GetRecord(id, record);
     EXPECT_EQ(id, "a");
-    EXPECT_EQ(FailureOf([&] { list.Next(last).GetRecord(id, record); }), E_HANDLE);
+    EXPECT_EQ(testfailure::FailureOf([&] { list.Next(last).GetRecord(id, record); }), E_HANDLE);
 }
 
 TEST(GraphicsList, LeavesTheChangedFlagToAnEmptyListAndRefusesOtherVersions)

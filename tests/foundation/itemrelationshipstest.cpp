@@ -1,6 +1,7 @@
 #include "foundation/itemrelationships.h"
 
 #include "archivebytes.h"
+#include "failureof.h"
 #include "foundation/archive.h"
 #include "foundation/myexception.h"
 
@@ -9,16 +10,6 @@
 namespace {
 
 using testbytes::Bytes;
-
-HRESULT FailureOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const CMyException& e) {
-        return e.GetHResult();
-    }
-    return S_OK;
-}
 
 Bytes Stored(const CItemRelationships& table)
 {
@@ -45,8 +36,8 @@ TEST(ItemRelationships, RefusesTheTextOfAPairItDoesNotHold)
 {
     CItemRelationships table;
     table.SetRelationship("s", "f");
-    EXPECT_EQ(FailureOf([&] { table.GetRelationship("s", "unknown"); }), E_INVALIDARG);
-    EXPECT_EQ(FailureOf([&] { table.GetRelationship("other", "f"); }), E_INVALIDARG);
+    EXPECT_EQ(testfailure::FailureOf([&] { table.GetRelationship("s", "unknown"); }), E_INVALIDARG);
+    EXPECT_EQ(testfailure::FailureOf([&] { table.GetRelationship("other", "f"); }), E_INVALIDARG);
     EXPECT_FALSE(table.IsRelated("other", "f"));
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/masks.h"
 
 #include "archivebytes.h"
+#include "failureof.h"
 #include "foundation/archive.h"
 #include "foundation/myexception.h"
 
@@ -10,28 +11,18 @@ namespace {
 
 using testbytes::Bytes;
 
-HRESULT FailureOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const CMyException& e) {
-        return e.GetHResult();
-    }
-    return S_OK;
-}
-
 // One entry "m" with code "c", text "t" and number 7.
 const Bytes kOneMask = {0x00, 0x01, 1, 0, 0, 0, 0x00, 0x01, 1, 'm', 0x00, 0x01, 1, 'c', 1, 't', 7, 0, 0, 0, 0, 0, 0, 0};
 
 TEST(Masks, AnswersUnknownIdsWithErrorsAndChangesNothing)
 {
     CMasks masks;
-    EXPECT_EQ(FailureOf([&] { masks.Get("x"); }), E_INVALIDARG);
-    EXPECT_EQ(FailureOf([&] { masks.Remove("x"); }), E_INVALIDARG);
+    EXPECT_EQ(testfailure::FailureOf([&] { masks.Get("x"); }), E_INVALIDARG);
+    EXPECT_EQ(testfailure::FailureOf([&] { masks.Remove("x"); }), E_INVALIDARG);
     EXPECT_FALSE(masks.IsModified());
     CObjectID id;
     MaskRecord record;
-    EXPECT_EQ(FailureOf([&] { masks.Begin().GetRecord(id, record); }), E_HANDLE);
+    EXPECT_EQ(testfailure::FailureOf([&] { masks.Begin().GetRecord(id, record); }), E_HANDLE);
 
     masks.Set("m", MaskRecord{"first", "", 0});
     masks.Set("m", MaskRecord{"second", "", 0});

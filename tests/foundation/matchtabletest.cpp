@@ -1,11 +1,11 @@
 #include "foundation/matchtable.h"
 
+#include "failureof.h"
 #include "foundation/archive.h"
 #include "foundation/archivememory.h"
 #include "foundation/myexception.h"
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 #include <random>
 
@@ -21,16 +21,6 @@ MatchRecord Entry(const char* id, std::int32_t number, std::int32_t kind = 0, co
     entry.Kind = kind;
     entry.ObjectID = object;
     return entry;
-}
-
-HRESULT FailureOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const CMyException& e) {
-        return e.GetHResult();
-    }
-    return S_OK;
 }
 
 std::vector<QString> ListOrder(CMatchTable& table)
@@ -121,12 +111,12 @@ TEST(MatchTable, AnswersBadInputWithTheProgramsException)
     CMatchTable table;
     table.Append(Entry("a", 1));
     table.SetModified(false);
-    EXPECT_EQ(FailureOf([&] { table.Insert(table.End(), Entry("b", 2)); }), E_INVALIDARG);
-    EXPECT_EQ(FailureOf([&] { table.GetEntry("absent"); }), E_INVALIDARG);
-    EXPECT_EQ(FailureOf([&] { table.Update("absent", Entry("b", 2)); }), E_INVALIDARG);
-    EXPECT_EQ(FailureOf([&] { table.Update(table.End(), Entry("b", 2)); }), E_INVALIDARG);
-    EXPECT_EQ(FailureOf([&] { table.Remove("absent"); }), E_INVALIDARG);
-    EXPECT_EQ(FailureOf([&] { table.End().GetEntry(); }), E_HANDLE);
+    EXPECT_EQ(testfailure::FailureOf([&] { table.Insert(table.End(), Entry("b", 2)); }), E_INVALIDARG);
+    EXPECT_EQ(testfailure::FailureOf([&] { table.GetEntry("absent"); }), E_INVALIDARG);
+    EXPECT_EQ(testfailure::FailureOf([&] { table.Update("absent", Entry("b", 2)); }), E_INVALIDARG);
+    EXPECT_EQ(testfailure::FailureOf([&] { table.Update(table.End(), Entry("b", 2)); }), E_INVALIDARG);
+    EXPECT_EQ(testfailure::FailureOf([&] { table.Remove("absent"); }), E_INVALIDARG);
+    EXPECT_EQ(testfailure::FailureOf([&] { table.End().GetEntry(); }), E_HANDLE);
     EXPECT_FALSE(table.IsModified());
     EXPECT_EQ(ListOrder(table), std::vector<QString>{"a"});
 

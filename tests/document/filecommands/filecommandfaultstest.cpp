@@ -17,17 +17,6 @@
 namespace filecommandtest {
 namespace {
 
-constexpr unsigned int kClose = 57602;
-constexpr unsigned int kCloseCompact = 32821;
-constexpr unsigned int kNewQzh = 32837;
-constexpr unsigned int kOpenQzh = 32838;
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The real job file whose close can be refused, as one whose save failed is.
 class FaultyJobFile final : public CTheDocumentQZH {
 public:

@@ -4,14 +4,26 @@
 #include "document/jobfile/jobfilebackend.h"
 #include "document/jobfile/jobfiledialogs.h"
 #include "document/jobfile/jobfilemessages.h"
+#include "document/filecommands/jobfileexport.h"
 #include "document/jobfile/jobfilesettings.h"
+#include "document/sql/mysqllibrary.h"
+#include "document/sql/testdatabase.h"
+#include "document/sqlbackend/sqlbackendregistration.h"
+#include "document/sqljobchooser.h"
 #include "foundation/errorbox.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <utility>
 
 namespace filecommandtest {
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 void RecordingHost::AddToRecentFileList(const QString& path)
 {
@@ -85,6 +97,50 @@ QString FileCommandTest::MakeJobFile(const QString& name)
 std::vector<QString> FileCommandTest::TakeCaptions()
 {
     return std::exchange(host.captions, {});
+}
+
+// The real SQL back end as kind 1 for the test.
+struct SqlFileCommandTest::SqlKind {
+    BackEndRegistration registration = RegisterSqlBackEnd();
+};
+
+SqlFileCommandTest::SqlFileCommandTest() = default;
+SqlFileCommandTest::~SqlFileCommandTest() = default;
+
+void SqlFileCommandTest::SetUp()
+{
+    BREVANTO_REQUIRE_MYSQL_SERVER(server);
+    m_database = std::make_unique<sqltest::TestDatabase>(server);
+    ASSERT_TRUE(m_database->IsReady());
+    m_connection = std::make_unique<sql::MySql>();
+    ASSERT_TRUE(m_database->Connect(*m_connection));
+    sqltest::RunSqlScript(*m_connection, sqltest::JobDatabaseSchemaPath());
+    ASSERT_TRUE(m_database->Connect(*GetSqlServer()));
+    SetConnectedDatabaseName(m_database->Name());
+    m_sqlKind = std::make_unique<SqlKind>();
+}
+
+void SqlFileCommandTest::TearDown()
+{
+    SetSqlJobChooser(nullptr);
+    SetJobFileExporter(nullptr);
+    document.reset();
+    m_sqlKind.reset();
+    if (GetSqlServer())
+        GetSqlServer()->Close();
+    SetConnectedDatabaseName(QString());
+    m_connection.reset();
+    m_database.reset();
+}
+
+void SqlFileCommandTest::Execute(const std::string& statement)
+{
+    m_connection->Query(statement);
+}
+
+std::int64_t SqlFileCommandTest::Count(const std::string& statement)
+{
+    return m_connection->Query(statement)->ScalarValue(false).ToInt();
 }
 
 } // namespace filecommandtest

@@ -8,18 +8,44 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+namespace sql {
+class MySql;
+}
+namespace sqltest {
+class TestDatabase;
+}
+
 namespace filecommandtest {
+
+// The command ids of the file commands, as the menus give them.
+constexpr unsigned int kNew = 57600;
+constexpr unsigned int kOpen = 57601;
+constexpr unsigned int kClose = 57602;
+constexpr unsigned int kSave = 57603;
+constexpr unsigned int kSaveAs = 57604;
+constexpr unsigned int kCloseCompact = 32821;
+constexpr unsigned int kNewQzh = 32837;
+constexpr unsigned int kOpenQzh = 32838;
+constexpr unsigned int kNewSql = 32839;
+constexpr unsigned int kOpenSql = 32840;
+constexpr unsigned int kDelete = 32845;
+
+// The file's bytes; empty when it cannot be read.
+QByteArray FileBytes(const QString& path);
 
 // The application around the document as the commands see it: a main window, the caption
 // suffixes set, and a recent-file list with the most recent first.
@@ -64,6 +90,28 @@ protected:
     std::deque<QMessageBox::StandardButton> messageAnswers;
     QStringList messages;
     QStringList errors;
+};
+
+// The same on a fresh job database of the test server, which the application's shared
+// connection is connected to, with the real SQL back end as kind 1; skipped without a test
+// server. The SQL job chooser and the job-file exporter are unset at the end.
+class SqlFileCommandTest : public FileCommandTest {
+protected:
+    SqlFileCommandTest();
+    ~SqlFileCommandTest() override;
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs a statement on a connection of the test's own.
+    void Execute(const std::string& statement);
+    // The statement's one value.
+    std::int64_t Count(const std::string& statement);
+
+private:
+    std::unique_ptr<sqltest::TestDatabase> m_database;
+    std::unique_ptr<sql::MySql> m_connection;
+    struct SqlKind;
+    std::unique_ptr<SqlKind> m_sqlKind;
 };
 
 } // namespace filecommandtest

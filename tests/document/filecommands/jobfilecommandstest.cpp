@@ -17,21 +17,6 @@
 namespace filecommandtest {
 namespace {
 
-constexpr unsigned int kNew = 57600;
-constexpr unsigned int kOpen = 57601;
-constexpr unsigned int kClose = 57602;
-constexpr unsigned int kSave = 57603;
-constexpr unsigned int kSaveAs = 57604;
-constexpr unsigned int kCloseCompact = 32821;
-constexpr unsigned int kNewQzh = 32837;
-constexpr unsigned int kOpenQzh = 32838;
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Counts the saves a document fires.
 class SaveCounter : public EventSink {
 public:

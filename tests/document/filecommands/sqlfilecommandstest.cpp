@@ -2,9 +2,6 @@
 
 #include "document/filecommands/jobfileexport.h"
 #include "document/jobpaths.h"
-#include "document/sql/mysqllibrary.h"
-#include "document/sql/testdatabase.h"
-#include "document/sqlbackend/sqlbackendregistration.h"
 #include "document/sqljobchooser.h"
 #include "foundation/myexception.h"
 
@@ -19,27 +16,16 @@
 namespace filecommandtest {
 namespace {
 
-constexpr unsigned int kClose = 57602;
-constexpr unsigned int kNewSql = 32839;
-constexpr unsigned int kOpenSql = 32840;
-constexpr unsigned int kDelete = 32845;
-
 // The file commands on SQL jobs, in a fresh job database on the test server that the
 // application's shared connection is connected to. The SQL job chooser answers with the
 // queued paths (none queued: cancelled) and records the captions it was shown with.
-class SqlFileCommands : public FileCommandTest {
+class SqlFileCommands : public SqlFileCommandTest {
 protected:
     void SetUp() override
     {
-        BREVANTO_REQUIRE_MYSQL_SERVER(server);
-        m_database = std::make_unique<sqltest::TestDatabase>(server);
-        ASSERT_TRUE(m_database->IsReady());
-        m_connection = std::make_unique<sql::MySql>();
-        ASSERT_TRUE(m_database->Connect(*m_connection));
-        sqltest::RunSqlScript(*m_connection, sqltest::JobDatabaseSchemaPath());
-        ASSERT_TRUE(m_database->Connect(*GetSqlServer()));
-        SetConnectedDatabaseName(m_database->Name());
-        m_sqlKind = std::make_unique<SqlKind>();
+        SqlFileCommandTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         SetSqlJobChooser([this](QWidget*, const QString& caption, bool isNew, QString& sqlPath,
                                 NewJobParameters* parameters) {
             chooserCalls.append(caption + (isNew ? QStringLiteral(" (new)") : QString())
@@ -52,39 +38,13 @@ protected:
         });
     }
 
-    void TearDown() override
-    {
-        SetSqlJobChooser(nullptr);
-        SetJobFileExporter(nullptr);
-        document.reset();
-        m_sqlKind.reset();
-        if (GetSqlServer())
-            GetSqlServer()->Close();
-        SetConnectedDatabaseName(QString());
-        m_connection.reset();
-        m_database.reset();
-    }
-
-    std::int64_t Count(const std::string& statement)
-    {
-        return m_connection->Query(statement)->ScalarValue(false).ToInt();
-    }
     void AddJob(const std::string& name, const std::string& key)
     {
-        m_connection->Query("INSERT INTO Jobs (Name,JobKey) VALUES ('" + name + "','" + key + "')");
+        Execute("INSERT INTO Jobs (Name,JobKey) VALUES ('" + name + "','" + key + "')");
     }
 
     std::deque<QString> chooserAnswers;
     QStringList chooserCalls;
-
-private:
-    std::unique_ptr<sqltest::TestDatabase> m_database;
-    std::unique_ptr<sql::MySql> m_connection;
-    // The real SQL back end as kind 1 for the test.
-    struct SqlKind {
-        BackEndRegistration registration = RegisterSqlBackEnd();
-    };
-    std::unique_ptr<SqlKind> m_sqlKind;
 };
 
 TEST_F(SqlFileCommands, NewMakesTheJobInTheDatabaseAndPutsItFirst)

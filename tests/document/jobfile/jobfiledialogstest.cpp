@@ -18,7 +18,6 @@ class JobFileDialogs : public ::testing::Test {
 protected:
     JobFileDialogs()
     {
-        EnsureApplication();
         GetJobFileSettings() = JobFileSettings();
         GetJobFileSettings().FilesPath = QStringLiteral("/srv/jobs/");
         SetFileDialogPresenter([this](QFileDialog& dialog) -> std::optional<QStringList> {

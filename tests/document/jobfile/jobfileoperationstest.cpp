@@ -2,8 +2,6 @@
 #include "jobfiletest.h"
 
 #include "document/jobfile/jobfilesettings.h"
-#include "document/jobfile/qzhstreams.h"
-#include "foundation/archivememory.h"
 #include "foundation/myexception.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
@@ -19,14 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-QString KeyOf(const QByteArray& header)
-{
-    ArchiveMemory archive(header.constData(), static_cast<std::uint32_t>(header.size()));
-    QzhHeader read;
-    ReadHeaderStream(archive, read);
-    return read.FileKey;
-}
 
 QByteArray FileBytes(const QString& path)
 {
@@ -79,7 +69,7 @@ TEST_F(JobFileOperations, SaveAsMovesTheJobToTheNewFileAndLeavesTheOldOneAsItWas
     EXPECT_FALSE(backEnd.IsModified());
     ASSERT_TRUE(backEnd.CloseJob());
     EXPECT_EQ(FileBytes(path), before);
-    EXPECT_EQ(KeyOf(StreamOf(copy, QStringLiteral("@Header"))), key);
+    EXPECT_EQ(HeaderOf(StreamOf(copy, QStringLiteral("@Header"))).FileKey, key);
     EXPECT_EQ(RootElements(copy).size(), 8);
 }
 
@@ -92,7 +82,7 @@ TEST_F(JobFileOperations, SaveAsToTheJobsOwnFileSavesInPlace)
     dialogAnswers.push_back(QStringList{path});
     ASSERT_TRUE(backEnd.SaveJobAs());
     ASSERT_TRUE(backEnd.CloseJob());
-    EXPECT_EQ(KeyOf(StreamOf(path, QStringLiteral("@Header"))), key);
+    EXPECT_EQ(HeaderOf(StreamOf(path, QStringLiteral("@Header"))).FileKey, key);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
 }
 
@@ -139,7 +129,7 @@ TEST_F(JobFileOperations, SaveCopyToCopiesWhatTheFileHoldsNow)
     const QString copy = PathOf(QStringLiteral("copy.qzh"));
     ASSERT_TRUE(backEnd.SaveCopyTo(copy));
     EXPECT_EQ(backEnd.GetPathName(), path);
-    EXPECT_EQ(KeyOf(StreamOf(copy, QStringLiteral("@Header"))), saved);
+    EXPECT_EQ(HeaderOf(StreamOf(copy, QStringLiteral("@Header"))).FileKey, saved);
 }
 
 TEST_F(JobFileOperations, CompactRewritesTheFileSmallerWithTheSameContentAndClosesTheJob)

@@ -3,18 +3,13 @@
 #include "document/jobfile/jobfiledialogs.h"
 #include "document/jobfile/jobfilemessages.h"
 #include "document/jobfile/jobfilesettings.h"
+#include "document/jobfile/jobfilestorage.h"
+#include "foundation/archivememory.h"
 #include "storage/storage.h"
-
-#include <QApplication>
 
 #include <functional>
 
 namespace {
-
-const char16_t* Name(const QString& text)
-{
-    return reinterpret_cast<const char16_t*>(text.utf16());
-}
 
 QString FromName(const std::u16string& name)
 {
@@ -57,21 +52,19 @@ void Walk(IStorage* storage, const QString& prefix, FileStreams& streams)
 
 } // namespace
 
-void EnsureApplication()
+QzhHeader HeaderOf(const QByteArray& bytes)
 {
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
+    ArchiveMemory archive(bytes.constData(), static_cast<std::uint32_t>(bytes.size()));
+    QzhHeader header;
+    ReadHeaderStream(archive, header);
+    return header;
 }
 
 FileStreams ReadFileStreams(const QString& path)
 {
     FileStreams streams;
     ComPtr<IStorage> root;
-    const HRESULT hr = StgOpenStorage(Name(path), STGM_SHARE_DENY_WRITE | STGM_READ, root.ReleaseAndGetAddressOf());
+    const HRESULT hr = StgOpenStorage(jobfile::Utf16(path), STGM_SHARE_DENY_WRITE | STGM_READ, root.ReleaseAndGetAddressOf());
     EXPECT_EQ(hr, S_OK) << path.toStdString();
     if (SUCCEEDED(hr))
         Walk(root.Get(), QString(), streams);
@@ -90,12 +83,12 @@ QStringList RootElements(const QString& path)
 void WriteFileStreams(const QString& path, const FileStreams& streams)
 {
     ComPtr<IStorage> root;
-    ASSERT_EQ(StgCreateDocfile(Name(path), STGM_CREATE | STGM_SHARE_EXCLUSIVE | STGM_READWRITE,
+    ASSERT_EQ(StgCreateDocfile(jobfile::Utf16(path), STGM_CREATE | STGM_SHARE_EXCLUSIVE | STGM_READWRITE,
                                root.ReleaseAndGetAddressOf()),
               S_OK);
     for (const auto& [name, bytes] : streams) {
         ComPtr<IStream> stream;
-        ASSERT_EQ(root->CreateStream(Name(name), STGM_CREATE | STGM_SHARE_EXCLUSIVE | STGM_READWRITE,
+        ASSERT_EQ(root->CreateStream(jobfile::Utf16(name), STGM_CREATE | STGM_SHARE_EXCLUSIVE | STGM_READWRITE,
                                      stream.ReleaseAndGetAddressOf()),
                   S_OK);
         ULONG written = 0;
@@ -112,7 +105,6 @@ bool EventLog::OnEvent(EventSource* /*source*/, Event& event)
 
 JobFileTest::JobFileTest()
 {
-    EnsureApplication();
     EXPECT_TRUE(folder.isValid());
     qputenv("BREVANTO_SETTINGS_DIR", folder.filePath(QStringLiteral("settings")).toUtf8());
     GetJobFileSettings() = JobFileSettings();

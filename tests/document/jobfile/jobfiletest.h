@@ -17,12 +17,12 @@
 #include <typeinfo>
 #include <vector>
 
-// The widgets' application, made by the first test that needs it, for the rest of the run.
-void EnsureApplication();
-
 // The elements of a job file as the storage reads them: stream paths ("@Details/@File") with
 // their bytes.
 using FileStreams = std::map<QString, QByteArray>;
+
+// The header a "@Header" stream's bytes hold.
+QzhHeader HeaderOf(const QByteArray& bytes);
 
 // Reads every stream of the compound file; fails the test when the file does not open.
 FileStreams ReadFileStreams(const QString& path);

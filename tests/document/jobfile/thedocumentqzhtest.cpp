@@ -18,14 +18,6 @@
 
 namespace {
 
-QzhHeader HeaderOf(const QByteArray& bytes)
-{
-    ArchiveMemory archive(bytes.constData(), static_cast<std::uint32_t>(bytes.size()));
-    QzhHeader header;
-    ReadHeaderStream(archive, header);
-    return header;
-}
-
 using JobFileLifecycle = JobFileTest;
 
 TEST_F(JobFileLifecycle, WithNoJobOpenTheNamesAreEmpty)

@@ -3,9 +3,6 @@
 #include "details/details.h"
 #include "document/filecommands/jobfileexport.h"
 #include "document/merge/jobfileexportregistration.h"
-#include "document/sql/mysqllibrary.h"
-#include "document/sql/testdatabase.h"
-#include "document/sqlbackend/sqlbackendregistration.h"
 #include "document/sqljobchooser.h"
 #include "foundation/archivestream.h"
 #include "foundation/myexception.h"
@@ -21,25 +18,17 @@
 namespace filecommandtest {
 namespace {
 
-constexpr unsigned int kOpenSql = 32840;
-constexpr unsigned int kDelete = 32845;
 const QString kJobPath = QStringLiteral("SQL:Autumn:K7QX2M4B");
 
 // The real export behind Delete, on an SQL job "Autumn" of a fresh job database that has
 // one job field of its own, "Photographer", set to "Ann".
-class SqlJobExport : public FileCommandTest {
+class SqlJobExport : public SqlFileCommandTest {
 protected:
     void SetUp() override
     {
-        BREVANTO_REQUIRE_MYSQL_SERVER(server);
-        m_database = std::make_unique<sqltest::TestDatabase>(server);
-        ASSERT_TRUE(m_database->IsReady());
-        m_connection = std::make_unique<sql::MySql>();
-        ASSERT_TRUE(m_database->Connect(*m_connection));
-        sqltest::RunSqlScript(*m_connection, sqltest::JobDatabaseSchemaPath());
-        ASSERT_TRUE(m_database->Connect(*GetSqlServer()));
-        SetConnectedDatabaseName(m_database->Name());
-        m_sqlKind = std::make_unique<SqlKind>();
+        SqlFileCommandTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         SetSqlJobChooser([](QWidget*, const QString&, bool, QString& sqlPath, NewJobParameters*) {
             sqlPath = kJobPath;
             return true;
@@ -53,24 +42,6 @@ protected:
                 + ",FieldID,'Ann' FROM Fields WHERE Name='Photographer'");
     }
 
-    void TearDown() override
-    {
-        SetJobFileExporter(nullptr);
-        SetSqlJobChooser(nullptr);
-        document.reset();
-        m_sqlKind.reset();
-        if (GetSqlServer())
-            GetSqlServer()->Close();
-        SetConnectedDatabaseName(QString());
-        m_connection.reset();
-        m_database.reset();
-    }
-
-    void Execute(const std::string& statement) { m_connection->Query(statement); }
-    std::int64_t Count(const std::string& statement)
-    {
-        return m_connection->Query(statement)->ScalarValue(false).ToInt();
-    }
     std::string Id() const { return std::to_string(jobId); }
     std::int64_t JobCount() { return Count("SELECT COUNT(*) FROM Jobs WHERE JobKey='K7QX2M4B'"); }
 
@@ -86,15 +57,6 @@ protected:
 
     const QString backup = JobPath(QStringLiteral("Autumn backup.qzh"));
     std::int64_t jobId = 0;
-
-private:
-    std::unique_ptr<sqltest::TestDatabase> m_database;
-    std::unique_ptr<sql::MySql> m_connection;
-    // The real SQL back end as kind 1 for the test.
-    struct SqlKind {
-        BackEndRegistration registration = RegisterSqlBackEnd();
-    };
-    std::unique_ptr<SqlKind> m_sqlKind;
 };
 
 // The stream of the storage, read through the back end that has the file open.

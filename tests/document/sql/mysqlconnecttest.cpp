@@ -4,7 +4,7 @@
 
 #include "document/sql/casename.h"
 #include "document/sql/mysqllibrary.h"
-#include "document/sql/sqlmessage.h"
+#include "document/sql/sqlmessagecapture.h"
 #include "document/sql/testdatabase.h"
 #include "document/sql/valueprinter.h"
 
@@ -24,24 +24,6 @@ QString Q(const std::string& text)
 {
     return QString::fromStdString(text);
 }
-
-// Collects what the layer would have shown in message boxes.
-class MessageCapture {
-public:
-    MessageCapture()
-        : m_previous(SetSqlMessagePresenter([this](const QString& text) { m_messages.push_back(text); }))
-    {
-    }
-    ~MessageCapture() { SetSqlMessagePresenter(m_previous); }
-    MessageCapture(const MessageCapture&) = delete;
-    MessageCapture& operator=(const MessageCapture&) = delete;
-
-    const std::vector<QString>& Messages() const { return m_messages; }
-
-private:
-    std::vector<QString> m_messages;
-    SqlMessagePresenter m_previous;
-};
 
 using Connections = sqltest::DatabaseTest;
 
@@ -93,7 +75,7 @@ TEST_P(ConnectFailures, TellTheUserAndLeaveTheConnectionClosed)
 
     sql::MySql connection;
     {
-        const MessageCapture capture;
+        const sqltest::SqlMessageCapture capture;
         // Only an account that may see every database learns that one does not exist.
         const bool connected = c.unknownDatabase
             ? connection.Connect(Q(server.host), server.port, Q(server.user), Q(server.password),
@@ -102,12 +84,12 @@ TEST_P(ConnectFailures, TellTheUserAndLeaveTheConnectionClosed)
                                  c.wrongPassword ? QStringLiteral("wrong") : Q(password), Database().Name());
         EXPECT_EQ(connected, !c.messageStart);
         if (c.messageStart) {
-            ASSERT_EQ(capture.Messages().size(), 1u);
-            const QString& message = capture.Messages().front();
+            ASSERT_EQ(capture.Texts().size(), 1u);
+            const QString& message = capture.Texts().front();
             EXPECT_TRUE(message.startsWith(QString::fromUtf8(c.messageStart))) << message.toStdString();
             EXPECT_TRUE(message.endsWith(QString::fromUtf8(c.messageEnd))) << message.toStdString();
         } else {
-            EXPECT_TRUE(capture.Messages().empty());
+            EXPECT_TRUE(capture.Texts().empty());
         }
     }
     EXPECT_EQ(connection.IsConnected(), !c.messageStart);
@@ -130,9 +112,9 @@ TEST_F(Connections, NoSessionWithoutTheClientLibrary)
     ShutdownSql();
     sql::MySql connection;
     {
-        const MessageCapture capture;
+        const sqltest::SqlMessageCapture capture;
         EXPECT_FALSE(Database().Connect(connection));
-        EXPECT_EQ(capture.Messages(), std::vector<QString>{QStringLiteral("Unable to create a MySQL Session")});
+        EXPECT_EQ(capture.Texts(), std::vector<QString>{QStringLiteral("Unable to create a MySQL Session")});
     }
     EXPECT_TRUE(InitSqlLibrary());
     EXPECT_TRUE(Database().Connect(connection));

@@ -1,0 +1,26 @@
+#include "document/filecommands/filecommandsteps.h"
+
+#include "document/filecommands/filecommandtexts.h"
+#include "document/jobfile/jobfilemessages.h"
+#include "document/jobpaths.h"
+#include "foundation/pathtext.h"
+
+#include <QDir>
+
+void SayJobNotClosed()
+{
+    ShowJobFileMessage(JobNotClosedText(), QMessageBox::Warning, QMessageBox::Ok);
+}
+
+bool ClosedOrSaidSo(bool closed)
+{
+    if (!closed)
+        SayJobNotClosed();
+    return closed;
+}
+
+void SetWorkingFolder(const QString& path)
+{
+    if (!path.isEmpty() && IsJobFilePath(path))
+        QDir::setCurrent(GetFolderFromPath(path));
+}

@@ -1,0 +1,27 @@
+#include "document/jobfile/recordfields.h"
+
+#include "foundation/archive.h"
+
+#include <cstdint>
+
+namespace jobfile {
+
+void ReadVersion1Schema(Archive& archive, const char* sourceFile, int line)
+{
+    if ((archive.ReadWord() >> 8) != 1)
+        throw Archive::BadSchema(sourceFile, line);
+}
+
+bool ReadFlag(Archive& archive)
+{
+    std::uint8_t flag = 0;
+    archive.Read8(flag);
+    return flag != 0;
+}
+
+void WriteFlag(Archive& archive, bool flag)
+{
+    archive.Write8(static_cast<std::uint8_t>(flag ? 1 : 0));
+}
+
+} // namespace jobfile

@@ -273,7 +273,7 @@ bool CTheDocumentQZH::OpenJob(const QString& path, std::int32_t flags)
     m_root.Reset();
     OpenRootStorage(path, (flags & kOpenReadOnly) != 0);
 
-    const jobfile::WaitCursor wait;
+    const CWaitCursor wait;
     const QString templateFolderBefore = m_attributes.AttributeText3;
     const QString packSetBefore = m_selectedPackSet;
     try {

@@ -3,7 +3,6 @@
 #include "resources/stringtable.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 
 #include <utility>
 
@@ -22,19 +21,6 @@ bool HasWidgets()
 }
 
 } // namespace
-
-WaitCursor::WaitCursor()
-    : m_shown(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
-{
-    if (m_shown)
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-WaitCursor::~WaitCursor()
-{
-    if (m_shown)
-        QGuiApplication::restoreOverrideCursor();
-}
 
 void SetCancelSource(CancelSource source)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/waitcursor.h"
 #include "shell/busyapp.h"
 
 #include <QString>
@@ -8,18 +9,6 @@
 #include <optional>
 
 namespace jobfile {
-
-// The wait cursor while a job file is read or written, where there is a screen to show it.
-class WaitCursor {
-public:
-    WaitCursor();
-    ~WaitCursor();
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    bool m_shown;
-};
 
 // Asked by every busy indicator, besides its progress dialog, whether the user has cancelled.
 // None by default; an empty function removes it again.
@@ -40,7 +29,7 @@ public:
     bool WasCanceled();
 
 private:
-    WaitCursor m_cursor;
+    CWaitCursor m_cursor;
     QString m_text;
     std::optional<CBusyApp> m_busy;
 };

@@ -3,7 +3,6 @@
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 
-#include <QGuiApplication>
 
 #include <utility>
 
@@ -31,15 +30,3 @@ SqlJobMessagePresenter SetSqlJobMessagePresenter(SqlJobMessagePresenter presente
     return std::exchange(Presenter(), std::move(presenter));
 }
 
-SqlWaitCursor::SqlWaitCursor()
-    : m_shown(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
-{
-    if (m_shown)
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-SqlWaitCursor::~SqlWaitCursor()
-{
-    if (m_shown)
-        QGuiApplication::restoreOverrideCursor();
-}

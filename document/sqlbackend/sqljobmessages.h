@@ -16,14 +16,3 @@ using SqlJobMessagePresenter = std::function<QMessageBox::StandardButton(
     const QString& text, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons)>;
 SqlJobMessagePresenter SetSqlJobMessagePresenter(SqlJobMessagePresenter presenter);
 
-// The wait cursor for the lifetime of the object, where there is a screen to show it on.
-class SqlWaitCursor {
-public:
-    SqlWaitCursor();
-    ~SqlWaitCursor();
-    SqlWaitCursor(const SqlWaitCursor&) = delete;
-    SqlWaitCursor& operator=(const SqlWaitCursor&) = delete;
-
-private:
-    bool m_shown;
-};

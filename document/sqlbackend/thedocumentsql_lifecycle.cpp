@@ -15,6 +15,7 @@
 #include "document/thedocument.h"
 #include "foundation/imagepaths.h"
 #include "foundation/myexception.h"
+#include "foundation/waitcursor.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -227,7 +228,7 @@ bool CTheDocumentSQL::OpenSqlJob(std::int32_t jobId, std::int32_t flags)
     try {
         if (!(flags & kLeaveAuxiliary) && !OpenJobAuxiliaryStore(auxiliaryName))
             return false;
-        const SqlWaitCursor waiting;
+        const CWaitCursor waiting;
         const QString previousTemplateFolder = m_templateFolder;
         LoadJobTemplates((flags & kLoadTemplates) != 0);
         if (!(flags & kSkipColorCheck))

@@ -8,10 +8,10 @@
 // cost; each cell's sort value is worked out once, when a comparison first needs it.
 #include "shell/controls/gridctrl.h"
 
+#include "foundation/waitcursor.h"
 #include "shell/controls/gridcellvalue.h"
 #include "shell/controls/gridsorttext.h"
 
-#include <QApplication>
 #include <QCollator>
 #include <QCollatorSortKey>
 #include <QGuiApplication>
@@ -61,15 +61,6 @@ int CompareNumbers(T a, T b)
 {
     return (a > b) - (a < b);
 }
-
-// Shows the wait cursor for as long as it lives.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 
@@ -315,7 +306,7 @@ void CGridCtrl::SortByHeading(const CellId& cell)
     if (!HeaderClickEnabled || cell.col < m_fixedColumns || cell.col >= GetColumnCount()
         || (GetColumnValue(cell.col) & ColumnFlags::NoHeaderSort))
         return;
-    const WaitCursor wait;
+    const CWaitCursor wait;
     const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
     const bool ascending = !(modifiers & Qt::ShiftModifier);
     const int column = cell.col;

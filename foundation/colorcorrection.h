@@ -38,8 +38,8 @@ public:
     // blue channels, the intensity gamma factor, the contrast and the saturation factor.
     void GetValues(double* red, double* green, double* blue, double* intensity, double* contrast,
                    double* saturation) const;
-    // Sets the balance steps to 0 and the other three from the factors, each clamped to its
-    // range.
+    // For sources that only know the three factors: the colour balance goes back to neutral,
+    // and a factor beyond what the sliders can show is held at the end of its range.
     void SetValues(double intensity, double contrast, double saturation);
     double GetSaturation() const;
 

@@ -68,8 +68,9 @@ public:
                      std::int32_t offerId, const QString& auxiliaryName, const QString& auxiliaryFolder);
     ~CSqlJobSelectDlg() override;
 
-    // With a callback the "Setup" button and the label beside it are shown, and the button
-    // calls the callback with the dialog.
+    // Some callers (the merges) need settings of their own before the choice is final; a
+    // callback shows a "Setup" button, with the label as its caption beside it, that hands
+    // the dialog to the callback. Without one the button stays hidden.
     void SetSetupCallback(SetupCallback callback, const QString& label);
 
     // Opens the dialog (OnInitDialog) and runs it; QDialog::Accepted after OK.

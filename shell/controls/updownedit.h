@@ -15,7 +15,8 @@ class CUpDownEdit : public QLineEdit {
 public:
     explicit CUpDownEdit(QWidget* parent = nullptr);
 
-    // "+5" when the minimum is below 0 and the value above 0, else "5".
+    // Shows the sign of a positive value only when the range allows negative ones, where a
+    // bare "5" could be misread: "+5" then, "5" otherwise.
     virtual QString FormatValue(int value) const;
     // The leading integer of the text after any white space, 0 when there is none; what
     // follows it (a unit sign) is ignored. Values beyond the int range stop at its ends.

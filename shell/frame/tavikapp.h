@@ -65,9 +65,8 @@ public:
     // document, or null when the job was not opened.
     CTheDocument* OpenDocumentFile(const QString& path);
 
-    // The recent-file entries: each opens its job. An entry whose job cannot be opened is
-    // dropped once a message said so; one the user chose not to open (the open job was kept)
-    // stays.
+    // The recent-file entries: each opens its job, and an entry that did not open is dropped;
+    // when the job itself failed to open, a message says so first.
     bool OnCmdMsg(unsigned int id, CCmdUI* ui) override;
 
     CTheDocument* GetDocument() const { return m_document.get(); }

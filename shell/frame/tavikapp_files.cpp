@@ -75,10 +75,16 @@ bool CTavikApp::OnCmdMsg(unsigned int id, CCmdUI* ui)
         return true;
     }
     const QString name = (*m_recentFileList)[index];
-    if (!name.isEmpty() && OpenJobByName(name) == OpenOutcome::Failed) {
+    if (name.isEmpty())
+        return true;
+    const OpenOutcome outcome = OpenJobByName(name);
+    if (outcome == OpenOutcome::Opened)
+        return true;
+    // A job that did not open may be gone for good: the user learns why the entry goes, also
+    // when the open failed without a word of its own.
+    if (outcome == OpenOutcome::Failed)
         AfxMessageBox(RecentEntryDroppedText(name), m_mainWnd.get());
-        m_recentFileList->Remove(index);
-    }
+    m_recentFileList->Remove(index);
     return true;
 }
 

@@ -17,4 +17,6 @@ public:
     virtual void SetCaptionSuffix(const QString& jobFileName) = 0;
     // Puts the job first in the recent-file list.
     virtual void AddToRecentFileList(const QString& path) = 0;
+    // Takes the job off the recent-file list, for a job that is gone.
+    virtual void RemoveFromRecentFileList(const QString& path) = 0;
 };

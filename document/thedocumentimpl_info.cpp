@@ -53,10 +53,11 @@ bool CTheDocumentImpl::GetJobFieldValue(const QString& key, oleauto::Variant& re
     if (mode != 0)
         return false;
     QString text;
-    // An SQL job's path name ends in its key, which says nothing to a reader: its file name
-    // is the job's name.
+    // The last element of the path name for every kind of job: for an SQL job, whose path
+    // name joins its parts with colons, that is the text after the last colon (its key when
+    // it has one). Templates written for SQL jobs rely on that text.
     if (IsKey(key, "filename") || IsKey(key, "jobfilename"))
-        text = IsDatabaseJob() ? GetJobTitle() : GetFileNameFromPath(GetPathName());
+        text = GetFileNameFromPath(GetPathName());
     else if (IsKey(key, "jobname"))
         text = GetJobTitle();
     else if (IsKey(key, "pathfilename") || IsKey(key, "jobpathfilename"))

@@ -16,3 +16,8 @@ QString JobNotClosedText()
 {
     return QStringLiteral("The open job could not be closed. Nothing else was done.");
 }
+
+QString RecentEntryDroppedText(const QString& name)
+{
+    return QStringLiteral("%1 could not be opened. It is taken off the list of recent files.").arg(name);
+}

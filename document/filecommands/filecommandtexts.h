@@ -10,3 +10,5 @@ QString DeleteJobQuestion();
 QString BackupFileTitle();
 // Shown when the open job refused to close, so that a command stopped short of replacing it.
 QString JobNotClosedText();
+// Shown before a recent-file entry whose job did not open is taken off the list.
+QString RecentEntryDroppedText(const QString& name);

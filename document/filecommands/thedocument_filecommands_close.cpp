@@ -2,6 +2,7 @@
 
 #include "document/thedocument.h"
 
+#include "document/filecommandhost.h"
 #include "document/filecommands/filecommandsteps.h"
 #include "document/filecommands/filecommandtexts.h"
 #include "document/filecommands/jobfileexport.h"
@@ -95,9 +96,13 @@ void CTheDocument::OnFileDelete()
         // The job goes only once its backup is whole.
         if (!::ExportToJobFile(*this, backup, true, true, false))
             return false;
+        const QString deleted = m_impl->GetPathName();
         if (!m_impl->DeleteJob())
             return false;
         m_undoRing.Clear();
+        // An entry left for the job would name nothing that opens.
+        if (m_fileCommandHost)
+            m_fileCommandHost->RemoveFromRecentFileList(deleted);
         return true;
     });
 }

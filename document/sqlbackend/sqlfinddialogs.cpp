@@ -1,7 +1,6 @@
 #include "document/sqlbackend/sqlfinddialogs.h"
 
 #include "document/sqlbackend/sqlconnection.h"
-#include "document/sqlbackend/sqllikepattern.h"
 #include "foundation/errorbox.h"
 #include "shell/controls/dialogitem.h"
 #include "shell/controls/dialogunits.h"
@@ -131,7 +130,9 @@ void CSqlFindDlg::StartSearch(QLineEdit* box, const QString& text)
     m_pending.reset();
     try {
         const auto statement = m_server->Prepare(SearchStatement(box), 1);
-        statement->BindValue(0, sql::Value::FromString(SqlLikePrefixPattern(text)));
+        // A prefix search in which "%" and "_" typed by the user stay wildcards; the text is
+        // bound, never spliced into the statement.
+        statement->BindValue(0, sql::Value::FromString(text + u'%'));
         m_pending = statement->Execute();
     } catch (...) {
         ReportCurrentException();
@@ -244,7 +245,7 @@ std::string CSqlFindImageDlg::SearchStatement(QLineEdit* box) const
     const std::string column = box == m_name ? "Images.Name" : "Images.ID";
     return "SELECT Images.ImageID,Images.Name,Jobs.Name FROM Images LEFT JOIN Jobs ON Jobs.JobID=Images.JobID"
            " WHERE Jobs.IsActive<>0 AND "
-        + column + " LIKE ?" + kSqlLikeEscape + " ORDER BY " + column;
+        + column + " LIKE ? ORDER BY " + column;
 }
 
 void CSqlFindImageDlg::AddRow(sql::Result& row)
@@ -312,7 +313,7 @@ std::string CSqlFindItemDlg::SearchStatement(QLineEdit* box) const
     const std::string id = FieldColumn(m_idField);
     const std::string joins = " LEFT JOIN Folders ON Folders.FolderID=Subjects.FolderID"
                               " LEFT JOIN Jobs ON Jobs.JobID=Subjects.JobID WHERE Jobs.IsActive<>0 AND ";
-    const std::string like = std::string(" LIKE ?") + kSqlLikeEscape;
+    const std::string like = " LIKE ?";
     const std::string places = ",Folders.Name,Jobs.Name FROM ";
     if (box == m_name)
         return "SELECT 1,details.SubjectID,Subjects.SubjectKey," + lastName + "," + firstName + "," + id + places

@@ -216,6 +216,8 @@ public:
     // The SQL path (the job's name and the given key) and the JobID of the job with the key;
     // an empty path and 0 when no job has it.
     std::pair<QString, std::int32_t> FindJobByKey(const QString& key);
+    // The JobID of the job with the name (the lowest when several share it); 0 when none has it.
+    std::int32_t FindJobIdByName(const QString& name);
     // The SQL path of the job with the id; empty for an unknown id.
     QString GetJobPathById(std::int32_t jobId);
     // Makes the job with the id the open one: the open job itself changes nothing; another is

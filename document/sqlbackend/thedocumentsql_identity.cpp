@@ -63,6 +63,20 @@ std::pair<QString, std::int32_t> CTheDocumentSQL::FindJobByKey(const QString& ke
     return {MakeSqlJobPath(name.ToString(), key), id.ToInt()};
 }
 
+std::int32_t CTheDocumentSQL::FindJobIdByName(const QString& name)
+{
+    // Names need not be unique: the lowest id makes the same path open the same job each time.
+    const auto statement =
+        m_connection.Server()->Prepare("SELECT JobID FROM Jobs WHERE Name=? ORDER BY JobID LIMIT 1", 1);
+    statement->BindValue(0, sql::Value::FromString(name));
+    const auto result = statement->Execute();
+    if (!result->Next())
+        return 0;
+    sql::Value id;
+    result->GetColumn(0, &id);
+    return id.ToInt();
+}
+
 QString CTheDocumentSQL::GetJobPathById(std::int32_t jobId)
 {
     const auto statement = m_connection.Server()->Prepare("SELECT Name,JobKey FROM Jobs WHERE JobID=?", 1);

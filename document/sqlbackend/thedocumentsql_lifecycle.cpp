@@ -290,9 +290,10 @@ void CTheDocumentSQL::AnnounceJobSelections(const QString& previousTemplateFolde
 
 bool CTheDocumentSQL::OpenJob(const QString& path, std::int32_t flags)
 {
-    // A path without a key names no job, not the job whose key happens to be empty.
-    const QString key = SplitSqlJobPath(path).second;
-    return OpenSqlJob(key.isEmpty() ? 0 : FindJobByKey(key).second, flags);
+    // A path without a key (the form the path of a job without a key takes) names the job by
+    // its name; an empty key never stands for the job whose key happens to be empty.
+    const auto [name, key] = SplitSqlJobPath(path);
+    return OpenSqlJob(key.isEmpty() ? FindJobIdByName(name) : FindJobByKey(key).second, flags);
 }
 
 bool CTheDocumentSQL::ReopenJob(std::int32_t flags)

@@ -3,7 +3,6 @@
 #include "document/sqldialogs/sqljobselectdlg.h"
 
 #include "document/sql/sqlserver.h"
-#include "document/sqlbackend/sqllikepattern.h"
 #include "foundation/errorbox.h"
 #include "shell/controls/nmhdr.h"
 #include "shell/controls/picklist.h"
@@ -36,13 +35,14 @@ void CSqlJobSelectDlg::RefreshJobList()
     m_pendingStatement.reset();
     ++m_listing;
 
-    std::string statement = std::string("SELECT Name,JobID,JobKey FROM Jobs WHERE Name LIKE ?") + kSqlLikeEscape;
+    std::string statement = "SELECT Name,JobID,JobKey FROM Jobs WHERE Name LIKE ?";
     if (!filter.empty())
         statement += " AND" + filter;
     statement += " AND IsActive!=0 ORDER BY Name,JobID";
     auto prepared = m_connection->Prepare(statement, 1);
-    // The typed text is a prefix, taken literally.
-    prepared->BindValue(0, sql::Value::FromString(SqlLikePrefixPattern(m_jobEdit->text())));
+    // The typed text is a prefix; a "%" or "_" in it is a wildcard the user may type on
+    // purpose. It stays a bound value, so no text of the user becomes part of the statement.
+    prepared->BindValue(0, sql::Value::FromString(m_jobEdit->text() + u'%'));
     m_pendingResult = prepared->Execute();
     m_pendingStatement = std::move(prepared);
     PostListNextRow();

@@ -1,16 +1,31 @@
 #include "foundation/objectmodel/halvendrix.h"
 
 #include "document/thedocument.h"
+#include "foundation/myexception.h"
 #include "foundation/objectmodel/databasemanager.h"
+#include "foundation/objectmodel/objectmodellog.h"
+#include "win/hresult.h"
 
 // Folders, subjects, families and images take their names and keys from the document's
 // operations of their kind for the id, asked anew each time, so that a rename shows at once.
 
 namespace {
 
-CTheDocument& DocumentOf(const DatabaseUser& object)
+// A widget may hold an object after its entity left the job; the back end then refuses the id
+// with E_INVALIDARG. The object answers that with an empty text, so that the refusal never
+// runs into the Qt code that asked (a property read or a slot). Any other failure is real and
+// goes on to the caller.
+template <class Read>
+QString TextOrEmpty(const DatabaseObject& object, Read read)
 {
-    return *object.GetDatabaseManager()->GetDocument();
+    try {
+        return read(*object.GetDatabaseManager()->GetDocument());
+    } catch (const CMyException& error) {
+        if (error.GetHResult() != E_INVALIDARG)
+            throw;
+        qCDebug(lcObjectModel) << "object" << object.GetType() << object.GetId() << "is gone:" << error.what();
+        return QString();
+    }
 }
 
 // The tag selector of an image's name: the name without the file's extension.
@@ -58,12 +73,12 @@ QString Folder::GetId() const
 
 QString Folder::GetName() const
 {
-    return DocumentOf(*this).GetFolderDisplayName(m_id);
+    return TextOrEmpty(*this, [this](CTheDocument& document) { return document.GetFolderDisplayName(m_id); });
 }
 
 QString Folder::GetKey() const
 {
-    return DocumentOf(*this).GetFolderKey(m_id);
+    return TextOrEmpty(*this, [this](CTheDocument& document) { return document.GetFolderKey(m_id); });
 }
 
 Subject::Subject(DatabaseManager* manager, const CObjectID& id)
@@ -84,12 +99,12 @@ QString Subject::GetId() const
 
 QString Subject::GetName() const
 {
-    return DocumentOf(*this).GetSubjectName(m_id);
+    return TextOrEmpty(*this, [this](CTheDocument& document) { return document.GetSubjectName(m_id); });
 }
 
 QString Subject::GetKey() const
 {
-    return DocumentOf(*this).GetSubjectKey(m_id);
+    return TextOrEmpty(*this, [this](CTheDocument& document) { return document.GetSubjectKey(m_id); });
 }
 
 Family::Family(DatabaseManager* manager, const CObjectID& id)
@@ -110,12 +125,12 @@ QString Family::GetId() const
 
 QString Family::GetName() const
 {
-    return DocumentOf(*this).GetFamilyDisplayName(m_id);
+    return TextOrEmpty(*this, [this](CTheDocument& document) { return document.GetFamilyDisplayName(m_id); });
 }
 
 QString Family::GetKey() const
 {
-    return DocumentOf(*this).GetFamilyKey(m_id);
+    return TextOrEmpty(*this, [this](CTheDocument& document) { return document.GetFamilyKey(m_id); });
 }
 
 Image::Image(DatabaseManager* manager, const CObjectID& id)
@@ -136,12 +151,12 @@ QString Image::GetId() const
 
 QString Image::GetName() const
 {
-    return DocumentOf(*this).GetImageName(m_id, kImageTag);
+    return TextOrEmpty(*this, [this](CTheDocument& document) { return document.GetImageName(m_id, kImageTag); });
 }
 
 QString Image::GetKey() const
 {
-    return DocumentOf(*this).GetImageKey(m_id);
+    return TextOrEmpty(*this, [this](CTheDocument& document) { return document.GetImageKey(m_id); });
 }
 
 } // namespace Halvendrix

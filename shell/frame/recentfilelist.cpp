@@ -39,6 +39,22 @@ QString AbbreviateName(const QString& name, int length)
     return head.size() + 1 + tail.size() <= length ? head + u'/' + tail : elements.back();
 }
 
+// The form in which an entry keeps the name: a job file's full path, an SQL job's name as it is.
+QString EntryOf(const QString& name)
+{
+    QString entry = name;
+    if (IsJobFilePath(name))
+        MakeFullPath(entry);
+    return entry;
+}
+
+// Whether the kept entry names the same job as the entry form of a name: a job file without
+// regard to case, an SQL job exactly.
+bool SameJob(const QString& kept, const QString& entry)
+{
+    return kept.compare(entry, IsJobFilePath(entry) ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0;
+}
+
 } // namespace
 
 CMyRecentFileList::CMyRecentFileList(unsigned int firstCommand, const QString& section, const QString& entryFormat,
@@ -53,15 +69,10 @@ CMyRecentFileList::CMyRecentFileList(unsigned int firstCommand, const QString& s
 
 void CMyRecentFileList::Add(const QString& name)
 {
-    QString entry = name;
-    bool (*same)(const QString&, const QString&) = [](const QString& a, const QString& b) { return a == b; };
-    if (IsJobFilePath(name)) {
-        MakeFullPath(entry);
-        same = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; };
-    }
+    const QString entry = EntryOf(name);
     // The last entry is never searched: it is the one that goes when the name is new.
     std::size_t position = 0;
-    while (position + 1 < m_names.size() && !same(m_names[position], entry))
+    while (position + 1 < m_names.size() && !SameJob(m_names[position], entry))
         ++position;
     for (; position > 0; --position)
         m_names[position] = m_names[position - 1];
@@ -74,6 +85,15 @@ void CMyRecentFileList::Remove(int index)
         return;
     m_names.erase(m_names.begin() + index);
     m_names.emplace_back();
+}
+
+void CMyRecentFileList::Remove(const QString& name)
+{
+    const QString entry = EntryOf(name);
+    for (int index = GetSize() - 1; index >= 0; --index) {
+        if (SameJob(m_names[index], entry))
+            Remove(index);
+    }
 }
 
 void CMyRecentFileList::ReadList()

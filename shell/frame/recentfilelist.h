@@ -22,6 +22,8 @@ public:
     // out.
     void Add(const QString& name);
     void Remove(int index);
+    // Drops every entry naming the job, found as Add finds it; the entries below move up.
+    void Remove(const QString& name);
     int GetSize() const { return static_cast<int>(m_names.size()); }
     const QString& operator[](int index) const { return m_names.at(index); }
 

@@ -144,13 +144,15 @@ bool CTavikApp::InitInstance()
         if (!connected && jobTypes == 2)
             return false;
     }
+    bool jobOpened = false;
     if (!commandLine.m_strFileName.isEmpty()) {
-        if (!OpenCommandLineJob(commandLine.m_strFileName))
+        const StartOutcome outcome = OpenCommandLineJob(commandLine.m_strFileName);
+        if (outcome == StartOutcome::Refused)
             return false;
-    } else if (!GetJobFileSettings().FileOnNew) {
-        if (!CreateNewJob())
-            return false;
+        jobOpened = outcome == StartOutcome::Started;
     }
+    if (!jobOpened && !GetJobFileSettings().FileOnNew && CreateNewJob() != StartOutcome::Started)
+        return false;
 
     // The program is always started for a normal window: it is restored, or maximised when it
     // was closed maximised.
@@ -165,25 +167,28 @@ bool CTavikApp::InitInstance()
     return true;
 }
 
-bool CTavikApp::OpenCommandLineJob(const QString& path)
+CTavikApp::StartOutcome CTavikApp::OpenCommandLineJob(const QString& path)
 {
-    // A job the user named and that cannot be opened ends the program, with the reason
-    // shown: the document's own message, or the failure's.
+    // A named job whose open fails with an error (a damaged file, one in use) is passed over
+    // once the error was shown, and the program starts as if no job had been named. Only an
+    // open that answers no, having said why itself, ends the program.
     return StartJob([&] { return m_document->OpenJob(path, kOpenFromCommandLine); });
 }
 
-bool CTavikApp::CreateNewJob()
+CTavikApp::StartOutcome CTavikApp::CreateNewJob()
 {
     return StartJob([&] { return m_document->NewJob(QString(), 0, NewJobParameters(), true); });
 }
 
-bool CTavikApp::StartJob(const std::function<bool()>& start)
+CTavikApp::StartOutcome CTavikApp::StartJob(const std::function<bool()>& start)
 {
     bool started = false;
-    if (!RunUnderStandardHandler([&] { started = start(); }) || !started)
-        return false;
+    if (!RunUnderStandardHandler([&] { started = start(); }))
+        return StartOutcome::Raised;
+    if (!started)
+        return StartOutcome::Refused;
     SetCaptionToJob();
-    return true;
+    return StartOutcome::Started;
 }
 
 void CTavikApp::SetCaptionToJob()

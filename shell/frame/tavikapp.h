@@ -66,8 +66,8 @@ public:
     // document, or null when the job was not opened.
     CTheDocument* OpenDocumentFile(const QString& path);
 
-    // The recent-file entries: each opens its job, and an entry whose job cannot be opened is
-    // dropped.
+    // The recent-file entries: each opens its job, and an entry that did not open is dropped;
+    // when the job itself failed to open, a message says so first.
     bool OnCmdMsg(unsigned int id, CCmdUI* ui) override;
 
     CTheDocument* GetDocument() const { return m_document.get(); }
@@ -77,6 +77,7 @@ public:
     QWidget* GetMainWindow() override;
     void SetCaptionSuffix(const QString& jobFileName) override;
     void AddToRecentFileList(const QString& path) override;
+    void RemoveFromRecentFileList(const QString& path) override;
     CMainFrame_Group* GetMainWnd() const { return m_mainWnd.get(); }
     CMyRecentFileList* GetRecentFileList() const { return m_recentFileList.get(); }
 
@@ -91,13 +92,20 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // How an open by name ended: the job is open, the open job was kept (unsaved work, or
+    // it refused to close), or the named job did not open.
+    enum class OpenOutcome { Opened, Kept, Failed };
+    OpenOutcome OpenJobByName(const QString& path);
     void CreateQtApplication();
     void DestroyMainWindow();
     void OnQueueEmpty();
-    bool OpenCommandLineJob(const QString& path);
-    bool CreateNewJob();
-    // Opens or makes the first job under the standard handler; the caption follows the job.
-    bool StartJob(const std::function<bool()>& start);
+    // How an attempt at the first job ended: the job is there (the caption names it), the
+    // open or new answered no, or it raised an error that the standard handler has shown.
+    enum class StartOutcome { Started, Refused, Raised };
+    StartOutcome OpenCommandLineJob(const QString& path);
+    StartOutcome CreateNewJob();
+    // Opens or makes the first job under the standard handler.
+    StartOutcome StartJob(const std::function<bool()>& start);
     void SetCaptionToJob();
 
     int& m_argc;

@@ -21,15 +21,20 @@
 
 CTheDocument* CTavikApp::OpenDocumentFile(const QString& path)
 {
+    return OpenJobByName(path) == OpenOutcome::Opened ? m_document.get() : nullptr;
+}
+
+CTavikApp::OpenOutcome CTavikApp::OpenJobByName(const QString& path)
+{
     if (!m_document)
-        return nullptr;
-    bool opened = false;
+        return OpenOutcome::Failed;
+    OpenOutcome outcome = OpenOutcome::Kept;
     bool showCaption = false;
     const bool ranToEnd = RunUnderStandardHandler([&] {
         if (!GetJobFileSettings().FileOnNew && !m_document->SaveModified())
             return;
         if (m_document->IsOpen() && m_document->GetPathName().compare(path, Qt::CaseInsensitive) == 0) {
-            opened = true;
+            outcome = OpenOutcome::Opened;
             return;
         }
         // Whatever refuses to close keeps its job: nothing unsaved is given up.
@@ -37,9 +42,10 @@ CTheDocument* CTavikApp::OpenDocumentFile(const QString& path)
             AfxMessageBox(JobNotClosedText(), m_mainWnd.get());
             return;
         }
+        outcome = OpenOutcome::Failed;
         if (!m_document->OpenJob(path, kOpenTemplatesFromJob))
             return;
-        opened = true;
+        outcome = OpenOutcome::Opened;
         showCaption = true;
         AddToRecentFileList(path);
         // An SQL job has no folder; the working folder then stays.
@@ -49,7 +55,7 @@ CTheDocument* CTavikApp::OpenDocumentFile(const QString& path)
     });
     if (showCaption || !ranToEnd)
         SetCaptionToJob();
-    return opened ? m_document.get() : nullptr;
+    return outcome;
 }
 
 bool CTavikApp::OnCmdMsg(unsigned int id, CCmdUI* ui)
@@ -69,8 +75,16 @@ bool CTavikApp::OnCmdMsg(unsigned int id, CCmdUI* ui)
         return true;
     }
     const QString name = (*m_recentFileList)[index];
-    if (!name.isEmpty() && !OpenDocumentFile(name))
-        m_recentFileList->Remove(index);
+    if (name.isEmpty())
+        return true;
+    const OpenOutcome outcome = OpenJobByName(name);
+    if (outcome == OpenOutcome::Opened)
+        return true;
+    // A job that did not open may be gone for good: the user learns why the entry goes, also
+    // when the open failed without a word of its own.
+    if (outcome == OpenOutcome::Failed)
+        AfxMessageBox(RecentEntryDroppedText(name), m_mainWnd.get());
+    m_recentFileList->Remove(index);
     return true;
 }
 
@@ -88,4 +102,10 @@ void CTavikApp::AddToRecentFileList(const QString& path)
 {
     if (m_recentFileList && !path.isEmpty())
         m_recentFileList->Add(path);
+}
+
+void CTavikApp::RemoveFromRecentFileList(const QString& path)
+{
+    if (m_recentFileList && !path.isEmpty())
+        m_recentFileList->Remove(path);
 }

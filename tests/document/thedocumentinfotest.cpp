@@ -60,8 +60,6 @@ TEST_P(DocumentLookup, Answers)
         EXPECT_EQ(result.vt(), VT_EMPTY);
 }
 
-const QString kSqlJobName = QStringLiteral("Spring: Day 1");
-
 INSTANTIATE_TEST_SUITE_P(
     Fields, DocumentLookup,
     ::testing::Values(
@@ -70,9 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"JobName", kJobFileBackEnd, {}, "jobname", 0, QStringLiteral("Spring")},
         LookupCase{"PathFileName", kJobFileBackEnd, {}, "pathfilename", 0, QStringLiteral("D:\\Jobs\\Spring.qzh")},
         LookupCase{"JobPathFileName", kJobFileBackEnd, {}, "JOBPATHFILENAME", 0, QStringLiteral("D:\\Jobs\\Spring.qzh")},
-        LookupCase{"SqlFileNameIsTheJobName", kSqlBackEnd, {}, "filename", 0, kSqlJobName},
+        LookupCase{"SqlFileNameIsTheTextAfterTheLastColon", kSqlBackEnd, {}, "filename", 0, QStringLiteral("ABCD2345")},
         LookupCase{"FileScope", kJobFileBackEnd, "FILE", "filename", 0, QStringLiteral("Spring.qzh")},
-        LookupCase{"SqlFileScope", kSqlBackEnd, "file", "filename", 0, kSqlJobName},
+        LookupCase{"SqlFileScope", kSqlBackEnd, "file", "filename", 0, QStringLiteral("ABCD2345")},
         LookupCase{"Tomorrow", kJobFileBackEnd, {}, "DATE(1)", 0, DateText(kNow.addDays(1))},
         LookupCase{"AMinuteLater", kSqlBackEnd, {}, "time(60)", 0, TimeText(kNow.addSecs(60))},
         LookupCase{"EmptyScopeDate", kJobFileBackEnd, "", "date", 0, DateText(kNow)},

@@ -31,6 +31,11 @@ void RecordingHost::AddToRecentFileList(const QString& path)
     recent.prepend(path);
 }
 
+void RecordingHost::RemoveFromRecentFileList(const QString& path)
+{
+    recent.removeAll(path);
+}
+
 FileCommandTest::FileCommandTest()
 {
     GetDocumentSettings() = DocumentSettings{};

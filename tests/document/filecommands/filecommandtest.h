@@ -54,6 +54,7 @@ public:
     QWidget* GetMainWindow() override { return &window; }
     void SetCaptionSuffix(const QString& jobFileName) override { captions.push_back(jobFileName); }
     void AddToRecentFileList(const QString& path) override;
+    void RemoveFromRecentFileList(const QString& path) override;
 
     QWidget window;
     std::vector<QString> captions;

@@ -128,6 +128,9 @@ TEST_P(SqlDelete, DeletesTheJobOnlyOnceItsBackupIsWhole)
     chooserAnswers = {QStringLiteral("SQL:Autumn:K7QX2M4B")};
     Run(kOpenSql);
     TakeCaptions();
+    const QString path = QStringLiteral("SQL:Autumn:K7QX2M4B");
+    host.recent.append(QStringLiteral("SQL:Winter"));
+    ASSERT_EQ(host.recent.first(), path);
     const QString backup = JobPath(QStringLiteral("Autumn backup.qzh"));
     messageAnswers = {c.answer};
     if (c.chooseBackup)
@@ -148,6 +151,8 @@ TEST_P(SqlDelete, DeletesTheJobOnlyOnceItsBackupIsWhole)
     EXPECT_TRUE(messages.front().startsWith(QStringLiteral("Are you sure you wish to delete this job?")));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Jobs WHERE JobKey='K7QX2M4B'"), c.deleted ? 0 : 1);
     EXPECT_EQ(document->IsOpen(), !c.deleted);
+    EXPECT_EQ(host.recent, c.deleted ? QStringList{QStringLiteral("SQL:Winter")} : QStringList({path, "SQL:Winter"}))
+        << "a deleted job leaves the recent files with it";
     EXPECT_EQ(errors.size(), c.reported ? 1 : 0);
     if (c.chooseBackup && c.answer == QMessageBox::Yes) {
         EXPECT_EQ(dialogTitles, QStringList{QStringLiteral("QZH backup file")});

@@ -20,7 +20,7 @@ namespace {
 using RowList = std::vector<std::string>;
 
 // Spring (active) and Winter (not active), with images whose names hold the characters LIKE
-// reads as wildcards.
+// reads as wildcards, each beside a name that only the wildcard matches.
 class SqlFindImageTest : public sqlnavigationtest::SqlNavigationTest {
 protected:
     void AddRows() override
@@ -57,16 +57,17 @@ TEST_P(SqlFindImageSearchTest, ListsTheImagesOfActiveJobsBeginningWithTheText)
 
 INSTANTIATE_TEST_SUITE_P(Texts, SqlFindImageSearchTest,
     testing::Values(ImageSearchCase{"Prefix", "50", {"50 percent, Spring", "50% off, Spring"}},
-        ImageSearchCase{"PercentIsLiteral", "50%", {"50% off, Spring"}},
-        ImageSearchCase{"UnderscoreIsLiteral", "a_", {"a_b, Spring"}},
-        ImageSearchCase{"QuoteAndEscapeCharacter", "O'Neil!", {"O'Neil!, Spring"}},
+        ImageSearchCase{"PercentIsAWildcard", "50%", {"50 percent, Spring", "50% off, Spring"}},
+        ImageSearchCase{"PercentMatchesWithin", "50% o", {"50% off, Spring"}},
+        ImageSearchCase{"UnderscoreIsAWildcard", "a_", {"a_b, Spring", "axb, Spring"}},
+        ImageSearchCase{"QuoteIsLiteral", "O'Neil!", {"O'Neil!, Spring"}},
         ImageSearchCase{"NoMatch", "zz", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SqlFindImageTest, OneRowIsMadeCurrentAndOkHandsItsIdBack)
 {
     CSqlFindImageDlg dialog(nullptr, BackEnd().Connection());
-    Type(dialog, dialog.NameBox(), QStringLiteral("50%"));
+    Type(dialog, dialog.NameBox(), QStringLiteral("50% o"));
     EXPECT_EQ(dialog.PickList()->GetCurSel(), 0);
     EXPECT_TRUE(dialog.OkButton()->isEnabled());
     QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
@@ -135,7 +136,7 @@ TEST_F(SqlFindImageTest, AFailingSearchIsShownAndTheDialogStaysUsable)
     EXPECT_EQ(errors.size(), 1u);
     EXPECT_FALSE(dialog.IsSearching());
     Run("RENAME TABLE ImagesAway TO Images");
-    Type(dialog, dialog.NameBox(), QStringLiteral("50%"));
+    Type(dialog, dialog.NameBox(), QStringLiteral("50% o"));
     EXPECT_EQ(Rows(dialog), (RowList{"50% off, Spring"}));
 }
 
@@ -191,17 +192,20 @@ TEST_P(SqlFindSubjectSearchTest, ListsTheSubjectsBeginningWithTheText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SqlFindSubjectSearchTest,
-    testing::Values(SubjectSearchCase{"NameUnderscoreIsLiteral", 0, "Smith_",
-                        {"Smith_Jones, Ann, S-100 (Class A) Spring  SMIT0001"}},
-        SubjectSearchCase{"NamePercentIsLiteralAndNoKeyShowsNone", 0, "Smith%", {"Smith%, Cy, P%1 (Class A) Spring"}},
+    testing::Values(SubjectSearchCase{"NameUnderscoreIsAWildcard", 0, "Smith_",
+                        {"Smith_Jones, Ann, S-100 (Class A) Spring  SMIT0001", "Smith%, Cy, P%1 (Class A) Spring",
+                            "Smithx, Bob, S-101 (Class A) Spring  SMIX0002"}},
+        SubjectSearchCase{"NamePercentIsAWildcard", 0, "S%x", {"Smithx, Bob, S-101 (Class A) Spring  SMIX0002"}},
         SubjectSearchCase{"NamesInTheCollationsOrder", 0, "Smith",
             {"Smith_Jones, Ann, S-100 (Class A) Spring  SMIT0001", "Smith%, Cy, P%1 (Class A) Spring",
                 "Smithx, Bob, S-101 (Class A) Spring  SMIX0002"}},
         SubjectSearchCase{"IdShowsTheIdFirst", 1, "S-10",
             {"S-100, Ann, Smith_Jones (Class A) Spring  SMIT0001", "S-101, Bob, Smithx (Class A) Spring  SMIX0002"}},
-        SubjectSearchCase{"IdPercentIsLiteral", 1, "P%", {"P%1, Cy, Smith% (Class A) Spring"}},
+        SubjectSearchCase{"IdPercentIsAWildcard", 1, "S%1",
+            {"S-100, Ann, Smith_Jones (Class A) Spring  SMIT0001", "S-101, Bob, Smithx (Class A) Spring  SMIX0002"}},
         SubjectSearchCase{"KeyShowsTheKeyFirst", 2, "SMIT", {"SMIT0001: Smith_Jones, Ann, S-100 (Class A) Spring"}},
-        SubjectSearchCase{"KeyUnderscoreIsLiteral", 2, "SMI_", {}}),
+        SubjectSearchCase{"KeyUnderscoreIsAWildcard", 2, "SMI_",
+            {"SMIT0001: Smith_Jones, Ann, S-100 (Class A) Spring", "SMIX0002: Smithx, Bob, S-101 (Class A) Spring"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SqlFindSubjectTest, OkFollowsTheCurrentRow)

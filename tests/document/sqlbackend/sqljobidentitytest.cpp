@@ -5,7 +5,6 @@
 #include "document/sql/casename.h"
 #include "document/sqlbackend/sqlfinddialogs.h"
 #include "document/sqlbackend/sqljobpath.h"
-#include "document/sqlbackend/sqllikepattern.h"
 #include "document/sqlbackend/sqlnavigationtest.h"
 #include "foundation/myexception.h"
 #include "shell/barcodeevents.h"
@@ -63,25 +62,6 @@ TEST(SqlJobPath, MakeAndSplitGoRoundTrip)
             << path.toStdString();
     }
 }
-
-struct PatternCase {
-    const char* name;
-    const char* text;
-    const char* pattern;
-};
-
-class SqlLikePrefixPatternTest : public testing::TestWithParam<PatternCase> {};
-
-TEST_P(SqlLikePrefixPatternTest, TakesTheTypedTextLiterally)
-{
-    EXPECT_EQ(SqlLikePrefixPattern(QString::fromUtf8(GetParam().text)).toStdString(), GetParam().pattern);
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, SqlLikePrefixPatternTest,
-    testing::Values(PatternCase{"Plain", "Smith", "Smith%"}, PatternCase{"Percent", "50%", "50!%%"},
-        PatternCase{"Underscore", "a_b", "a!_b%"}, PatternCase{"EscapeCharacter", "Hi!", "Hi!!%"},
-        PatternCase{"QuoteAndBackslash", "O'Ne\\il", "O'Ne\\il%"}, PatternCase{"Empty", "", "%"}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 // --- Look-ups -----------------------------------------------------------------------------
 

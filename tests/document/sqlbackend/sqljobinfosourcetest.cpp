@@ -99,8 +99,8 @@ TEST_P(SqlJobInfoSource, AnswersTheJobsFields)
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, SqlJobInfoSource,
-    ::testing::Values(SqlJobFieldCase{"FileNameIsTheJobName", {}, "filename", QStringLiteral("Spring: Day 1")},
-                      SqlJobFieldCase{"JobFileName", "file", "JobFileName", QStringLiteral("Spring: Day 1")},
+    ::testing::Values(SqlJobFieldCase{"FileNameIsTheTextAfterTheLastColon", {}, "filename", QStringLiteral("ABCD2345")},
+                      SqlJobFieldCase{"JobFileName", "file", "JobFileName", QStringLiteral("ABCD2345")},
                       SqlJobFieldCase{"JobName", {}, "jobname", QStringLiteral("Spring: Day 1")},
                       SqlJobFieldCase{"PathFileName", {}, "PATHFILENAME", QStringLiteral("SQL:Spring: Day 1:ABCD2345")},
                       SqlJobFieldCase{"JobPathFileName", "file", "jobpathfilename",

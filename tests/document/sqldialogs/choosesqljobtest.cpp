@@ -130,12 +130,12 @@ TEST_F(ChooseJob, TheMergeChoiceOffersTheMergeSetup)
         EXPECT_EQ(dialog.SetupLabel()->text(), QStringLiteral("Press to set merge parameters"));
         dialog.SetupButton()->click();
         SelectId(dialog.WorkspaceList(), 0);
-        QTest::keyClicks(dialog.JobEdit(), QStringLiteral("A_"));
+        QTest::keyClicks(dialog.JobEdit(), QStringLiteral("500"));
     });
     QString path;
     ASSERT_TRUE(ChooseSqlJobForMerge(nullptr, QStringLiteral("Merge"), path,
                                      [&](QWidget* dialog) { setupParent = dialog; }));
-    EXPECT_EQ(path, QStringLiteral("SQL:A_B:KEYA_B00"));
+    EXPECT_EQ(path, QStringLiteral("SQL:500 Club:KEY500CL"));
     EXPECT_NE(setupParent, nullptr);
 }
 

@@ -109,8 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ListingCase{"SeasonWorkspaceAndAccount", "Smi", 1, 1, 1, {"Smith"}},
                       ListingCase{"OtherSeason", "Smi", 2, 0, 0, {}},
                       ListingCase{"EmptyTextListsEveryJobOfTheSeason", "", 2, 0, 0, {"Smart"}},
-                      ListingCase{"PercentIsLiteral", "50%", 0, 0, 0, {"50% Off"}},
-                      ListingCase{"UnderscoreIsLiteral", "A_B", 0, 0, 0, {"A_B"}}),
+                      ListingCase{"PercentIsAWildcard", "50%", 0, 0, 0, {"50% Off", "500 Club"}},
+                      ListingCase{"PercentMatchesWithin", "5%b", 0, 0, 0, {"500 Club"}},
+                      ListingCase{"UnderscoreIsAWildcard", "A_B", 0, 0, 0, {"A_B", "AxB"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(JobDialog, OpenModeListsThePlacementsWithAnyOnTop)

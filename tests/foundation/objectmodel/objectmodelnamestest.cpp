@@ -96,6 +96,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "KI"}),
     [](const auto& info) { return std::string(info.param.test); });
 
+// A widget may still hold the object of an entity the job no longer has; asking it must not
+// raise the back end's refusal of the id into the caller (a property read or a slot).
+TEST_P(ObjectModelNamed, AnswersEmptyOnceItsEntityIsRemoved)
+{
+    const auto object = GetParam().get(*manager);
+    backEnd->GetEntities().Clear();
+    QString name = QStringLiteral("unset");
+    QString key = QStringLiteral("unset");
+    EXPECT_NO_THROW(name = object->GetName());
+    EXPECT_NO_THROW(key = object->GetKey());
+    EXPECT_EQ(name, QString());
+    EXPECT_EQ(key, QString());
+}
+
 TEST_F(ObjectModelNames, AnUnknownFolderHasNoName)
 {
     EXPECT_EQ(manager->GetFolder(QStringLiteral("F9"))->GetName(), QString());

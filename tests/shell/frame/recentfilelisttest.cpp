@@ -67,6 +67,17 @@ TEST_F(RecentFileList, FindsAJobFileAgainByItsFullPathWithoutCase)
     EXPECT_EQ(Entries(), QStringList({QDir::tempPath() + QStringLiteral("/SPRING.qzh"), "SQL:B", "", ""}));
 }
 
+TEST_F(RecentFileList, RemovesAJobByItsNameAsAddFindsIt)
+{
+    const QString path = QDir::tempPath() + QStringLiteral("/Spring.qzh");
+    for (const QString& name : {QStringLiteral("SQL:A"), path, QStringLiteral("SQL:a"), QStringLiteral("SQL:B")})
+        m_list.Add(name);
+    m_list.Remove(QDir::tempPath() + QStringLiteral("/./SPRING.qzh"));
+    m_list.Remove(QStringLiteral("SQL:A"));
+    m_list.Remove(QStringLiteral("SQL:Nowhere"));
+    EXPECT_EQ(Entries(), QStringList({"SQL:B", "SQL:a", "", ""})) << "the entries below move up";
+}
+
 TEST_F(RecentFileList, IsKeptInItsSection)
 {
     m_list.Add(QStringLiteral("SQL:A"));

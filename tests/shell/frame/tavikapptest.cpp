@@ -11,6 +11,8 @@
 #include "shell/frame/windowstate.h"
 
 #include "document/backendkinds.h"
+#include "document/filecommands/filecommandtexts.h"
+#include "document/jobpaths.h"
 #include "document/thedocument.h"
 #include "registry/profile.h"
 
@@ -19,6 +21,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -26,6 +29,8 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -337,15 +342,61 @@ TEST_F(ApplicationTest, CommandLineFlagsBecomeEventsOnceTheMainWindowIsThere)
     EXPECT_TRUE(app.GetDocument()->IsOpen()) << "flags name no job";
 }
 
-TEST_F(ApplicationTest, AJobOnTheCommandLineThatCannotBeOpenedIsReportedAndEndsTheStart)
+// A job the program cannot open: a job file (in the test's folder, with the given bytes or
+// none) or an SQL job, which these tests have no back end for, so that its open answers no.
+struct UnopenableJob {
+    const char* name;
+    const char* job;
+    const char* bytes;
+};
+
+void PrintTo(const UnopenableJob& c, std::ostream* os) { *os << c.name; }
+
+class UnopenableJobTest : public ApplicationTest, public ::testing::WithParamInterface<UnopenableJob> {
+protected:
+    QString Job()
+    {
+        const QString job = QString::fromUtf8(GetParam().job);
+        if (IsSqlJobPath(job))
+            return job;
+        const QString path = m_jobs.filePath(job);
+        if (GetParam().bytes) {
+            QFile file(path);
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(GetParam().bytes);
+        }
+        return path;
+    }
+};
+
+const UnopenableJob kMissingFile{"MissingFile", "missing/Spring.qzh", nullptr};
+const UnopenableJob kDamagedFile{"DamagedFile", "Damaged.qzh", "not a job file at all, just some bytes"};
+const UnopenableJob kSqlJob{"SqlJob", "SQL:Spring:ABCDEFGH", nullptr};
+
+using CommandLineJob = UnopenableJobTest;
+
+// An open that fails with an error is passed over once the error was shown; only one that
+// answers no ends the start.
+TEST_P(CommandLineJob, AnErrorIsShownAndANewJobTakesItsPlaceButANoEndsTheStart)
 {
     WriteProfileInt(kSettings, QStringLiteral("JobTypes"), 3);
-    CTavikApp& app = Start({m_jobs.filePath(QStringLiteral("missing/Spring.qzh"))});
-    EXPECT_FALSE(app.InitInstance());
-    EXPECT_FALSE(m_messages.isEmpty());
-    EXPECT_FALSE(app.GetDocument()->IsOpen()) << "no empty job in its place";
-    EXPECT_TRUE(m_log.parameters.isEmpty());
+    const bool answersNo = IsSqlJobPath(QString::fromUtf8(GetParam().job));
+    CTavikApp& app = Start({Job(), QStringLiteral("/abc")});
+    ASSERT_EQ(app.InitInstance(), !answersNo);
+    if (answersNo) {
+        EXPECT_FALSE(app.GetDocument()->IsOpen()) << "no empty job in its place";
+        EXPECT_TRUE(m_log.parameters.isEmpty());
+        return;
+    }
+    EXPECT_EQ(m_messages.size(), 1) << m_messages.join(u'\n').toStdString();
+    ASSERT_TRUE(app.GetDocument()->IsOpen());
+    EXPECT_TRUE(app.GetDocument()->GetPathName().isEmpty()) << "a new empty job";
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Brevanto - ") + app.GetDocument()->GetJobFileName());
+    EXPECT_EQ(m_log.parameters, QStringList{QStringLiteral("abc")}) << "the start went on to its end";
 }
+
+INSTANTIATE_TEST_SUITE_P(Jobs, CommandLineJob, ::testing::Values(kMissingFile, kDamagedFile, kSqlJob),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ApplicationTest, WithoutAConnectionOnlySqlJobsEndTheStart)
 {
@@ -370,18 +421,29 @@ TEST_F(ApplicationTest, FileOnNewStartsWithoutAJob)
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Brevanto"));
 }
 
-TEST_F(ApplicationTest, ARecentEntryWhoseJobCannotBeOpenedIsDropped)
+using RecentEntry = UnopenableJobTest;
+
+// Whether the open fails with an error or answers no without a word, the user is told before
+// the entry goes.
+TEST_P(RecentEntry, WhoseJobDoesNotOpenIsDroppedOnceAMessageSaysSo)
 {
     WriteProfileInt(kSettings, QStringLiteral("JobTypes"), 3);
-    WriteProfileString(QStringLiteral("Recent File List"), QStringLiteral("File1"),
-                       m_jobs.filePath(QStringLiteral("gone.qzh")));
+    const QString job = Job();
+    const QString other = QStringLiteral("SQL:Autumn:K7QX2M4B");
+    WriteProfileString(QStringLiteral("Recent File List"), QStringLiteral("File1"), job);
+    WriteProfileString(QStringLiteral("Recent File List"), QStringLiteral("File2"), other);
     CTavikApp& app = Start();
     ASSERT_TRUE(app.InitInstance());
-    ASSERT_FALSE((*app.GetRecentFileList())[0].isEmpty());
+    ASSERT_EQ((*app.GetRecentFileList())[0], job);
+    m_messages.clear();
     EXPECT_TRUE(DispatchCommand(Frame(), ID_FILE_MRU_FILE1));
-    EXPECT_TRUE((*app.GetRecentFileList())[0].isEmpty());
-    EXPECT_FALSE(m_messages.isEmpty()) << "the failure is reported";
+    ASSERT_FALSE(m_messages.isEmpty());
+    EXPECT_EQ(m_messages.back(), RecentEntryDroppedText(job));
+    EXPECT_EQ((*app.GetRecentFileList())[0], other) << "the entries below move up";
 }
+
+INSTANTIATE_TEST_SUITE_P(Jobs, RecentEntry, ::testing::Values(kMissingFile, kDamagedFile, kSqlJob),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ApplicationTest, IdlePassesComeWhileTheQueueIsEmpty)
 {

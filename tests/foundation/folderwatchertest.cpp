@@ -49,6 +49,12 @@ void Count(std::uint32_t value)
     calls.finished = true;
 }
 
+bool WriteFile(const QString& path, QIODevice::OpenMode mode, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(mode) && file.write(bytes) == bytes.size();
+}
+
 class FolderWatcherTest : public ::testing::Test {
 protected:
     static constexpr std::uint32_t kValue = 1;
@@ -79,15 +85,34 @@ protected:
 
     QString Path(const QString& relative) const { return m_folder.filePath(relative); }
 
+    // Starts the watcher over the test's folder and makes a change whose callback stays
+    // inside until ReleaseTheCallback; true once the callback is inside.
+    bool StartWithACallbackHeld()
+    {
+        m_watcher.AddFolder(m_folder.path());
+        m_watcher.Start();
+        {
+            std::lock_guard lock(calls().lock);
+            calls().hold = true;
+        }
+        if (!WriteFile(Path(QStringLiteral("held.qxw")), QIODevice::WriteOnly, "x"))
+            return false;
+        std::unique_lock lock(calls().lock);
+        return calls().changed.wait_for(lock, kDeadline, [&] { return calls().inside; });
+    }
+
+    void ReleaseTheCallback()
+    {
+        {
+            std::lock_guard lock(calls().lock);
+            calls().hold = false;
+        }
+        calls().changed.notify_all();
+    }
+
     QTemporaryDir m_folder;
     CFolderWatcher m_watcher{Count, kValue};
 };
-
-bool WriteFile(const QString& path, QIODevice::OpenMode mode, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(mode) && file.write(bytes) == bytes.size();
-}
 
 TEST_F(FolderWatcherTest, ReportsAFileCreatedChangedAndRemovedThreeFoldersDeep)
 {
@@ -154,17 +179,7 @@ TEST_F(FolderWatcherTest, StartsAgainAfterStop)
 
 TEST_F(FolderWatcherTest, StopWaitsForARunningCallback)
 {
-    m_watcher.AddFolder(m_folder.path());
-    m_watcher.Start();
-    {
-        std::lock_guard lock(calls().lock);
-        calls().hold = true;
-    }
-    ASSERT_TRUE(WriteFile(Path(QStringLiteral("held.qxw")), QIODevice::WriteOnly, "x"));
-    {
-        std::unique_lock lock(calls().lock);
-        ASSERT_TRUE(calls().changed.wait_for(lock, kDeadline, [&] { return calls().inside; }));
-    }
+    ASSERT_TRUE(StartWithACallbackHeld());
 
     bool finishedWhenStopped = false;
     std::thread stopper([&] {
@@ -172,30 +187,16 @@ TEST_F(FolderWatcherTest, StopWaitsForARunningCallback)
         std::lock_guard lock(calls().lock);
         finishedWhenStopped = calls().finished;
     });
-    {
-        std::lock_guard lock(calls().lock);
-        calls().hold = false;
-    }
-    calls().changed.notify_all();
+    ReleaseTheCallback();
     stopper.join();
     EXPECT_TRUE(finishedWhenStopped);
 }
 
 TEST_F(FolderWatcherTest, StopsFromTwoThreadsAtOnceEndTheWorkerOnce)
 {
-    m_watcher.AddFolder(m_folder.path());
-    m_watcher.Start();
     // A callback held inside the worker keeps the first Stop waiting for it, so that the
     // second comes while the worker is still there.
-    {
-        std::lock_guard lock(calls().lock);
-        calls().hold = true;
-    }
-    ASSERT_TRUE(WriteFile(Path(QStringLiteral("held.qxw")), QIODevice::WriteOnly, "x"));
-    {
-        std::unique_lock lock(calls().lock);
-        ASSERT_TRUE(calls().changed.wait_for(lock, kDeadline, [&] { return calls().inside; }));
-    }
+    ASSERT_TRUE(StartWithACallbackHeld());
 
     std::mutex failuresLock;
     std::vector<std::string> failures;
@@ -211,11 +212,7 @@ TEST_F(FolderWatcherTest, StopsFromTwoThreadsAtOnceEndTheWorkerOnce)
     std::thread second(stop);
     // Time for both to reach the worker; a shorter wait only makes the test weaker.
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    {
-        std::lock_guard lock(calls().lock);
-        calls().hold = false;
-    }
-    calls().changed.notify_all();
+    ReleaseTheCallback();
     first.join();
     second.join();
     EXPECT_TRUE(failures.empty()) << failures.front();

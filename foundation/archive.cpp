@@ -107,53 +107,53 @@ void Archive::WriteCount(std::uint32_t count)
     }
 }
 
-bool Archive::ReadStringHeader(std::int32_t& count)
+bool Archive::ReadStringHeader(std::uint32_t& count)
 {
-    count = ReadCount();
-    const bool wide = count == -1;
+    std::int32_t stored = ReadCount();
+    const bool wide = stored == -1;
     if (wide)
-        count = ReadCount();
-    // Only one marker may open a string, and no length is negative: anything else is a
-    // damaged record, not a string.
-    if (count < 0)
-        throw BadSchema(__FILE__, __LINE__);
+        stored = ReadCount();
+    // The count is the stored u32 whatever its top bit says, and a second marker stands for
+    // the largest count: a damaged record then runs into the end of the data (EndOfFile)
+    // like any other string that is longer than what is left.
+    count = static_cast<std::uint32_t>(stored);
     return wide;
 }
 
 void Archive::ReadString(std::string& text)
 {
-    std::int32_t count = 0;
+    std::uint32_t count = 0;
     if (ReadStringHeader(count)) {
         std::u16string units;
-        ReadGrowing(*this, units, static_cast<std::size_t>(count), true);
+        ReadGrowing(*this, units, std::size_t{count}, true);
         text = codepage::ToAnsi(FromUtf16(units));
     } else {
-        ReadGrowing(*this, text, static_cast<std::size_t>(count), true);
+        ReadGrowing(*this, text, std::size_t{count}, true);
     }
 }
 
 void Archive::ReadString(std::u16string& text)
 {
-    std::int32_t count = 0;
+    std::uint32_t count = 0;
     if (ReadStringHeader(count)) {
-        ReadGrowing(*this, text, static_cast<std::size_t>(count), true);
+        ReadGrowing(*this, text, std::size_t{count}, true);
     } else {
         std::string bytes;
-        ReadGrowing(*this, bytes, static_cast<std::size_t>(count), true);
+        ReadGrowing(*this, bytes, std::size_t{count}, true);
         text = codepage::FromAnsi(bytes).toStdU16String();
     }
 }
 
 void Archive::ReadString(QString& text)
 {
-    std::int32_t count = 0;
+    std::uint32_t count = 0;
     if (ReadStringHeader(count)) {
         std::u16string units;
-        ReadGrowing(*this, units, static_cast<std::size_t>(count), false);
+        ReadGrowing(*this, units, std::size_t{count}, false);
         text = FromUtf16(units);
     } else {
         std::string bytes;
-        ReadGrowing(*this, bytes, static_cast<std::size_t>(count), false);
+        ReadGrowing(*this, bytes, std::size_t{count}, false);
         text = codepage::FromAnsi(bytes);
     }
 }

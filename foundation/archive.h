@@ -110,7 +110,7 @@ private:
     void ReadByteRun(QByteArray& bytes, std::uint32_t length);
     // Reads a string's count, past the UTF-16 marker when there is one; true for the UTF-16
     // form.
-    bool ReadStringHeader(std::int32_t& count);
+    bool ReadStringHeader(std::uint32_t& count);
     void WriteUtf16(const char16_t* units, std::size_t length);
     void WriteNarrowed(const char16_t* units, std::size_t length);
 };

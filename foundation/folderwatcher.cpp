@@ -1,5 +1,7 @@
 #include "foundation/folderwatcher.h"
 
+#include "foundation/foundationlog.h"
+
 #include <QDirIterator>
 #include <QFile>
 
@@ -135,8 +137,13 @@ void Watch(int stopEvent, std::unique_ptr<TreeNotifications> notifications, CFol
     // A negative descriptor is left out of the wait, which then waits on the stop event alone.
     pollfd waits[2] = {{stopEvent, POLLIN, 0}, {notifications->Descriptor(), POLLIN, 0}};
     for (;;) {
-        if (poll(waits, 2, -1) < 0)
-            continue;
+        if (poll(waits, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            // Any other failure comes back on every call: the watch ends rather than spin.
+            qCWarning(lcFoundation) << "the folder watch ends: waiting for changes failed:" << qt_error_string(errno);
+            return;
+        }
         if (waits[0].revents != 0)
             break;
         if (waits[1].revents & POLLIN) {
@@ -192,6 +199,8 @@ void CFolderWatcher::Start()
 
 void CFolderWatcher::Stop()
 {
+    // Held while the worker ends, so that a Start or Stop on another thread waits for it.
+    std::lock_guard lock(m_lock);
     if (!m_worker.joinable())
         return;
     const std::uint64_t signal = 1;

@@ -13,7 +13,7 @@
 // A single worker thread waits for the system's notifications and runs the callback once
 // per batch, so a burst of file activity may give one call or several. Because that call is
 // on the worker, it has to be quick and keep away from widgets; hand real work to the
-// user-interface thread.
+// user-interface thread. Nor may it call this watcher: Stop waits for it.
 //
 // To watch a different set of folders: Stop, ClearFolders, AddFolder for each, then Start.
 // There is no limit on the number of folders.
@@ -39,13 +39,14 @@ public:
     // runs.
     void Start();
     // Ends the worker and waits for it without a time limit, also for a callback that runs;
-    // nothing without a worker.
+    // nothing without a worker. A worker whose wait for changes failed has ended by itself
+    // (the failure is logged); Stop then only collects it.
     void Stop();
 
 private:
     const Callback m_callback;
     const std::uint32_t m_value;
-    std::mutex m_lock; // guards m_folders
+    std::mutex m_lock; // guards m_folders and m_worker
     QStringList m_folders;
     std::thread m_worker;
     // The stop event: an event descriptor the worker waits on beside its notifications,

@@ -59,8 +59,9 @@ void CTheDocument::OnFileSave()
     RunFileCommand([this] {
         if (!m_impl || IsBusy())
             return false;
-        // A titled job without changes is on disk as it stands: nothing is written.
-        if ((m_impl->IsModified() || m_impl->IsUntitled()) && !m_impl->Save())
+        // Saved whether or not it changed: the file takes the open count raised at open, and
+        // the save events tell those who keep something of their own in the job.
+        if (!m_impl->Save())
             return false;
         AddToRecentFileList(m_impl->GetPathName());
         return true;

@@ -12,6 +12,7 @@
 #include "document/jobfile/jobfilecopy.h"
 #include "document/jobfile/jobfiledialogs.h"
 #include "document/jobfile/jobfileevents.h"
+#include "document/jobfile/jobfilelog.h"
 #include "document/jobfile/jobfilemessages.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "document/jobfile/jobfilestorage.h"
@@ -290,6 +291,10 @@ bool CTheDocumentQZH::OpenJob(const QString& path, std::int32_t flags)
     FileOpenEvent opened;
     Document()->Fire(opened);
     FireOpenedEvents(packSetBefore, templateFolderBefore);
+    // Fixed image numbers last only until the job is opened again: from then on the group
+    // images are numbered by their place in the list. The renumbering itself joins here with
+    // the image lists; the flag goes now, and with the next save from the file too.
+    m_attributes.IndexedImages = false;
     return true;
 }
 
@@ -367,6 +372,11 @@ bool CTheDocumentQZH::SaveJobAs()
         m_root.Reset();
         hr = jobfile::MoveFileReplacing(m_tempPath, chosen);
         if (SUCCEEDED(hr)) {
+            // The temporary file was private to its maker; as the user's job file it takes
+            // what any new file of the user gets, as a file Save As creates does.
+            if (const HRESULT mode = jobfile::GiveNewFileMode(chosen); FAILED(mode))
+                qCWarning(lcJobFile) << "cannot give" << chosen << "the permissions of a new file:"
+                                     << Qt::hex << static_cast<std::uint32_t>(mode);
             // The job lives in the chosen file from here on, even when it cannot be opened.
             m_tempPath.clear();
             m_path = chosen;

@@ -32,15 +32,17 @@ const SaveFormat* FindSaveFormat(int code)
     return found == std::end(kSaveFormats) ? nullptr : found;
 }
 
-constexpr int kStandardJpegLevel = 2;
+// What a JPEG save without a quality of its own gets.
+constexpr int kStandardJpegQuality = 90;
 
 } // namespace
 
-int JpegQuality(int level)
+int JpegQuality(int argument)
 {
-    if (level <= 0)
-        level = kStandardJpegLevel;
-    return std::clamp(100 - 5 * std::min(level, 100), 5, 100);
+    // The argument is one above the JPEG quality, so that 0 can stand for "none given".
+    if (argument <= 0)
+        return kStandardJpegQuality;
+    return std::min(argument - 1, 100);
 }
 
 HRESULT Encode(Picture& picture, int format, int bits, int quality, QByteArray* bytes)

@@ -11,7 +11,7 @@ namespace qyvImage::detail {
 // the encoder refuses the pixels.
 HRESULT Encode(Picture& picture, int format, int bits, int quality, QByteArray* bytes);
 
-// The JPEG quality (1 to 100) of a quality argument of kFormatJpeg.
-int JpegQuality(int level);
+// The JPEG quality (0 to 100) of a quality argument of kFormatJpeg.
+int JpegQuality(int argument);
 
 } // namespace qyvImage::detail

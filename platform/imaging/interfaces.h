@@ -28,9 +28,9 @@ constexpr std::int32_t kBitsColour = 24;
 constexpr std::int32_t kBitsAlpha = 32;
 
 // Format codes of the save calls.
-// A JPEG file. The quality argument is a compression level: 1 is the finest, each step
-// above lowers the JPEG quality by 5 points (2 gives 90, 10 gives 50, 19 and above give 5);
-// 0 or less means the standard level 2. A picture with alpha loses it (composed onto white).
+// A JPEG file. The quality argument is the JPEG quality plus one (81 gives quality 80, 101
+// and above give 100); 0 or less means the standard quality 90. A picture with alpha loses
+// it (composed onto white).
 constexpr std::int32_t kFormatJpeg = 10;
 // A lossless PNG file; the quality argument is not used.
 constexpr std::int32_t kFormatLossless = 17;

@@ -188,13 +188,39 @@ TEST(ArchiveString, ShortCharactersRaiseEndOfFile)
     }
 }
 
-TEST(ArchiveString, ASecondMarkerIsADamagedRecord)
+// Damaged string records whose count names more than the data holds, whatever the count's
+// top bit: each must read as a short read into every kind of target.
+struct DamagedString {
+    const char* name;
+    Bytes stored;
+};
+
+void PrintTo(const DamagedString& c, std::ostream* os) { *os << c.name; }
+
+class DamagedStrings : public ::testing::TestWithParam<DamagedString> {};
+
+TEST_P(DamagedStrings, ReadAsAShortRead)
 {
-    testbytes::Blob readerBlob({0xFF, 0xFE, 0xFF, 0xFF, 0xFE, 0xFF, 0x41, 0x00});
+    testbytes::Blob readerBlob(GetParam().stored);
     ArchiveMemory& reader = readerBlob.archive;
+    std::string narrow;
+    EXPECT_THROW(reader.ReadString(narrow), Archive::EndOfFile);
+    reader.Seek(0, Archive::Begin);
+    std::u16string wide;
+    EXPECT_THROW(reader.ReadString(wide), Archive::EndOfFile);
+    reader.Seek(0, Archive::Begin);
     QString text;
-    EXPECT_THROW(reader.ReadString(text), Archive::BadSchema);
+    EXPECT_THROW(reader.ReadString(text), Archive::EndOfFile);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , DamagedStrings,
+    ::testing::Values(
+        DamagedString{"SecondUtf16Marker", {0xFF, 0xFE, 0xFF, 0xFF, 0xFE, 0xFF, 0x41, 0x00}},
+        DamagedString{"EightBitCountOfTwoToThe31", {0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x80, 0x41}},
+        DamagedString{"EightBitCountOfAllOnes", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x41}},
+        DamagedString{"Utf16CountOfTwoToThe31", {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x80, 0x41, 0x00}}),
+    [](const auto& info) { return Name(info.param.name); });
 
 // --- fixed fields, schema words and byte arrays ---
 

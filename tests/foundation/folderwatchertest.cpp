@@ -8,8 +8,15 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
+#include <exception>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -42,6 +49,12 @@ void Count(std::uint32_t value)
     calls.finished = true;
 }
 
+bool WriteFile(const QString& path, QIODevice::OpenMode mode, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(mode) && file.write(bytes) == bytes.size();
+}
+
 class FolderWatcherTest : public ::testing::Test {
 protected:
     static constexpr std::uint32_t kValue = 1;
@@ -72,15 +85,34 @@ protected:
 
     QString Path(const QString& relative) const { return m_folder.filePath(relative); }
 
+    // Starts the watcher over the test's folder and makes a change whose callback stays
+    // inside until ReleaseTheCallback; true once the callback is inside.
+    bool StartWithACallbackHeld()
+    {
+        m_watcher.AddFolder(m_folder.path());
+        m_watcher.Start();
+        {
+            std::lock_guard lock(calls().lock);
+            calls().hold = true;
+        }
+        if (!WriteFile(Path(QStringLiteral("held.qxw")), QIODevice::WriteOnly, "x"))
+            return false;
+        std::unique_lock lock(calls().lock);
+        return calls().changed.wait_for(lock, kDeadline, [&] { return calls().inside; });
+    }
+
+    void ReleaseTheCallback()
+    {
+        {
+            std::lock_guard lock(calls().lock);
+            calls().hold = false;
+        }
+        calls().changed.notify_all();
+    }
+
     QTemporaryDir m_folder;
     CFolderWatcher m_watcher{Count, kValue};
 };
-
-bool WriteFile(const QString& path, QIODevice::OpenMode mode, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(mode) && file.write(bytes) == bytes.size();
-}
 
 TEST_F(FolderWatcherTest, ReportsAFileCreatedChangedAndRemovedThreeFoldersDeep)
 {
@@ -147,17 +179,7 @@ TEST_F(FolderWatcherTest, StartsAgainAfterStop)
 
 TEST_F(FolderWatcherTest, StopWaitsForARunningCallback)
 {
-    m_watcher.AddFolder(m_folder.path());
-    m_watcher.Start();
-    {
-        std::lock_guard lock(calls().lock);
-        calls().hold = true;
-    }
-    ASSERT_TRUE(WriteFile(Path(QStringLiteral("held.qxw")), QIODevice::WriteOnly, "x"));
-    {
-        std::unique_lock lock(calls().lock);
-        ASSERT_TRUE(calls().changed.wait_for(lock, kDeadline, [&] { return calls().inside; }));
-    }
+    ASSERT_TRUE(StartWithACallbackHeld());
 
     bool finishedWhenStopped = false;
     std::thread stopper([&] {
@@ -165,13 +187,89 @@ TEST_F(FolderWatcherTest, StopWaitsForARunningCallback)
         std::lock_guard lock(calls().lock);
         finishedWhenStopped = calls().finished;
     });
-    {
-        std::lock_guard lock(calls().lock);
-        calls().hold = false;
-    }
-    calls().changed.notify_all();
+    ReleaseTheCallback();
     stopper.join();
     EXPECT_TRUE(finishedWhenStopped);
+}
+
+TEST_F(FolderWatcherTest, StopsFromTwoThreadsAtOnceEndTheWorkerOnce)
+{
+    // A callback held inside the worker keeps the first Stop waiting for it, so that the
+    // second comes while the worker is still there.
+    ASSERT_TRUE(StartWithACallbackHeld());
+
+    std::mutex failuresLock;
+    std::vector<std::string> failures;
+    const auto stop = [&] {
+        try {
+            m_watcher.Stop();
+        } catch (const std::exception& e) {
+            std::lock_guard lock(failuresLock);
+            failures.emplace_back(e.what());
+        }
+    };
+    std::thread first(stop);
+    std::thread second(stop);
+    // Time for both to reach the worker; a shorter wait only makes the test weaker.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ReleaseTheCallback();
+    first.join();
+    second.join();
+    EXPECT_TRUE(failures.empty()) << failures.front();
+    EXPECT_TRUE(calls().finished);
+}
+
+// What the watcher logs, for a test to wait for.
+struct Logged {
+    std::mutex lock;
+    std::condition_variable changed;
+    std::vector<QString> warnings;
+};
+
+Logged g_logged;
+
+void KeepWatcherWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtWarningMsg || !context.category || std::strcmp(context.category, "brevanto.foundation") != 0)
+        return;
+    std::lock_guard lock(g_logged.lock);
+    g_logged.warnings.push_back(message);
+    g_logged.changed.notify_all();
+}
+
+TEST_F(FolderWatcherTest, AWaitThatFailsEndsTheWatchAndIsLogged)
+{
+    ASSERT_TRUE(QDir(m_folder.path()).mkpath(QStringLiteral("jobs")));
+    m_watcher.AddFolder(Path(QStringLiteral("jobs")));
+    m_watcher.Start();
+    {
+        std::lock_guard lock(g_logged.lock);
+        g_logged.warnings.clear();
+    }
+    const QtMessageHandler previous = qInstallMessageHandler(KeepWatcherWarning);
+    // With fewer descriptors allowed than the worker waits on, its next wait fails (EINVAL),
+    // and keeps failing until the limit is back.
+    rlimit files {};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
+    rlimit one = files;
+    one.rlim_cur = 1;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &one), 0);
+    // A new folder wakes the worker and takes no descriptor of this thread.
+    const QByteArray folder = QFile::encodeName(Path(QStringLiteral("jobs/new")));
+    const bool made = ::mkdir(folder.constData(), 0700) == 0;
+    bool logged = false;
+    {
+        std::unique_lock lock(g_logged.lock);
+        logged = g_logged.changed.wait_for(lock, kDeadline, [] { return !g_logged.warnings.empty(); });
+    }
+    setrlimit(RLIMIT_NOFILE, &files);
+    qInstallMessageHandler(previous);
+    ASSERT_TRUE(made);
+    ASSERT_TRUE(logged) << "the worker did not give up";
+    EXPECT_TRUE(g_logged.warnings.front().contains(QStringLiteral("folder watch ends")))
+        << g_logged.warnings.front().toStdString();
+    // The worker has ended by itself: Stop only collects it.
+    m_watcher.Stop();
 }
 
 TEST(FolderWatcher, WithoutFoldersOrWithOnlyMissingOnesStopsAtOnce)

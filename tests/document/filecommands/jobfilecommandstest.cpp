@@ -3,9 +3,12 @@
 #include "document/documentevents.h"
 #include "document/documentsettings.h"
 #include "document/jobfile/jobfilesettings.h"
+#include "document/jobfile/jobfilestorage.h"
+#include "document/jobfile/qzhstreams.h"
 #include "document/jobfile/thedocumentqzh.h"
 #include "document/jobpaths.h"
 #include "document/sqljobchooser.h"
+#include "foundation/archivestream.h"
 #include "foundation/eventbus.h"
 
 #include <gtest/gtest.h>
@@ -17,16 +20,35 @@
 namespace filecommandtest {
 namespace {
 
-// Counts the saves a document fires.
+// Counts the saves a document fires: their start and their end.
 class SaveCounter : public EventSink {
 public:
     bool OnEvent(EventSource*, Event& event) override
     {
         saves += dynamic_cast<FileSavingEvent*>(&event) ? 1 : 0;
+        saved += dynamic_cast<FileSavedEvent*>(&event) ? 1 : 0;
         return false;
     }
     int saves = 0;
+    int saved = 0;
 };
+
+// The open count a job file that nothing holds open has stored in its header.
+std::uint32_t StoredOpenCount(const QString& path)
+{
+    ComPtr<IStorage> root;
+    ComPtr<IStream> stream;
+    EXPECT_EQ(jobfile::OpenJobFileForReading(path, false, root), S_OK) << path.toStdString();
+    if (!root || FAILED(root->OpenStream(jobfile::Utf16(QStringLiteral("@Header")), STGM_SHARE_EXCLUSIVE | STGM_READ,
+                                         stream.ReleaseAndGetAddressOf()))) {
+        ADD_FAILURE() << "no header in " << path.toStdString();
+        return 0;
+    }
+    ArchiveStream archive(stream.Get());
+    QzhHeader header;
+    ReadHeaderStream(archive, header);
+    return header.OpenCount;
+}
 
 using JobFileCommands = FileCommandTest;
 
@@ -143,25 +165,26 @@ TEST_F(JobFileCommands, CloseWithFileOnNewSavesWithoutAsking)
     EXPECT_EQ(counter.saves, 1);
 }
 
-TEST_F(JobFileCommands, SaveWritesOnlyAModifiedJob)
+TEST_F(JobFileCommands, SaveWritesTheJobModifiedOrNot)
 {
     const QString path = MakeJobFile(QStringLiteral("Spring.qzh"));
-    ASSERT_TRUE(document->OpenJob(path, kOpenTemplatesFromJob));
-    const QByteArray before = FileBytes(path);
-    SaveCounter counter;
-    document->Connect(&counter);
-
-    Run(kSave);
-    EXPECT_EQ(counter.saves, 0);
-    EXPECT_EQ(FileBytes(path), before) << "an unmodified file is not written";
-    EXPECT_EQ(host.recent, QStringList{path});
-    EXPECT_EQ(TakeCaptions(), std::vector<QString>{QStringLiteral("Spring.qzh")});
-
-    jobFile->SetModified();
-    Run(kSave);
-    EXPECT_EQ(counter.saves, 1);
-    EXPECT_FALSE(jobFile->IsModified());
-    document->Disconnect(&counter);
+    ASSERT_EQ(StoredOpenCount(path), 1u);
+    for (const bool modified : {false, true}) {
+        ASSERT_TRUE(document->OpenJob(path, kOpenTemplatesFromJob));
+        jobFile->SetModified(modified);
+        SaveCounter counter;
+        document->Connect(&counter);
+        Run(kSave);
+        document->Disconnect(&counter);
+        EXPECT_EQ(counter.saves, 1) << modified;
+        EXPECT_EQ(counter.saved, 1) << modified;
+        EXPECT_FALSE(jobFile->IsModified());
+        EXPECT_EQ(host.recent, QStringList{path});
+        EXPECT_EQ(TakeCaptions(), std::vector<QString>{QStringLiteral("Spring.qzh")});
+        ASSERT_TRUE(document->CloseJob());
+    }
+    // Each open raised the count, and each save stored it.
+    EXPECT_EQ(StoredOpenCount(path), 3u);
 }
 
 TEST_F(JobFileCommands, SaveAsMovesTheJobToTheChosenFile)

@@ -41,6 +41,12 @@ QByteArray HeaderBytes(std::uint16_t schema, const QString& key = QStringLiteral
     });
 }
 
+// A header whose key is stored as the given bytes, with a few bytes of text after them.
+QByteArray KeyStoredAs(const QByteArray& count)
+{
+    return HeaderBytes(0x0100).left(8 + 16 + 2) + count + QByteArray("KEY23456");
+}
+
 struct HeaderCase {
     const char* name;
     std::function<QByteArray()> header; // no value: the file has no "@Header"
@@ -88,7 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  IDS_FILE_INVALID},
                       HeaderCase{"ShorterThanTheMagic", [] { return QByteArray("@qz"); }, IDS_FILE_INVALID},
                       HeaderCase{"CutInsideTheKey", [] { return HeaderBytes(0x0100).left(8 + 16 + 2 + 1 + 3); },
-                                 IDS_FILE_INVALID}),
+                                 IDS_FILE_INVALID},
+                      HeaderCase{"KeyCountOfTwoToThe31",
+                                 [] { return KeyStoredAs(QByteArray::fromHex("FFFFFF00000080")); }, IDS_FILE_INVALID},
+                      HeaderCase{"KeyWithASecondUtf16Marker",
+                                 [] { return KeyStoredAs(QByteArray::fromHex("FFFEFFFFFEFF")); }, IDS_FILE_INVALID}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using JobFileFormat = JobFileTest;
@@ -161,6 +171,26 @@ TEST_F(JobFileFormat, ThePresetsOfTheAspectRatiosStreamWinOverTheCopyInTheAttrib
     JobAttributes read;
     ReadAttributesStream(archive, read);
     EXPECT_EQ(read.AspectRatios, Guides("own stream"));
+}
+
+TEST_F(JobFileFormat, AJobWithFixedImageNumbersLosesThemWhenOpened)
+{
+    const QString path = PathOf(QStringLiteral("job.qzh"));
+    JobAttributes attributes;
+    attributes.IndexedImages = true;
+    WriteFileStreams(path, {{QStringLiteral("@Header"), HeaderBytes(0x0100)},
+                            {QStringLiteral("@Attributes"),
+                             Encoded([&](Archive& archive) { WriteAttributesStream(archive, attributes); })}});
+    ASSERT_TRUE(backEnd.OpenJob(path, 0));
+    EXPECT_FALSE(backEnd.HasIndexedImages(-2));
+    EXPECT_FALSE(backEnd.IsModified());
+    ASSERT_TRUE(backEnd.Save());
+    ASSERT_TRUE(backEnd.CloseJob());
+    ArchiveMemory archive = Over(StreamOf(path, QStringLiteral("@Attributes")));
+    JobAttributes read;
+    read.IndexedImages = true;
+    ReadAttributesStream(archive, read);
+    EXPECT_FALSE(read.IndexedImages);
 }
 
 TEST_F(JobFileFormat, ANewJobMadeEmptyKeepsThePresetsOfTheJobBefore)

@@ -12,9 +12,15 @@
 #include "resources/stringtable.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSignalSpy>
+
+#include <ios>
+#include <ostream>
+#include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -61,6 +67,57 @@ TEST_F(JobFileLifecycle, SavingAnUntitledJobAsksForThePathAndTheTemporaryFileGoe
     ASSERT_TRUE(backEnd.CloseJob());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("Spring.qzh")});
 }
+
+// The process's umask for the guard's life.
+class UmaskGuard {
+public:
+    explicit UmaskGuard(mode_t mask) : m_before(::umask(mask)) {}
+    ~UmaskGuard() { ::umask(m_before); }
+    UmaskGuard(const UmaskGuard&) = delete;
+    UmaskGuard& operator=(const UmaskGuard&) = delete;
+
+private:
+    mode_t m_before;
+};
+
+mode_t PermissionsOf(const QString& path)
+{
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+    return st.st_mode & 07777;
+}
+
+struct UmaskCase {
+    const char* name;
+    mode_t umask;
+};
+
+void PrintTo(const UmaskCase& c, std::ostream* os) { *os << c.name; }
+
+class FirstSavePermissions : public JobFileTest, public ::testing::WithParamInterface<UmaskCase> {};
+
+// An untitled job lives in a private temporary file until its first save; the job file it
+// then becomes must be like any other new file of the user, and like one Save As makes.
+TEST_P(FirstSavePermissions, AreThoseOfANewFileOfTheUser)
+{
+    const UmaskGuard umask(GetParam().umask);
+    const mode_t expected = 0666 & ~GetParam().umask;
+    ASSERT_TRUE(backEnd.NewJob(QString(), 0, {}, false));
+    const QString first = PathOf(QStringLiteral("first.qzh"));
+    dialogAnswers.push_back(QStringList{first});
+    ASSERT_TRUE(backEnd.Save());
+    const QString second = PathOf(QStringLiteral("second.qzh"));
+    dialogAnswers.push_back(QStringList{second});
+    ASSERT_TRUE(backEnd.SaveJobAs());
+    ASSERT_TRUE(backEnd.CloseJob());
+    EXPECT_EQ(PermissionsOf(first), expected) << std::oct << PermissionsOf(first);
+    EXPECT_EQ(PermissionsOf(second), expected) << std::oct << PermissionsOf(second);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FirstSavePermissions,
+                         ::testing::Values(UmaskCase{"Usual", 022}, UmaskCase{"GroupReadsOnly", 027},
+                                           UmaskCase{"GroupWrites", 002}, UmaskCase{"Private", 077}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(JobFileLifecycle, AnUntitledJobThatIsNotSavedLeavesNoFileBehind)
 {

@@ -47,7 +47,7 @@ TEST_P(FileRoundTrip, LoadsTheFileAndSavesItLosslessly)
     EXPECT_EQ(ShapeOf(again.Get()), (Shape{40, 30, 24}));
     EXPECT_EQ(LinesOf(again.Get()), loaded);
 
-    ASSERT_EQ(image->SaveToFile(folder.Path("saved.jpg").c_str(), kFormatJpeg, 24, 1), S_OK);
+    ASSERT_EQ(image->SaveToFile(folder.Path("saved.jpg").c_str(), kFormatJpeg, 24, 96), S_OK);
     ComPtr<IBitmapPersist> jpeg = NewImage();
     ASSERT_EQ(jpeg->LoadFromFile(folder.Path("saved.jpg").c_str(), 0), S_OK);
     EXPECT_LE(MeanDifference(LinesOf(jpeg.Get()), loaded), kJpegMeanDifference);
@@ -139,13 +139,57 @@ TEST(Saving, WritesTheRequestedDepth)
     EXPECT_EQ(ShapeOf(ImageOf(Saved(image.Get(), kFormatAsIs, 24, 2)).Get()), (Shape{6, 4, 32}));
 }
 
-TEST(Saving, JpegLevelsGoFromFineToCoarse)
+// The quantisation tables of a JPEG file (its DQT segments, markers included): they are
+// what the quality it was written at decides.
+QByteArray QuantisationTables(const QByteArray& jpeg)
 {
-    const std::pair<int, int> levels[] = {{-1, 90}, {0, 90}, {1, 95}, {2, 90}, {10, 50}, {19, 5}, {81, 5}};
-    for (const auto& [level, quality] : levels)
-        EXPECT_EQ(detail::JpegQuality(level), quality) << level;
+    QByteArray tables;
+    int at = 2; // past the start-of-image marker
+    while (at + 4 <= jpeg.size() && static_cast<std::uint8_t>(jpeg[at]) == 0xFF) {
+        const auto marker = static_cast<std::uint8_t>(jpeg[at + 1]);
+        if (marker == 0xDA) // the scan: no table follows
+            break;
+        const int length = (static_cast<std::uint8_t>(jpeg[at + 2]) << 8) | static_cast<std::uint8_t>(jpeg[at + 3]);
+        if (marker == 0xDB)
+            tables += jpeg.mid(at, 2 + length);
+        at += 2 + length;
+    }
+    return tables;
+}
+
+struct JpegQualityCase {
+    const char* name;
+    int argument;
+    int quality; // the quality Qt's own writer is asked for
+};
+
+void PrintTo(const JpegQualityCase& c, std::ostream* os) { *os << c.name; }
+
+class JpegQualityArgument : public ::testing::TestWithParam<JpegQualityCase> {};
+
+TEST_P(JpegQualityArgument, WritesTheTablesOfQtsQuality)
+{
+    const QImage picture = Gradient(64, 48);
+    ComPtr<IBitmapPersist> image = ImageOf(Encoded(picture, "png"));
+    const QByteArray saved = Saved(image.Get(), kFormatJpeg, 24, GetParam().argument);
+    const QByteArray expected = QuantisationTables(Encoded(picture, "jpeg", GetParam().quality));
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(QuantisationTables(saved).toHex().toStdString(), expected.toHex().toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(, JpegQualityArgument,
+                         ::testing::Values(JpegQualityCase{"EightyOneGivesEighty", 81, 80},
+                                           JpegQualityCase{"OneGivesZero", 1, 0},
+                                           JpegQualityCase{"AHundredAndOneGivesAHundred", 101, 100},
+                                           JpegQualityCase{"AboveTheTopGivesAHundred", 500, 100},
+                                           JpegQualityCase{"ZeroGivesTheStandardNinety", 0, 90},
+                                           JpegQualityCase{"BelowZeroGivesTheStandardNinety", -1, 90}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Saving, AHigherJpegQualityArgumentKeepsMore)
+{
     ComPtr<IBitmapPersist> image = ImageOf(Encoded(Pattern(64, 64), "png"));
-    EXPECT_GT(Saved(image.Get(), kFormatJpeg, 0, 1).size(), Saved(image.Get(), kFormatJpeg, 0, 10).size());
+    EXPECT_GT(Saved(image.Get(), kFormatJpeg, 0, 96).size(), Saved(image.Get(), kFormatJpeg, 0, 11).size());
 }
 
 struct SaveFailure {

@@ -2,7 +2,7 @@
 
 #include "codepage/codepage.h"
 #include "foundation/sourceplace.h"
-#include "foundation/systemmessagea.h"
+#include "win/systemmessage.h"
 
 namespace {
 

@@ -40,11 +40,14 @@ void Check(HRESULT hr, int line)
         throw CMyException(hr, "hr", __FILE__, line);
 }
 
-// "<what failed> Error: <the system's text for the code>".
-QString StorageMessage(unsigned int textId, HRESULT hr)
+// "<what failed> Error: <the system's text for the code>", the file's path in the text's
+// place for a file ("%1 could not be found.").
+QString StorageMessage(unsigned int textId, HRESULT hr, const QString& path)
 {
-    return LoadStringResource(textId) + u' ' + LoadStringResource(IDS_ERROR) + QStringLiteral(": ")
-        + win::SystemMessageText(hr);
+    QString systemText;
+    const QStringList inserts{path};
+    FormatSystemMessageW(hr, &inserts, systemText);
+    return LoadStringResource(textId) + u' ' + LoadStringResource(IDS_ERROR) + QStringLiteral(": ") + systemText;
 }
 
 bool IsTransacted(IStorage* root)
@@ -90,16 +93,6 @@ void WriteOrRevert(IStorage* root, Write write)
 HRESULT CancelResult(jobfile::BusyIndicator& busy)
 {
     return busy.WasCanceled() ? E_ABORT : S_OK;
-}
-
-// A new random GUID (version 4).
-JobFileId NewFileId()
-{
-    JobFileId id;
-    RandomBytes(id.data(), id.size());
-    id[7] = static_cast<std::uint8_t>((id[7] & 0x0F) | 0x40);
-    id[8] = static_cast<std::uint8_t>((id[8] & 0x3F) | 0x80);
-    return id;
 }
 
 // A parameter converted to the type; a value that does not convert raises its COM error.
@@ -175,7 +168,7 @@ bool CTheDocumentQZH::NewJob(const QString& path, std::int32_t flags, const NewJ
     if (const HRESULT hr = jobfile::CreateJobFile(target, (flags & kCreateDirect) == 0, root); FAILED(hr)) {
         if (!tempPath.isEmpty())
             jobfile::RemoveFile(tempPath);
-        throw CMyException(hr, StorageMessage(IDS_CANNOT_CREATE_FILE, hr));
+        throw CMyException(hr, StorageMessage(IDS_CANNOT_CREATE_FILE, hr, target));
     }
 
     // A failure on the way removes the half-made file and leaves no job open.
@@ -197,7 +190,7 @@ bool CTheDocumentQZH::NewJob(const QString& path, std::int32_t flags, const NewJ
         QzhHeader header;
         const auto fileKey = Parameter(parameters, "FileKey", VT_BSTR);
         header.FileKey = fileKey ? oleauto::ToQString(fileKey->get().bstrVal) : MakeRandomCode();
-        header.FileId = NewFileId();
+        header.FileId = NewRandomGuid();
         header.OpenCount = 1;
 
         m_root = std::move(root);
@@ -255,9 +248,13 @@ void CTheDocumentQZH::OpenRootStorage(const QString& path, bool readOnly)
             readOnly = true;
         }
     }
+    // The storage answers "already exists" for a file that is there but no compound file:
+    // for the user it is simply no job file.
+    if (hr == STG_E_FILEALREADYEXISTS)
+        throw CMyException(E_FILE_INVALID, LoadStringResource(IDS_FILE_INVALID));
     if (FAILED(hr)) {
         throw CMyException(hr, hr == STG_E_LOCKVIOLATION ? LoadStringResource(IDS_FILE_IN_USE)
-                                                          : StorageMessage(IDS_CANNOT_OPEN_FILE, hr));
+                                                          : StorageMessage(IDS_CANNOT_OPEN_FILE, hr, path));
     }
     m_root = std::move(root);
     m_readOnly = readOnly;
@@ -394,7 +391,7 @@ bool CTheDocumentQZH::SaveJobAs()
             jobfile::RemoveFile(chosen);
     }
     if (FAILED(hr))
-        throw CMyException(hr, StorageMessage(IDS_CANNOT_SAVE_FILE, hr));
+        throw CMyException(hr, StorageMessage(IDS_CANNOT_SAVE_FILE, hr, chosen));
 
     if (!written) {
         // The job stays in its old file until the new one holds it whole: a cancel or a

@@ -3,6 +3,9 @@
 #include "document/thedocument.h"
 #include "foundation/objectmodel/databasemanager.h"
 
+#include <algorithm>
+#include <array>
+
 // Folders, subjects, families and images take their names and keys from the document's
 // operations of their kind for the id, asked anew each time, so that a rename shows at once.
 
@@ -15,6 +18,34 @@ CTheDocument& DocumentOf(const DatabaseUser& object)
 
 // The tag selector of an image's name: the name without the file's extension.
 constexpr bool kImageTag = false;
+
+using DocumentText = QString (*)(CTheDocument& document, const CObjectID& id);
+
+struct KindTexts {
+    std::int32_t type;
+    DocumentText name;
+    DocumentText key;
+};
+
+constexpr std::array kKindTexts = {
+    KindTexts{Halvendrix::Folder::Type,
+              [](CTheDocument& document, const CObjectID& id) { return document.GetFolderDisplayName(id); },
+              [](CTheDocument& document, const CObjectID& id) { return document.GetFolderKey(id); }},
+    KindTexts{Halvendrix::Subject::Type,
+              [](CTheDocument& document, const CObjectID& id) { return document.GetSubjectName(id); },
+              [](CTheDocument& document, const CObjectID& id) { return document.GetSubjectKey(id); }},
+    KindTexts{Halvendrix::Family::Type,
+              [](CTheDocument& document, const CObjectID& id) { return document.GetFamilyDisplayName(id); },
+              [](CTheDocument& document, const CObjectID& id) { return document.GetFamilyKey(id); }},
+    KindTexts{Halvendrix::Image::Type,
+              [](CTheDocument& document, const CObjectID& id) { return document.GetImageName(id, kImageTag); },
+              [](CTheDocument& document, const CObjectID& id) { return document.GetImageKey(id); }},
+};
+
+constexpr const KindTexts& TextsOf(std::int32_t type)
+{
+    return *std::find_if(kKindTexts.begin(), kKindTexts.end(), [type](const KindTexts& k) { return k.type == type; });
+}
 
 } // namespace
 
@@ -40,108 +71,21 @@ QString Job::GetKey() const
     return QString();
 }
 
-Folder::Folder(DatabaseManager* manager, const CObjectID& id)
-    : ObjectWithOrders(manager)
-    , m_id(id)
+template <class Base, std::int32_t KindType>
+QString Entity<Base, KindType>::GetName() const
 {
+    return TextsOf(Type).name(DocumentOf(*this), m_id);
 }
 
-std::int32_t Folder::GetType() const
+template <class Base, std::int32_t KindType>
+QString Entity<Base, KindType>::GetKey() const
 {
-    return Type;
+    return TextsOf(Type).key(DocumentOf(*this), m_id);
 }
 
-QString Folder::GetId() const
-{
-    return m_id;
-}
-
-QString Folder::GetName() const
-{
-    return DocumentOf(*this).GetFolderDisplayName(m_id);
-}
-
-QString Folder::GetKey() const
-{
-    return DocumentOf(*this).GetFolderKey(m_id);
-}
-
-Subject::Subject(DatabaseManager* manager, const CObjectID& id)
-    : ObjectWithOrders(manager)
-    , m_id(id)
-{
-}
-
-std::int32_t Subject::GetType() const
-{
-    return Type;
-}
-
-QString Subject::GetId() const
-{
-    return m_id;
-}
-
-QString Subject::GetName() const
-{
-    return DocumentOf(*this).GetSubjectName(m_id);
-}
-
-QString Subject::GetKey() const
-{
-    return DocumentOf(*this).GetSubjectKey(m_id);
-}
-
-Family::Family(DatabaseManager* manager, const CObjectID& id)
-    : ObjectWithOrders(manager)
-    , m_id(id)
-{
-}
-
-std::int32_t Family::GetType() const
-{
-    return Type;
-}
-
-QString Family::GetId() const
-{
-    return m_id;
-}
-
-QString Family::GetName() const
-{
-    return DocumentOf(*this).GetFamilyDisplayName(m_id);
-}
-
-QString Family::GetKey() const
-{
-    return DocumentOf(*this).GetFamilyKey(m_id);
-}
-
-Image::Image(DatabaseManager* manager, const CObjectID& id)
-    : ObjectWithDetails(manager)
-    , m_id(id)
-{
-}
-
-std::int32_t Image::GetType() const
-{
-    return Type;
-}
-
-QString Image::GetId() const
-{
-    return m_id;
-}
-
-QString Image::GetName() const
-{
-    return DocumentOf(*this).GetImageName(m_id, kImageTag);
-}
-
-QString Image::GetKey() const
-{
-    return DocumentOf(*this).GetImageKey(m_id);
-}
+template class Entity<ObjectWithOrders, Folder::Type>;
+template class Entity<ObjectWithOrders, Subject::Type>;
+template class Entity<ObjectWithOrders, Family::Type>;
+template class Entity<ObjectWithDetails, Image::Type>;
 
 } // namespace Halvendrix

@@ -123,4 +123,21 @@ TEST(SharpenValues, LoadsDefaultsAndRefusesAnotherKernelSize)
     EXPECT_TRUE(loaded.on);
 }
 
+TEST(SharpenValuesSubsection, SavedAndLoadedUnderSharpen)
+{
+    TemporarySettingsFolder settings;
+    SharpenValues saved;
+    saved.on = true;
+    saved.kernel = 5;
+    saved.strength = 80;
+    SaveSharpenValues("Disk Import", saved);
+    EXPECT_EQ(GetProfileInt("Disk Import\\Sharpen", "Kernel", 0), 5);
+
+    SharpenValues loaded;
+    LoadSharpenValues("Disk Import", loaded);
+    EXPECT_TRUE(loaded.on);
+    EXPECT_EQ(loaded.kernel, 5);
+    EXPECT_EQ(loaded.strength, 80);
+}
+
 } // namespace

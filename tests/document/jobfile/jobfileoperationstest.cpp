@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <pwd.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -222,6 +223,52 @@ TEST_F(JobFileOperations, AnOpenThatFailsOtherwiseNamesTheSystemsReason)
     EXPECT_TRUE(text.startsWith(LoadStringResource(IDS_CANNOT_OPEN_FILE) + " Error: ")) << text.toStdString();
     EXPECT_GT(text.size(), (LoadStringResource(IDS_CANNOT_OPEN_FILE) + " Error: ").size());
 }
+
+// An open that fails says which file and why, in the user's terms.
+struct OpenFailureCase {
+    const char* name;
+    // Puts what the case needs at the path; nothing for a missing file.
+    void (*prepare)(const QString& path);
+    HRESULT code;
+    QString (*text)(const QString& path);
+};
+
+class OpenFailures : public JobFileTest, public ::testing::WithParamInterface<OpenFailureCase> {};
+
+TEST_P(OpenFailures, SayWhatIsWrongWithTheFile)
+{
+    const QString path = PathOf(QStringLiteral("job.qzh"));
+    GetParam().prepare(path);
+    const auto [hr, text] = OpenFailure(backEnd, path, 0);
+    EXPECT_EQ(hr, GetParam().code);
+    EXPECT_EQ(text, GetParam().text(path));
+    EXPECT_FALSE(backEnd.IsOpen());
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QString NotAJobFile(const QString&)
+{
+    return LoadStringResource(IDS_FILE_INVALID);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OpenFailures,
+    ::testing::Values(
+        OpenFailureCase{"MissingFileIsNamed", [](const QString&) {}, STG_E_FILENOTFOUND,
+                        [](const QString& path) {
+                            return LoadStringResource(IDS_CANNOT_OPEN_FILE) + " Error: " + path + " could not be found.";
+                        }},
+        OpenFailureCase{"TextFileIsNoJobFile", [](const QString& path) { WriteFile(path, "not a job\n"); },
+                        E_FILE_INVALID, NotAJobFile},
+        OpenFailureCase{"EmptyFileIsNoJobFile", [](const QString& path) { WriteFile(path, QByteArray()); },
+                        E_FILE_INVALID, NotAJobFile}),
+    [](const ::testing::TestParamInfo<OpenFailureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(JobFileOperations, AFileOpenedReadOnlyOnRequestSharesWithOtherReadersAndIsNeverWritten)
 {

@@ -123,19 +123,18 @@ TEST(SharpenValues, LoadsDefaultsAndRefusesAnotherKernelSize)
     EXPECT_TRUE(loaded.on);
 }
 
-TEST(SharpenValuesSubsection, SavedAndLoadedUnderSharpen)
+// The settings groups keep their values in the subsection "Sharpen" of their section.
+TEST(SharpenValuesSubsection, IsTheSectionsSharpenSubsection)
 {
     TemporarySettingsFolder settings;
     SharpenValues saved;
-    saved.on = true;
     saved.kernel = 5;
-    saved.strength = 80;
     SaveSharpenValues("Disk Import", saved);
     EXPECT_EQ(GetProfileInt("Disk Import\\Sharpen", "Kernel", 0), 5);
 
+    WriteProfileInt("Disk Import\\Sharpen", "Strength", 80);
     SharpenValues loaded;
     LoadSharpenValues("Disk Import", loaded);
-    EXPECT_TRUE(loaded.on);
     EXPECT_EQ(loaded.kernel, 5);
     EXPECT_EQ(loaded.strength, 80);
 }

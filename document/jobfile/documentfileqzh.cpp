@@ -33,11 +33,15 @@
 
 namespace {
 
-// Storage failures carry the expression text "hr", whatever the check tested.
-void Check(HRESULT hr, int line)
+// Storage failures carry the expression text "hr", whatever the check tested, and the file's
+// path in place of the system text's insert when the failure is about a file.
+void Check(HRESULT hr, int line, const QString& path = QString())
 {
-    if (FAILED(hr))
+    if (SUCCEEDED(hr))
+        return;
+    if (path.isEmpty())
         throw CMyException(hr, "hr", __FILE__, line);
+    throw CMyException(hr, "hr", __FILE__, line, QStringList{path});
 }
 
 // "<what failed> Error: <the system's text for the code>", the file's path in the text's
@@ -421,7 +425,7 @@ bool CTheDocumentQZH::SaveJobAs()
 bool CTheDocumentQZH::SaveCopyTo(const QString& path)
 {
     ComPtr<IStorage> copy;
-    Check(jobfile::CreateJobFile(path, false, copy), __LINE__);
+    Check(jobfile::CreateJobFile(path, false, copy), __LINE__, path);
     HRESULT hr = m_root ? m_root->CopyTo(copy.Get()) : E_POINTER;
     if (SUCCEEDED(hr))
         hr = copy->Commit(STGC_DEFAULT);
@@ -488,25 +492,25 @@ bool CTheDocumentQZH::Compact()
     jobfile::BusyIndicator busy(IDS_COMPACTING_FILE);
     const QString compacted = path + QStringLiteral(".cmp");
     ComPtr<IStorage> source;
-    Check(jobfile::OpenJobFileExclusive(path, source), __LINE__);
+    Check(jobfile::OpenJobFileExclusive(path, source), __LINE__, path);
     bool made = false;
     try {
         ComPtr<IStorage> target;
-        Check(jobfile::CreateJobFile(compacted, false, target), __LINE__);
+        Check(jobfile::CreateJobFile(compacted, false, target), __LINE__, compacted);
         made = true;
         Check(jobfile::CopyElements(source.Get(), target.Get(), [&busy] { return CancelResult(busy); }), __LINE__);
         Check(target->Commit(STGC_DEFAULT), __LINE__);
         target.Reset();
         // The copy must read back whole before it takes the job file's place.
         ComPtr<IStorage> copy;
-        Check(jobfile::OpenJobFileForReading(compacted, false, copy), __LINE__);
+        Check(jobfile::OpenJobFileForReading(compacted, false, copy), __LINE__, compacted);
         const HRESULT same = jobfile::CompareElementTrees(source.Get(), copy.Get());
         Check(same == S_FALSE ? STG_E_DOCFILECORRUPT : same, __LINE__);
         copy.Reset();
         source.Reset();
         // The last moment the user can still keep the file as it was.
         Check(CancelResult(busy), __LINE__);
-        Check(jobfile::ReplaceFileAtomically(compacted, path), __LINE__);
+        Check(jobfile::ReplaceFileAtomically(compacted, path), __LINE__, path);
     } catch (...) {
         if (made)
             jobfile::RemoveFile(compacted);
@@ -522,7 +526,7 @@ bool CTheDocumentQZH::DeleteJob()
     if (!CloseJob())
         return false;
     if (!path.isEmpty())
-        Check(jobfile::RemoveFile(path), __LINE__);
+        Check(jobfile::RemoveFile(path), __LINE__, path);
     return true;
 }
 

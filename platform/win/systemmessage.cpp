@@ -166,10 +166,10 @@ bool FormatSystemMessageW(HRESULT code, const QStringList* arguments, QString& t
     return FormatSystemMessageW(code, arguments, text, error);
 }
 
-bool FormatSystemMessageA(HRESULT code, std::string& text)
+bool FormatSystemMessageA(HRESULT code, std::string& text, const QStringList* arguments)
 {
     QString wide;
-    const bool found = FormatSystemMessageW(code, nullptr, wide);
+    const bool found = FormatSystemMessageW(code, arguments, wide);
     text = found ? codepage::ToAnsi(wide) : std::string();
     return found && !text.empty();
 }

@@ -28,9 +28,10 @@ QString SystemMessageTextOrUnknown(HRESULT code);
 bool FormatSystemMessageW(HRESULT code, const QStringList* arguments, QString& text);
 bool FormatSystemMessageW(HRESULT code, const QStringList* arguments, QString& text, DWORD& error);
 
-// The text in the 8-bit code page, trailing line breaks removed, inserts as they are. False,
-// with the text emptied, when there is no text for the code.
-bool FormatSystemMessageA(HRESULT code, std::string& text);
+// The text in the 8-bit code page, trailing line breaks removed, inserts filled as
+// FormatSystemMessageW fills them. False, with the text emptied, when there is no text for the
+// code or an insert has no argument.
+bool FormatSystemMessageA(HRESULT code, std::string& text, const QStringList* arguments = nullptr);
 
 // The interface facility's codes from 0x200 up belong to the components that raise them (the
 // program's own codes among them): the system table has no text for them, and asking it

@@ -133,6 +133,22 @@ TEST_F(JobFileOperations, SaveCopyToCopiesWhatTheFileHoldsNow)
     EXPECT_EQ(HeaderOf(StreamOf(copy, QStringLiteral("@Header"))).FileKey, saved);
 }
 
+TEST_F(JobFileOperations, ASaveCopyIntoAMissingFolderNamesThePath)
+{
+    const QString path = PathOf(QStringLiteral("job.qzh"));
+    MakeSavedJob(path);
+    ASSERT_TRUE(backEnd.OpenJob(path, 0));
+    const QString copy = PathOf(QStringLiteral("none/copy.qzh"));
+    try {
+        backEnd.SaveCopyTo(copy);
+        FAIL() << "no exception";
+    } catch (const CMyException& e) {
+        EXPECT_EQ(e.GetHResult(), STG_E_PATHNOTFOUND);
+        EXPECT_TRUE(QString::fromLatin1(e.what()).startsWith("The path " + copy + " could not be found. "))
+            << e.what();
+    }
+}
+
 TEST_F(JobFileOperations, CompactRewritesTheFileSmallerWithTheSameContentAndClosesTheJob)
 {
     const QString path = PathOf(QStringLiteral("job.qzh"));

@@ -3,6 +3,7 @@
 #include "codepage/codepage.h"
 #include "com/errorinfo.h"
 #include "foundation/comerrortext.h"
+#include "foundation/foundationlog.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 #include "win/systemmessage.h"
@@ -27,7 +28,7 @@ void PresentInMessageBox(const QString& caption, const QString& text)
     auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!application) {
         // Without a widget application there is nothing to show a box on.
-        qWarning("%s: %s", qUtf8Printable(caption), qUtf8Printable(text));
+        qCWarning(lcFoundation, "%s: %s", qUtf8Printable(caption), qUtf8Printable(text));
         return;
     }
     const auto show = [caption, text] {

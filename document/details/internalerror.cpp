@@ -2,6 +2,7 @@
 
 #include "codepage/codepage.h"
 #include "document/details/bugdialog.h"
+#include "document/details/documentdetailslog.h"
 #include "foundation/sourceplace.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
@@ -51,7 +52,7 @@ int PresentInBugDialog(const QString& caption, const QString& message, const QSt
     auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!application) {
         // Without a widget application there is nothing to show the dialog on.
-        qWarning("%s: %s", qUtf8Printable(caption), qUtf8Printable(details));
+        qCWarning(lcDocumentDetails, "%s: %s", qUtf8Printable(caption), qUtf8Printable(details));
         return QDialog::Rejected;
     }
     int result = QDialog::Rejected;

@@ -1,5 +1,7 @@
 #include "document/sql/schemaversion.h"
 
+#include "document/sql/sqllog.h"
+#include "foundation/capturedexception.h"
 #include "foundation/leadinginteger.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
@@ -26,6 +28,7 @@ int CheckSchemaVersion(sql::Server& connection)
                 compatibility = static_cast<std::uint32_t>(level.ToInt());
         }
     } catch (...) {
+        qCWarning(lcSql).noquote() << "The schema version could not be read:" << DescribeCurrentException();
         return SchemaUnreadable;
     }
     if (program > version)

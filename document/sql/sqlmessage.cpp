@@ -1,5 +1,6 @@
 #include "document/sql/sqlmessage.h"
 
+#include "document/sql/sqllog.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 
@@ -21,7 +22,7 @@ void ShowMessageBox(const QString& text)
 {
     // Without a GUI application there is no one to show a box to.
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        qWarning().noquote() << text;
+        qCWarning(lcSql).noquote() << text;
         return;
     }
     QMessageBox box(QMessageBox::Warning, LoadStringResource(AFX_IDS_APP_TITLE), text, QMessageBox::Ok,

@@ -1,11 +1,11 @@
 #include "document/documentruntime.h"
 
 #include "document/documentruntime_p.h"
+#include "foundation/leadinginteger.h"
 #include "foundation/randomnumbers.h"
 
 #include <QRegularExpression>
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -21,23 +21,6 @@ bool IsRunVowel(QChar c)
 }
 
 } // namespace
-
-std::int32_t ParseLeadingInt(const QString& text)
-{
-    int i = 0;
-    while (i < text.size() && text.at(i).isSpace())
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-'))
-        negative = text.at(i++) == u'-';
-    std::int64_t value = 0;
-    constexpr std::int64_t limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-    for (; i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9'; ++i)
-        value = std::min(value * 10 + (text.at(i).unicode() - u'0'), limit);
-    if (negative)
-        return static_cast<std::int32_t>(-value);
-    return static_cast<std::int32_t>(std::min(value, limit - 1));
-}
 
 QString MakeRandomCodeFrom(const std::array<std::uint8_t, 16>& bytes,
                            const std::function<int(int n, bool oneBased)>& randomNumber)
@@ -86,7 +69,7 @@ std::int32_t ParseHeight(const QString& text)
     static const QRegularExpression feetAndInches(QStringLiteral("[ ]?([0-9]+)['-]+([ ]?[0-9]+)?[\"]?"));
     const QRegularExpressionMatch match = feetAndInches.match(text);
     if (!match.hasMatch())
-        return ParseLeadingInt(text);
+        return LeadingInt32(text);
     const double feet = match.captured(1).toDouble();
     const double inches = match.captured(2).trimmed().toDouble();
     const double centimetres = std::trunc((feet * 12 + inches) * 2.54);

@@ -6,11 +6,6 @@
 #include <cstdint>
 #include <functional>
 
-// The leading decimal integer of the text as the C library reads it: white space skipped, an
-// optional sign, then digits; 0 when the text does not start with a number, clamped to the
-// int32 range.
-std::int32_t ParseLeadingInt(const QString& text);
-
 // A random code from 16 random bytes, drawing the replacements for letter runs from
 // randomNumber (0 to n, or 1 to n when oneBased, as RandomNumber does).
 QString MakeRandomCodeFrom(const std::array<std::uint8_t, 16>& bytes,

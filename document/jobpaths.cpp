@@ -2,7 +2,7 @@
 
 bool IsSqlJobPath(const QString& path)
 {
-    return path.startsWith(QLatin1String("SQL:"), Qt::CaseSensitive);
+    return path.startsWith(kSqlJobPathPrefix, Qt::CaseSensitive);
 }
 
 bool IsJobFilePath(const QString& path)

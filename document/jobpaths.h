@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <cstdint>
 
-// A job path names an SQL job when it begins with "SQL:" (exactly so), otherwise a job file.
+// The start of every path that names an SQL job; the job's name and key follow.
+inline constexpr QStringView kSqlJobPathPrefix = u"SQL:";
+
+// A job path names an SQL job when it begins with the prefix (exactly so), otherwise a job
+// file.
 bool IsSqlJobPath(const QString& path);
 bool IsJobFilePath(const QString& path);
 

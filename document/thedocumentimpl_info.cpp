@@ -2,9 +2,9 @@
 
 #include "document/thedocumentimpl.h"
 
-#include "document/documentruntime_p.h"
 #include "foundation/datetext.h"
 #include "foundation/fieldtext.h"
+#include "foundation/leadinginteger.h"
 #include "foundation/oledatetime.h"
 #include "foundation/pathtext.h"
 #include "oleauto/date.h"
@@ -32,7 +32,7 @@ bool CTheDocumentImpl::GetDateTimeField(const QString& key, oleauto::Variant& re
         return false;
     QString argument = key;
     const QString name = ExtractField(argument, u'(');
-    const std::int32_t offset = ParseLeadingInt(argument);
+    const std::int32_t offset = LeadingInt32(argument);
     // Offsets count on the wall clock, as the user reads it, whatever daylight saving does
     // in between.
     const QDateTime now = CurrentDateTime();

@@ -1,7 +1,7 @@
 #include "foundation/archive.h"
 
 #include "foundation/sourceplace.h"
-#include "foundation/systemmessagea.h"
+#include "win/systemmessage.h"
 
 #include <system_error>
 

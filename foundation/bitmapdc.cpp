@@ -1,6 +1,6 @@
 #include "foundation/bitmapdc.h"
 
-#include "foundation/randomnumbers.h"
+#include "foundation/muldiv.h"
 
 #include <QColor>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 #include "foundation/comerrortext.h"
 
 #include "com/errorinfo.h"
-#include "foundation/systemmessagea.h"
 #include "registry/regkey.h"
+#include "win/systemmessage.h"
 #include "win/win32error.h"
 
 namespace {

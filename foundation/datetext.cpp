@@ -1,5 +1,7 @@
 #include "foundation/datetext.h"
 
+#include "foundation/leadinginteger.h"
+
 #include <array>
 #include <optional>
 
@@ -99,11 +101,6 @@ QString FormatValidDate(const COleDateTime& date, const QString& format)
     if (date.GetStatus() != COleDateTime::valid || !VariantTimeToSystemTime(date.m_dt, &time))
         return QString();
     return FormatDateWithFormat(time, format);
-}
-
-int LeadingInt(const QString& digits)
-{
-    return digits.isEmpty() ? 0 : digits.toInt();
 }
 
 } // namespace
@@ -225,14 +222,14 @@ COleDateTime ParseDateInOrder(const QString& text, int order, int currentYear)
         }
     }
 
-    int year = LeadingInt(groups[yearGroup]);
+    int year = LeadingInt32(groups[yearGroup]);
     if (year < 100 && groups[yearGroup].size() <= 2)
         year += year < currentYear % 100 + 10 ? 2000 : 1900;
 
     SYSTEMTIME time{};
     time.wYear = static_cast<std::uint16_t>(year);
-    time.wMonth = static_cast<std::uint16_t>(LeadingInt(groups[monthGroup]));
-    time.wDay = static_cast<std::uint16_t>(LeadingInt(groups[dayGroup]));
+    time.wMonth = static_cast<std::uint16_t>(LeadingInt32(groups[monthGroup]));
+    time.wDay = static_cast<std::uint16_t>(LeadingInt32(groups[dayGroup]));
     COleDateTime date;
     if (!SystemTimeToOleDate(time, date))
         date = COleDateTime(0.0, COleDateTime::invalid);

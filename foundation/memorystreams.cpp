@@ -1,44 +1,20 @@
 #include "foundation/memorystreams.h"
 
-#include <algorithm>
-#include <climits>
-#include <cstring>
-#include <new>
+#include <cstdint>
 
 namespace {
 
-// The size a write or a resize asks for, when a byte array can hold it.
-bool FitsByteArray(std::uint64_t size)
-{
-    return size <= static_cast<std::uint64_t>(INT_MAX);
-}
+constexpr std::uint64_t kMax32 = 0xFFFFFFFFu;
 
-// Grows the array to the size, the new bytes zero.
-bool GrowTo(QByteArray& bytes, std::uint64_t size)
+bool Fits32(std::uint64_t value)
 {
-    if (!FitsByteArray(size))
-        return false;
-    try {
-        const int old = bytes.size();
-        if (size > static_cast<std::uint64_t>(old)) {
-            bytes.resize(static_cast<int>(size));
-            std::memset(bytes.data() + old, 0, static_cast<std::size_t>(size) - static_cast<std::size_t>(old));
-        }
-        return true;
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-}
-
-std::uint32_t Low32(std::uint64_t value)
-{
-    return static_cast<std::uint32_t>(value);
+    return value <= kMax32;
 }
 
 } // namespace
 
 CBytes_ILockBytes::CBytes_ILockBytes(QByteArray* bytes)
-    : m_bytes(bytes)
+    : m_memory(bytes)
 {
 }
 
@@ -46,11 +22,9 @@ CBytes_ILockBytes::~CBytes_ILockBytes() = default;
 
 HRESULT CBytes_ILockBytes::ReadAt(ULARGE_INTEGER ulOffset, void* pv, ULONG cb, ULONG* pcbRead)
 {
-    const std::uint32_t offset = Low32(ulOffset.QuadPart);
-    const auto size = static_cast<std::uint32_t>(m_bytes->size());
-    const ULONG count = offset < size ? std::min<ULONG>(cb, size - offset) : 0;
-    if (count > 0)
-        std::memcpy(pv, m_bytes->constData() + offset, count);
+    if (!Fits32(ulOffset.QuadPart))
+        return STG_E_INVALIDFUNCTION;
+    const auto count = static_cast<ULONG>(m_memory.ReadAt(ulOffset.QuadPart, pv, cb));
     if (pcbRead)
         *pcbRead = count;
     return S_OK;
@@ -58,11 +32,10 @@ HRESULT CBytes_ILockBytes::ReadAt(ULARGE_INTEGER ulOffset, void* pv, ULONG cb, U
 
 HRESULT CBytes_ILockBytes::WriteAt(ULARGE_INTEGER ulOffset, const void* pv, ULONG cb, ULONG* pcbWritten)
 {
-    const std::uint32_t offset = Low32(ulOffset.QuadPart);
-    if (!GrowTo(*m_bytes, std::uint64_t{offset} + cb))
-        return E_OUTOFMEMORY;
-    if (cb > 0)
-        std::memcpy(m_bytes->data() + offset, pv, cb);
+    if (!Fits32(ulOffset.QuadPart))
+        return STG_E_INVALIDFUNCTION;
+    if (const HRESULT hr = m_memory.WriteAt(ulOffset.QuadPart, pv, cb); FAILED(hr))
+        return hr;
     if (pcbWritten)
         *pcbWritten = cb;
     return S_OK;
@@ -75,12 +48,7 @@ HRESULT CBytes_ILockBytes::Flush()
 
 HRESULT CBytes_ILockBytes::SetSize(ULARGE_INTEGER cb)
 {
-    const std::uint32_t size = Low32(cb.QuadPart);
-    if (size < static_cast<std::uint32_t>(m_bytes->size())) {
-        m_bytes->truncate(static_cast<int>(size));
-        return S_OK;
-    }
-    return GrowTo(*m_bytes, size) ? S_OK : E_OUTOFMEMORY;
+    return Fits32(cb.QuadPart) ? m_memory.Resize(cb.QuadPart) : STG_E_INVALIDFUNCTION;
 }
 
 HRESULT CBytes_ILockBytes::LockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD)
@@ -99,17 +67,19 @@ HRESULT CBytes_ILockBytes::Stat(STATSTG* pstatstg, DWORD)
         return STG_E_INVALIDPOINTER;
     *pstatstg = STATSTG();
     pstatstg->type = STGTY_LOCKBYTES;
-    pstatstg->cbSize.QuadPart = static_cast<std::uint64_t>(m_bytes->size());
+    pstatstg->cbSize.QuadPart = m_memory.Size();
     return S_OK;
 }
 
 CBytes_IStream::CBytes_IStream()
     : m_bytes(&m_own)
+    , m_memory(m_bytes)
 {
 }
 
 CBytes_IStream::CBytes_IStream(QByteArray* bytes)
     : m_bytes(bytes)
+    , m_memory(m_bytes)
 {
 }
 
@@ -117,10 +87,7 @@ CBytes_IStream::~CBytes_IStream() = default;
 
 HRESULT CBytes_IStream::Read(void* pv, ULONG cb, ULONG* pcbRead)
 {
-    const auto size = static_cast<std::uint32_t>(m_bytes->size());
-    const ULONG count = m_position < size ? std::min<ULONG>(cb, size - m_position) : 0;
-    if (count > 0)
-        std::memcpy(pv, m_bytes->constData() + m_position, count);
+    const auto count = static_cast<ULONG>(m_memory.ReadAt(m_position, pv, cb));
     m_position += count;
     if (pcbRead)
         *pcbRead = count;
@@ -129,10 +96,9 @@ HRESULT CBytes_IStream::Read(void* pv, ULONG cb, ULONG* pcbRead)
 
 HRESULT CBytes_IStream::Write(const void* pv, ULONG cb, ULONG* pcbWritten)
 {
-    if (!GrowTo(*m_bytes, std::uint64_t{m_position} + cb))
-        return E_OUTOFMEMORY;
-    if (cb > 0)
-        std::memcpy(m_bytes->data() + m_position, pv, cb);
+    // The array never holds more than 2^31 bytes, so a position it reached stays 32-bit.
+    if (const HRESULT hr = m_memory.WriteAt(m_position, pv, cb); FAILED(hr))
+        return hr;
     m_position += cb;
     if (pcbWritten)
         *pcbWritten = cb;
@@ -141,21 +107,23 @@ HRESULT CBytes_IStream::Write(const void* pv, ULONG cb, ULONG* pcbWritten)
 
 HRESULT CBytes_IStream::Seek(LARGE_INTEGER dlibMove, DWORD dwOrigin, ULARGE_INTEGER* plibNewPosition)
 {
-    const auto size = static_cast<std::uint32_t>(m_bytes->size());
-    std::uint32_t base = 0;
+    const auto size = static_cast<std::int64_t>(m_memory.Size());
+    std::int64_t base = 0;
     switch (dwOrigin) {
     case STREAM_SEEK_SET: base = 0; break;
     case STREAM_SEEK_CUR: base = m_position; break;
     case STREAM_SEEK_END: base = size; break;
     default: return STG_E_INVALIDFUNCTION;
     }
-    // In 32-bit arithmetic a place before the start wraps beyond the end.
-    const std::uint32_t position = base + Low32(static_cast<std::uint64_t>(dlibMove.QuadPart));
-    if (position > size)
+    const std::int64_t move = dlibMove.QuadPart;
+    if (move > static_cast<std::int64_t>(kMax32) || move < -static_cast<std::int64_t>(kMax32))
+        return STG_E_INVALIDFUNCTION;
+    const std::int64_t position = base + move;
+    if (position < 0 || position > size)
         return STG_E_INVALIDPOINTER;
-    m_position = position;
+    m_position = static_cast<std::uint32_t>(position);
     if (plibNewPosition)
-        plibNewPosition->QuadPart = position;
+        plibNewPosition->QuadPart = m_position;
     return S_OK;
 }
 

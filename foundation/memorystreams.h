@@ -2,6 +2,7 @@
 
 #include "storage/comobject.h"
 #include "storage/interfaces.h"
+#include "storage/memorybytes.h"
 
 #include <QByteArray>
 
@@ -11,8 +12,8 @@
 // (structured storage, the imaging engine's load and save, design templates): blobs of the
 // databases are read and written through them, and objects are saved into memory to digest
 // their saved form. Each starts with the one reference its creator holds and deletes itself
-// with the last Release. Offsets and sizes use the low 32 bits of their arguments. No
-// locking: one thread at a time.
+// with the last Release. Offsets, sizes and moves are 32-bit: one beyond 32 bits is refused
+// with STG_E_INVALIDFUNCTION, never cut to its low bits. No locking: one thread at a time.
 
 // A byte array for compound files in memory, over an array somebody else owns, which it
 // grows as it is written and never frees.
@@ -35,7 +36,8 @@ public:
 protected:
     ~CBytes_ILockBytes() override;
 
-    QByteArray* m_bytes;
+private:
+    storage::ByteArrayBytes m_memory;
 };
 
 // A stream over a byte array: a caller's, which must outlive the stream, or one of its own,
@@ -51,8 +53,9 @@ public:
 
     HRESULT Read(void* pv, ULONG cb, ULONG* pcbRead) override;
     HRESULT Write(const void* pv, ULONG cb, ULONG* pcbWritten) override;
-    // STG_E_INVALIDFUNCTION for an unknown origin, STG_E_INVALIDPOINTER (position kept) for
-    // a place before the start or beyond the end.
+    // STG_E_INVALIDFUNCTION for an unknown origin or a move beyond 32 bits,
+    // STG_E_INVALIDPOINTER for a place before the start or beyond the end; the position is
+    // kept on either.
     HRESULT Seek(LARGE_INTEGER dlibMove, DWORD dwOrigin, ULARGE_INTEGER* plibNewPosition) override;
     // Does nothing: the array keeps its size.
     HRESULT SetSize(ULARGE_INTEGER libNewSize) override;
@@ -71,6 +74,7 @@ protected:
 private:
     QByteArray m_own;
     QByteArray* m_bytes;
+    storage::ByteArrayBytes m_memory;
     std::uint32_t m_position = 0;
 };
 

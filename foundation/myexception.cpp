@@ -2,14 +2,15 @@
 
 #include "codepage/codepage.h"
 #include "foundation/sourceplace.h"
-#include "foundation/systemmessagea.h"
+#include "win/systemmessage.h"
 
 namespace {
 
-std::string CheckMessage(HRESULT hr, const char* expression, const char* sourceFile, int line)
+std::string CheckMessage(HRESULT hr, const char* expression, const char* sourceFile, int line,
+                         const QStringList* inserts = nullptr)
 {
     std::string text;
-    if (IsInterfaceSpecificCode(hr) || !FormatSystemMessageA(hr, text))
+    if (IsInterfaceSpecificCode(hr) || !FormatSystemMessageA(hr, text, inserts))
         text = (expression && *expression) ? expression : "Error";
     text += ' ';
     text += foundation::SourcePlace(sourceFile, line);
@@ -38,6 +39,13 @@ CMyException::CMyException(HRESULT hr, const char* text)
 CMyException::CMyException(HRESULT hr, const char* expression, const char* sourceFile, int line)
     : m_hr(hr)
     , m_message(std::make_shared<const std::string>(CheckMessage(hr, expression, sourceFile, line)))
+{
+}
+
+CMyException::CMyException(HRESULT hr, const char* expression, const char* sourceFile, int line,
+                           const QStringList& inserts)
+    : m_hr(hr)
+    , m_message(std::make_shared<const std::string>(CheckMessage(hr, expression, sourceFile, line, &inserts)))
 {
 }
 

@@ -3,6 +3,7 @@
 #include "win/hresult.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 #include <memory>
@@ -19,6 +20,9 @@ public:
     // The check form: the system's text for the code (or, for codes the system has no text
     // for, the expression under test, "Error" when there is none), then " file(line)".
     CMyException(HRESULT hr, const char* expression, const char* sourceFile, int line);
+    // The same with the system text's inserts ("%1 could not be found.") filled, for a caller
+    // that knows what they stand for.
+    CMyException(HRESULT hr, const char* expression, const char* sourceFile, int line, const QStringList& inserts);
 
     const char* what() const noexcept override;
     HRESULT GetHResult() const noexcept { return m_hr; }

@@ -1,5 +1,8 @@
 #include "foundation/randomnumbers.h"
 
+#include "foundation/muldiv.h"
+#include "foundation/structuredexception.h"
+
 #include "random/securerandom.h"
 
 #include <atomic>
@@ -40,16 +43,13 @@ int RandomNumber(int n, bool oneBased)
     return MulDiv(magnitude, n, INT32_MAX);
 }
 
-int MulDiv(int a, int b, int c)
+std::array<std::uint8_t, 16> NewRandomGuid()
 {
-    if (c == 0)
-        return -1;
-    const std::int64_t product = static_cast<std::int64_t>(a) * b;
-    const bool negative = (product < 0) != (c < 0);
-    const std::uint64_t numerator = product < 0 ? static_cast<std::uint64_t>(-product) : static_cast<std::uint64_t>(product);
-    const std::uint64_t divisor = c < 0 ? static_cast<std::uint64_t>(-static_cast<std::int64_t>(c)) : static_cast<std::uint64_t>(c);
-    const std::uint64_t quotient = (numerator + divisor / 2) / divisor;
-    if (quotient > static_cast<std::uint64_t>(INT_MAX))
-        return -1;
-    return negative ? -static_cast<int>(quotient) : static_cast<int>(quotient);
+    std::array<std::uint8_t, 16> bytes{};
+    RandomBytes(bytes.data(), bytes.size());
+    // The version sits in the high nibble of the third field, whose high byte comes second in
+    // memory; the variant in the top bits of the first of the last eight bytes.
+    bytes[7] = static_cast<std::uint8_t>((bytes[7] & 0x0F) | 0x40);
+    bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);
+    return bytes;
 }

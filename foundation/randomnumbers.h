@@ -2,21 +2,9 @@
 
 #include "win/hresult.h"
 
+#include <array>
 #include <cstddef>
-
-// A failure of the system's own services that the program cannot go on from. It is no
-// standard exception, so the handlers' last resort reports it as unexpected.
-class StructuredException {
-public:
-    explicit StructuredException(DWORD code)
-        : m_code(code)
-    {
-    }
-    DWORD GetCode() const { return m_code; }
-
-private:
-    DWORD m_code;
-};
+#include <cstdint>
 
 // The code raised when the system has no cryptographic random generator to offer.
 constexpr DWORD kRandomGeneratorMissing = 0xC06D007E;
@@ -33,6 +21,6 @@ void RandomBytes(void* buffer, std::size_t count);
 // oneBased, from 1 to n.
 int RandomNumber(int n, bool oneBased = false);
 
-// a × b ÷ c with a 64-bit product, rounded half away from zero; -1 when c is 0 or the
-// result does not fit.
-int MulDiv(int a, int b, int c);
+// A new random GUID (version 4, from the cryptographic generator) as its 16 bytes in memory
+// order: the three leading fields little-endian, then the last eight bytes.
+std::array<std::uint8_t, 16> NewRandomGuid();

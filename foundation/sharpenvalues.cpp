@@ -57,3 +57,22 @@ void SharpenValues::Save(const QString& section) const
     WriteProfileInt(section, QStringLiteral("Kernel"), kernel);
     WriteProfileInt(section, QStringLiteral("Strength"), strength);
 }
+
+namespace {
+
+QString SharpenSubsection(const QString& section)
+{
+    return section + QStringLiteral("\\Sharpen");
+}
+
+} // namespace
+
+void LoadSharpenValues(const QString& section, SharpenValues& values)
+{
+    values.Load(SharpenSubsection(section));
+}
+
+void SaveSharpenValues(const QString& section, const SharpenValues& values)
+{
+    values.Save(SharpenSubsection(section));
+}

@@ -25,3 +25,7 @@ struct SharpenValues {
     void Load(const QString& section);
     void Save(const QString& section) const;
 };
+
+// The sharpen values of a settings group, kept in the subsection "Sharpen" of its section.
+void LoadSharpenValues(const QString& section, SharpenValues& values);
+void SaveSharpenValues(const QString& section, const SharpenValues& values);

@@ -34,18 +34,25 @@
 
 namespace {
 
-// Storage failures carry the expression text "hr", whatever the check tested.
-void Check(HRESULT hr, int line)
+// Storage failures carry the expression text "hr", whatever the check tested, and the file's
+// path in place of the system text's insert when the failure is about a file.
+void Check(HRESULT hr, int line, const QString& path = QString())
 {
-    if (FAILED(hr))
+    if (SUCCEEDED(hr))
+        return;
+    if (path.isEmpty())
         throw CMyException(hr, "hr", __FILE__, line);
+    throw CMyException(hr, "hr", __FILE__, line, QStringList{path});
 }
 
-// "<what failed> Error: <the system's text for the code>".
-QString StorageMessage(unsigned int textId, HRESULT hr)
+// "<what failed> Error: <the system's text for the code>", the file's path in the text's
+// place for a file ("%1 could not be found.").
+QString StorageMessage(unsigned int textId, HRESULT hr, const QString& path)
 {
-    return LoadStringResource(textId) + u' ' + LoadStringResource(IDS_ERROR) + QStringLiteral(": ")
-        + win::SystemMessageText(hr);
+    QString systemText;
+    const QStringList inserts{path};
+    FormatSystemMessageW(hr, &inserts, systemText);
+    return LoadStringResource(textId) + u' ' + LoadStringResource(IDS_ERROR) + QStringLiteral(": ") + systemText;
 }
 
 bool IsTransacted(IStorage* root)
@@ -91,16 +98,6 @@ void WriteOrRevert(IStorage* root, Write write)
 HRESULT CancelResult(jobfile::BusyIndicator& busy)
 {
     return busy.WasCanceled() ? E_ABORT : S_OK;
-}
-
-// A new random GUID (version 4).
-JobFileId NewFileId()
-{
-    JobFileId id;
-    RandomBytes(id.data(), id.size());
-    id[7] = static_cast<std::uint8_t>((id[7] & 0x0F) | 0x40);
-    id[8] = static_cast<std::uint8_t>((id[8] & 0x3F) | 0x80);
-    return id;
 }
 
 // A parameter converted to the type; a value that does not convert raises its COM error.
@@ -176,7 +173,7 @@ bool CTheDocumentQZH::NewJob(const QString& path, std::int32_t flags, const NewJ
     if (const HRESULT hr = jobfile::CreateJobFile(target, (flags & kCreateDirect) == 0, root); FAILED(hr)) {
         if (!tempPath.isEmpty())
             jobfile::RemoveFile(tempPath);
-        throw CMyException(hr, StorageMessage(IDS_CANNOT_CREATE_FILE, hr));
+        throw CMyException(hr, StorageMessage(IDS_CANNOT_CREATE_FILE, hr, target));
     }
 
     // A failure on the way removes the half-made file and leaves no job open.
@@ -198,7 +195,7 @@ bool CTheDocumentQZH::NewJob(const QString& path, std::int32_t flags, const NewJ
         QzhHeader header;
         const auto fileKey = Parameter(parameters, "FileKey", VT_BSTR);
         header.FileKey = fileKey ? oleauto::ToQString(fileKey->get().bstrVal) : MakeRandomCode();
-        header.FileId = NewFileId();
+        header.FileId = NewRandomGuid();
         header.OpenCount = 1;
 
         m_root = std::move(root);
@@ -256,9 +253,13 @@ void CTheDocumentQZH::OpenRootStorage(const QString& path, bool readOnly)
             readOnly = true;
         }
     }
+    // The storage answers "already exists" for a file that is there but no compound file:
+    // for the user it is simply no job file.
+    if (hr == STG_E_FILEALREADYEXISTS)
+        throw CMyException(E_FILE_INVALID, LoadStringResource(IDS_FILE_INVALID));
     if (FAILED(hr)) {
         throw CMyException(hr, hr == STG_E_LOCKVIOLATION ? LoadStringResource(IDS_FILE_IN_USE)
-                                                          : StorageMessage(IDS_CANNOT_OPEN_FILE, hr));
+                                                          : StorageMessage(IDS_CANNOT_OPEN_FILE, hr, path));
     }
     m_root = std::move(root);
     m_readOnly = readOnly;
@@ -404,7 +405,7 @@ bool CTheDocumentQZH::SaveJobAs()
             jobfile::RemoveFile(chosen);
     }
     if (FAILED(hr))
-        throw CMyException(hr, StorageMessage(IDS_CANNOT_SAVE_FILE, hr));
+        throw CMyException(hr, StorageMessage(IDS_CANNOT_SAVE_FILE, hr, chosen));
 
     if (!written) {
         // The job stays in its old file until the new one holds it whole: a cancel or a
@@ -434,7 +435,7 @@ bool CTheDocumentQZH::SaveJobAs()
 bool CTheDocumentQZH::SaveCopyTo(const QString& path)
 {
     ComPtr<IStorage> copy;
-    Check(jobfile::CreateJobFile(path, false, copy), __LINE__);
+    Check(jobfile::CreateJobFile(path, false, copy), __LINE__, path);
     HRESULT hr = m_root ? m_root->CopyTo(copy.Get()) : E_POINTER;
     if (SUCCEEDED(hr))
         hr = copy->Commit(STGC_DEFAULT);
@@ -501,25 +502,25 @@ bool CTheDocumentQZH::Compact()
     jobfile::BusyIndicator busy(IDS_COMPACTING_FILE);
     const QString compacted = path + QStringLiteral(".cmp");
     ComPtr<IStorage> source;
-    Check(jobfile::OpenJobFileExclusive(path, source), __LINE__);
+    Check(jobfile::OpenJobFileExclusive(path, source), __LINE__, path);
     bool made = false;
     try {
         ComPtr<IStorage> target;
-        Check(jobfile::CreateJobFile(compacted, false, target), __LINE__);
+        Check(jobfile::CreateJobFile(compacted, false, target), __LINE__, compacted);
         made = true;
         Check(jobfile::CopyElements(source.Get(), target.Get(), [&busy] { return CancelResult(busy); }), __LINE__);
         Check(target->Commit(STGC_DEFAULT), __LINE__);
         target.Reset();
         // The copy must read back whole before it takes the job file's place.
         ComPtr<IStorage> copy;
-        Check(jobfile::OpenJobFileForReading(compacted, false, copy), __LINE__);
+        Check(jobfile::OpenJobFileForReading(compacted, false, copy), __LINE__, compacted);
         const HRESULT same = jobfile::CompareElementTrees(source.Get(), copy.Get());
         Check(same == S_FALSE ? STG_E_DOCFILECORRUPT : same, __LINE__);
         copy.Reset();
         source.Reset();
         // The last moment the user can still keep the file as it was.
         Check(CancelResult(busy), __LINE__);
-        Check(jobfile::ReplaceFileAtomically(compacted, path), __LINE__);
+        Check(jobfile::ReplaceFileAtomically(compacted, path), __LINE__, path);
     } catch (...) {
         if (made)
             jobfile::RemoveFile(compacted);
@@ -535,7 +536,7 @@ bool CTheDocumentQZH::DeleteJob()
     if (!CloseJob())
         return false;
     if (!path.isEmpty())
-        Check(jobfile::RemoveFile(path), __LINE__);
+        Check(jobfile::RemoveFile(path), __LINE__, path);
     return true;
 }
 

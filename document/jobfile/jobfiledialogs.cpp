@@ -1,5 +1,6 @@
 #include "document/jobfile/jobfiledialogs.h"
 
+#include "document/jobfile/jobfiledialogs_p.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "foundation/pathtext.h"
 #include "resources/stringids.h"
@@ -19,8 +20,6 @@ constexpr int kExportPanel = 825;
 constexpr int kIncludeImages = 4107;
 constexpr int kIncludeOrders = 4108;
 constexpr int kIncludeOffer = 4109;
-constexpr int kOpenForSqlPanel = 813;
-constexpr int kIndependent = 4075;
 
 FileDialogPresenter& Presenter()
 {
@@ -76,8 +75,10 @@ void RememberFolder(const QString& path)
     GetJobFileSettings().FilesPath = AddTrailingBackslash(GetFolderFromPath(path));
 }
 
-// The job-file dialog with the panel of check boxes below its own controls; such a dialog is
-// always the program's own, never the platform's.
+} // namespace
+
+namespace jobfile {
+
 void AddPanel(QFileDialog& dialog, int panelId, const std::initializer_list<QCheckBox*>& boxes)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -108,7 +109,7 @@ void SetUpJobFileDialog(QFileDialog& dialog, bool save)
     dialog.setNameFilters(JobFileNameFilters());
 }
 
-} // namespace
+} // namespace jobfile
 
 const QString& GetJobFileFilter()
 {
@@ -135,7 +136,7 @@ QStringList JobFileNameFilters()
 std::unique_ptr<QFileDialog> CreateFileDialog(bool save)
 {
     auto dialog = std::make_unique<QFileDialog>();
-    SetUpJobFileDialog(*dialog, save);
+    jobfile::SetUpJobFileDialog(*dialog, save);
     return dialog;
 }
 
@@ -172,12 +173,12 @@ bool ShowMultiFileDialog(QWidget* owner, const QString& title, QFileDialog& dial
 }
 
 CFileExportToOpenDlg::CFileExportToOpenDlg()
-    : m_includeImages(CheckBox(kIncludeImages, "Include &images", GetJobFileSettings().ExportToQZHIncludeImages))
-    , m_includeOrders(CheckBox(kIncludeOrders, "Include &orders", GetJobFileSettings().ExportToQZHIncludeOrders))
-    , m_includeOffer(CheckBox(kIncludeOffer, "Include o&ffer", GetJobFileSettings().ExportToQZHIncludeOffer))
+    : m_includeImages(jobfile::CheckBox(kIncludeImages, "Include &images", GetJobFileSettings().ExportToQZHIncludeImages))
+    , m_includeOrders(jobfile::CheckBox(kIncludeOrders, "Include &orders", GetJobFileSettings().ExportToQZHIncludeOrders))
+    , m_includeOffer(jobfile::CheckBox(kIncludeOffer, "Include o&ffer", GetJobFileSettings().ExportToQZHIncludeOffer))
 {
-    SetUpJobFileDialog(*this, true);
-    AddPanel(*this, kExportPanel, {m_includeImages, m_includeOrders, m_includeOffer});
+    jobfile::SetUpJobFileDialog(*this, true);
+    jobfile::AddPanel(*this, kExportPanel, {m_includeImages, m_includeOrders, m_includeOffer});
 }
 
 CFileExportToOpenDlg::~CFileExportToOpenDlg()
@@ -188,28 +189,9 @@ CFileExportToOpenDlg::~CFileExportToOpenDlg()
     settings.ExportToQZHIncludeOffer = m_includeOffer->isChecked();
 }
 
-CFileOpenForSQLDlg::CFileOpenForSQLDlg()
-    : m_independent(CheckBox(kIndependent,
-                             "As independent job (Note: this will allocate new keys to subjects, folders etc.)",
-                             GetJobFileSettings().JobIndependentFromFrom))
-{
-    SetUpJobFileDialog(*this, false);
-    AddPanel(*this, kOpenForSqlPanel, {m_independent});
-}
-
-CFileOpenForSQLDlg::~CFileOpenForSQLDlg()
-{
-    GetJobFileSettings().JobIndependentFromFrom = m_independent->isChecked();
-}
-
 std::unique_ptr<CFileExportToOpenDlg> CreateExportFileDialog()
 {
     return std::make_unique<CFileExportToOpenDlg>();
-}
-
-std::unique_ptr<CFileOpenForSQLDlg> CreateOpenForSqlFileDialog()
-{
-    return std::make_unique<CFileOpenForSQLDlg>();
 }
 
 FileDialogPresenter SetFileDialogPresenter(FileDialogPresenter presenter)

@@ -52,23 +52,7 @@ private:
     QCheckBox* m_includeOffer;
 };
 
-// The open dialog of a job file whose content goes into a database job, with the check box
-// "As independent job", which starts from its setting and writes its state back to it when
-// the dialog goes.
-class CFileOpenForSQLDlg : public QFileDialog {
-    Q_OBJECT
-public:
-    CFileOpenForSQLDlg();
-    ~CFileOpenForSQLDlg() override;
-
-    QCheckBox* Independent() const { return m_independent; }
-
-private:
-    QCheckBox* m_independent;
-};
-
 std::unique_ptr<CFileExportToOpenDlg> CreateExportFileDialog();
-std::unique_ptr<CFileOpenForSQLDlg> CreateOpenForSqlFileDialog();
 
 // Who runs the file dialogs: the chosen paths, or nothing when the user cancelled. The
 // default shows the dialog modally; tests put in their own to answer it. Returns the one

@@ -5,9 +5,6 @@
 #include "foundation/randomnumbers.h"
 #include "win/hresult.h"
 
-#include <array>
-#include <cstdint>
-
 namespace {
 
 CTheDocumentQZH& JobFileBackEnd(CTheDocumentImpl* backEnd)
@@ -18,14 +15,10 @@ CTheDocumentQZH& JobFileBackEnd(CTheDocumentImpl* backEnd)
     return *jobFile;
 }
 
-// A new random GUID (version 4) as its 22-character text.
+// A new random GUID as its 22-character text.
 QString NewFieldId()
 {
-    std::array<std::uint8_t, 16> bytes{};
-    RandomBytes(bytes.data(), bytes.size());
-    bytes[7] = static_cast<std::uint8_t>((bytes[7] & 0x0F) | 0x40);
-    bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);
-    return QString::fromStdString(GuidToBase64Text(bytes));
+    return QString::fromStdString(GuidToBase64Text(NewRandomGuid()));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "document/sql/sqlnumbers_p.h"
 #include "document/sql/sqlvalue_p.h"
+#include "foundation/leadinginteger.h"
 #include "oleauto/decimal.h"
 
 #include <QLocale>
@@ -38,17 +39,17 @@ std::array<int, Count> DateNumbers(std::string_view text)
 Value IntegerValue(const ColumnInfo& column, std::string_view text)
 {
     switch (column.type) {
-    case MYSQL_TYPE_TINY: return Value::FromInt16(static_cast<std::int16_t>(detail::LeadingInt32(text)));
+    case MYSQL_TYPE_TINY: return Value::FromInt16(static_cast<std::int16_t>(LeadingInt32(text)));
     case MYSQL_TYPE_SHORT:
-        return column.isUnsigned ? ValueAccess::MakeUInt16(static_cast<std::uint16_t>(detail::LeadingUnsigned(text)))
-                                 : Value::FromInt16(static_cast<std::int16_t>(detail::LeadingInt32(text)));
+        return column.isUnsigned ? ValueAccess::MakeUInt16(static_cast<std::uint16_t>(LeadingUInt64(text)))
+                                 : Value::FromInt16(static_cast<std::int16_t>(LeadingInt32(text)));
     case MYSQL_TYPE_LONG:
-        return column.isUnsigned ? Value::FromUInt32(static_cast<std::uint32_t>(detail::LeadingUnsigned(text)))
-                                 : Value::FromInt32(detail::LeadingInt32(text));
+        return column.isUnsigned ? Value::FromUInt32(static_cast<std::uint32_t>(LeadingUInt64(text)))
+                                 : Value::FromInt32(LeadingInt32(text));
     case MYSQL_TYPE_LONGLONG:
-        return column.isUnsigned ? Value::FromUInt64(detail::LeadingUnsigned(text))
-                                 : Value::FromInt64(detail::LeadingInteger(text));
-    default: return Value::FromInt32(detail::LeadingInt32(text));
+        return column.isUnsigned ? Value::FromUInt64(LeadingUInt64(text))
+                                 : Value::FromInt64(LeadingInt64(text));
+    default: return Value::FromInt32(LeadingInt32(text));
     }
 }
 

@@ -1,8 +1,8 @@
 #include "document/sql/schemaversion.h"
 
 #include "document/sql/sqllog.h"
-#include "document/sql/sqlnumbers_p.h"
 #include "foundation/capturedexception.h"
+#include "foundation/leadinginteger.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 
@@ -10,8 +10,7 @@
 
 int CheckSchemaVersion(sql::Server& connection)
 {
-    const auto program =
-        static_cast<std::uint32_t>(sql::detail::LeadingInt32(LoadStringResource(IDS_SCHEMA_VERSION).toStdString()));
+    const auto program = static_cast<std::uint32_t>(LeadingInt32(LoadStringResource(IDS_SCHEMA_VERSION)));
     std::uint32_t version = 0;
     std::uint32_t compatibility = 0;
     try {

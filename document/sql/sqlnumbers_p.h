@@ -9,14 +9,6 @@
 
 namespace sql::detail {
 
-// The decimal number at the start of the text (blanks before it and a sign allowed), held
-// at the 64-bit limits; 0 when the text does not start with a number.
-std::int64_t LeadingInteger(std::string_view text);
-std::uint64_t LeadingUnsigned(std::string_view text);
-
-// The leading integer held at the 32-bit limits.
-std::int32_t LeadingInt32(std::string_view text);
-
 // A number written with "." or the user's decimal point: blanks around it are trimmed,
 // and it may hold only the characters "+-0123456789dDeE" and one decimal point ("d" is an
 // exponent letter, like "e"). Anything else, or an empty text, gives 0.

@@ -2,6 +2,7 @@
 
 #include "document/sql/sqlnumbers_p.h"
 #include "document/sql/sqlvalue_p.h"
+#include "foundation/leadinginteger.h"
 #include "oleauto/currency.h"
 #include "oleauto/decimal.h"
 
@@ -160,7 +161,7 @@ std::int32_t Value::ToInt() const
         return FAILED(NoteOutOfMemory(VarI4FromCy(m_currency, &result))) ? std::numeric_limits<std::int32_t>::min()
                                                                           : result;
     }
-    default: return detail::LeadingInt32(ToStringA());
+    default: return LeadingInt32(ToStringA());
     }
 }
 
@@ -185,7 +186,7 @@ std::int64_t Value::ToInt64() const
     case Type::DateTime:
     case Type::Date:
     case Type::Time:
-    case Type::Blob: return detail::LeadingInteger(ToStringA());
+    case Type::Blob: return LeadingInt64(ToStringA());
     default: return ToInt();
     }
 }

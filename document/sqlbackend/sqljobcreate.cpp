@@ -6,12 +6,10 @@
 #include "foundation/base64.h"
 #include "foundation/myexception.h"
 #include "foundation/pathtext.h"
+#include "foundation/randomnumbers.h"
 #include "oleauto/bstr.h"
 
-#include <QUuid>
-
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -73,10 +71,7 @@ SqlNewJobValues ReadSqlNewJobValues(const NewJobParameters& parameters)
 
 QString MakeGlobalJobId()
 {
-    const QByteArray bytes = QUuid::createUuid().toRfc4122();
-    std::array<std::uint8_t, 16> digest{};
-    std::copy_n(reinterpret_cast<const std::uint8_t*>(bytes.constData()), digest.size(), digest.begin());
-    return QString::fromStdString(EncodeDigest(digest));
+    return QString::fromStdString(EncodeDigest(NewRandomGuid()));
 }
 
 QString MakeAuxiliaryFilePath(const QString& folder, const QString& auxiliaryName,

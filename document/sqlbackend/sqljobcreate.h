@@ -26,7 +26,8 @@ struct SqlNewJobValues {
 // would not stay one file name in its folder.
 SqlNewJobValues ReadSqlNewJobValues(const NewJobParameters& parameters);
 
-// A new global job id: the 16 bytes of a random GUID in URL-safe Base64 without padding.
+// A new global job id: the 16 bytes of a random GUID (NewRandomGuid) in URL-safe Base64
+// without padding.
 QString MakeGlobalJobId();
 
 // The full name of a job's auxiliary file: the folder with its job tokens replaced (by the

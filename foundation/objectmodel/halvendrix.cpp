@@ -6,6 +6,9 @@
 #include "foundation/objectmodel/objectmodellog.h"
 #include "win/hresult.h"
 
+#include <algorithm>
+#include <array>
+
 // Folders, subjects, families and images take their names and keys from the document's
 // operations of their kind for the id, asked anew each time, so that a rename shows at once.
 
@@ -31,6 +34,34 @@ QString TextOrEmpty(const DatabaseObject& object, Read read)
 // The tag selector of an image's name: the name without the file's extension.
 constexpr bool kImageTag = false;
 
+using DocumentText = QString (*)(CTheDocument& document, const CObjectID& id);
+
+struct KindTexts {
+    std::int32_t type;
+    DocumentText name;
+    DocumentText key;
+};
+
+constexpr std::array kKindTexts = {
+    KindTexts{Halvendrix::Folder::Type,
+              [](CTheDocument& document, const CObjectID& id) { return document.GetFolderDisplayName(id); },
+              [](CTheDocument& document, const CObjectID& id) { return document.GetFolderKey(id); }},
+    KindTexts{Halvendrix::Subject::Type,
+              [](CTheDocument& document, const CObjectID& id) { return document.GetSubjectName(id); },
+              [](CTheDocument& document, const CObjectID& id) { return document.GetSubjectKey(id); }},
+    KindTexts{Halvendrix::Family::Type,
+              [](CTheDocument& document, const CObjectID& id) { return document.GetFamilyDisplayName(id); },
+              [](CTheDocument& document, const CObjectID& id) { return document.GetFamilyKey(id); }},
+    KindTexts{Halvendrix::Image::Type,
+              [](CTheDocument& document, const CObjectID& id) { return document.GetImageName(id, kImageTag); },
+              [](CTheDocument& document, const CObjectID& id) { return document.GetImageKey(id); }},
+};
+
+constexpr const KindTexts& TextsOf(std::int32_t type)
+{
+    return *std::find_if(kKindTexts.begin(), kKindTexts.end(), [type](const KindTexts& k) { return k.type == type; });
+}
+
 } // namespace
 
 namespace Halvendrix {
@@ -55,108 +86,21 @@ QString Job::GetKey() const
     return QString();
 }
 
-Folder::Folder(DatabaseManager* manager, const CObjectID& id)
-    : ObjectWithOrders(manager)
-    , m_id(id)
+template <class Base, std::int32_t KindType>
+QString Entity<Base, KindType>::GetName() const
 {
+    return TextOrEmpty(*this, [this](CTheDocument& document) { return TextsOf(Type).name(document, m_id); });
 }
 
-std::int32_t Folder::GetType() const
+template <class Base, std::int32_t KindType>
+QString Entity<Base, KindType>::GetKey() const
 {
-    return Type;
+    return TextOrEmpty(*this, [this](CTheDocument& document) { return TextsOf(Type).key(document, m_id); });
 }
 
-QString Folder::GetId() const
-{
-    return m_id;
-}
-
-QString Folder::GetName() const
-{
-    return TextOrEmpty(*this, [this](CTheDocument& document) { return document.GetFolderDisplayName(m_id); });
-}
-
-QString Folder::GetKey() const
-{
-    return TextOrEmpty(*this, [this](CTheDocument& document) { return document.GetFolderKey(m_id); });
-}
-
-Subject::Subject(DatabaseManager* manager, const CObjectID& id)
-    : ObjectWithOrders(manager)
-    , m_id(id)
-{
-}
-
-std::int32_t Subject::GetType() const
-{
-    return Type;
-}
-
-QString Subject::GetId() const
-{
-    return m_id;
-}
-
-QString Subject::GetName() const
-{
-    return TextOrEmpty(*this, [this](CTheDocument& document) { return document.GetSubjectName(m_id); });
-}
-
-QString Subject::GetKey() const
-{
-    return TextOrEmpty(*this, [this](CTheDocument& document) { return document.GetSubjectKey(m_id); });
-}
-
-Family::Family(DatabaseManager* manager, const CObjectID& id)
-    : ObjectWithOrders(manager)
-    , m_id(id)
-{
-}
-
-std::int32_t Family::GetType() const
-{
-    return Type;
-}
-
-QString Family::GetId() const
-{
-    return m_id;
-}
-
-QString Family::GetName() const
-{
-    return TextOrEmpty(*this, [this](CTheDocument& document) { return document.GetFamilyDisplayName(m_id); });
-}
-
-QString Family::GetKey() const
-{
-    return TextOrEmpty(*this, [this](CTheDocument& document) { return document.GetFamilyKey(m_id); });
-}
-
-Image::Image(DatabaseManager* manager, const CObjectID& id)
-    : ObjectWithDetails(manager)
-    , m_id(id)
-{
-}
-
-std::int32_t Image::GetType() const
-{
-    return Type;
-}
-
-QString Image::GetId() const
-{
-    return m_id;
-}
-
-QString Image::GetName() const
-{
-    return TextOrEmpty(*this, [this](CTheDocument& document) { return document.GetImageName(m_id, kImageTag); });
-}
-
-QString Image::GetKey() const
-{
-    return TextOrEmpty(*this, [this](CTheDocument& document) { return document.GetImageKey(m_id); });
-}
+template class Entity<ObjectWithOrders, Folder::Type>;
+template class Entity<ObjectWithOrders, Subject::Type>;
+template class Entity<ObjectWithOrders, Family::Type>;
+template class Entity<ObjectWithDetails, Image::Type>;
 
 } // namespace Halvendrix

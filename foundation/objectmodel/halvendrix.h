@@ -24,72 +24,38 @@ private:
     explicit Job(DatabaseManager* manager);
 };
 
-class Folder final : public ObjectWithOrders {
-    Q_OBJECT
+// A folder, subject, family or image: the kinds differ only in their number, their base and
+// the document operations that give their names and keys (halvendrix.cpp), so one class
+// serves them all.
+template <class Base, std::int32_t KindType>
+class Entity final : public Base {
 public:
-    static constexpr std::int32_t Type = 2;
+    static constexpr std::int32_t Type = KindType;
 
-    std::int32_t GetType() const override;
-    QString GetId() const override;
+    std::int32_t GetType() const override { return Type; }
+    QString GetId() const override { return m_id; }
     QString GetName() const override;
     QString GetKey() const override;
 
 private:
     friend class ::DatabaseManager;
-    Folder(DatabaseManager* manager, const CObjectID& id);
+    Entity(DatabaseManager* manager, const CObjectID& id)
+        : Base(manager)
+        , m_id(id)
+    {
+    }
 
     const CObjectID m_id;
 };
 
-class Subject final : public ObjectWithOrders {
-    Q_OBJECT
-public:
-    static constexpr std::int32_t Type = 3;
+using Folder = Entity<ObjectWithOrders, 2>;
+using Subject = Entity<ObjectWithOrders, 3>;
+using Family = Entity<ObjectWithOrders, 4>;
+using Image = Entity<ObjectWithDetails, 5>;
 
-    std::int32_t GetType() const override;
-    QString GetId() const override;
-    QString GetName() const override;
-    QString GetKey() const override;
-
-private:
-    friend class ::DatabaseManager;
-    Subject(DatabaseManager* manager, const CObjectID& id);
-
-    const CObjectID m_id;
-};
-
-class Family final : public ObjectWithOrders {
-    Q_OBJECT
-public:
-    static constexpr std::int32_t Type = 4;
-
-    std::int32_t GetType() const override;
-    QString GetId() const override;
-    QString GetName() const override;
-    QString GetKey() const override;
-
-private:
-    friend class ::DatabaseManager;
-    Family(DatabaseManager* manager, const CObjectID& id);
-
-    const CObjectID m_id;
-};
-
-class Image final : public ObjectWithDetails {
-    Q_OBJECT
-public:
-    static constexpr std::int32_t Type = 5;
-
-    std::int32_t GetType() const override;
-    QString GetId() const override;
-    QString GetName() const override;
-    QString GetKey() const override;
-
-private:
-    friend class ::DatabaseManager;
-    Image(DatabaseManager* manager, const CObjectID& id);
-
-    const CObjectID m_id;
-};
+extern template class Entity<ObjectWithOrders, Folder::Type>;
+extern template class Entity<ObjectWithOrders, Subject::Type>;
+extern template class Entity<ObjectWithOrders, Family::Type>;
+extern template class Entity<ObjectWithDetails, Image::Type>;
 
 } // namespace Halvendrix

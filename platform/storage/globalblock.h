@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/hglobal.h"
+#include "storage/memorybytes.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,7 +19,10 @@ namespace storage {
 // when asked to.
 class GlobalBlockOwner {
 public:
-    GlobalBlockOwner(HGLOBAL block, bool deleteOnRelease) : block_(block), deleteOnRelease_(deleteOnRelease) {}
+    GlobalBlockOwner(HGLOBAL block, bool deleteOnRelease)
+        : block_(block), deleteOnRelease_(deleteOnRelease), memory_(block->bytes)
+    {
+    }
     ~GlobalBlockOwner()
     {
         if (deleteOnRelease_)
@@ -28,20 +32,13 @@ public:
     GlobalBlockOwner& operator=(const GlobalBlockOwner&) = delete;
 
     HGLOBAL handle() const { return block_; }
-    std::vector<std::byte>& bytes() { return block_->bytes; }
-
-    // Copies up to len bytes from offset into buffer; returns how many there were.
-    std::size_t readAt(std::uint64_t offset, void* buffer, std::size_t len);
-    // Copies len bytes to offset, growing the block first when they reach past its end.
-    HRESULT writeAt(std::uint64_t offset, const void* data, std::size_t len);
+    MemoryBytes& memory() { return memory_; }
 
 private:
     HGLOBAL block_;
     bool deleteOnRelease_;
+    VectorBytes memory_;
 };
-
-// Resizes the block's bytes; E_OUTOFMEMORY when memory runs out or the size cannot be held.
-HRESULT ResizeBlock(std::vector<std::byte>& bytes, std::uint64_t size);
 
 // Calls wrap with the given block, or with a new empty one when none is given, to put an
 // object over it. A block made here is freed again when wrap runs out of memory.

@@ -17,7 +17,7 @@ public:
             *pcbRead = 0;
         if (!pv && cb > 0)
             return STG_E_INVALIDPOINTER;
-        const std::size_t n = owner_.readAt(ulOffset.QuadPart, pv, cb);
+        const std::size_t n = owner_.memory().ReadAt(ulOffset.QuadPart, pv, cb);
         if (pcbRead)
             *pcbRead = static_cast<ULONG>(n);
         return S_OK;
@@ -29,7 +29,7 @@ public:
             *pcbWritten = 0;
         if (!pv && cb > 0)
             return STG_E_INVALIDPOINTER;
-        const HRESULT hr = owner_.writeAt(ulOffset.QuadPart, pv, cb);
+        const HRESULT hr = owner_.memory().WriteAt(ulOffset.QuadPart, pv, cb);
         if (FAILED(hr))
             return hr;
         if (pcbWritten)
@@ -38,7 +38,7 @@ public:
     }
 
     HRESULT Flush() override { return S_OK; }
-    HRESULT SetSize(ULARGE_INTEGER cb) override { return ResizeBlock(owner_.bytes(), cb.QuadPart); }
+    HRESULT SetSize(ULARGE_INTEGER cb) override { return owner_.memory().Resize(cb.QuadPart); }
     HRESULT LockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return STG_E_INVALIDFUNCTION; }
     HRESULT UnlockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return STG_E_INVALIDFUNCTION; }
 
@@ -48,7 +48,7 @@ public:
             return STG_E_INVALIDPOINTER;
         *pstatstg = STATSTG{};
         pstatstg->type = STGTY_LOCKBYTES;
-        pstatstg->cbSize.QuadPart = owner_.bytes().size();
+        pstatstg->cbSize.QuadPart = owner_.memory().Size();
         return S_OK;
     }
 

@@ -36,7 +36,7 @@ public:
             *pcbWritten = 0;
         if (!pv && cb > 0)
             return STG_E_INVALIDPOINTER;
-        const HRESULT hr = owner_->writeAt(position_, pv, cb);
+        const HRESULT hr = owner_->memory().WriteAt(position_, pv, cb);
         if (FAILED(hr))
             return hr;
         position_ += cb;
@@ -48,7 +48,7 @@ public:
     HRESULT Seek(LARGE_INTEGER dlibMove, DWORD dwOrigin, ULARGE_INTEGER* plibNewPosition) override
     {
         std::uint64_t target = 0;
-        const HRESULT hr = SeekTarget(position_, owner_->bytes().size(), dlibMove, dwOrigin, &target);
+        const HRESULT hr = SeekTarget(position_, owner_->memory().Size(), dlibMove, dwOrigin, &target);
         if (FAILED(hr))
             return hr;
         position_ = target;
@@ -57,7 +57,7 @@ public:
         return S_OK;
     }
 
-    HRESULT SetSize(ULARGE_INTEGER libNewSize) override { return ResizeBlock(owner_->bytes(), libNewSize.QuadPart); }
+    HRESULT SetSize(ULARGE_INTEGER libNewSize) override { return owner_->memory().Resize(libNewSize.QuadPart); }
 
     HRESULT CopyTo(IStream* pstm, ULARGE_INTEGER cb, ULARGE_INTEGER* pcbRead, ULARGE_INTEGER* pcbWritten) override
     {
@@ -78,7 +78,7 @@ public:
             return STG_E_INVALIDPOINTER;
         *pstatstg = STATSTG{};
         pstatstg->type = STGTY_STREAM;
-        pstatstg->cbSize.QuadPart = owner_->bytes().size();
+        pstatstg->cbSize.QuadPart = owner_->memory().Size();
         pstatstg->grfMode = STGM_READWRITE;
         return S_OK;
     }
@@ -96,7 +96,7 @@ private:
 
     std::size_t readAt(std::byte* buffer, std::size_t len)
     {
-        const std::size_t n = owner_->readAt(position_, buffer, len);
+        const std::size_t n = owner_->memory().ReadAt(position_, buffer, len);
         position_ += n;
         return n;
     }

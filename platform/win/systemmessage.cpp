@@ -2,6 +2,8 @@
 
 #include "win/win32error.h"
 
+#include "codepage/codepage.h"
+
 #include <algorithm>
 #include <array>
 
@@ -84,6 +86,39 @@ constexpr std::array kMessages = {
     MessageEntry{STG_E_DOCFILETOOLARGE, "The compound file is too large for the current implementation"},
 };
 
+// The system's answer when its table has no text for an id.
+constexpr DWORD kMessageNotFound = 317;
+
+// Fills "%1".."%99" from the arguments; an insert without an argument is an error, as the
+// system refuses to read past the arguments it was given.
+bool FillInserts(const QString& pattern, const QStringList& arguments, QString& out)
+{
+    out.clear();
+    for (int i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c != u'%' || i + 1 == pattern.size()) {
+            out += c;
+            continue;
+        }
+        const QChar next = pattern.at(i + 1);
+        if (!next.isDigit() || next == u'0') {
+            out += next;
+            ++i;
+            continue;
+        }
+        int number = next.digitValue();
+        ++i;
+        if (i + 1 < pattern.size() && pattern.at(i + 1).isDigit()) {
+            number = number * 10 + pattern.at(i + 1).digitValue();
+            ++i;
+        }
+        if (number > arguments.size())
+            return false;
+        out += arguments.at(number - 1);
+    }
+    return true;
+}
+
 } // namespace
 
 QString SystemMessageText(HRESULT code)
@@ -102,3 +137,39 @@ QString SystemMessageTextOrUnknown(HRESULT code)
 }
 
 } // namespace win
+
+bool FormatSystemMessageW(HRESULT code, const QStringList* arguments, QString& text, DWORD& error)
+{
+    QString message = win::SystemMessageText(code);
+    if (message.isEmpty()) {
+        error = win::kMessageNotFound;
+        return false;
+    }
+    if (arguments) {
+        QString filled;
+        if (!win::FillInserts(message, *arguments, filled)) {
+            error = ERROR_INVALID_PARAMETER;
+            return false;
+        }
+        message = filled;
+    }
+    while (message.endsWith(u'\r') || message.endsWith(u'\n'))
+        message.chop(1);
+    text = message;
+    error = ERROR_SUCCESS;
+    return true;
+}
+
+bool FormatSystemMessageW(HRESULT code, const QStringList* arguments, QString& text)
+{
+    DWORD error = ERROR_SUCCESS;
+    return FormatSystemMessageW(code, arguments, text, error);
+}
+
+bool FormatSystemMessageA(HRESULT code, std::string& text, const QStringList* arguments)
+{
+    QString wide;
+    const bool found = FormatSystemMessageW(code, arguments, wide);
+    text = found ? codepage::ToAnsi(wide) : std::string();
+    return found && !text.empty();
+}

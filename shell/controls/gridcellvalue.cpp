@@ -2,6 +2,7 @@
 
 #include "shell/controls/gridtypes.h"
 
+#include "foundation/leadinginteger.h"
 #include "oleauto/changetype.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 #include <cstdint>
 #include <cstring>
 #include <cwchar>
-#include <limits>
 #include <string>
 
 namespace {
@@ -18,15 +18,6 @@ constexpr QChar Pilcrow(0x00B6);
 constexpr QChar CarriageReturn('\r');
 // More decimals than a double carries only shows noise.
 constexpr int MaxDecimals = 17;
-
-std::int32_t LeadingInteger(const QString& text)
-{
-    const std::wstring wide = text.toStdWString();
-    const long value = std::wcstol(wide.c_str(), nullptr, 10);
-    // The cell value is 32 bits wide: a number beyond it saturates, as a 32-bit long does.
-    return static_cast<std::int32_t>(std::clamp<long>(value, std::numeric_limits<std::int32_t>::min(),
-                                                      std::numeric_limits<std::int32_t>::max()));
-}
 
 double LeadingReal(const QString& text)
 {
@@ -90,7 +81,7 @@ oleauto::Variant ParseCellText(int kind, const QString& text)
     using Kind = GridTypes::CellKind;
     switch (kind) {
     case Kind::String: return oleauto::Variant(text);
-    case Kind::Integer: return oleauto::Variant(LeadingInteger(text));
+    case Kind::Integer: return oleauto::Variant(LeadingInt32(text));
     case Kind::Real: return oleauto::Variant(LeadingReal(text));
     case Kind::Date: return ParsedAs(text, VT_DATE);
     case Kind::Currency: return ParsedAs(text, VT_CY);

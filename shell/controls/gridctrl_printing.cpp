@@ -11,6 +11,8 @@
 #include "shell/controls/drawtext.h"
 #include "shell/controls/printinfo.h"
 
+#include "foundation/muldiv.h"
+
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 
@@ -27,15 +29,6 @@ namespace {
 const char* const MeasuredLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSATUVWXYZ";
 constexpr int MeasuredLetterCount = 52;
 constexpr unsigned TitleFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
-
-int MulDiv(int number, int numerator, int denominator)
-{
-    if (denominator == 0)
-        return 0;
-    const long long product = static_cast<long long>(number) * numerator;
-    const long long half = denominator / 2;
-    return static_cast<int>(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
-}
 
 QString LocalDateTimeText()
 {
@@ -90,7 +83,9 @@ void CGridCtrl::OnBeginPrinting(QPainter* dc, CPrintInfo* info)
     m_printCharSize = QSize(extent.width() / MeasuredLetterCount, extent.height());
     m_printPageSize = QSize(dc->device()->width(), dc->device()->height());
     const int pageWidth = GetVirtualWidth() + 8 * m_printCharSize.width();
-    m_printLogicalPageSize = QSize(pageWidth, MulDiv(pageWidth, m_printPageSize.height(), m_printPageSize.width()));
+    // A device without width has no proportions to copy: the page then has no height.
+    const int pageHeight = m_printPageSize.width() == 0 ? 0 : MulDiv(pageWidth, m_printPageSize.height(), m_printPageSize.width());
+    m_printLogicalPageSize = QSize(pageWidth, pageHeight);
     m_printBodyHeight = m_printLogicalPageSize.height() - (6 * m_printCharSize.height() + GetFixedRowHeight());
     info->SetMaxPage(static_cast<int>(PrintPageStarts().size()));
     info->m_nCurPage = 1;

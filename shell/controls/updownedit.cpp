@@ -1,5 +1,7 @@
 #include "shell/controls/updownedit.h"
 
+#include "foundation/leadinginteger.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QWheelEvent>
@@ -31,18 +33,7 @@ QString CUpDownEdit::FormatValue(int value) const
 
 int CUpDownEdit::ParseValue(const QString& text) const
 {
-    int at = 0;
-    while (at < text.size() && text[at].isSpace())
-        ++at;
-    bool negative = false;
-    if (at < text.size() && (text[at] == u'+' || text[at] == u'-')) {
-        negative = text[at] == u'-';
-        ++at;
-    }
-    std::int64_t magnitude = 0;
-    for (; at < text.size() && text[at] >= u'0' && text[at] <= u'9'; ++at)
-        magnitude = std::min<std::int64_t>(magnitude * 10 + (text[at].unicode() - u'0'), std::int64_t(INT_MAX) + 1);
-    return ClampToInt(negative ? -magnitude : magnitude);
+    return LeadingInt32(text);
 }
 
 void CUpDownEdit::SetRange(int minimum, int maximum, int step)

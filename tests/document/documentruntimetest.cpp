@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <climits>
 #include <deque>
 #include <string>
 #include <utility>
@@ -96,26 +95,6 @@ INSTANTIATE_TEST_SUITE_P(Heights, HeightText,
                                            HeightCase{"Empty", "", 0}, HeightCase{"Words", "tall", 0},
                                            HeightCase{"InsideAText", "about 5'10", 177},
                                            HeightCase{"BeyondTheRange", "99999999999'", 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-struct LeadingIntCase {
-    const char* name;
-    const char* text;
-    std::int32_t value;
-};
-
-class LeadingInt : public ::testing::TestWithParam<LeadingIntCase> {};
-
-TEST_P(LeadingInt, ReadsAsTheCLibraryDoes)
-{
-    EXPECT_EQ(ParseLeadingInt(QString::fromUtf8(GetParam().text)), GetParam().value);
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, LeadingInt,
-                         ::testing::Values(LeadingIntCase{"SpacesAndSign", "  -12abc", -12},
-                                           LeadingIntCase{"PlusSign", "+7)", 7}, LeadingIntCase{"NoNumber", "x5", 0},
-                                           LeadingIntCase{"Large", "99999999999", INT_MAX},
-                                           LeadingIntCase{"LargeNegative", "-99999999999", INT_MIN}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 namespace {
 
 // Holds the creator's reference and gives it back.
@@ -104,7 +107,7 @@ TEST(CBytesILockBytes, ReadsAndWritesAtOffsets)
     EXPECT_EQ(lockBytes->WriteAt(At(5), "xy", 2, &count), S_OK);
     EXPECT_EQ(count, 2u);
     EXPECT_EQ(bytes, QByteArray("abc\0\0xy", 7));
-    EXPECT_EQ(lockBytes->WriteAt(At(0x100000000 + 1), "B", 1, nullptr), S_OK); // low 32 bits
+    EXPECT_EQ(lockBytes->WriteAt(At(1), "B", 1, nullptr), S_OK);
     EXPECT_EQ(bytes, QByteArray("aBc\0\0xy", 7));
 
     EXPECT_EQ(lockBytes->SetSize(At(2)), S_OK);
@@ -130,6 +133,62 @@ TEST(CBytesILockBytes, RefusesAWriteNoArrayCanHold)
     EXPECT_EQ(lockBytes->WriteAt(At(0xFFFFFFF0), "x", 1, &count), E_OUTOFMEMORY);
     EXPECT_EQ(count, 99u);
     EXPECT_EQ(bytes, "abc");
+}
+
+// An offset, size or move beyond 32 bits is refused and changes nothing; before, only its
+// low 32 bits counted, so 2^32 + 1 wrote over byte 1.
+struct WideArgumentCase {
+    const char* name;
+    HRESULT (*call)(CBytes_ILockBytes& lockBytes, CBytes_IStream& stream);
+};
+
+class WideArguments : public ::testing::TestWithParam<WideArgumentCase> {};
+
+TEST_P(WideArguments, AreRefusedNotWrapped)
+{
+    QByteArray bytes = "abc";
+    Owned<CBytes_ILockBytes> lockBytes{new CBytes_ILockBytes(&bytes)};
+    Owned<CBytes_IStream> stream{new CBytes_IStream(&bytes)};
+    ASSERT_EQ(stream->Seek(Move(1), STREAM_SEEK_SET, nullptr), S_OK);
+
+    EXPECT_EQ(GetParam().call(*lockBytes.object, *stream.object), STG_E_INVALIDFUNCTION);
+    EXPECT_EQ(bytes, "abc");
+    ULARGE_INTEGER position = At(99);
+    ASSERT_EQ(stream->Seek(Move(0), STREAM_SEEK_CUR, &position), S_OK);
+    EXPECT_EQ(position.QuadPart, 1u);
+}
+
+constexpr std::uint64_t kBeyond32 = 0x100000000 + 1;
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, WideArguments,
+    ::testing::Values(
+        WideArgumentCase{"WriteAt",
+                         [](CBytes_ILockBytes& l, CBytes_IStream&) { return l.WriteAt(At(kBeyond32), "B", 1, nullptr); }},
+        WideArgumentCase{"ReadAt",
+                         [](CBytes_ILockBytes& l, CBytes_IStream&) {
+                             char c = 0;
+                             return l.ReadAt(At(kBeyond32), &c, 1, nullptr);
+                         }},
+        WideArgumentCase{"SetSize", [](CBytes_ILockBytes& l, CBytes_IStream&) { return l.SetSize(At(kBeyond32)); }},
+        WideArgumentCase{"SeekForward",
+                         [](CBytes_ILockBytes&, CBytes_IStream& s) {
+                             return s.Seek(Move(static_cast<std::int64_t>(kBeyond32)), STREAM_SEEK_CUR, nullptr);
+                         }},
+        WideArgumentCase{"SeekBackward", [](CBytes_ILockBytes&, CBytes_IStream& s) {
+                             return s.Seek(Move(-static_cast<std::int64_t>(kBeyond32)), STREAM_SEEK_END, nullptr);
+                         }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CBytesIStream, SeeksBackFromTheEndIn64BitArithmetic)
+{
+    QByteArray bytes = "abcdef";
+    Owned<CBytes_IStream> stream{new CBytes_IStream(&bytes)};
+    ULARGE_INTEGER position;
+    ASSERT_EQ(stream->Seek(Move(-2), STREAM_SEEK_END, &position), S_OK);
+    EXPECT_EQ(position.QuadPart, 4u);
+    EXPECT_EQ(stream->Seek(Move(-7), STREAM_SEEK_END, &position), STG_E_INVALIDPOINTER);
+    EXPECT_EQ(position.QuadPart, 4u);
 }
 
 } // namespace

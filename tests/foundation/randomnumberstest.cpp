@@ -1,29 +1,10 @@
 #include "foundation/randomnumbers.h"
 
-#include <climits>
+#include <set>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct MulDivCase {
-    int a, b, c, expected;
-};
-
-class MulDivTest : public ::testing::TestWithParam<MulDivCase> {};
-
-TEST_P(MulDivTest, RoundsHalfAwayFromZero)
-{
-    const MulDivCase& c = GetParam();
-    EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.expected) << c.a << " * " << c.b << " / " << c.c;
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, MulDivTest,
-                         ::testing::Values(MulDivCase{INT_MAX, 10, INT_MAX, 10}, MulDivCase{0, 10, INT_MAX, 0},
-                                           MulDivCase{INT_MAX / 20, 10, INT_MAX, 0},
-                                           MulDivCase{INT_MAX / 20 + 1, 10, INT_MAX, 1},
-                                           MulDivCase{5, 1, 2, 3}, MulDivCase{-5, 1, 2, -3},
-                                           MulDivCase{7, 3, 0, -1}, MulDivCase{INT_MAX, INT_MAX, 1, -1}));
 
 TEST(RandomNumber, StaysWithinItsRange)
 {
@@ -38,6 +19,18 @@ TEST(RandomNumber, StaysWithinItsRange)
         EXPECT_GE(oneBased, 1);
         EXPECT_LE(oneBased, 9999);
     }
+}
+
+TEST(NewRandomGuid, CarriesTheVersionAndVariantOfARandomGuid)
+{
+    std::set<std::array<std::uint8_t, 16>> seen;
+    for (int i = 0; i < 50; ++i) {
+        const std::array<std::uint8_t, 16> guid = NewRandomGuid();
+        EXPECT_EQ(guid[7] & 0xF0, 0x40);
+        EXPECT_EQ(guid[8] & 0xC0, 0x80);
+        seen.insert(guid);
+    }
+    EXPECT_EQ(seen.size(), 50u);
 }
 
 } // namespace

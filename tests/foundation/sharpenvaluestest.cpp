@@ -123,4 +123,20 @@ TEST(SharpenValues, LoadsDefaultsAndRefusesAnotherKernelSize)
     EXPECT_TRUE(loaded.on);
 }
 
+// The settings groups keep their values in the subsection "Sharpen" of their section.
+TEST(SharpenValuesSubsection, IsTheSectionsSharpenSubsection)
+{
+    TemporarySettingsFolder settings;
+    SharpenValues saved;
+    saved.kernel = 5;
+    SaveSharpenValues("Disk Import", saved);
+    EXPECT_EQ(GetProfileInt("Disk Import\\Sharpen", "Kernel", 0), 5);
+
+    WriteProfileInt("Disk Import\\Sharpen", "Strength", 80);
+    SharpenValues loaded;
+    LoadSharpenValues("Disk Import", loaded);
+    EXPECT_EQ(loaded.kernel, 5);
+    EXPECT_EQ(loaded.strength, 80);
+}
+
 } // namespace

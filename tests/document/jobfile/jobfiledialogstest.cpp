@@ -1,5 +1,6 @@
 // The job-file dialogs: their filter, their set-up, the remembered folder and the check boxes
 // that keep their settings.
+#include "document/jobfile/fileopenforsqldlg.h"
 #include "document/jobfile/jobfiledialogs.h"
 
 #include "document/jobfile/jobfilesettings.h"

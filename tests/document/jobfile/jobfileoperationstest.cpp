@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <pwd.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -132,6 +133,22 @@ TEST_F(JobFileOperations, SaveCopyToCopiesWhatTheFileHoldsNow)
     EXPECT_EQ(HeaderOf(StreamOf(copy, QStringLiteral("@Header"))).FileKey, saved);
 }
 
+TEST_F(JobFileOperations, ASaveCopyIntoAMissingFolderNamesThePath)
+{
+    const QString path = PathOf(QStringLiteral("job.qzh"));
+    MakeSavedJob(path);
+    ASSERT_TRUE(backEnd.OpenJob(path, 0));
+    const QString copy = PathOf(QStringLiteral("none/copy.qzh"));
+    try {
+        backEnd.SaveCopyTo(copy);
+        FAIL() << "no exception";
+    } catch (const CMyException& e) {
+        EXPECT_EQ(e.GetHResult(), STG_E_PATHNOTFOUND);
+        EXPECT_TRUE(QString::fromLatin1(e.what()).startsWith("The path " + copy + " could not be found. "))
+            << e.what();
+    }
+}
+
 TEST_F(JobFileOperations, CompactRewritesTheFileSmallerWithTheSameContentAndClosesTheJob)
 {
     const QString path = PathOf(QStringLiteral("job.qzh"));
@@ -222,6 +239,52 @@ TEST_F(JobFileOperations, AnOpenThatFailsOtherwiseNamesTheSystemsReason)
     EXPECT_TRUE(text.startsWith(LoadStringResource(IDS_CANNOT_OPEN_FILE) + " Error: ")) << text.toStdString();
     EXPECT_GT(text.size(), (LoadStringResource(IDS_CANNOT_OPEN_FILE) + " Error: ").size());
 }
+
+// An open that fails says which file and why, in the user's terms.
+struct OpenFailureCase {
+    const char* name;
+    // Puts what the case needs at the path; nothing for a missing file.
+    void (*prepare)(const QString& path);
+    HRESULT code;
+    QString (*text)(const QString& path);
+};
+
+class OpenFailures : public JobFileTest, public ::testing::WithParamInterface<OpenFailureCase> {};
+
+TEST_P(OpenFailures, SayWhatIsWrongWithTheFile)
+{
+    const QString path = PathOf(QStringLiteral("job.qzh"));
+    GetParam().prepare(path);
+    const auto [hr, text] = OpenFailure(backEnd, path, 0);
+    EXPECT_EQ(hr, GetParam().code);
+    EXPECT_EQ(text, GetParam().text(path));
+    EXPECT_FALSE(backEnd.IsOpen());
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QString NotAJobFile(const QString&)
+{
+    return LoadStringResource(IDS_FILE_INVALID);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OpenFailures,
+    ::testing::Values(
+        OpenFailureCase{"MissingFileIsNamed", [](const QString&) {}, STG_E_FILENOTFOUND,
+                        [](const QString& path) {
+                            return LoadStringResource(IDS_CANNOT_OPEN_FILE) + " Error: " + path + " could not be found.";
+                        }},
+        OpenFailureCase{"TextFileIsNoJobFile", [](const QString& path) { WriteFile(path, "not a job\n"); },
+                        E_FILE_INVALID, NotAJobFile},
+        OpenFailureCase{"EmptyFileIsNoJobFile", [](const QString& path) { WriteFile(path, QByteArray()); },
+                        E_FILE_INVALID, NotAJobFile}),
+    [](const ::testing::TestParamInfo<OpenFailureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(JobFileOperations, AFileOpenedReadOnlyOnRequestSharesWithOtherReadersAndIsNeverWritten)
 {

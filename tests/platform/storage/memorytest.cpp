@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 
 namespace storagetest {
@@ -52,6 +53,22 @@ TEST(HGlobalStream, GetHGlobalRefusesOtherStreams)
     ASSERT_EQ(root->CreateStream(u"s", kElementCreate, stream.ReleaseAndGetAddressOf()), S_OK);
     HGLOBAL block = nullptr;
     EXPECT_EQ(GetHGlobalFromStream(stream.Get(), &block), E_INVALIDARG);
+}
+
+// The end of a write near the top of the 64-bit range would wrap to a small size and the
+// copy would land outside the block; such a write is refused instead.
+TEST(HGlobalLockBytes, RefusesAWriteWhoseEndPassesThe64BitRange)
+{
+    ComPtr<ILockBytes> lockBytes;
+    ASSERT_EQ(CreateILockBytesOnHGlobal(nullptr, true, lockBytes.ReleaseAndGetAddressOf()), S_OK);
+    ULARGE_INTEGER offset;
+    offset.QuadPart = ~std::uint64_t{0} - 1;
+    ULONG written = 99;
+    EXPECT_EQ(lockBytes->WriteAt(offset, "abcd", 4, &written), E_OUTOFMEMORY);
+    EXPECT_EQ(written, 0u);
+    STATSTG stat;
+    ASSERT_EQ(lockBytes->Stat(&stat, STATFLAG_NONAME), S_OK);
+    EXPECT_EQ(stat.cbSize.QuadPart, 0u);
 }
 
 TEST(CompoundFileInMemory, ReopensFromTheSameBlock)

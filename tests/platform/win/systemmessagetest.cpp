@@ -56,4 +56,30 @@ TEST(SystemMessageUnknown, CodesWithoutATextSayUnknownError)
     }
 }
 
+TEST(FormatSystemMessageW, TextWithoutTrailingLineBreak)
+{
+    QString text;
+    EXPECT_TRUE(FormatSystemMessageW(HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND), nullptr, text));
+    EXPECT_EQ(text, "The system cannot find the file specified.");
+}
+
+TEST(FormatSystemMessageW, InsertsStayWithoutArgumentsAndFillWithThem)
+{
+    QString text;
+    ASSERT_TRUE(FormatSystemMessageW(STG_E_FILENOTFOUND, nullptr, text));
+    EXPECT_EQ(text, "%1 could not be found.");
+    const QStringList arguments{"Spring.qzh"};
+    ASSERT_TRUE(FormatSystemMessageW(STG_E_FILENOTFOUND, &arguments, text));
+    EXPECT_EQ(text, "Spring.qzh could not be found.");
+}
+
+TEST(FormatSystemMessageW, UnknownCodeLeavesTextUnchanged)
+{
+    QString text = "before";
+    DWORD error = ERROR_SUCCESS;
+    EXPECT_FALSE(FormatSystemMessageW(static_cast<HRESULT>(0x8004FFFF), nullptr, text, error));
+    EXPECT_EQ(text, "before");
+    EXPECT_NE(error, ERROR_SUCCESS);
+}
+
 } // namespace

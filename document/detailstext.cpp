@@ -1,7 +1,7 @@
 #include "document/detailstext.h"
 
-#include "details/detailtokens.h"
-#include "details/detailvalue.h"
+#include "document/details/detailtokens.h"
+#include "document/details/detailvalue.h"
 #include "document/details/detailsfields.h"
 #include "document/details/detailsvalues.h"
 #include "foundation/fieldtext.h"

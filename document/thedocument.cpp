@@ -1,6 +1,7 @@
 #include "document/thedocument.h"
 
 #include "document/documentsettings.h"
+#include "document/filecommandhost.h"
 #include "document/sql/mysqllibrary.h"
 #include "document/thedocumentimpl.h"
 
@@ -46,6 +47,11 @@ CTheDocument::CTheDocument(std::int32_t kind)
 }
 
 CTheDocument::~CTheDocument() = default;
+
+BackEndHost* CTheDocument::GetBackEndHost() const
+{
+    return m_fileCommandHost;
+}
 
 std::int32_t CTheDocument::GetKind() const
 {

@@ -5,7 +5,7 @@
 
 #include "com/classregistry.h"
 #include "com/errorinfo.h"
-#include "details/details.h"
+#include "document/details/details.h"
 #include "document/detailfieldset.h"
 #include "document/graphicid.h"
 #include "document/lookupsubjectquery.h"

@@ -1,7 +1,7 @@
 #include "document/filecommands/filecommandsteps.h"
 
 #include "document/filecommands/filecommandtexts.h"
-#include "document/jobfile/jobfilemessages.h"
+#include "foundation/messagepresenter.h"
 #include "document/jobpaths.h"
 #include "foundation/pathtext.h"
 
@@ -9,7 +9,7 @@
 
 void SayJobNotClosed()
 {
-    ShowJobFileMessage(JobNotClosedText(), QMessageBox::Warning, QMessageBox::Ok);
+    ShowMessage(JobNotClosedText(), QMessageBox::Warning, QMessageBox::Ok);
 }
 
 bool ClosedOrSaidSo(bool closed)

@@ -6,7 +6,7 @@
 #include "document/filecommands/filecommandtexts.h"
 #include "document/filecommands/jobfileexport.h"
 #include "document/jobfile/jobfiledialogs.h"
-#include "document/jobfile/jobfilemessages.h"
+#include "foundation/messagepresenter.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "document/thedocumentimpl.h"
 #include "foundation/myexception.h"
@@ -83,7 +83,7 @@ void CTheDocument::OnFileDelete()
     RunFileCommand([this] {
         if (!m_impl)
             return false;
-        if (ShowJobFileMessage(DeleteJobQuestion(), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+        if (ShowMessage(DeleteJobQuestion(), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
             != QMessageBox::Yes)
             return false;
         QString backup;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "details/itemslist.h"
+#include "document/details/itemslist.h"
 #include "document/detailfieldset.h"
 #include "document/details/detailsvalues.h"
 #include "foundation/graphicscache.h"

@@ -2,7 +2,7 @@
 
 #include "document/thedocument.h"
 
-#include "document/jobfile/jobfilemessages.h"
+#include "foundation/messagepresenter.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "document/jobfile/thedocumentqzh.h"
 #include "document/merge/exportsource.h"
@@ -61,7 +61,7 @@ bool CTheDocument::ExportToJobFile(const QString& path, bool includeImages, bool
         MakeExportJobParameters(GetJobFileSettings().DefaultDraftSize, source.PrimaryIsFirst, GetJobKey());
     if (!jobFile->NewJob(path, CTheDocumentQZH::kClearIndexedImages | CTheDocumentQZH::kCreateDirect, parameters,
                          false)) {
-        ShowJobFileMessage(LoadStringResource(IDS_CANNOT_CREATE_FILE), QMessageBox::Warning, QMessageBox::Ok);
+        ShowMessage(LoadStringResource(IDS_CANNOT_CREATE_FILE), QMessageBox::Warning, QMessageBox::Ok);
         return false;
     }
     HalfMadeFile file(*jobFile);

@@ -3,7 +3,7 @@
 
 #include "document/sqlbackend/thedocumentsql.h"
 
-#include "document/sqlbackend/sqljobmessages.h"
+#include "foundation/messagepresenter.h"
 #include "foundation/base64.h"
 #include "foundation/colormanagementsettings.h"
 #include "foundation/md5.h"
@@ -139,7 +139,7 @@ void CTheDocumentSQL::ApplyDefaultColorSpaces(bool newJob)
             applied = true;
         }
         if (!newJob && applied)
-            ShowSqlJobMessage(
+            ShowMessage(
                 LoadStringResource(IDS_DEFAULT_COLOR_SPACE_SET), QMessageBox::Information, QMessageBox::Ok);
     } catch (...) {
         if (!newJob) {
@@ -154,7 +154,7 @@ void CTheDocumentSQL::ApplyDefaultColorSpaces(bool newJob)
                 }
             }
         }
-        ShowSqlJobMessage(
+        ShowMessage(
             LoadStringResource(reading ? IDS_CANNOT_READ_COLOR_SPACE : IDS_CANNOT_READ_DEFAULT_COLOR_SPACE),
             QMessageBox::Warning, QMessageBox::Ok);
     }

@@ -3,12 +3,12 @@
 
 #include "document/sqlbackend/thedocumentsql.h"
 
-#include "design/designs.h"
+#include "document/designs.h"
 #include "document/documentevents.h"
-#include "document/jobfile/jobfileevents.h"
+#include "document/jobselectionevents.h"
 #include "document/sql/auxiliarystore.h"
 #include "document/sqlbackend/sqljobcreate.h"
-#include "document/sqlbackend/sqljobmessages.h"
+#include "foundation/messagepresenter.h"
 #include "document/sqlbackend/sqljobpath.h"
 #include "document/sqlbackend/sqlrefreshevents.h"
 #include "document/sqlbackend/sqlscope.h"
@@ -262,7 +262,7 @@ bool CTheDocumentSQL::OpenJobAuxiliaryStore(const QString& auxiliaryName)
     else if (!AttachAuxiliaryStore(auxiliaryName, filePath))
         question = QuestionText("Cannot open auxiliary file: ", fileName);
     if (!question.isEmpty()
-        && ShowSqlJobMessage(question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        && ShowMessage(question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
     m_auxiliaryName = auxiliaryName;
     return true;

@@ -4,9 +4,9 @@
 #include "shell/frame/optionrows_p.h"
 #include "shell/frame/options.h"
 #include "shell/frame/optionsvariables.h"
-#include "shell/frame/sqlsettings.h"
 
 #include "document/documentsettings.h"
+#include "document/sql/sqlsettings.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "registry/profile.h"
 

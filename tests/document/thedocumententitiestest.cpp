@@ -1,5 +1,5 @@
 #include "com/errorinfo.h"
-#include "details/details.h"
+#include "document/details/details.h"
 #include "document/detailfieldset.h"
 #include "document/jobfile/thedocumentqzh.h"
 #include "document/thedocument.h"

@@ -3,7 +3,7 @@
 #include "document/documentsettings.h"
 #include "document/jobfile/jobfilebackend.h"
 #include "document/jobfile/jobfiledialogs.h"
-#include "document/jobfile/jobfilemessages.h"
+#include "foundation/messagepresenter.h"
 #include "document/filecommands/jobfileexport.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "document/sql/mysqllibrary.h"
@@ -45,15 +45,18 @@ FileCommandTest::FileCommandTest()
         dialogAnswers.pop_front();
         return QStringList{path};
     });
-    SetJobFileMessagePresenter([this](const QString& text, QMessageBox::Icon, QMessageBox::StandardButtons) {
-        messages.append(text);
+    SetMessagePresenter([this](const UserMessage& message) {
+        if (message.onTop) {
+            errors.append(message.text);
+            return QMessageBox::Ok;
+        }
+        messages.append(message.text);
         if (messageAnswers.empty())
             return QMessageBox::No;
         const QMessageBox::StandardButton answer = messageAnswers.front();
         messageAnswers.pop_front();
         return answer;
     });
-    SetErrorBoxPresenter([this](const QString&, const QString& text) { errors.append(text); });
     // The real back end under a class of the test's own, so that the test reaches it.
     class TestJobFile final : public CTheDocumentQZH {
     public:
@@ -73,8 +76,7 @@ FileCommandTest::~FileCommandTest()
 {
     document.reset();
     m_jobFileKind.reset();
-    SetErrorBoxPresenter(nullptr);
-    SetJobFileMessagePresenter(nullptr);
+    SetMessagePresenter(nullptr);
     SetFileDialogPresenter(nullptr);
     GetJobFileSettings() = JobFileSettings{};
     QDir::setCurrent(QDir::tempPath());

@@ -1,7 +1,7 @@
 #include "jobfiletest.h"
 
 #include "document/jobfile/jobfiledialogs.h"
-#include "document/jobfile/jobfilemessages.h"
+#include "foundation/messagepresenter.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "document/jobfile/jobfilestorage.h"
 #include "foundation/archivememory.h"
@@ -117,9 +117,11 @@ JobFileTest::JobFileTest()
         dialogAnswers.pop_front();
         return answer;
     });
-    SetJobFileMessagePresenter(
-        [this](const QString& text, QMessageBox::Icon, QMessageBox::StandardButtons) -> QMessageBox::StandardButton {
-            messages.push_back(text);
+    SetMessagePresenter([this](const UserMessage& message) -> QMessageBox::StandardButton {
+            // The error boxes are not the back end's questions.
+            if (message.onTop)
+                return QMessageBox::Ok;
+            messages.push_back(message.text);
             if (messageAnswers.empty())
                 return QMessageBox::Cancel;
             const auto answer = messageAnswers.front();
@@ -132,7 +134,7 @@ JobFileTest::JobFileTest()
 JobFileTest::~JobFileTest()
 {
     SetFileDialogPresenter({});
-    SetJobFileMessagePresenter({});
+    SetMessagePresenter({});
 }
 
 QString JobFileTest::PathOf(const QString& name) const

@@ -3,7 +3,7 @@
 #include "jobfiletest.h"
 
 #include "document/documentevents.h"
-#include "document/jobfile/jobfileevents.h"
+#include "document/jobselectionevents.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "document/jobfile/qzhstreams.h"
 #include "foundation/archivememory.h"

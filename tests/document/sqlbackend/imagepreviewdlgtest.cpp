@@ -4,7 +4,7 @@
 #include "document/sqlbackend/imagepreviewdlg.h"
 #include "document/sqlbackend/sqlbackendtest.h"
 #include "shell/controls/dialogitem.h"
-#include "shell/frame/options.h"
+#include "document/documentsettings.h"
 #include "shell/modalrunner.h"
 
 #include <gtest/gtest.h>

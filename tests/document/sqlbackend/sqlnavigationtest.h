@@ -1,9 +1,10 @@
 #pragma once
 
+#include "document/filecommandhost.h"
 #include "document/sqlbackend/sqlbackendtest.h"
-#include "document/sqlbackend/sqljobmessages.h"
-#include "foundation/errorbox.h"
+#include "foundation/messagepresenter.h"
 
+#include <QMainWindow>
 #include <QString>
 
 #include <memory>
@@ -22,6 +23,17 @@ class SelectLog : public EventSink {
 public:
     bool OnEvent(EventSource* source, Event& event) override;
     std::vector<std::string> entries;
+};
+
+// The windows' side as the main frame gives it: a main window that owns the dialogs and
+// whose caption names the job.
+class MainWindowHost : public FileCommandHost {
+public:
+    QWidget* GetMainWindow() override;
+    void SetCaptionSuffix(const QString& jobFileName) override;
+    void AddToRecentFileList(const QString& path) override;
+
+    QMainWindow window;
 };
 
 // A document on a fresh job database whose SQL back end listens to an application event
@@ -54,11 +66,12 @@ protected:
 
     EventSource applicationEvents;
     SelectLog selections;
+    // Not installed on the document until a case does.
+    MainWindowHost host;
     std::vector<QString> errors;
 
 private:
-    SqlJobMessagePresenter m_previousMessages;
-    ErrorBoxPresenter m_previousErrors;
+    MessagePresenter m_previousPresenter;
 };
 
 } // namespace sqlnavigationtest

@@ -9,7 +9,7 @@
 #include "document/sqljobchooser.h"
 #include "oleauto/bstr.h"
 #include "shell/controls/picklist.h"
-#include "shell/frame/sqlsettings.h"
+#include "document/sql/sqlsettings.h"
 #include "shell/modalrunner.h"
 
 #include <QComboBox>

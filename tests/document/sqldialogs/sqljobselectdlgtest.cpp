@@ -5,7 +5,7 @@
 #include "document/sqldialogs/sqljobselectdlg.h"
 #include "foundation/myexception.h"
 #include "shell/controls/picklist.h"
-#include "shell/frame/sqlsettings.h"
+#include "document/sql/sqlsettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "shell/frame/detailscolumns.h"
 #include "shell/frame/options.h"
 #include "shell/frame/optionsvariables.h"
-#include "shell/frame/sqlsettings.h"
+#include "document/sql/sqlsettings.h"
 
 #include "document/documentsettings.h"
 #include "document/jobfile/jobfilesettings.h"

@@ -1,8 +1,8 @@
 #include "document/details/detailnames.h"
 
-#include "document/details/detailvalue.h"
 #include "document/details/detailsfields.h"
 #include "document/details/detailsvalues.h"
+#include "document/details/detailvalue.h"
 
 #include <QStringList>
 

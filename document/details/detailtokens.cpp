@@ -1,9 +1,9 @@
 #include "document/details/detailtokens.h"
 
 #include "document/details/detailnames.h"
-#include "document/details/detailvalue.h"
 #include "document/details/detailsfields.h"
 #include "document/details/detailsvalues.h"
+#include "document/details/detailvalue.h"
 
 #include <array>
 #include <exception>

@@ -1,8 +1,8 @@
 #include "document/filecommands/filecommandsteps.h"
 
 #include "document/filecommands/filecommandtexts.h"
-#include "foundation/messagepresenter.h"
 #include "document/jobpaths.h"
+#include "foundation/messagepresenter.h"
 #include "foundation/pathtext.h"
 
 #include <QDir>

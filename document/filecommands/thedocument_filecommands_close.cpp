@@ -6,9 +6,9 @@
 #include "document/filecommands/filecommandtexts.h"
 #include "document/filecommands/jobfileexport.h"
 #include "document/jobfile/jobfiledialogs.h"
-#include "foundation/messagepresenter.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "document/thedocumentimpl.h"
+#include "foundation/messagepresenter.h"
 #include "foundation/myexception.h"
 
 void CTheDocument::OnFileClose()

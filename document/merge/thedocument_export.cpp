@@ -2,13 +2,13 @@
 
 #include "document/thedocument.h"
 
-#include "foundation/messagepresenter.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "document/jobfile/thedocumentqzh.h"
 #include "document/merge/exportsource.h"
 #include "document/merge/jobleveldetailsstorage.h"
 #include "document/newjobparameters.h"
 #include "document/windowdisabler.h"
+#include "foundation/messagepresenter.h"
 #include "foundation/myexception.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"

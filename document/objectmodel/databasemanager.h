@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/objectid.h"
 #include "document/objectmodel/halvendrix.h"
+#include "foundation/objectid.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "document/objectmodel/halvendrix.h"
 
-#include "document/thedocument.h"
 #include "document/objectmodel/databasemanager.h"
+#include "document/thedocument.h"
 
 // Folders, subjects, families and images take their names and keys from the document's
 // operations of their kind for the id, asked anew each time, so that a rename shows at once.

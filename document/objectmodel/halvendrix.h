@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/objectid.h"
 #include "document/objectmodel/databaseobject.h"
+#include "foundation/objectid.h"
 
 #include <cstdint>
 

@@ -3,10 +3,10 @@
 
 #include "document/sqlbackend/thedocumentsql.h"
 
-#include "foundation/messagepresenter.h"
 #include "foundation/base64.h"
 #include "foundation/colormanagementsettings.h"
 #include "foundation/md5.h"
+#include "foundation/messagepresenter.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 

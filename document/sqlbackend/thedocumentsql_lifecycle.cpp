@@ -8,12 +8,12 @@
 #include "document/jobselectionevents.h"
 #include "document/sql/auxiliarystore.h"
 #include "document/sqlbackend/sqljobcreate.h"
-#include "foundation/messagepresenter.h"
 #include "document/sqlbackend/sqljobpath.h"
 #include "document/sqlbackend/sqlrefreshevents.h"
 #include "document/sqlbackend/sqlscope.h"
 #include "document/thedocument.h"
 #include "foundation/imagepaths.h"
+#include "foundation/messagepresenter.h"
 #include "foundation/myexception.h"
 #include "foundation/waitcursor.h"
 

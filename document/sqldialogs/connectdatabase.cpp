@@ -2,9 +2,9 @@
 
 #include "document/sql/mysqllibrary.h"
 #include "document/sql/schemaversion.h"
+#include "document/sql/sqlsettings.h"
 #include "document/sqldialogs/sqlconnectdlg.h"
 #include "document/sqldialogs/sqlhostname.h"
-#include "document/sql/sqlsettings.h"
 #include "foundation/messagepresenter.h"
 
 #include <QDialog>

@@ -2,15 +2,15 @@
 #include "document/sqldialogs/sqljobselectdlg.h"
 
 #include "document/sql/sqlserver.h"
+#include "document/sql/sqlsettings.h"
 #include "document/sqlbackend/jobtokens.h"
-#include "shell/controls/dialogbuttons.h"
-#include "foundation/messagepresenter.h"
 #include "foundation/errorbox.h"
+#include "foundation/messagepresenter.h"
 #include "foundation/pathtext.h"
+#include "shell/controls/dialogbuttons.h"
 #include "shell/controls/dialogitem.h"
 #include "shell/controls/dialogunits.h"
 #include "shell/controls/picklist.h"
-#include "document/sql/sqlsettings.h"
 #include "shell/modalrunner.h"
 
 #include <QCheckBox>

@@ -6,8 +6,8 @@
 #include "shell/frame/optionsvariables.h"
 
 #include "document/documentsettings.h"
-#include "document/sql/sqlsettings.h"
 #include "document/jobfile/jobfilesettings.h"
+#include "document/sql/sqlsettings.h"
 #include "registry/profile.h"
 
 namespace {

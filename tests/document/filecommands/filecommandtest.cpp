@@ -1,16 +1,16 @@
 #include "filecommandtest.h"
 
 #include "document/documentsettings.h"
+#include "document/filecommands/jobfileexport.h"
 #include "document/jobfile/jobfilebackend.h"
 #include "document/jobfile/jobfiledialogs.h"
-#include "foundation/messagepresenter.h"
-#include "document/filecommands/jobfileexport.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "document/sql/mysqllibrary.h"
 #include "document/sql/testdatabase.h"
 #include "document/sqlbackend/sqlbackendregistration.h"
 #include "document/sqljobchooser.h"
 #include "foundation/errorbox.h"
+#include "foundation/messagepresenter.h"
 
 #include <QDir>
 #include <QFile>

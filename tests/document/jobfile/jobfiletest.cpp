@@ -1,10 +1,10 @@
 #include "jobfiletest.h"
 
 #include "document/jobfile/jobfiledialogs.h"
-#include "foundation/messagepresenter.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "document/jobfile/jobfilestorage.h"
 #include "foundation/archivememory.h"
+#include "foundation/messagepresenter.h"
 #include "storage/storage.h"
 
 #include <functional>

@@ -1,7 +1,6 @@
 #include "document/sqlbackend/sqlnavigationtest.h"
 
 #include "document/documentevents.h"
-#include "document/jobcaption.h"
 #include "document/sqlbackend/sqlfinddialogs.h"
 #include "foundation/applicationevents.h"
 #include "shell/controls/picklist.h"
@@ -35,18 +34,6 @@ bool SelectLog::OnEvent(EventSource*, Event& event)
         entries.push_back("close");
     return false;
 }
-
-QWidget* MainWindowHost::GetMainWindow()
-{
-    return &window;
-}
-
-void MainWindowHost::SetCaptionSuffix(const QString& jobFileName)
-{
-    window.setWindowTitle(JobCaption(jobFileName));
-}
-
-void MainWindowHost::AddToRecentFileList(const QString&) {}
 
 void SqlNavigationTest::SetUp()
 {

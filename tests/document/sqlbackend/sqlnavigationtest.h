@@ -1,10 +1,8 @@
 #pragma once
 
-#include "document/filecommandhost.h"
 #include "document/sqlbackend/sqlbackendtest.h"
 #include "foundation/messagepresenter.h"
 
-#include <QMainWindow>
 #include <QString>
 
 #include <memory>
@@ -23,17 +21,6 @@ class SelectLog : public EventSink {
 public:
     bool OnEvent(EventSource* source, Event& event) override;
     std::vector<std::string> entries;
-};
-
-// The windows' side as the main frame gives it: a main window that owns the dialogs and
-// whose caption names the job.
-class MainWindowHost : public FileCommandHost {
-public:
-    QWidget* GetMainWindow() override;
-    void SetCaptionSuffix(const QString& jobFileName) override;
-    void AddToRecentFileList(const QString& path) override;
-
-    QMainWindow window;
 };
 
 // A document on a fresh job database whose SQL back end listens to an application event
@@ -67,7 +54,7 @@ protected:
     EventSource applicationEvents;
     SelectLog selections;
     // Not installed on the document until a case does.
-    MainWindowHost host;
+    sqlbackendtest::MainWindowHost host;
     std::vector<QString> errors;
 
 private:

@@ -2,12 +2,12 @@
 #include "sqldialogstestsupport.h"
 
 #include "document/sql/mysqllibrary.h"
+#include "document/sql/sqlsettings.h"
 #include "document/sqldialogs/connectdatabase.h"
 #include "document/sqldialogs/sqlconnectdlg.h"
 #include "dpapi/dpapi.h"
 #include "platform/registry/temporarysettings.h"
 #include "registry/profile.h"
-#include "document/sql/sqlsettings.h"
 #include "shell/modalrunner.h"
 
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #include "frametestsupport.h"
 
+#include "document/sql/sqlsettings.h"
 #include "shell/frame/detailscolumns.h"
 #include "shell/frame/options.h"
 #include "shell/frame/optionsvariables.h"
-#include "document/sql/sqlsettings.h"
 #include "shell/frame/tavikqtapplication.h"
 #include "shell/frame/windowstate.h"
 

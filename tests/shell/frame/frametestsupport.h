@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/registry/temporarysettings.h"
 #include "foundation/messagepresenter.h"
+#include "platform/registry/temporarysettings.h"
 
 #include <gtest/gtest.h>
 

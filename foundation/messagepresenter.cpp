@@ -62,6 +62,15 @@ QMessageBox::StandardButton ShowMessage(const QString& text, QMessageBox::Icon i
     return PresentMessage(message);
 }
 
+QMessageBox::StandardButton AnswerFileChoice(const UserMessage& choice, const std::optional<QStringList>& paths)
+{
+    if (!paths)
+        return QMessageBox::Cancel;
+    if (choice.chosenFiles)
+        *choice.chosenFiles = *paths;
+    return QMessageBox::Ok;
+}
+
 std::unique_ptr<QMessageBox> CreateMessageBox(const UserMessage& message)
 {
     auto box = std::make_unique<QMessageBox>(message.icon, message.caption, message.text, message.buttons,

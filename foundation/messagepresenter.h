@@ -2,15 +2,18 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
+class QFileDialog;
 class QWidget;
 
 // One message or question the program puts to the user: every box and report of the program,
-// from the back ends' questions to the error boxes, goes through PresentMessage, so that a
-// test can answer them all in one place.
+// from the back ends' questions to the error boxes, and the choice of a job file, goes through
+// PresentMessage, so that a test can answer them all in one place.
 struct UserMessage {
     QString caption;
     QString text;
@@ -25,6 +28,10 @@ struct UserMessage {
     // The report's own dialog in place of the message box, when it has one; its answer as a
     // button of the box.
     std::function<QMessageBox::StandardButton()> ownDialog;
+    // For the choice of files: the file dialog, set up to be shown, and where an Ok answer puts
+    // the chosen paths.
+    QFileDialog* fileDialog = nullptr;
+    QStringList* chosenFiles = nullptr;
 };
 
 // Shows the message and returns the button the user chose. The default shows a modal message
@@ -38,6 +45,10 @@ QMessageBox::StandardButton PresentMessage(const UserMessage& message);
 // parent (none: a box of its own). The button chosen.
 QMessageBox::StandardButton ShowMessage(const QString& text, QMessageBox::Icon icon,
                                         QMessageBox::StandardButtons buttons, QWidget* parent = nullptr);
+
+// How a choice of files is answered, by the dialog or by a presenter in its place: Ok with the
+// paths put where the choice wants them, Cancel for none.
+QMessageBox::StandardButton AnswerFileChoice(const UserMessage& choice, const std::optional<QStringList>& paths);
 
 // The box the default shows for a message without a dialog of its own.
 std::unique_ptr<QMessageBox> CreateMessageBox(const UserMessage& message);

@@ -1,6 +1,7 @@
 #include "document/jobfile/jobfiledialogs.h"
 
 #include "document/jobfile/jobfilesettings.h"
+#include "foundation/messagepresenter.h"
 #include "foundation/pathtext.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
@@ -10,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <utility>
+#include <optional>
 
 namespace {
 
@@ -22,19 +23,20 @@ constexpr int kIncludeOffer = 4109;
 constexpr int kOpenForSqlPanel = 813;
 constexpr int kIndependent = 4075;
 
-FileDialogPresenter& Presenter()
-{
-    static FileDialogPresenter presenter;
-    return presenter;
-}
-
 std::optional<QStringList> Present(QFileDialog& dialog)
 {
-    if (const FileDialogPresenter& presenter = Presenter())
-        return presenter(dialog);
-    if (dialog.exec() != QDialog::Accepted)
+    QStringList chosen;
+    UserMessage choice;
+    choice.caption = dialog.windowTitle();
+    choice.fileDialog = &dialog;
+    choice.chosenFiles = &chosen;
+    choice.ownDialog = [&] {
+        const bool accepted = dialog.exec() == QDialog::Accepted;
+        return AnswerFileChoice(choice, accepted ? std::optional(dialog.selectedFiles()) : std::nullopt);
+    };
+    if (PresentMessage(choice) != QMessageBox::Ok)
         return std::nullopt;
-    return dialog.selectedFiles();
+    return chosen;
 }
 
 // Puts the dialog over the owner for as long as it is shown, and back on its own after.
@@ -210,9 +212,4 @@ std::unique_ptr<CFileExportToOpenDlg> CreateExportFileDialog()
 std::unique_ptr<CFileOpenForSQLDlg> CreateOpenForSqlFileDialog()
 {
     return std::make_unique<CFileOpenForSQLDlg>();
-}
-
-FileDialogPresenter SetFileDialogPresenter(FileDialogPresenter presenter)
-{
-    return std::exchange(Presenter(), std::move(presenter));
 }

@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -69,9 +68,3 @@ private:
 
 std::unique_ptr<CFileExportToOpenDlg> CreateExportFileDialog();
 std::unique_ptr<CFileOpenForSQLDlg> CreateOpenForSqlFileDialog();
-
-// Who runs the file dialogs: the chosen paths, or nothing when the user cancelled. The
-// default shows the dialog modally; tests put in their own to answer it. Returns the one
-// replaced; an empty function restores the default.
-using FileDialogPresenter = std::function<std::optional<QStringList>(QFileDialog& dialog)>;
-FileDialogPresenter SetFileDialogPresenter(FileDialogPresenter presenter);

@@ -37,15 +37,15 @@ FileCommandTest::FileCommandTest()
     GetJobFileSettings() = JobFileSettings{};
     GetJobFileSettings().FilesPath = m_jobs.path();
     RegisterJobFileBackEnd();
-    SetFileDialogPresenter([this](QFileDialog& dialog) -> std::optional<QStringList> {
-        dialogTitles.append(dialog.windowTitle());
-        if (dialogAnswers.empty())
-            return std::nullopt;
-        const QString path = dialogAnswers.front();
-        dialogAnswers.pop_front();
-        return QStringList{path};
-    });
     SetMessagePresenter([this](const UserMessage& message) {
+        if (message.fileDialog) {
+            dialogTitles.append(message.fileDialog->windowTitle());
+            if (dialogAnswers.empty())
+                return QMessageBox::Cancel;
+            const QString path = dialogAnswers.front();
+            dialogAnswers.pop_front();
+            return AnswerFileChoice(message, QStringList{path});
+        }
         if (message.onTop) {
             errors.append(message.text);
             return QMessageBox::Ok;
@@ -77,7 +77,6 @@ FileCommandTest::~FileCommandTest()
     document.reset();
     m_jobFileKind.reset();
     SetMessagePresenter(nullptr);
-    SetFileDialogPresenter(nullptr);
     GetJobFileSettings() = JobFileSettings{};
     QDir::setCurrent(QDir::tempPath());
 }

@@ -109,15 +109,15 @@ JobFileTest::JobFileTest()
     qputenv("BREVANTO_SETTINGS_DIR", folder.filePath(QStringLiteral("settings")).toUtf8());
     GetJobFileSettings() = JobFileSettings();
     GetJobFileSettings().FilesPath = folder.path() + u'/';
-    SetFileDialogPresenter([this](QFileDialog& dialog) -> std::optional<QStringList> {
-        dialogTitles.push_back(dialog.windowTitle());
-        if (dialogAnswers.empty())
-            return std::nullopt;
-        auto answer = dialogAnswers.front();
-        dialogAnswers.pop_front();
-        return answer;
-    });
     SetMessagePresenter([this](const UserMessage& message) -> QMessageBox::StandardButton {
+            if (message.fileDialog) {
+                dialogTitles.push_back(message.fileDialog->windowTitle());
+                if (dialogAnswers.empty())
+                    return QMessageBox::Cancel;
+                const auto answer = dialogAnswers.front();
+                dialogAnswers.pop_front();
+                return AnswerFileChoice(message, answer);
+            }
             // The error boxes are not the back end's questions.
             if (message.onTop)
                 return QMessageBox::Ok;
@@ -133,7 +133,6 @@ JobFileTest::JobFileTest()
 
 JobFileTest::~JobFileTest()
 {
-    SetFileDialogPresenter({});
     SetMessagePresenter({});
 }
 

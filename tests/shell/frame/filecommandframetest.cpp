@@ -11,11 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QFileDialog>
-
 #include <deque>
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -26,19 +23,23 @@ protected:
     FileCommandFrameTest()
     {
         WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("JobTypes"), 3);
-        SetFileDialogPresenter([this](QFileDialog&) -> std::optional<QStringList> {
+        // The frame test's own presenter keeps every message; only the file choices are
+        // answered here.
+        m_frameMessages = SetMessagePresenter([this](const UserMessage& message) {
+            if (!message.fileDialog)
+                return m_frameMessages(message);
             if (m_answers.empty())
-                return std::nullopt;
+                return QMessageBox::Cancel;
             const QString path = m_answers.front();
             m_answers.pop_front();
-            return QStringList{path};
+            return AnswerFileChoice(message, QStringList{path});
         });
         m_app = std::make_unique<CTavikApp>(m_arguments.argc(), m_arguments.argv());
     }
     ~FileCommandFrameTest() override
     {
         m_app->ExitInstance();
-        SetFileDialogPresenter(nullptr);
+        SetMessagePresenter(m_frameMessages);
     }
 
     CMainFrame_Group& Frame() { return *m_app->GetMainWnd(); }
@@ -62,6 +63,7 @@ protected:
     ProgramArguments m_arguments;
     std::unique_ptr<CTavikApp> m_app;
     std::deque<QString> m_answers;
+    MessagePresenter m_frameMessages;
 };
 
 TEST_F(FileCommandFrameTest, AJobOpenedFromTheRecentFilesMovesToTheTop)

@@ -1,7 +1,9 @@
 #include "document/documentbitmaps.h"
 
 #include "com/classregistry.h"
+#include "document/documentlog.h"
 #include "document/documentsettings.h"
+#include "foundation/capturedexception.h"
 #include "foundation/myexception.h"
 
 #include <QDir>
@@ -112,6 +114,7 @@ ComPtr<qyvImage::IImage> MakeBitmap(ComPtr<qyvImage::IImage> image, std::uint32_
     try {
         return Shrink(std::move(image), budget, channels, bits, forceCopy);
     } catch (...) {
+        qCWarning(lcDocument).noquote() << "A bitmap could not be made:" << DescribeCurrentException();
         return nullptr;
     }
 }

@@ -1,6 +1,8 @@
 #include "document/freezeguard.h"
 
+#include "document/documentlog.h"
 #include "document/thedocumentimpl.h"
+#include "foundation/capturedexception.h"
 
 CFreezeGuard::CFreezeGuard(CTheDocumentImpl* backEnd, std::int32_t mode, bool armed)
     : m_backEnd(backEnd)
@@ -19,5 +21,6 @@ CFreezeGuard::~CFreezeGuard()
     try {
         m_backEnd->Unfreeze(m_mode);
     } catch (...) {
+        qCWarning(lcDocument).noquote() << "Unfreezing the job failed:" << DescribeCurrentException();
     }
 }

@@ -24,9 +24,10 @@ public:
     virtual bool GetFieldText(const void* context, const QString* scope, const QString& key,
                               std::int32_t flags, oleauto::Variant& result, std::int32_t mode);
 
-    // The value of the field key within scope (none: the source's own object) in result:
-    // mode 0 asks for text, mode 1 for the value, which may be a picture. True when the
-    // source answered (result may then still be empty); false leaves result as it was.
+    // Looks key up within scope (no scope: this source's own object). Mode 0 wants printable
+    // text; mode 1 wants the value itself, which can be a picture. The answer tells "this
+    // source knows the field" (even when its value is empty) from "ask someone else", in which
+    // case result is not touched.
     virtual bool GetField(const QString* scope, const QString& key, std::int32_t flags,
                           oleauto::Variant& result, std::int32_t mode) = 0;
 

@@ -1,9 +1,11 @@
 #include "document/thedocument.h"
 
+#include "document/documentlog.h"
 #include "document/documentsettings.h"
 #include "document/filecommandhost.h"
 #include "document/sql/mysqllibrary.h"
 #include "document/thedocumentimpl.h"
+#include "foundation/capturedexception.h"
 
 #include <utility>
 
@@ -76,6 +78,8 @@ bool CTheDocument::SetKind(std::int32_t kind)
         SetImpl(std::move(impl));
         return true;
     } catch (...) {
+        qCWarning(lcDocument).noquote() << "The back end of kind" << kind
+                                        << "could not be made:" << DescribeCurrentException();
         return false;
     }
 }

@@ -54,7 +54,9 @@ public:
     virtual bool SaveCopyTo(const QString& path);
     virtual void SetJobActive(bool active);
     virtual void RefreshJob();
-    // True when the caller may go on: nothing to save, saved, or the user declined.
+    // Asked before anything that would drop the job's changes. False means stop: the user
+    // cancelled, the save failed or the job is busy; no changes, a save or "don't save" all
+    // let the caller go on.
     virtual bool SaveModified() = 0;
     virtual bool IsOpen() = 0;
     virtual bool IsUntitled() = 0;

@@ -4,9 +4,10 @@
 
 class CTheDocument;
 
-// The base of the frames and windows that follow the job document: it stays connected to the
-// document's event source for exactly as long as it lives. A subclass overrides OnEvent to
-// react to the job's events. The document must outlive every user made with it.
+// Frames and windows that track the job derive from this so that the subscription to the
+// document's events is tied to their lifetime: no window can forget to disconnect and be
+// called after it is gone. React to events by overriding OnEvent. The document has to
+// outlive every user made with it.
 class CTheDocumentUser : public EventSink {
 public:
     // With no document the object receives no job events.

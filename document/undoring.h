@@ -5,10 +5,11 @@
 #include <utility>
 #include <vector>
 
-// A ring of 16 undo steps, each the ordered entries of one user action, with three step
-// indexes (modulo 16): oldest, the first step that can be undone; newest, the step after the
-// last one that can be redone; current, the step that collects new entries. At most 15 steps
-// can be undone: closing a step onto the oldest drops the oldest.
+// Undo history in a fixed ring of 16 slots, so that memory stays bounded however long the
+// user works; a slot holds the entries of one user action in order. Three positions walk
+// the ring: where undoable history begins, where redoable history ends, and the slot now
+// being filled. That slot takes one of the 16, so 15 finished actions can be undone, and
+// closing a step onto the start pushes the oldest out.
 template <typename Entry>
 class UndoRing {
 public:

@@ -35,6 +35,15 @@ void CaptureCurrentException(CapturedException& record)
     }
 }
 
+QString DescribeCurrentException()
+{
+    CapturedException record;
+    CaptureCurrentException(record);
+    QString text;
+    record.GetQtText(text);
+    return text;
+}
+
 HRESULT CapturedException::GetText(std::u16string& text) const
 {
     text = m_text.toStdU16String();

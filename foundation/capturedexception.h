@@ -35,6 +35,10 @@ private:
 // Records the exception being handled. Only inside a catch block.
 void CaptureCurrentException(CapturedException& record);
 
+// The text of the exception being handled, for a log line of a failure that goes no further.
+// Only inside a catch block.
+QString DescribeCurrentException();
+
 // Makes a new error information with the text as its description the thread's own and
 // returns hr; when a step fails, clears the thread's error information and returns that
 // step's HRESULT.

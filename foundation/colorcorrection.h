@@ -5,10 +5,10 @@
 class Archive;
 struct VARIANT;
 
-// The colour correction of an image or a design element: six integer steps that the user
-// moves with sliders or keys. They are stored as the factors the design-element dialogs
-// show and turned into the 4 × 256 look-up table the imaging engine applies to a bitmap;
-// saturation is not part of the table, renderers read it separately (GetSaturation).
+// One value type for every colour correction, of images and of design elements alike, so
+// that the sliders, the stored factors and the engine's 4 × 256 look-up table cannot drift
+// apart. Saturation cannot be expressed per channel and level, so it stays out of the table
+// and renderers ask for it on its own (GetSaturation).
 class CColorCorrection {
 public:
     // Ranges of the steps; 0 is neutral for every one.
@@ -38,8 +38,8 @@ public:
     // blue channels, the intensity gamma factor, the contrast and the saturation factor.
     void GetValues(double* red, double* green, double* blue, double* intensity, double* contrast,
                    double* saturation) const;
-    // Sets the balance steps to 0 and the other three from the factors, each clamped to its
-    // range.
+    // For sources that only know the three factors: the colour balance goes back to neutral,
+    // and a factor beyond what the sliders can show is held at the end of its range.
     void SetValues(double intensity, double contrast, double saturation);
     double GetSaturation() const;
 

@@ -1,5 +1,8 @@
 #include "foundation/eventbus.h"
 
+#include "foundation/capturedexception.h"
+#include "foundation/foundationlog.h"
+
 #include <algorithm>
 
 namespace {
@@ -67,6 +70,7 @@ void EventSource::Fire(Event& event)
             sink->OnEvent(this, event);
         } catch (...) {
             // One failing sink must not keep the others from hearing of the change.
+            qCWarning(lcFoundation).noquote() << "An event handler failed:" << DescribeCurrentException();
         }
     }
     if (--m_depth == 0 && m_emptyCount != 0)

@@ -7,15 +7,16 @@
 #include <mutex>
 #include <thread>
 
-// Tells its owner that something changed in any of a set of folders or below them: a file
-// or folder was created, removed, renamed, or a file was written. It says that something
-// changed, never what. One worker thread waits on the system's change notifications and
-// calls the callback on every batch of changes; a burst of file operations gives one or more
-// calls. The callback runs on the worker thread: it must be cheap and must not touch
-// user-interface objects (post the work to the user-interface thread instead).
+// Lets an owner rescan only when a watched folder tree has actually changed (files or folders
+// created, removed or renamed, files written). It only signals "something changed"; the
+// owner's rescan finds out what.
+// A single worker thread waits for the system's notifications and runs the callback once
+// per batch, so a burst of file activity may give one call or several. Because that call is
+// on the worker, it has to be quick and keep away from widgets; hand real work to the
+// user-interface thread.
 //
-// The owner's protocol when its folders change: Stop, ClearFolders, AddFolder for each
-// folder, Start. Any number of folders can be watched.
+// To watch a different set of folders: Stop, ClearFolders, AddFolder for each, then Start.
+// There is no limit on the number of folders.
 class CFolderWatcher {
 public:
     using Callback = void (*)(std::uint32_t value);

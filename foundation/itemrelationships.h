@@ -24,7 +24,8 @@ public:
     bool IsRelated(const CObjectID& subject, const CObjectID& folder) const;
     // CMyException E_INVALIDARG when the folder does not list the subject.
     const QString& GetRelationship(const CObjectID& subject, const CObjectID& folder) const;
-    // The folder's subjects in id order; empty for an unknown folder.
+    // A folder's subjects, sorted by id for a stable listing. An unknown folder simply has
+    // none.
     std::vector<CObjectID> GetRelated(const CObjectID& folder) const;
     // The subject's folders in the order they were related.
     std::vector<CObjectID> GetRelatedTo(const CObjectID& subject) const;

@@ -8,14 +8,14 @@
 
 class Archive;
 
-// The job file's matches: a list of records in sequence order, with three indexes: by
-// match id, by target (kind, then object id in id order; only records with an object id)
-// and by image number (only numbers other than 0). Of two records with one match id or one
-// number, the one indexed first is found; when it leaves its key (removed, or changed), the
-// other is found, so no record is lost to a lookup. Records of one target follow in the
-// order they were indexed. Bad ids and iterators raise CMyException (E_INVALIDARG; E_HANDLE
-// for reading through an invalid iterator; E_UNEXPECTED for an iterator of an unknown
-// kind); a failed call changes nothing.
+// The job file's matches, kept in their sequence with three lookups beside the list: by
+// match id, by target (kind, then object id; records without an object id are left out), and
+// by image number (0 means none and is left out). Keys need not be unique, so a lookup gives
+// the record indexed first and, once that one moves away from the key, the next, which keeps
+// every record reachable. Records sharing a target come back in the order they were indexed.
+// Misuse is reported as CMyException (E_INVALIDARG for a bad id, E_HANDLE for reading
+// through a dead iterator, E_UNEXPECTED for an iterator of a kind the table does not know),
+// and a call that throws leaves the table untouched.
 class CMatchTable {
     using List = std::list<MatchRecord>;
     using Position = List::iterator;

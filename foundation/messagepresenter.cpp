@@ -1,5 +1,6 @@
 #include "foundation/messagepresenter.h"
 
+#include "foundation/foundationlog.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 
@@ -34,7 +35,7 @@ QMessageBox::StandardButton PresentInMessageBox(const UserMessage& message)
     auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!application) {
         // Without a widget application there is nothing to show a box on.
-        qWarning("%s: %s", qUtf8Printable(message.caption),
+        qCWarning(lcFoundation, "%s: %s", qUtf8Printable(message.caption),
                  qUtf8Printable(message.details.isEmpty() ? message.text : message.details));
         return QMessageBox::NoButton;
     }

@@ -10,8 +10,9 @@ class Archive;
 // The job's relations between objects, as the job file keeps them: pairs of ids with an
 // index for each direction. Containers are ordered by the id ordering, pairs of one key in
 // the order they were made; where a run of one key is walked, ids are compared as exact
-// text. Lookups of absent ids give the empty id or an empty list, removals of absent ids do
-// nothing; nothing here raises an error but the readers.
+// text. These tables are asked about ids that may have gone away at any time, so a missing
+// id is an ordinary answer (the empty id, an empty list) and removing one is a no-op; only
+// the readers, which face file contents, can throw.
 //
 // Stored form, the same for the three kinds: u16 schema word 0x0100 (readers take any of
 // version 1), u32 count (read as signed, 0 or less is none), then count pairs of ids.

@@ -26,7 +26,8 @@ QString GetFileExtension(const QString& path);
 // follows the first character.
 QString GetFolderFromPath(const QString& path);
 
-// The path with "/" appended unless it is empty or already ends with "/" or "\".
+// Makes the path ready for a name to be appended: adds "/" unless there is already a
+// separator of either kind at the end. An empty path stays empty, as it means "no folder".
 QString AddTrailingBackslash(const QString& path);
 
 // The path without one trailing "/" or "\".

@@ -6,9 +6,9 @@
 
 class Archive;
 
-// The unsharp-mask setting that image import, image export and printing each keep, in the
-// registry (a subsection "Sharpen" of their settings section) and inside their archived
-// settings.
+// One unsharp-mask record, shared by image import, image export and printing so that they
+// sharpen alike. Each keeps its own copy, both in the registry (a "Sharpen" subsection of its
+// settings) and inside its archived settings.
 struct SharpenValues {
     bool on = false;
     std::int16_t kernel = 3; // 3, 5 or 7

@@ -3,8 +3,9 @@
 #include <QString>
 #include <QStringView>
 
-// Names in braces that stand for a built-in property wherever the user or an import names a
-// field. The braces keep them apart from detail-field names.
+// Keys for built-in properties that may be given wherever a field name is expected (by the
+// user, by an import). The braces are there so that they do not clash with the names users
+// give their detail fields.
 namespace SpecialFieldKey {
 
 inline constexpr QStringView Name = u"{name}";

@@ -1,5 +1,6 @@
 #include "foundation/textcipher.h"
 
+#include "foundation/foundationlog.h"
 #include "random/securerandom.h"
 
 #include <QCryptographicHash>
@@ -114,7 +115,7 @@ QByteArray CTextCipher::Decrypt(const QByteArray& cipher)
     if (cipher.size() < 3)
         return QByteArray();
     if (cipher[0] != kVersion) {
-        qWarning("Invalid version or not a cyphertext.");
+        qCWarning(lcFoundation, "Invalid version or not a cyphertext.");
         m_lastError = ErrorUnknownVersion;
         return QByteArray();
     }

@@ -16,8 +16,9 @@
 //   then     the enciphered form of: one random byte, the CRC (2 bytes, big-endian) or the
 //            SHA-1 (20 bytes) of the payload, the payload (the input, or its compressed form:
 //            its length as 32-bit big-endian, then its zlib stream at level 9)
-// The cipher never throws for bad input: a failure is an empty result with the last error
-// set; a block of another version also leaves a warning in Qt's message log.
+// Stored blocks come from files and databases the program does not control, so bad input is
+// an ordinary outcome here, not an exception: the result is empty and m_lastError says why
+// (a block of an unknown version is also noted in Qt's message log).
 class CTextCipher {
 public:
     enum Compression { CompressionAuto = 0, CompressionAlways = 1, CompressionNever = 2 };
@@ -28,7 +29,8 @@ public:
     explicit CTextCipher(std::uint64_t key);
 
     QByteArray Encrypt(const QByteArray& plain);
-    // An input shorter than 3 bytes gives an empty result and leaves the last error as it was.
+    // Too short to hold even the header and the random byte (under 3 bytes): empty, and
+    // m_lastError is not touched, as there is nothing to diagnose.
     QByteArray Decrypt(const QByteArray& cipher);
 
     // Callers may read or set these before a call; the program keeps the defaults.

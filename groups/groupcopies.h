@@ -4,8 +4,8 @@
 
 // How many copies of a group page to print. A new record is all zero.
 struct CGroupCopies {
-    // 0 one copy for every subject in the photo, 1 for every subject in the folder, 2 after
-    // each subject's order, 3 ExplicitCopies copies.
+    // Where the number of copies comes from: 0 the subjects in the photo, 1 the subjects in
+    // the folder (one copy each), 2 what each subject ordered, 3 the fixed ExplicitCopies.
     std::uint32_t CopiesFrom = 0;
     std::int16_t ExplicitCopies = 0;
     // Printed in addition.

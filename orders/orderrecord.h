@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <map>
 
-// The in-memory orders of a job, the same in both back ends. Lists inside the records are
-// implicitly shared: copying a record copies list handles, and the first change through one
-// copy detaches it, so records pass by value cheaply.
+// A job's orders as both back ends hold them in memory, one set of types so that order code
+// does not care where the job lives. The lists inside are Qt's copy-on-write containers:
+// handing a record around by value only copies handles until someone changes a copy.
 
 struct OrderCost {
     QString Code;

@@ -34,8 +34,8 @@ struct PreOrderItem {
 
 using PreOrderItemList = QList<PreOrderItem>;
 
-// The pre-orders of one object under one order set and one customer: pre-order id to its
-// items. Copies share the map until one of them changes.
+// For one object, order set and customer: each pre-order's id with its items. A QMap, so a
+// copy costs nothing until one side is changed.
 using PreOrderMap = QMap<CObjectID, PreOrderItemList>;
 
 // Order set id, then customer id, then object, to the object's pre-orders there.

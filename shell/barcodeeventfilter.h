@@ -14,11 +14,12 @@ class EventSource;
 class QApplication;
 class QKeyEvent;
 
-// Recognises keyboard-wedge barcodes ("/%", a kind letter, the data, Enter; keystrokes at
-// most 150 ms apart) in the key presses of every widget, holds their keystrokes back and
-// raises one barcode event per code on the application's event source. Key presses that
-// turn out not to belong to a code are given back to the focus window in the order they came,
-// ahead of the key press that ended the attempt. Installed on the application.
+// A wedge scanner types its codes like a very fast keyboard ("/%", a kind letter, the data,
+// Enter, no more than 150 ms between keys), so the codes have to be fished out of the
+// ordinary key stream. Sitting on the application, this filter withholds keys that could
+// start a code and turns each complete one into a single barcode event. When a guess proves
+// wrong, the withheld keys are replayed to the focus window first, in their original order,
+// so that a user who happens to type "/%" loses nothing.
 class BarcodeEventFilter : public QObject {
     Q_OBJECT
 

@@ -5,10 +5,10 @@
 
 class QTextStream;
 
-// A window of whole lines over a text stream, through which the format detector and the
-// reader look at the text. Lines are joined by line feeds (a CR LF pair in the file becomes
-// one line feed); a line is followed by its line feed as soon as the stream has more text,
-// so that the window's end is the text's end only when the text really ends there.
+// The format detector and the reader both need to look ahead in the file without reading
+// all of it; this window gives them whole lines at a time. CR LF is folded into a single
+// line feed. The line feed after a line is only added once more text is known to follow,
+// so reaching the window's end means the file really ended there, never that a line was cut.
 //
 // Callers consume text from the window's front; topping up appends lines until the window
 // holds at least `limit` characters again or the stream ends.

@@ -9,7 +9,8 @@ struct IndexLineSettings {
     int height = 12;
     // Space between image and line in percent of the line height ("Gap").
     int gap = 50;
-    // 0 anywhere, 1 right or left of the image, 2 below or above it ("Position").
+    // Where the line may go relative to the image ("Position"): 0 free, 1 to either side,
+    // 2 above or below.
     int position = 0;
     // 0 left, 1 right, 2 centred ("Align").
     int alignment = 0;

@@ -3,6 +3,8 @@
 #include "document/details/detailsfields.h"
 #include "document/details/detailsvalues.h"
 #include "document/details/detailvalue.h"
+#include "document/details/documentdetailslog.h"
+#include "foundation/capturedexception.h"
 
 #include <QStringList>
 
@@ -35,6 +37,7 @@ CObjectID RoleField(const DetailFields& fields, std::uint32_t special, std::init
                 return fields.GetByName(text).Id;
         }
     } catch (const std::exception&) {
+        qCWarning(lcDocumentDetails).noquote() << "The name field could not be found:" << DescribeCurrentException();
     }
     return CObjectID();
 }
@@ -68,6 +71,7 @@ QString NamePartOf(const DetailFields& fields, const DetailValues& values, const
         if (fields.ContainsName(name) && SplitPart(FieldText(values, fields.GetByName(name).Id), part, result))
             return result;
     } catch (const std::exception&) {
+        qCWarning(lcDocumentDetails).noquote() << "The name could not be read:" << DescribeCurrentException();
     }
     return QString();
 }

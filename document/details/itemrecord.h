@@ -37,9 +37,10 @@ struct CItemRecord {
     static void Write(Archive& archive, const CItemRecord& record);
 };
 
-// The 22-character global id that lets two jobs recognise one subject: an id of 22
-// characters is its own global id; any other non-empty id gives the digest text
-// (EncodeDigest) of the MD5 digest of the id's 8-bit text; the empty id none.
+// A subject's 22-character global id, how two jobs (a merge, an export) tell that they hold
+// the same subject. An id already 22 characters long serves as it is; any other id is
+// hashed (MD5 of its 8-bit text, written with EncodeDigest) to the same length, so that the
+// same id always gives the same global id. An empty id has none.
 std::string MakeObjectGid(const CObjectID& id);
 // The record's global id, derived and kept in the record on first use.
 const std::string& GetObjectGid(CItemRecord& record);

@@ -16,13 +16,14 @@ namespace oleauto {
 class Variant;
 }
 
-// The job file's subjects: the records in the order they were added, indexed by id, by
-// label and by key (both ignoring case, only non-empty ones), by global id (exact, only
-// non-empty ones), with the set of ids whose retouch is pending. Where several records
-// share an id, a key, a label or a global id, the first one added is found, and when it
-// leaves that entry the next one is, so no record is lost to a lookup. Unknown ids and bad
-// iterators raise CMyException (E_INVALIDARG; E_HANDLE for reading through an invalid
-// iterator, E_UNEXPECTED for an iterator of an unknown kind); a failed call changes nothing.
+// The job file's subjects in the order they were added, with lookups by id, by label and by
+// key (case-insensitive, empty values not indexed) and by global id (exact, empty not
+// indexed), plus the ids still waiting for a retouch. Imported data can repeat any of these
+// keys, so a lookup returns the earliest record and falls through to the next once that one
+// drops the key; no record ever becomes unreachable. Misuse is reported as CMyException
+// (E_INVALIDARG for an unknown id, E_HANDLE for reading through a dead iterator,
+// E_UNEXPECTED for an iterator of a foreign kind), and a call that throws leaves the list
+// untouched.
 class CItemsList {
     using List = std::list<CItemRecord>;
     using Position = List::iterator;

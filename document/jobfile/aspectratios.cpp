@@ -1,7 +1,9 @@
 #include "document/jobfile/aspectratios.h"
 
+#include "document/jobfile/jobfilelog.h"
 #include "document/jobfile/recordfields.h"
 #include "foundation/archivememory.h"
+#include "foundation/capturedexception.h"
 #include "registry/profile.h"
 
 #include <QByteArray>
@@ -48,6 +50,7 @@ bool LoadDefaultAspectRatios(AspectRatioSet& set)
         ReadAspectRatios(archive, set);
         return true;
     } catch (const Archive::Exception&) {
+        qCWarning(lcJobFile).noquote() << "The stored aspect ratios could not be read:" << DescribeCurrentException();
         return false;
     }
 }

@@ -8,11 +8,11 @@
 // read. The application's options load them at start-up and save them at exit; until then
 // they keep the defaults below. User-interface thread only.
 struct JobFileSettings {
-    // A new job file gets its path at once and is saved at once; closing saves a modified
-    // file without asking.
+    // For studios that never want an untitled job: the user names the file when the job is
+    // made, it is written straight away, and a close writes changes back instead of asking.
     bool FileOnNew = false;
-    // The folder of job files last chosen: where the job-file dialogs start, and the first
-    // folder tried for the temporary file of an untitled job.
+    // Remembered so that the next job-file dialog opens where the user last worked; an
+    // untitled job's temporary file tries this folder first for the same reason.
     QString FilesPath;
     // Bytes of the preview bitmap of each image of a new job that is given no size.
     std::int32_t DefaultDraftSize = 2097152;

@@ -24,11 +24,10 @@ namespace jobfile {
 class BusyIndicator;
 }
 
-// The back end that keeps the job in a job file: a compound file read into memory when the
-// job is opened and written back when it is saved. The file's root storage stays open while
-// the job is open, so that others cannot write it meanwhile; opened for writing it is
-// transacted, so that nothing reaches the file before a save commits. User-interface thread
-// only.
+// The job kept in a compound file on disk. The job lives in memory while it is open and
+// only goes to disk on save; holding the root storage open the whole time locks other
+// writers out, and opening it transacted means an unsaved change can never half-reach the
+// file. User-interface thread only.
 class CTheDocumentQZH : public CTheDocumentImpl {
     Q_OBJECT
 public:

@@ -6,8 +6,10 @@
 #include "document/jobfile/thedocumentqzh.h"
 #include "document/merge/exportsource.h"
 #include "document/merge/jobleveldetailsstorage.h"
+#include "document/merge/mergelog.h"
 #include "document/newjobparameters.h"
 #include "document/windowdisabler.h"
+#include "foundation/capturedexception.h"
 #include "foundation/messagepresenter.h"
 #include "foundation/myexception.h"
 #include "resources/stringids.h"
@@ -32,7 +34,9 @@ public:
         try {
             m_backEnd.DeleteJob();
         } catch (...) {
-            // The failure that ended the export is the one to report.
+            // The failure that ended the export is the one to report; this one only goes to the log.
+            qCWarning(lcMerge).noquote() << "The half-made export file could not be deleted:"
+                                         << DescribeCurrentException();
         }
     }
     HalfMadeFile(const HalfMadeFile&) = delete;

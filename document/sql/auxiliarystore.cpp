@@ -1,5 +1,7 @@
 #include "document/sql/auxiliarystore.h"
 
+#include "document/sql/sqltransaction.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -35,15 +37,10 @@ constexpr std::array<std::string_view, 5> kTableNames = {"ImageSizes", "Images",
 // Makes the tables in one transaction, so that a file is either ready or removed again.
 void CreateTables(sql::Sqlite& connection)
 {
-    connection.BeginTransaction();
-    try {
-        for (const std::string_view statement : kAuxiliarySchema)
-            connection.Query(statement);
-        connection.Commit();
-    } catch (...) {
-        connection.Rollback();
-        throw;
-    }
+    sql::Transaction transaction(connection);
+    for (const std::string_view statement : kAuxiliarySchema)
+        connection.Query(statement);
+    transaction.Commit();
 }
 
 std::unique_ptr<SqliteAuxiliary> CreateAuxiliaryFile(const QString& path)

@@ -1,6 +1,8 @@
 #include "document/sql/schemaversion.h"
 
+#include "document/sql/sqllog.h"
 #include "document/sql/sqlnumbers_p.h"
+#include "foundation/capturedexception.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 
@@ -27,6 +29,7 @@ int CheckSchemaVersion(sql::Server& connection)
                 compatibility = static_cast<std::uint32_t>(level.ToInt());
         }
     } catch (...) {
+        qCWarning(lcSql).noquote() << "The schema version could not be read:" << DescribeCurrentException();
         return SchemaUnreadable;
     }
     if (program > version)

@@ -12,8 +12,8 @@
 
 namespace sql {
 
-// The rows of one executed statement. A connection, its statements and their results are
-// used by one thread at a time.
+// What an executed statement gave back. Nothing here locks: a connection and everything made
+// from it stay with whichever thread is using them.
 class Result {
 public:
     virtual ~Result();
@@ -27,19 +27,20 @@ public:
     // Advances to the next row (the first call reaches the first row); false when there
     // is none.
     virtual bool Next() = 0;
-    // Puts column index (0-based) of the current row into output, Null for SQL NULL; true
-    // when a value was delivered. With no output, only answers whether the column holds a
-    // value. An index at or beyond the column count throws CMyException E_INVALIDARG.
+    // Reads one column (counted from 0) of the row Next reached. The answer says whether there
+    // was a value, so a caller may pass no output just to test for SQL NULL. Asking past the
+    // last column is a programming error and throws (E_INVALIDARG) rather than answer NULL.
     virtual bool GetColumn(int index, Value* output) = 0;
 
-    // The first column of the next row; Null when the result is not valid, has no
-    // columns or no further row, or, when a single row is required, when another follows.
+    // For queries that yield one value (a count, an id): steps to the next row and gives its
+    // first column. Anything that is not such a value comes back as Null, including, when the
+    // caller insists on a single row, a result that holds more than one.
     Value ScalarValue(bool singleRowRequired);
 };
 
-// A statement prepared on a connection, with its parameter bindings. A later bind of the
-// same index replaces the earlier one; bindings stay in force across executions until
-// ClearBindings. A result must be let go of before its statement executes again.
+// A statement compiled once and run many times with different bound values. Binding an index
+// again overwrites it, and bindings survive each run, so a loop only rebinds what changes.
+// The result of one run shares the statement's buffers: drop it before the next Execute.
 class PreparedStmt {
 public:
     virtual ~PreparedStmt();
@@ -70,11 +71,11 @@ public:
     virtual void Rollback();
     // Runs one statement without parameters.
     virtual std::unique_ptr<Result> Query(std::string_view statement) = 0;
-    // Prepares one statement; parameterCount is the number of placeholders the caller
-    // expects, or -1 when it does not say.
+    // Compiles one statement. parameterCount is how many placeholders the caller means to
+    // fill, or -1 when it leaves that to the text; the ones it never binds go as NULL.
     virtual std::unique_ptr<PreparedStmt> Prepare(std::string_view statement, int parameterCount = -1) = 0;
-    // Whether the statement was prepared by this kind of connection and is still valid on
-    // it; a statement cache prepares the text again when it is not.
+    // False for a statement from another kind of connection or from before a reconnect, which
+    // is how a statement cache knows to compile its text afresh.
     virtual bool OwnsStatement(const PreparedStmt* statement) const = 0;
     // Rows changed by the last statement.
     virtual std::int64_t AffectedRows() const = 0;

@@ -27,11 +27,12 @@ struct EncodedText {
 };
 
 // One column value or statement parameter: a tag and the content of that tag. Copied
-// freely; every member but the one of the tag stays empty.
+// freely; only the member the tag names ever holds anything.
 //
-// Conversion failures are thrown as a plain HRESULT, not as an object: an unsupported
-// VARTYPE in FromVariant and a Blob in ToVariant throw E_INVALIDARG, a failing decimal
-// conversion throws its code. Running out of memory is std::bad_alloc.
+// Callers of the variant conversions already deal in HRESULTs, so a conversion that cannot
+// be done throws the bare HRESULT rather than an exception object: E_INVALIDARG for a
+// VARTYPE the layer does not carry or for a Blob asked to become a variant, the decimal
+// routines' own code when they fail. Running out of memory is still std::bad_alloc.
 class Value {
 public:
     // The tag numbers are shared by every connection kind; keep them.
@@ -145,9 +146,9 @@ private:
     QByteArray m_blob;
 };
 
-// A parameter bound by reference: a tag and the caller's variable of that tag's storage
-// type. The connection reads the variable when the statement executes, not when it is
-// bound, so the variable must outlive every execution that uses the binding.
+// Points a parameter at one of the caller's variables (a tag plus a variable of the type the
+// tag stores), for loops that bind once and change the variable between runs. Its value is
+// only picked up at Execute, so the variable has to live as long as the binding is used.
 class ValueRef {
 public:
     explicit ValueRef(const std::int8_t* variable) : ValueRef(Value::Type::Int8, variable) {}

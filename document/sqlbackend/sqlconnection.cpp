@@ -20,14 +20,6 @@ std::uint32_t SystemTicks()
 
 } // namespace
 
-void RollbackQuietly(sql::Server& server)
-{
-    try {
-        server.Rollback();
-    } catch (...) {
-    }
-}
-
 std::string ExpandNumberedPlaceholders(std::string_view statement)
 {
     std::string text(statement);

@@ -16,10 +16,6 @@
 // digits, drops the placeholder.
 std::string ExpandNumberedPlaceholders(std::string_view statement);
 
-// Rolls back the server's open transaction for a failure already on its way; a failing
-// rollback must not hide that failure.
-void RollbackQuietly(sql::Server& server);
-
 // The SQL back end's connection: a share of the application's server and the statements
 // prepared on it, kept by their text so that each text is prepared once per connection. The
 // cache holds at most 64 statements; preparing a new text beyond that drops the one used

@@ -3,9 +3,11 @@
 #include "document/designs.h"
 #include "document/documentevents.h"
 #include "document/sqlbackend/jobtokens.h"
+#include "document/sqlbackend/sqlbackendlog.h"
 #include "document/sqlbackend/sqljobpath.h"
 #include "document/thedocument.h"
 #include "foundation/base64.h"
+#include "foundation/capturedexception.h"
 #include "foundation/md5.h"
 
 #include <array>
@@ -49,6 +51,7 @@ CTheDocumentSQL::~CTheDocumentSQL()
         try {
             pending = FlushDeferredImageChanges();
         } catch (...) {
+            qCWarning(lcSqlBackend).noquote() << "An image's changes were lost:" << DescribeCurrentException();
         }
     }
     LeaveIdleWork();

@@ -27,11 +27,12 @@ struct SqlNewJobValues;
 // (-1), 0x10000 for every other set.
 std::uint32_t ImageSetStatusFlag(std::int32_t imageSet);
 
-// The back end that keeps the open job in the MySQL job database, its bitmaps in an auxiliary
-// store (Auxiliary). Nearly every statement runs through the connection's statement cache.
-// Image changes are written later, one image per tick of the idle-work timer, while the
-// deferral flag is set; closing and freezing the job write them first, and so does the
-// destruction of the back end, which then leaves the idle work.
+// The job held in the MySQL job database, with its bitmaps kept apart in an auxiliary store
+// (Auxiliary) so that the shared database does not carry them. Statements go through the
+// connection's cache, as the same few texts run over and over. While the deferral flag is
+// set, image edits are not written at once but one image per idle-timer tick, which keeps a
+// batch of edits from stalling the user; anything that needs the database current (close,
+// freeze, the back end going away) writes the backlog first.
 class CTheDocumentSQL : public CTheDocumentImpl {
 public:
     using Auxiliary = AuxiliaryStore;

@@ -3,7 +3,10 @@
 
 #include "document/sqlbackend/thedocumentsql.h"
 
+#include "document/sql/sqltransaction.h"
+#include "document/sqlbackend/sqlbackendlog.h"
 #include "foundation/base64.h"
+#include "foundation/capturedexception.h"
 #include "foundation/colormanagementsettings.h"
 #include "foundation/md5.h"
 #include "foundation/messagepresenter.h"
@@ -20,49 +23,50 @@ namespace {
 constexpr std::int32_t kProfileSpace = -2;
 constexpr std::int32_t kImageSets[] = {-2, -1};
 
+// The job and the image set, the first two parameters of every statement on a job's default
+// colours.
+void BindJobImageSet(sql::PreparedStmt& statement, std::int32_t jobId, std::int32_t imageSet)
+{
+    statement.BindValue(0, sql::Value::FromInt32(jobId));
+    statement.BindValue(1, sql::Value::FromInt16(static_cast<std::int16_t>(imageSet)));
+}
+
 // Stores the colour setting of one image set of the job in one transaction: a profile in its
 // own row, shared by equal profiles of the job.
 void StoreColorSettings(
     sql::Server& server, std::int32_t jobId, std::int32_t imageSet, std::int32_t colorSpace, const QByteArray& profile)
 {
-    server.BeginTransaction();
-    try {
-        sql::Value profileId;
-        if (colorSpace == kProfileSpace && !profile.isEmpty()) {
-            std::array<std::uint8_t, 16> digest{};
-            MD5Digest(digest, profile.constData(), static_cast<std::size_t>(profile.size()));
-            const auto insert = server.Prepare("INSERT INTO ColorProfiles (JobID,ColorProfileKey,Image) VALUES (?,?,?) "
-                                               "ON DUPLICATE KEY UPDATE ColorProfileID=LAST_INSERT_ID(ColorProfileID)",
-                3);
-            insert->BindValue(0, sql::Value::FromInt32(jobId));
-            insert->BindValue(1, sql::Value::FromStdString(EncodeDigest(digest)));
-            insert->BindValue(2, sql::Value::FromBlob(profile));
-            insert->Execute();
-            profileId = server.Query("SELECT LAST_INSERT_ID()")->ScalarValue(false);
-        }
-        if (colorSpace != 0) {
-            const auto store = server.Prepare("INSERT INTO ImageDefaultColors (JobID,ImageType,ColorSpace,ColorProfileID) "
-                                              "VALUES (?,?,?,?) ON DUPLICATE KEY UPDATE ColorSpace=VALUES(ColorSpace),"
-                                              "ColorProfileID=VALUES(ColorProfileID)",
-                4);
-            store->BindValue(0, sql::Value::FromInt32(jobId));
-            store->BindValue(1, sql::Value::FromInt16(static_cast<std::int16_t>(imageSet)));
-            store->BindValue(
-                2, sql::Value::FromInt16(static_cast<std::int16_t>(colorSpace)), colorSpace != kProfileSpace);
-            store->BindValue(3, profileId, !profileId.IsNull());
-            store->Execute();
-        } else {
-            const auto remove
-                = server.Prepare("DELETE FROM ImageDefaultColors WHERE ImageDefaultColors.JobID=? AND ImageType=?", 2);
-            remove->BindValue(0, sql::Value::FromInt32(jobId));
-            remove->BindValue(1, sql::Value::FromInt16(static_cast<std::int16_t>(imageSet)));
-            remove->Execute();
-        }
-        server.Commit();
-    } catch (...) {
-        RollbackQuietly(server);
-        throw;
+    sql::Transaction transaction(server);
+    sql::Value profileId;
+    if (colorSpace == kProfileSpace && !profile.isEmpty()) {
+        std::array<std::uint8_t, 16> digest{};
+        MD5Digest(digest, profile.constData(), static_cast<std::size_t>(profile.size()));
+        const auto insert = server.Prepare("INSERT INTO ColorProfiles (JobID,ColorProfileKey,Image) VALUES (?,?,?) "
+                                           "ON DUPLICATE KEY UPDATE ColorProfileID=LAST_INSERT_ID(ColorProfileID)",
+            3);
+        insert->BindValue(0, sql::Value::FromInt32(jobId));
+        insert->BindValue(1, sql::Value::FromStdString(EncodeDigest(digest)));
+        insert->BindValue(2, sql::Value::FromBlob(profile));
+        insert->Execute();
+        profileId = server.Query("SELECT LAST_INSERT_ID()")->ScalarValue(false);
     }
+    if (colorSpace != 0) {
+        const auto store = server.Prepare("INSERT INTO ImageDefaultColors (JobID,ImageType,ColorSpace,ColorProfileID) "
+                                          "VALUES (?,?,?,?) ON DUPLICATE KEY UPDATE ColorSpace=VALUES(ColorSpace),"
+                                          "ColorProfileID=VALUES(ColorProfileID)",
+            4);
+        BindJobImageSet(*store, jobId, imageSet);
+        store->BindValue(
+            2, sql::Value::FromInt16(static_cast<std::int16_t>(colorSpace)), colorSpace != kProfileSpace);
+        store->BindValue(3, profileId, !profileId.IsNull());
+        store->Execute();
+    } else {
+        const auto remove
+            = server.Prepare("DELETE FROM ImageDefaultColors WHERE ImageDefaultColors.JobID=? AND ImageType=?", 2);
+        BindJobImageSet(*remove, jobId, imageSet);
+        remove->Execute();
+    }
+    transaction.Commit();
 }
 
 } // namespace
@@ -76,8 +80,7 @@ std::int32_t CTheDocumentSQL::GetImageColorSpace(std::int32_t imageSet)
                                                 "JOIN ColorProfiles USING (ColorProfileID) WHERE "
                                                 "ImageDefaultColors.JobID=? AND ImageType=?",
         2);
-    statement->BindValue(0, sql::Value::FromInt32(m_jobId));
-    statement->BindValue(1, sql::Value::FromInt16(static_cast<std::int16_t>(imageSet)));
+    BindJobImageSet(*statement, m_jobId, imageSet);
     const auto rows = statement->Execute();
     std::int32_t colorSpace = 0;
     if (rows->Next()) {
@@ -142,6 +145,8 @@ void CTheDocumentSQL::ApplyDefaultColorSpaces(bool newJob)
             ShowMessage(
                 LoadStringResource(IDS_DEFAULT_COLOR_SPACE_SET), QMessageBox::Information, QMessageBox::Ok);
     } catch (...) {
+        qCWarning(lcSqlBackend).noquote() << "The default colour spaces could not be applied:"
+                                          << DescribeCurrentException();
         if (!newJob) {
             for (const std::int32_t imageSet : kImageSets) {
                 // Where even that cannot be stored, the set is off for as long as the job is open.
@@ -149,6 +154,8 @@ void CTheDocumentSQL::ApplyDefaultColorSpaces(bool newJob)
                     if (GetImageColorSpace(imageSet) == 0)
                         SetImageColorSpace(-1, imageSet);
                 } catch (...) {
+                    qCWarning(lcSqlBackend).noquote() << "Colour management stays off for image set" << imageSet
+                                                      << "while the job is open:" << DescribeCurrentException();
                     m_colorSpaces[imageSet] = -1;
                     emit icmChanged();
                 }

@@ -7,11 +7,14 @@
 #include "document/documentevents.h"
 #include "document/jobselectionevents.h"
 #include "document/sql/auxiliarystore.h"
+#include "document/sql/sqltransaction.h"
+#include "document/sqlbackend/sqlbackendlog.h"
 #include "document/sqlbackend/sqljobcreate.h"
 #include "document/sqlbackend/sqljobpath.h"
 #include "document/sqlbackend/sqlrefreshevents.h"
 #include "document/sqlbackend/sqlscope.h"
 #include "document/thedocument.h"
+#include "foundation/capturedexception.h"
 #include "foundation/imagepaths.h"
 #include "foundation/messagepresenter.h"
 #include "foundation/myexception.h"
@@ -76,7 +79,7 @@ bool CTheDocumentSQL::NewJob(
     sql::Server& server = *m_connection.Server();
     const QString previousTemplateFolder = m_templateFolder;
     QString createdFile;
-    server.BeginTransaction();
+    sql::Transaction transaction(server);
     try {
         InsertJobRow(name, values);
         CopyJobDefaults();
@@ -95,9 +98,9 @@ bool CTheDocumentSQL::NewJob(
         LoadJobTemplates(loadTemplates);
         // The defaults may name graphics in the job's graphics folders, loaded just now.
         ApplyJobDetailDefaults();
-        server.Commit();
+        transaction.Commit();
     } catch (...) {
-        RollbackQuietly(server);
+        // The transaction rolls back as the failure leaves the function.
         ResetJobState();
         ClearFolderLists();
         GetDesigns()->ClearSource();
@@ -330,19 +333,14 @@ bool CTheDocumentSQL::DeleteJob()
 
     // Orders and pre-orders hold on to the job; everything else goes with its Jobs row.
     sql::Server& server = *m_connection.Server();
-    server.BeginTransaction();
-    try {
-        server.Query("DELETE FROM Orders WHERE JobID=" + id);
-        for (const auto& [table, key] : kPreOrderOwners)
-            server.Query(std::string("DELETE PreOrders FROM PreOrders JOIN ") + table + " ON PreOrders." + key + "="
-                + table + "." + key + " WHERE " + table + ".JobID=" + id);
-        server.Query("UPDATE Jobs SET OfferID=NULL WHERE JobID=" + id);
-        server.Query("DELETE FROM Jobs WHERE JobID=" + id);
-        server.Commit();
-    } catch (...) {
-        RollbackQuietly(server);
-        throw;
-    }
+    sql::Transaction transaction(server);
+    server.Query("DELETE FROM Orders WHERE JobID=" + id);
+    for (const auto& [table, key] : kPreOrderOwners)
+        server.Query(std::string("DELETE PreOrders FROM PreOrders JOIN ") + table + " ON PreOrders." + key + "="
+            + table + "." + key + " WHERE " + table + ".JobID=" + id);
+    server.Query("UPDATE Jobs SET OfferID=NULL WHERE JobID=" + id);
+    server.Query("DELETE FROM Jobs WHERE JobID=" + id);
+    transaction.Commit();
     // Only now is the file no longer wanted, and only when no other job names it; when that
     // cannot be told, the file stays.
     if (!auxiliaryPath.isEmpty()) {
@@ -350,6 +348,8 @@ bool CTheDocumentSQL::DeleteJob()
             if (!IsAuxiliaryOfOtherJob(auxiliaryName))
                 QFile::remove(auxiliaryPath);
         } catch (...) {
+            qCWarning(lcSqlBackend).noquote() << "The auxiliary file" << auxiliaryPath
+                                              << "stays, as its other users could not be told:" << DescribeCurrentException();
         }
     }
     return true;

@@ -30,12 +30,13 @@ enum SqlJobDialogMode : std::int32_t {
     SqlJobDialogProperties = 2, // change the open job's placement
 };
 
-// The dialog through which an SQL job is chosen, named or placed. It lists the active jobs
-// whose names begin with the typed text in the chosen season, workspace and account, one row
-// per posted call, so that typing never waits for the database; for a new job and for the
-// job's properties it also offers the subsample, the offer and an auxiliary file. It only
-// reads the database; the caller reads the outputs after OK and does the work. Failures of
-// its statements are shown in the standard error box and leave the dialog open.
+// One dialog serves every place where the user picks, names or places an SQL job, so the
+// season, workspace and account choices look the same everywhere. The job list narrows to
+// names starting with what was typed and is filled a row per queued call: a large database
+// then never freezes the keyboard. The new-job and properties uses add the subsample, offer
+// and auxiliary-file boxes. Writing is left to the caller, which reads the outputs after OK,
+// so a cancelled dialog has changed nothing; a failing query shows the usual error box and
+// keeps the dialog open for another try.
 class CSqlJobSelectDlg : public QDialog {
     Q_OBJECT
 
@@ -67,8 +68,9 @@ public:
                      std::int32_t offerId, const QString& auxiliaryName, const QString& auxiliaryFolder);
     ~CSqlJobSelectDlg() override;
 
-    // With a callback the "Setup" button and the label beside it are shown, and the button
-    // calls the callback with the dialog.
+    // Some callers (the merges) need settings of their own before the choice is final; a
+    // callback shows a "Setup" button, with the label as its caption beside it, that hands
+    // the dialog to the callback. Without one the button stays hidden.
     void SetSetupCallback(SetupCallback callback, const QString& label);
 
     // Opens the dialog (OnInitDialog) and runs it; QDialog::Accepted after OK.

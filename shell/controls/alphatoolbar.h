@@ -5,14 +5,13 @@
 
 #include <vector>
 
-// The toolbar of the program's frames and views. It loads a toolbar resource, ":/toolbar/<id>"
-// (16-bit little-endian words: version, image width, image height, item count, then one
-// command id per item, 0 for a separator), and the bitmap ":/bitmap/<id>" with the images side
-// by side, and makes from that one bitmap three sets of images: the normal ones, darker and
-// deeper-coloured "hot" ones shown under the mouse, and light grey disabled ones. Bitmaps
-// with an alpha channel keep their transparency; in others silver, RGB(192, 192, 192), is
-// transparent. Each button's action carries its command id as data(); a click comes out as
-// actionTriggered.
+// The toolbar every frame and view uses. Its layout comes from the resource ":/toolbar/<id>"
+// (little-endian 16-bit words: version, image width, image height, item count, then a
+// command id per item, 0 meaning a separator) and its pictures from one strip, ":/bitmap/<id>".
+// The hover ("hot", darker and more saturated) and disabled (light grey) looks are computed
+// from that strip, so an artist draws each toolbar once. Strips with alpha keep it; older
+// ones use silver, RGB(192, 192, 192), as the see-through colour. A button's action holds its
+// command id in data(), and clicks arrive through actionTriggered.
 class CAlphaToolBar : public QToolBar {
     Q_OBJECT
 

@@ -98,7 +98,9 @@ private:
 // The point of handle 1 to 9 of a rectangle: the corners and edge middles clockwise from the
 // top left, then the centre; right and bottom as they stand. (0, 0) for any other number.
 QPoint RectHandlePoint(const QRect& rect, int handle);
-// The ninth of the rectangle that holds the point, as a handle number (top row 1, 2, 3,
-// middle row 8, 9, 4, bottom row 7, 6, 5); a point outside falls into the nearest outer zone.
+// Which handle a point is nearest to, found by cutting the rectangle into a 3 x 3 grid. The
+// numbers run clockwise from the top-left corner (1 2 3 / 8 9 4 / 7 6 5, 9 the middle).
+// There is no bounds check on purpose: a point that wanders outside still lands on the
+// closest edge zone.
 int RectHitZone(const QRect& rect, const QPoint& point);
 bool RectContainsPoint(const QRect& rect, const QPoint& point);

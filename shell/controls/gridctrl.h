@@ -180,7 +180,8 @@ public:
     void AutoSizeColumns();
     // Fill mode 1 with the given column (-1: the last one) filling the width.
     bool SetFillColumn(int column = -1);
-    // Fill mode 2: the non-fixed columns share the width in proportion to their widths now.
+    // Fill mode 2 stretches or shrinks every non-fixed column by the same factor, so the
+    // user's relative widths survive a change of window size.
     bool SetScaleColumns();
     void ApplyFillMode();
     int GetFixedRowHeight() const { return m_rowHeights.Offset(m_fixedRows); }

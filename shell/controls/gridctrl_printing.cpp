@@ -1,7 +1,7 @@
-// Printing the whole table scaled to the page width: a header with the program's and the
-// window's titles, the fixed heading rows on every page, the rows that fit, and a footer with
-// the page number and the date and time. The owner's print loop calls OnBeginPrinting once,
-// OnPrint for each page and OnEndPrinting at the end.
+// Printing: the table is shrunk to fit the paper's width, and each page repeats the fixed
+// heading rows so that a long table stays readable, under a header naming the program and
+// the window and above a footer with the page number, date and time. The owner drives it:
+// OnBeginPrinting once, OnPrint per page, OnEndPrinting to finish.
 //
 // The page is laid out in logical units that are the grid's own pixels: the page is as wide
 // as all columns and a margin of four character widths on either side, and as high as the

@@ -53,8 +53,9 @@ void CInPlaceEditBox::Start(const QString& shown, unsigned firstKey)
             TypeCharacter(QChar(static_cast<char16_t>(firstKey)));
         break;
     }
-    // Set after the first character went in: editing begun by typing lets Left and Right
-    // move on to the next cell, editing begun with the mouse keeps them inside the text.
+    // Someone who starts typing straight into a cell is filling in a table, so Left and Right
+    // should move between cells; someone who clicked in wants to correct the text, so there
+    // the arrows stay inside it.
     m_arrowsLeave = firstKey != 1;
 }
 

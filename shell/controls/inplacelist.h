@@ -5,11 +5,11 @@
 
 #include <QStringList>
 
-// The drop-down editor of list cells, and of text cells whose column has a list when the
-// user opens them with Ctrl held: a pick list that pops up below the cell, follows the
-// pointer, and ends at a click, at Enter, Tab or an arrow that leaves it, or at the first
-// loss of the keyboard focus. It then reports the chosen row's value (or text) and the key
-// that ended it to the grid in one EditResultEvent, and closes and deletes itself.
+// Editing a list cell (or, with Ctrl held, a text cell whose column offers a list) drops a
+// pick list under the cell that tracks the pointer. It is meant to be a quick choice, so
+// it ends at the first decisive input: a click, Enter, Tab, an arrow key that leaves it, or
+// the focus moving away. The grid then gets one EditResultEvent with the chosen value (or
+// text) and the ending key, and the list deletes itself, as nothing else owns it.
 class CInPlaceList : public CPickList {
     Q_OBJECT
 

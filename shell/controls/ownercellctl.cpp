@@ -1,5 +1,7 @@
 #include "shell/controls/ownercellctl.h"
 
+#include "foundation/capturedexception.h"
+#include "shell/controls/controlslog.h"
 #include "shell/controls/ownercellctl_p.h"
 
 #include "foundation/myexception.h"
@@ -116,6 +118,7 @@ COwnerCellCtl::CellPos COwnerCellCtl::InsertSorted(CellKey key, const VARIANT& v
         }
         return InsertCell(CellRef::ByIndex(lo), key, value);
     } catch (...) {
+        qCWarning(lcControls).noquote() << "A cell could not be inserted in order:" << DescribeCurrentException();
         return {};
     }
 }
@@ -134,6 +137,8 @@ int COwnerCellCtl::ResetCells(int count, const CellKey* keys, const VARIANT* val
             InsertCell(CellRef::ByIndex(made), keys ? keys[made] : 0, values ? values[made] : zero);
     } catch (...) {
         // The cells made so far stay; the caller learns how many there are.
+        qCWarning(lcControls).noquote() << "Only" << made << "of" << count
+                                        << "cells could be made:" << DescribeCurrentException();
     }
     SetRedraw(redraw);
     return made;
@@ -161,6 +166,7 @@ void COwnerCellCtl::DeleteCell(const CellRef& cell)
             ReportLayoutChanged();
     } catch (...) {
         // A reference to no cell deletes nothing.
+        qCWarning(lcControls).noquote() << "A cell could not be deleted:" << DescribeCurrentException();
     }
 }
 

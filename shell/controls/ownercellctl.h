@@ -16,18 +16,19 @@
 class COwnerCellCtlOwner;
 class QScrollBar;
 
-// A list of cells shown on pages of columns x rows equal rectangles that fill the client
-// area, scrolled by rows (or cell by cell in horizontal mode). What a cell shows is the
-// owner's business: the owner draws each cell, orders cells when asked, frees what a cell's
-// key points to when the cell goes, and hears of clicks, keys, selection changes and
-// scrolling. The control keeps the list, the selection with an anchor and a caret, the first
-// visible cell, the scroll bar, keyboard navigation, and two ways of drawing slow cells later:
-// cells the owner declines in a paint are drawn one per idle pass (OnIdle), and single cells
-// can be queued for a redraw one per tick (RedrawCellLater).
+// The grid of equal cells behind the thumbnail-style views: the cells fill the window a page
+// at a time and scroll by rows (by single cells when laid out horizontally). The control
+// knows nothing about content, so each view plugs in as the owner: it paints cells, compares
+// them for sorting, releases whatever a cell's key refers to, and is told about input,
+// selection and scrolling. Everything views would otherwise each redo lives here: the list,
+// selection with anchor and caret, the top cell, the scroll bar and keyboard movement. Cells
+// that are expensive to draw need not hold up a paint: a declined cell is drawn later, one
+// per idle pass (OnIdle), and a single cell can be queued for a redraw on a timer
+// (RedrawCellLater).
 //
-// Every owner callback goes to the owner when there is one, else to the control's own virtual
-// of the same meaning, never both. An owner that overrides OnCellLayoutChanged takes over the
-// scroll bar; one that overrides OnCellClick takes over selection by mouse.
+// A callback reaches the owner if there is one and the control's own virtual otherwise, never
+// both, so a subclass and an owner cannot fight over it. Overriding OnCellLayoutChanged hands
+// the owner the scroll bar; overriding OnCellClick hands it mouse selection.
 class COwnerCellCtl : public COwnerCtl {
     Q_OBJECT
 
@@ -105,7 +106,8 @@ public:
     void SetScrollStyle(unsigned style);
     unsigned GetScrollStyle() const { return m_style; }
     int GetFlags() const { return m_flags; }
-    // Moves the first visible cell to the start of the page that holds the caret.
+    // Changing the grid keeps the caret's page in view: the top cell jumps to where that page
+    // now begins.
     void SetCellGrid(int columns, int rows);
     int GetColumns() const { return m_columns; }
     int GetRows() const { return m_rows; }

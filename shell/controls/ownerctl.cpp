@@ -1,5 +1,7 @@
 #include "shell/controls/ownerctl.h"
 
+#include "foundation/capturedexception.h"
+#include "shell/controls/controlslog.h"
 #include "shell/controls/dialogitem.h"
 #include "shell/controls/mousekeyflags.h"
 #include "shell/controls/ownerctlowner.h"
@@ -139,6 +141,7 @@ void COwnerCtl::DispatchPaint(QPainter* dc, const QRect& client, const QRect& pa
     try {
         Dispatch(this, m_owner, &COwnerCtlOwner::OnOwnerPaint, &COwnerCtl::DoPaint, dc, client, paint);
     } catch (...) {
+        qCWarning(lcControls).noquote() << "Painting a control failed:" << DescribeCurrentException();
     }
 }
 
@@ -149,6 +152,7 @@ void COwnerCtl::paintEvent(QPaintEvent* event)
         try {
             m_directDraw(&painter);
         } catch (...) {
+            qCWarning(lcControls).noquote() << "Drawing into a control failed:" << DescribeCurrentException();
         }
         return;
     }

@@ -10,11 +10,11 @@
 class COwnerCtlOwner;
 class QPainter;
 
-// A plain child window that neither draws nor handles input by itself: every paint and every
-// mouse and keyboard message goes to its owner, or, for a control built without one, to the
-// control's own virtual of the same meaning, so that a subclass can do the work instead.
-// Never both. The program's small custom displays (previews, pickers, the hue swatch, the cell
-// control) are built this way.
+// The base of the program's small custom displays (previews, pickers, the hue swatch, the cell
+// control): a bare child window that leaves painting and input to someone else. Usually
+// that is an owner object, typically the dialog, so a one-off display needs no subclass;
+// without an owner the control's own virtuals get the calls and a subclass can take them.
+// Exactly one of the two is called, so the work is never done twice.
 //
 // Button presses and double clicks are also reported to the parent through notify() before
 // the owner hears of them: NM_CLICK / NM_RCLICK on a press, NM_DBLCLK / NM_RDBLCLK on a double

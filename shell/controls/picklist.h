@@ -12,11 +12,11 @@
 
 class QScrollBar;
 
-// The program's single-selection list: a column of text rows with its own vertical scroll
-// bar, separator rows, greyed rows, an optional size grip and an optional select-on-hover
-// mode. Dialogs fill it with result rows and read the chosen row's data; the grid's drop-down
-// editor is one. Keyboard moves change the current row without telling the parent; clicks
-// and SetCurSel do tell it.
+// A single-choice list drawn by the program itself, because the finders and the grid's
+// drop-down need things a stock list lacks: separator and greyed rows, an optional size
+// grip, and a select-on-hover mode. Finder dialogs fill it with rows and read back the
+// chosen row's data; the grid's drop-down editor derives from it. Only a click or SetCurSel
+// notifies the parent; stepping with the keys moves the current row without a word.
 class CPickList : public QFrame {
     Q_OBJECT
 

@@ -2,19 +2,21 @@
 
 #include <QLineEdit>
 
-// An edit box for a whole number that the user types, steps with Up and Down (or "*" and "/"
-// on the keypad) and the mouse wheel, and that keeps its text in a canonical form: values
-// out of range are wrapped, clamped or refused, and positive values show a leading "+" when
-// the range also allows negative ones. A "+" or "-" typed starts a new number, "." empties the
-// box, other characters but digits are swallowed. On leaving the box (and on Enter) the value
-// is brought into range.
+// A whole-number box for angles, percentages and sizes: typed, stepped with Up and Down (or
+// keypad "*" and "/") or turned with the wheel. The text is always kept in one tidy form so
+// that what the user sees is the value the program uses: an out-of-range number wraps, is
+// clamped or is refused, depending on the box, and where negatives are allowed a positive
+// value carries a "+" to make the sign obvious. Typing "+" or "-" begins a fresh number, "."
+// clears the box, and anything else that is not a digit is ignored. Leaving the box or
+// pressing Enter pulls the value into range.
 class CUpDownEdit : public QLineEdit {
     Q_OBJECT
 
 public:
     explicit CUpDownEdit(QWidget* parent = nullptr);
 
-    // "+5" when the minimum is below 0 and the value above 0, else "5".
+    // Shows the sign of a positive value only when the range allows negative ones, where a
+    // bare "5" could be misread: "+5" then, "5" otherwise.
     virtual QString FormatValue(int value) const;
     // The leading integer of the text after any white space, 0 when there is none; what
     // follows it (a unit sign) is ignored. Values beyond the int range stop at its ends.

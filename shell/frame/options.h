@@ -30,8 +30,9 @@ constexpr int kKeypadKeyCount = 15;
 // The program-wide options: one record, kept in the profile section "Settings" together with
 // the values of that section that other parts of the program hold (optionsvariables.h,
 // sqlsettings.h, and the document's own settings). Load reads them all at start-up; Save
-// writes back those that are kept. Registry failures are not reported: a value that cannot
-// be read gives its default. User-interface thread only.
+// writes back those that are kept. A broken or missing registry value must never stop the
+// program from starting, so reading falls back to the default without a word. User-interface
+// thread only.
 class COptions {
 public:
     bool UseMetricUnits = false;

@@ -21,10 +21,11 @@ class CTheDocument;
 class QApplication;
 class QWidget;
 
-// The application object: it starts the program, runs its event loop and ends it. It owns
-// the one job document for the whole run, and its event source is the application's: the
-// idle, exit and command-line events are fired on it, and every frame, view or service that
-// wants them connects a sink. One at a time, on the user-interface thread.
+// Start-up, the event loop and shut-down in one object, which also owns the single job
+// document for as long as the program runs. Its event source doubles as the program-wide
+// one (idle, exit, command line), so a window or service that cares only has to connect a
+// sink here instead of knowing who raises what. Only one exists, on the user-interface
+// thread.
 class CTavikApp : public QObject, public EventSource, public CCmdTarget, public FileCommandHost {
     Q_OBJECT
 

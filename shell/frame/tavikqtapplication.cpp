@@ -1,5 +1,6 @@
 #include "shell/frame/tavikqtapplication.h"
 
+#include "shell/frame/framelog.h"
 #include "shell/frame/messagebox.h"
 
 #include "foundation/capturedexception.h"
@@ -15,6 +16,7 @@ void ReportMemoryException()
         ReportWndProcException(MessageHandlerException(QStringLiteral("Out of memory.")));
     } catch (...) {
         // Nothing more can be shown.
+        qCCritical(lcFrame).noquote() << "Out of memory, and the report failed:" << DescribeCurrentException();
     }
 }
 
@@ -44,6 +46,7 @@ bool CTavikQtApplication::notify(QObject* receiver, QEvent* event)
             ReportMemoryException();
         } catch (...) {
             // The report itself failed; the program still goes on.
+            qCCritical(lcFrame).noquote() << "An error report failed:" << DescribeCurrentException();
         }
     }
     return false;

@@ -1,6 +1,10 @@
 #include "foundation/eventbus.h"
 
+#include "support/categorylog.h"
+
 #include <gtest/gtest.h>
+
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -100,12 +104,15 @@ TEST_F(EventBus, FiringWithoutSinksDoesNothing)
     EXPECT_EQ(replies, 0);
 }
 
-TEST_F(EventBus, ASinkThatThrowsDoesNotStopTheLaterOnes)
+TEST_F(EventBus, ASinkThatThrowsDoesNotStopTheLaterOnesAndIsLogged)
 {
+    const CategoryLog failures("brevanto.foundation");
     AddSink("a", source).duringEvent = [](EventSource*) { throw std::runtime_error("sink failed"); };
     AddSink("b", source).duringEvent = [](EventSource*) { throw 42; };
     AddSink("c", source);
     EXPECT_EQ(FirePing(source), (Log{"a", "b", "c"}));
+    ASSERT_EQ(failures.Kept().size(), 2);
+    EXPECT_TRUE(failures.Kept().front().contains(QStringLiteral("sink failed"))) << failures.Kept().front().toStdString();
 }
 
 TEST_F(EventBus, ASinkConnectedDuringADispatchIsReachedByIt)

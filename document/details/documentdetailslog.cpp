@@ -1,0 +1,3 @@
+#include "document/details/documentdetailslog.h"
+
+Q_LOGGING_CATEGORY(lcDocumentDetails, "brevanto.documentdetails")

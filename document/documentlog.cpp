@@ -1,0 +1,3 @@
+#include "document/documentlog.h"
+
+Q_LOGGING_CATEGORY(lcDocument, "brevanto.document")

@@ -1,0 +1,3 @@
+#include "document/filecommands/filecommandslog.h"
+
+Q_LOGGING_CATEGORY(lcFileCommands, "brevanto.filecommands")

@@ -1,0 +1,3 @@
+#include "document/sql/sqllog.h"
+
+Q_LOGGING_CATEGORY(lcSql, "brevanto.sql")

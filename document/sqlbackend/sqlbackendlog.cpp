@@ -1,0 +1,3 @@
+#include "document/sqlbackend/sqlbackendlog.h"
+
+Q_LOGGING_CATEGORY(lcSqlBackend, "brevanto.sqlbackend")

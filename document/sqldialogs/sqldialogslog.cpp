@@ -1,0 +1,3 @@
+#include "document/sqldialogs/sqldialogslog.h"
+
+Q_LOGGING_CATEGORY(lcSqlDialogs, "brevanto.sqldialogs")

@@ -1,0 +1,3 @@
+#include "foundation/foundationlog.h"
+
+Q_LOGGING_CATEGORY(lcFoundation, "brevanto.foundation")

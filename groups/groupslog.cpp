@@ -1,0 +1,3 @@
+#include "groups/groupslog.h"
+
+Q_LOGGING_CATEGORY(lcGroups, "brevanto.groups")

@@ -1,0 +1,3 @@
+#include "codepage/codepagelog.h"
+
+Q_LOGGING_CATEGORY(lcCodePage, "brevanto.codepage")

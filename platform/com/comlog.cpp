@@ -1,0 +1,3 @@
+#include "com/comlog.h"
+
+Q_LOGGING_CATEGORY(lcCom, "brevanto.com")

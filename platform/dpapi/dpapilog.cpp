@@ -1,0 +1,3 @@
+#include "dpapi/dpapilog.h"
+
+Q_LOGGING_CATEGORY(lcDpapi, "brevanto.dpapi")

@@ -1,0 +1,3 @@
+#include "oleauto/oleautolog.h"
+
+Q_LOGGING_CATEGORY(lcOleAuto, "brevanto.oleauto")

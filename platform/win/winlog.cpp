@@ -1,0 +1,3 @@
+#include "win/winlog.h"
+
+Q_LOGGING_CATEGORY(lcWin, "brevanto.win")

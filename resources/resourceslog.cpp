@@ -1,0 +1,3 @@
+#include "resources/resourceslog.h"
+
+Q_LOGGING_CATEGORY(lcResources, "brevanto.resources")

@@ -1,0 +1,3 @@
+#include "shell/controls/controlslog.h"
+
+Q_LOGGING_CATEGORY(lcControls, "brevanto.controls")

@@ -1,0 +1,3 @@
+#include "shell/frame/framelog.h"
+
+Q_LOGGING_CATEGORY(lcFrame, "brevanto.frame")

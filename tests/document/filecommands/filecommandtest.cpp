@@ -11,6 +11,7 @@
 #include "document/sqljobchooser.h"
 #include "foundation/errorbox.h"
 #include "foundation/messagepresenter.h"
+#include "support/filechoiceanswers.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,11 +41,7 @@ FileCommandTest::FileCommandTest()
     SetMessagePresenter([this](const UserMessage& message) {
         if (message.fileDialog) {
             dialogTitles.append(message.fileDialog->windowTitle());
-            if (dialogAnswers.empty())
-                return QMessageBox::Cancel;
-            const QString path = dialogAnswers.front();
-            dialogAnswers.pop_front();
-            return AnswerFileChoice(message, QStringList{path});
+            return testsupport::AnswerFromQueue(message, dialogAnswers);
         }
         if (message.onTop) {
             errors.append(message.text);

@@ -5,6 +5,7 @@
 #include "document/jobfile/jobfilestorage.h"
 #include "foundation/archivememory.h"
 #include "foundation/messagepresenter.h"
+#include "support/filechoiceanswers.h"
 #include "storage/storage.h"
 
 #include <functional>
@@ -112,11 +113,7 @@ JobFileTest::JobFileTest()
     SetMessagePresenter([this](const UserMessage& message) -> QMessageBox::StandardButton {
             if (message.fileDialog) {
                 dialogTitles.push_back(message.fileDialog->windowTitle());
-                if (dialogAnswers.empty())
-                    return QMessageBox::Cancel;
-                const auto answer = dialogAnswers.front();
-                dialogAnswers.pop_front();
-                return AnswerFileChoice(message, answer);
+                return testsupport::AnswerFromQueue(message, dialogAnswers);
             }
             // The error boxes are not the back end's questions.
             if (message.onTop)

@@ -8,6 +8,7 @@
 #include "document/jobfile/jobfiledialogs.h"
 #include "document/thedocument.h"
 #include "registry/profile.h"
+#include "support/filechoiceanswers.h"
 
 #include <gtest/gtest.h>
 
@@ -28,11 +29,7 @@ protected:
         m_frameMessages = SetMessagePresenter([this](const UserMessage& message) {
             if (!message.fileDialog)
                 return m_frameMessages(message);
-            if (m_answers.empty())
-                return QMessageBox::Cancel;
-            const QString path = m_answers.front();
-            m_answers.pop_front();
-            return AnswerFileChoice(message, QStringList{path});
+            return testsupport::AnswerFromQueue(message, m_answers);
         });
         m_app = std::make_unique<CTavikApp>(m_arguments.argc(), m_arguments.argv());
     }

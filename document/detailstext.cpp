@@ -1,9 +1,9 @@
 #include "document/detailstext.h"
 
-#include "details/detailtokens.h"
-#include "details/detailvalue.h"
 #include "document/details/detailsfields.h"
 #include "document/details/detailsvalues.h"
+#include "document/details/detailtokens.h"
+#include "document/details/detailvalue.h"
 #include "foundation/fieldtext.h"
 
 namespace {

@@ -16,3 +16,9 @@ struct DocumentSettings {
 };
 
 DocumentSettings& GetDocumentSettings();
+
+// The preview size of an image kind (-2 group images, -1 individual images); 0 when none. The
+// SQL back end's draft-size dialog reads and changes them; the options keep them in the
+// profile.
+std::int32_t GetImagePreviewSize(std::int32_t key);
+void SetImagePreviewSize(std::int32_t key, std::int32_t size);

@@ -2,6 +2,7 @@
 
 #include "document/documentlog.h"
 #include "document/documentsettings.h"
+#include "document/filecommandhost.h"
 #include "document/sql/mysqllibrary.h"
 #include "document/thedocumentimpl.h"
 #include "foundation/capturedexception.h"
@@ -48,6 +49,11 @@ CTheDocument::CTheDocument(std::int32_t kind)
 }
 
 CTheDocument::~CTheDocument() = default;
+
+BackEndHost* CTheDocument::GetBackEndHost() const
+{
+    return m_fileCommandHost;
+}
 
 std::int32_t CTheDocument::GetKind() const
 {

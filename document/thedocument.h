@@ -19,6 +19,7 @@
 
 class CDesigns;
 class CTheDocumentImpl;
+class BackEndHost;
 class FileCommandHost;
 class QWidget;
 struct CDetails;
@@ -168,6 +169,8 @@ public:
     // Who owns the commands' dialogs and boxes and keeps the caption and the recent-file
     // list; the commands need one. Not owned.
     void SetFileCommandHost(FileCommandHost* host) { m_fileCommandHost = host; }
+    // The same host as the back ends see it; none until one is set.
+    BackEndHost* GetBackEndHost() const;
     // Whether the id names a file command, and runs it; false when the id names none.
     static bool IsFileCommand(unsigned int commandId);
     bool OnFileCommand(unsigned int commandId);

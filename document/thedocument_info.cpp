@@ -3,9 +3,9 @@
 #include "document/thedocument.h"
 
 #include "com/errorinfo.h"
-#include "details/details.h"
-#include "details/detailtokens.h"
 #include "document/detailfieldset.h"
+#include "document/details/details.h"
+#include "document/details/detailtokens.h"
 #include "document/graphicimageobject.h"
 #include "document/thedocumentimpl.h"
 

@@ -5,8 +5,8 @@
 
 #include "com/classregistry.h"
 #include "com/errorinfo.h"
-#include "details/details.h"
 #include "document/detailfieldset.h"
+#include "document/details/details.h"
 #include "document/graphicid.h"
 #include "document/lookupsubjectquery.h"
 #include "foundation/graphicelements.h"

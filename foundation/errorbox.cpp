@@ -3,16 +3,9 @@
 #include "codepage/codepage.h"
 #include "com/errorinfo.h"
 #include "foundation/comerrortext.h"
-#include "foundation/foundationlog.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 #include "win/systemmessage.h"
-
-#include <QApplication>
-#include <QMessageBox>
-#include <QThread>
-
-#include <utility>
 
 namespace {
 
@@ -23,41 +16,9 @@ QString ApplicationName()
     return LoadStringResource(AFX_IDS_APP_TITLE);
 }
 
-void PresentInMessageBox(const QString& caption, const QString& text)
-{
-    auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (!application) {
-        // Without a widget application there is nothing to show a box on.
-        qCWarning(lcFoundation, "%s: %s", qUtf8Printable(caption), qUtf8Printable(text));
-        return;
-    }
-    const auto show = [caption, text] {
-        const auto box = CreateErrorBox(caption, text);
-        box->show();
-        box->raise();
-        box->activateWindow();
-        box->exec();
-    };
-    // Workers report failures too; their boxes are shown by the user-interface thread while
-    // the worker waits, as a box of its own would have held it.
-    if (QThread::currentThread() == application->thread())
-        show();
-    else
-        QMetaObject::invokeMethod(application, show, Qt::BlockingQueuedConnection);
-}
-
-ErrorBoxPresenter& CurrentPresenter()
-{
-    static ErrorBoxPresenter presenter;
-    return presenter;
-}
-
 void Present(const QString& caption, const QString& text)
 {
-    if (const ErrorBoxPresenter& presenter = CurrentPresenter())
-        presenter(caption, text);
-    else
-        PresentInMessageBox(caption, text);
+    PresentMessage(ErrorBoxMessage(caption, text));
 }
 
 } // namespace
@@ -118,16 +79,13 @@ bool RunUnderStandardHandler(const std::function<void()>& body)
     }
 }
 
-std::unique_ptr<QMessageBox> CreateErrorBox(const QString& caption, const QString& text)
+UserMessage ErrorBoxMessage(const QString& caption, const QString& text)
 {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, caption, text, QMessageBox::Ok);
-    // In this order: a change of modality makes the box set its window flags afresh.
-    box->setWindowModality(Qt::ApplicationModal);
-    box->setWindowFlag(Qt::WindowStaysOnTopHint);
-    return box;
-}
-
-ErrorBoxPresenter SetErrorBoxPresenter(ErrorBoxPresenter presenter)
-{
-    return std::exchange(CurrentPresenter(), std::move(presenter));
+    UserMessage message;
+    message.caption = caption;
+    message.text = text;
+    message.icon = QMessageBox::Critical;
+    message.buttons = QMessageBox::Ok;
+    message.onTop = true;
+    return message;
 }

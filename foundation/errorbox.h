@@ -1,13 +1,13 @@
 #pragma once
 
+#include "foundation/messagepresenter.h"
+
 #include <QString>
 
 #include <exception>
 #include <functional>
-#include <memory>
 
 class ComError;
-class QMessageBox;
 
 // The three standard error boxes, in which every failure that reaches the user ends.
 void ShowExceptionMessage(const std::exception& e);
@@ -29,11 +29,5 @@ void ReportCurrentException();
 bool RunUnderStandardHandler(const std::function<void()>& body);
 
 // The error box: no owner, an error icon, one OK button, modal for the whole program and on
-// top of every window.
-std::unique_ptr<QMessageBox> CreateErrorBox(const QString& caption, const QString& text);
-
-// Who shows the boxes. The default shows CreateErrorBox's box, handing it to the
-// user-interface thread when called from another; tests put in their own to see what would
-// have been shown. Returns the one replaced; an empty function restores the default.
-using ErrorBoxPresenter = std::function<void(const QString& caption, const QString& text)>;
-ErrorBoxPresenter SetErrorBoxPresenter(ErrorBoxPresenter presenter);
+// top of every window. Shown through PresentMessage.
+UserMessage ErrorBoxMessage(const QString& caption, const QString& text);

@@ -2,20 +2,17 @@
 
 #include "codepage/codepage.h"
 #include "document/details/bugdialog.h"
-#include "document/details/documentdetailslog.h"
+#include "foundation/messagepresenter.h"
 #include "foundation/sourceplace.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <QThread>
 
 #include <string>
-#include <utility>
 
 #ifndef BREVANTO_SUPPORT_EMAIL
 #error "BREVANTO_SUPPORT_EMAIL names the address internal error reports are sent to"
@@ -47,33 +44,6 @@ void AppendEntry(const QString& details, const QString& reportFileName)
     file.write(entry.data(), static_cast<qint64>(entry.size()));
 }
 
-int PresentInBugDialog(const QString& caption, const QString& message, const QString& details)
-{
-    auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (!application) {
-        // Without a widget application there is nothing to show the dialog on.
-        qCWarning(lcDocumentDetails, "%s: %s", qUtf8Printable(caption), qUtf8Printable(details));
-        return QDialog::Rejected;
-    }
-    int result = QDialog::Rejected;
-    const auto show = [&] {
-        CBugDialog dialog(caption, message, details);
-        result = dialog.exec();
-    };
-    // A save running on a worker waits while the user-interface thread shows the dialog.
-    if (QThread::currentThread() == application->thread())
-        show();
-    else
-        QMetaObject::invokeMethod(application, show, Qt::BlockingQueuedConnection);
-    return result;
-}
-
-BugReportPresenter& CurrentPresenter()
-{
-    static BugReportPresenter presenter;
-    return presenter;
-}
-
 } // namespace
 
 void ReportInternalError(const char* sourceFile, unsigned int line, const QString& text)
@@ -98,12 +68,13 @@ int ShowBugReport(const QString& caption, const QString& message, const QString&
                   const QString& reportFileName)
 {
     AppendEntry(details, reportFileName);
-    if (const BugReportPresenter& presenter = CurrentPresenter())
-        return presenter(caption, message, details);
-    return PresentInBugDialog(caption, message, details);
-}
-
-BugReportPresenter SetBugReportPresenter(BugReportPresenter presenter)
-{
-    return std::exchange(CurrentPresenter(), std::move(presenter));
+    UserMessage report;
+    report.caption = caption;
+    report.text = message;
+    report.details = details;
+    report.ownDialog = [&] {
+        CBugDialog dialog(caption, message, details);
+        return dialog.exec() == QDialog::Accepted ? QMessageBox::Ok : QMessageBox::Cancel;
+    };
+    return PresentMessage(report) == QMessageBox::Ok ? QDialog::Accepted : QDialog::Rejected;
 }

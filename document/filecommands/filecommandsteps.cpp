@@ -1,15 +1,15 @@
 #include "document/filecommands/filecommandsteps.h"
 
 #include "document/filecommands/filecommandtexts.h"
-#include "document/jobfile/jobfilemessages.h"
 #include "document/jobpaths.h"
+#include "foundation/messagepresenter.h"
 #include "foundation/pathtext.h"
 
 #include <QDir>
 
 void SayJobNotClosed()
 {
-    ShowJobFileMessage(JobNotClosedText(), QMessageBox::Warning, QMessageBox::Ok);
+    ShowMessage(JobNotClosedText(), QMessageBox::Warning, QMessageBox::Ok);
 }
 
 bool ClosedOrSaidSo(bool closed)

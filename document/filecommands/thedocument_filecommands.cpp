@@ -6,11 +6,11 @@
 #include "document/filecommandhost.h"
 #include "document/filecommands/filecommandsteps.h"
 #include "document/jobfile/jobfiledialogs.h"
-#include "document/jobfile/jobfilemessages.h"
 #include "document/jobpaths.h"
 #include "document/sqljobchooser.h"
 #include "document/thedocumentimpl.h"
 #include "foundation/errorbox.h"
+#include "foundation/messagepresenter.h"
 #include "foundation/myexception.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
@@ -201,7 +201,7 @@ void CTheDocument::OnFileOpenQzh()
             return false;
         SetWorkingFolder(path);
         if (IsReadOnly())
-            ShowJobFileMessage(LoadStringResource(IDS_READ_ONLY_FILE), QMessageBox::Warning, QMessageBox::Ok);
+            ShowMessage(LoadStringResource(IDS_READ_ONLY_FILE), QMessageBox::Warning, QMessageBox::Ok);
         AddToRecentFileList(path);
         return true;
     });

@@ -7,9 +7,9 @@
 #include "document/filecommands/filecommandtexts.h"
 #include "document/filecommands/jobfileexport.h"
 #include "document/jobfile/jobfiledialogs.h"
-#include "document/jobfile/jobfilemessages.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "document/thedocumentimpl.h"
+#include "foundation/messagepresenter.h"
 #include "foundation/myexception.h"
 
 void CTheDocument::OnFileClose()
@@ -85,7 +85,7 @@ void CTheDocument::OnFileDelete()
     RunFileCommand([this] {
         if (!m_impl)
             return false;
-        if (ShowJobFileMessage(DeleteJobQuestion(), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+        if (ShowMessage(DeleteJobQuestion(), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
             != QMessageBox::Yes)
             return false;
         QString backup;

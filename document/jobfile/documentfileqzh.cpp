@@ -11,13 +11,13 @@
 #include "document/jobfile/jobfilebusy.h"
 #include "document/jobfile/jobfilecopy.h"
 #include "document/jobfile/jobfiledialogs.h"
-#include "document/jobfile/jobfileevents.h"
 #include "document/jobfile/jobfilelog.h"
-#include "document/jobfile/jobfilemessages.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "document/jobfile/jobfilestorage.h"
+#include "document/jobselectionevents.h"
 #include "document/thedocument.h"
 #include "foundation/filesystem.h"
+#include "foundation/messagepresenter.h"
 #include "foundation/myexception.h"
 #include "foundation/randomnumbers.h"
 #include "oleauto/bstr.h"
@@ -549,7 +549,7 @@ bool CTheDocumentQZH::SaveModified()
     const CFreezeGuard freeze(this);
     if (!m_modified || GetJobFileSettings().FileOnNew)
         return true;
-    switch (ShowJobFileMessage(LoadStringResource(IDS_SAVE_JOB_NOW), QMessageBox::Question,
+    switch (ShowMessage(LoadStringResource(IDS_SAVE_JOB_NOW), QMessageBox::Question,
                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes:
         return Save();

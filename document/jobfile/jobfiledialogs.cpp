@@ -2,6 +2,7 @@
 
 #include "document/jobfile/jobfiledialogs_p.h"
 #include "document/jobfile/jobfilesettings.h"
+#include "foundation/messagepresenter.h"
 #include "foundation/pathtext.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
@@ -11,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <utility>
+#include <optional>
 
 namespace {
 
@@ -21,19 +22,20 @@ constexpr int kIncludeImages = 4107;
 constexpr int kIncludeOrders = 4108;
 constexpr int kIncludeOffer = 4109;
 
-FileDialogPresenter& Presenter()
-{
-    static FileDialogPresenter presenter;
-    return presenter;
-}
-
 std::optional<QStringList> Present(QFileDialog& dialog)
 {
-    if (const FileDialogPresenter& presenter = Presenter())
-        return presenter(dialog);
-    if (dialog.exec() != QDialog::Accepted)
+    QStringList chosen;
+    UserMessage choice;
+    choice.caption = dialog.windowTitle();
+    choice.fileDialog = &dialog;
+    choice.chosenFiles = &chosen;
+    choice.ownDialog = [&] {
+        const bool accepted = dialog.exec() == QDialog::Accepted;
+        return AnswerFileChoice(choice, accepted ? std::optional(dialog.selectedFiles()) : std::nullopt);
+    };
+    if (PresentMessage(choice) != QMessageBox::Ok)
         return std::nullopt;
-    return dialog.selectedFiles();
+    return chosen;
 }
 
 // Puts the dialog over the owner for as long as it is shown, and back on its own after.
@@ -194,7 +196,3 @@ std::unique_ptr<CFileExportToOpenDlg> CreateExportFileDialog()
     return std::make_unique<CFileExportToOpenDlg>();
 }
 
-FileDialogPresenter SetFileDialogPresenter(FileDialogPresenter presenter)
-{
-    return std::exchange(Presenter(), std::move(presenter));
-}

@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -53,9 +52,3 @@ private:
 };
 
 std::unique_ptr<CFileExportToOpenDlg> CreateExportFileDialog();
-
-// Who runs the file dialogs: the chosen paths, or nothing when the user cancelled. The
-// default shows the dialog modally; tests put in their own to answer it. Returns the one
-// replaced; an empty function restores the default.
-using FileDialogPresenter = std::function<std::optional<QStringList>(QFileDialog& dialog)>;
-FileDialogPresenter SetFileDialogPresenter(FileDialogPresenter presenter);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "details/itemslist.h"
 #include "document/detailfieldset.h"
 #include "document/details/detailsvalues.h"
+#include "document/details/itemslist.h"
 #include "foundation/graphicscache.h"
 #include "foundation/graphicslist.h"
 #include "foundation/objectid.h"

@@ -1,6 +1,6 @@
 #include "document/merge/jobleveldetailsstorage.h"
 
-#include "details/details.h"
+#include "document/details/details.h"
 #include "document/jobfile/thedocumentqzh.h"
 #include "foundation/archivestream.h"
 

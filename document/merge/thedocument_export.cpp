@@ -2,7 +2,6 @@
 
 #include "document/thedocument.h"
 
-#include "document/jobfile/jobfilemessages.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "document/jobfile/thedocumentqzh.h"
 #include "document/merge/exportsource.h"
@@ -11,6 +10,7 @@
 #include "document/newjobparameters.h"
 #include "document/windowdisabler.h"
 #include "foundation/capturedexception.h"
+#include "foundation/messagepresenter.h"
 #include "foundation/myexception.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
@@ -65,7 +65,7 @@ bool CTheDocument::ExportToJobFile(const QString& path, bool includeImages, bool
         MakeExportJobParameters(GetJobFileSettings().DefaultDraftSize, source.PrimaryIsFirst, GetJobKey());
     if (!jobFile->NewJob(path, CTheDocumentQZH::kClearIndexedImages | CTheDocumentQZH::kCreateDirect, parameters,
                          false)) {
-        ShowJobFileMessage(LoadStringResource(IDS_CANNOT_CREATE_FILE), QMessageBox::Warning, QMessageBox::Ok);
+        ShowMessage(LoadStringResource(IDS_CANNOT_CREATE_FILE), QMessageBox::Warning, QMessageBox::Ok);
         return false;
     }
     HalfMadeFile file(*jobFile);

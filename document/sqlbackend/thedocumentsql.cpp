@@ -1,6 +1,6 @@
 #include "document/sqlbackend/thedocumentsql.h"
 
-#include "design/designs.h"
+#include "document/designs.h"
 #include "document/documentevents.h"
 #include "document/sqlbackend/jobtokens.h"
 #include "document/sqlbackend/sqlbackendlog.h"

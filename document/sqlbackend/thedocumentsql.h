@@ -274,6 +274,9 @@ public:
     using ConnectFunction = std::function<bool(QWidget* parent)>;
     static void SetConnectFunction(ConnectFunction connect);
     bool ConnectDatabase(QWidget* parent);
+    // The window that owns the back end's dialogs: the document's host's main window; none
+    // without a document or a host.
+    QWidget* DialogOwner() const;
 
     // Connected to the application's events for the back end's whole life: a scanned key
     // (BCKeyEvent) opens the job holding the subject, image or order with that key, tried in

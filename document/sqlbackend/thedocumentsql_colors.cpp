@@ -5,11 +5,11 @@
 
 #include "document/sql/sqltransaction.h"
 #include "document/sqlbackend/sqlbackendlog.h"
-#include "document/sqlbackend/sqljobmessages.h"
 #include "foundation/base64.h"
 #include "foundation/capturedexception.h"
 #include "foundation/colormanagementsettings.h"
 #include "foundation/md5.h"
+#include "foundation/messagepresenter.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 
@@ -142,7 +142,7 @@ void CTheDocumentSQL::ApplyDefaultColorSpaces(bool newJob)
             applied = true;
         }
         if (!newJob && applied)
-            ShowSqlJobMessage(
+            ShowMessage(
                 LoadStringResource(IDS_DEFAULT_COLOR_SPACE_SET), QMessageBox::Information, QMessageBox::Ok);
     } catch (...) {
         qCWarning(lcSqlBackend).noquote() << "The default colour spaces could not be applied:"
@@ -161,7 +161,7 @@ void CTheDocumentSQL::ApplyDefaultColorSpaces(bool newJob)
                 }
             }
         }
-        ShowSqlJobMessage(
+        ShowMessage(
             LoadStringResource(reading ? IDS_CANNOT_READ_COLOR_SPACE : IDS_CANNOT_READ_DEFAULT_COLOR_SPACE),
             QMessageBox::Warning, QMessageBox::Ok);
     }

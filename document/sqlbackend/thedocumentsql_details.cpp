@@ -3,7 +3,7 @@
 #include "document/sqlbackend/thedocumentsql.h"
 
 #include "com/classregistry.h"
-#include "details/detailvalue.h"
+#include "document/details/detailvalue.h"
 #include "foundation/graphic.h"
 #include "foundation/myexception.h"
 #include "shell/controls/gridcellvalue.h"

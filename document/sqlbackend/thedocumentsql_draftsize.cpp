@@ -1,13 +1,12 @@
-// The draft (preview) size of an SQL job's image sets: the application's options hold it per
+// The draft (preview) size of an SQL job's image sets: the document's settings hold it per
 // set, the job's auxiliary store the sizes there are to choose from.
 
 #include "document/sqlbackend/thedocumentsql.h"
 
 #include "document/documentevents.h"
+#include "document/documentsettings.h"
 #include "document/sqlbackend/imagepreviewdlg.h"
-#include "document/sqlbackend/sqlmainwindow.h"
 #include "document/thedocument.h"
-#include "shell/frame/options.h"
 
 bool CTheDocumentSQL::CanEditDraftSize()
 {
@@ -16,7 +15,7 @@ bool CTheDocumentSQL::CanEditDraftSize()
 
 bool CTheDocumentSQL::EditDraftSize(std::int32_t imageSet)
 {
-    CImagePreviewDlg dialog(*this, imageSet, MainWindow());
+    CImagePreviewDlg dialog(*this, imageSet, DialogOwner());
     if (dialog.DoModal() != QDialog::Accepted)
         return false;
     SetDraftSize(dialog.GetChosenSize(), imageSet);

@@ -4,7 +4,7 @@
 
 #include "document/sqlbackend/thedocumentsql.h"
 
-#include "details/detailnames.h"
+#include "document/details/detailnames.h"
 #include "document/documentbitmaps.h"
 #include "document/entityevents.h"
 #include "document/graphicid.h"

@@ -4,17 +4,15 @@
 
 #include "document/sqlbackend/thedocumentsql.h"
 
+#include "document/backendhost.h"
 #include "document/documentevents.h"
 #include "document/sql/mysqlserver.h"
 #include "document/sqlbackend/sqlfinddialogs.h"
 #include "document/sqlbackend/sqljobpath.h"
-#include "document/sqlbackend/sqlmainwindow.h"
 #include "document/thedocument.h"
 #include "foundation/applicationevents.h"
 #include "foundation/errorbox.h"
 #include "foundation/myexception.h"
-#include "resources/stringids.h"
-#include "resources/stringtable.h"
 #include "shell/barcodeevents.h"
 
 #include <typeinfo>
@@ -103,10 +101,9 @@ bool CTheDocumentSQL::SwitchToJob(std::int32_t jobId)
     ResetJobState();
     if (GetJobPathById(jobId).isEmpty() || !OpenSqlJob(jobId, kSwitchOpenFlags))
         return false;
-    if (QWidget* mainWindow = MainWindow()) {
-        const QString name = GetJobFileName();
-        const QString title = LoadStringResource(IDR_MAINFRAME);
-        mainWindow->setWindowTitle(name.isEmpty() ? title : title + QStringLiteral(" - ") + name);
+    if (CTheDocument* document = Document()) {
+        if (BackEndHost* host = document->GetBackEndHost())
+            host->SetCaptionSuffix(GetJobFileName());
     }
     return true;
 }
@@ -152,6 +149,13 @@ bool CTheDocumentSQL::JumpToOrder(const QString& orderKey)
     return true;
 }
 
+QWidget* CTheDocumentSQL::DialogOwner() const
+{
+    CTheDocument* document = Document();
+    BackEndHost* host = document ? document->GetBackEndHost() : nullptr;
+    return host ? host->GetMainWindow() : nullptr;
+}
+
 bool CTheDocumentSQL::CanFindImage()
 {
     return true;
@@ -159,7 +163,7 @@ bool CTheDocumentSQL::CanFindImage()
 
 bool CTheDocumentSQL::FindImage()
 {
-    QWidget* parent = MainWindow();
+    QWidget* parent = DialogOwner();
     if (!ConnectDatabase(parent))
         return false;
     CSqlFindImageDlg dialog(parent, m_connection);
@@ -175,7 +179,7 @@ bool CTheDocumentSQL::CanFindSubject()
 
 bool CTheDocumentSQL::FindSubject()
 {
-    QWidget* parent = MainWindow();
+    QWidget* parent = DialogOwner();
     if (!ConnectDatabase(parent))
         return false;
     CSqlFindItemDlg dialog(parent, m_connection);

@@ -3,20 +3,20 @@
 
 #include "document/sqlbackend/thedocumentsql.h"
 
-#include "design/designs.h"
+#include "document/designs.h"
 #include "document/documentevents.h"
-#include "document/jobfile/jobfileevents.h"
+#include "document/jobselectionevents.h"
 #include "document/sql/auxiliarystore.h"
 #include "document/sql/sqltransaction.h"
 #include "document/sqlbackend/sqlbackendlog.h"
 #include "document/sqlbackend/sqljobcreate.h"
-#include "document/sqlbackend/sqljobmessages.h"
 #include "document/sqlbackend/sqljobpath.h"
 #include "document/sqlbackend/sqlrefreshevents.h"
 #include "document/sqlbackend/sqlscope.h"
 #include "document/thedocument.h"
 #include "foundation/capturedexception.h"
 #include "foundation/imagepaths.h"
+#include "foundation/messagepresenter.h"
 #include "foundation/myexception.h"
 #include "foundation/waitcursor.h"
 
@@ -265,7 +265,7 @@ bool CTheDocumentSQL::OpenJobAuxiliaryStore(const QString& auxiliaryName)
     else if (!AttachAuxiliaryStore(auxiliaryName, filePath))
         question = QuestionText("Cannot open auxiliary file: ", fileName);
     if (!question.isEmpty()
-        && ShowSqlJobMessage(question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        && ShowMessage(question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
     m_auxiliaryName = auxiliaryName;
     return true;

@@ -2,10 +2,10 @@
 
 #include "document/sql/mysqllibrary.h"
 #include "document/sql/schemaversion.h"
+#include "document/sql/sqlsettings.h"
 #include "document/sqldialogs/sqlconnectdlg.h"
-#include "document/sqldialogs/sqldialogmessages.h"
 #include "document/sqldialogs/sqlhostname.h"
-#include "shell/frame/sqlsettings.h"
+#include "foundation/messagepresenter.h"
 
 #include <QDialog>
 
@@ -23,7 +23,7 @@ bool ConnectDatabase(QWidget* parent)
         const SqlConnectionSettings& settings = GetSqlConnectionSettings();
         const auto address = ParseSqlHostName(settings.Host);
         if (!address) {
-            ShowSqlDialogMessage(parent, InvalidHostNameMessage(settings.Host), QMessageBox::Warning, QMessageBox::Ok);
+            ShowMessage(InvalidHostNameMessage(settings.Host), QMessageBox::Warning, QMessageBox::Ok, parent);
             continue;
         }
         // A failed connect has told the user why; the dialog comes back with what was typed.
@@ -32,7 +32,7 @@ bool ConnectDatabase(QWidget* parent)
         const int schema = CheckSchemaVersion(*server);
         if (schema != SchemaFits) {
             server->Close();
-            ShowSqlDialogMessage(parent, SchemaVersionMessage(schema), QMessageBox::Warning, QMessageBox::Ok);
+            ShowMessage(SchemaVersionMessage(schema), QMessageBox::Warning, QMessageBox::Ok, parent);
             return false;
         }
         SetConnectedDatabaseName(settings.DbName);

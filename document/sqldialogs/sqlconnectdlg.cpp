@@ -1,9 +1,9 @@
 #include "document/sqldialogs/sqlconnectdlg.h"
 
-#include "document/sqldialogs/dialogbuttons.h"
+#include "document/sql/sqlsettings.h"
+#include "shell/controls/dialogbuttons.h"
 #include "shell/controls/dialogitem.h"
 #include "shell/controls/dialogunits.h"
-#include "shell/frame/sqlsettings.h"
 #include "shell/modalrunner.h"
 
 #include <QCheckBox>

@@ -2,15 +2,15 @@
 #include "document/sqldialogs/sqljobselectdlg.h"
 
 #include "document/sql/sqlserver.h"
+#include "document/sql/sqlsettings.h"
 #include "document/sqlbackend/jobtokens.h"
-#include "document/sqldialogs/dialogbuttons.h"
-#include "document/sqldialogs/sqldialogmessages.h"
 #include "foundation/errorbox.h"
+#include "foundation/messagepresenter.h"
 #include "foundation/pathtext.h"
+#include "shell/controls/dialogbuttons.h"
 #include "shell/controls/dialogitem.h"
 #include "shell/controls/dialogunits.h"
 #include "shell/controls/picklist.h"
-#include "shell/frame/sqlsettings.h"
 #include "shell/modalrunner.h"
 
 #include <QCheckBox>
@@ -355,16 +355,14 @@ bool CSqlJobSelectDlg::ConfirmOK()
         auto statement = m_connection->Prepare("SELECT COUNT(*) FROM Jobs WHERE Name=?", 1);
         statement->BindValue(0, sql::Value::FromString(m_jobText));
         if (statement->Execute()->ScalarValue(true).ToInt() != 0
-            && ShowSqlDialogMessage(this, kDuplicateNameQuestion, QMessageBox::Question,
-                                    QMessageBox::Yes | QMessageBox::No)
+            && ShowMessage(kDuplicateNameQuestion, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, this)
                 != QMessageBox::Yes)
             return false;
     }
     // The file the job would use, with its tokens replaced: the one that would be overwritten.
     // Without the box ticked the job uses no file, and there is nothing to overwrite.
     if (changed && m_auxiliaryCheck->isChecked() && QFileInfo::exists(AuxiliaryFilePath())
-        && ShowSqlDialogMessage(this, kAuxiliaryExistsQuestion, QMessageBox::Question,
-                                QMessageBox::Yes | QMessageBox::No)
+        && ShowMessage(kAuxiliaryExistsQuestion, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, this)
             != QMessageBox::Yes)
         return false;
     return true;

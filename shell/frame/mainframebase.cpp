@@ -6,9 +6,8 @@
 #include "shell/frame/tavikapp.h"
 
 #include "document/documentsettings.h"
+#include "document/jobcaption.h"
 #include "document/thedocument.h"
-#include "resources/stringids.h"
-#include "resources/stringtable.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -112,7 +111,7 @@ CMainFrame_Base::~CMainFrame_Base() = default;
 
 QString CMainFrame_Base::GetBaseTitle() const
 {
-    return LoadStringResource(IDR_MAINFRAME);
+    return JobCaption({});
 }
 
 void CMainFrame_Base::SetFrameDisabled(bool disabled)
@@ -173,6 +172,5 @@ void SetWindowTitleSuffix(CMainFrame_Base* window, const QString& suffix)
 {
     if (!window)
         return;
-    const QString base = window->GetBaseTitle();
-    window->setWindowTitle(suffix.isEmpty() ? base : base + QStringLiteral(" - ") + suffix);
+    window->setWindowTitle(JobCaption(suffix));
 }

@@ -3,18 +3,6 @@
 #include "shell/frame/optionrows_p.h"
 #include "shell/frame/optionsvariables.h"
 
-#include <map>
-
-namespace {
-
-std::map<std::int32_t, std::int32_t>& ImagePreviewSizes()
-{
-    static std::map<std::int32_t, std::int32_t> sizes;
-    return sizes;
-}
-
-} // namespace
-
 void COptions::Load()
 {
     const QString section = GetSettingsSectionName();
@@ -46,16 +34,4 @@ OptionsVariables& GetOptionsVariables()
 QString GetSettingsSectionName()
 {
     return QStringLiteral("Settings");
-}
-
-std::int32_t GetImagePreviewSize(std::int32_t key)
-{
-    const auto& sizes = ImagePreviewSizes();
-    const auto it = sizes.find(key);
-    return it == sizes.end() ? 0 : it->second;
-}
-
-void SetImagePreviewSize(std::int32_t key, std::int32_t size)
-{
-    ImagePreviewSizes()[key] = size;
 }

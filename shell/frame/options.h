@@ -71,7 +71,3 @@ COptions& GetOptions();
 
 // "Settings": other owners keep values of their own in the same section.
 QString GetSettingsSectionName();
-
-// The preview size of an image kind (-2 group images, -1 individual images); 0 when none.
-std::int32_t GetImagePreviewSize(std::int32_t key);
-void SetImagePreviewSize(std::int32_t key, std::int32_t size);

@@ -4,10 +4,10 @@
 #include "shell/frame/optionrows_p.h"
 #include "shell/frame/options.h"
 #include "shell/frame/optionsvariables.h"
-#include "shell/frame/sqlsettings.h"
 
 #include "document/documentsettings.h"
 #include "document/jobfile/jobfilesettings.h"
+#include "document/sql/sqlsettings.h"
 #include "registry/profile.h"
 
 namespace {

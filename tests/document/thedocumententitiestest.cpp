@@ -1,6 +1,6 @@
 #include "com/errorinfo.h"
-#include "details/details.h"
 #include "document/detailfieldset.h"
+#include "document/details/details.h"
 #include "document/jobfile/thedocumentqzh.h"
 #include "document/thedocument.h"
 #include "foundation/graphic.h"

@@ -1,6 +1,6 @@
 #include "testbackends.h"
 
-#include "details/details.h"
+#include "document/details/details.h"
 #include "document/thedocument.h"
 
 #include <gtest/gtest.h>

@@ -29,16 +29,17 @@ class ErrorBoxes : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_previous = SetErrorBoxPresenter([this](const QString& caption, const QString& text) {
-            shown.push_back({caption.toStdString(), text.toStdString()});
+        m_previous = SetMessagePresenter([this](const UserMessage& message) {
+            shown.push_back({message.caption.toStdString(), message.text.toStdString()});
+            return QMessageBox::Ok;
         });
     }
-    void TearDown() override { SetErrorBoxPresenter(m_previous); }
+    void TearDown() override { SetMessagePresenter(m_previous); }
 
     std::vector<Shown> shown;
 
 private:
-    ErrorBoxPresenter m_previous;
+    MessagePresenter m_previous;
 };
 
 TEST_F(ErrorBoxes, AnExceptionShowsItsTextUnderTheApplicationsName)
@@ -101,7 +102,7 @@ TEST(ErrorBox, IsAnOwnerlessTopMostModalErrorWithOneOkButton)
     char* argv[] = {name, nullptr};
     QApplication application(argc, argv);
 
-    const auto box = CreateErrorBox("Brevanto", "Cannot open file.");
+    const auto box = CreateMessageBox(ErrorBoxMessage("Brevanto", "Cannot open file."));
     EXPECT_EQ(box->windowTitle(), "Brevanto");
     EXPECT_EQ(box->text(), "Cannot open file.");
     EXPECT_EQ(box->icon(), QMessageBox::Critical);

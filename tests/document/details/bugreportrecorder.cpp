@@ -1,6 +1,5 @@
 #include "document/details/bugreportrecorder.h"
 
-#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -22,16 +21,15 @@ BugReportRecorder::BugReportRecorder()
     // folder settings say.
     QStandardPaths::setTestModeEnabled(true);
     qputenv("HOME", QFile::encodeName(m_home.path()));
-    m_previousPresenter = SetBugReportPresenter(
-        [this](const QString& caption, const QString& message, const QString& details) {
-            shown.push_back({caption.toStdString(), message.toStdString(), details.toStdString()});
-            return int(QDialog::Rejected);
-        });
+    m_previousPresenter = SetMessagePresenter([this](const UserMessage& message) {
+        shown.push_back({message.caption.toStdString(), message.text.toStdString(), message.details.toStdString()});
+        return QMessageBox::Cancel;
+    });
 }
 
 BugReportRecorder::~BugReportRecorder()
 {
-    SetBugReportPresenter(m_previousPresenter);
+    SetMessagePresenter(m_previousPresenter);
     if (m_hadHome)
         qputenv("HOME", m_previousHome);
     else

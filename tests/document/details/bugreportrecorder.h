@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/details/internalerror.h"
+#include "foundation/messagepresenter.h"
 
 #include <QByteArray>
 #include <QString>
@@ -40,5 +41,5 @@ private:
     QTemporaryDir m_home;
     QByteArray m_previousHome;
     bool m_hadHome;
-    BugReportPresenter m_previousPresenter;
+    MessagePresenter m_previousPresenter;
 };

@@ -1,16 +1,17 @@
 #include "filecommandtest.h"
 
 #include "document/documentsettings.h"
+#include "document/filecommands/jobfileexport.h"
 #include "document/jobfile/jobfilebackend.h"
 #include "document/jobfile/jobfiledialogs.h"
-#include "document/jobfile/jobfilemessages.h"
-#include "document/filecommands/jobfileexport.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "document/sql/mysqllibrary.h"
 #include "document/sql/testdatabase.h"
 #include "document/sqlbackend/sqlbackendregistration.h"
 #include "document/sqljobchooser.h"
 #include "foundation/errorbox.h"
+#include "foundation/messagepresenter.h"
+#include "support/filechoiceanswers.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,23 +43,22 @@ FileCommandTest::FileCommandTest()
     GetJobFileSettings() = JobFileSettings{};
     GetJobFileSettings().FilesPath = m_jobs.path();
     RegisterJobFileBackEnd();
-    SetFileDialogPresenter([this](QFileDialog& dialog) -> std::optional<QStringList> {
-        dialogTitles.append(dialog.windowTitle());
-        if (dialogAnswers.empty())
-            return std::nullopt;
-        const QString path = dialogAnswers.front();
-        dialogAnswers.pop_front();
-        return QStringList{path};
-    });
-    SetJobFileMessagePresenter([this](const QString& text, QMessageBox::Icon, QMessageBox::StandardButtons) {
-        messages.append(text);
+    SetMessagePresenter([this](const UserMessage& message) {
+        if (message.fileDialog) {
+            dialogTitles.append(message.fileDialog->windowTitle());
+            return testsupport::AnswerFromQueue(message, dialogAnswers);
+        }
+        if (message.onTop) {
+            errors.append(message.text);
+            return QMessageBox::Ok;
+        }
+        messages.append(message.text);
         if (messageAnswers.empty())
             return QMessageBox::No;
         const QMessageBox::StandardButton answer = messageAnswers.front();
         messageAnswers.pop_front();
         return answer;
     });
-    SetErrorBoxPresenter([this](const QString&, const QString& text) { errors.append(text); });
     // The real back end under a class of the test's own, so that the test reaches it.
     class TestJobFile final : public CTheDocumentQZH {
     public:
@@ -78,9 +78,7 @@ FileCommandTest::~FileCommandTest()
 {
     document.reset();
     m_jobFileKind.reset();
-    SetErrorBoxPresenter(nullptr);
-    SetJobFileMessagePresenter(nullptr);
-    SetFileDialogPresenter(nullptr);
+    SetMessagePresenter(nullptr);
     GetJobFileSettings() = JobFileSettings{};
     QDir::setCurrent(QDir::tempPath());
 }

@@ -4,6 +4,7 @@
 #include "document/jobfile/jobfiledialogs.h"
 
 #include "document/jobfile/jobfilesettings.h"
+#include "foundation/messagepresenter.h"
 #include "jobfiletest.h"
 
 #include <QCheckBox>
@@ -21,16 +22,17 @@ protected:
     {
         GetJobFileSettings() = JobFileSettings();
         GetJobFileSettings().FilesPath = QStringLiteral("/srv/jobs/");
-        SetFileDialogPresenter([this](QFileDialog& dialog) -> std::optional<QStringList> {
+        SetMessagePresenter([this](const UserMessage& choice) {
+            QFileDialog& dialog = *choice.fileDialog;
             shown = &dialog;
             title = dialog.windowTitle();
             mode = dialog.fileMode();
             accept = dialog.acceptMode();
             directory = dialog.directory().absolutePath();
-            return answer;
+            return AnswerFileChoice(choice, answer);
         });
     }
-    ~JobFileDialogs() override { SetFileDialogPresenter({}); }
+    ~JobFileDialogs() override { SetMessagePresenter({}); }
 
     std::optional<QStringList> answer;
     QFileDialog* shown = nullptr;

@@ -1,10 +1,11 @@
 #include "jobfiletest.h"
 
 #include "document/jobfile/jobfiledialogs.h"
-#include "document/jobfile/jobfilemessages.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "document/jobfile/jobfilestorage.h"
 #include "foundation/archivememory.h"
+#include "foundation/messagepresenter.h"
+#include "support/filechoiceanswers.h"
 #include "storage/storage.h"
 
 #include <functional>
@@ -109,17 +110,15 @@ JobFileTest::JobFileTest()
     qputenv("BREVANTO_SETTINGS_DIR", folder.filePath(QStringLiteral("settings")).toUtf8());
     GetJobFileSettings() = JobFileSettings();
     GetJobFileSettings().FilesPath = folder.path() + u'/';
-    SetFileDialogPresenter([this](QFileDialog& dialog) -> std::optional<QStringList> {
-        dialogTitles.push_back(dialog.windowTitle());
-        if (dialogAnswers.empty())
-            return std::nullopt;
-        auto answer = dialogAnswers.front();
-        dialogAnswers.pop_front();
-        return answer;
-    });
-    SetJobFileMessagePresenter(
-        [this](const QString& text, QMessageBox::Icon, QMessageBox::StandardButtons) -> QMessageBox::StandardButton {
-            messages.push_back(text);
+    SetMessagePresenter([this](const UserMessage& message) -> QMessageBox::StandardButton {
+            if (message.fileDialog) {
+                dialogTitles.push_back(message.fileDialog->windowTitle());
+                return testsupport::AnswerFromQueue(message, dialogAnswers);
+            }
+            // The error boxes are not the back end's questions.
+            if (message.onTop)
+                return QMessageBox::Ok;
+            messages.push_back(message.text);
             if (messageAnswers.empty())
                 return QMessageBox::Cancel;
             const auto answer = messageAnswers.front();
@@ -131,8 +130,7 @@ JobFileTest::JobFileTest()
 
 JobFileTest::~JobFileTest()
 {
-    SetFileDialogPresenter({});
-    SetJobFileMessagePresenter({});
+    SetMessagePresenter({});
 }
 
 QString JobFileTest::PathOf(const QString& name) const

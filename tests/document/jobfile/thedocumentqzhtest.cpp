@@ -3,9 +3,9 @@
 #include "jobfiletest.h"
 
 #include "document/documentevents.h"
-#include "document/jobfile/jobfileevents.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "document/jobfile/qzhstreams.h"
+#include "document/jobselectionevents.h"
 #include "foundation/archivememory.h"
 #include "foundation/base64.h"
 #include "resources/stringids.h"

@@ -1,6 +1,6 @@
 #include "../filecommands/filecommandtest.h"
 
-#include "details/details.h"
+#include "document/details/details.h"
 #include "document/filecommands/jobfileexport.h"
 #include "document/merge/jobfileexportregistration.h"
 #include "document/sqljobchooser.h"

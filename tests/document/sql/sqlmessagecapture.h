@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/sql/sqlmessage.h"
+#include "foundation/messagepresenter.h"
 
 #include <QString>
 
@@ -8,14 +8,20 @@
 
 namespace sqltest {
 
-// Keeps the messages the database layer would show, for as long as it lives.
+// Keeps the messages the database layer would show, for as long as it lives; the error boxes
+// are not its concern.
 class SqlMessageCapture {
 public:
     SqlMessageCapture()
-        : m_previous(SetSqlMessagePresenter([this](const QString& text) { m_texts.push_back(text); }))
+        : m_previous(SetMessagePresenter([this](const UserMessage& message) {
+            if (message.onTop)
+                return QMessageBox::NoButton;
+            m_texts.push_back(message.text);
+            return QMessageBox::Ok;
+        }))
     {
     }
-    ~SqlMessageCapture() { SetSqlMessagePresenter(m_previous); }
+    ~SqlMessageCapture() { SetMessagePresenter(m_previous); }
     SqlMessageCapture(const SqlMessageCapture&) = delete;
     SqlMessageCapture& operator=(const SqlMessageCapture&) = delete;
 
@@ -23,7 +29,7 @@ public:
 
 private:
     std::vector<QString> m_texts;
-    SqlMessagePresenter m_previous;
+    MessagePresenter m_previous;
 };
 
 } // namespace sqltest

@@ -134,8 +134,10 @@ TEST_F(IdleWork, ADestroyedBackEndWritesItsChangesAndLeaves)
 TEST_F(IdleWork, AFailingWriteIsReportedAndTheOtherImagesAreStillWritten)
 {
     std::vector<QString> reported;
-    const ErrorBoxPresenter previous
-        = SetErrorBoxPresenter([&](const QString&, const QString& text) { reported.push_back(text); });
+    const MessagePresenter previous = SetMessagePresenter([&](const UserMessage& message) {
+        reported.push_back(message.text);
+        return QMessageBox::Ok;
+    });
     auto backEnd = MakeBackEnd();
     backEnd->DeferImageWrite(CObjectID(QStringLiteral("1")), CTheDocumentSQL::kImageMarks, 0,
         [] { throw CMyException(E_FAIL, "the image is gone"); });
@@ -145,7 +147,7 @@ TEST_F(IdleWork, AFailingWriteIsReportedAndTheOtherImagesAreStillWritten)
     SqlIdleTimerProc();
     EXPECT_EQ(writes, (std::vector<std::string>{"a:2:marks"}));
     EXPECT_EQ(SqlIdleTimerInterval(), std::nullopt);
-    SetErrorBoxPresenter(previous);
+    SetMessagePresenter(previous);
 }
 
 } // namespace

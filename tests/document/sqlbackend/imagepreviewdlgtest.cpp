@@ -1,10 +1,10 @@
 // The draft size of an SQL job's image sets and the image preview dialog that chooses it.
 
 #include "document/documentevents.h"
+#include "document/documentsettings.h"
 #include "document/sqlbackend/imagepreviewdlg.h"
 #include "document/sqlbackend/sqlbackendtest.h"
 #include "shell/controls/dialogitem.h"
-#include "shell/frame/options.h"
 #include "shell/modalrunner.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace {
 
@@ -133,6 +134,22 @@ TEST_F(DraftSizeTest, EditingStoresTheChosenSizeAndTellsTheViews)
     EXPECT_EQ(GetImagePreviewSize(-1), 200);
     EXPECT_EQ(GetImagePreviewSize(-2), 0);
     EXPECT_EQ(DraftSizeEvents(), 1u);
+}
+
+TEST_F(DraftSizeTest, TheDialogBelongsToTheWindowTheDocumentsHostNames)
+{
+    std::vector<QWidget*> owners;
+    const ScopedModalRunner runner([&](QDialog& shown) {
+        owners.push_back(shown.parentWidget());
+        return int(QDialog::Rejected);
+    });
+    BackEnd().EditDraftSize(-1);
+    sqlbackendtest::MainWindowHost host;
+    Document().SetFileCommandHost(&host);
+    BackEnd().EditDraftSize(-1);
+    Document().SetFileCommandHost(nullptr);
+
+    EXPECT_EQ(owners, (std::vector<QWidget*>{nullptr, &host.window})) << "no host: a dialog of its own";
 }
 
 TEST_F(DraftSizeTest, CancelOrTheSameSizeChangesNothing)

@@ -1,6 +1,7 @@
 #include "document/sqlbackend/sqlbackendtest.h"
 
 #include "document/documentevents.h"
+#include "document/jobcaption.h"
 #include "document/sql/mysqllibrary.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,18 @@ void EnsureApplication()
     static char* argv[] = {name, nullptr};
     static QCoreApplication application(argc, argv);
 }
+
+QWidget* MainWindowHost::GetMainWindow()
+{
+    return &window;
+}
+
+void MainWindowHost::SetCaptionSuffix(const QString& jobFileName)
+{
+    window.setWindowTitle(JobCaption(jobFileName));
+}
+
+void MainWindowHost::AddToRecentFileList(const QString&) {}
 
 void OpenedSqlBackEnd::OpenAs(std::int32_t jobId, const QString& name, std::int32_t seasonId, std::int32_t workspaceId,
     std::int32_t accountId, std::int32_t offerId)

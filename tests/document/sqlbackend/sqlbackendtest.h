@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/backendkinds.h"
+#include "document/filecommandhost.h"
 #include "document/sql/testdatabase.h"
 #include "document/sqlbackend/thedocumentsql.h"
 #include "document/thedocument.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMainWindow>
 #include <QString>
 
 #include <memory>
@@ -28,6 +30,17 @@ public:
 
     void OpenAs(std::int32_t jobId, const QString& name, std::int32_t seasonId = 0, std::int32_t workspaceId = 0,
         std::int32_t accountId = 0, std::int32_t offerId = 0);
+};
+
+// The windows' side as the main frame gives it: a main window that owns the dialogs and
+// whose caption names the job.
+class MainWindowHost : public FileCommandHost {
+public:
+    QWidget* GetMainWindow() override;
+    void SetCaptionSuffix(const QString& jobFileName) override;
+    void AddToRecentFileList(const QString& path) override;
+
+    QMainWindow window;
 };
 
 // The names of the events a source fires, in order, with the notes the test adds between

@@ -127,7 +127,8 @@ TEST_F(SqlNavigationTest, SwitchesToAnotherJobAndNamesItInTheCaption)
 {
     const std::int32_t spring = AddJob("Spring", "AAAAAAAA");
     const std::int32_t autumn = AddJob("Autumn", "BBBBBBBB");
-    QMainWindow mainWindow;
+    Document().SetFileCommandHost(&host);
+    QMainWindow& mainWindow = host.window;
     ASSERT_TRUE(BackEnd().SwitchToJob(spring));
     EXPECT_EQ(Document().GetJobTitle(), QStringLiteral("Spring"));
     EXPECT_EQ(mainWindow.windowTitle(), QStringLiteral("Brevanto - Spring"));

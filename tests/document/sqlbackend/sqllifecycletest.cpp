@@ -1,7 +1,7 @@
 #include "document/sqlbackend/sqllifecycletest.h"
 
 #include "document/documentevents.h"
-#include "document/jobfile/jobfileevents.h"
+#include "document/jobselectionevents.h"
 #include "document/sqlbackend/sqlrefreshevents.h"
 
 namespace sqllifecycletest {
@@ -36,11 +36,10 @@ void SqlLifecycleTest::SetUp()
     if (IsSkipped() || HasFatalFailure())
         return;
     sqlbackendtest::EnsureApplication();
-    m_previousPresenter = SetSqlJobMessagePresenter(
-        [this](const QString& text, QMessageBox::Icon, QMessageBox::StandardButtons) {
-            questions.push_back(text);
-            return answer;
-        });
+    m_previousPresenter = SetMessagePresenter([this](const UserMessage& message) {
+        questions.push_back(message.text);
+        return answer;
+    });
     m_registration
         = std::make_unique<BackEndRegistration>(kSqlBackEnd, typeid(LifecycleBackEnd), [this](CTheDocument& document) {
               auto backEnd = std::make_shared<LifecycleBackEnd>(Server(), &document);
@@ -58,7 +57,7 @@ void SqlLifecycleTest::TearDown()
         m_document->Disconnect(&log);
     m_document.reset();
     m_registration.reset();
-    SetSqlJobMessagePresenter(m_previousPresenter);
+    SetMessagePresenter(m_previousPresenter);
     SqlBackEndTest::TearDown();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/sqlbackend/sqlbackendtest.h"
-#include "document/sqlbackend/sqljobmessages.h"
+#include "foundation/messagepresenter.h"
 
 #include <QString>
 
@@ -55,7 +55,7 @@ private:
     std::unique_ptr<BackEndRegistration> m_registration;
     std::unique_ptr<CTheDocument> m_document;
     LifecycleBackEnd* m_backEnd = nullptr;
-    SqlJobMessagePresenter m_previousPresenter;
+    MessagePresenter m_previousPresenter;
 };
 
 } // namespace sqllifecycletest

@@ -39,9 +39,11 @@ void SqlNavigationTest::SetUp()
 {
     // Before the back end is made: it connects to the application's events when it is.
     SetApplicationEventSource(&applicationEvents);
-    m_previousMessages = SetSqlJobMessagePresenter(
-        [](const QString&, QMessageBox::Icon, QMessageBox::StandardButtons) { return QMessageBox::Ok; });
-    m_previousErrors = SetErrorBoxPresenter([this](const QString&, const QString& text) { errors.push_back(text); });
+    m_previousPresenter = SetMessagePresenter([this](const UserMessage& message) {
+        if (message.onTop)
+            errors.push_back(message.text);
+        return QMessageBox::Ok;
+    });
     SqlDocumentTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
         return;
@@ -52,9 +54,9 @@ void SqlNavigationTest::SetUp()
 void SqlNavigationTest::TearDown()
 {
     Document().Disconnect(&selections);
+    Document().SetFileCommandHost(nullptr);
     SqlDocumentTest::TearDown();
-    SetErrorBoxPresenter(m_previousErrors);
-    SetSqlJobMessagePresenter(m_previousMessages);
+    SetMessagePresenter(m_previousPresenter);
     SetApplicationEventSource(nullptr);
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "document/sqlbackend/sqlbackendtest.h"
-#include "document/sqlbackend/sqljobmessages.h"
-#include "foundation/errorbox.h"
+#include "foundation/messagepresenter.h"
 
 #include <QString>
 
@@ -54,11 +53,12 @@ protected:
 
     EventSource applicationEvents;
     SelectLog selections;
+    // Not installed on the document until a case does.
+    sqlbackendtest::MainWindowHost host;
     std::vector<QString> errors;
 
 private:
-    SqlJobMessagePresenter m_previousMessages;
-    ErrorBoxPresenter m_previousErrors;
+    MessagePresenter m_previousPresenter;
 };
 
 } // namespace sqlnavigationtest

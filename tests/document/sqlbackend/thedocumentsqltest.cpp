@@ -2,7 +2,7 @@
 // scope texts of the info-source fields, the template folder, and closing and freezing with
 // deferred image writes pending.
 
-#include "design/designs.h"
+#include "document/designs.h"
 #include "document/documentevents.h"
 #include "document/sql/casename.h"
 #include "document/sqlbackend/sqlbackendregistration.h"

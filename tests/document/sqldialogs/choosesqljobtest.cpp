@@ -3,13 +3,13 @@
 #include "sqldialogstestsupport.h"
 
 #include "document/sql/mysqllibrary.h"
+#include "document/sql/sqlsettings.h"
 #include "document/sqldialogs/choosesqljob.h"
 #include "document/sqldialogs/sqldialogsregistration.h"
 #include "document/sqldialogs/sqljobselectdlg.h"
 #include "document/sqljobchooser.h"
 #include "oleauto/bstr.h"
 #include "shell/controls/picklist.h"
-#include "shell/frame/sqlsettings.h"
 #include "shell/modalrunner.h"
 
 #include <QComboBox>

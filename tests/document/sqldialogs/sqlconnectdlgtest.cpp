@@ -2,13 +2,12 @@
 #include "sqldialogstestsupport.h"
 
 #include "document/sql/mysqllibrary.h"
-#include "document/sql/sqlmessagecapture.h"
+#include "document/sql/sqlsettings.h"
 #include "document/sqldialogs/connectdatabase.h"
 #include "document/sqldialogs/sqlconnectdlg.h"
 #include "dpapi/dpapi.h"
 #include "platform/registry/temporarysettings.h"
 #include "registry/profile.h"
-#include "shell/frame/sqlsettings.h"
 #include "shell/modalrunner.h"
 
 #include <QCheckBox>
@@ -76,7 +75,6 @@ protected:
     }
 
     MessageCapture messages;
-    sqltest::SqlMessageCapture sqlMessages;
     std::vector<QString> hostsShown;
 };
 
@@ -174,8 +172,8 @@ TEST_P(InvalidHosts, AreRefusedAndTheDialogComesBack)
 {
     const QString host = QString::fromUtf8(GetParam());
     EXPECT_FALSE(Connect({{host, "user", "pw", "jobs"}}));
-    EXPECT_EQ(messages.Messages(), std::vector<QString>{"'" + host + "' is not a valid host:port name"});
-    EXPECT_TRUE(sqlMessages.Texts().empty()) << "no connection was tried";
+    EXPECT_EQ(messages.Messages(), std::vector<QString>{"'" + host + "' is not a valid host:port name"})
+        << "and no connection was tried";
     EXPECT_EQ(hostsShown, (std::vector<QString>{QString(), host}));
 }
 
@@ -255,9 +253,9 @@ TEST_F(ConnectToServer, AFailedConnectShowsWhyAndTheDialogAgainWithWhatWasTyped)
     ASSERT_NO_FATAL_FAILURE(LoadSchema());
     EXPECT_TRUE(Connect({Account("wrong", m_database->Name()), Account("pw", MissingDatabase()),
                          Account("pw", m_database->Name())}));
-    ASSERT_EQ(sqlMessages.Texts().size(), 2u);
-    EXPECT_TRUE(sqlMessages.Texts()[0].startsWith(QStringLiteral("Failed to connect to database: Error: ")));
-    EXPECT_EQ(sqlMessages.Texts()[1], QStringLiteral("Database does not exist."));
+    ASSERT_EQ(messages.Messages().size(), 2u);
+    EXPECT_TRUE(messages.Messages()[0].startsWith(QStringLiteral("Failed to connect to database: Error: ")));
+    EXPECT_EQ(messages.Messages()[1], QStringLiteral("Database does not exist."));
     EXPECT_EQ(hostsShown, (std::vector<QString>{QString(), HostAndPort(), HostAndPort()}));
 }
 

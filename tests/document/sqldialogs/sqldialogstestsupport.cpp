@@ -10,19 +10,20 @@ namespace sqldialogstest {
 
 MessageCapture::MessageCapture(QMessageBox::StandardButton answer)
     : m_answer(answer)
-    , m_previousMessages(SetSqlDialogMessagePresenter(
-          [this](const QString& text, QMessageBox::Icon, QMessageBox::StandardButtons buttons) {
-              m_messages.push_back(text);
-              return (buttons & QMessageBox::Yes) ? m_answer : QMessageBox::Ok;
-          }))
-    , m_previousErrors(SetErrorBoxPresenter([this](const QString&, const QString& text) { m_errors.push_back(text); }))
+    , m_previous(SetMessagePresenter([this](const UserMessage& message) {
+        if (message.onTop) {
+            m_errors.push_back(message.text);
+            return QMessageBox::Ok;
+        }
+        m_messages.push_back(message.text);
+        return (message.buttons & QMessageBox::Yes) ? m_answer : QMessageBox::Ok;
+    }))
 {
 }
 
 MessageCapture::~MessageCapture()
 {
-    SetSqlDialogMessagePresenter(m_previousMessages);
-    SetErrorBoxPresenter(m_previousErrors);
+    SetMessagePresenter(m_previous);
 }
 
 void MessageCapture::Clear()

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "document/sql/testdatabase.h"
-#include "document/sqldialogs/sqldialogmessages.h"
-#include "foundation/errorbox.h"
+#include "foundation/messagepresenter.h"
 #include "shell/qstringprinter.h"
 
 #include <QString>
@@ -34,8 +33,7 @@ private:
     QMessageBox::StandardButton m_answer;
     std::vector<QString> m_messages;
     std::vector<QString> m_errors;
-    SqlDialogMessagePresenter m_previousMessages;
-    ErrorBoxPresenter m_previousErrors;
+    MessagePresenter m_previous;
 };
 
 // Lets the dialog add the rows of its job listing.

@@ -2,10 +2,10 @@
 // lists and the checks of OK in its three modes.
 #include "sqldialogstestsupport.h"
 
+#include "document/sql/sqlsettings.h"
 #include "document/sqldialogs/sqljobselectdlg.h"
 #include "foundation/myexception.h"
 #include "shell/controls/picklist.h"
-#include "shell/frame/sqlsettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -8,14 +8,12 @@
 #include "document/jobfile/jobfiledialogs.h"
 #include "document/thedocument.h"
 #include "registry/profile.h"
+#include "support/filechoiceanswers.h"
 
 #include <gtest/gtest.h>
 
-#include <QFileDialog>
-
 #include <deque>
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -26,19 +24,19 @@ protected:
     FileCommandFrameTest()
     {
         WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("JobTypes"), 3);
-        SetFileDialogPresenter([this](QFileDialog&) -> std::optional<QStringList> {
-            if (m_answers.empty())
-                return std::nullopt;
-            const QString path = m_answers.front();
-            m_answers.pop_front();
-            return QStringList{path};
+        // The frame test's own presenter keeps every message; only the file choices are
+        // answered here.
+        m_frameMessages = SetMessagePresenter([this](const UserMessage& message) {
+            if (!message.fileDialog)
+                return m_frameMessages(message);
+            return testsupport::AnswerFromQueue(message, m_answers);
         });
         m_app = std::make_unique<CTavikApp>(m_arguments.argc(), m_arguments.argv());
     }
     ~FileCommandFrameTest() override
     {
         m_app->ExitInstance();
-        SetFileDialogPresenter(nullptr);
+        SetMessagePresenter(m_frameMessages);
     }
 
     CMainFrame_Group& Frame() { return *m_app->GetMainWnd(); }
@@ -62,6 +60,7 @@ protected:
     ProgramArguments m_arguments;
     std::unique_ptr<CTavikApp> m_app;
     std::deque<QString> m_answers;
+    MessagePresenter m_frameMessages;
 };
 
 TEST_F(FileCommandFrameTest, AJobOpenedFromTheRecentFilesMovesToTheTop)

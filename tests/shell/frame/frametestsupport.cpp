@@ -1,17 +1,15 @@
 #include "frametestsupport.h"
 
+#include "document/sql/sqlsettings.h"
 #include "shell/frame/detailscolumns.h"
 #include "shell/frame/options.h"
 #include "shell/frame/optionsvariables.h"
-#include "shell/frame/sqlsettings.h"
 #include "shell/frame/tavikqtapplication.h"
 #include "shell/frame/windowstate.h"
 
 #include "document/documentsettings.h"
 #include "document/jobfile/jobfilebackend.h"
-#include "document/jobfile/jobfilemessages.h"
 #include "document/jobfile/jobfilesettings.h"
-#include "foundation/errorbox.h"
 #include "registry/profile.h"
 
 #include <memory>
@@ -64,18 +62,15 @@ FrameTest::FrameTest()
     RegisterJobFileBackEnd();
     // New untitled jobs go to the test's own folder.
     WriteProfileString(QStringLiteral("Settings"), QStringLiteral("FilesPath"), m_jobs.path());
-    m_previousMessages = SetMessageBoxPresenter([this](const QString& text) { m_messages.append(text); });
-    SetErrorBoxPresenter([this](const QString&, const QString& text) { m_messages.append(text); });
-    SetJobFileMessagePresenter([this](const QString& text, QMessageBox::Icon, QMessageBox::StandardButtons) {
-        m_messages.append(text);
-        return QMessageBox::No;
+    m_previousPresenter = SetMessagePresenter([this](const UserMessage& message) {
+        m_messages.append(message.text);
+        // The back end's questions are answered No; a plain box has only its OK.
+        return (message.buttons & QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
     });
 }
 
 FrameTest::~FrameTest()
 {
-    SetJobFileMessagePresenter(nullptr);
-    SetErrorBoxPresenter(nullptr);
-    SetMessageBoxPresenter(m_previousMessages);
+    SetMessagePresenter(m_previousPresenter);
     ResetProgramSettings();
 }

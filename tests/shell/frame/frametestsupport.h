@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/messagepresenter.h"
 #include "platform/registry/temporarysettings.h"
-#include "shell/frame/messagebox.h"
 
 #include <gtest/gtest.h>
 
@@ -44,5 +44,5 @@ protected:
     QStringList m_messages; // message boxes and error boxes, in the order shown
 
 private:
-    MessageBoxPresenter m_previousMessages;
+    MessagePresenter m_previousPresenter;
 };

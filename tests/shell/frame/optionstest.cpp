@@ -3,10 +3,10 @@
 #include "platform/registry/temporarysettings.h"
 #include "frametestsupport.h"
 
+#include "document/sql/sqlsettings.h"
 #include "shell/frame/detailscolumns.h"
 #include "shell/frame/options.h"
 #include "shell/frame/optionsvariables.h"
-#include "shell/frame/sqlsettings.h"
 
 #include "document/documentsettings.h"
 #include "document/jobfile/jobfilesettings.h"

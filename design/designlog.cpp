@@ -1,3 +1,0 @@
-#include "design/designlog.h"
-
-Q_LOGGING_CATEGORY(lcDesign, "brevanto.design")

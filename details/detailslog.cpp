@@ -1,3 +1,0 @@
-#include "details/detailslog.h"
-
-Q_LOGGING_CATEGORY(lcDetails, "brevanto.details")

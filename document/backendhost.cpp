@@ -1,0 +1,3 @@
+#include "document/backendhost.h"
+
+BackEndHost::~BackEndHost() = default;

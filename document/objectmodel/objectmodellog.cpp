@@ -1,0 +1,3 @@
+#include "document/objectmodel/objectmodellog.h"
+
+Q_LOGGING_CATEGORY(lcObjectModel, "brevanto.objectmodel")

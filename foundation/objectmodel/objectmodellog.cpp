@@ -1,3 +1,0 @@
-#include "foundation/objectmodel/objectmodellog.h"
-
-Q_LOGGING_CATEGORY(lcObjectModel, "brevanto.objectmodel")

@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""The level check on small trees of its own: what it must refuse and what it must let pass."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CHECK = os.path.join(os.path.dirname(__file__), "..", "..", "scripts", "check-levels")
+
+# A foundation library, a document library that links it, and a main frame above both.
+BASE = {
+    "foundation/CMakeLists.txt": "brevanto_add_library(foundation SOURCES text.h text.cpp DEPENDS Qt5::Core)\n",
+    "foundation/text.h": "#pragma once\n",
+    "foundation/text.cpp": '#include "foundation/text.h"\n',
+    "document/CMakeLists.txt": "# the document\nbrevanto_add_library(document\n  SOURCES job.h job.cpp\n"
+                               "  DEPENDS foundation)\n",
+    "document/job.h": '#pragma once\n#include "foundation/text.h"\n',
+    "document/job.cpp": '#include "document/job.h"\n',
+    "shell/frame/CMakeLists.txt": "brevanto_add_library(shell_frame SOURCES frame.h frame.cpp DEPENDS document)\n",
+    "shell/frame/frame.h": "#pragma once\n",
+    "shell/frame/frame.cpp": '#include "shell/frame/frame.h"\n#include "document/job.h"\n',
+}
+
+# name, files changed or added over BASE, the texts the faults must hold (none: the tree holds)
+CASES = [
+    ("TheBaseTreeHolds", {}, []),
+    ("AnUpwardIncludeFails",
+     {"document/job.cpp": '#include "document/job.h"\n#include "shell/frame/frame.h"\n'},
+     ["document/job.cpp: includes shell/frame/frame.h of shell_frame, which document does not link"]),
+    ("AnIncludeOfALibraryNotLinkedFails",
+     {"foundation/text.cpp": '#include "foundation/text.h"\n#include "document/job.h"\n'},
+     ["foundation/text.cpp: includes document/job.h of document"]),
+    ("AnUpwardLinkFails",
+     {"document/CMakeLists.txt": "brevanto_add_library(document SOURCES job.h job.cpp DEPENDS foundation shell_frame)\n"},
+     ["document (document) links shell_frame (main frame), a higher level"]),
+    ("AHeaderAListDoesNotNameBelongsToTheLibraryOfItsFolder",
+     {"shell/frame/ids.h": "#pragma once\n",
+      "document/job.cpp": '#include "document/job.h"\n#include "shell/frame/ids.h"\n'},
+     ["document/job.cpp: includes shell/frame/ids.h of shell_frame"]),
+    ("AFileMovedIntoASubFolderOfItsLibraryStillCounts",
+     {"foundation/CMakeLists.txt": "brevanto_add_library(foundation SOURCES text/text.h text.cpp)\n",
+      "foundation/text/text.h": "#pragma once\n",
+      "foundation/text.cpp": '#include "foundation/text/text.h"\n',
+      "shell/frame/frame.cpp": '#include "foundation/text/text.h"\n'},
+     []),
+    ("ALinkThroughAnotherLibraryIsALink",
+     {"shell/frame/frame.cpp": '#include "foundation/text.h"\n'}, []),
+    ("ATestMayIncludeWhatItsProgramLinks",
+     {"tests/CMakeLists.txt": "brevanto_add_test(frame_tests SOURCES frametest.cpp DEPENDS shell_frame)\n",
+      "tests/frametest.cpp": '#include "shell/frame/frame.h"\n#include "foundation/text.h"\n'}, []),
+    ("ATestMayNotIncludeWhatItsProgramDoesNotLink",
+     {"tests/CMakeLists.txt": "brevanto_add_test(job_tests SOURCES jobtest.cpp DEPENDS document)\n",
+      "tests/jobtest.cpp": '#include "shell/frame/frame.h"\n'},
+     ["tests/jobtest.cpp: includes shell/frame/frame.h of shell_frame, which job_tests does not link"]),
+]
+
+
+class CheckLevels(unittest.TestCase):
+    def run_check(self, changes):
+        with tempfile.TemporaryDirectory() as root:
+            for path, text in {**BASE, **changes}.items():
+                os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
+                with open(os.path.join(root, path), "w", encoding="utf-8") as f:
+                    f.write(text)
+            done = subprocess.run([sys.executable, CHECK, root], capture_output=True, text=True)
+        return done.returncode, done.stdout
+
+    def test_cases(self):
+        for name, changes, faults in CASES:
+            with self.subTest(name):
+                status, output = self.run_check(changes)
+                self.assertEqual(status, 1 if faults else 0, output)
+                for fault in faults:
+                    self.assertIn(fault, output)
+
+
+if __name__ == "__main__":
+    unittest.main()

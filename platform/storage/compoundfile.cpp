@@ -4,6 +4,9 @@
 #include "storage/errors.h"
 #include "storage/filetime.h"
 #include "storage/openmodes.h"
+#include "storage/storagelog.h"
+
+#include <QString>
 
 #include <algorithm>
 
@@ -180,6 +183,19 @@ void CompoundFile::checkCurrent(std::uint32_t generation) const
         Fail(STG_E_REVERTED);
 }
 
+void CompoundFile::checkCurrent(std::uint32_t generation, std::uint32_t sid, std::uint32_t life) const
+{
+    checkCurrent(generation);
+    if (life != this->life(sid))
+        Fail(STG_E_REVERTED);
+}
+
+std::uint32_t CompoundFile::life(std::uint32_t sid) const
+{
+    const auto it = lives_.find(sid);
+    return it == lives_.end() ? 0 : it->second;
+}
+
 void CompoundFile::requireWritable() const
 {
     checkOpen();
@@ -267,6 +283,10 @@ void CompoundFile::freeElement(std::uint32_t sid)
     }
     entries_[sid] = DirectoryEntry{};
     unusedEntries_.insert(sid);
+    // Objects still open on the element answer STG_E_REVERTED from now on, also when the id
+    // is given to a new element.
+    if (open_.erase(sid) != 0)
+        ++lives_[sid];
 }
 
 void CompoundFile::destroyElement(std::uint32_t storage, std::uint32_t sid)
@@ -300,9 +320,9 @@ void CompoundFile::retain(std::uint32_t sid)
     ++open_[sid];
 }
 
-void CompoundFile::release(std::uint32_t sid, std::uint32_t generation)
+void CompoundFile::release(std::uint32_t sid, std::uint32_t generation, std::uint32_t life)
 {
-    if (closed_ || generation != generation_)
+    if (closed_ || generation != generation_ || life != this->life(sid))
         return;
     const auto it = open_.find(sid);
     if (it != open_.end() && --it->second == 0)
@@ -448,9 +468,20 @@ void CompoundFile::commit()
     if (present > needed)
         sectors_->setFileSize(needed);
 
-    if (transacted_)
+    if (transacted_) {
         fat_.pinCommitted();
+        sectors_->setShadowing(true);
+    }
     modified_ = false;
+    publish();
+}
+
+void CompoundFile::publish()
+{
+    if (!publish_)
+        return;
+    Check(publish_());
+    publish_ = nullptr;
 }
 
 void CompoundFile::revert()
@@ -463,17 +494,34 @@ void CompoundFile::revert()
     ++generation_;
 }
 
+void CompoundFile::dropUncommitted()
+{
+    // A file that failed to load has nothing to write or drop.
+    if (!sectors_)
+        return;
+    if (writable_ && !transacted_) {
+        // What is left to write; the file is put in place only when this succeeds.
+        commit();
+    } else if (writable_) {
+        sectors_->discardShadows();
+    }
+    publish();
+}
+
 void CompoundFile::close()
 {
     if (closed_)
         return;
-    if (writable_ && !transacted_) {
-        try {
-            commit();
-        } catch (const std::exception&) {
-            // A release cannot report; the file keeps what reached it.
-        }
+    try {
+        dropUncommitted();
+    } catch (const StorageError& e) {
+        // A release cannot report: the file keeps what reached it, and a file made to replace
+        // another that is not whole is left unpublished.
+        qCWarning(lcStorage) << "closing" << QString::fromStdU16String(name_) << "failed:" << Qt::hex << e.code();
+    } catch (const std::exception& e) {
+        qCWarning(lcStorage) << "closing" << QString::fromStdU16String(name_) << "failed:" << e.what();
     }
+    publish_ = nullptr;
     closed_ = true;
     sectors_.reset();
     bytes_ = nullptr;

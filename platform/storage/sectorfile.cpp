@@ -2,6 +2,7 @@
 
 #include "storage/errors.h"
 #include "storage/filelockbytes.h"
+#include "storage/storagelog.h"
 
 #include <algorithm>
 #include <cstring>
@@ -125,6 +126,12 @@ void SectorFile::write(std::uint32_t first, std::uint64_t offset, const void* da
     // the rest of its content.
     const std::uint32_t firstSector = first + static_cast<std::uint32_t>(offset / sectorSize_);
     const std::uint32_t lastSector = first + static_cast<std::uint32_t>((offset + len - 1) / sectorSize_);
+    if (baseOffset(firstSector) >= committedSize_ && slotOf(firstSector) == 0) {
+        // Appended space: no committed byte lies there. The span's later sectors lie further
+        // out, so none of them has a shadow either.
+        WriteFully(base_, baseOffset(first) + offset, in, len);
+        return;
+    }
     const bool headPartial = offset % sectorSize_ != 0;
     const bool tailPartial = (offset + len) % sectorSize_ != 0;
     for (std::uint32_t s = firstSector; s <= lastSector; ++s)
@@ -164,6 +171,13 @@ void SectorFile::flush()
     Check(base_->Flush());
 }
 
+void SectorFile::setShadowing(bool on)
+{
+    shadowing_ = on;
+    if (on)
+        committedSize_ = fileSize();
+}
+
 void SectorFile::publish(const std::function<bool(std::uint32_t)>& inUse)
 {
     std::vector<std::byte> buffer;
@@ -185,15 +199,25 @@ void SectorFile::publish(const std::function<bool(std::uint32_t)>& inUse)
         WriteFully(base_, baseOffset(sector), buffer.data(), buffer.size());
         sector += count;
     }
-    discardShadows();
+    forgetShadows();
 }
 
 void SectorFile::discardShadows()
 {
+    forgetShadows();
+    if (shadowing_ && fileSize() > committedSize_)
+        setFileSize(committedSize_);
+}
+
+void SectorFile::forgetShadows()
+{
     slots_.clear();
     slotCount_ = 0;
-    if (scratch_)
-        scratch_->SetSize(ULARGE_INTEGER{0});
+    if (scratch_) {
+        const HRESULT hr = scratch_->SetSize(ULARGE_INTEGER{0});
+        if (FAILED(hr))
+            qCWarning(lcStorage) << "cannot empty the scratch file of a transaction:" << Qt::hex << hr;
+    }
 }
 
 } // namespace storage::cfb

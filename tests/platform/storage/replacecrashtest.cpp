@@ -1,77 +1,19 @@
 // A create over an existing file, killed at any change of the file system on the way to its
 // first commit, leaves the old file whole or the complete new one, never a file that fails
-// to open. This program takes over the calls that change files (writes, resizes, flushes,
-// renames): armed in a child process, it dies by SIGKILL at the chosen one, after doing part
-// of a write as a killed write can.
+// to open. The program takes over the calls that change files (support/killpoints).
 #include "storagetestsupport.h"
+
+#include "support/killpoints.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <fcntl.h>
-#include <limits>
 #include <random>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-namespace {
-
-int g_killAt = -1;        // the change to die at; -1: not counting
-double g_writtenPart = 0; // how much of a write killed there reaches the file
-int g_changes = 0;        // changes since arming
-
-bool DiesHere()
-{
-    return g_killAt >= 0 && g_changes++ == g_killAt;
-}
-
-} // namespace
-
-extern "C" ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset) noexcept
-{
-    if (DiesHere()) {
-        // The kernel cuts a write short at a page boundary of the file.
-        constexpr off_t kPage = 4096;
-        const off_t end = (offset + static_cast<off_t>(count * g_writtenPart)) / kPage * kPage;
-        if (end > offset)
-            ::syscall(SYS_pwrite64, fd, buffer, static_cast<size_t>(end - offset), offset);
-        ::raise(SIGKILL);
-    }
-    return ::syscall(SYS_pwrite64, fd, buffer, count, offset);
-}
-
-extern "C" int ftruncate(int fd, off_t length) noexcept
-{
-    if (DiesHere())
-        ::raise(SIGKILL);
-    return static_cast<int>(::syscall(SYS_ftruncate, fd, length));
-}
-
-extern "C" int fdatasync(int fd) noexcept
-{
-    if (DiesHere())
-        ::raise(SIGKILL);
-    return static_cast<int>(::syscall(SYS_fdatasync, fd));
-}
-
-extern "C" int fsync(int fd) noexcept
-{
-    if (DiesHere())
-        ::raise(SIGKILL);
-    return static_cast<int>(::syscall(SYS_fsync, fd));
-}
-
-extern "C" int rename(const char* from, const char* to) noexcept
-{
-    if (DiesHere())
-        ::raise(SIGKILL);
-    return static_cast<int>(::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, 0));
-}
 
 namespace storagetest {
 namespace {
@@ -135,9 +77,7 @@ protected:
         if (child == 0) {
             ::close(channel[0]);
             ComPtr<IStorage> source = c.copied ? OpenDocfile(source_, kOpenReadOnly) : ComPtr<IStorage>();
-            g_writtenPart = writtenPart;
-            g_changes = 0;
-            g_killAt = killAt < 0 ? std::numeric_limits<int>::max() : killAt;
+            killpoints::Arm(killAt, writtenPart);
             bool ok = false;
             {
                 ComPtr<IStorage> root;
@@ -151,9 +91,9 @@ protected:
                     ok = ok && root->Commit(STGC_DEFAULT) == S_OK;
                 }
             }
-            g_killAt = -1;
-            const int changes = ok ? g_changes : -2;
-            ::_exit(::write(channel[1], &changes, sizeof changes) == sizeof changes ? 0 : 1);
+            const int changes = killpoints::Disarm();
+            const int result = ok ? changes : -2;
+            ::_exit(::write(channel[1], &result, sizeof result) == sizeof result ? 0 : 1);
         }
         ::close(channel[1]);
         int changes = -2;

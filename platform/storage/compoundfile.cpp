@@ -45,9 +45,10 @@ CompoundFile::~CompoundFile()
 }
 
 std::shared_ptr<CompoundFile> CompoundFile::Create(ILockBytes* bytes, DWORD mode, std::u16string name,
-                                                   std::uint16_t majorVersion)
+                                                   std::function<HRESULT()> publish, std::uint16_t majorVersion)
 {
     std::shared_ptr<CompoundFile> file(new CompoundFile(bytes, mode, std::move(name)));
+    file->publish_ = std::move(publish);
     file->header_.majorVersion = majorVersion;
     file->header_.sectorShift = majorVersion == 4 ? 12 : 9;
     Check(bytes->SetSize(ULARGE_INTEGER{0}));
@@ -64,7 +65,9 @@ std::shared_ptr<CompoundFile> CompoundFile::Create(ILockBytes* bytes, DWORD mode
     // whatever happens before its first commit.
     file->transacted_ = false;
     file->modified_ = true;
+    file->creating_ = true;
     file->commit();
+    file->creating_ = false;
     file->transacted_ = (mode & STGM_TRANSACTED) != 0;
     if (file->transacted_) {
         file->fat_.pinCommitted();
@@ -454,16 +457,20 @@ void CompoundFile::commit()
     placeFat();
     writeFat();
 
-    // Everything the new header refers to reaches the disk before the header does.
+    // Everything the new header refers to reaches the disk before the header does. A file
+    // nobody sees yet (it is published later) needs only the flush before it is published.
+    const bool hidden = static_cast<bool>(publish_);
     sectors_->publish([this](std::uint32_t s) { return fat_.next(s) != FREESECT; });
     const std::uint64_t needed = (std::uint64_t{fat_.size()} + 1) * sectorSize;
     const std::uint64_t present = sectors_->fileSize();
     if (present < needed)
         sectors_->setFileSize(needed);
-    sectors_->flush();
+    if (!hidden)
+        sectors_->flush();
     const auto headerBytes = SerializeHeader(header_);
     sectors_->writeHeader(headerBytes.data(), headerBytes.size());
-    sectors_->flush();
+    if (!(hidden && creating_))
+        sectors_->flush();
     // Sectors past the new end belong to the old state alone; cut them only now.
     if (present > needed)
         sectors_->setFileSize(needed);
@@ -473,7 +480,8 @@ void CompoundFile::commit()
         sectors_->setShadowing(true);
     }
     modified_ = false;
-    publish();
+    if (!creating_)
+        publish();
 }
 
 void CompoundFile::publish()

@@ -32,7 +32,13 @@ class CompoundFile {
 public:
     // Replaces whatever bytes holds by a new, empty compound file and opens it. Version 3
     // (512-byte sectors) is what the storage calls make; version 4 has 4096-byte sectors.
+    //
+    // publish: what a file made beside the one it replaces does to take that one's place (see
+    // FileReplacement). It runs once, after the first commit or, failing that, at close when
+    // the file holds a whole committed state; until then the old file stays as it was. As
+    // nobody sees the new file before, its commits need not be flushed until that moment.
     static std::shared_ptr<CompoundFile> Create(ILockBytes* bytes, DWORD mode, std::u16string name,
+                                                std::function<HRESULT()> publish = {},
                                                 std::uint16_t majorVersion = 3);
     // Opens the compound file in bytes (version 3 or 4).
     static std::shared_ptr<CompoundFile> Open(ILockBytes* bytes, DWORD mode, std::u16string name);
@@ -44,11 +50,6 @@ public:
     const std::u16string& name() const { return name_; }
     bool writable() const { return writable_; }
     std::uint32_t generation() const { return generation_; }
-
-    // What a file made beside the one it replaces does to take that one's place (see
-    // FileReplacement). It runs once, after the first commit or, failing that, at close when
-    // the file holds a whole committed state; until then the old file stays as it was.
-    void setPublisher(std::function<HRESULT()> publish) { publish_ = std::move(publish); }
 
     // STG_E_REVERTED once the file is closed, and for objects opened before the last revert.
     void checkOpen() const;
@@ -125,6 +126,7 @@ private:
     std::uint32_t generation_ = 0;
     bool closed_ = false;
     bool modified_ = false;
+    bool creating_ = false;
 
     ILockBytes* bytes_;
     std::unique_ptr<SectorFile> sectors_;

@@ -37,6 +37,9 @@ struct Links {
 
 char16_t Upper(char16_t unit)
 {
+    // Names are compared on every lookup: the common ASCII case without the Unicode tables.
+    if (unit < 0x80)
+        return unit >= u'a' && unit <= u'z' ? static_cast<char16_t>(unit - (u'a' - u'A')) : unit;
     return static_cast<char16_t>(QChar::toUpper(static_cast<char32_t>(unit)));
 }
 

@@ -16,6 +16,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <fcntl.h>
 #include <string>
@@ -162,10 +163,11 @@ HRESULT OpenRoot(ILockBytes* bytes, DWORD mode, bool create, std::u16string name
                  std::shared_ptr<storage::FileReplacement> replacement, IStorage** ppstgOpen)
 {
     return storage::Guarded([&] {
-        const std::shared_ptr<CompoundFile> file = create ? CompoundFile::Create(bytes, mode, std::move(name))
-                                                          : CompoundFile::Open(bytes, mode, std::move(name));
+        std::function<HRESULT()> publish;
         if (replacement)
-            file->setPublisher([replacement] { return replacement->complete(); });
+            publish = [replacement] { return replacement->complete(); };
+        const std::shared_ptr<CompoundFile> file = create ? CompoundFile::Create(bytes, mode, std::move(name), publish)
+                                                          : CompoundFile::Open(bytes, mode, std::move(name));
         *ppstgOpen = new storage::StorageObject(file, 0, mode & ~STGM_CREATE);
         return S_OK;
     });

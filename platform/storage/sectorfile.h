@@ -19,6 +19,10 @@ namespace storage::cfb {
 // most of what a save writes, is written once. The storage layer only writes sectors the
 // committed state does not use, so a publish interrupted at any point leaves that state
 // whole.
+//
+// Small writes that follow on from one another (many short streams written in a row) are
+// gathered into one write of the file; a failure of that write is reported by the call that
+// sends it out, at the latest the next flush.
 class SectorFile {
 public:
     SectorFile(ILockBytes* base, std::uint32_t sectorSize);
@@ -62,12 +66,18 @@ private:
     }
     std::uint32_t slotOf(std::uint32_t sector) const { return sector < slots_.size() ? slots_[sector] : 0; }
     std::uint32_t shadow(std::uint32_t sector, bool keepContent);
+    // Writes to the file, gathering a write that follows on from the one before; drain
+    // writes out what was gathered, and comes before every other use of the file.
+    void writeBase(std::uint64_t at, const std::byte* data, std::size_t len);
+    void drain();
     void forgetShadows();
     // Splits a span into extents that are contiguous in the file or in the scratch file.
     std::vector<Extent> extents(std::uint32_t first, std::uint64_t offset, std::size_t len) const;
 
     ILockBytes* base_;
     ILockBytes* scratch_ = nullptr;
+    std::uint64_t gatheredAt_ = 0;
+    std::vector<std::byte> gathered_;
     std::uint32_t sectorSize_;
     bool shadowing_ = false;
     // The file's size when shadowing started or went on; sectors wholly past it are written

@@ -150,7 +150,7 @@ TEST(Version4, FilesOf4096ByteSectorsAreReadAndWritten)
         ComPtr<ILockBytes> bytes;
         bytes.Attach(new storage::FileLockBytes(fd));
         ComPtr<IStorage> root;
-        root.Attach(new storage::StorageObject(storage::cfb::CompoundFile::Create(bytes.Get(), kCreateDirect, path, 4),
+        root.Attach(new storage::StorageObject(storage::cfb::CompoundFile::Create(bytes.Get(), kCreateDirect, path, {}, 4),
                                                0, kCreateDirect));
         WriteTree(root.Get(), tree);
     }

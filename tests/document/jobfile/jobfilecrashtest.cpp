@@ -8,6 +8,7 @@
 #include "document/newjobparameters.h"
 #include "document/thedocument.h"
 #include "support/killpoints.h"
+#include "support/killschedule.h"
 
 #include <QByteArray>
 #include <QFileDialog>
@@ -119,22 +120,6 @@ ChildRun RunInChild(const std::function<QString()>& prepare, const std::function
     return run;
 }
 
-// Every change is a kill point, once before it and once in the middle of it, then random
-// points up to count runs in all.
-std::vector<std::pair<int, double>> KillPoints(int changes, std::size_t count, unsigned seed)
-{
-    std::vector<std::pair<int, double>> points;
-    for (int i = 0; i < changes; ++i) {
-        points.emplace_back(i, 0.0);
-        points.emplace_back(i, 0.5);
-    }
-    std::mt19937 random(seed);
-    while (points.size() < count)
-        points.emplace_back(std::uniform_int_distribution<int>(0, changes - 1)(random),
-                            std::uniform_real_distribution<double>(0.01, 0.99)(random));
-    return points;
-}
-
 // In a child process: opens the job, gives it a new key and new pictures, and saves it,
 // dying at the chosen change (none: -1). The note is the new key.
 ChildRun SaveInChild(const QString& path, int killAt, double writtenPart)
@@ -187,7 +172,7 @@ TEST(KilledSave, TheJobFileOpensWithTheContentOfTheLastCompletedSave)
     ASSERT_FALSE(counted.killed);
     ASSERT_GT(counted.changes, 3);
 
-    const std::vector<std::pair<int, double>> points = KillPoints(counted.changes, 30, 20240611);
+    const std::vector<std::pair<int, double>> points = KillSchedule(counted.changes, 30, 20240611);
     int killed = 0;
     for (const auto& [killAt, part] : points) {
         PutFileBytes(path, old);
@@ -328,7 +313,7 @@ TEST_P(KilledOperation, LeavesTheOldJobFileOrTheCompleteNewOne)
     EXPECT_EQ(ContentOf(target), complete);
 
     int oldSeen = 0;
-    for (const auto& [killAt, part] : KillPoints(counted.changes, 30, 20241219)) {
+    for (const auto& [killAt, part] : KillSchedule(counted.changes, 30, 20241219)) {
         PutFileBytes(target, oldJob_);
         PutFileBytes(source, oldSource_);
         const ChildRun run = Run(killAt, part);

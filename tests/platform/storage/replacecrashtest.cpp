@@ -10,9 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace storagetest {
@@ -70,12 +68,7 @@ protected:
     int ReplaceInChild(int killAt, double writtenPart)
     {
         const Replacing& c = GetParam();
-        int channel[2];
-        if (::pipe(channel) != 0)
-            return -2;
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(channel[0]);
+        return CountInChild([&] {
             ComPtr<IStorage> source = c.copied ? OpenDocfile(source_, kOpenReadOnly) : ComPtr<IStorage>();
             killpoints::Arm(killAt, writtenPart);
             bool ok = false;
@@ -92,19 +85,8 @@ protected:
                 }
             }
             const int changes = killpoints::Disarm();
-            const int result = ok ? changes : -2;
-            ::_exit(::write(channel[1], &result, sizeof result) == sizeof result ? 0 : 1);
-        }
-        ::close(channel[1]);
-        int changes = -2;
-        if (::read(channel[0], &changes, sizeof changes) != sizeof changes)
-            changes = -2;
-        ::close(channel[0]);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        if (WIFSIGNALED(status))
-            return WTERMSIG(status) == SIGKILL ? -1 : -2;
-        return changes;
+            return ok ? changes : -2;
+        });
     }
 
     void PutOldFileBack()
@@ -134,35 +116,10 @@ TEST_P(KilledReplacement, LeavesTheOldFileOrTheCompleteNewOne)
     ASSERT_EQ(::stat(QFile::encodeName(FromU16(path_)).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
 
-    // Every change is a kill point, once before it and once in the middle of it, then random
-    // points up to two hundred runs in all.
-    std::mt19937 random(20241219);
-    std::vector<std::pair<int, double>> points;
-    for (int i = 0; i < changes; ++i) {
-        points.emplace_back(i, 0.0);
-        points.emplace_back(i, std::uniform_real_distribution<double>(0.01, 0.99)(random));
-    }
-    while (points.size() < 200)
-        points.emplace_back(std::uniform_int_distribution<int>(0, changes - 1)(random),
-                            std::uniform_real_distribution<double>(0.0, 1.0)(random));
-    int oldSeen = 0;
-    int newSeen = 0;
-    for (const auto& [killAt, part] : points) {
-        PutOldFileBack();
-        ASSERT_EQ(ReplaceInChild(killAt, part), -1) << "change " << killAt;
-        ComPtr<IStorage> root;
-        ASSERT_EQ(StgOpenStorage(path_.c_str(), kOpenReadOnly, root.ReleaseAndGetAddressOf()), S_OK)
-            << "change " << killAt << ", part " << part;
-        const Tree content = ReadTree(root.Get());
-        if (content == OldContent())
-            ++oldSeen;
-        else if (content == NewContent())
-            ++newSeen;
-        else
-            ADD_FAILURE() << "neither the old nor the new file after a kill at change " << killAt;
-    }
-    EXPECT_GT(oldSeen, 0);
-    EXPECT_GT(newSeen, 0);
+    // Two hundred runs in all.
+    ExpectOldOrNewAfterEachKill(
+        path_, changes, 200, 20241219, [&] { PutOldFileBack(); },
+        [&](int killAt, double part) { return ReplaceInChild(killAt, part); }, OldContent(), NewContent());
     // What the kills left behind are hidden temporary files; the next create still works.
     PutOldFileBack();
     EXPECT_GT(ReplaceInChild(-1, 0), 3);

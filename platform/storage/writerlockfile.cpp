@@ -33,7 +33,7 @@ HRESULT WriterLockFile::Acquire(const QByteArray& path, std::unique_ptr<WriterLo
     if (::write(fd, owner.constData(), static_cast<size_t>(owner.size())) != owner.size())
         qCInfo(lcStorage) << "cannot note the process in" << lockPath << ":" << errno;
     ::close(fd);
-    qCInfo(lcStorage) << "the file system of" << path << "keeps no locks: other writers are kept out by" << lockPath;
+    qCWarning(lcStorage) << "the file system of" << path << "keeps no locks: other writers are kept out by" << lockPath;
     out->reset(new WriterLockFile(lockPath));
     return S_OK;
 }

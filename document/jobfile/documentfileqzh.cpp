@@ -389,20 +389,18 @@ bool CTheDocumentQZH::SaveJobAs()
                 m_root = std::move(again);
         }
     } else {
-        ComPtr<IStorage> copy;
-        hr = jobfile::CreateJobFile(chosen, false, copy);
+        // The copy is transacted: its elements and the header below reach the chosen file in
+        // one commit, so that a crash leaves that file as it was or holding the whole job.
+        hr = jobfile::CreateJobFile(chosen, true, saved);
         // Only a file this call made is removed again: a refused create may name a file that
         // somebody else has open.
         const bool created = SUCCEEDED(hr);
         if (created)
-            hr = jobfile::CopyElements(m_root.Get(), copy.Get(), [&busy] { return CancelResult(busy); });
-        if (SUCCEEDED(hr))
-            hr = copy->Commit(STGC_DEFAULT);
-        copy.Reset();
-        if (SUCCEEDED(hr))
-            hr = jobfile::OpenJobFileForWriting(chosen, saved);
-        if (FAILED(hr) && created)
+            hr = jobfile::CopyElements(m_root.Get(), saved.Get(), [&busy] { return CancelResult(busy); });
+        if (FAILED(hr) && created) {
+            saved.Reset();
             jobfile::RemoveFile(chosen);
+        }
     }
     if (FAILED(hr))
         throw CMyException(hr, StorageMessage(IDS_CANNOT_SAVE_FILE, hr, chosen));
@@ -413,8 +411,14 @@ bool CTheDocumentQZH::SaveJobAs()
         ComPtr<IStorage> previous = std::exchange(m_root, std::move(saved));
         const bool previousReadOnly = std::exchange(m_readOnly, false);
         try {
-            const CancelPoints points(m_busy, busy, m_root.Get());
-            WriteQzhHeader();
+            {
+                const CancelPoints points(m_busy, busy, m_root.Get());
+                WriteQzhHeader();
+            }
+            // From here on the job's file is open as every job file being written is.
+            m_root.Reset();
+            if (const HRESULT opened = jobfile::OpenJobFileForWriting(chosen, m_root); FAILED(opened))
+                throw CMyException(opened, StorageMessage(IDS_CANNOT_SAVE_FILE, opened));
         } catch (...) {
             m_root = std::move(previous);
             m_readOnly = previousReadOnly;

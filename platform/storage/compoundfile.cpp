@@ -4,6 +4,9 @@
 #include "storage/errors.h"
 #include "storage/filetime.h"
 #include "storage/openmodes.h"
+#include "storage/storagelog.h"
+
+#include <QString>
 
 #include <algorithm>
 
@@ -42,9 +45,10 @@ CompoundFile::~CompoundFile()
 }
 
 std::shared_ptr<CompoundFile> CompoundFile::Create(ILockBytes* bytes, DWORD mode, std::u16string name,
-                                                   std::uint16_t majorVersion)
+                                                   std::function<HRESULT()> publish, std::uint16_t majorVersion)
 {
     std::shared_ptr<CompoundFile> file(new CompoundFile(bytes, mode, std::move(name)));
+    file->publish_ = std::move(publish);
     file->header_.majorVersion = majorVersion;
     file->header_.sectorShift = majorVersion == 4 ? 12 : 9;
     Check(bytes->SetSize(ULARGE_INTEGER{0}));
@@ -61,7 +65,9 @@ std::shared_ptr<CompoundFile> CompoundFile::Create(ILockBytes* bytes, DWORD mode
     // whatever happens before its first commit.
     file->transacted_ = false;
     file->modified_ = true;
+    file->creating_ = true;
     file->commit();
+    file->creating_ = false;
     file->transacted_ = (mode & STGM_TRANSACTED) != 0;
     if (file->transacted_) {
         file->fat_.pinCommitted();
@@ -180,6 +186,19 @@ void CompoundFile::checkCurrent(std::uint32_t generation) const
         Fail(STG_E_REVERTED);
 }
 
+void CompoundFile::checkCurrent(std::uint32_t generation, std::uint32_t sid, std::uint32_t life) const
+{
+    checkCurrent(generation);
+    if (life != this->life(sid))
+        Fail(STG_E_REVERTED);
+}
+
+std::uint32_t CompoundFile::life(std::uint32_t sid) const
+{
+    const auto it = lives_.find(sid);
+    return it == lives_.end() ? 0 : it->second;
+}
+
 void CompoundFile::requireWritable() const
 {
     checkOpen();
@@ -267,6 +286,10 @@ void CompoundFile::freeElement(std::uint32_t sid)
     }
     entries_[sid] = DirectoryEntry{};
     unusedEntries_.insert(sid);
+    // Objects still open on the element answer STG_E_REVERTED from now on, also when the id
+    // is given to a new element.
+    if (open_.erase(sid) != 0)
+        ++lives_[sid];
 }
 
 void CompoundFile::destroyElement(std::uint32_t storage, std::uint32_t sid)
@@ -300,9 +323,9 @@ void CompoundFile::retain(std::uint32_t sid)
     ++open_[sid];
 }
 
-void CompoundFile::release(std::uint32_t sid, std::uint32_t generation)
+void CompoundFile::release(std::uint32_t sid, std::uint32_t generation, std::uint32_t life)
 {
-    if (closed_ || generation != generation_)
+    if (closed_ || generation != generation_ || life != this->life(sid))
         return;
     const auto it = open_.find(sid);
     if (it != open_.end() && --it->second == 0)
@@ -434,23 +457,39 @@ void CompoundFile::commit()
     placeFat();
     writeFat();
 
-    // Everything the new header refers to reaches the disk before the header does.
+    // Everything the new header refers to reaches the disk before the header does. A file
+    // nobody sees yet (it is published later) needs only the flush before it is published.
+    const bool hidden = static_cast<bool>(publish_);
     sectors_->publish([this](std::uint32_t s) { return fat_.next(s) != FREESECT; });
     const std::uint64_t needed = (std::uint64_t{fat_.size()} + 1) * sectorSize;
     const std::uint64_t present = sectors_->fileSize();
     if (present < needed)
         sectors_->setFileSize(needed);
-    sectors_->flush();
+    if (!hidden)
+        sectors_->flush();
     const auto headerBytes = SerializeHeader(header_);
     sectors_->writeHeader(headerBytes.data(), headerBytes.size());
-    sectors_->flush();
+    if (!(hidden && creating_))
+        sectors_->flush();
     // Sectors past the new end belong to the old state alone; cut them only now.
     if (present > needed)
         sectors_->setFileSize(needed);
 
-    if (transacted_)
+    if (transacted_) {
         fat_.pinCommitted();
+        sectors_->setShadowing(true);
+    }
     modified_ = false;
+    if (!creating_)
+        publish();
+}
+
+void CompoundFile::publish()
+{
+    if (!publish_)
+        return;
+    Check(publish_());
+    publish_ = nullptr;
 }
 
 void CompoundFile::revert()
@@ -463,17 +502,34 @@ void CompoundFile::revert()
     ++generation_;
 }
 
+void CompoundFile::dropUncommitted()
+{
+    // A file that failed to load has nothing to write or drop.
+    if (!sectors_)
+        return;
+    if (writable_ && !transacted_) {
+        // What is left to write; the file is put in place only when this succeeds.
+        commit();
+    } else if (writable_) {
+        sectors_->discardShadows();
+    }
+    publish();
+}
+
 void CompoundFile::close()
 {
     if (closed_)
         return;
-    if (writable_ && !transacted_) {
-        try {
-            commit();
-        } catch (const std::exception&) {
-            // A release cannot report; the file keeps what reached it.
-        }
+    try {
+        dropUncommitted();
+    } catch (const StorageError& e) {
+        // A release cannot report: the file keeps what reached it, and a file made to replace
+        // another that is not whole is left unpublished.
+        qCWarning(lcStorage) << "closing" << QString::fromStdU16String(name_) << "failed:" << Qt::hex << e.code();
+    } catch (const std::exception& e) {
+        qCWarning(lcStorage) << "closing" << QString::fromStdU16String(name_) << "failed:" << e.what();
     }
+    publish_ = nullptr;
     closed_ = true;
     sectors_.reset();
     bytes_ = nullptr;

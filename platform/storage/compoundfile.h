@@ -7,6 +7,7 @@
 #include "storage/interfaces.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -19,10 +20,11 @@ namespace storage::cfb {
 // stream data read and written through a SectorFile. The storage and stream objects of one
 // open share it and address elements by directory id. Failures are thrown as StorageError.
 //
-// In transacted mode every change stays in memory and in shadowed sectors until commit,
-// which writes the new tables and directory to sectors the committed state does not use,
-// flushes, and only then writes the header: a commit cut short at any point leaves the file
-// with its old content. Revert and a close without commit drop the changes.
+// In transacted mode every change goes to sectors the committed state does not use (see
+// SectorFile for where they are held) until commit, which writes the new tables and
+// directory there too, flushes, and only then writes the header: a commit cut short at any
+// point leaves the file with its old content. Revert and a close without commit drop the
+// changes.
 //
 // In direct mode stream data goes to the file as it is written, and the tables and the
 // directory follow at commit and at close.
@@ -30,7 +32,13 @@ class CompoundFile {
 public:
     // Replaces whatever bytes holds by a new, empty compound file and opens it. Version 3
     // (512-byte sectors) is what the storage calls make; version 4 has 4096-byte sectors.
+    //
+    // publish: what a file made beside the one it replaces does to take that one's place (see
+    // FileReplacement). It runs once, after the first commit or, failing that, at close when
+    // the file holds a whole committed state; until then the old file stays as it was. As
+    // nobody sees the new file before, its commits need not be flushed until that moment.
     static std::shared_ptr<CompoundFile> Create(ILockBytes* bytes, DWORD mode, std::u16string name,
+                                                std::function<HRESULT()> publish = {},
                                                 std::uint16_t majorVersion = 3);
     // Opens the compound file in bytes (version 3 or 4).
     static std::shared_ptr<CompoundFile> Open(ILockBytes* bytes, DWORD mode, std::u16string name);
@@ -46,6 +54,10 @@ public:
     // STG_E_REVERTED once the file is closed, and for objects opened before the last revert.
     void checkOpen() const;
     void checkCurrent(std::uint32_t generation) const;
+    // The same for an object opened on an element, which is also reverted when its element
+    // is destroyed: life is what life(sid) said when the object was opened.
+    void checkCurrent(std::uint32_t generation, std::uint32_t sid, std::uint32_t life) const;
+    std::uint32_t life(std::uint32_t sid) const;
 
     const DirectoryEntry& entry(std::uint32_t sid) const { return entries_[sid]; }
     // The child of storage with that name, or NOSTREAM.
@@ -57,7 +69,7 @@ public:
 
     // Which elements have objects open on them: an element is opened once at a time.
     void retain(std::uint32_t sid);
-    void release(std::uint32_t sid, std::uint32_t generation);
+    void release(std::uint32_t sid, std::uint32_t generation, std::uint32_t life);
     bool isOpen(std::uint32_t sid) const;
     bool isOpenWithin(std::uint32_t sid) const;
 
@@ -105,6 +117,8 @@ private:
     std::vector<std::uint32_t> rewriteChain(const std::vector<std::uint32_t>& old, const std::vector<std::byte>& bytes);
     void placeFat();
     void writeFat();
+    void publish();
+    void dropUncommitted();
 
     std::u16string name_;
     bool writable_;
@@ -112,6 +126,7 @@ private:
     std::uint32_t generation_ = 0;
     bool closed_ = false;
     bool modified_ = false;
+    bool creating_ = false;
 
     ILockBytes* bytes_;
     std::unique_ptr<SectorFile> sectors_;
@@ -122,6 +137,9 @@ private:
     std::set<std::uint32_t> unusedEntries_;
     std::unordered_map<std::uint32_t, Chain> chains_;
     std::unordered_map<std::uint32_t, int> open_;
+    // How often an element id had open objects when its element was destroyed.
+    std::unordered_map<std::uint32_t, std::uint32_t> lives_;
+    std::function<HRESULT()> publish_;
 
     // Where the committed tables and directory lie; their sectors are freed at each commit.
     std::vector<std::uint32_t> fatSectors_;

@@ -37,6 +37,9 @@ struct Links {
 
 char16_t Upper(char16_t unit)
 {
+    // Names are compared on every lookup: the common ASCII case without the Unicode tables.
+    if (unit < 0x80)
+        return unit >= u'a' && unit <= u'z' ? static_cast<char16_t>(unit - (u'a' - u'A')) : unit;
     return static_cast<char16_t>(QChar::toUpper(static_cast<char32_t>(unit)));
 }
 
@@ -59,8 +62,10 @@ DirectoryEntry ParseEntry(const std::byte* p, std::uint16_t majorVersion, Links&
     default:
         Fail(STG_E_DOCFILECORRUPT);
     }
-    const std::uint16_t nameBytes = Get16(p + kNameLengthAt);
-    if (nameBytes > 2 * (kMaxNameLength + 1) || nameBytes % 2 != 0)
+    // Some writers count a name one character too long, or more; what the field can hold
+    // is read, as other readers do: the first 31 characters.
+    const std::uint16_t nameBytes = std::min<std::uint16_t>(Get16(p + kNameLengthAt), 2 * (kMaxNameLength + 1));
+    if (nameBytes % 2 != 0)
         Fail(STG_E_DOCFILECORRUPT);
     for (std::size_t i = 0; i + 1 < nameBytes / 2u; ++i) {
         const char16_t unit = Get16(p + kNameAt + 2 * i);
@@ -232,10 +237,10 @@ std::vector<std::byte> SerializeDirectory(const std::vector<DirectoryEntry>& ent
         links[&e - entries.data()].child = root;
     }
     const std::size_t perSector = sectorSize / kDirectoryEntrySize;
-    const std::size_t slots = (entries.size() + perSector - 1) / perSector * perSector;
-    std::vector<std::byte> bytes(slots * kDirectoryEntrySize);
+    const std::size_t entrySlots = (entries.size() + perSector - 1) / perSector * perSector;
+    std::vector<std::byte> bytes(entrySlots * kDirectoryEntrySize);
     const DirectoryEntry unused;
-    for (std::size_t i = 0; i < slots; ++i) {
+    for (std::size_t i = 0; i < entrySlots; ++i) {
         const bool used = i < entries.size();
         SerializeEntry(used ? entries[i] : unused, used ? links[i] : Links{}, bytes.data() + i * kDirectoryEntrySize);
     }

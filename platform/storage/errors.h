@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/storagelog.h"
 #include "win/hresult.h"
 
 #include <exception>
@@ -37,7 +38,11 @@ HRESULT Guarded(Body&& body) noexcept
         return e.code();
     } catch (const std::bad_alloc&) {
         return STG_E_INSUFFICIENTMEMORY;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        qCWarning(lcStorage) << "unexpected failure in a storage call:" << e.what();
+        return STG_E_UNKNOWN;
+    } catch (...) {
+        qCWarning(lcStorage) << "unexpected failure of an unknown kind in a storage call";
         return STG_E_UNKNOWN;
     }
 }

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,6 +27,13 @@ HRESULT IoError(int error, HRESULT fallback)
     }
 }
 
+// Whether len bytes from offset lie where a file offset (off_t) reaches.
+bool Addressable(std::uint64_t offset, std::uint64_t len)
+{
+    constexpr std::uint64_t kLimit = static_cast<std::uint64_t>(std::numeric_limits<off_t>::max());
+    return offset <= kLimit && len <= kLimit - offset;
+}
+
 } // namespace
 
 FileLockBytes::~FileLockBytes()
@@ -37,6 +45,8 @@ HRESULT FileLockBytes::ReadAt(ULARGE_INTEGER ulOffset, void* pv, ULONG cb, ULONG
 {
     if (!pv && cb > 0)
         return STG_E_INVALIDPOINTER;
+    if (!Addressable(ulOffset.QuadPart, cb))
+        return STG_E_INVALIDFUNCTION;
     auto* out = static_cast<char*>(pv);
     ULONG done = 0;
     while (done < cb) {
@@ -58,6 +68,8 @@ HRESULT FileLockBytes::WriteAt(ULARGE_INTEGER ulOffset, const void* pv, ULONG cb
 {
     if (!pv && cb > 0)
         return STG_E_INVALIDPOINTER;
+    if (!Addressable(ulOffset.QuadPart, cb))
+        return STG_E_INVALIDFUNCTION;
     const auto* in = static_cast<const char*>(pv);
     ULONG done = 0;
     while (done < cb) {
@@ -83,6 +95,8 @@ HRESULT FileLockBytes::Flush()
 
 HRESULT FileLockBytes::SetSize(ULARGE_INTEGER cb)
 {
+    if (!Addressable(cb.QuadPart, 0))
+        return STG_E_INVALIDFUNCTION;
     int result;
     do
         result = ::ftruncate(fd_, static_cast<off_t>(cb.QuadPart));

@@ -2,15 +2,22 @@
 
 #include "storage/comobject.h"
 #include "storage/interfaces.h"
+#include "storage/writerlockfile.h"
+
+#include <memory>
 
 namespace storage {
 
 // The byte array of a compound file kept in a file: positioned reads and writes on a file
 // descriptor the object owns. Closing the descriptor also drops the sharing locks taken on
-// it (ShareLocks).
+// it (ShareLocks), and the lock file of a file system without locks goes with the object.
+// Offsets past what a file can address are refused (STG_E_INVALIDFUNCTION).
 class FileLockBytes final : public ComObject<ILockBytes, IID_ILockBytes> {
 public:
-    explicit FileLockBytes(int fd) : fd_(fd) {}
+    explicit FileLockBytes(int fd, std::unique_ptr<WriterLockFile> writerLock = nullptr)
+        : fd_(fd), writerLock_(std::move(writerLock))
+    {
+    }
 
     HRESULT ReadAt(ULARGE_INTEGER ulOffset, void* pv, ULONG cb, ULONG* pcbRead) override;
     HRESULT WriteAt(ULARGE_INTEGER ulOffset, const void* pv, ULONG cb, ULONG* pcbWritten) override;
@@ -24,6 +31,7 @@ private:
     ~FileLockBytes() override;
 
     int fd_;
+    std::unique_ptr<WriterLockFile> writerLock_;
 };
 
 // The storage error for a failed open or create of a file (errno value).

@@ -2,6 +2,7 @@
 
 #include "storage/errors.h"
 #include "storage/filelockbytes.h"
+#include "storage/storagelog.h"
 
 #include <algorithm>
 #include <cstring>
@@ -11,6 +12,8 @@ namespace {
 
 constexpr std::size_t kMaxCall = std::size_t{1} << 30;
 constexpr std::size_t kCopyChunk = std::size_t{1} << 20;
+// Writes that follow on from one another are gathered up to this size into one call.
+constexpr std::size_t kGatherLimit = std::size_t{1} << 20;
 
 void ReadFully(ILockBytes* bytes, std::uint64_t at, void* buffer, std::size_t len)
 {
@@ -53,6 +56,11 @@ SectorFile::SectorFile(ILockBytes* base, std::uint32_t sectorSize) : base_(base)
 
 SectorFile::~SectorFile()
 {
+    try {
+        drain();
+    } catch (const StorageError& e) {
+        qCWarning(lcStorage) << "the last writes to a compound file failed:" << Qt::hex << e.code();
+    }
     if (scratch_)
         scratch_->Release();
     base_->Release();
@@ -80,8 +88,33 @@ std::vector<SectorFile::Extent> SectorFile::extents(std::uint32_t first, std::ui
     return result;
 }
 
+void SectorFile::writeBase(std::uint64_t at, const std::byte* data, std::size_t len)
+{
+    if (!gathered_.empty() && at == gatheredAt_ + gathered_.size() && gathered_.size() + len <= kGatherLimit) {
+        gathered_.insert(gathered_.end(), data, data + len);
+        return;
+    }
+    drain();
+    if (len >= kGatherLimit) {
+        WriteFully(base_, at, data, len);
+        return;
+    }
+    gatheredAt_ = at;
+    gathered_.assign(data, data + len);
+}
+
+void SectorFile::drain()
+{
+    if (gathered_.empty())
+        return;
+    std::vector<std::byte> bytes;
+    bytes.swap(gathered_);
+    WriteFully(base_, gatheredAt_, bytes.data(), bytes.size());
+}
+
 void SectorFile::read(std::uint32_t first, std::uint64_t offset, void* buffer, std::size_t len)
 {
+    drain();
     auto* out = static_cast<std::byte*>(buffer);
     if (slotCount_ == 0) {
         ReadFully(base_, baseOffset(first) + offset, out, len);
@@ -98,6 +131,7 @@ std::uint32_t SectorFile::shadow(std::uint32_t sector, bool keepContent)
     if (sector >= slots_.size())
         slots_.resize(std::max<std::size_t>(sector + 1, slots_.size() * 2), 0);
     if (slots_[sector] == 0) {
+        drain();
         if (!scratch_)
             Check(CreateScratchLockBytes(&scratch_));
         slots_[sector] = ++slotCount_;
@@ -115,7 +149,7 @@ void SectorFile::write(std::uint32_t first, std::uint64_t offset, const void* da
 {
     const auto* in = static_cast<const std::byte*>(data);
     if (!shadowing_) {
-        WriteFully(base_, baseOffset(first) + offset, in, len);
+        writeBase(baseOffset(first) + offset, in, len);
         return;
     }
     if (len == 0)
@@ -125,6 +159,12 @@ void SectorFile::write(std::uint32_t first, std::uint64_t offset, const void* da
     // the rest of its content.
     const std::uint32_t firstSector = first + static_cast<std::uint32_t>(offset / sectorSize_);
     const std::uint32_t lastSector = first + static_cast<std::uint32_t>((offset + len - 1) / sectorSize_);
+    if (baseOffset(firstSector) >= committedSize_ && slotOf(firstSector) == 0) {
+        // Appended space: no committed byte lies there. The span's later sectors lie further
+        // out, so none of them has a shadow either.
+        writeBase(baseOffset(first) + offset, in, len);
+        return;
+    }
     const bool headPartial = offset % sectorSize_ != 0;
     const bool tailPartial = (offset + len) % sectorSize_ != 0;
     for (std::uint32_t s = firstSector; s <= lastSector; ++s)
@@ -137,6 +177,7 @@ void SectorFile::write(std::uint32_t first, std::uint64_t offset, const void* da
 
 std::size_t SectorFile::readHeader(std::byte* buffer, std::size_t len)
 {
+    drain();
     ULONG got = 0;
     Check(base_->ReadAt(ULARGE_INTEGER{0}, buffer, static_cast<ULONG>(len), &got));
     return got;
@@ -144,11 +185,13 @@ std::size_t SectorFile::readHeader(std::byte* buffer, std::size_t len)
 
 void SectorFile::writeHeader(const std::byte* data, std::size_t len)
 {
+    drain();
     WriteFully(base_, 0, data, len);
 }
 
 std::uint64_t SectorFile::fileSize()
 {
+    drain();
     STATSTG stat;
     Check(base_->Stat(&stat, STATFLAG_NONAME));
     return stat.cbSize.QuadPart;
@@ -156,12 +199,21 @@ std::uint64_t SectorFile::fileSize()
 
 void SectorFile::setFileSize(std::uint64_t size)
 {
+    drain();
     Check(base_->SetSize(ULARGE_INTEGER{size}));
 }
 
 void SectorFile::flush()
 {
+    drain();
     Check(base_->Flush());
+}
+
+void SectorFile::setShadowing(bool on)
+{
+    shadowing_ = on;
+    if (on)
+        committedSize_ = fileSize();
 }
 
 void SectorFile::publish(const std::function<bool(std::uint32_t)>& inUse)
@@ -182,18 +234,28 @@ void SectorFile::publish(const std::function<bool(std::uint32_t)>& inUse)
         buffer.resize(std::size_t{count} * sectorSize_);
         ReadFully(scratch_, static_cast<std::uint64_t>(slots_[sector] - 1) * sectorSize_, buffer.data(),
                   buffer.size());
-        WriteFully(base_, baseOffset(sector), buffer.data(), buffer.size());
+        writeBase(baseOffset(sector), buffer.data(), buffer.size());
         sector += count;
     }
-    discardShadows();
+    forgetShadows();
 }
 
 void SectorFile::discardShadows()
 {
+    forgetShadows();
+    if (shadowing_ && fileSize() > committedSize_)
+        setFileSize(committedSize_);
+}
+
+void SectorFile::forgetShadows()
+{
     slots_.clear();
     slotCount_ = 0;
-    if (scratch_)
-        scratch_->SetSize(ULARGE_INTEGER{0});
+    if (scratch_) {
+        const HRESULT hr = scratch_->SetSize(ULARGE_INTEGER{0});
+        if (FAILED(hr))
+            qCWarning(lcStorage) << "cannot empty the scratch file of a transaction:" << Qt::hex << hr;
+    }
 }
 
 } // namespace storage::cfb

@@ -12,10 +12,17 @@ namespace storage::cfb {
 // Sector-addressed access to the byte array of a compound file (sector n lies at
 // (n + 1) * sector size, after the header, MS-CFB 2.1).
 //
-// While shadowing is on, writes go to a scratch file instead and reads see them there:
-// nothing reaches the file until publish copies the shadowed sectors over. The storage
-// layer only shadows sectors the committed state does not use, so a publish interrupted at
-// any point leaves the committed state whole.
+// While shadowing is on, writes to sectors inside the committed file go to a scratch file
+// instead and reads see them there, until publish copies them over; writes past the
+// committed end go straight to the file, which is cut back to that end when the changes are
+// dropped. Either way the file's bytes stay as they were until a commit, and appended data,
+// most of what a save writes, is written once. The storage layer only writes sectors the
+// committed state does not use, so a publish interrupted at any point leaves that state
+// whole.
+//
+// Small writes that follow on from one another (many short streams written in a row) are
+// gathered into one write of the file; a failure of that write is reported by the call that
+// sends it out, at the latest the next flush.
 class SectorFile {
 public:
     SectorFile(ILockBytes* base, std::uint32_t sectorSize);
@@ -38,10 +45,12 @@ public:
     void setFileSize(std::uint64_t size);
     void flush();
 
-    void setShadowing(bool on) { shadowing_ = on; }
+    // Shadowing starts, or goes on after a commit, at the file's present end.
+    void setShadowing(bool on);
     // Copies every shadowed sector for which inUse holds into the file, in runs, and forgets
     // the shadows.
     void publish(const std::function<bool(std::uint32_t)>& inUse);
+    // Forgets the shadows and cuts off what was appended since the committed end.
     void discardShadows();
 
 private:
@@ -57,13 +66,23 @@ private:
     }
     std::uint32_t slotOf(std::uint32_t sector) const { return sector < slots_.size() ? slots_[sector] : 0; }
     std::uint32_t shadow(std::uint32_t sector, bool keepContent);
+    // Writes to the file, gathering a write that follows on from the one before; drain
+    // writes out what was gathered, and comes before every other use of the file.
+    void writeBase(std::uint64_t at, const std::byte* data, std::size_t len);
+    void drain();
+    void forgetShadows();
     // Splits a span into extents that are contiguous in the file or in the scratch file.
     std::vector<Extent> extents(std::uint32_t first, std::uint64_t offset, std::size_t len) const;
 
     ILockBytes* base_;
     ILockBytes* scratch_ = nullptr;
+    std::uint64_t gatheredAt_ = 0;
+    std::vector<std::byte> gathered_;
     std::uint32_t sectorSize_;
     bool shadowing_ = false;
+    // The file's size when shadowing started or went on; sectors wholly past it are written
+    // in place.
+    std::uint64_t committedSize_ = 0;
     // Slot in the scratch file, plus one, of each shadowed sector; 0 for none.
     std::vector<std::uint32_t> slots_;
     std::uint32_t slotCount_ = 0;

@@ -71,25 +71,26 @@ HRESULT AcquireShareLocks(int fd, const ShareMode& mode)
                                        Need{mode.write, kAccessWrite, kDenyWrite},
                                        Need{mode.denyRead, kDenyRead, kAccessRead},
                                        Need{mode.denyWrite, kDenyWrite, kAccessWrite}};
+    const auto unlockAll = [&] {
+        for (const Need& n : needs) {
+            if (n.wanted)
+                Lock(fd, n.own, F_UNLCK);
+        }
+    };
     // Locks first, checks after: of two opens racing for conflicting modes the later check
     // always sees the other's lock, so both may fail but never both succeed.
     for (const Need& n : needs) {
         if (!n.wanted)
             continue;
         const HRESULT hr = Lock(fd, n.own, F_RDLCK);
-        if (hr == S_FALSE)
-            // A file system without locks (some network and FUSE file systems) cannot keep
-            // sharing; the file still opens rather than never.
-            return S_OK;
-        if (FAILED(hr))
+        if (hr != S_OK) {
+            unlockAll();
             return hr;
+        }
     }
     for (const Need& n : needs) {
         if (n.wanted && HeldByOther(fd, n.opposite)) {
-            for (const Need& m : needs) {
-                if (m.wanted)
-                    Lock(fd, m.own, F_UNLCK);
-            }
+            unlockAll();
             return STG_E_LOCKVIOLATION;
         }
     }

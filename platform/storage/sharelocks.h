@@ -20,7 +20,8 @@ ShareMode ShareModeFromFlags(DWORD grfMode);
 // Takes the locks of mode on the open file description fd, after checking that no other
 // open of the file (in this or another process) conflicts with it: STG_E_LOCKVIOLATION when
 // one does. The locks go with the description, so two opens in one process conflict too,
-// and they end when the descriptor is closed.
+// and they end when the descriptor is closed. S_FALSE when the file system keeps no locks
+// (some network and FUSE file systems): nothing was taken.
 HRESULT AcquireShareLocks(int fd, const ShareMode& mode);
 
 } // namespace storage

@@ -29,7 +29,7 @@ std::u16string ElementName(const char16_t* name)
 } // namespace
 
 StorageObject::StorageObject(std::shared_ptr<cfb::CompoundFile> file, std::uint32_t sid, DWORD mode)
-    : file_(std::move(file)), sid_(sid), mode_(mode), generation_(file_->generation())
+    : file_(std::move(file)), sid_(sid), mode_(mode), generation_(file_->generation()), life_(file_->life(sid))
 {
     if (!isRoot())
         file_->retain(sid_);
@@ -40,7 +40,7 @@ StorageObject::~StorageObject()
     if (isRoot())
         file_->close();
     else
-        file_->release(sid_, generation_);
+        file_->release(sid_, generation_, life_);
 }
 
 void StorageObject::checkCurrent() const
@@ -48,7 +48,7 @@ void StorageObject::checkCurrent() const
     if (isRoot())
         file_->checkOpen();
     else
-        file_->checkCurrent(generation_);
+        file_->checkCurrent(generation_, sid_, life_);
 }
 
 void StorageObject::checkWritable() const
@@ -237,8 +237,7 @@ HRESULT StorageObject::DestroyElement(const char16_t* pwcsName)
         const std::uint32_t sid = file_->find(sid_, ElementName(pwcsName));
         if (sid == cfb::NOSTREAM)
             return STG_E_FILENOTFOUND;
-        if (file_->isOpenWithin(sid))
-            return STG_E_ACCESSDENIED;
+        // Objects open on the element or within it are reverted by its destruction.
         file_->destroyElement(sid_, sid);
         return S_OK;
     });

@@ -46,6 +46,7 @@ private:
     std::uint32_t sid_;
     DWORD mode_;
     std::uint32_t generation_;
+    std::uint32_t life_;
 };
 
 } // namespace storage

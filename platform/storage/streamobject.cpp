@@ -9,14 +9,14 @@ namespace storage {
 
 StreamObject::StreamObject(std::shared_ptr<cfb::CompoundFile> file, std::uint32_t sid, DWORD mode,
                            std::uint64_t position)
-    : file_(std::move(file)), sid_(sid), mode_(mode), generation_(file_->generation()), position_(position)
+    : file_(std::move(file)), sid_(sid), mode_(mode), generation_(file_->generation()), life_(file_->life(sid)), position_(position)
 {
     file_->retain(sid_);
 }
 
 StreamObject::~StreamObject()
 {
-    file_->release(sid_, generation_);
+    file_->release(sid_, generation_, life_);
 }
 
 HRESULT StreamObject::Read(void* pv, ULONG cb, ULONG* pcbRead)
@@ -26,7 +26,7 @@ HRESULT StreamObject::Read(void* pv, ULONG cb, ULONG* pcbRead)
     if (!pv && cb > 0)
         return STG_E_INVALIDPOINTER;
     return Guarded([&] {
-        file_->checkCurrent(generation_);
+        file_->checkCurrent(generation_, sid_, life_);
         if (!HasReadAccess(mode_))
             return STG_E_ACCESSDENIED;
         const std::size_t n = file_->readStream(sid_, position_, pv, cb);
@@ -44,7 +44,7 @@ HRESULT StreamObject::Write(const void* pv, ULONG cb, ULONG* pcbWritten)
     if (!pv && cb > 0)
         return STG_E_INVALIDPOINTER;
     return Guarded([&] {
-        file_->checkCurrent(generation_);
+        file_->checkCurrent(generation_, sid_, life_);
         if (!HasWriteAccess(mode_))
             return STG_E_ACCESSDENIED;
         file_->writeStream(sid_, position_, pv, cb);
@@ -58,7 +58,7 @@ HRESULT StreamObject::Write(const void* pv, ULONG cb, ULONG* pcbWritten)
 HRESULT StreamObject::Seek(LARGE_INTEGER dlibMove, DWORD dwOrigin, ULARGE_INTEGER* plibNewPosition)
 {
     return Guarded([&] {
-        file_->checkCurrent(generation_);
+        file_->checkCurrent(generation_, sid_, life_);
         std::uint64_t target = 0;
         const HRESULT hr = SeekTarget(position_, file_->entry(sid_).size, dlibMove, dwOrigin, &target);
         if (FAILED(hr))
@@ -73,7 +73,7 @@ HRESULT StreamObject::Seek(LARGE_INTEGER dlibMove, DWORD dwOrigin, ULARGE_INTEGE
 HRESULT StreamObject::SetSize(ULARGE_INTEGER libNewSize)
 {
     return Guarded([&] {
-        file_->checkCurrent(generation_);
+        file_->checkCurrent(generation_, sid_, life_);
         if (!HasWriteAccess(mode_))
             return STG_E_ACCESSDENIED;
         file_->resizeStream(sid_, libNewSize.QuadPart);
@@ -86,7 +86,7 @@ HRESULT StreamObject::CopyTo(IStream* pstm, ULARGE_INTEGER cb, ULARGE_INTEGER* p
     if (!pstm)
         return STG_E_INVALIDPOINTER;
     return Guarded([&] {
-        file_->checkCurrent(generation_);
+        file_->checkCurrent(generation_, sid_, life_);
         if (!HasReadAccess(mode_))
             return STG_E_ACCESSDENIED;
         const auto read = [this](std::byte* buffer, std::size_t len) {
@@ -103,7 +103,7 @@ HRESULT StreamObject::Commit(DWORD grfCommitFlags)
     if (grfCommitFlags > 0xF)
         return STG_E_INVALIDFLAG;
     return Guarded([&] {
-        file_->checkCurrent(generation_);
+        file_->checkCurrent(generation_, sid_, life_);
         return S_OK;
     });
 }
@@ -111,7 +111,7 @@ HRESULT StreamObject::Commit(DWORD grfCommitFlags)
 HRESULT StreamObject::Revert()
 {
     return Guarded([&] {
-        file_->checkCurrent(generation_);
+        file_->checkCurrent(generation_, sid_, life_);
         return S_OK;
     });
 }
@@ -133,7 +133,7 @@ HRESULT StreamObject::Stat(STATSTG* pstatstg, DWORD grfStatFlag)
     if (grfStatFlag > STATFLAG_NONAME)
         return STG_E_INVALIDFLAG;
     return Guarded([&] {
-        file_->checkCurrent(generation_);
+        file_->checkCurrent(generation_, sid_, life_);
         *pstatstg = ElementStat(file_->entry(sid_), mode_, grfStatFlag == STATFLAG_DEFAULT);
         return S_OK;
     });
@@ -145,7 +145,7 @@ HRESULT StreamObject::Clone(IStream** ppstm)
         return STG_E_INVALIDPOINTER;
     *ppstm = nullptr;
     return Guarded([&] {
-        file_->checkCurrent(generation_);
+        file_->checkCurrent(generation_, sid_, life_);
         *ppstm = new StreamObject(file_, sid_, mode_, position_);
         return S_OK;
     });

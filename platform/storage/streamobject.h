@@ -35,6 +35,7 @@ private:
     std::uint32_t sid_;
     DWORD mode_;
     std::uint32_t generation_;
+    std::uint32_t life_;
     std::uint64_t position_;
 };
 

@@ -9,8 +9,6 @@
 
 #include <csignal>
 #include <fcntl.h>
-#include <random>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace storagetest {
@@ -136,38 +134,17 @@ Tree NewContent()
 // the count of file changes the commit made when it was not killed, -1 when it was.
 int CommitInChild(const std::u16string& path, int killAt, double writtenPart)
 {
-    int channel[2];
-    if (::pipe(channel) != 0)
-        return -2;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
+    return CountInChild([&] {
         const int fd = ::open(QFile::encodeName(FromU16(path)).constData(), O_RDWR);
         auto* file = new DyingFile(fd, killAt, writtenPart);
-        int changes = -1;
-        {
-            ComPtr<ILockBytes> bytes;
-            bytes.Attach(file);
-            ComPtr<IStorage> root;
-            if (StgOpenStorageOnILockBytes(bytes.Get(), kOpenForWriting, root.ReleaseAndGetAddressOf()) == S_OK) {
-                MakeNewContent(root.Get());
-                if (root->Commit(STGC_DEFAULT) == S_OK)
-                    changes = file->changes();
-            }
-        }
-        const ssize_t sent = ::write(channel[1], &changes, sizeof changes);
-        ::_exit(sent == sizeof changes ? 0 : 1);
-    }
-    ::close(channel[1]);
-    int changes = -1;
-    if (::read(channel[0], &changes, sizeof changes) != sizeof changes)
-        changes = -1;
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (WIFSIGNALED(status))
-        return WTERMSIG(status) == SIGKILL ? -1 : -2;
-    return changes;
+        ComPtr<ILockBytes> bytes;
+        bytes.Attach(file);
+        ComPtr<IStorage> root;
+        if (StgOpenStorageOnILockBytes(bytes.Get(), kOpenForWriting, root.ReleaseAndGetAddressOf()) != S_OK)
+            return -2;
+        MakeNewContent(root.Get());
+        return root->Commit(STGC_DEFAULT) == S_OK ? file->changes() : -2;
+    });
 }
 
 void WriteFileBytes(const std::u16string& path, const QByteArray& bytes)
@@ -189,36 +166,10 @@ TEST(KilledCommit, LeavesTheOldOrTheNewContent)
     ASSERT_GT(changes, 5);
     EXPECT_TRUE(ReadTree(OpenDocfile(path, kOpenReadOnly).Get()) == NewContent());
 
-    // Every change is a kill point, once before it and once in the middle of it, then
-    // random points up to sixty runs in all.
-    std::mt19937 random(20240501);
-    std::vector<std::pair<int, double>> points;
-    for (int i = 0; i < changes; ++i) {
-        points.emplace_back(i, 0.0);
-        points.emplace_back(i, std::uniform_real_distribution<double>(0.01, 0.99)(random));
-    }
-    while (points.size() < 60)
-        points.emplace_back(std::uniform_int_distribution<int>(0, changes - 1)(random),
-                            std::uniform_real_distribution<double>(0.0, 1.0)(random));
-    int oldSeen = 0;
-    int newSeen = 0;
-    for (const auto& [killAt, part] : points) {
-        WriteFileBytes(path, old);
-        ASSERT_EQ(CommitInChild(path, killAt, part), -1) << "change " << killAt;
-        ComPtr<IStorage> root;
-        ASSERT_EQ(StgOpenStorage(path.c_str(), kOpenReadOnly, root.ReleaseAndGetAddressOf()), S_OK)
-            << "change " << killAt << ", part " << part;
-        const Tree content = ReadTree(root.Get());
-        if (content == OldContent())
-            ++oldSeen;
-        else if (content == NewContent())
-            ++newSeen;
-        else
-            ADD_FAILURE() << "neither old nor new content after a kill at change " << killAt << ", part " << part;
-    }
-    // The kills fell on both sides of the moment the new header was written.
-    EXPECT_GT(oldSeen, 0);
-    EXPECT_GT(newSeen, 0);
+    // Sixty runs in all.
+    ExpectOldOrNewAfterEachKill(
+        path, changes, 60, 20240501, [&] { WriteFileBytes(path, old); },
+        [&](int killAt, double part) { return CommitInChild(path, killAt, part); }, OldContent(), NewContent());
 }
 
 } // namespace

@@ -301,22 +301,6 @@ const Refusal kRefusals[] = {
          return OpenStreamNamed(r, u"BIG", kElementRead);
      },
      STG_E_ACCESSDENIED},
-    {"DestroyOpenStream",
-     [](IStorage* r) {
-         ComPtr<IStream> held;
-         EXPECT_EQ(r->OpenStream(u"big", kElementRead, held.ReleaseAndGetAddressOf()), S_OK);
-         return r->DestroyElement(u"big");
-     },
-     STG_E_ACCESSDENIED},
-    {"DestroyStorageWithAnOpenStreamInside",
-     [](IStorage* r) {
-         ComPtr<IStorage> box = OpenChild(r, u"Box");
-         ComPtr<IStream> held;
-         EXPECT_EQ(box->OpenStream(u"mid", kElementRead, held.ReleaseAndGetAddressOf()), S_OK);
-         box.Reset();
-         return r->DestroyElement(u"Box");
-     },
-     STG_E_ACCESSDENIED},
     {"ReplaceOpenStream",
      [](IStorage* r) {
          ComPtr<IStream> held;
@@ -343,6 +327,66 @@ TEST_P(ElementRefusal, FailsWithTheStorageError)
 
 INSTANTIATE_TEST_SUITE_P(Refusals, ElementRefusal, ::testing::ValuesIn(kRefusals),
                          [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+// An element destroyed while objects are open on it goes; they answer STG_E_REVERTED.
+struct OpenDestruction {
+    const char* name;
+    std::u16string folder; // where the open stream lies
+    std::u16string destroyed; // the root's element destroyed
+    std::u16string stream;
+};
+
+const OpenDestruction kOpenDestructions[] = {
+    {"TheOpenStream", u"", u"big", u"big"},
+    {"AStorageWithAnOpenStreamInside", u"Box/Inner", u"Box", u"deep"},
+};
+
+class DestroyingOpenElement : public ::testing::TestWithParam<OpenDestruction> {};
+
+TEST_P(DestroyingOpenElement, SucceedsAndRevertsWhatIsOpen)
+{
+    const OpenDestruction& c = GetParam();
+    TempFolder temp;
+    ComPtr<IStorage> root = CreateDocfile(temp.path("job.qzh"), kCreateTransacted);
+    WriteTree(root.Get(), BaseTree());
+    ComPtr<IStorage> folder = Descend(root.Get(), c.folder);
+    ComPtr<IStream> held;
+    ASSERT_EQ(folder->OpenStream(c.stream.c_str(), kElementWrite, held.ReleaseAndGetAddressOf()), S_OK);
+    ASSERT_EQ(root->DestroyElement(c.destroyed.c_str()), S_OK);
+
+    // A new element may take the freed directory entry; the old object must not reach it.
+    PutStream(root.Get(), u"newcomer", Pattern(300, 9));
+    Bytes buffer(10);
+    ULONG done = 0;
+    EXPECT_EQ(held->Read(buffer.data(), 10, &done), STG_E_REVERTED);
+    EXPECT_EQ(held->Write(buffer.data(), 10, &done), STG_E_REVERTED);
+    STATSTG stat;
+    EXPECT_EQ(held->Stat(&stat, STATFLAG_NONAME), STG_E_REVERTED);
+    if (folder.Get() != root.Get()) {
+        EXPECT_EQ(folder->Stat(&stat, STATFLAG_NONAME), STG_E_REVERTED);
+    }
+    held.Reset();
+    folder.Reset();
+
+    Tree expected = BaseTree();
+    std::erase_if(expected.streams, [&](const auto& entry) {
+        return entry.first == c.destroyed || entry.first.rfind(c.destroyed + u"/", 0) == 0;
+    });
+    std::erase_if(expected.storages, [&](const std::u16string& path) {
+        return path == c.destroyed || path.rfind(c.destroyed + u"/", 0) == 0;
+    });
+    expected.streams[u"newcomer"] = Pattern(300, 9);
+    EXPECT_TRUE(ReadTree(root.Get()) == expected);
+    // The newcomer opens once only: the reverted object's release let go of nothing.
+    ComPtr<IStream> newcomer;
+    ASSERT_EQ(root->OpenStream(u"newcomer", kElementRead, newcomer.ReleaseAndGetAddressOf()), S_OK);
+    EXPECT_EQ(OpenStreamNamed(root.Get(), u"newcomer", kElementRead), STG_E_ACCESSDENIED);
+}
+
+INSTANTIATE_TEST_SUITE_P(Elements, DestroyingOpenElement, ::testing::ValuesIn(kOpenDestructions),
+                         [](const ::testing::TestParamInfo<OpenDestruction>& info) {
+                             return std::string(info.param.name);
+                         });
 
 const Refusal kReadOnlyRefusals[] = {
     {"CreateStream", [](IStorage* r) { return CreateStreamNamed(r, u"new"); }, STG_E_ACCESSDENIED},

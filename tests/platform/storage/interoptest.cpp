@@ -150,7 +150,7 @@ TEST(Version4, FilesOf4096ByteSectorsAreReadAndWritten)
         ComPtr<ILockBytes> bytes;
         bytes.Attach(new storage::FileLockBytes(fd));
         ComPtr<IStorage> root;
-        root.Attach(new storage::StorageObject(storage::cfb::CompoundFile::Create(bytes.Get(), kCreateDirect, path, 4),
+        root.Attach(new storage::StorageObject(storage::cfb::CompoundFile::Create(bytes.Get(), kCreateDirect, path, {}, 4),
                                                0, kCreateDirect));
         WriteTree(root.Get(), tree);
     }
@@ -178,9 +178,23 @@ void WriteFile(const QString& path, const Bytes& bytes)
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
 }
 
+QString GsfTool()
+{
+    return QStandardPaths::findExecutable("gsf");
+}
+
+// gsf stores the folder "tree" of folder in made, as a storage of the root.
+void CreateoleInFolder(const QString& gsf, const QString& folder, const QString& made)
+{
+    const QString oldFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder));
+    RunTool(gsf, {"createole", made, "tree"});
+    QDir::setCurrent(oldFolder);
+}
+
 TEST(Gsf, FileMadeByGsfCreateoleOpensHere)
 {
-    const QString gsf = QStandardPaths::findExecutable("gsf");
+    const QString gsf = GsfTool();
     ASSERT_FALSE(gsf.isEmpty()) << "the gsf command (Debian's libgsf-bin) is missing; scripts/setup installs it";
     TempFolder temp;
     // gsf stores the folder it is given as a storage of the root.
@@ -198,14 +212,30 @@ TEST(Gsf, FileMadeByGsfCreateoleOpensHere)
     ASSERT_TRUE(QDir().mkpath(temp.folder() + "/tree/leer"));
 
     const QString made = temp.folder() + "/made.ole";
-    const QString oldFolder = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(temp.folder()));
-    RunTool(gsf, {"createole", made, "tree"});
-    QDir::setCurrent(oldFolder);
+    CreateoleInFolder(gsf, temp.folder(), made);
 
     ComPtr<IStorage> root = OpenDocfile(U16(made), kOpenReadOnly);
     ASSERT_TRUE(root);
     EXPECT_TRUE(ReadTree(root.Get()) == tree);
+}
+
+TEST(Gsf, ANameOf32CharactersReadsAsItsFirst31)
+{
+    const QString gsf = GsfTool();
+    ASSERT_FALSE(gsf.isEmpty()) << "the gsf command (Debian's libgsf-bin) is missing; scripts/setup installs it";
+    TempFolder temp;
+    // gsf counts the 32 characters and the terminator in the name's length field: 66 bytes.
+    const Bytes data = Pattern(5000, 77);
+    WriteFile(temp.folder() + "/tree/abcdefghijklmnopqrstuvwxyz012345", data);
+    const QString made = temp.folder() + "/made.ole";
+    CreateoleInFolder(gsf, temp.folder(), made);
+
+    ComPtr<IStorage> root = OpenDocfile(U16(made), kOpenReadOnly);
+    ASSERT_TRUE(root);
+    Tree expected;
+    expected.storages = {u"tree"};
+    expected.streams[u"tree/abcdefghijklmnopqrstuvwxyz01234"] = data;
+    EXPECT_TRUE(ReadTree(root.Get()) == expected);
 }
 
 } // namespace

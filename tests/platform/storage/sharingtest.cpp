@@ -138,35 +138,51 @@ TEST(SharingEnds, WithTheReleaseOfTheRoot)
     EXPECT_EQ(stream->Write("x", 1, &written), STG_E_REVERTED);
 }
 
-TEST(ReadOnlyFile, RefusesWritingAndOpensForReading)
+// Where the program was started must not matter to an open: a file the user may read opens
+// for reading, also from a working folder the user may not enter.
+class ReadOnlyFile : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ReadOnlyFile, RefusesWritingAndOpensForReading)
 {
+    const bool sealedWorkingFolder = GetParam();
     TempFolder temp;
     const std::u16string path = temp.path("readonly.qzh");
     PutStream(CreateDocfile(path, kCreateDirect).Get(), u"@Header", Pattern(10, 1));
     ASSERT_TRUE(QFile::setPermissions(FromU16(path), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
-    const auto tryOpen = [&](DWORD mode) {
-        ComPtr<IStorage> root;
-        return StgOpenStorage(path.c_str(), mode, root.ReleaseAndGetAddressOf());
-    };
+    const QByteArray sealed = QFile::encodeName(temp.folder() + "/sealed");
+    ASSERT_TRUE(QDir().mkdir(QFile::decodeName(sealed)));
     if (::geteuid() == 0) {
-        // File permissions do not bind the superuser: try as the unprivileged user.
+        // File permissions do not bind the superuser: the opens run as the unprivileged user.
         ASSERT_TRUE(QFile::setPermissions(temp.folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                              | QFileDevice::ExeOwner | QFileDevice::ReadOther
                                                              | QFileDevice::ExeOther));
-        const auto asNobody = [&](DWORD mode) {
-            return InChildProcess([&] {
-                if (::setgid(65534) != 0 || ::setuid(65534) != 0)
-                    return E_FAIL;
-                return tryOpen(mode);
-            });
-        };
-        EXPECT_EQ(asNobody(kOpenForWriting), STG_E_ACCESSDENIED);
-        EXPECT_EQ(asNobody(kTransactedReader), S_OK);
-    } else {
-        EXPECT_EQ(tryOpen(kOpenForWriting), STG_E_ACCESSDENIED);
-        EXPECT_EQ(tryOpen(kTransactedReader), S_OK);
     }
+    const auto tryOpen = [&](DWORD mode) {
+        return InChildProcess([&] {
+            if (sealedWorkingFolder && (::chdir(sealed.constData()) != 0 || ::chmod(sealed.constData(), 0) != 0))
+                return E_FAIL;
+            const bool root = ::geteuid() == 0;
+            if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                return E_FAIL;
+            ComPtr<IStorage> storage;
+            const HRESULT hr = StgOpenStorage(path.c_str(), mode, storage.ReleaseAndGetAddressOf());
+            // The next child enters the folder again (the superuser enters it in any case).
+            if (sealedWorkingFolder && !root && ::chmod(sealed.constData(), 0700) != 0)
+                return E_FAIL;
+            return hr;
+        });
+    };
+    EXPECT_EQ(tryOpen(kOpenForWriting), STG_E_ACCESSDENIED);
+    EXPECT_EQ(tryOpen(kTransactedReader), S_OK);
+    EXPECT_EQ(tryOpen(kOpenReadOnly), S_OK);
+    // The folder goes away with the test's folder.
+    ASSERT_TRUE(QFile::setPermissions(QFile::decodeName(sealed), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                     | QFileDevice::ExeOwner));
 }
+
+INSTANTIATE_TEST_SUITE_P(StartedFrom, ReadOnlyFile, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+    return std::string(info.param ? "AFolderTheUserMayNotEnter" : "AnyFolder");
+});
 
 void WriteBytes(const std::u16string& path, const QByteArray& bytes)
 {

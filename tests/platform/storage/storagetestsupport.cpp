@@ -1,10 +1,16 @@
 #include "storagetestsupport.h"
 
+#include "support/killschedule.h"
+
 #include <QFile>
 
 #include <algorithm>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace storagetest {
 
@@ -168,6 +174,54 @@ QByteArray FileBytes(const std::u16string& path)
     QFile file(FromU16(path));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     return file.readAll();
+}
+
+int CountInChild(const std::function<int()>& body)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return -2;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        const int count = body();
+        ::_exit(::write(channel[1], &count, sizeof count) == sizeof count ? 0 : 1);
+    }
+    ::close(channel[1]);
+    int count = -2;
+    if (::read(channel[0], &count, sizeof count) != sizeof count)
+        count = -2;
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFSIGNALED(status))
+        return WTERMSIG(status) == SIGKILL ? -1 : -2;
+    return count;
+}
+
+void ExpectOldOrNewAfterEachKill(const std::u16string& path, int changes, std::size_t runs, unsigned seed,
+                                 const std::function<void()>& restore, const std::function<int(int, double)>& kill,
+                                 const Tree& oldTree, const Tree& newTree)
+{
+    int oldSeen = 0;
+    int newSeen = 0;
+    for (const auto& [killAt, part] : KillSchedule(changes, runs, seed)) {
+        restore();
+        ASSERT_EQ(kill(killAt, part), -1) << "change " << killAt;
+        ComPtr<IStorage> root;
+        ASSERT_EQ(StgOpenStorage(path.c_str(), STGM_SHARE_DENY_WRITE, root.ReleaseAndGetAddressOf()), S_OK)
+            << "change " << killAt << ", part " << part;
+        const Tree content = ReadTree(root.Get());
+        if (content == oldTree)
+            ++oldSeen;
+        else if (content == newTree)
+            ++newSeen;
+        else
+            ADD_FAILURE() << "neither the old nor the new content after a kill at change " << killAt << ", part "
+                          << part;
+    }
+    EXPECT_GT(oldSeen, 0);
+    EXPECT_GT(newSeen, 0);
 }
 
 std::u16string TempFolder::path(const QString& fileName) const

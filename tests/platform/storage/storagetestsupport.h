@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -58,6 +59,17 @@ ComPtr<IStorage> OpenChild(IStorage* parent, const std::u16string& name, DWORD m
 ComPtr<IStorage> Descend(IStorage* root, const std::u16string& folder);
 
 QByteArray FileBytes(const std::u16string& path);
+
+// Runs body in a child process; body returns a count (the file changes it made), which this
+// returns, or -1 when the child died by SIGKILL, -2 when it failed otherwise.
+int CountInChild(const std::function<int()>& body);
+
+// For each kill point (change, part): restore, then kill(change, part) (a run that must die
+// there), then the file at path must open with the old or the new tree. Both must be seen:
+// the kills fell on both sides of the moment the new state took over.
+void ExpectOldOrNewAfterEachKill(const std::u16string& path, int changes, std::size_t runs, unsigned seed,
+                                 const std::function<void()>& restore, const std::function<int(int, double)>& kill,
+                                 const Tree& oldTree, const Tree& newTree);
 
 // A fresh folder for one test.
 class TempFolder {

@@ -312,8 +312,14 @@ TEST_F(JobFileOperations, AFileThatMayNotBeWrittenOpensReadOnly)
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::permissions(folder.path()) | QFile::ExeOther
                                                          | QFile::ReadOther));
-    // Permissions bind everybody but the superuser, so the open runs as nobody then.
+    // Permissions bind everybody but the superuser, so the open runs as nobody then. The
+    // child names the file from its folder: only that folder is the test's to open up, and
+    // the folders above the temporary folder may be closed to nobody (a TMPDIR in the
+    // superuser's home, or the root of a chroot that others may not enter).
+    const QByteArray jobFolder = QFile::encodeName(folder.path());
     const int code = InChild([&] {
+        if (::chdir(jobFolder.constData()) != 0)
+            return 5;
         if (::geteuid() == 0) {
             const passwd* nobody = ::getpwnam("nobody");
             if (!nobody || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)
@@ -321,7 +327,7 @@ TEST_F(JobFileOperations, AFileThatMayNotBeWrittenOpensReadOnly)
         }
         CTheDocument childDocument(0);
         CTheDocumentQZH child(childDocument);
-        if (!child.OpenJob(path, 0))
+        if (!child.OpenJob(QFileInfo(path).fileName(), 0))
             return 3;
         return child.IsReadOnly() && child.Save() ? 0 : 4;
     });

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -138,51 +140,101 @@ TEST(SharingEnds, WithTheReleaseOfTheRoot)
     EXPECT_EQ(stream->Write("x", 1, &written), STG_E_REVERTED);
 }
 
-// Where the program was started must not matter to an open: a file the user may read opens
-// for reading, also from a working folder the user may not enter.
-class ReadOnlyFile : public ::testing::TestWithParam<bool> {};
+// A read-only file refuses writing and opens for reading, wherever the program was started
+// and however it names the file. File permissions bind everybody but the superuser, so as the
+// superuser the opens run as the unprivileged user. The file is above/file/readonly.qzh in
+// the test's folder; the child enters its working folder first, then closes what the case
+// closes, then drops its privileges and opens.
+struct ReadOnlyCase {
+    const char* name;
+    const char* workingFolder;  // below the test's folder; nullptr: where the test runs
+    bool closeWorkingFolder;    // nobody may enter the working folder once the child is in it
+    bool closeFolderAbove;      // nobody may pass the folder above the file's folder
+    bool byName;                // the file is named from its own folder, not by its full path
+    HRESULT reading;            // what the opens for reading answer
+};
+
+const ReadOnlyCase kReadOnlyCases[] = {
+    {"AnyFolder", nullptr, false, false, false, S_OK},
+    {"AFolderTheUserMayNotEnter", "/sealed", true, false, false, S_OK},
+    {"ByNameFromItsFolder", "/above/file", false, false, true, S_OK},
+    // The user may read a file that lies behind a folder closed to the user only through a
+    // working folder inside it: its full path leads through the closed folder.
+    {"ByNameBehindAFolderTheUserMayNotPass", "/above/file", false, true, true, S_OK},
+    {"ByFullPathBehindAFolderTheUserMayNotPass", nullptr, false, true, false, STG_E_ACCESSDENIED},
+};
+
+// Names the case alone, so that the test's name is the same in every build.
+void PrintTo(const ReadOnlyCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+// What the child answers when the user may not pass the folders above the test's folder (a
+// temporary folder inside one that is closed to others): opens by full path show nothing.
+constexpr HRESULT kTestFolderOutOfReach = S_FALSE;
+
+class ReadOnlyFile : public ::testing::TestWithParam<ReadOnlyCase> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir(temp_.folder()).mkpath(QStringLiteral("above/file")));
+        ASSERT_TRUE(QDir(temp_.folder()).mkpath(QStringLiteral("sealed")));
+        path_ = temp_.path(QStringLiteral("above/file/readonly.qzh"));
+        PutStream(CreateDocfile(path_, kCreateDirect).Get(), u"@Header", Pattern(10, 1));
+        ASSERT_TRUE(QFile::setPermissions(FromU16(path_), QFileDevice::ReadOwner | QFileDevice::ReadGroup
+                                                              | QFileDevice::ReadOther));
+        for (const QString& folder : {QString(), QStringLiteral("/above"), QStringLiteral("/above/file")})
+            ASSERT_EQ(::chmod(Local(folder).constData(), 0755), 0);
+    }
+
+    QByteArray Local(const QString& below) const { return QFile::encodeName(temp_.folder() + below); }
+
+    // Opens the file with mode in a child process set up as the case says.
+    HRESULT TryOpen(DWORD mode) const
+    {
+        const ReadOnlyCase& c = GetParam();
+        const QByteArray working = c.workingFolder ? Local(QString::fromLatin1(c.workingFolder)) : QByteArray();
+        const QByteArray testFolder = Local(QString());
+        const QByteArray above = Local(QStringLiteral("/above"));
+        const std::u16string name = c.byName ? std::u16string(u"readonly.qzh") : path_;
+        const HRESULT hr = InChildProcess([&] {
+            if (!working.isEmpty() && ::chdir(working.constData()) != 0)
+                return E_FAIL;
+            if (c.closeWorkingFolder && ::chmod(working.constData(), 0) != 0)
+                return E_FAIL;
+            if (c.closeFolderAbove && ::chmod(above.constData(), 0) != 0)
+                return E_FAIL;
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                return E_FAIL;
+            if (!c.byName && ::access(testFolder.constData(), X_OK) != 0)
+                return kTestFolderOutOfReach;
+            ComPtr<IStorage> storage;
+            return StgOpenStorage(name.c_str(), mode, storage.ReleaseAndGetAddressOf());
+        });
+        // The next child finds the folders as they were (the superuser could not be kept out).
+        for (const QString& folder : {QStringLiteral("/above"), QStringLiteral("/sealed")})
+            EXPECT_EQ(::chmod(Local(folder).constData(), 0755), 0) << folder.toStdString();
+        return hr;
+    }
+
+    TempFolder temp_;
+    std::u16string path_;
+};
 
 TEST_P(ReadOnlyFile, RefusesWritingAndOpensForReading)
 {
-    const bool sealedWorkingFolder = GetParam();
-    TempFolder temp;
-    const std::u16string path = temp.path("readonly.qzh");
-    PutStream(CreateDocfile(path, kCreateDirect).Get(), u"@Header", Pattern(10, 1));
-    ASSERT_TRUE(QFile::setPermissions(FromU16(path), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
-    const QByteArray sealed = QFile::encodeName(temp.folder() + "/sealed");
-    ASSERT_TRUE(QDir().mkdir(QFile::decodeName(sealed)));
-    if (::geteuid() == 0) {
-        // File permissions do not bind the superuser: the opens run as the unprivileged user.
-        ASSERT_TRUE(QFile::setPermissions(temp.folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                             | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                                             | QFileDevice::ExeOther));
-    }
-    const auto tryOpen = [&](DWORD mode) {
-        return InChildProcess([&] {
-            if (sealedWorkingFolder && (::chdir(sealed.constData()) != 0 || ::chmod(sealed.constData(), 0) != 0))
-                return E_FAIL;
-            const bool root = ::geteuid() == 0;
-            if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-                return E_FAIL;
-            ComPtr<IStorage> storage;
-            const HRESULT hr = StgOpenStorage(path.c_str(), mode, storage.ReleaseAndGetAddressOf());
-            // The next child enters the folder again (the superuser enters it in any case).
-            if (sealedWorkingFolder && !root && ::chmod(sealed.constData(), 0700) != 0)
-                return E_FAIL;
-            return hr;
-        });
-    };
-    EXPECT_EQ(tryOpen(kOpenForWriting), STG_E_ACCESSDENIED);
-    EXPECT_EQ(tryOpen(kTransactedReader), S_OK);
-    EXPECT_EQ(tryOpen(kOpenReadOnly), S_OK);
-    // The folder goes away with the test's folder.
-    ASSERT_TRUE(QFile::setPermissions(QFile::decodeName(sealed), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                                     | QFileDevice::ExeOwner));
+    const HRESULT writing = TryOpen(kOpenForWriting);
+    if (writing == kTestFolderOutOfReach)
+        GTEST_SKIP() << "the unprivileged user may not reach " << temp_.folder().toStdString()
+                     << ": a folder above it is closed to others";
+    EXPECT_EQ(writing, STG_E_ACCESSDENIED);
+    EXPECT_EQ(TryOpen(kTransactedReader), GetParam().reading);
+    EXPECT_EQ(TryOpen(kOpenReadOnly), GetParam().reading);
 }
 
-INSTANTIATE_TEST_SUITE_P(StartedFrom, ReadOnlyFile, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
-    return std::string(info.param ? "AFolderTheUserMayNotEnter" : "AnyFolder");
-});
+INSTANTIATE_TEST_SUITE_P(StartedFrom, ReadOnlyFile, ::testing::ValuesIn(kReadOnlyCases),
+                         [](const ::testing::TestParamInfo<ReadOnlyCase>& info) { return std::string(info.param.name); });
 
 void WriteBytes(const std::u16string& path, const QByteArray& bytes)
 {

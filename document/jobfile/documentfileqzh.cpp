@@ -418,7 +418,7 @@ bool CTheDocumentQZH::SaveJobAs()
             // From here on the job's file is open as every job file being written is.
             m_root.Reset();
             if (const HRESULT opened = jobfile::OpenJobFileForWriting(chosen, m_root); FAILED(opened))
-                throw CMyException(opened, StorageMessage(IDS_CANNOT_SAVE_FILE, opened));
+                throw CMyException(opened, StorageMessage(IDS_CANNOT_SAVE_FILE, opened, chosen));
         } catch (...) {
             m_root = std::move(previous);
             m_readOnly = previousReadOnly;

@@ -40,6 +40,22 @@ TEST_F(JobSchema, EveryTableIsInnoDbInUtf8mb4)
     }
 }
 
+// A cluster copies rows from node to node by their primary key and may refuse a table
+// without one, so every table of both databases has one.
+TEST_F(JobSchema, EveryTableOfTheJobDatabaseAndItsStoreHasAPrimaryKey)
+{
+    auto keyless = Connection().Query(
+        "SELECT CONCAT(t.TABLE_SCHEMA, '.', t.TABLE_NAME) FROM information_schema.TABLES t "
+        "WHERE t.TABLE_SCHEMA IN (DATABASE(), CONCAT(DATABASE(), '_aux')) AND t.TABLE_TYPE='BASE TABLE' "
+        "AND NOT EXISTS (SELECT 1 FROM information_schema.TABLE_CONSTRAINTS c WHERE c.TABLE_SCHEMA=t.TABLE_SCHEMA "
+        "AND c.TABLE_NAME=t.TABLE_NAME AND c.CONSTRAINT_TYPE='PRIMARY KEY')");
+    while (keyless->Next()) {
+        Value name;
+        keyless->GetColumn(0, &name);
+        ADD_FAILURE() << name.ToQString().toStdString() << " has no primary key";
+    }
+}
+
 TEST_F(JobSchema, RandomUserKeyMakesJobKeysTheJobsDoNotHave)
 {
     Run("INSERT INTO Jobs (JobKey,Name) VALUES (RandomUserKey(),'Spring')");

@@ -154,6 +154,12 @@ std::unique_ptr<sql::Result> DatabaseTest::Run(const std::string& statement)
     return m_connection->Query(statement);
 }
 
+std::int32_t DatabaseTest::Insert(const std::string& statement)
+{
+    m_connection->Query(statement);
+    return static_cast<std::int32_t>(m_connection->LastInsertId());
+}
+
 void JobDatabaseTest::SetUp()
 {
     SetUpDatabase(Content::JobSchema);

@@ -74,6 +74,9 @@ protected:
     TestDatabase& Database() { return *m_database; }
     // Runs a statement that must succeed and returns its result.
     std::unique_ptr<sql::Result> Run(const std::string& statement);
+    // Runs an INSERT that must succeed and returns the id the server gave its (first) row. No
+    // test may take ids for granted: a cluster steps them by its number of nodes.
+    std::int32_t Insert(const std::string& statement);
 
 private:
     std::unique_ptr<TestDatabase> m_database;

@@ -269,17 +269,12 @@ void Reset(sql::MySql& admin, const PoolDatabase& database, const Template& orig
 QString TakePooledJobDatabase(const testsupport::MySqlTestServer& server, sql::MySql& admin)
 {
     const QString stem = PoolStem();
-    const Template& original = TheTemplate(server, admin, stem);
     for (int i = 0; i < kPoolSize; ++i) {
         const QString name = stem + QStringLiteral("_%1").arg(i);
         if (!Lock(admin, name, 0))
             continue;
         try {
-            const PoolDatabase database(admin, name);
-            if (IsComplete(admin, name) && database.Definitions() == original.definitions)
-                Reset(admin, database, original);
-            else
-                Load(server, admin, name);
+            RefreshPooledJobDatabase(server, admin, name);
         } catch (...) {
             Unlock(admin, name);
             throw;
@@ -287,6 +282,16 @@ QString TakePooledJobDatabase(const testsupport::MySqlTestServer& server, sql::M
         return name;
     }
     throw std::runtime_error("every database of the test pool is in use");
+}
+
+void RefreshPooledJobDatabase(const testsupport::MySqlTestServer& server, sql::MySql& admin, const QString& name)
+{
+    const Template& original = TheTemplate(server, admin, PoolStem());
+    const PoolDatabase database(admin, name);
+    if (IsComplete(admin, name) && database.Definitions() == original.definitions)
+        Reset(admin, database, original);
+    else
+        Load(server, admin, name);
 }
 
 void ReturnPooledJobDatabase(sql::MySql& admin, const QString& name)

@@ -21,6 +21,8 @@ namespace sqltest {
 // Takes a database for the test on the admin connection and returns its name; throws on
 // failure.
 QString TakePooledJobDatabase(const testsupport::MySqlTestServer& server, sql::MySql& admin);
+// Brings a database of the pool that the admin connection holds back to what the script leaves.
+void RefreshPooledJobDatabase(const testsupport::MySqlTestServer& server, sql::MySql& admin, const QString& name);
 // Lets another test take the database.
 void ReturnPooledJobDatabase(sql::MySql& admin, const QString& name);
 

@@ -39,6 +39,7 @@ public:
     QWidget* GetMainWindow() override;
     void SetCaptionSuffix(const QString& jobFileName) override;
     void AddToRecentFileList(const QString& path) override;
+    void RemoveFromRecentFileList(const QString& path) override;
 
     QMainWindow window;
 };

@@ -13,7 +13,7 @@ endfunction()
 
 # brevanto_add_library(<name> SOURCES ... [DEPENDS ...] [PUBLIC_INCLUDE <dir>])
 # A static library for one source folder. Everything includes module-qualified paths
-# relative to the source root ("foundation/archive.h") or, for the platform layer, relative
+# relative to the source root ("foundation/archive/archive.h") or, for the platform layer, relative
 # to platform/ ("storage/compoundfile.h").
 function(brevanto_add_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})

@@ -9,8 +9,8 @@
 #include "document/sql/testdatabase.h"
 #include "document/sqlbackend/sqlbackendregistration.h"
 #include "document/sqljobchooser.h"
-#include "foundation/errorbox.h"
-#include "foundation/messagepresenter.h"
+#include "foundation/errors/errorbox.h"
+#include "foundation/errors/messagepresenter.h"
 #include "support/filechoiceanswers.h"
 
 #include <QDir>

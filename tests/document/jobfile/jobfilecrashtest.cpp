@@ -6,7 +6,7 @@
 #include "document/jobfile/thedocumentqzh.h"
 #include "document/newjobparameters.h"
 #include "document/thedocument.h"
-#include "foundation/messagepresenter.h"
+#include "foundation/errors/messagepresenter.h"
 #include "support/killpoints.h"
 #include "support/killschedule.h"
 

@@ -7,7 +7,7 @@
 #include "document/sql/sqlmessagecapture.h"
 #include "document/sqlbackend/auxiliarybitmaps.h"
 #include "document/sqlbackend/sqlbackendtest.h"
-#include "foundation/myexception.h"
+#include "foundation/errors/myexception.h"
 #include "imaging/engine.h"
 
 #include <gtest/gtest.h>

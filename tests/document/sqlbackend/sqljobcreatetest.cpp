@@ -3,7 +3,7 @@
 
 #include "document/sqlbackend/sqljobcreate.h"
 #include "document/sqlbackend/sqllifecycletest.h"
-#include "foundation/myexception.h"
+#include "foundation/errors/myexception.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "document/documentbitmaps.h"
 #include "document/sqlbackend/sqllifecycletest.h"
-#include "foundation/graphic.h"
-#include "foundation/graphicelements.h"
+#include "foundation/graphics/graphic.h"
+#include "foundation/graphics/graphicelements.h"
 #include "imaging/engine.h"
 
 #include <gtest/gtest.h>

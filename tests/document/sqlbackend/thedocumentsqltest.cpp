@@ -8,9 +8,9 @@
 #include "document/sqlbackend/sqlbackendregistration.h"
 #include "document/sqlbackend/sqlbackendtest.h"
 #include "document/sqlbackend/sqlidlework.h"
-#include "foundation/base64.h"
-#include "foundation/md5.h"
-#include "foundation/myexception.h"
+#include "foundation/archive/base64.h"
+#include "foundation/archive/md5.h"
+#include "foundation/errors/myexception.h"
 #include "oleauto/bstr.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,19 @@
 # One helper per target kind, so that the standard, the warnings and test discovery are set once.
 
+# Off by default so that a newer compiler's new warning does not stop someone's build; the
+# test script turns it on, so no warning gets past a test run.
+option(BREVANTO_WERROR "Treat every compiler warning as an error" OFF)
+
 function(brevanto_set_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(BREVANTO_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # brevanto_add_library(<name> SOURCES ... [DEPENDS ...] [PUBLIC_INCLUDE <dir>])
 # A static library for one source folder. Everything includes module-qualified paths
-# relative to the source root ("foundation/archive.h") or, for the platform layer, relative
+# relative to the source root ("foundation/archive/archive.h") or, for the platform layer, relative
 # to platform/ ("storage/compoundfile.h").
 function(brevanto_add_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
@@ -22,7 +29,9 @@ function(brevanto_add_library name)
 endfunction()
 
 # brevanto_add_test(<name> SOURCES ... [DEPENDS ...])
-# A GoogleTest program whose cases CTest discovers one by one.
+# A GoogleTest program whose cases CTest discovers one by one. The CTest names leave out the
+# printed parameter values: a value GoogleTest cannot print shows its bytes, pointers among
+# them, and the names would change from build to build; a table gives its cases names instead.
 function(brevanto_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -32,6 +41,7 @@ function(brevanto_add_test name)
   brevanto_set_warnings(${name})
   gtest_discover_tests(${name}
     TEST_PREFIX "${name}."
+    NO_PRETTY_VALUES
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -1,6 +1,6 @@
 #include "document/designs.h"
 
-#include "foundation/imagepaths.h"
+#include "foundation/files/imagepaths.h"
 
 void CDesigns::SetDatabaseSource()
 {

@@ -4,7 +4,7 @@
 #include "document/details/detailsvalues.h"
 #include "document/details/detailtokens.h"
 #include "document/details/detailvalue.h"
-#include "foundation/fieldtext.h"
+#include "foundation/text/fieldtext.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "com/classregistry.h"
 #include "document/documentlog.h"
 #include "document/documentsettings.h"
-#include "foundation/capturedexception.h"
-#include "foundation/myexception.h"
+#include "foundation/errors/capturedexception.h"
+#include "foundation/errors/myexception.h"
 
 #include <QDir>
 #include <QFile>

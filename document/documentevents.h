@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/eventbus.h"
-#include "foundation/objectid.h"
+#include "foundation/events/eventbus.h"
+#include "foundation/archive/objectid.h"
 
 #include <QList>
 #include <QString>

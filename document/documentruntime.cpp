@@ -1,8 +1,8 @@
 #include "document/documentruntime.h"
 
 #include "document/documentruntime_p.h"
-#include "foundation/leadinginteger.h"
-#include "foundation/randomnumbers.h"
+#include "foundation/text/leadinginteger.h"
+#include "foundation/files/randomnumbers.h"
 
 #include <QRegularExpression>
 

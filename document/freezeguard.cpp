@@ -2,7 +2,7 @@
 
 #include "document/documentlog.h"
 #include "document/thedocumentimpl.h"
-#include "foundation/capturedexception.h"
+#include "foundation/errors/capturedexception.h"
 
 CFreezeGuard::CFreezeGuard(CTheDocumentImpl* backEnd, std::int32_t mode, bool armed)
     : m_backEnd(backEnd)

@@ -1,6 +1,6 @@
 #include "document/graphicid.h"
 
-#include "foundation/md5.h"
+#include "foundation/archive/md5.h"
 
 #include <QtEndian>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/graphic.h"
+#include "foundation/graphics/graphic.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/graphic.h"
+#include "foundation/graphics/graphic.h"
 #include "oleauto/variantvalue.h"
 
 // The graphic's picture as the object that the info sources hand out in image mode: the

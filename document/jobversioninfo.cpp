@@ -2,8 +2,8 @@
 
 #include "document/fileversioninfo.h"
 #include "document/programbuild.h"
-#include "foundation/archive.h"
-#include "foundation/usernames.h"
+#include "foundation/archive/archive.h"
+#include "foundation/text/usernames.h"
 #include "oleauto/date.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"

@@ -1,7 +1,7 @@
 #include "document/programbuild.h"
 
 #include "document/buildinfo.h"
-#include "foundation/md5.h"
+#include "foundation/archive/md5.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "document/filecommandhost.h"
 #include "document/sql/mysqllibrary.h"
 #include "document/thedocumentimpl.h"
-#include "foundation/capturedexception.h"
+#include "foundation/errors/capturedexception.h"
 
 #include <utility>
 

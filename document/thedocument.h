@@ -5,8 +5,8 @@
 #include "document/thedocumentimpl.h"
 #include "document/undoentry.h"
 #include "document/undoring.h"
-#include "foundation/eventbus.h"
-#include "foundation/objectid.h"
+#include "foundation/events/eventbus.h"
+#include "foundation/archive/objectid.h"
 
 #include <QObject>
 #include <QString>

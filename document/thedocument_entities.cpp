@@ -8,7 +8,7 @@
 #include "document/details/detailsvalues.h"
 #include "document/lookupsubjectquery.h"
 #include "document/thedocumentimpl.h"
-#include "foundation/graphic.h"
+#include "foundation/graphics/graphic.h"
 
 const DetailFieldSet& CTheDocument::GetDetailFieldSet()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/heightsettings.h"
-#include "foundation/objectid.h"
+#include "foundation/archive/objectid.h"
 #include "oleauto/variantvalue.h"
 #include "orders/orderitemidentifyiterator.h"
 

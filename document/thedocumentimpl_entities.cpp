@@ -9,9 +9,9 @@
 #include "document/details/details.h"
 #include "document/graphicid.h"
 #include "document/lookupsubjectquery.h"
-#include "foundation/graphicelements.h"
-#include "foundation/graphicscache.h"
-#include "foundation/vectordrawing.h"
+#include "foundation/graphics/graphicelements.h"
+#include "foundation/graphics/graphicscache.h"
+#include "foundation/graphics/vectordrawing.h"
 #include "storage/comptr.h"
 #include "storage/filetime.h"
 

@@ -2,11 +2,11 @@
 
 #include "document/thedocumentimpl.h"
 
-#include "foundation/datetext.h"
-#include "foundation/fieldtext.h"
-#include "foundation/leadinginteger.h"
-#include "foundation/oledatetime.h"
-#include "foundation/pathtext.h"
+#include "foundation/text/datetext.h"
+#include "foundation/text/fieldtext.h"
+#include "foundation/text/leadinginteger.h"
+#include "foundation/text/oledatetime.h"
+#include "foundation/files/pathtext.h"
 #include "oleauto/date.h"
 
 namespace {

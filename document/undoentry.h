@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/objectid.h"
+#include "foundation/archive/objectid.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "shell/filegraphicopendlg.h"
 
-#include "foundation/graphicssettings.h"
+#include "foundation/graphics/graphicssettings.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 

@@ -1,7 +1,7 @@
 // Throughput of the record encoding through a growable memory archive: one million records
 // of a text and a VARIANT written and read back, as settings and clipboard blobs are built.
 
-#include "foundation/archivememory.h"
+#include "foundation/archive/archivememory.h"
 #include "oleauto/variant.h"
 
 #include <benchmark/benchmark.h>

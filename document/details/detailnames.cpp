@@ -4,7 +4,7 @@
 #include "document/details/detailsvalues.h"
 #include "document/details/detailvalue.h"
 #include "document/details/documentdetailslog.h"
-#include "foundation/capturedexception.h"
+#include "foundation/errors/capturedexception.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "document/details/details.h"
 
 #include "document/details/detailtokens.h"
-#include "foundation/archive.h"
+#include "foundation/archive/archive.h"
 #include "oleauto/variantvalue.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "document/details/detailstags.h"
 
-#include "foundation/archive.h"
+#include "foundation/archive/archive.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 
 #include "document/details/detailsvalues_p.h"
 #include "document/details/internalerror.h"
-#include "foundation/archive.h"
+#include "foundation/archive/archive.h"
 
 #include <cstdint>
 #include <iterator>

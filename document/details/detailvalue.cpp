@@ -1,7 +1,7 @@
 #include "document/details/detailvalue.h"
 
 #include "document/details/detailsfields.h"
-#include "foundation/datetext.h"
+#include "foundation/text/datetext.h"
 #include "oleauto/bstr.h"
 #include "oleauto/changetype.h"
 

@@ -2,8 +2,8 @@
 
 #include "codepage/codepage.h"
 #include "document/details/bugdialog.h"
-#include "foundation/messagepresenter.h"
-#include "foundation/sourceplace.h"
+#include "foundation/errors/messagepresenter.h"
+#include "foundation/errors/sourceplace.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 

@@ -1,9 +1,9 @@
 #include "document/details/itemrecord.h"
 
 #include "codepage/codepage.h"
-#include "foundation/archive.h"
-#include "foundation/base64.h"
-#include "foundation/md5.h"
+#include "foundation/archive/archive.h"
+#include "foundation/archive/base64.h"
+#include "foundation/archive/md5.h"
 
 #include <array>
 #include <cstdint>

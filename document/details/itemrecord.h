@@ -2,8 +2,8 @@
 
 #include "document/details/details.h"
 #include "document/details/detailsvalues.h"
-#include "foundation/createdstamp.h"
-#include "foundation/objectid.h"
+#include "foundation/records/createdstamp.h"
+#include "foundation/archive/objectid.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "document/details/itemslist.h"
 
-#include "foundation/archive.h"
-#include "foundation/myexception.h"
+#include "foundation/archive/archive.h"
+#include "foundation/errors/myexception.h"
 #include "oleauto/variantvalue.h"
 
 #include <cstdint>

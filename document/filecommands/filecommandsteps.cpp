@@ -2,8 +2,8 @@
 
 #include "document/filecommands/filecommandtexts.h"
 #include "document/jobpaths.h"
-#include "foundation/messagepresenter.h"
-#include "foundation/pathtext.h"
+#include "foundation/errors/messagepresenter.h"
+#include "foundation/files/pathtext.h"
 
 #include <QDir>
 

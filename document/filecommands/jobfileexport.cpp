@@ -1,6 +1,6 @@
 #include "document/filecommands/jobfileexport.h"
 
-#include "foundation/myexception.h"
+#include "foundation/errors/myexception.h"
 #include "win/hresult.h"
 
 #include <utility>

@@ -9,9 +9,9 @@
 #include "document/jobpaths.h"
 #include "document/sqljobchooser.h"
 #include "document/thedocumentimpl.h"
-#include "foundation/errorbox.h"
-#include "foundation/messagepresenter.h"
-#include "foundation/myexception.h"
+#include "foundation/errors/errorbox.h"
+#include "foundation/errors/messagepresenter.h"
+#include "foundation/errors/myexception.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 

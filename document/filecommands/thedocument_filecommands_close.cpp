@@ -9,8 +9,8 @@
 #include "document/jobfile/jobfiledialogs.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "document/thedocumentimpl.h"
-#include "foundation/messagepresenter.h"
-#include "foundation/myexception.h"
+#include "foundation/errors/messagepresenter.h"
+#include "foundation/errors/myexception.h"
 
 void CTheDocument::OnFileClose()
 {

@@ -2,8 +2,8 @@
 
 #include "document/jobfile/jobfilelog.h"
 #include "document/jobfile/recordfields.h"
-#include "foundation/archivememory.h"
-#include "foundation/capturedexception.h"
+#include "foundation/archive/archivememory.h"
+#include "foundation/errors/capturedexception.h"
 #include "registry/profile.h"
 
 #include <QByteArray>

@@ -4,8 +4,8 @@
 #include "document/jobfile/thedocumentqzh.h"
 
 #include "document/jobfile/jobfilestorage.h"
-#include "foundation/archivestream.h"
-#include "foundation/myexception.h"
+#include "foundation/archive/archivestream.h"
+#include "foundation/errors/myexception.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/waitcursor.h"
+#include "foundation/events/waitcursor.h"
 #include "shell/busyapp.h"
 
 #include <QString>

@@ -2,8 +2,8 @@
 
 #include "document/jobfile/jobfiledialogs_p.h"
 #include "document/jobfile/jobfilesettings.h"
-#include "foundation/messagepresenter.h"
-#include "foundation/pathtext.h"
+#include "foundation/errors/messagepresenter.h"
+#include "foundation/files/pathtext.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 

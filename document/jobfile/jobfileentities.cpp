@@ -1,6 +1,6 @@
 #include "document/jobfile/jobfileentities.h"
 
-#include "foundation/myexception.h"
+#include "foundation/errors/myexception.h"
 #include "win/hresult.h"
 
 const JobFileObjectRecord& JobFileObjectList::Get(const CObjectID& id) const

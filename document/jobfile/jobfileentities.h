@@ -3,9 +3,9 @@
 #include "document/detailfieldset.h"
 #include "document/details/detailsvalues.h"
 #include "document/details/itemslist.h"
-#include "foundation/graphicscache.h"
-#include "foundation/graphicslist.h"
-#include "foundation/objectid.h"
+#include "foundation/graphics/graphicscache.h"
+#include "foundation/graphics/graphicslist.h"
+#include "foundation/archive/objectid.h"
 
 #include <QString>
 

@@ -5,10 +5,10 @@
 #include "document/documentbitmaps.h"
 #include "document/graphicid.h"
 #include "document/jobfile/jobfilestorage.h"
-#include "foundation/archive.h"
-#include "foundation/archivestream.h"
-#include "foundation/memorystreams.h"
-#include "foundation/vectordrawing.h"
+#include "foundation/archive/archive.h"
+#include "foundation/archive/archivestream.h"
+#include "foundation/archive/memorystreams.h"
+#include "foundation/graphics/vectordrawing.h"
 #include "storage/comptr.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #include "document/jobfile/offer.h"
 
 #include "document/jobfile/recordfields.h"
-#include "foundation/archive.h"
+#include "foundation/archive/archive.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "document/jobfile/recordfields.h"
 #include "document/jobversioninfo.h"
-#include "foundation/archive.h"
-#include "foundation/myexception.h"
+#include "foundation/archive/archive.h"
+#include "foundation/errors/myexception.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 

@@ -2,7 +2,7 @@
 
 #include "document/heightsettings.h"
 #include "document/jobfile/aspectratios.h"
-#include "foundation/objectid.h"
+#include "foundation/archive/objectid.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "document/jobfile/recordfields.h"
 
-#include "foundation/archive.h"
+#include "foundation/archive/archive.h"
 
 #include <cstdint>
 

@@ -5,8 +5,8 @@
 #include "document/documentevents.h"
 #include "document/documentruntime.h"
 #include "document/thedocument.h"
-#include "foundation/base64.h"
-#include "foundation/pathtext.h"
+#include "foundation/archive/base64.h"
+#include "foundation/files/pathtext.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 

@@ -5,8 +5,8 @@
 #include "document/entityevents.h"
 #include "document/jobfile/jobfilegraphics.h"
 #include "document/thedocument.h"
-#include "foundation/myexception.h"
-#include "foundation/pathtext.h"
+#include "foundation/errors/myexception.h"
+#include "foundation/files/pathtext.h"
 #include "win/hresult.h"
 
 const DetailFieldSet& CTheDocumentQZH::GetDetailFieldSet()

@@ -2,7 +2,7 @@
 
 #include "document/jobfile/thedocumentqzh_orders.h"
 
-#include "foundation/myexception.h"
+#include "foundation/errors/myexception.h"
 #include "orders/preordercounters.h"
 
 #include <utility>

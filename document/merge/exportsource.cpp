@@ -4,7 +4,7 @@
 #include "document/details/detailsvalues.h"
 #include "document/sqlbackend/thedocumentsql.h"
 #include "document/thedocument.h"
-#include "foundation/myexception.h"
+#include "foundation/errors/myexception.h"
 #include "win/hresult.h"
 
 #include <string>

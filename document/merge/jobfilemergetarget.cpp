@@ -1,8 +1,8 @@
 #include "document/merge/jobfilemergetarget.h"
 
 #include "document/jobfile/thedocumentqzh.h"
-#include "foundation/myexception.h"
-#include "foundation/randomnumbers.h"
+#include "foundation/errors/myexception.h"
+#include "foundation/files/randomnumbers.h"
 #include "win/hresult.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "document/details/details.h"
 #include "document/jobfile/thedocumentqzh.h"
-#include "foundation/archivestream.h"
+#include "foundation/archive/archivestream.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/eventbus.h"
+#include "foundation/events/eventbus.h"
 
 // The events of one transfer between jobs, fired on the target document. Every
 // MergeBeginEvent is matched by one MergeEndEvent, also when the transfer fails, so that

@@ -11,7 +11,7 @@
 #include "document/merge/mergedata.h"
 #include "document/merge/mergedetailvalues.h"
 #include "document/merge/mergeevents.h"
-#include "foundation/myexception.h"
+#include "foundation/errors/myexception.h"
 #include "win/hresult.h"
 
 namespace {

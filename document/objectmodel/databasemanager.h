@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/objectmodel/halvendrix.h"
-#include "foundation/objectid.h"
+#include "foundation/archive/objectid.h"
 
 #include <QObject>
 #include <QString>

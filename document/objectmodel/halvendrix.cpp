@@ -3,7 +3,7 @@
 #include "document/objectmodel/databasemanager.h"
 #include "document/thedocument.h"
 #include "document/objectmodel/objectmodellog.h"
-#include "foundation/myexception.h"
+#include "foundation/errors/myexception.h"
 #include "win/hresult.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/objectmodel/databaseobject.h"
-#include "foundation/objectid.h"
+#include "foundation/archive/objectid.h"
 
 #include <cstdint>
 

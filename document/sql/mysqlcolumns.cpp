@@ -2,7 +2,7 @@
 
 #include "document/sql/sqlnumbers_p.h"
 #include "document/sql/sqlvalue_p.h"
-#include "foundation/leadinginteger.h"
+#include "foundation/text/leadinginteger.h"
 #include "oleauto/decimal.h"
 
 #include <QLocale>

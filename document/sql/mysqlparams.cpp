@@ -3,7 +3,7 @@
 #include "codepage/codepage.h"
 #include "document/sql/mysqlerror_p.h"
 #include "document/sql/sqlvalue_p.h"
-#include "foundation/myexception.h"
+#include "foundation/errors/myexception.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #include "document/sql/mysqlqueryresult_p.h"
 
 #include "document/sql/mysqlerror_p.h"
-#include "foundation/myexception.h"
+#include "foundation/errors/myexception.h"
 
 namespace sql {
 

@@ -1,8 +1,8 @@
 #include "document/sql/schemaversion.h"
 
 #include "document/sql/sqllog.h"
-#include "foundation/capturedexception.h"
-#include "foundation/leadinginteger.h"
+#include "foundation/errors/capturedexception.h"
+#include "foundation/text/leadinginteger.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 

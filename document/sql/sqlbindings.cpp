@@ -1,7 +1,7 @@
 #include "document/sql/sqlbindings_p.h"
 
 #include "document/sql/sqlvalue_p.h"
-#include "foundation/myexception.h"
+#include "foundation/errors/myexception.h"
 
 namespace sql {
 

@@ -1,7 +1,7 @@
 #include "document/sql/sqlitestatement_p.h"
 
 #include "document/sql/sqlvalue_p.h"
-#include "foundation/myexception.h"
+#include "foundation/errors/myexception.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
 #include "document/sql/sqlmessage.h"
 
-#include "foundation/messagepresenter.h"
+#include "foundation/errors/messagepresenter.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #include "document/sql/sqlnumbers_p.h"
 
-#include "foundation/numbertext.h"
+#include "foundation/text/numbertext.h"
 
 #include <QLocale>
 #include <QString>

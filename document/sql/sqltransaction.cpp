@@ -2,7 +2,7 @@
 
 #include "document/sql/sqllog.h"
 #include "document/sql/sqlserver.h"
-#include "foundation/capturedexception.h"
+#include "foundation/errors/capturedexception.h"
 
 namespace sql {
 

@@ -2,7 +2,7 @@
 
 #include "com/classregistry.h"
 #include "com/errorinfo.h"
-#include "foundation/myexception.h"
+#include "foundation/errors/myexception.h"
 
 namespace {
 

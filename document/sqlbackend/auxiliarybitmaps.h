@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/memorystreams.h"
+#include "foundation/archive/memorystreams.h"
 #include "imaging/interfaces.h"
 #include "storage/comptr.h"
 

@@ -3,9 +3,9 @@
 #include "document/detailfieldset.h"
 #include "document/details/detailsvalues.h"
 #include "document/sql/sqlserver.h"
-#include "foundation/graphic.h"
-#include "foundation/graphicscache.h"
-#include "foundation/objectid.h"
+#include "foundation/graphics/graphic.h"
+#include "foundation/graphics/graphicscache.h"
+#include "foundation/archive/objectid.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "document/sqlbackend/sqlfinddialogs.h"
 
 #include "document/sqlbackend/sqlconnection.h"
-#include "foundation/errorbox.h"
+#include "foundation/errors/errorbox.h"
 #include "shell/controls/dialogitem.h"
 #include "shell/controls/dialogunits.h"
 #include "shell/controls/nmhdr.h"

@@ -3,7 +3,7 @@
 #include "document/sql/sqlvalue.h"
 #include "document/sqlbackend/sqlconnection.h"
 #include "document/sqlbackend/sqlscope.h"
-#include "foundation/pathtext.h"
+#include "foundation/files/pathtext.h"
 
 #include <QFileInfo>
 

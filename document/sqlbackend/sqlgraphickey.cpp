@@ -1,10 +1,10 @@
 #include "document/sqlbackend/sqlgraphickey.h"
 
 #include "com/dualcomobject.h"
-#include "foundation/base64.h"
-#include "foundation/graphic.h"
-#include "foundation/md5.h"
-#include "foundation/memorystreams.h"
+#include "foundation/archive/base64.h"
+#include "foundation/graphics/graphic.h"
+#include "foundation/archive/md5.h"
+#include "foundation/archive/memorystreams.h"
 #include "imaging/rasterline.h"
 #include "oleauto/bstr.h"
 

@@ -2,7 +2,7 @@
 #include "document/sqlbackend/sqlidlework_p.h"
 
 #include "document/sqlbackend/thedocumentsql.h"
-#include "foundation/errorbox.h"
+#include "foundation/errors/errorbox.h"
 
 #include <QTimer>
 

@@ -3,10 +3,10 @@
 #include "document/documentruntime.h"
 #include "document/sql/auxiliarystore.h"
 #include "document/sqlbackend/jobtokens.h"
-#include "foundation/base64.h"
-#include "foundation/myexception.h"
-#include "foundation/pathtext.h"
-#include "foundation/randomnumbers.h"
+#include "foundation/archive/base64.h"
+#include "foundation/errors/myexception.h"
+#include "foundation/files/pathtext.h"
+#include "foundation/files/randomnumbers.h"
 #include "oleauto/bstr.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/eventbus.h"
+#include "foundation/events/eventbus.h"
 
 // The events of refreshing the open SQL job, fired on the document's event source in this
 // order. A sink that cannot let the job's cached data go now sets Refused on the first one,

@@ -6,9 +6,9 @@
 #include "document/sqlbackend/sqlbackendlog.h"
 #include "document/sqlbackend/sqljobpath.h"
 #include "document/thedocument.h"
-#include "foundation/base64.h"
-#include "foundation/capturedexception.h"
-#include "foundation/md5.h"
+#include "foundation/archive/base64.h"
+#include "foundation/errors/capturedexception.h"
+#include "foundation/archive/md5.h"
 
 #include <array>
 #include <utility>

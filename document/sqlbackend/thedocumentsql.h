@@ -7,8 +7,8 @@
 #include "document/sqlbackend/sqlentitycache.h"
 #include "document/sqlbackend/sqlfolderlists.h"
 #include "document/thedocumentimpl.h"
-#include "foundation/eventbus.h"
-#include "foundation/objectid.h"
+#include "foundation/events/eventbus.h"
+#include "foundation/archive/objectid.h"
 
 #include <QString>
 

@@ -6,10 +6,10 @@
 
 #include "document/documentbitmaps.h"
 #include "document/sqlbackend/sqlgraphickey.h"
-#include "foundation/graphic.h"
-#include "foundation/memorystreams.h"
-#include "foundation/myexception.h"
-#include "foundation/pathtext.h"
+#include "foundation/graphics/graphic.h"
+#include "foundation/archive/memorystreams.h"
+#include "foundation/errors/myexception.h"
+#include "foundation/files/pathtext.h"
 
 #include <optional>
 

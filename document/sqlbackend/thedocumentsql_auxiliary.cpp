@@ -7,8 +7,8 @@
 #include "document/sqlbackend/jobtokens.h"
 #include "document/sqlbackend/sqlscope.h"
 #include "document/thedocument.h"
-#include "foundation/filesystem.h"
-#include "foundation/pathtext.h"
+#include "foundation/files/filesystem.h"
+#include "foundation/files/pathtext.h"
 #include "oleauto/bstr.h"
 
 #include <QFile>

@@ -5,11 +5,11 @@
 
 #include "document/sql/sqltransaction.h"
 #include "document/sqlbackend/sqlbackendlog.h"
-#include "foundation/base64.h"
-#include "foundation/capturedexception.h"
-#include "foundation/colormanagementsettings.h"
-#include "foundation/md5.h"
-#include "foundation/messagepresenter.h"
+#include "foundation/archive/base64.h"
+#include "foundation/errors/capturedexception.h"
+#include "foundation/graphics/colormanagementsettings.h"
+#include "foundation/archive/md5.h"
+#include "foundation/errors/messagepresenter.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 

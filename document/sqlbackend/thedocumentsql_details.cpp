@@ -4,8 +4,8 @@
 
 #include "com/classregistry.h"
 #include "document/details/detailvalue.h"
-#include "foundation/graphic.h"
-#include "foundation/myexception.h"
+#include "foundation/graphics/graphic.h"
+#include "foundation/errors/myexception.h"
 #include "shell/controls/gridcellvalue.h"
 
 #include <string>

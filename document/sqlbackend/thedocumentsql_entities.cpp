@@ -11,7 +11,7 @@
 #include "document/lookupsubjectquery.h"
 #include "document/sqlbackend/sqlscope.h"
 #include "document/thedocument.h"
-#include "foundation/pathtext.h"
+#include "foundation/files/pathtext.h"
 
 #include <QFileInfo>
 

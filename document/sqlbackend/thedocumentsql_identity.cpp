@@ -10,9 +10,9 @@
 #include "document/sqlbackend/sqlfinddialogs.h"
 #include "document/sqlbackend/sqljobpath.h"
 #include "document/thedocument.h"
-#include "foundation/applicationevents.h"
-#include "foundation/errorbox.h"
-#include "foundation/myexception.h"
+#include "foundation/events/applicationevents.h"
+#include "foundation/errors/errorbox.h"
+#include "foundation/errors/myexception.h"
 #include "shell/barcodeevents.h"
 
 #include <typeinfo>

@@ -14,11 +14,11 @@
 #include "document/sqlbackend/sqlrefreshevents.h"
 #include "document/sqlbackend/sqlscope.h"
 #include "document/thedocument.h"
-#include "foundation/capturedexception.h"
-#include "foundation/imagepaths.h"
-#include "foundation/messagepresenter.h"
-#include "foundation/myexception.h"
-#include "foundation/waitcursor.h"
+#include "foundation/errors/capturedexception.h"
+#include "foundation/files/imagepaths.h"
+#include "foundation/errors/messagepresenter.h"
+#include "foundation/errors/myexception.h"
+#include "foundation/events/waitcursor.h"
 
 #include <QFile>
 #include <QFileInfo>

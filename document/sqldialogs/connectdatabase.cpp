@@ -5,7 +5,7 @@
 #include "document/sql/sqlsettings.h"
 #include "document/sqldialogs/sqlconnectdlg.h"
 #include "document/sqldialogs/sqlhostname.h"
-#include "foundation/messagepresenter.h"
+#include "foundation/errors/messagepresenter.h"
 
 #include <QDialog>
 

@@ -3,7 +3,7 @@
 #include "document/sqldialogs/sqljobselectdlg.h"
 
 #include "document/sql/sqlserver.h"
-#include "foundation/errorbox.h"
+#include "foundation/errors/errorbox.h"
 #include "shell/controls/nmhdr.h"
 #include "shell/controls/picklist.h"
 

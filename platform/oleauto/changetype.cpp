@@ -16,7 +16,7 @@ namespace {
 
 using oleauto::detail::ParsedNumber;
 using oleauto::detail::U128;
-using Int128 = __int128;
+using oleauto::detail::Int128;
 
 // How a source value takes part in a conversion.
 enum class Kind { Empty, Integer, Bool, Float, Currency, Decimal, Text, Other };

@@ -13,7 +13,7 @@ HRESULT CurrencyFromParsed(const ParsedNumber& number, CY* result)
     U128 magnitude = 0;
     if (!RoundScaled(number, 4, limit, &magnitude))
         return DISP_E_OVERFLOW;
-    const __int128 value = number.negative ? -static_cast<__int128>(magnitude) : static_cast<__int128>(magnitude);
+    const Int128 value = number.negative ? -static_cast<Int128>(magnitude) : static_cast<Int128>(magnitude);
     *result = CY{static_cast<std::int64_t>(value)};
     return S_OK;
 }
@@ -22,20 +22,22 @@ HRESULT CurrencyFromParsed(const ParsedNumber& number, CY* result)
 
 namespace {
 
+using oleauto::detail::Int128;
+
 constexpr std::int64_t kUnit = 10000;
 
-HRESULT CurrencyFromInteger(__int128 value, CY* result)
+HRESULT CurrencyFromInteger(Int128 value, CY* result)
 {
     if (!result)
         return E_INVALIDARG;
-    const __int128 scaled = value * kUnit;
+    const Int128 scaled = value * kUnit;
     if (scaled < std::numeric_limits<std::int64_t>::min() || scaled > std::numeric_limits<std::int64_t>::max())
         return DISP_E_OVERFLOW;
     *result = CY{static_cast<std::int64_t>(scaled)};
     return S_OK;
 }
 
-HRESULT IntegerFromCurrency(CY value, __int128 lowest, __int128 highest, __int128* result)
+HRESULT IntegerFromCurrency(CY value, Int128 lowest, Int128 highest, Int128* result)
 {
     using namespace oleauto::detail;
     const ParsedNumber number = ToParsed(value);
@@ -43,7 +45,7 @@ HRESULT IntegerFromCurrency(CY value, __int128 lowest, __int128 highest, __int12
     U128 magnitude = 0;
     if (!RoundScaled(number, 0, limit, &magnitude))
         return DISP_E_OVERFLOW;
-    *result = number.negative ? -static_cast<__int128>(magnitude) : static_cast<__int128>(magnitude);
+    *result = number.negative ? -static_cast<Int128>(magnitude) : static_cast<Int128>(magnitude);
     return S_OK;
 }
 
@@ -66,7 +68,7 @@ HRESULT VarBstrFromCy(CY cyIn, const QLocale& locale, BSTR* pbstrOut)
     if (!pbstrOut)
         return E_INVALIDARG;
     const bool negative = cyIn.int64 < 0;
-    const U128 magnitude = negative ? U128{0} - static_cast<U128>(static_cast<__int128>(cyIn.int64))
+    const U128 magnitude = negative ? U128{0} - static_cast<U128>(static_cast<Int128>(cyIn.int64))
                                     : static_cast<U128>(cyIn.int64);
     *pbstrOut = oleauto::AllocBstr(FormatScaled(magnitude, 4, negative, locale));
     return *pbstrOut ? S_OK : E_OUTOFMEMORY;
@@ -101,7 +103,7 @@ HRESULT VarI4FromCy(CY cyIn, std::int32_t* plOut)
 {
     if (!plOut)
         return E_INVALIDARG;
-    __int128 value = 0;
+    Int128 value = 0;
     const HRESULT hr = IntegerFromCurrency(cyIn, std::numeric_limits<std::int32_t>::min(),
                                            std::numeric_limits<std::int32_t>::max(), &value);
     if (SUCCEEDED(hr))
@@ -113,7 +115,7 @@ HRESULT VarI8FromCy(CY cyIn, std::int64_t* pi64Out)
 {
     if (!pi64Out)
         return E_INVALIDARG;
-    __int128 value = 0;
+    Int128 value = 0;
     const HRESULT hr = IntegerFromCurrency(cyIn, std::numeric_limits<std::int64_t>::min(),
                                            std::numeric_limits<std::int64_t>::max(), &value);
     if (SUCCEEDED(hr))

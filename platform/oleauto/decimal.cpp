@@ -59,7 +59,7 @@ ParsedNumber ToParsed(const DECIMAL& value)
 ParsedNumber ToParsed(CY value)
 {
     const bool negative = value.int64 < 0;
-    const U128 magnitude = negative ? U128{0} - static_cast<U128>(static_cast<__int128>(value.int64))
+    const U128 magnitude = negative ? U128{0} - static_cast<U128>(static_cast<Int128>(value.int64))
                                     : static_cast<U128>(value.int64);
     return ParsedOf(magnitude, 4, negative);
 }
@@ -84,7 +84,7 @@ using namespace oleauto::detail;
 
 namespace {
 
-HRESULT IntegerFromDecimal(const DECIMAL* value, __int128 lowest, __int128 highest, __int128* result)
+HRESULT IntegerFromDecimal(const DECIMAL* value, Int128 lowest, Int128 highest, Int128* result)
 {
     if (!value || !result)
         return E_INVALIDARG;
@@ -95,11 +95,11 @@ HRESULT IntegerFromDecimal(const DECIMAL* value, __int128 lowest, __int128 highe
     U128 magnitude = 0;
     if (!RoundScaled(number, 0, limit, &magnitude))
         return DISP_E_OVERFLOW;
-    *result = number.negative ? -static_cast<__int128>(magnitude) : static_cast<__int128>(magnitude);
+    *result = number.negative ? -static_cast<Int128>(magnitude) : static_cast<Int128>(magnitude);
     return S_OK;
 }
 
-HRESULT DecimalFromInteger(__int128 value, DECIMAL* result)
+HRESULT DecimalFromInteger(Int128 value, DECIMAL* result)
 {
     if (!result)
         return E_INVALIDARG;
@@ -163,7 +163,7 @@ HRESULT VarDecFromUI8(std::uint64_t ui64In, DECIMAL* pdecOut) { return DecimalFr
 
 HRESULT VarI4FromDec(const DECIMAL* pdecIn, std::int32_t* plOut)
 {
-    __int128 value = 0;
+    Int128 value = 0;
     const HRESULT hr = IntegerFromDecimal(pdecIn, std::numeric_limits<std::int32_t>::min(),
                                           std::numeric_limits<std::int32_t>::max(), &value);
     if (SUCCEEDED(hr) && plOut)
@@ -173,7 +173,7 @@ HRESULT VarI4FromDec(const DECIMAL* pdecIn, std::int32_t* plOut)
 
 HRESULT VarI8FromDec(const DECIMAL* pdecIn, std::int64_t* pi64Out)
 {
-    __int128 value = 0;
+    Int128 value = 0;
     const HRESULT hr = IntegerFromDecimal(pdecIn, std::numeric_limits<std::int64_t>::min(),
                                           std::numeric_limits<std::int64_t>::max(), &value);
     if (SUCCEEDED(hr) && pi64Out)

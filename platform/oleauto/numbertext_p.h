@@ -3,6 +3,7 @@
 // Shared by the conversion sources only: reading and writing numbers as text the way OLE
 // Automation does, and exact rounding on decimal digit strings.
 
+#include "oleauto/int128_p.h"
 #include "oleauto/varianttypes.h"
 
 #include <QLocale>
@@ -11,8 +12,6 @@
 #include <string>
 
 namespace oleauto::detail {
-
-using U128 = unsigned __int128;
 
 // The value (-1)^negative × digits × 10^exponent, digits without leading zeros (empty for 0).
 struct ParsedNumber {

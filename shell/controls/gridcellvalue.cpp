@@ -2,7 +2,7 @@
 
 #include "shell/controls/gridtypes.h"
 
-#include "foundation/leadinginteger.h"
+#include "foundation/text/leadinginteger.h"
 #include "oleauto/changetype.h"
 
 #include <algorithm>

@@ -12,7 +12,7 @@
 #include "shell/controls/inplacelist.h"
 #include "shell/controls/virtualkeys.h"
 
-#include "foundation/oledatetime.h"
+#include "foundation/text/oledatetime.h"
 
 #include <QGuiApplication>
 #include <QStringList>

@@ -11,7 +11,7 @@
 #include "shell/controls/drawtext.h"
 #include "shell/controls/printinfo.h"
 
-#include "foundation/muldiv.h"
+#include "foundation/graphics/muldiv.h"
 
 #include "resources/stringids.h"
 #include "resources/stringtable.h"

@@ -8,7 +8,7 @@
 // cost; each cell's sort value is worked out once, when a comparison first needs it.
 #include "shell/controls/gridctrl.h"
 
-#include "foundation/waitcursor.h"
+#include "foundation/events/waitcursor.h"
 #include "shell/controls/gridcellvalue.h"
 #include "shell/controls/gridsorttext.h"
 

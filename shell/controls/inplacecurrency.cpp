@@ -1,6 +1,6 @@
 #include "shell/controls/inplacecurrency.h"
 
-#include "foundation/currencytext.h"
+#include "foundation/text/currencytext.h"
 
 CInPlaceCurrency::CInPlaceCurrency(QWidget* parent, const QRect& rect, Qt::Alignment alignment, int id, int row,
                                    int column, const COleCurrency& amount, unsigned firstKey)

@@ -2,7 +2,7 @@
 
 #include "shell/controls/inplaceeditbox.h"
 
-#include "foundation/oledatetime.h"
+#include "foundation/text/oledatetime.h"
 
 // The editor of currency cells: the amount in the user's currency format, read back as an
 // amount. A text that is no amount comes back empty.

@@ -1,6 +1,6 @@
 #include "shell/controls/inplacedate.h"
 
-#include "foundation/datetext.h"
+#include "foundation/text/datetext.h"
 
 CInPlaceDate::CInPlaceDate(QWidget* parent, const QRect& rect, Qt::Alignment alignment, int id, int row, int column,
                            const COleDateTime& date, unsigned firstKey)

@@ -2,7 +2,7 @@
 
 #include "shell/controls/inplaceeditbox.h"
 
-#include "foundation/oledatetime.h"
+#include "foundation/text/oledatetime.h"
 
 // The editor of date cells: the date in the user's short date form, read back in the
 // locale's order of day, month and year. A text that is no date comes back empty.

@@ -1,10 +1,10 @@
 #include "shell/controls/ownercellctl.h"
 
-#include "foundation/capturedexception.h"
+#include "foundation/errors/capturedexception.h"
 #include "shell/controls/controlslog.h"
 #include "shell/controls/ownercellctl_p.h"
 
-#include "foundation/myexception.h"
+#include "foundation/errors/myexception.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "shell/controls/ownerctl.h"
 
-#include "foundation/capturedexception.h"
+#include "foundation/errors/capturedexception.h"
 #include "shell/controls/controlslog.h"
 #include "shell/controls/dialogitem.h"
 #include "shell/controls/mousekeyflags.h"

@@ -4,7 +4,7 @@
 #include "shell/controls/dialogunits.h"
 #include "shell/controls/sliderpopup.h"
 
-#include "foundation/myexception.h"
+#include "foundation/errors/myexception.h"
 
 #include <QCursor>
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 
 #include "shell/controls/dialogunits.h"
 
-#include "foundation/muldiv.h"
+#include "foundation/graphics/muldiv.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #include "shell/controls/updownedit.h"
 
-#include "foundation/leadinginteger.h"
+#include "foundation/text/leadinginteger.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/eventbus.h"
+#include "foundation/events/eventbus.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/datacolumns.h"
+#include "foundation/records/datacolumns.h"
 
 #include <QString>
 

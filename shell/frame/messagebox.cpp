@@ -1,6 +1,6 @@
 #include "shell/frame/messagebox.h"
 
-#include "foundation/messagepresenter.h"
+#include "foundation/errors/messagepresenter.h"
 
 void AfxMessageBox(const QString& text, QWidget* parent)
 {

@@ -3,7 +3,7 @@
 #include "shell/frame/commandtarget.h"
 
 #include "document/jobpaths.h"
-#include "foundation/filesystem.h"
+#include "foundation/files/filesystem.h"
 #include "registry/profile.h"
 
 #include <QAction>

@@ -3,8 +3,8 @@
 #include "shell/frame/options.h"
 #include "shell/frame/windowstate.h"
 
-#include "foundation/graphicssettings.h"
-#include "foundation/masksettings.h"
+#include "foundation/graphics/graphicssettings.h"
+#include "foundation/graphics/masksettings.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "shell/frame/commandtarget.h"
 
 #include "document/filecommandhost.h"
-#include "foundation/eventbus.h"
+#include "foundation/events/eventbus.h"
 
 #include <QObject>
 #include <QSize>

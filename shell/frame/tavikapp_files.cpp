@@ -12,8 +12,8 @@
 #include "document/jobfile/jobfilesettings.h"
 #include "document/jobpaths.h"
 #include "document/thedocument.h"
-#include "foundation/errorbox.h"
-#include "foundation/pathtext.h"
+#include "foundation/errors/errorbox.h"
+#include "foundation/files/pathtext.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 

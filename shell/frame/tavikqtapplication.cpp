@@ -3,7 +3,7 @@
 #include "shell/frame/framelog.h"
 #include "shell/frame/messagebox.h"
 
-#include "foundation/capturedexception.h"
+#include "foundation/errors/capturedexception.h"
 
 #include <new>
 

@@ -3,8 +3,8 @@
 #include "com/classregistry.h"
 #include "document/documentsettings.h"
 #include "document/sql/casename.h"
-#include "foundation/memorystreams.h"
-#include "foundation/myexception.h"
+#include "foundation/archive/memorystreams.h"
+#include "foundation/errors/myexception.h"
 #include "imaging/engine.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "document/jobversioninfo.h"
 
 #include "document/programbuild.h"
-#include "foundation/archivememory.h"
-#include "foundation/usernames.h"
+#include "foundation/archive/archivememory.h"
+#include "foundation/text/usernames.h"
 #include "oleauto/date.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "testbackends.h"
 
 #include "document/documentsettings.h"
-#include "foundation/datetext.h"
-#include "foundation/myexception.h"
-#include "foundation/oledatetime.h"
+#include "foundation/text/datetext.h"
+#include "foundation/errors/myexception.h"
+#include "foundation/text/oledatetime.h"
 #include "oleauto/date.h"
 
 #include <typeindex>

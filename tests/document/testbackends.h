@@ -2,7 +2,7 @@
 
 #include "document/backendkinds.h"
 #include "document/thedocumentimpl.h"
-#include "foundation/eventbus.h"
+#include "foundation/events/eventbus.h"
 #include "oleauto/variantvalue.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/archivememory.h"
+#include "foundation/archive/archivememory.h"
 
 #include <cstdint>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "foundation/archivememory.h"
+#include "foundation/archive/archivememory.h"
 
 #include "archivebytes.h"
 #include "failureof.h"

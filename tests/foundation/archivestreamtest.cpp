@@ -1,4 +1,4 @@
-#include "foundation/archivestream.h"
+#include "foundation/archive/archivestream.h"
 
 #include "failureof.h"
 #include "storage/interfaces.h"

@@ -1,4 +1,4 @@
-#include "foundation/archive.h"
+#include "foundation/archive/archive.h"
 
 #include "archivebytes.h"
 #include "win/win32error.h"

@@ -1,6 +1,6 @@
-#include "foundation/aspectrect.h"
+#include "foundation/graphics/aspectrect.h"
 
-#include "foundation/arrangesettings.h"
+#include "foundation/files/arrangesettings.h"
 #include "platform/registry/temporarysettings.h"
 #include "registry/profile.h"
 

@@ -1,6 +1,6 @@
-#include "foundation/base64.h"
+#include "foundation/archive/base64.h"
 
-#include "foundation/md5.h"
+#include "foundation/archive/md5.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "foundation/bitmapcache.h"
+#include "foundation/graphics/bitmapcache.h"
 
 #include "testpictures.h"
 

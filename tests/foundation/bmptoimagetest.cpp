@@ -1,5 +1,5 @@
-#include "foundation/bmptoimage.h"
-#include "foundation/bmptoimage_p.h"
+#include "foundation/graphics/bmptoimage.h"
+#include "foundation/graphics/bmptoimage_p.h"
 
 #include "com/classregistry.h"
 #include "com/errorinfo.h"

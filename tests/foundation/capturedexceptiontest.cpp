@@ -1,6 +1,6 @@
-#include "foundation/capturedexception.h"
+#include "foundation/errors/capturedexception.h"
 
-#include "foundation/myexception.h"
+#include "foundation/errors/myexception.h"
 
 #include <gtest/gtest.h>
 

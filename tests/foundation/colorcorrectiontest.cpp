@@ -1,7 +1,7 @@
-#include "foundation/colorcorrection.h"
+#include "foundation/graphics/colorcorrection.h"
 
 #include "archivebytes.h"
-#include "foundation/archive.h"
+#include "foundation/archive/archive.h"
 #include "oleauto/safearray.h"
 #include "oleauto/variantvalue.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/comerrortext.h"
+#include "foundation/errors/comerrortext.h"
 
 #include "com/errorinfo.h"
 

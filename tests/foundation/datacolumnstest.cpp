@@ -1,4 +1,4 @@
-#include "foundation/datacolumns.h"
+#include "foundation/records/datacolumns.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "foundation/datetext.h"
+#include "foundation/text/datetext.h"
 
-#include "foundation/currencytext.h"
+#include "foundation/text/currencytext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "foundation/bitmapdc.h"
-#include "foundation/memdc.h"
+#include "foundation/graphics/bitmapdc.h"
+#include "foundation/graphics/memdc.h"
 
 #include "guiapplication.h"
 

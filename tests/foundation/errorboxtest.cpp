@@ -1,7 +1,7 @@
-#include "foundation/errorbox.h"
+#include "foundation/errors/errorbox.h"
 
 #include "com/errorinfo.h"
-#include "foundation/myexception.h"
+#include "foundation/errors/myexception.h"
 
 #include <QApplication>
 #include <QMessageBox>

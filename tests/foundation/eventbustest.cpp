@@ -1,4 +1,4 @@
-#include "foundation/eventbus.h"
+#include "foundation/events/eventbus.h"
 
 #include "support/categorylog.h"
 

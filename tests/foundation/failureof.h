@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/myexception.h"
+#include "foundation/errors/myexception.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
-#include "foundation/filesystem.h"
+#include "foundation/files/filesystem.h"
 
-#include "foundation/usernames.h"
+#include "foundation/text/usernames.h"
 #include "platform/registry/temporarysettings.h"
 #include "registry/regkey.h"
 #include "win/win32error.h"

@@ -1,4 +1,4 @@
-#include "foundation/folderwatcher.h"
+#include "foundation/files/folderwatcher.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "foundation/formatmessagetext.h"
+#include "foundation/errors/formatmessagetext.h"
 
-#include "foundation/myexception.h"
+#include "foundation/errors/myexception.h"
 #include "win/win32error.h"
 
 #include <gtest/gtest.h>

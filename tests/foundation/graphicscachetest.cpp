@@ -1,4 +1,4 @@
-#include "foundation/graphicscache.h"
+#include "foundation/graphics/graphicscache.h"
 
 #include "testpictures.h"
 

@@ -1,11 +1,11 @@
-#include "foundation/graphicslist.h"
+#include "foundation/graphics/graphicslist.h"
 
 #include "archivebytes.h"
 #include "failureof.h"
-#include "foundation/archive.h"
-#include "foundation/base64.h"
-#include "foundation/graphic.h"
-#include "foundation/myexception.h"
+#include "foundation/archive/archive.h"
+#include "foundation/archive/base64.h"
+#include "foundation/graphics/graphic.h"
+#include "foundation/errors/myexception.h"
 #include "testpictures.h"
 
 #include <gtest/gtest.h>

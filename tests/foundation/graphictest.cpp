@@ -1,7 +1,7 @@
-#include "foundation/graphic.h"
+#include "foundation/graphics/graphic.h"
 
-#include "foundation/md5.h"
-#include "foundation/memorystreams.h"
+#include "foundation/archive/md5.h"
+#include "foundation/archive/memorystreams.h"
 #include "testpictures.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "foundation/iccprofile.h"
+#include "foundation/graphics/iccprofile.h"
 
 #include <gtest/gtest.h>
 

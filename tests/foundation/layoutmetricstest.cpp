@@ -1,4 +1,4 @@
-#include "foundation/layoutmetrics.h"
+#include "foundation/graphics/layoutmetrics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/leadinginteger.h"
+#include "foundation/text/leadinginteger.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
-#include "foundation/masks.h"
+#include "foundation/graphics/masks.h"
 
 #include "archivebytes.h"
 #include "failureof.h"
-#include "foundation/archive.h"
-#include "foundation/myexception.h"
+#include "foundation/archive/archive.h"
+#include "foundation/errors/myexception.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "foundation/matchtable.h"
+#include "foundation/records/matchtable.h"
 
 #include "failureof.h"
-#include "foundation/archive.h"
-#include "foundation/archivememory.h"
-#include "foundation/myexception.h"
+#include "foundation/archive/archive.h"
+#include "foundation/archive/archivememory.h"
+#include "foundation/errors/myexception.h"
 
 #include <algorithm>
 #include <optional>

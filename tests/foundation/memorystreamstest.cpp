@@ -1,4 +1,4 @@
-#include "foundation/memorystreams.h"
+#include "foundation/archive/memorystreams.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "foundation/messagepresenter.h"
+#include "foundation/errors/messagepresenter.h"
 
 #include <QMessageBox>
 #include <QWidget>

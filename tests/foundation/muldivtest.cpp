@@ -1,4 +1,4 @@
-#include "foundation/muldiv.h"
+#include "foundation/graphics/muldiv.h"
 
 #include <climits>
 

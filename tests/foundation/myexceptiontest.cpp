@@ -1,4 +1,4 @@
-#include "foundation/myexception.h"
+#include "foundation/errors/myexception.h"
 
 #include "win/win32error.h"
 

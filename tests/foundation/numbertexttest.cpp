@@ -1,4 +1,4 @@
-#include "foundation/numbertext.h"
+#include "foundation/text/numbertext.h"
 
 #include <cerrno>
 

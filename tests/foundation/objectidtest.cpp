@@ -1,4 +1,4 @@
-#include "foundation/objectid.h"
+#include "foundation/archive/objectid.h"
 
 #include "archivebytes.h"
 

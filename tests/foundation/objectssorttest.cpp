@@ -1,4 +1,4 @@
-#include "foundation/objectssort.h"
+#include "foundation/records/objectssort.h"
 
 #include <gtest/gtest.h>
 

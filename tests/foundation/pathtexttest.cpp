@@ -1,4 +1,4 @@
-#include "foundation/pathtext.h"
+#include "foundation/files/pathtext.h"
 
 #include <functional>
 

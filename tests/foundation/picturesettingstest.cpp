@@ -1,5 +1,5 @@
-#include "foundation/graphicssettings.h"
-#include "foundation/masksettings.h"
+#include "foundation/graphics/graphicssettings.h"
+#include "foundation/graphics/masksettings.h"
 
 #include "platform/registry/temporarysettings.h"
 #include "registry/profile.h"

@@ -1,4 +1,4 @@
-#include "foundation/pngresource.h"
+#include "foundation/graphics/pngresource.h"
 
 #include "guiapplication.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/propertybagreg.h"
+#include "foundation/files/propertybagreg.h"
 
 #include "platform/registry/temporarysettings.h"
 #include "win/win32error.h"

@@ -1,4 +1,4 @@
-#include "foundation/qtsettings.h"
+#include "foundation/files/qtsettings.h"
 
 #include "platform/registry/temporarysettings.h"
 

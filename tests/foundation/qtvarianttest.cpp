@@ -1,4 +1,4 @@
-#include "foundation/qtvariant.h"
+#include "foundation/records/qtvariant.h"
 
 #include "oleauto/bstr.h"
 

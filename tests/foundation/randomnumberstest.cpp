@@ -1,4 +1,4 @@
-#include "foundation/randomnumbers.h"
+#include "foundation/files/randomnumbers.h"
 
 #include <set>
 

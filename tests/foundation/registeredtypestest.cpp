@@ -1,4 +1,4 @@
-#include "foundation/registeredtypes.h"
+#include "foundation/files/registeredtypes.h"
 
 #include "shell/controls/clipboardformat.h"
 

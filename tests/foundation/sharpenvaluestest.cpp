@@ -1,7 +1,7 @@
-#include "foundation/sharpenvalues.h"
+#include "foundation/graphics/sharpenvalues.h"
 
 #include "archivebytes.h"
-#include "foundation/archivememory.h"
+#include "foundation/archive/archivememory.h"
 #include "platform/registry/temporarysettings.h"
 #include "registry/profile.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/specialfieldkeys.h"
+#include "foundation/records/specialfieldkeys.h"
 
 #include <gtest/gtest.h>
 

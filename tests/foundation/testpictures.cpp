@@ -1,8 +1,8 @@
 #include "testpictures.h"
 
 #include "com/classregistry.h"
-#include "foundation/graphicelements.h"
-#include "foundation/memorystreams.h"
+#include "foundation/graphics/graphicelements.h"
+#include "foundation/archive/memorystreams.h"
 #include "imaging/engine.h"
 
 #include <QBuffer>

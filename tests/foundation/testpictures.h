@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/vectordrawing.h"
+#include "foundation/graphics/vectordrawing.h"
 #include "imaging/interfaces.h"
 #include "storage/comptr.h"
 

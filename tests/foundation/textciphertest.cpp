@@ -1,4 +1,4 @@
-#include "foundation/textcipher.h"
+#include "foundation/text/textcipher.h"
 
 #include <gtest/gtest.h>
 

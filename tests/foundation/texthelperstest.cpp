@@ -1,7 +1,7 @@
-#include "foundation/fieldtext.h"
-#include "foundation/keyvaluelist.h"
-#include "foundation/multibytetext.h"
-#include "foundation/xmltext.h"
+#include "foundation/text/fieldtext.h"
+#include "foundation/text/keyvaluelist.h"
+#include "foundation/text/multibytetext.h"
+#include "foundation/text/xmltext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "foundation/browseforfolder.h"
-#include "foundation/ddxtextint.h"
+#include "foundation/files/browseforfolder.h"
+#include "foundation/text/ddxtextint.h"
 
 #include <QApplication>
 #include <QLineEdit>

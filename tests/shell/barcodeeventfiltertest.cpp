@@ -1,7 +1,7 @@
 #include "shell/barcodeeventfilter.h"
 #include "shell/barcodeevents.h"
 
-#include "foundation/eventbus.h"
+#include "foundation/events/eventbus.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 #include "shell/filemergesetupdlg.h"
 #include "shell/modalrunner.h"
 
-#include "foundation/graphicssettings.h"
+#include "foundation/graphics/graphicssettings.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

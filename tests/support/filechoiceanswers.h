@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/messagepresenter.h"
+#include "foundation/errors/messagepresenter.h"
 
 #include <QString>
 #include <QStringList>

@@ -369,18 +369,19 @@ CREATE TABLE SubjectExtras (
     CONSTRAINT SubjectExtras_Subject FOREIGN KEY (SubjectID) REFERENCES Subjects (SubjectID) ON DELETE CASCADE
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
--- One free label per subject or family.
+-- One free label per subject or family; the id is the key, since a cluster copies rows by
+-- their primary key and refuses a table without one.
 CREATE TABLE SubjectLabels (
     SubjectID INT NOT NULL,
     Label VARCHAR(255) NULL,
-    KEY SubjectID (SubjectID),
+    PRIMARY KEY (SubjectID),
     CONSTRAINT SubjectLabels_Subject FOREIGN KEY (SubjectID) REFERENCES Subjects (SubjectID) ON DELETE CASCADE
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
 CREATE TABLE FamilyLabels (
     FamilyID INT NOT NULL,
     Label VARCHAR(255) NULL,
-    KEY FamilyID (FamilyID),
+    PRIMARY KEY (FamilyID),
     CONSTRAINT FamilyLabels_Family FOREIGN KEY (FamilyID) REFERENCES Families (FamilyID) ON DELETE CASCADE
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 

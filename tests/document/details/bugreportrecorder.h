@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/details/internalerror.h"
-#include "foundation/messagepresenter.h"
+#include "foundation/errors/messagepresenter.h"
 
 #include <QByteArray>
 #include <QString>

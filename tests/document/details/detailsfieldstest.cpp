@@ -1,9 +1,9 @@
 #include "document/details/detailsfields.h"
 
-#include "foundation/archive.h"
+#include "foundation/archive/archive.h"
 #include "foundation/archivebytes.h"
-#include "foundation/archivememory.h"
-#include "foundation/myexception.h"
+#include "foundation/archive/archivememory.h"
+#include "foundation/errors/myexception.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "document/details/detailstags.h"
 
-#include "foundation/archive.h"
+#include "foundation/archive/archive.h"
 #include "foundation/archivebytes.h"
-#include "foundation/archivememory.h"
+#include "foundation/archive/archivememory.h"
 
 #include <gtest/gtest.h>
 

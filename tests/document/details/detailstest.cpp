@@ -1,10 +1,10 @@
 #include "document/details/details.h"
 
 #include "document/details/detailvalue.h"
-#include "foundation/archive.h"
+#include "foundation/archive/archive.h"
 #include "foundation/archivebytes.h"
-#include "foundation/archivememory.h"
-#include "foundation/datetext.h"
+#include "foundation/archive/archivememory.h"
+#include "foundation/text/datetext.h"
 #include "oleauto/bstr.h"
 
 #include <QLocale>

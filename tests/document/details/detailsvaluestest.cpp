@@ -2,9 +2,9 @@
 
 #include "document/details/bugreportrecorder.h"
 #include "document/details/detailsvalues_p.h"
-#include "foundation/archive.h"
+#include "foundation/archive/archive.h"
 #include "foundation/archivebytes.h"
-#include "foundation/archivememory.h"
+#include "foundation/archive/archivememory.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -9,8 +9,8 @@
 #include "document/sql/testdatabase.h"
 #include "document/sqlbackend/sqlbackendregistration.h"
 #include "document/sqljobchooser.h"
-#include "foundation/errorbox.h"
-#include "foundation/messagepresenter.h"
+#include "foundation/errors/errorbox.h"
+#include "foundation/errors/messagepresenter.h"
 #include "support/filechoiceanswers.h"
 
 #include <QDir>
@@ -113,11 +113,10 @@ SqlFileCommandTest::~SqlFileCommandTest() = default;
 void SqlFileCommandTest::SetUp()
 {
     BREVANTO_REQUIRE_MYSQL_SERVER(server);
-    m_database = std::make_unique<sqltest::TestDatabase>(server);
+    m_database = std::make_unique<sqltest::TestDatabase>(server, sqltest::Content::JobSchema);
     ASSERT_TRUE(m_database->IsReady());
     m_connection = std::make_unique<sql::MySql>();
     ASSERT_TRUE(m_database->Connect(*m_connection));
-    sqltest::RunSqlScript(*m_connection, sqltest::JobDatabaseSchemaPath());
     ASSERT_TRUE(m_database->Connect(*GetSqlServer()));
     SetConnectedDatabaseName(m_database->Name());
     m_sqlKind = std::make_unique<SqlKind>();

@@ -8,8 +8,8 @@
 #include "document/jobfile/thedocumentqzh.h"
 #include "document/jobpaths.h"
 #include "document/sqljobchooser.h"
-#include "foundation/archivestream.h"
-#include "foundation/eventbus.h"
+#include "foundation/archive/archivestream.h"
+#include "foundation/events/eventbus.h"
 
 #include <gtest/gtest.h>
 

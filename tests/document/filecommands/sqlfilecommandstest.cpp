@@ -3,7 +3,7 @@
 #include "document/filecommands/jobfileexport.h"
 #include "document/jobpaths.h"
 #include "document/sqljobchooser.h"
-#include "foundation/myexception.h"
+#include "foundation/errors/myexception.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "jobfiletest.h"
 
 #include "document/jobfile/jobfilebusy.h"
-#include "foundation/myexception.h"
+#include "foundation/errors/myexception.h"
 #include "shell/busyapp.h"
 
 #include <QDir>

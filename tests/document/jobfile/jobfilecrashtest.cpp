@@ -2,16 +2,15 @@
 // files that open: the target holds its old content or the complete new one, and the job's
 // own file is as it was. The program takes over the calls that change files
 // (support/killpoints): armed in a child process, it dies by SIGKILL at the chosen one.
-#include "document/jobfile/jobfiledialogs.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "document/jobfile/thedocumentqzh.h"
 #include "document/newjobparameters.h"
 #include "document/thedocument.h"
+#include "foundation/errors/messagepresenter.h"
 #include "support/killpoints.h"
 #include "support/killschedule.h"
 
 #include <QByteArray>
-#include <QFileDialog>
 #include <QStringList>
 #include <QFile>
 #include <QTemporaryDir>
@@ -242,7 +241,9 @@ const JobOperation kOperations[] = {
      2, false},
     {"SaveAsOverAnExistingJob",
      [](CTheDocumentQZH& backEnd, const QString& folder) {
-         SetFileDialogPresenter([folder](QFileDialog&) { return std::optional<QStringList>(QStringList{folder + "/job.qzh"}); });
+         SetMessagePresenter([folder](const UserMessage& choice) {
+             return AnswerFileChoice(choice, QStringList{folder + "/job.qzh"});
+         });
          if (!backEnd.OpenJob(folder + "/source.qzh", 0))
              return QString();
          const QString key = backEnd.NewJobKey();

@@ -4,7 +4,7 @@
 #include "document/jobfile/jobfiledialogs.h"
 
 #include "document/jobfile/jobfilesettings.h"
-#include "foundation/messagepresenter.h"
+#include "foundation/errors/messagepresenter.h"
 #include "jobfiletest.h"
 
 #include <QCheckBox>

@@ -4,8 +4,8 @@
 #include "document/jobfile/offer.h"
 #include "document/jobfile/qzhstreams.h"
 #include "document/jobversioninfo.h"
-#include "foundation/archivememory.h"
-#include "foundation/myexception.h"
+#include "foundation/archive/archivememory.h"
+#include "foundation/errors/myexception.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 

@@ -2,8 +2,8 @@
 #include "document/jobfile/jobfilegraphics.h"
 
 #include "document/jobfile/jobfilestorage.h"
-#include "foundation/archivememory.h"
-#include "foundation/graphicelements.h"
+#include "foundation/archive/archivememory.h"
+#include "foundation/graphics/graphicelements.h"
 #include "imaging/engine.h"
 #include "storage/comptr.h"
 #include "storage/storage.h"

@@ -2,7 +2,7 @@
 #include "jobfiletest.h"
 
 #include "document/jobfile/jobfilesettings.h"
-#include "foundation/myexception.h"
+#include "foundation/errors/myexception.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 #include "storage/storage.h"

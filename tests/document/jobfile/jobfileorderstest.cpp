@@ -3,7 +3,7 @@
 #include "jobfiletest.h"
 
 #include "document/jobfile/thedocumentqzh_orders.h"
-#include "foundation/myexception.h"
+#include "foundation/errors/myexception.h"
 #include "orders/preordercounters.h"
 
 #include <functional>

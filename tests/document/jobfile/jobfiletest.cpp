@@ -3,8 +3,8 @@
 #include "document/jobfile/jobfiledialogs.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "document/jobfile/jobfilestorage.h"
-#include "foundation/archivememory.h"
-#include "foundation/messagepresenter.h"
+#include "foundation/archive/archivememory.h"
+#include "foundation/errors/messagepresenter.h"
 #include "support/filechoiceanswers.h"
 #include "storage/storage.h"
 

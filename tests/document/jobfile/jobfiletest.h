@@ -2,7 +2,7 @@
 
 #include "document/jobfile/thedocumentqzh.h"
 #include "document/thedocument.h"
-#include "foundation/eventbus.h"
+#include "foundation/events/eventbus.h"
 
 #include <gtest/gtest.h>
 

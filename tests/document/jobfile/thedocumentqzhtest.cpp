@@ -6,8 +6,8 @@
 #include "document/jobfile/jobfilesettings.h"
 #include "document/jobfile/qzhstreams.h"
 #include "document/jobselectionevents.h"
-#include "foundation/archivememory.h"
-#include "foundation/base64.h"
+#include "foundation/archive/archivememory.h"
+#include "foundation/archive/base64.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 

@@ -4,8 +4,8 @@
 #include "document/filecommands/jobfileexport.h"
 #include "document/merge/jobfileexportregistration.h"
 #include "document/sqljobchooser.h"
-#include "foundation/archivestream.h"
-#include "foundation/myexception.h"
+#include "foundation/archive/archivestream.h"
+#include "foundation/errors/myexception.h"
 #include "oleauto/bstr.h"
 
 #include <gtest/gtest.h>

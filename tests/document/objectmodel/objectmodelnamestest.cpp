@@ -4,7 +4,7 @@
 #include "document/jobfile/thedocumentqzh.h"
 #include "document/lookupsubjectquery.h"
 #include "document/thedocument.h"
-#include "foundation/eventbus.h"
+#include "foundation/events/eventbus.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "document/sql/localescope.h"
 #include "document/sql/testdatabase.h"
 #include "document/sql/valueprinter.h"
-#include "foundation/myexception.h"
+#include "foundation/errors/myexception.h"
 
 #include <gtest/gtest.h>
 

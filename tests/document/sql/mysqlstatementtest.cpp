@@ -4,7 +4,7 @@
 #include "document/sql/casename.h"
 #include "document/sql/testdatabase.h"
 #include "document/sql/valueprinter.h"
-#include "foundation/myexception.h"
+#include "foundation/errors/myexception.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,8 @@ TEST_F(Statements, AnUpdateHasNoColumnsAndCountsItsRows)
     for (int i = 0; i < 3; ++i)
         insert->BindValue(i, Value::FromInt32(i));
     insert->Execute();
-    EXPECT_EQ(Connection().LastInsertId(), 1);
+    EXPECT_EQ(Connection().LastInsertId(), Run("SELECT MIN(id) FROM t")->ScalarValue(true).ToInt64())
+        << "the id of the first row";
 
     auto update = Connection().Prepare("UPDATE t SET v=v+1 WHERE v>=?", 1);
     update->BindValue(0, Value::FromInt32(1));

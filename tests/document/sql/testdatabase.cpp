@@ -1,5 +1,6 @@
 #include "document/sql/testdatabase.h"
 
+#include "document/sql/jobdatabasepool.h"
 #include "document/sql/mysqllibrary.h"
 
 #include <QCoreApplication>
@@ -35,18 +36,23 @@ std::string Trimmed(const std::string& text)
 
 } // namespace
 
-TestDatabase::TestDatabase(const testsupport::MySqlTestServer& server)
+TestDatabase::TestDatabase(const testsupport::MySqlTestServer& server, Content content)
     : m_server(server)
-    , m_name(UniqueDatabaseName())
+    , m_content(content)
 {
     InitSqlLibrary();
-    if (!m_admin.Connect(FromStd(server.host), server.port, FromStd(server.user), FromStd(server.password), QString())) {
+    if (!ConnectToDatabase(m_admin, server, QString())) {
         ADD_FAILURE() << "cannot connect to the test server";
         return;
     }
     try {
-        m_admin.Query("CREATE DATABASE " + m_admin.QuoteIdentifier(m_name)
-                      + " CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci");
+        if (content == Content::JobSchema) {
+            m_name = TakePooledJobDatabase(server, m_admin);
+        } else {
+            m_name = UniqueDatabaseName();
+            m_admin.Query("CREATE DATABASE " + m_admin.QuoteIdentifier(m_name)
+                          + " CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci");
+        }
         m_ready = true;
     } catch (const std::exception& e) {
         ADD_FAILURE() << e.what();
@@ -58,6 +64,10 @@ TestDatabase::~TestDatabase()
     if (!m_ready)
         return;
     try {
+        if (m_content == Content::JobSchema) {
+            ReturnPooledJobDatabase(m_admin, m_name);
+            return;
+        }
         m_admin.Query("DROP DATABASE " + m_admin.QuoteIdentifier(m_name));
         // The schema script makes the auxiliary bitmap store's database beside it.
         m_admin.Query("DROP DATABASE IF EXISTS " + m_admin.QuoteIdentifier(m_name + QStringLiteral("_aux")));
@@ -68,8 +78,13 @@ TestDatabase::~TestDatabase()
 
 bool TestDatabase::Connect(sql::MySql& connection) const
 {
-    return connection.Connect(FromStd(m_server.host), m_server.port, FromStd(m_server.user),
-                              FromStd(m_server.password), m_name);
+    return ConnectToDatabase(connection, m_server, m_name);
+}
+
+bool ConnectToDatabase(sql::MySql& connection, const testsupport::MySqlTestServer& server, const QString& database)
+{
+    return connection.Connect(FromStd(server.host), server.port, FromStd(server.user), FromStd(server.password),
+                              database);
 }
 
 std::vector<std::string> SplitSqlScript(const std::string& script)
@@ -116,8 +131,13 @@ QString JobDatabaseSchemaPath()
 
 void DatabaseTest::SetUp()
 {
+    SetUpDatabase(Content::Empty);
+}
+
+void DatabaseTest::SetUpDatabase(Content content)
+{
     BREVANTO_REQUIRE_MYSQL_SERVER(server);
-    m_database = std::make_unique<TestDatabase>(server);
+    m_database = std::make_unique<TestDatabase>(server, content);
     ASSERT_TRUE(m_database->IsReady());
     m_connection = std::make_unique<sql::MySql>();
     ASSERT_TRUE(m_database->Connect(*m_connection));
@@ -134,16 +154,15 @@ std::unique_ptr<sql::Result> DatabaseTest::Run(const std::string& statement)
     return m_connection->Query(statement);
 }
 
+std::int32_t DatabaseTest::Insert(const std::string& statement)
+{
+    m_connection->Query(statement);
+    return static_cast<std::int32_t>(m_connection->LastInsertId());
+}
+
 void JobDatabaseTest::SetUp()
 {
-    DatabaseTest::SetUp();
-    if (IsSkipped() || HasFatalFailure())
-        return;
-    try {
-        RunSqlScript(Connection(), JobDatabaseSchemaPath());
-    } catch (const std::exception& e) {
-        FAIL() << e.what();
-    }
+    SetUpDatabase(Content::JobSchema);
 }
 
 } // namespace sqltest

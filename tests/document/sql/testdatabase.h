@@ -13,13 +13,22 @@
 
 namespace sqltest {
 
-// A database of its own on the test server, with a name no other test uses, so that tests
-// can run in parallel; dropped when the object goes, with the auxiliary store's database
-// that the job database schema makes beside it.
+// What a test's database holds when the test begins.
+enum class Content {
+    // Nothing: a database made for the test alone, with a name no other test uses, dropped
+    // when the test ends with the auxiliary store's database that the schema makes beside it.
+    Empty,
+    // The job database schema as its script leaves a new database: one of the pool of such
+    // databases (see jobdatabasepool.h), held for the test alone while it runs.
+    JobSchema,
+};
+
+// A database on the test server that no other test uses while this one runs, so that tests
+// can run in parallel.
 class TestDatabase {
 public:
     // Failures are reported to the running test and leave IsReady false.
-    explicit TestDatabase(const testsupport::MySqlTestServer& server);
+    explicit TestDatabase(const testsupport::MySqlTestServer& server, Content content = Content::Empty);
     ~TestDatabase();
     TestDatabase(const TestDatabase&) = delete;
     TestDatabase& operator=(const TestDatabase&) = delete;
@@ -37,8 +46,12 @@ private:
     testsupport::MySqlTestServer m_server;
     QString m_name;
     sql::MySql m_admin;
+    Content m_content;
     bool m_ready = false;
 };
+
+// Opens the connection on the database of the test server.
+bool ConnectToDatabase(sql::MySql& connection, const testsupport::MySqlTestServer& server, const QString& database);
 
 // The statements of a script as the command-line client reads them: lines beginning with
 // "--" are comments, "DELIMITER x" changes the delimiter, and a statement ends where a line
@@ -48,24 +61,29 @@ std::vector<std::string> SplitSqlScript(const std::string& script);
 void RunSqlScript(sql::Server& connection, const QString& path);
 QString JobDatabaseSchemaPath();
 
-// A test with a fresh database on the test server and a connection to it; skipped when
+// A test with an empty database on the test server and a connection to it; skipped when
 // there is no test server.
 class DatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Sets up with a database of the given content.
+    void SetUpDatabase(Content content);
 
     sql::MySql& Connection() { return *m_connection; }
     TestDatabase& Database() { return *m_database; }
     // Runs a statement that must succeed and returns its result.
     std::unique_ptr<sql::Result> Run(const std::string& statement);
+    // Runs an INSERT that must succeed and returns the id the server gave its (first) row. No
+    // test may take ids for granted: a cluster steps them by its number of nodes.
+    std::int32_t Insert(const std::string& statement);
 
 private:
     std::unique_ptr<TestDatabase> m_database;
     std::unique_ptr<sql::MySql> m_connection;
 };
 
-// The same with the job database schema loaded.
+// The same with the job database schema loaded and none but its own rows.
 class JobDatabaseTest : public DatabaseTest {
 protected:
     void SetUp() override;

@@ -7,7 +7,7 @@
 #include "document/sql/sqlmessagecapture.h"
 #include "document/sqlbackend/auxiliarybitmaps.h"
 #include "document/sqlbackend/sqlbackendtest.h"
-#include "foundation/myexception.h"
+#include "foundation/errors/myexception.h"
 #include "imaging/engine.h"
 
 #include <gtest/gtest.h>
@@ -180,9 +180,9 @@ TEST_F(AuxiliaryStoreOfAJob, AttachingOpensTheFileForReadingOnly)
 
 TEST_F(AuxiliaryStoreOfAJob, TheFileIsFoundInTheJobsFolders)
 {
-    Run("INSERT INTO Seasons (Code,Description) VALUES ('S24','../outside')");
-    Run("INSERT INTO Accounts (Code) VALUES ('A')");
-    backEnd->OpenAs(job, QStringLiteral("Spring"), 1, 0, 1);
+    const std::int32_t season = Insert("INSERT INTO Seasons (Code,Description) VALUES ('S24','../outside')");
+    const std::int32_t account = Insert("INSERT INTO Accounts (Code) VALUES ('A')");
+    backEnd->OpenAs(job, QStringLiteral("Spring"), season, 0, account);
     const QString root = folder.path();
     for (const char* sub : {"empty", "Spring", "account", "outside"})
         ASSERT_TRUE(QDir(root).mkpath(QString::fromLatin1(sub)));
@@ -200,14 +200,14 @@ TEST_F(AuxiliaryStoreOfAJob, TheFileIsFoundInTheJobsFolders)
         insert->Execute();
     };
     // A season's description that leads up stays one element of its folder.
-    addPath(0, root + QStringLiteral("/account/@<Season>"), 0, 1, 0);
-    addPath(0, root + QStringLiteral("/empty"), 1, 1, 0);
-    addPath(0, root + QStringLiteral("/@+"), 2, 1, 0);
+    addPath(0, root + QStringLiteral("/account/@<Season>"), 0, season, 0);
+    addPath(0, root + QStringLiteral("/empty"), 1, season, 0);
+    addPath(0, root + QStringLiteral("/@+"), 2, season, 0);
     addPath(1, root + QStringLiteral("/outside"), 0, 0, 0);
     EXPECT_EQ(backEnd->FindAuxiliaryFile(QStringLiteral("Spring.auxiliary")),
         root + QStringLiteral("/Spring/Spring.auxiliary"));
 
-    addPath(0, root + QStringLiteral("/account"), 5, 0, 1);
+    addPath(0, root + QStringLiteral("/account"), 5, 0, account);
     EXPECT_EQ(backEnd->FindAuxiliaryFile(QStringLiteral("Spring.auxiliary")),
         root + QStringLiteral("/account/Spring.auxiliary"))
         << "the account's folders first";

@@ -5,8 +5,8 @@
 #include "document/sqlbackend/sqlbackendtest.h"
 #include "document/sqlbackend/sqlidlework.h"
 #include "document/sqlbackend/thedocumentsql.h"
-#include "foundation/errorbox.h"
-#include "foundation/myexception.h"
+#include "foundation/errors/errorbox.h"
+#include "foundation/errors/myexception.h"
 
 #include <gtest/gtest.h>
 

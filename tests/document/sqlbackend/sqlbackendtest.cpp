@@ -28,6 +28,8 @@ void MainWindowHost::SetCaptionSuffix(const QString& jobFileName)
 
 void MainWindowHost::AddToRecentFileList(const QString&) {}
 
+void MainWindowHost::RemoveFromRecentFileList(const QString&) {}
+
 void OpenedSqlBackEnd::OpenAs(std::int32_t jobId, const QString& name, std::int32_t seasonId, std::int32_t workspaceId,
     std::int32_t accountId, std::int32_t offerId)
 {

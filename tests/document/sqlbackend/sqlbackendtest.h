@@ -5,7 +5,7 @@
 #include "document/sql/testdatabase.h"
 #include "document/sqlbackend/thedocumentsql.h"
 #include "document/thedocument.h"
-#include "foundation/eventbus.h"
+#include "foundation/events/eventbus.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +39,7 @@ public:
     QWidget* GetMainWindow() override;
     void SetCaptionSuffix(const QString& jobFileName) override;
     void AddToRecentFileList(const QString& path) override;
+    void RemoveFromRecentFileList(const QString& path) override;
 
     QMainWindow window;
 };

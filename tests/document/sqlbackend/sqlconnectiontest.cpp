@@ -137,7 +137,7 @@ TEST_F(StatementCache, TellsTheLastInsertedId)
     insert->Execute();
     insert = server->Prepare("INSERT INTO t (v) VALUES (3)", 0);
     insert->Execute();
-    EXPECT_EQ(connection->LastInsertId(), QStringLiteral("3"));
+    EXPECT_EQ(connection->LastInsertId(), Run("SELECT id FROM t WHERE v=3")->ScalarValue(true).ToQString());
 }
 
 } // namespace

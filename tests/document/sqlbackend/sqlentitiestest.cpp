@@ -4,7 +4,7 @@
 #include "document/sql/testdatabase.h"
 #include "document/sqlbackend/thedocumentsql.h"
 #include "document/thedocument.h"
-#include "foundation/eventbus.h"
+#include "foundation/events/eventbus.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // jobs, and what the user is told when the check cannot be done.
 
 #include "document/sqlbackend/sqllifecycletest.h"
-#include "foundation/colormanagementsettings.h"
+#include "foundation/graphics/colormanagementsettings.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 

@@ -3,7 +3,7 @@
 
 #include "document/sqlbackend/sqljobcreate.h"
 #include "document/sqlbackend/sqllifecycletest.h"
-#include "foundation/myexception.h"
+#include "foundation/errors/myexception.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -64,21 +65,23 @@ TEST_F(SqlLifecycleTest, NewJobGetsAKeyAGlobalIdAndTheFlagsOfANewJob)
 
 TEST_F(SqlLifecycleTest, NewJobTakesItsParametersInAnyCase)
 {
+    std::vector<std::int32_t> ids;
     for (const char* table : {"Seasons", "Workspaces", "Accounts", "Offers"})
-        Run(std::string("INSERT INTO ") + table + " (Code) VALUES ('c')");
+        ids.push_back(Insert(std::string("INSERT INTO ") + table + " (Code) VALUES ('c')"));
     const NewJobParameters parameters = Parameters({
         {"filekey", oleauto::Variant(QStringLiteral("ABCDEFGH"))},
         {"GLOBALID", oleauto::Variant(QStringLiteral("the-global-id"))},
-        {"Season", oleauto::Variant(std::int32_t{1})},
-        {"workspace", oleauto::Variant(QStringLiteral("1"))},
-        {"Account", oleauto::Variant(std::int16_t{1})},
-        {"Offer", oleauto::Variant(std::int32_t{1})},
+        {"Season", oleauto::Variant(ids[0])},
+        {"workspace", oleauto::Variant(QString::number(ids[1]))},
+        {"Account", oleauto::Variant(static_cast<std::int16_t>(ids[2]))},
+        {"Offer", oleauto::Variant(ids[3])},
         {"Active", oleauto::Variant(false)},
     });
     ASSERT_TRUE(BackEnd().NewJob(QStringLiteral("Autumn"), 0, parameters, false));
     EXPECT_EQ(Scalar("SELECT CONCAT_WS(',',JobKey,JobGID,Name,SeasonID,WorkspaceID,AccountID,OfferID,IsActive) "
                      "FROM Jobs"),
-        "ABCDEFGH,the-global-id,Autumn,1,1,1,1,0");
+        "ABCDEFGH,the-global-id,Autumn," + std::to_string(ids[0]) + "," + std::to_string(ids[1]) + ","
+            + std::to_string(ids[2]) + "," + std::to_string(ids[3]) + ",0");
     EXPECT_EQ(BackEnd().GetPathName(), QStringLiteral("SQL:Autumn:ABCDEFGH"));
 }
 
@@ -125,9 +128,12 @@ class NewJobDefaults
     : public SqlLifecycleTest
     , public ::testing::WithParamInterface<DefaultsCase> {
 protected:
-    void AddDefault(int imageSet, int value, const char* season, const char* workspace)
+    // A scope's id, NULL for none.
+    static std::string IdOf(std::int32_t id) { return id ? std::to_string(id) : "NULL"; }
+
+    void AddDefault(int imageSet, int value, std::int32_t season, std::int32_t workspace)
     {
-        const std::string scope = std::string(",") + season + "," + workspace + ")";
+        const std::string scope = "," + IdOf(season) + "," + IdOf(workspace) + ")";
         Run("INSERT INTO ImageTrims (ImageType,IsOn,X,Y,SeasonID,WorkspaceID) VALUES (" + std::to_string(imageSet)
             + ",1," + std::to_string(value) + ",1" + scope);
         Run("INSERT INTO HeadGuides (ImageType,IsOn,X,Y,Top,Bottom,Center,SeasonID,WorkspaceID) VALUES ("
@@ -138,23 +144,24 @@ protected:
 TEST_P(NewJobDefaults, CopiesTheMostSpecificDefaultOfEachImageSet)
 {
     const DefaultsCase& c = GetParam();
-    Run("INSERT INTO Seasons (Code) VALUES ('s1'),('s2')");
-    Run("INSERT INTO Workspaces (Code) VALUES ('w1')");
+    const std::int32_t season = Insert("INSERT INTO Seasons (Code) VALUES ('s1')");
+    const std::int32_t otherSeason = Insert("INSERT INTO Seasons (Code) VALUES ('s2')");
+    const std::int32_t workspace = Insert("INSERT INTO Workspaces (Code) VALUES ('w1')");
     if (c.global)
-        AddDefault(-2, 1, "NULL", "NULL");
+        AddDefault(-2, 1, 0, 0);
     if (c.season)
-        AddDefault(-2, 2, "1", "NULL");
+        AddDefault(-2, 2, season, 0);
     if (c.workspace)
-        AddDefault(-2, 3, "NULL", "1");
+        AddDefault(-2, 3, 0, workspace);
     if (c.pair)
-        AddDefault(-2, 4, "1", "1");
+        AddDefault(-2, 4, season, workspace);
     if (c.otherSeason)
-        AddDefault(-2, 5, "2", "NULL");
-    AddDefault(-1, 9, "NULL", "NULL");
+        AddDefault(-2, 5, otherSeason, 0);
+    AddDefault(-1, 9, 0, 0);
 
     const NewJobParameters parameters = Parameters({
-        {"Season", oleauto::Variant(std::int32_t{1})},
-        {"Workspace", oleauto::Variant(std::int32_t{1})},
+        {"Season", oleauto::Variant(season)},
+        {"Workspace", oleauto::Variant(workspace)},
     });
     ASSERT_TRUE(BackEnd().NewJob(QStringLiteral("Spring"), 0, parameters, false));
     const std::string job = std::to_string(BackEnd().JobId());
@@ -183,10 +190,11 @@ INSTANTIATE_TEST_SUITE_P(Scopes, NewJobDefaults,
 
 TEST_F(SqlLifecycleTest, NewJobKeepsTheMoreSpecificOfTwoCollidingTagDefaults)
 {
-    Run("INSERT INTO Seasons (Code) VALUES ('s1')");
-    Run("INSERT INTO AsTags (Type,Code,SeasonID) VALUES (1,'global',NULL),(1,'season',1),(2,'only',NULL)");
-    ASSERT_TRUE(BackEnd().NewJob(
-        QStringLiteral("Spring"), 0, Parameters({{"Season", oleauto::Variant(std::int32_t{1})}}), false));
+    const std::int32_t season = Insert("INSERT INTO Seasons (Code) VALUES ('s1')");
+    Run("INSERT INTO AsTags (Type,Code,SeasonID) VALUES (1,'global',NULL),(1,'season'," + std::to_string(season)
+        + "),(2,'only',NULL)");
+    ASSERT_TRUE(
+        BackEnd().NewJob(QStringLiteral("Spring"), 0, Parameters({{"Season", oleauto::Variant(season)}}), false));
     EXPECT_EQ(Scalar("SELECT GROUP_CONCAT(Code ORDER BY Type) FROM AsTags WHERE JobID="
                   + std::to_string(BackEnd().JobId())),
         "season,only");

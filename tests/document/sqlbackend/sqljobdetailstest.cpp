@@ -4,8 +4,8 @@
 
 #include "document/documentbitmaps.h"
 #include "document/sqlbackend/sqllifecycletest.h"
-#include "foundation/graphic.h"
-#include "foundation/graphicelements.h"
+#include "foundation/graphics/graphic.h"
+#include "foundation/graphics/graphicelements.h"
 #include "imaging/engine.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +42,7 @@ protected:
         qyvImage::RegisterImagingEngine();
         RegisterGraphicElements();
         ASSERT_TRUE(folder.isValid());
-        Run("INSERT INTO Seasons (Code) VALUES ('S')");
+        season = Insert("INSERT INTO Seasons (Code) VALUES ('S')");
         Run("ALTER TABLE JobDetails ADD COLUMN Venue TEXT NULL, ADD COLUMN `Rows` INT NULL");
     }
 
@@ -51,13 +51,14 @@ protected:
     {
         Run("INSERT INTO Fields (FieldID,FieldSet,Sequence,Name,Type,Value,SeasonID) VALUES (" + std::to_string(id)
             + ",1," + std::to_string(id) + ",'" + name + "'," + std::to_string(type) + ","
-            + (value.empty() ? std::string("NULL") : "'" + value + "'") + "," + (common ? "NULL" : "1") + ")");
+            + (value.empty() ? std::string("NULL") : "'" + value + "'") + "," + (common ? "NULL" : std::to_string(season))
+            + ")");
     }
 
     void NewJob()
     {
-        ASSERT_TRUE(BackEnd().NewJob(QStringLiteral("Spring"), 0,
-            {{QStringLiteral("Season"), oleauto::Variant(std::int32_t{1})}}, false));
+        ASSERT_TRUE(
+            BackEnd().NewJob(QStringLiteral("Spring"), 0, {{QStringLiteral("Season"), oleauto::Variant(season)}}, false));
     }
 
     std::string Job() { return std::to_string(BackEnd().JobId()); }
@@ -84,6 +85,8 @@ protected:
     }
 
     QTemporaryDir folder;
+    // The season of the job's fields.
+    std::int32_t season = 0;
 };
 
 TEST_F(SqlJobDetailsTest, ANewJobsFieldsStartWithTheirDefaults)
@@ -118,8 +121,8 @@ TEST_F(SqlJobDetailsTest, AFailingDefaultLeavesNoJobBehind)
     Run("CREATE TRIGGER FailingExtras BEFORE INSERT ON JobExtras FOR EACH ROW "
         "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT='injected failure'");
 
-    EXPECT_ANY_THROW(BackEnd().NewJob(QStringLiteral("Spring"), 0,
-        {{QStringLiteral("Season"), oleauto::Variant(std::int32_t{1})}}, false));
+    EXPECT_ANY_THROW(
+        BackEnd().NewJob(QStringLiteral("Spring"), 0, {{QStringLiteral("Season"), oleauto::Variant(season)}}, false));
 
     EXPECT_FALSE(BackEnd().IsOpen());
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Jobs"), 0);

@@ -6,7 +6,7 @@
 #include "document/sqlbackend/sqlfinddialogs.h"
 #include "document/sqlbackend/sqljobpath.h"
 #include "document/sqlbackend/sqlnavigationtest.h"
-#include "foundation/myexception.h"
+#include "foundation/errors/myexception.h"
 #include "shell/barcodeevents.h"
 #include "shell/controls/picklist.h"
 #include "shell/modalrunner.h"

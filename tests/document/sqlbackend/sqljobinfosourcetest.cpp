@@ -4,7 +4,7 @@
 #include "document/documentsettings.h"
 #include "document/sql/testdatabase.h"
 #include "document/thedocument.h"
-#include "foundation/datetext.h"
+#include "foundation/text/datetext.h"
 #include "oleauto/date.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/sqlbackend/sqlbackendtest.h"
-#include "foundation/messagepresenter.h"
+#include "foundation/errors/messagepresenter.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "document/documentevents.h"
 #include "document/sqlbackend/sqlfinddialogs.h"
-#include "foundation/applicationevents.h"
+#include "foundation/events/applicationevents.h"
 #include "shell/controls/picklist.h"
 
 #include <QCoreApplication>

@@ -94,9 +94,13 @@ bool Applies(const std::optional<int> row[4], std::int32_t season, std::int32_t 
 // and with job 1, picked by the filters of every scope.
 TEST_F(ScopeFilterRows, PickTheRowsOfTheScope)
 {
-    for (const char* table : {"Seasons", "Workspaces", "Accounts"})
-        Run(std::string("INSERT INTO ") + table + " (Code) VALUES ('1'),('2')");
-    Run("INSERT INTO Jobs (JobKey,Name) VALUES ('AAAAAAAA','Spring')");
+    // By column (season, workspace, account, job): none, then the ids of its rows.
+    std::array<std::array<int, 3>, 4> ids{};
+    const std::array<const char*, 3> tables = {"Seasons", "Workspaces", "Accounts"};
+    for (std::size_t table = 0; table < tables.size(); ++table)
+        for (int code = 1; code <= 2; ++code)
+            ids[table][code] = Insert(std::string("INSERT INTO ") + tables[table] + " (Code) VALUES ('" + std::to_string(code) + "')");
+    ids[3][1] = Insert("INSERT INTO Jobs (JobKey,Name) VALUES ('AAAAAAAA','Spring')");
     auto insert = Connection().Prepare("INSERT INTO Paths (PathID,Type,Path,SeasonID,WorkspaceID,AccountID,JobID) "
                                        "VALUES (?,0,'',?,?,?,?)",
         5);
@@ -106,9 +110,10 @@ TEST_F(ScopeFilterRows, PickTheRowsOfTheScope)
         for (int w = 0; w < 3; ++w)
             for (int a = 0; a < 3; ++a)
                 for (int j = 0; j < 2; ++j) {
-                    const std::array<std::optional<int>, 4> row
-                        = {s ? std::optional<int>(s) : std::nullopt, w ? std::optional<int>(w) : std::nullopt,
-                            a ? std::optional<int>(a) : std::nullopt, j ? std::optional<int>(j) : std::nullopt};
+                    const std::array<std::optional<int>, 4> row = {s ? std::optional<int>(ids[0][s]) : std::nullopt,
+                        w ? std::optional<int>(ids[1][w]) : std::nullopt,
+                        a ? std::optional<int>(ids[2][a]) : std::nullopt,
+                        j ? std::optional<int>(ids[3][j]) : std::nullopt};
                     insert->BindValue(0, sql::Value::FromInt32(++id));
                     for (int column = 0; column < 4; ++column)
                         insert->BindValue(
@@ -118,10 +123,10 @@ TEST_F(ScopeFilterRows, PickTheRowsOfTheScope)
                 }
 
     for (int given = 0; given < 16; ++given) {
-        const std::int32_t season = given & 1 ? 1 : 0;
-        const std::int32_t workspace = given & 2 ? 2 : 0;
-        const std::int32_t account = given & 4 ? 1 : 0;
-        const std::int32_t job = given & 8 ? 1 : 0;
+        const std::int32_t season = given & 1 ? ids[0][1] : 0;
+        const std::int32_t workspace = given & 2 ? ids[1][2] : 0;
+        const std::int32_t account = given & 4 ? ids[2][1] : 0;
+        const std::int32_t job = given & 8 ? ids[3][1] : 0;
         std::set<int> expected;
         for (const auto& [rowId, row] : rows) {
             if (Applies(row.data(), season, workspace, account, job))

@@ -8,9 +8,9 @@
 #include "document/sqlbackend/sqlbackendregistration.h"
 #include "document/sqlbackend/sqlbackendtest.h"
 #include "document/sqlbackend/sqlidlework.h"
-#include "foundation/base64.h"
-#include "foundation/md5.h"
-#include "foundation/myexception.h"
+#include "foundation/archive/base64.h"
+#include "foundation/archive/md5.h"
+#include "foundation/errors/myexception.h"
 #include "oleauto/bstr.h"
 
 #include <gtest/gtest.h>
@@ -117,12 +117,12 @@ class SqlJobFields : public SqlBackEndTest, public ::testing::WithParamInterface
 
 TEST_P(SqlJobFields, AnswerTheScopeOfTheJob)
 {
-    Run("INSERT INTO Seasons (Code,Description) VALUES ('S24','Spring 2024')");
-    Run("INSERT INTO Accounts (Code,Description) VALUES ('ACC','Acme School')");
-    Run("INSERT INTO Offers (Code,Description) VALUES ('OF','Portraits')");
+    const std::int32_t season = Insert("INSERT INTO Seasons (Code,Description) VALUES ('S24','Spring 2024')");
+    const std::int32_t account = Insert("INSERT INTO Accounts (Code,Description) VALUES ('ACC','Acme School')");
+    const std::int32_t offer = Insert("INSERT INTO Offers (Code,Description) VALUES ('OF','Portraits')");
     const std::int32_t job = AddJob("Spring", "ABCDEFGH");
     auto backEnd = MakeBackEnd();
-    backEnd->OpenAs(job, QStringLiteral("Spring"), 1, 0, 1, 1);
+    backEnd->OpenAs(job, QStringLiteral("Spring"), season, 0, account, offer);
     oleauto::Variant value;
     EXPECT_EQ(backEnd->GetJobFieldValue(QString::fromLatin1(GetParam().key), value, 0), GetParam().answered);
     if (GetParam().answered) {
@@ -145,10 +145,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, SqlJobFields,
 
 TEST_F(SqlBackEndTest, ReadsEachScopeTextOncePerJob)
 {
-    Run("INSERT INTO Seasons (Code,Description) VALUES ('S24','Spring 2024')");
-    const std::int32_t job = AddJob("Spring", "ABCDEFGH", 1);
+    const std::int32_t season = Insert("INSERT INTO Seasons (Code,Description) VALUES ('S24','Spring 2024')");
+    const std::int32_t job = AddJob("Spring", "ABCDEFGH", season);
     auto backEnd = MakeBackEnd();
-    backEnd->OpenAs(job, QStringLiteral("Spring"), 1);
+    backEnd->OpenAs(job, QStringLiteral("Spring"), season);
     EXPECT_EQ(backEnd->GetSeasonText(true), QStringLiteral("Spring 2024"));
     Run("UPDATE Seasons SET Code='S25',Description='Spring 2025'");
     EXPECT_EQ(backEnd->GetSeasonText(false), QStringLiteral("S24")) << "read with the description";
@@ -156,7 +156,7 @@ TEST_F(SqlBackEndTest, ReadsEachScopeTextOncePerJob)
     EXPECT_FALSE(backEnd->GetJobFieldValue(QStringLiteral("season"), value, 1)) << "other modes are the base's";
 
     backEnd->CloseJob();
-    backEnd->OpenAs(job, QStringLiteral("Spring"), 1);
+    backEnd->OpenAs(job, QStringLiteral("Spring"), season);
     EXPECT_EQ(backEnd->GetSeasonText(true), QStringLiteral("Spring 2025")) << "a closed job forgets its texts";
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/sql/testdatabase.h"
-#include "foundation/messagepresenter.h"
+#include "foundation/errors/messagepresenter.h"
 #include "shell/qstringprinter.h"
 
 #include <QString>

@@ -4,7 +4,7 @@
 
 #include "document/sql/sqlsettings.h"
 #include "document/sqldialogs/sqljobselectdlg.h"
-#include "foundation/myexception.h"
+#include "foundation/errors/myexception.h"
 #include "shell/controls/picklist.h"
 
 #include <QCheckBox>

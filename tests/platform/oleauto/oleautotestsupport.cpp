@@ -1,6 +1,7 @@
 #include "oleautotestsupport.h"
 
 #include "oleauto/bstr.h"
+#include "oleauto/int128_p.h"
 
 #include <charconv>
 #include <iomanip>
@@ -25,9 +26,9 @@ namespace {
 
 std::string DecimalText(const DECIMAL& d)
 {
-    const unsigned __int128 mantissa = (static_cast<unsigned __int128>(d.Hi32) << 64) | d.Lo64;
+    const oleauto::detail::U128 mantissa = (static_cast<oleauto::detail::U128>(d.Hi32) << 64) | d.Lo64;
     std::string digits;
-    unsigned __int128 rest = mantissa;
+    oleauto::detail::U128 rest = mantissa;
     do {
         digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(rest % 10)));
         rest /= 10;

@@ -1,6 +1,6 @@
 #include "shell/controls/gridedittestsupport.h"
 
-#include "foundation/datetext.h"
+#include "foundation/text/datetext.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -7,8 +7,8 @@
 #include "shell/controls/inplaceedit.h"
 #include "shell/controls/inplacelist.h"
 
-#include "foundation/currencytext.h"
-#include "foundation/datetext.h"
+#include "foundation/text/currencytext.h"
+#include "foundation/text/datetext.h"
 #include "oleauto/date.h"
 
 #include <QClipboard>

@@ -2,7 +2,7 @@
 
 #include "shell/controls/ownerctltestsupport.h"
 
-#include "foundation/myexception.h"
+#include "foundation/errors/myexception.h"
 
 #include <QImage>
 #include <QPainter>

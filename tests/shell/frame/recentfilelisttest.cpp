@@ -4,7 +4,7 @@
 #include "shell/frame/commandtarget.h"
 #include "shell/frame/recentfilelist.h"
 
-#include "foundation/filesystem.h"
+#include "foundation/files/filesystem.h"
 #include "registry/profile.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,0 @@
-#include "document/filecommands/filecommandslog.h"
-
-Q_LOGGING_CATEGORY(lcFileCommands, "brevanto.filecommands")

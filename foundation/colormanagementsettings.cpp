@@ -1,7 +1,0 @@
-#include "foundation/colormanagementsettings.h"
-
-ColorManagementSettings& GetColorManagementSettings()
-{
-    static ColorManagementSettings settings;
-    return settings;
-}

@@ -1,0 +1,163 @@
+#include "foundation/graphics/colorcorrection.h"
+
+#include "foundation/archive/archive.h"
+#include "oleauto/safearray.h"
+#include "oleauto/variant.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+namespace {
+
+constexpr int kLevels = 256;
+constexpr int kCurves = 4;
+
+std::int32_t RoundHalfAway(double value)
+{
+    return static_cast<std::int32_t>(value > 0 ? value + 0.5 : value - 0.5);
+}
+
+// The channel gamma of a mixed value; a gamma of 0 would have no curve, so it becomes 1.
+double CurveGamma(double value)
+{
+    const double gamma = CColorCorrection::GammaFactor(value);
+    return gamma == 0 ? 1.0 : gamma;
+}
+
+// Maps the input range onto the output range with the gamma; levels outside the input
+// range take the nearer end of the output range.
+void MakeCurve(std::uint8_t* curve, double gamma, int inLow, int inHigh, int outLow, int outHigh)
+{
+    for (int n = 0; n < kLevels; ++n) {
+        int level;
+        if (n < inLow) {
+            level = outLow;
+        } else if (n > inHigh) {
+            level = outHigh;
+        } else {
+            const float ratio = static_cast<float>(n - inLow) / static_cast<float>(inHigh - inLow);
+            const double p = std::pow(static_cast<double>(ratio), 1.0 / gamma);
+            level = outLow + static_cast<int>(p * (outHigh - outLow) + 0.5);
+        }
+        curve[n] = static_cast<std::uint8_t>(std::clamp(level, 0, kLevels - 1));
+    }
+}
+
+} // namespace
+
+double CColorCorrection::GammaFactor(double step)
+{
+    return step >= 0 ? 1 + step / 20 : 1 + step / 80;
+}
+
+double CColorCorrection::ContrastFactor(std::int32_t step)
+{
+    return step / 20.0 * 0.4;
+}
+
+double CColorCorrection::SaturationFactor(std::int32_t step)
+{
+    return step >= 0 ? step / 40.0 * 0.8 : step / 20.0 * 0.4;
+}
+
+std::int32_t CColorCorrection::StepOfGamma(double factor)
+{
+    return RoundHalfAway(factor >= 1 ? (factor - 1) * 20 : (factor - 1) * 80);
+}
+
+std::int32_t CColorCorrection::StepOfFactor(double factor)
+{
+    return RoundHalfAway(factor * 50);
+}
+
+void CColorCorrection::Read(Archive& archive)
+{
+    const std::uint16_t schema = archive.ReadWord();
+    const int version = schema >> 8;
+    if (version != 1 && version != 2)
+        throw Archive::BadSchema(__FILE__, __LINE__);
+    float red = 0, green = 0, blue = 0, intensity = 0, contrast = 0, saturation = 0;
+    archive.Read32(red);
+    archive.Read32(green);
+    archive.Read32(blue);
+    archive.Read32(intensity);
+    archive.Read32(contrast);
+    if (version == 2)
+        archive.Read32(saturation);
+    Red = StepOfGamma(red);
+    Green = StepOfGamma(green);
+    Blue = StepOfGamma(blue);
+    Intensity = StepOfGamma(intensity);
+    Contrast = StepOfFactor(contrast);
+    // A version 1 record has no saturation: it is neutral, not whatever came before.
+    Saturation = version == 2 ? StepOfFactor(saturation) : 0;
+}
+
+void CColorCorrection::Write(Archive& archive) const
+{
+    archive.WriteWord(Saturation != 0 ? 0x0200 : 0x0100);
+    archive.Write32(static_cast<float>(GammaFactor(Red)));
+    archive.Write32(static_cast<float>(GammaFactor(Green)));
+    archive.Write32(static_cast<float>(GammaFactor(Blue)));
+    archive.Write32(static_cast<float>(GammaFactor(Intensity)));
+    archive.Write32(static_cast<float>(ContrastFactor(Contrast)));
+    if (Saturation != 0)
+        archive.Write32(static_cast<float>(SaturationFactor(Saturation)));
+}
+
+void CColorCorrection::GetValues(double* red, double* green, double* blue, double* intensity, double* contrast,
+                                 double* saturation) const
+{
+    *red = GammaFactor(Red / 2.0 - Green / 4.0 - Blue / 4.0);
+    *green = GammaFactor(Green / 2.0 - Red / 4.0 - Blue / 4.0);
+    *blue = GammaFactor(Blue / 2.0 - Red / 4.0 - Green / 4.0);
+    *intensity = GammaFactor(Intensity);
+    *contrast = ContrastFactor(Contrast);
+    *saturation = SaturationFactor(Saturation);
+}
+
+void CColorCorrection::SetValues(double intensity, double contrast, double saturation)
+{
+    Red = 0;
+    Green = 0;
+    Blue = 0;
+    Intensity = std::clamp(StepOfGamma(intensity), -kBalanceLimit, kBalanceLimit);
+    Contrast = std::clamp(StepOfFactor(contrast), -kContrastLimit, kContrastLimit);
+    Saturation = std::clamp(StepOfFactor(saturation), kSaturationLow, kSaturationHigh);
+}
+
+double CColorCorrection::GetSaturation() const
+{
+    return SaturationFactor(Saturation);
+}
+
+void CColorCorrection::MakeLut(VARIANT* lut) const
+{
+    VariantClear(lut);
+    const SAFEARRAYBOUND bounds[2] = {{kLevels, 0}, {kCurves, 0}};
+    SAFEARRAY* array = SafeArrayCreate(VT_UI1, 2, bounds);
+    if (!array)
+        throw std::bad_alloc();
+    void* data = nullptr;
+    if (FAILED(SafeArrayAccessData(array, &data)) || !data) {
+        SafeArrayDestroy(array);
+        return;
+    }
+    auto* curves = static_cast<std::uint8_t*>(data);
+
+    // More contrast narrows the input range, less contrast the output range.
+    const double contrast = ContrastFactor(Contrast);
+    const int narrowing = static_cast<int>(contrast * 255) / 2;
+    if (contrast >= 0)
+        MakeCurve(curves, CurveGamma(Intensity), narrowing, 255 - narrowing, 0, 255);
+    else
+        MakeCurve(curves, CurveGamma(Intensity), 0, 255, -narrowing, 255 + narrowing);
+    MakeCurve(curves + kLevels, CurveGamma(Red / 2.0 - Green / 4.0 - Blue / 4.0), 0, 255, 0, 255);
+    MakeCurve(curves + 2 * kLevels, CurveGamma(Green / 2.0 - Red / 4.0 - Blue / 4.0), 0, 255, 0, 255);
+    MakeCurve(curves + 3 * kLevels, CurveGamma(Blue / 2.0 - Red / 4.0 - Green / 4.0), 0, 255, 0, 255);
+
+    SafeArrayUnaccessData(array);
+    lut->vt = VT_ARRAY | VT_UI1;
+    lut->parray = array;
+}

@@ -1,0 +1,7 @@
+#include "foundation/graphics/colormanagementsettings.h"
+
+ColorManagementSettings& GetColorManagementSettings()
+{
+    static ColorManagementSettings settings;
+    return settings;
+}

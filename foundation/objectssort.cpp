@@ -1,8 +1,0 @@
-#include "foundation/objectssort.h"
-
-CObjectsSort::~CObjectsSort() = default;
-
-void CObjectsSort::Reset()
-{
-    Keys = {};
-}

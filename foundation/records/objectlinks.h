@@ -1,0 +1,98 @@
+#pragma once
+
+#include "foundation/archive/objectid.h"
+
+#include <map>
+#include <vector>
+
+class Archive;
+
+// The job's relations between objects, as the job file keeps them: pairs of ids with an
+// index for each direction. Containers are ordered by the id ordering, pairs of one key in
+// the order they were made; where a run of one key is walked, ids are compared as exact
+// text. These tables are asked about ids that may have gone away at any time, so a missing
+// id is an ordinary answer (the empty id, an empty list) and removing one is a no-op; only
+// the readers, which face file contents, can throw.
+//
+// Stored form, the same for the three kinds: u16 schema word 0x0100 (readers take any of
+// version 1), u32 count (read as signed, 0 or less is none), then count pairs of ids.
+// Readers empty the table and fill it in place, so a failure part-way keeps the pairs read.
+
+// Each member has at most one owner; an owner any number of members.
+class CObjectLinksOneMany {
+public:
+    // The member's owner; the empty id when it has none.
+    CObjectID GetOwner(const CObjectID& member) const;
+    // Whether the member has an entry; its owner may be the empty id.
+    bool HasOwner(const CObjectID& member) const;
+    // Moves the member to the owner (an empty owner is kept like any other).
+    void SetOwner(const CObjectID& member, const CObjectID& owner);
+    void RemoveMember(const CObjectID& member);
+    // Removes every pair of the owner.
+    void RemoveOwner(const CObjectID& owner);
+    // The owner's members, in the order they were added.
+    std::vector<CObjectID> GetMembers(const CObjectID& owner) const;
+    // The distinct owners, in id order.
+    std::vector<CObjectID> Owners() const;
+    void Clear();
+
+    // The pairs (member, owner) in member order. A stream that names a member twice leaves
+    // it with the last owner and both pairs in the owner index.
+    static void Read(Archive& archive, CObjectLinksOneMany& table);
+    static void Write(Archive& archive, const CObjectLinksOneMany& table);
+
+private:
+    // Takes the one pair out of the owner index.
+    void Unlink(const CObjectID& member, const CObjectID& owner);
+
+    std::map<CObjectID, CObjectID> m_owners;       // member -> owner
+    std::multimap<CObjectID, CObjectID> m_members; // owner -> member
+};
+
+// Any pairs; each id on either side linked to any number of partners.
+class CObjectLinksManyMany {
+public:
+    // Adds the pair unless it is there.
+    void Link(const CObjectID& first, const CObjectID& second);
+    // Adds the pair without looking for it first, for callers that know it is new.
+    void LinkAlways(const CObjectID& first, const CObjectID& second);
+    bool IsLinked(const CObjectID& first, const CObjectID& second) const;
+    // The partners of an id, in the order they were linked.
+    std::vector<CObjectID> GetSeconds(const CObjectID& first) const;
+    std::vector<CObjectID> GetFirsts(const CObjectID& second) const;
+    void Unlink(const CObjectID& first, const CObjectID& second);
+    void UnlinkAll(const CObjectID& first);
+    void UnlinkAllSecond(const CObjectID& second);
+    // The distinct firsts, in id order.
+    std::vector<CObjectID> Owners() const;
+    void Clear();
+
+    // The pairs (first, second) in first order; a repeated pair is kept twice.
+    static void Read(Archive& archive, CObjectLinksManyMany& table);
+    static void Write(Archive& archive, const CObjectLinksManyMany& table);
+
+private:
+    std::multimap<CObjectID, CObjectID> m_firsts;  // second -> first
+    std::multimap<CObjectID, CObjectID> m_seconds; // first -> second
+};
+
+// Each id on either side has at most one partner.
+class CObjectLinksOneOne {
+public:
+    // Links the two; an earlier partner of either is not unlinked, callers remove it first.
+    void Link(const CObjectID& first, const CObjectID& second);
+    // The partner of a second id; the empty id when it has none.
+    CObjectID GetFirst(const CObjectID& second) const;
+    // Removes the id's pair from both sides.
+    void RemoveFirst(const CObjectID& first);
+    void RemoveSecond(const CObjectID& second);
+    void Clear();
+
+    // The pairs (first, second) in first order.
+    static void Read(Archive& archive, CObjectLinksOneOne& table);
+    static void Write(Archive& archive, const CObjectLinksOneOne& table);
+
+private:
+    std::map<CObjectID, CObjectID> m_seconds; // first -> second
+    std::map<CObjectID, CObjectID> m_firsts;  // second -> first
+};

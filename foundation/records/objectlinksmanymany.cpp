@@ -1,0 +1,75 @@
+#include "foundation/records/objectlinks.h"
+
+#include "foundation/records/objectlinks_p.h"
+
+using objectlinks::FindPair;
+
+void CObjectLinksManyMany::Link(const CObjectID& first, const CObjectID& second)
+{
+    if (!IsLinked(first, second))
+        LinkAlways(first, second);
+}
+
+void CObjectLinksManyMany::LinkAlways(const CObjectID& first, const CObjectID& second)
+{
+    m_seconds.emplace(first, second);
+    m_firsts.emplace(second, first);
+}
+
+bool CObjectLinksManyMany::IsLinked(const CObjectID& first, const CObjectID& second) const
+{
+    return FindPair(m_seconds, first, second) != m_seconds.end();
+}
+
+std::vector<CObjectID> CObjectLinksManyMany::GetSeconds(const CObjectID& first) const
+{
+    return objectlinks::ValuesOf(m_seconds, first);
+}
+
+std::vector<CObjectID> CObjectLinksManyMany::GetFirsts(const CObjectID& second) const
+{
+    return objectlinks::ValuesOf(m_firsts, second);
+}
+
+void CObjectLinksManyMany::Unlink(const CObjectID& first, const CObjectID& second)
+{
+    if (const auto it = FindPair(m_seconds, first, second); it != m_seconds.end())
+        m_seconds.erase(it);
+    if (const auto it = FindPair(m_firsts, second, first); it != m_firsts.end())
+        m_firsts.erase(it);
+}
+
+void CObjectLinksManyMany::UnlinkAll(const CObjectID& first)
+{
+    for (const CObjectID& second : GetSeconds(first))
+        Unlink(first, second);
+}
+
+void CObjectLinksManyMany::UnlinkAllSecond(const CObjectID& second)
+{
+    for (const CObjectID& first : GetFirsts(second))
+        Unlink(first, second);
+}
+
+std::vector<CObjectID> CObjectLinksManyMany::Owners() const
+{
+    return objectlinks::DistinctKeys(m_seconds);
+}
+
+void CObjectLinksManyMany::Clear()
+{
+    m_firsts.clear();
+    m_seconds.clear();
+}
+
+void CObjectLinksManyMany::Read(Archive& archive, CObjectLinksManyMany& table)
+{
+    objectlinks::ReadPairs(
+        archive, __FILE__, __LINE__, [&table] { table.Clear(); },
+        [&table](const CObjectID& first, const CObjectID& second) { table.LinkAlways(first, second); });
+}
+
+void CObjectLinksManyMany::Write(Archive& archive, const CObjectLinksManyMany& table)
+{
+    objectlinks::WritePairs(archive, table.m_seconds);
+}

@@ -1,0 +1,91 @@
+#include "foundation/records/objectlinks.h"
+
+#include "foundation/records/objectlinks_p.h"
+
+using objectlinks::FindExact;
+using objectlinks::FindPair;
+
+CObjectID CObjectLinksOneMany::GetOwner(const CObjectID& member) const
+{
+    const auto it = m_owners.find(member);
+    return it == m_owners.end() ? CObjectID() : it->second;
+}
+
+bool CObjectLinksOneMany::HasOwner(const CObjectID& member) const
+{
+    return m_owners.find(member) != m_owners.end();
+}
+
+void CObjectLinksOneMany::SetOwner(const CObjectID& member, const CObjectID& owner)
+{
+    const auto it = m_owners.find(member);
+    if (it != m_owners.end()) {
+        if (static_cast<const QString&>(it->second) == owner)
+            return;
+        Unlink(member, it->second);
+        it->second = owner;
+    } else {
+        m_owners.emplace(member, owner);
+    }
+    m_members.emplace(owner, member);
+}
+
+void CObjectLinksOneMany::RemoveMember(const CObjectID& member)
+{
+    const auto it = m_owners.find(member);
+    if (it == m_owners.end())
+        return;
+    Unlink(member, it->second);
+    m_owners.erase(it);
+}
+
+void CObjectLinksOneMany::RemoveOwner(const CObjectID& owner)
+{
+    // Pair by pair from the owner index. A member whose entry names another owner (a stream
+    // that named it twice) keeps that entry: only this owner's pairs go.
+    for (auto it = FindExact(m_members, owner); it != m_members.end(); it = FindExact(m_members, owner)) {
+        const CObjectID member = it->second;
+        m_members.erase(it);
+        const auto entry = m_owners.find(member);
+        if (entry != m_owners.end() && static_cast<const QString&>(entry->second) == owner)
+            m_owners.erase(entry);
+    }
+}
+
+void CObjectLinksOneMany::Unlink(const CObjectID& member, const CObjectID& owner)
+{
+    const auto it = FindPair(m_members, owner, member);
+    if (it != m_members.end())
+        m_members.erase(it);
+}
+
+std::vector<CObjectID> CObjectLinksOneMany::GetMembers(const CObjectID& owner) const
+{
+    return objectlinks::ValuesOf(m_members, owner);
+}
+
+std::vector<CObjectID> CObjectLinksOneMany::Owners() const
+{
+    return objectlinks::DistinctKeys(m_members);
+}
+
+void CObjectLinksOneMany::Clear()
+{
+    m_owners.clear();
+    m_members.clear();
+}
+
+void CObjectLinksOneMany::Read(Archive& archive, CObjectLinksOneMany& table)
+{
+    objectlinks::ReadPairs(
+        archive, __FILE__, __LINE__, [&table] { table.Clear(); },
+        [&table](const CObjectID& member, const CObjectID& owner) {
+            table.m_owners[member] = owner;
+            table.m_members.emplace(owner, member);
+        });
+}
+
+void CObjectLinksOneMany::Write(Archive& archive, const CObjectLinksOneMany& table)
+{
+    objectlinks::WritePairs(archive, table.m_owners);
+}

@@ -1,0 +1,8 @@
+#include "foundation/records/objectssort.h"
+
+CObjectsSort::~CObjectsSort() = default;
+
+void CObjectsSort::Reset()
+{
+    Keys = {};
+}

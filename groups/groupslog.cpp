@@ -1,3 +1,0 @@
-#include "groups/groupslog.h"
-
-Q_LOGGING_CATEGORY(lcGroups, "brevanto.groups")

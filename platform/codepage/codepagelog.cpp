@@ -1,3 +1,0 @@
-#include "codepage/codepagelog.h"
-
-Q_LOGGING_CATEGORY(lcCodePage, "brevanto.codepage")

@@ -1,3 +1,0 @@
-#include "com/comlog.h"
-
-Q_LOGGING_CATEGORY(lcCom, "brevanto.com")

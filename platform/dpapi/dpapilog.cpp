@@ -1,3 +1,0 @@
-#include "dpapi/dpapilog.h"
-
-Q_LOGGING_CATEGORY(lcDpapi, "brevanto.dpapi")

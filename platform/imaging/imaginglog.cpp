@@ -1,3 +1,0 @@
-#include "imaging/imaginglog.h"
-
-Q_LOGGING_CATEGORY(lcImaging, "brevanto.imaging")

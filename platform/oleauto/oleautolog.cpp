@@ -1,3 +1,0 @@
-#include "oleauto/oleautolog.h"
-
-Q_LOGGING_CATEGORY(lcOleAuto, "brevanto.oleauto")

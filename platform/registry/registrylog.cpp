@@ -1,3 +1,0 @@
-#include "registry/registrylog.h"
-
-Q_LOGGING_CATEGORY(lcRegistry, "brevanto.registry")

@@ -1,3 +1,0 @@
-#include "win/winlog.h"
-
-Q_LOGGING_CATEGORY(lcWin, "brevanto.win")

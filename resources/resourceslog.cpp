@@ -1,3 +1,0 @@
-#include "resources/resourceslog.h"
-
-Q_LOGGING_CATEGORY(lcResources, "brevanto.resources")

@@ -1,0 +1,79 @@
+// The pool of job databases: whatever a test did to its database, the next test finds it as the
+// schema script leaves a new one.
+
+#include "document/sql/casename.h"
+#include "document/sql/jobdatabasepool.h"
+#include "document/sql/testdatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ChangeCase {
+    const char* name;
+    // "@aux" stands for the auxiliary store's database.
+    std::vector<std::string> statements;
+};
+
+class PooledJobDatabase : public sqltest::JobDatabaseTest, public ::testing::WithParamInterface<ChangeCase> {
+protected:
+    std::string Text(sql::MySql& connection, const std::string& statement)
+    {
+        return connection.Query(statement)->ScalarValue(true).ToQString().toStdString();
+    }
+};
+
+TEST_P(PooledJobDatabase, IsAsTheScriptLeavesItAgainWhateverTheTestDid)
+{
+    const std::string columns = "SELECT COUNT(*) FROM information_schema.COLUMNS "
+                                "WHERE TABLE_SCHEMA IN (DATABASE(), CONCAT(DATABASE(), '_aux'))";
+    const std::string settings = "SELECT GROUP_CONCAT(KeyName, '=', IntegerValue ORDER BY KeyName) FROM Settings";
+    const std::string columnsBefore = Text(Connection(), columns);
+    const std::string settingsBefore = Text(Connection(), settings);
+    const std::string auxiliary = Connection().QuoteIdentifier(Database().Name() + QStringLiteral("_aux"));
+    for (std::string statement : GetParam().statements) {
+        if (const auto at = statement.find("@aux"); at != std::string::npos)
+            statement.replace(at, 4, auxiliary);
+        Run(statement);
+    }
+
+    sqltest::RefreshPooledJobDatabase(Database().Server(), Database().Admin(), Database().Name());
+
+    // A database loaded again is a new one, which the old connection no longer uses.
+    sql::MySql connection;
+    ASSERT_TRUE(Database().Connect(connection));
+    EXPECT_EQ(Text(connection, columns), columnsBefore);
+    EXPECT_EQ(Text(connection, settings), settingsBefore);
+    EXPECT_EQ(Text(connection, "SELECT COUNT(*) FROM Seasons"), "0");
+    EXPECT_EQ(Text(connection, "SELECT COUNT(*) FROM " + auxiliary + ".Masks"), "0");
+    EXPECT_EQ(Text(connection, "SELECT COUNT(*) FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA=DATABASE()"), "0");
+    EXPECT_EQ(Text(connection, "SELECT LENGTH(RandomUserKey())"), "8");
+
+    // The counter of ids starts again where a new table's does.
+    connection.Query("CREATE TEMPORARY TABLE FirstId (id INT AUTO_INCREMENT PRIMARY KEY)");
+    connection.Query("INSERT INTO FirstId () VALUES ()");
+    connection.Query("INSERT INTO Seasons (Code) VALUES ('S')");
+    EXPECT_EQ(Text(connection, "SELECT SeasonID FROM Seasons"), Text(connection, "SELECT id FROM FirstId"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, PooledJobDatabase,
+    ::testing::Values(ChangeCase{"Nothing", {}},
+        ChangeCase{"RowsInBothDatabases",
+            {"INSERT INTO Seasons (Code) VALUES ('S')",
+                "INSERT INTO @aux.Masks (MaskID,Filename,Image) VALUES (1,'mask.png','x')"}},
+        ChangeCase{"ARowWrittenAndDeletedAgain",
+            {"INSERT INTO Seasons (Code) VALUES ('S'),('T')", "DELETE FROM Seasons"}},
+        ChangeCase{"TheSchemaLevelChanged", {"UPDATE Settings SET IntegerValue=1"}},
+        ChangeCase{"TheSchemaLevelDeleted", {"DELETE FROM Settings"}},
+        ChangeCase{"AColumnAdded", {"ALTER TABLE Seasons ADD COLUMN Extra INT NULL"}},
+        ChangeCase{"ATableDropped", {"DROP TABLE PreOrders"}},
+        ChangeCase{"AnAuxiliaryTableDropped", {"DROP TABLE @aux.Masks"}},
+        ChangeCase{"TheFunctionDropped", {"DROP FUNCTION RandomUserKey"}},
+        ChangeCase{"ATriggerAdded",
+            {"CREATE TRIGGER Upper BEFORE INSERT ON Seasons FOR EACH ROW SET NEW.Code = UPPER(NEW.Code)"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

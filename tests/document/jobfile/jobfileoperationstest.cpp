@@ -314,7 +314,7 @@ TEST_F(JobFileOperations, AFileThatMayNotBeWrittenOpensReadOnly)
                                                          | QFile::ReadOther));
     // Permissions bind everybody but the superuser, so the open runs as nobody then. The
     // child names the file from its folder: only that folder is the test's to open up, and
-    // the folders above the temporary folder may be closed to nobody (a TMPDIR in the
+    // the folders above the temporary folder may be closed to that user (a TMPDIR in the
     // superuser's home, or the root of a chroot that others may not enter).
     const QByteArray jobFolder = QFile::encodeName(folder.path());
     const int code = InChild([&] {

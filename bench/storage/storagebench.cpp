@@ -154,7 +154,10 @@ void BM_PlainFileRead(benchmark::State& state)
 BENCHMARK(BM_PlainFileRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // range(0): stream size, range(1): stream count, range(2): 1 for the compound file, 0 for
-// the plain file. Both run in one program, so that they meet the same disk and cache.
+// the plain file. Both run in one program, so that they meet the same disk and cache, and
+// both replace the file of the iteration before, so that both free its blocks: the plain
+// file by cutting it in place, the compound file by making a new file beside it and renaming
+// it over it at the commit, which adds the rename and one sync of the folder.
 void BM_TransactedSave(benchmark::State& state)
 {
     QTemporaryDir temp;

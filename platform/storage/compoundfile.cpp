@@ -210,6 +210,9 @@ std::vector<std::uint32_t>::const_iterator CompoundFile::lowerBound(std::uint32_
                                                                     const std::u16string& name) const
 {
     const std::vector<std::uint32_t>& children = entries_[storage].children;
+    // Elements are mostly made in name order: a name past the last one needs no search.
+    if (children.empty() || CompareNames(entries_[children.back()].name, name) < 0)
+        return children.end();
     return std::lower_bound(children.begin(), children.end(), name, [&](std::uint32_t sid, const std::u16string& n) {
         return CompareNames(entries_[sid].name, n) < 0;
     });

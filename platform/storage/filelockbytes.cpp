@@ -3,11 +3,13 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace storage {
@@ -85,6 +87,43 @@ HRESULT FileLockBytes::WriteAt(ULARGE_INTEGER ulOffset, const void* pv, ULONG cb
     }
     if (pcbWritten)
         *pcbWritten = done;
+    return S_OK;
+}
+
+HRESULT FileLockBytes::WriteAtPair(std::uint64_t offset, const std::byte* head, std::size_t headLen,
+                                   const std::byte* tail, std::size_t tailLen)
+{
+    if (!Addressable(offset, std::uint64_t{headLen} + tailLen))
+        return STG_E_INVALIDFUNCTION;
+    iovec parts[2] = {{const_cast<std::byte*>(head), headLen}, {const_cast<std::byte*>(tail), tailLen}};
+    iovec* next = parts;
+    int left = 2;
+    while (left > 0) {
+        if (next->iov_len == 0) {
+            ++next;
+            --left;
+            continue;
+        }
+        const ssize_t n = ::pwritev(fd_, next, left, static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return IoError(errno, STG_E_WRITEFAULT);
+        if (n == 0)
+            return STG_E_WRITEFAULT;
+        // A short write goes on from where it stopped.
+        offset += static_cast<std::uint64_t>(n);
+        for (std::size_t done = static_cast<std::size_t>(n); done > 0;) {
+            const std::size_t part = std::min(done, next->iov_len);
+            next->iov_base = static_cast<std::byte*>(next->iov_base) + part;
+            next->iov_len -= part;
+            done -= part;
+            if (next->iov_len == 0 && done > 0) {
+                ++next;
+                --left;
+            }
+        }
+    }
     return S_OK;
 }
 

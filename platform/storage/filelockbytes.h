@@ -4,6 +4,8 @@
 #include "storage/interfaces.h"
 #include "storage/writerlockfile.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 
 namespace storage {
@@ -26,6 +28,11 @@ public:
     HRESULT LockRegion(ULARGE_INTEGER libOffset, ULARGE_INTEGER cb, DWORD dwLockType) override;
     HRESULT UnlockRegion(ULARGE_INTEGER libOffset, ULARGE_INTEGER cb, DWORD dwLockType) override;
     HRESULT Stat(STATSTG* pstatstg, DWORD grfStatFlag) override;
+
+    // Writes head and then tail from offset in one system call where it can, so that
+    // bytes held back from one write go out with the next without being copied to it.
+    HRESULT WriteAtPair(std::uint64_t offset, const std::byte* head, std::size_t headLen, const std::byte* tail,
+                        std::size_t tailLen);
 
 private:
     ~FileLockBytes() override;

@@ -12,8 +12,8 @@ namespace {
 
 constexpr std::size_t kMaxCall = std::size_t{1} << 30;
 constexpr std::size_t kCopyChunk = std::size_t{1} << 20;
-// Writes that follow on from one another are gathered up to this size into one call.
-constexpr std::size_t kGatherLimit = std::size_t{1} << 20;
+// Calls to the file end on multiples of this in the file where they can (see SectorFile).
+constexpr std::uint64_t kWriteAlignment = std::uint64_t{1} << 20;
 
 void ReadFully(ILockBytes* bytes, std::uint64_t at, void* buffer, std::size_t len)
 {
@@ -49,7 +49,8 @@ void WriteFully(ILockBytes* bytes, std::uint64_t at, const void* data, std::size
 
 } // namespace
 
-SectorFile::SectorFile(ILockBytes* base, std::uint32_t sectorSize) : base_(base), sectorSize_(sectorSize)
+SectorFile::SectorFile(ILockBytes* base, std::uint32_t sectorSize)
+    : base_(base), file_(dynamic_cast<FileLockBytes*>(base)), sectorSize_(sectorSize)
 {
     base_->AddRef();
 }
@@ -90,26 +91,44 @@ std::vector<SectorFile::Extent> SectorFile::extents(std::uint32_t first, std::ui
 
 void SectorFile::writeBase(std::uint64_t at, const std::byte* data, std::size_t len)
 {
-    if (!gathered_.empty() && at == gatheredAt_ + gathered_.size() && gathered_.size() + len <= kGatherLimit) {
+    if (!gathered_.empty() && at != gatheredAt_ + gathered_.size())
+        drain();
+    if (gathered_.empty())
+        gatheredAt_ = at;
+    // What is gathered never reaches past a multiple, so a multiple up to the new end lies
+    // in the new bytes.
+    const std::uint64_t cut = (at + len) / kWriteAlignment * kWriteAlignment;
+    if (cut <= gatheredAt_) {
         gathered_.insert(gathered_.end(), data, data + len);
         return;
     }
-    drain();
-    if (len >= kGatherLimit) {
-        WriteFully(base_, at, data, len);
-        return;
+    const auto sent = static_cast<std::size_t>(cut - at);
+    sendGathered(data, sent);
+    gatheredAt_ = cut;
+    gathered_.assign(data + sent, data + len);
+}
+
+void SectorFile::sendGathered(const std::byte* data, std::size_t len)
+{
+    // The gathered bytes are gone once sent, whether or not the write succeeds.
+    try {
+        if (file_ && len > 0 && !gathered_.empty()) {
+            Check(file_->WriteAtPair(gatheredAt_, gathered_.data(), gathered_.size(), data, len));
+        } else {
+            WriteFully(base_, gatheredAt_, gathered_.data(), gathered_.size());
+            WriteFully(base_, gatheredAt_ + gathered_.size(), data, len);
+        }
+    } catch (...) {
+        gathered_.clear();
+        throw;
     }
-    gatheredAt_ = at;
-    gathered_.assign(data, data + len);
+    gathered_.clear();
 }
 
 void SectorFile::drain()
 {
-    if (gathered_.empty())
-        return;
-    std::vector<std::byte> bytes;
-    bytes.swap(gathered_);
-    WriteFully(base_, gatheredAt_, bytes.data(), bytes.size());
+    if (!gathered_.empty())
+        sendGathered(nullptr, 0);
 }
 
 void SectorFile::read(std::uint32_t first, std::uint64_t offset, void* buffer, std::size_t len)

@@ -7,6 +7,10 @@
 #include <functional>
 #include <vector>
 
+namespace storage {
+class FileLockBytes;
+}
+
 namespace storage::cfb {
 
 // Sector-addressed access to the byte array of a compound file (sector n lies at
@@ -20,9 +24,13 @@ namespace storage::cfb {
 // committed state does not use, so a publish interrupted at any point leaves that state
 // whole.
 //
-// Small writes that follow on from one another (many short streams written in a row) are
-// gathered into one write of the file; a failure of that write is reported by the call that
-// sends it out, at the latest the next flush.
+// Writes that follow on from one another (many short streams written in a row, or large
+// ones) are gathered and sent to the file in calls that end on multiples of 1 MB of the file
+// where they can: the page cache holds a file in large pages aligned so, and filling each
+// with one call costs the system much less than with two. Bytes held back past the last
+// such multiple go out with the next write that follows on, or before any other use of the
+// file. A failure of a write is reported by the call that sends it out, at the latest the
+// next flush.
 class SectorFile {
 public:
     SectorFile(ILockBytes* base, std::uint32_t sectorSize);
@@ -70,11 +78,15 @@ private:
     // writes out what was gathered, and comes before every other use of the file.
     void writeBase(std::uint64_t at, const std::byte* data, std::size_t len);
     void drain();
+    // What was gathered, then len bytes of data, in one write if the file allows.
+    void sendGathered(const std::byte* data, std::size_t len);
     void forgetShadows();
     // Splits a span into extents that are contiguous in the file or in the scratch file.
     std::vector<Extent> extents(std::uint32_t first, std::uint64_t offset, std::size_t len) const;
 
     ILockBytes* base_;
+    // base_ when it is a file, which takes two pieces in one call.
+    FileLockBytes* file_;
     ILockBytes* scratch_ = nullptr;
     std::uint64_t gatheredAt_ = 0;
     std::vector<std::byte> gathered_;

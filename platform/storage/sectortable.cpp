@@ -2,6 +2,8 @@
 
 #include "storage/errors.h"
 
+#include <algorithm>
+
 namespace storage::cfb {
 
 SectorTable::SectorTable(std::vector<std::uint32_t> entries, std::uint32_t limit)
@@ -52,6 +54,39 @@ std::uint32_t SectorTable::allocate()
         Fail(STG_E_DOCFILETOOLARGE);
     set(sector, ENDOFCHAIN);
     return sector;
+}
+
+std::uint32_t SectorTable::runAtEnd(std::uint64_t count) const
+{
+    const std::uint32_t end = size();
+    if (!free_.empty() || end < committed_.size() || end >= limit_)
+        return 0;
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(count, limit_ - end));
+}
+
+void SectorTable::allocateChain(std::vector<std::uint32_t>& chain, std::uint64_t count)
+{
+    while (count > 0) {
+        const std::uint32_t run = runAtEnd(count);
+        if (run == 0) {
+            const std::uint32_t sector = allocate();
+            if (!chain.empty())
+                set(chain.back(), sector);
+            chain.push_back(sector);
+            --count;
+            continue;
+        }
+        const std::uint32_t first = size();
+        next_.resize(std::size_t{first} + run);
+        for (std::uint32_t s = first; s + 1 < first + run; ++s)
+            next_[s] = s + 1;
+        next_[first + run - 1] = ENDOFCHAIN;
+        if (!chain.empty())
+            set(chain.back(), first);
+        for (std::uint32_t s = first; s < first + run; ++s)
+            chain.push_back(s);
+        count -= run;
+    }
 }
 
 std::vector<std::uint32_t> SectorTable::chain(std::uint32_t start) const

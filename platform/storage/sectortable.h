@@ -30,6 +30,10 @@ public:
     // Marks the lowest usable free sector as ENDOFCHAIN and returns it; the table grows when
     // none is free. Fails with STG_E_DOCFILETOOLARGE past the limit.
     std::uint32_t allocate();
+    // Adds count sectors to chain, linked on from its last sector, just as count calls of
+    // allocate() would: the same sectors, the same table, the same failure. Sectors taken
+    // at the table's end, where a large stream's sectors come from, are taken as a run.
+    void allocateChain(std::vector<std::uint32_t>& chain, std::uint64_t count);
 
     // The sectors of the chain that starts at start; STG_E_DOCFILECORRUPT when it leaves the
     // table, meets a marker other than ENDOFCHAIN or loops.
@@ -44,6 +48,9 @@ public:
 
 private:
     bool usable(std::uint32_t sector) const;
+    // How many sectors from the table's end on allocate() would hand out one after the
+    // other, up to count: none while a freed sector comes first.
+    std::uint32_t runAtEnd(std::uint64_t count) const;
 
     std::vector<std::uint32_t> next_;
     std::vector<std::uint32_t> committed_;

@@ -38,22 +38,30 @@ CompoundFile::Chain& CompoundFile::chainOf(std::uint32_t sid)
 
 void CompoundFile::ensureUnits(std::uint32_t sid, Chain& chain, std::uint64_t count)
 {
-    SectorTable& table = tableOf(chain);
+    if (!chain.mini) {
+        // The first sector alone, so that the entry names it even if the rest fails.
+        if (chain.units.empty() && count > 0) {
+            fat_.allocateChain(chain.units, 1);
+            entries_[sid].startSector = chain.units.front();
+        }
+        if (chain.units.size() < count)
+            fat_.allocateChain(chain.units, count - chain.units.size());
+        modified_ = true;
+        return;
+    }
     while (chain.units.size() < count) {
-        const std::uint32_t unit = table.allocate();
-        if (chain.mini) {
-            // The mini stream grows to hold the new mini sector.
-            DirectoryEntry& root = entries_[0];
-            const std::uint64_t needed = (std::uint64_t{unit} + 1) * kMiniSectorSize;
-            if (root.size < needed) {
-                ensureUnits(0, chainOf(0), CeilDiv(needed, sectors_->sectorSize()));
-                root.size = needed;
-            }
+        const std::uint32_t unit = miniFat_.allocate();
+        // The mini stream grows to hold the new mini sector.
+        DirectoryEntry& root = entries_[0];
+        const std::uint64_t needed = (std::uint64_t{unit} + 1) * kMiniSectorSize;
+        if (root.size < needed) {
+            ensureUnits(0, chainOf(0), CeilDiv(needed, sectors_->sectorSize()));
+            root.size = needed;
         }
         if (chain.units.empty())
             entries_[sid].startSector = unit;
         else
-            table.set(chain.units.back(), unit);
+            miniFat_.set(chain.units.back(), unit);
         chain.units.push_back(unit);
     }
     modified_ = true;

@@ -23,6 +23,7 @@ class FileSavingAsEvent : public FileEvent {}; // the job is about to be saved u
 class FileSavedEvent : public FileEvent {};    // the job was saved
 class FileFreezeEvent : public FileEvent {};   // the outermost freeze began
 class FileUnfreezeEvent : public FileEvent {}; // the outermost freeze ended
+class ChangeFileEvent : public FileEvent {};    // the job's own values or tags were stored
 
 // The job's template folder changed; carries the new folder.
 class TemplateFolderEvent : public Event {

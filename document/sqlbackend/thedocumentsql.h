@@ -3,6 +3,7 @@
 #include "document/jobversioninfo.h"
 #include "document/offerrecord.h"
 #include "document/sql/auxiliarystore.h"
+#include "document/sqlbackend/detailvaluesbystorage.h"
 #include "document/sqlbackend/sqlconnection.h"
 #include "document/sqlbackend/sqlentitycache.h"
 #include "document/sqlbackend/sqlfolderlists.h"
@@ -16,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -177,6 +179,49 @@ public:
     // that value already: a common field in its JobDetails column, any other in a JobExtras
     // row (an empty value deletes the row). Dates are converted to the date form first.
     void SetJobDetailValue(const CObjectID& field, const oleauto::Variant& value) override;
+    // Stores all of the job's values: the common fields' columns in one statement, every
+    // other field of the job list as SetJobDetailValue does, the latter in a transaction that
+    // a failure rolls back. The cache then shares the map; ChangeFileEvent follows.
+    void SetJobDetails(const DetailValues& values);
+    // The job's tags, read once per job.
+    std::set<QString> GetJobTags();
+    // Replaces the job's tags in one transaction; an empty set deletes them all.
+    void SetJobTags(const std::set<QString>& tags);
+    // A level's values split over the level's list of the loaded field set; with `all` every
+    // definition of the list takes part, else only those the values hold.
+    DetailValuesByStorage SplitFolderDetails(const DetailValues& values, bool all);
+    DetailValuesByStorage SplitItemDetails(const DetailValues& values, bool all);
+    DetailValuesByStorage SplitFamilyDetails(const DetailValues& values, bool all);
+    DetailValuesByStorage SplitImageDetails(const DetailValues& values, bool all);
+
+    // --- Detail definitions and tag codes (thedocumentsql_detailfields.cpp) ---------------
+    // The field set, read when stale.
+    const DetailFieldSet& GetFieldSetLoaded();
+    // Store one level's own definitions (those of other scopes are left alone), read the
+    // level again so that new definitions get their ids, and fire the level's event. A
+    // failure rolls the store back, reads nothing and fires nothing.
+    void SetJobDetailFields(const DetailFields& fields);
+    void SetFolderDetailFields(const DetailFields& fields);
+    void SetSubjectDetailFields(const DetailFields& fields);
+    void SetFamilyDetailFields(const DetailFields& fields);
+    void SetImageDetailFields(const DetailFields& fields);
+    // Store one level's tag codes, written through to the field set; no event.
+    void SetFolderTagCodes(const DetailTagCodes& codes);
+    void SetSubjectTagCodes(const DetailTagCodes& codes);
+    void SetFamilyTagCodes(const DetailTagCodes& codes);
+    void SetImageTagCodes(const DetailTagCodes& codes);
+    // Stores a level's definitions of the job alone: the job's rows are numbered in list
+    // order, new ones inserted, unlisted ones deleted, in one transaction. Only a job's own
+    // definitions are stored here: a season, workspace or account id, or no job id, throws
+    // std::invalid_argument.
+    void SaveDetailFields(const DetailFields& fields, std::int32_t level, std::int32_t seasonId,
+        std::int32_t workspaceId, std::int32_t accountId, std::int32_t jobId);
+    // The fields common to all jobs (and the default tag codes), read on the first call of
+    // the process and kept unchanged from then on.
+    const DetailFieldSet& GetCommonDetailFieldSet();
+    // Forgets what is kept of the subjects that depends on their definitions and tag codes.
+    void ClearSubjectIndexCache();
+
     // Stores the graphic as the job's Graphics row of its content key (an existing row of
     // the key gets the new source) and returns the key. Without a source the full picture
     // also goes to the auxiliary store, when the job has one.
@@ -417,7 +462,16 @@ private:
 
     // Steps of the entity operations.
     SqlEntityCache& Entities();
-    void LoadDetailFields(DetailFields& fields, DetailTagCodes* codes, std::int32_t level);
+    // Fills the list (and the record, when given) with the level's definitions of the scope.
+    void LoadDetailFields(DetailFields& fields, DetailTagCodes* codes, std::int32_t level, std::int32_t seasonId,
+        std::int32_t workspaceId, std::int32_t accountId, std::int32_t jobId);
+    // The level of the open job's field set read again, and what was built on its old list
+    // dropped.
+    void ReloadDetailLevel(std::int32_t level);
+    void SetDetailFields(std::int32_t level, const DetailFields& fields);
+    void SetTagCodes(std::int32_t level, const DetailTagCodes& codes);
+    void SaveTagCodes(const DetailTagCodes& codes, std::int32_t level, std::int32_t jobId);
+    SqlEntityCache& LoadJobDetails();
     const SqlObjectRecord& LoadObjectRecord(SqlObjectCache& cache, const SqlRecordQuery& query,
                                             const DetailFields& fields, const CObjectID& id);
     bool ObjectExists(SqlObjectCache& cache, const char* statement, const CObjectID& id);

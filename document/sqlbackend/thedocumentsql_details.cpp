@@ -1,13 +1,18 @@
-// Storing the open SQL job's detail values, and the defaults a new job's fields start with.
+// Storing the open SQL job's detail values and tags, and the defaults a new job's fields
+// start with.
 
 #include "document/sqlbackend/thedocumentsql.h"
 
 #include "com/classregistry.h"
 #include "document/details/detailvalue.h"
+#include "document/documentevents.h"
+#include "document/sql/sqltransaction.h"
+#include "document/thedocument.h"
 #include "foundation/graphics/graphic.h"
 #include "foundation/errors/myexception.h"
 #include "shell/controls/gridcellvalue.h"
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -60,9 +65,9 @@ ComPtr<qyvImage::IImage> LoadPictureFile(const QString& path)
 
 void CTheDocumentSQL::SetJobDetailValue(const CObjectID& fieldId, const oleauto::Variant& value)
 {
-    if (SameValue(GetJobDetails().GetValue(fieldId), value))
+    if (SameValue(LoadJobDetails().JobValues.GetValue(fieldId), value))
         return;
-    const DetailFields& fields = GetDetailFieldSet().JobFields;
+    const DetailFields& fields = GetFieldSetLoaded().JobFields;
     if (!fields.ContainsId(fieldId))
         return;
     const DetailFieldDef& field = fields.GetById(fieldId);
@@ -88,10 +93,13 @@ void CTheDocumentSQL::SetJobDetailValue(const CObjectID& fieldId, const oleauto:
             insert->Execute();
         }
     } else {
-        const std::string name = m_connection.Server()->QuoteIdentifier(field.Name);
-        const auto update = m_connection.Prepare("INSERT INTO JobDetails SET JobID=?," + name
-                + "=? ON DUPLICATE KEY UPDATE " + name + "=VALUES(" + name + ")",
-            2);
+        std::unique_ptr<sql::PreparedStmt>& update = Entities().JobColumnStatements[fieldId];
+        if (!update) {
+            const std::string name = m_connection.Server()->QuoteIdentifier(field.Name);
+            update = m_connection.Server()->Prepare("INSERT INTO JobDetails SET JobID=?," + name
+                    + "=? ON DUPLICATE KEY UPDATE " + name + "=VALUES(" + name + ")",
+                2);
+        }
         update->BindValue(0, sql::Value::FromInt32(m_jobId));
         update->BindValue(1, ColumnValue(stored));
         update->Execute();
@@ -99,9 +107,102 @@ void CTheDocumentSQL::SetJobDetailValue(const CObjectID& fieldId, const oleauto:
     Entities().JobValues.SetValue(fieldId, value);
 }
 
+void CTheDocumentSQL::SetJobDetails(const DetailValues& values)
+{
+    const DetailFields fields = GetFieldSetLoaded().JobFields;
+    const DetailValuesByStorage split(fields, values, true);
+    // The extras rows are written one by one: together they stand or fall.
+    std::optional<sql::Transaction> transaction;
+    if (split.GetExtraCount() > 0)
+        transaction.emplace(*m_connection.Server());
+    if (split.GetColumnCount() > 0) {
+        std::unique_ptr<sql::PreparedStmt>& statement = Entities().JobDetailsStatement;
+        if (!statement) {
+            std::string assignments;
+            std::string updates;
+            for (int i = 0; i < split.GetColumnCount(); ++i) {
+                const std::string name = m_connection.Server()->QuoteIdentifier(split.GetColumnField(i).Name);
+                assignments += "," + name + "=?";
+                updates += (i ? "," : "") + name + "=VALUES(" + name + ")";
+            }
+            statement = m_connection.Server()->Prepare(
+                "INSERT INTO JobDetails SET JobID=?" + assignments + " ON DUPLICATE KEY UPDATE " + updates,
+                split.GetColumnCount() + 1);
+        }
+        statement->BindValue(0, sql::Value::FromInt32(m_jobId));
+        for (int i = 0; i < split.GetColumnCount(); ++i)
+            statement->BindValue(i + 1, ColumnValue(StoredForm(split.GetColumnField(i), split.GetColumnValue(i))));
+        statement->Execute();
+    }
+    for (int i = 0; i < split.GetExtraCount(); ++i)
+        SetJobDetailValue(split.GetExtraField(i).Id, split.GetExtraValue(i));
+    if (transaction)
+        transaction->Commit();
+    LoadJobDetails().JobValues = values;
+    if (CTheDocument* document = Document()) {
+        ChangeFileEvent changed;
+        document->Fire(changed);
+    }
+}
+
+std::set<QString> CTheDocumentSQL::GetJobTags()
+{
+    return LoadJobDetails().JobTags;
+}
+
+void CTheDocumentSQL::SetJobTags(const std::set<QString>& tags)
+{
+    sql::Transaction transaction(*m_connection.Server());
+    if (tags.empty()) {
+        const auto remove = m_connection.Prepare("DELETE FROM JobTags WHERE JobID=?", 1);
+        remove->BindValue(0, sql::Value::FromInt32(m_jobId));
+        remove->Execute();
+    } else {
+        const auto insert
+            = m_connection.Prepare("INSERT INTO JobTags (JobID,Tag) VALUES (?,?) ON DUPLICATE KEY UPDATE Tag=VALUES(Tag)", 2);
+        std::string kept;
+        for (const QString& tag : tags) {
+            insert->BindValue(0, sql::Value::FromInt32(m_jobId));
+            insert->BindValue(1, sql::Value::FromString(tag));
+            insert->Execute();
+            kept += kept.empty() ? "?" : ",?";
+        }
+        // The tags are parameters; the text depends only on how many there are.
+        const auto remove = m_connection.Server()->Prepare(
+            "DELETE FROM JobTags WHERE JobID=? AND Tag NOT IN (" + kept + ")", static_cast<int>(tags.size()) + 1);
+        remove->BindValue(0, sql::Value::FromInt32(m_jobId));
+        int index = 1;
+        for (const QString& tag : tags)
+            remove->BindValue(index++, sql::Value::FromString(tag));
+        remove->Execute();
+    }
+    transaction.Commit();
+    LoadJobDetails().JobTags = tags;
+}
+
+DetailValuesByStorage CTheDocumentSQL::SplitFolderDetails(const DetailValues& values, bool all)
+{
+    return DetailValuesByStorage(GetFieldSetLoaded().FolderFields, values, all);
+}
+
+DetailValuesByStorage CTheDocumentSQL::SplitItemDetails(const DetailValues& values, bool all)
+{
+    return DetailValuesByStorage(GetFieldSetLoaded().ItemFields, values, all);
+}
+
+DetailValuesByStorage CTheDocumentSQL::SplitFamilyDetails(const DetailValues& values, bool all)
+{
+    return DetailValuesByStorage(GetFieldSetLoaded().FamilyFields, values, all);
+}
+
+DetailValuesByStorage CTheDocumentSQL::SplitImageDetails(const DetailValues& values, bool all)
+{
+    return DetailValuesByStorage(GetFieldSetLoaded().ImageFields, values, all);
+}
+
 void CTheDocumentSQL::ApplyJobDetailDefaults()
 {
-    const DetailFields fields = GetDetailFieldSet().JobFields;
+    const DetailFields fields = GetFieldSetLoaded().JobFields;
     for (int i = 0; i < fields.GetCount(); ++i) {
         const DetailFieldDef& field = fields.GetAt(i);
         if (field.ValueText.isEmpty())

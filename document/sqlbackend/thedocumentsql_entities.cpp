@@ -9,6 +9,7 @@
 #include "document/entityevents.h"
 #include "document/graphicid.h"
 #include "document/lookupsubjectquery.h"
+#include "document/sqlbackend/sqldetaillevel.h"
 #include "document/sqlbackend/sqlscope.h"
 #include "document/thedocument.h"
 #include "foundation/files/pathtext.h"
@@ -19,15 +20,6 @@
 #include <vector>
 
 namespace {
-
-// The levels as the Fields and AsTags rows number them.
-enum DetailLevel : std::int32_t {
-    kLevelJob = 1,
-    kLevelFolders = 2,
-    kLevelSubjects = 3,
-    kLevelImages = 4,
-    kLevelFamilies = 5,
-};
 
 sql::Value IdValue(const CObjectID& id)
 {
@@ -168,12 +160,13 @@ SqlEntityCache& CTheDocumentSQL::Entities()
 
 // --- Detail fields and the job's values ----------------------------------------------------
 
-void CTheDocumentSQL::LoadDetailFields(DetailFields& fields, DetailTagCodes* codes, std::int32_t level)
+void CTheDocumentSQL::LoadDetailFields(DetailFields& fields, DetailTagCodes* codes, std::int32_t level,
+    std::int32_t seasonId, std::int32_t workspaceId, std::int32_t accountId, std::int32_t jobId)
 {
     fields.Clear();
     const auto statement = m_connection.Prepare(
         "SELECT FieldID,JobID,Name,Type,Special,SeasonID,WorkspaceID,AccountID,Value FROM Fields WHERE ("
-            + SqlScopeFilter(m_seasonId, m_workspaceId, m_accountId, m_jobId) + ") AND FieldSet=?"
+            + SqlScopeFilter(seasonId, workspaceId, accountId, jobId) + ") AND FieldSet=?"
             + " ORDER BY JobID,AccountID,SeasonID,WorkspaceID,Sequence",
         1);
     statement->BindValue(0, sql::Value::FromInt32(level));
@@ -205,7 +198,7 @@ void CTheDocumentSQL::LoadDetailFields(DetailFields& fields, DetailTagCodes* cod
         return;
     const auto tags
         = m_connection.Prepare("SELECT Code,CodeMatching,CodeSorting,CodeFriendly FROM AsTags WHERE JobID=? AND Type=?", 2);
-    tags->BindValue(0, sql::Value::FromInt32(m_jobId));
+    tags->BindValue(0, sql::Value::FromInt32(jobId));
     tags->BindValue(1, sql::Value::FromInt32(level));
     const auto row = tags->Execute();
     if (!row->Next())
@@ -225,42 +218,37 @@ void CTheDocumentSQL::LoadDetailFields(DetailFields& fields, DetailTagCodes* cod
 
 const DetailFieldSet& CTheDocumentSQL::GetDetailFieldSet()
 {
-    SqlEntityCache& cache = Entities();
-    if (cache.FieldSetStale) {
-        DetailFieldSet set;
-        LoadDetailFields(set.JobFields, nullptr, kLevelJob);
-        LoadDetailFields(set.FolderFields, &set.FolderTagCodes, kLevelFolders);
-        LoadDetailFields(set.ItemFields, &set.ItemTagCodes, kLevelSubjects);
-        LoadDetailFields(set.FamilyFields, &set.FamilyTagCodes, kLevelFamilies);
-        LoadDetailFields(set.ImageFields, &set.ImageTagCodes, kLevelImages);
-        cache.FieldSet = set;
-        cache.FieldSetStale = false;
-    }
-    return cache.FieldSet;
+    return GetFieldSetLoaded();
 }
 
 DetailValues CTheDocumentSQL::GetJobDetails()
 {
-    const DetailFields& fields = GetDetailFieldSet().JobFields;
+    return LoadJobDetails().JobValues;
+}
+
+SqlEntityCache& CTheDocumentSQL::LoadJobDetails()
+{
+    const DetailFields& fields = GetFieldSetLoaded().JobFields;
     SqlEntityCache& cache = Entities();
     if (!cache.JobDetailsStale)
-        return cache.JobValues;
+        return cache;
     DetailValues values;
     std::set<QString> tags;
-    const auto columns = ColumnFields(fields);
-    if (!columns.empty()) {
+    const DetailValues none;
+    const DetailValuesByStorage split(fields, none, true);
+    if (split.GetColumnCount() > 0) {
         std::string text = "SELECT ";
-        for (std::size_t i = 0; i < columns.size(); ++i)
-            text += (i ? "," : "") + m_connection.Server()->QuoteIdentifier(columns[i]->Name);
+        for (int i = 0; i < split.GetColumnCount(); ++i)
+            text += (i ? "," : "") + m_connection.Server()->QuoteIdentifier(split.GetColumnField(i).Name);
         text += " FROM JobDetails WHERE JobID=?";
         const auto statement = m_connection.Prepare(text, 1);
         statement->BindValue(0, sql::Value::FromInt32(m_jobId));
         const auto row = statement->Execute();
         if (row->Next())
-            for (std::size_t i = 0; i < columns.size(); ++i) {
-                const sql::Value value = Column(*row, static_cast<int>(i));
+            for (int i = 0; i < split.GetColumnCount(); ++i) {
+                const sql::Value value = Column(*row, i);
                 if (!value.IsNull())
-                    values.SetValue(columns[i]->Id, value.ToVariant());
+                    values.SetValue(split.GetColumnField(i).Id, value.ToVariant());
             }
     }
     const auto extras = m_connection.Prepare(
@@ -275,7 +263,7 @@ DetailValues CTheDocumentSQL::GetJobDetails()
     cache.JobValues = values;
     cache.JobTags = tags;
     cache.JobDetailsStale = false;
-    return cache.JobValues;
+    return cache;
 }
 
 // --- Folders, families, subjects -----------------------------------------------------------

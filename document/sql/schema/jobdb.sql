@@ -385,9 +385,11 @@ CREATE TABLE FamilyLabels (
     CONSTRAINT FamilyLabels_Family FOREIGN KEY (FamilyID) REFERENCES Families (FamilyID) ON DELETE CASCADE
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
+-- A job's free tags, compared byte for byte: tags that differ in case or in trailing blanks
+-- are different tags.
 CREATE TABLE JobTags (
     JobID INT NOT NULL,
-    Tag VARCHAR(255) NOT NULL,
+    Tag VARCHAR(255) CHARACTER SET utf8mb4 COLLATE utf8mb4_nopad_bin NOT NULL,
     PRIMARY KEY (JobID, Tag),
     CONSTRAINT JobTags_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;

@@ -1,3 +1,8 @@
 #include "document/backendhost.h"
 
 BackEndHost::~BackEndHost() = default;
+
+bool BackEndHost::RunDetailFieldsSheet(QWidget*, DetailFieldSet&)
+{
+    return false;
+}

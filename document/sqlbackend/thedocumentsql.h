@@ -219,8 +219,15 @@ public:
     // The fields common to all jobs (and the default tag codes), read on the first call of
     // the process and kept unchanged from then on.
     const DetailFieldSet& GetCommonDetailFieldSet();
-    // Forgets what is kept of the subjects that depends on their definitions and tag codes.
+    // Forgets what is kept of the subjects (families) that depends on their definitions and
+    // tag codes.
     void ClearSubjectIndexCache();
+    void ClearFamilyIndexCache();
+    // The detail fields sheet through the document's host on a copy of the field set; on OK
+    // every level whose list changed is stored (job, folders, subjects, families, images),
+    // then every changed tag-code record with its level's event, then one summary event for
+    // the lists and one for the tag codes.
+    void EditDetailFields(QWidget* parent);
 
     // Stores the graphic as the job's Graphics row of its content key (an existing row of
     // the key gets the new source) and returns the key. Without a source the full picture

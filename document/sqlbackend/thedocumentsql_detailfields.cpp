@@ -3,6 +3,7 @@
 
 #include "document/sqlbackend/thedocumentsql.h"
 
+#include "document/backendhost.h"
 #include "document/details/detailevents.h"
 #include "document/sql/sqltransaction.h"
 #include "document/sqlbackend/sqldetaillevel.h"
@@ -64,6 +65,27 @@ void DropLevelCaches(SqlEntityCache& cache, std::int32_t level)
     default:
         break;
     }
+}
+
+void FireTagsChanged(CTheDocument* document, std::int32_t level)
+{
+    switch (level) {
+    case kSqlLevelFolders:
+        return FireOn<DetailFoldersTagsChangedEvent>(document);
+    case kSqlLevelSubjects:
+        return FireOn<DetailItemsTagsChangedEvent>(document);
+    case kSqlLevelFamilies:
+        return FireOn<DetailFamiliesTagsChangedEvent>(document);
+    default:
+        return FireOn<DetailImagesTagsChangedEvent>(document);
+    }
+}
+
+void ForgetObjects(SqlObjectCache& objects)
+{
+    objects.Records.clear();
+    objects.Ids.clear();
+    objects.IdsStale = true;
 }
 
 sql::Value SpecialValue(std::uint32_t special)
@@ -258,10 +280,43 @@ void CTheDocumentSQL::SetImageTagCodes(const DetailTagCodes& codes)
 
 void CTheDocumentSQL::ClearSubjectIndexCache()
 {
-    SqlObjectCache& subjects = Entities().Subjects;
-    subjects.Records.clear();
-    subjects.Ids.clear();
-    subjects.IdsStale = true;
+    ForgetObjects(Entities().Subjects);
+}
+
+void CTheDocumentSQL::ClearFamilyIndexCache()
+{
+    ForgetObjects(Entities().Families);
+}
+
+void CTheDocumentSQL::EditDetailFields(QWidget* parent)
+{
+    CTheDocument* document = Document();
+    BackEndHost* host = document ? document->GetBackEndHost() : nullptr;
+    // The copy shares the lists until the sheet changes one.
+    DetailFieldSet edited = GetFieldSetLoaded();
+    if (!host || !host->RunDetailFieldsSheet(parent, edited))
+        return;
+    bool listsChanged = false;
+    for (const SqlDetailLevelPlace& place : kSqlDetailLevels) {
+        if (edited.*place.fields == GetFieldSetLoaded().*place.fields)
+            continue;
+        SetDetailFields(place.level, edited.*place.fields);
+        listsChanged = true;
+        if (place.level == kSqlLevelSubjects || place.level == kSqlLevelFamilies)
+            ClearFamilyIndexCache();
+    }
+    bool tagsChanged = false;
+    for (const SqlDetailLevelPlace& place : kSqlDetailLevels) {
+        if (!place.codes || edited.*place.codes == GetFieldSetLoaded().*place.codes)
+            continue;
+        SetTagCodes(place.level, edited.*place.codes);
+        FireTagsChanged(document, place.level);
+        tagsChanged = true;
+    }
+    if (listsChanged)
+        FireOn<DetailFieldsChangedEvent>(document);
+    if (tagsChanged)
+        FireOn<DetailTagsChangedEvent>(document);
 }
 
 const DetailFieldSet& CTheDocumentSQL::GetCommonDetailFieldSet()

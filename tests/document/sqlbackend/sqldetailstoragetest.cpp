@@ -2,6 +2,7 @@
 // database stores them, and the split of a values map into columns and extras rows.
 
 #include "document/details/detailevents.h"
+#include "document/filecommandhost.h"
 #include "document/details/detailvalue.h"
 #include "document/documentevents.h"
 #include "document/sqlbackend/sqlbackendtest.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
@@ -385,6 +387,68 @@ TEST_F(SqlDetailStorageTest, TheCommonFieldSetIsReadOnce)
     EXPECT_EQ(&again, &first);
     EXPECT_EQ(again.JobFields.GetCount(), 1);
 }
+
+// A host whose detail fields sheet runs a script on the set and answers as told.
+class ScriptedSheetHost final : public FileCommandHost {
+public:
+    QWidget* GetMainWindow() override { return nullptr; }
+    void SetCaptionSuffix(const QString&) override {}
+    void AddToRecentFileList(const QString&) override {}
+    void RemoveFromRecentFileList(const QString&) override {}
+    bool RunDetailFieldsSheet(QWidget*, DetailFieldSet& fieldSet) override
+    {
+        script(fieldSet);
+        return ok;
+    }
+
+    std::function<void(DetailFieldSet&)> script;
+    bool ok = true;
+};
+
+// One run of the sheet: what the user does, whether he leaves it with OK, and the events.
+struct SheetCase {
+    const char* name;
+    std::function<void(DetailFieldSet&)> script;
+    bool ok;
+    std::vector<std::string> events;
+};
+
+class SqlDetailSheetTest : public SqlDetailStorageTest, public testing::WithParamInterface<SheetCase> {};
+
+TEST_P(SqlDetailSheetTest, StoresWhatChangedAndFiresInOrder)
+{
+    AddField(kSqlLevelFamilies, "Surname", "job", 1);
+    BackEnd().GetDetailFieldSet();
+    log.entries.clear();
+    ScriptedSheetHost host;
+    host.script = GetParam().script;
+    host.ok = GetParam().ok;
+    Document().SetFileCommandHost(&host);
+    BackEnd().EditDetailFields(nullptr);
+    Document().SetFileCommandHost(nullptr);
+
+    EXPECT_EQ(log.entries, GetParam().events);
+    const bool stored = !GetParam().events.empty();
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Fields WHERE Name='Added'"), stored ? "1" : "0");
+    EXPECT_EQ(BackEnd().GetDetailFieldSet().ItemFields.ContainsName(QStringLiteral("Added")), stored);
+}
+
+void ChangeSubjectsFamiliesAndTwoTagRecords(DetailFieldSet& set)
+{
+    set.ItemFields.Add(Definition(QString(), QStringLiteral("Added"), DetailScopeJob));
+    set.FamilyFields.RemoveById(set.FamilyFields.GetByName(QStringLiteral("Surname")).Id);
+    set.ImageTagCodes = Codes({{1, "img"}});
+    set.FolderTagCodes = Codes({{1, "fld"}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, SqlDetailSheetTest,
+    testing::Values(SheetCase{"Changes", ChangeSubjectsFamiliesAndTwoTagRecords, true,
+                        {EventName<DetailItemsFieldsChangedEvent>(), EventName<DetailFamiliesFieldsChangedEvent>(),
+                            EventName<DetailFoldersTagsChangedEvent>(), EventName<DetailImagesTagsChangedEvent>(),
+                            EventName<DetailFieldsChangedEvent>(), EventName<DetailTagsChangedEvent>()}},
+        SheetCase{"Cancelled", ChangeSubjectsFamiliesAndTwoTagRecords, false, {}},
+        SheetCase{"OkWithoutChange", [](DetailFieldSet&) {}, true, {}}),
+    [](const testing::TestParamInfo<SheetCase>& info) { return std::string(info.param.name); });
 
 TEST(DetailValuesByStorage, SplitsTheListIntoColumnsAndExtras)
 {

@@ -134,10 +134,17 @@ void CTheDocumentSQL::SetJobDetails(const DetailValues& values)
             statement->BindValue(i + 1, ColumnValue(StoredForm(split.GetColumnField(i), split.GetColumnValue(i))));
         statement->Execute();
     }
-    for (int i = 0; i < split.GetExtraCount(); ++i)
-        SetJobDetailValue(split.GetExtraField(i).Id, split.GetExtraValue(i));
-    if (transaction)
-        transaction->Commit();
+    try {
+        for (int i = 0; i < split.GetExtraCount(); ++i)
+            SetJobDetailValue(split.GetExtraField(i).Id, split.GetExtraValue(i));
+        if (transaction)
+            transaction->Commit();
+    } catch (...) {
+        // The rows written before the failure are rolled back, but the cache took their
+        // values: read the job's values again next time.
+        Entities().JobDetailsStale = true;
+        throw;
+    }
     LoadJobDetails().JobValues = values;
     if (CTheDocument* document = Document()) {
         ChangeFileEvent changed;

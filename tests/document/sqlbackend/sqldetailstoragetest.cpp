@@ -300,6 +300,22 @@ TEST_F(SqlDetailStorageTest, AFailingExtraRowRollsBackTheColumns)
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM JobDetails"), "0");
 }
 
+TEST_F(SqlDetailStorageTest, AFailedStoreLeavesNoRolledBackValueInTheCache)
+{
+    const std::string kept = AddField(kSqlLevelJob, "Note", "job", 1);
+    const std::string refused = AddField(kSqlLevelJob, "Other", "job", 2);
+    Run("CREATE TRIGGER RefuseOther BEFORE INSERT ON JobExtras FOR EACH ROW "
+        "IF NEW.FieldID=" + refused + " THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT='refused'; END IF");
+    BackEnd().GetJobDetails();
+    DetailValues values;
+    values.SetValue(QString::fromStdString(kept), oleauto::Variant(QStringLiteral("n")));
+    values.SetValue(QString::fromStdString(refused), oleauto::Variant(QStringLiteral("o")));
+    EXPECT_ANY_THROW(BackEnd().SetJobDetails(values));
+
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM JobExtras"), "0");
+    EXPECT_FALSE(BackEnd().GetJobDetails().Contains(QString::fromStdString(kept)));
+}
+
 TEST_F(SqlDetailStorageTest, StoringTheJobLevelRebuildsTheValueStatements)
 {
     const std::string first = AddField(kSqlLevelJob, "First", "common", 1);

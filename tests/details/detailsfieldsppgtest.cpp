@@ -172,6 +172,25 @@ TEST_F(DetailsFieldsPage, MovingSwapsRowsWithinTheJobsOwnFields)
     EXPECT_EQ(Built().GetByName(QStringLiteral("Teacher")).Id, CObjectID(QStringLiteral("t1")));
 }
 
+TEST(DetailsFieldsPageOrder, AJobFieldMayMoveDownPastACommonOne)
+{
+    MessageCapture messages;
+    DetailFields fields = Fields({Field(DetailScopeJob, QStringLiteral("j1"), QStringLiteral("Locker")),
+                                  Field(DetailScopeCommon, QStringLiteral("c1"), QStringLiteral("Last"))});
+    CDetailsFieldsPpg page(&fields, nullptr, {});
+    page.show();
+    page.OnInitDialog();
+    page.Grid().SetFocusCell(1, kNameColumn);
+    page.UpdateButtons();
+    EXPECT_TRUE(page.Button(kMoveFieldDownId)->isEnabled());
+    page.OnMoveDown();
+    DetailFields built;
+    ASSERT_TRUE(page.BuildFields(built));
+    EXPECT_EQ(built.GetAt(0).Name, QStringLiteral("Last"));
+    EXPECT_EQ(built.GetAt(0).Scope, DetailScopeCommon);
+    EXPECT_EQ(built.GetAt(1).Id, CObjectID(QStringLiteral("j1")));
+}
+
 TEST_F(DetailsFieldsPage, RenamingKeepsTheId)
 {
     grid().SetItemText(2, kNameColumn, QStringLiteral("Level"));

@@ -32,24 +32,22 @@ protected:
         GetJobFileDefaultDetailFieldSet() = DetailFieldSet();
     }
 
-    static DetailFields StoredFields(const QString& name)
+    // The stored value of the name, read back by the record's archive reader.
+    template <class Record>
+    static Record Stored(const QString& name, Archive& (*read)(Archive&, Record&))
     {
         QByteArray bytes;
         EXPECT_TRUE(GetProfileBinary(kSection, name, bytes)) << name.toStdString();
         ArchiveMemory archive(bytes.constData(), static_cast<std::uint32_t>(bytes.size()));
-        DetailFields fields;
-        ReadDetailFields(archive, fields);
-        return fields;
+        Record record;
+        read(archive, record);
+        return record;
     }
 
+    static DetailFields StoredFields(const QString& name) { return Stored<DetailFields>(name, ReadDetailFields); }
     static DetailTagCodes StoredTagCodes(const QString& name)
     {
-        QByteArray bytes;
-        EXPECT_TRUE(GetProfileBinary(kSection, name, bytes)) << name.toStdString();
-        ArchiveMemory archive(bytes.constData(), static_cast<std::uint32_t>(bytes.size()));
-        DetailTagCodes codes;
-        ReadDetailTagCodes(archive, codes);
-        return codes;
+        return Stored<DetailTagCodes>(name, ReadDetailTagCodes);
     }
 
     detailstest::MessageCapture messages;

@@ -2,6 +2,7 @@
 
 #include "shell/frame/tavikapp.h"
 
+#include "details/detailsdialogsregistration.h"
 #include "document/jobfile/jobfilebackend.h"
 #include "document/merge/jobfileexportregistration.h"
 #include "document/sqlbackend/sqlbackendregistration.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     RegisterJobFileBackEnd();
     RegisterJobFileExport();
     RegisterSqlDialogs();
+    RegisterDetailsDialogs();
     CTheDocumentSQL::SetConnectFunction(ConnectDatabase);
     CTavikApp app(argc, argv);
     app.SetConnectDatabase(ConnectDatabase);

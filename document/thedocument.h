@@ -174,6 +174,8 @@ public:
     // Whether the id names a file command, and runs it; false when the id names none.
     static bool IsFileCommand(unsigned int commandId);
     bool OnFileCommand(unsigned int commandId);
+    // The command "Fields ...": the set-up of the open job's detail fields over the main window.
+    void OnDetailFields();
     void OnFileNew();
     void OnFileOpen();
     void OnFileNewQzh();

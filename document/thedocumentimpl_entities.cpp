@@ -7,6 +7,7 @@
 #include "com/errorinfo.h"
 #include "document/detailfieldset.h"
 #include "document/details/details.h"
+#include "document/details/detailfieldssheet.h"
 #include "document/graphicid.h"
 #include "document/lookupsubjectquery.h"
 #include "foundation/graphics/graphicelements.h"
@@ -97,6 +98,12 @@ const DetailFieldSet& CTheDocumentImpl::GetDetailFieldSet()
 {
     static const DetailFieldSet empty;
     return empty;
+}
+
+bool CTheDocumentImpl::EditDetailFields(QWidget* parent)
+{
+    DetailFieldSet shown = GetDetailFieldSet();
+    return RunDetailFieldsSheet(parent, shown);
 }
 
 DetailValues CTheDocumentImpl::GetJobDetails()

@@ -35,6 +35,7 @@ enum CommandId : unsigned int {
     ID_FILE_IMPORT_QZH = 32844,
     ID_FILE_DELETE = 32845,
     ID_FILE_IMPORT_TEXT = 34925,
+    ID_DETAIL_FIELDS = 32812,
     ID_LOOKUP_SUBJECT = 35400,
     ID_LOOKUP_IMAGE = 35401,
     // The recent-file entries take the ids from here upward, one per entry.

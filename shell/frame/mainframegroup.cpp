@@ -215,6 +215,13 @@ bool CMainFrame_Group::OnCmdMsg(unsigned int id, CCmdUI* ui)
 bool CMainFrame_Group::OnDocumentCommand(unsigned int id, CCmdUI* ui)
 {
     CTheDocument* document = GetAppDocument();
+    if (document && id == ID_DETAIL_FIELDS) {
+        if (ui)
+            ui->Enable(document->UpdateCommand(id).value_or(false));
+        else
+            document->OnDetailFields();
+        return true;
+    }
     if (!document || !CTheDocument::IsFileCommand(id))
         return false;
     if (ui)

@@ -11,6 +11,7 @@
 #include "shell/frame/windowstate.h"
 
 #include "document/backendkinds.h"
+#include "document/details/detailfieldssheet.h"
 #include "document/filecommands/filecommandtexts.h"
 #include "document/jobpaths.h"
 #include "document/thedocument.h"
@@ -28,6 +29,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <vector>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -419,6 +421,48 @@ TEST_F(ApplicationTest, FileOnNewStartsWithoutAJob)
     ASSERT_TRUE(app.InitInstance());
     EXPECT_FALSE(app.GetDocument()->IsOpen());
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Brevanto"));
+}
+
+// Runs in place of the detail fields sheet and counts the windows it was shown over.
+class SheetRecorder {
+public:
+    SheetRecorder()
+        : m_previous(SetDetailFieldsSheet([this](QWidget* parent, DetailFieldSet&) {
+            parents.push_back(parent);
+            return false;
+        }))
+    {
+    }
+    ~SheetRecorder() { SetDetailFieldsSheet(m_previous); }
+    SheetRecorder(const SheetRecorder&) = delete;
+    SheetRecorder& operator=(const SheetRecorder&) = delete;
+
+    std::vector<QWidget*> parents;
+
+private:
+    DetailFieldsSheet m_previous;
+};
+
+TEST_F(ApplicationTest, FieldsSetsUpTheOpenJobsFieldsOverTheMainWindow)
+{
+    WriteProfileInt(kSettings, QStringLiteral("JobTypes"), 3);
+    SheetRecorder sheet;
+    CTavikApp& app = Start();
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_TRUE(app.GetDocument()->IsOpen());
+    EXPECT_TRUE(DispatchCommand(Frame(), ID_DETAIL_FIELDS));
+    EXPECT_EQ(sheet.parents, std::vector<QWidget*>{&Frame()});
+}
+
+TEST_F(ApplicationTest, FieldsIsOffWithoutAJob)
+{
+    WriteProfileInt(kSettings, QStringLiteral("JobTypes"), 3);
+    WriteProfileInt(kSettings, QStringLiteral("FileOnNew"), 1);
+    SheetRecorder sheet;
+    CTavikApp& app = Start();
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_FALSE(DispatchCommand(Frame(), ID_DETAIL_FIELDS));
+    EXPECT_TRUE(sheet.parents.empty());
 }
 
 using RecentEntry = UnopenableJobTest;

@@ -1,0 +1,3 @@
+#include "details/detailslog.h"
+
+Q_LOGGING_CATEGORY(lcDetails, "brevanto.details")

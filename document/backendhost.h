@@ -3,7 +3,6 @@
 #include <QString>
 
 class QWidget;
-struct DetailFieldSet;
 
 // What a back end needs of the windows around the document: the window that owns its dialogs
 // and message boxes, and the caption that names the open job. The main frame implements it
@@ -17,7 +16,4 @@ public:
     virtual QWidget* GetMainWindow() = 0;
     // Shows the job caption (JobCaption) for the job's file name, none for no job.
     virtual void SetCaptionSuffix(const QString& jobFileName) = 0;
-    // Runs the detail fields sheet over the parent on the set, which it edits in place; true
-    // on OK. A host without the sheet shows nothing and answers false.
-    virtual bool RunDetailFieldsSheet(QWidget* parent, DetailFieldSet& fieldSet);
 };

@@ -128,7 +128,7 @@ public:
     // The user's set-up of the job's detail fields on the detail fields sheet, over parent;
     // true when the user pressed OK. The default shows the job's set and keeps nothing: a back
     // end that keeps a set stores what changed.
-    virtual bool EditDetailFields(QWidget* parent);
+    virtual void EditDetailFields(QWidget* parent);
     virtual bool FolderExists(const CObjectID& folder);
     virtual QString GetFolderName(const CObjectID& folder);
     virtual QString GetFolderKey(const CObjectID& folder);

@@ -100,10 +100,12 @@ const DetailFieldSet& CTheDocumentImpl::GetDetailFieldSet()
     return empty;
 }
 
-bool CTheDocumentImpl::EditDetailFields(QWidget* parent)
+void CTheDocumentImpl::EditDetailFields(QWidget* parent)
 {
+    // A back end without definitions of its own shows the sheet over what it has and keeps
+    // nothing.
     DetailFieldSet shown = GetDetailFieldSet();
-    return RunDetailFieldsSheet(parent, shown);
+    RunDetailFieldsSheet(parent, shown);
 }
 
 DetailValues CTheDocumentImpl::GetJobDetails()

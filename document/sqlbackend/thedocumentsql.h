@@ -227,7 +227,7 @@ public:
     // every level whose list changed is stored (job, folders, subjects, families, images),
     // then every changed tag-code record with its level's event, then one summary event for
     // the lists and one for the tag codes.
-    void EditDetailFields(QWidget* parent);
+    void EditDetailFields(QWidget* parent) override;
 
     // Stores the graphic as the job's Graphics row of its content key (an existing row of
     // the key gets the new source) and returns the key. Without a source the full picture

@@ -3,7 +3,7 @@
 
 #include "document/sqlbackend/thedocumentsql.h"
 
-#include "document/backendhost.h"
+#include "document/details/detailfieldssheet.h"
 #include "document/details/detailevents.h"
 #include "document/sql/sqltransaction.h"
 #include "document/sqlbackend/sqldetaillevel.h"
@@ -291,10 +291,9 @@ void CTheDocumentSQL::ClearFamilyIndexCache()
 void CTheDocumentSQL::EditDetailFields(QWidget* parent)
 {
     CTheDocument* document = Document();
-    BackEndHost* host = document ? document->GetBackEndHost() : nullptr;
     // The copy shares the lists until the sheet changes one.
     DetailFieldSet edited = GetFieldSetLoaded();
-    if (!host || !host->RunDetailFieldsSheet(parent, edited))
+    if (!RunDetailFieldsSheet(parent, edited))
         return;
     bool listsChanged = false;
     for (const SqlDetailLevelPlace& place : kSqlDetailLevels) {

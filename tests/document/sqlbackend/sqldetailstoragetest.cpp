@@ -2,7 +2,7 @@
 // database stores them, and the split of a values map into columns and extras rows.
 
 #include "document/details/detailevents.h"
-#include "document/filecommandhost.h"
+#include "document/details/detailfieldssheet.h"
 #include "document/details/detailvalue.h"
 #include "document/documentevents.h"
 #include "document/sqlbackend/sqlbackendtest.h"
@@ -404,23 +404,6 @@ TEST_F(SqlDetailStorageTest, TheCommonFieldSetIsReadOnce)
     EXPECT_EQ(again.JobFields.GetCount(), 1);
 }
 
-// A host whose detail fields sheet runs a script on the set and answers as told.
-class ScriptedSheetHost final : public FileCommandHost {
-public:
-    QWidget* GetMainWindow() override { return nullptr; }
-    void SetCaptionSuffix(const QString&) override {}
-    void AddToRecentFileList(const QString&) override {}
-    void RemoveFromRecentFileList(const QString&) override {}
-    bool RunDetailFieldsSheet(QWidget*, DetailFieldSet& fieldSet) override
-    {
-        script(fieldSet);
-        return ok;
-    }
-
-    std::function<void(DetailFieldSet&)> script;
-    bool ok = true;
-};
-
 // One run of the sheet: what the user does, whether he leaves it with OK, and the events.
 struct SheetCase {
     const char* name;
@@ -436,12 +419,13 @@ TEST_P(SqlDetailSheetTest, StoresWhatChangedAndFiresInOrder)
     AddField(kSqlLevelFamilies, "Surname", "job", 1);
     BackEnd().GetDetailFieldSet();
     log.entries.clear();
-    ScriptedSheetHost host;
-    host.script = GetParam().script;
-    host.ok = GetParam().ok;
-    Document().SetFileCommandHost(&host);
+    const SheetCase& run = GetParam();
+    const DetailFieldsSheet previous = SetDetailFieldsSheet([&run](QWidget*, DetailFieldSet& fieldSet) {
+        run.script(fieldSet);
+        return run.ok;
+    });
     BackEnd().EditDetailFields(nullptr);
-    Document().SetFileCommandHost(nullptr);
+    SetDetailFieldsSheet(previous);
 
     EXPECT_EQ(log.entries, GetParam().events);
     const bool stored = !GetParam().events.empty();

@@ -9,6 +9,7 @@
 #include "document/defaultdetailfields.h"
 #include "document/details/detailfieldssheet.h"
 #include "foundation/archive/archivememory.h"
+#include "platform/registry/temporarysettings.h"
 #include "registry/profile.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,9 @@ const QString kSection = QStringLiteral("General\\Details");
 
 class DefaultDetailFields : public testing::Test {
 protected:
+    // Each case stores into a settings folder of its own: the cases run side by side.
+    TemporarySettingsFolder settings;
+
     void SetUp() override
     {
         RegisterDetailsDialogs();

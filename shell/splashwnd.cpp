@@ -14,7 +14,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QScreen>
 #include <QTimerEvent>
 
@@ -79,7 +78,9 @@ QFont SplashFont(int pixelHeight, bool bold)
 } // namespace
 
 CSplashWnd::CSplashWnd(const QPixmap& picture, QWidget* owner)
-    : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint)
+    // A plain frameless window: a splash-screen window would handle waiting events while it is
+    // shown, and a press among them would take it down before it is up.
+    : QWidget(owner, Qt::Window | Qt::FramelessWindowHint)
     , m_picture(picture)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -112,11 +113,13 @@ void CSplashWnd::ShowSplashScreen(QWidget* owner)
         qCWarning(lcShell) << "The splash picture" << IDB_SPLASH << "is missing: no splash is shown";
         return;
     }
-    state.splash = new CSplashWnd(picture, owner);
+    auto* splash = new CSplashWnd(picture, owner);
+    state.splash = splash;
     state.timerFired = false;
     state.waiting = false;
-    state.splash->show();
-    state.splash->repaint();
+    splash->show();
+    if (state.splash == splash)
+        splash->repaint();
 }
 
 void CSplashWnd::StartCloseTimer()
@@ -156,6 +159,14 @@ bool CSplashWnd::PreTranslateAppMessage(QEvent* event)
         return false;
     Destroy();
     return true;
+}
+
+void CSplashWnd::CloseSplashScreen()
+{
+    if (CSplashWnd* splash = State().splash) {
+        Destroy();
+        delete splash;
+    }
 }
 
 CSplashWnd* CSplashWnd::GetSplash()

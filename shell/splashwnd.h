@@ -27,6 +27,9 @@ public:
     // splash is up closes it, and the press goes no further (true).
     static bool PreTranslateAppMessage(QEvent* event);
 
+    // Takes the splash down at once, for the shut-down; never from inside one of its events.
+    static void CloseSplashScreen();
+
     // The splash that is up, or null.
     static CSplashWnd* GetSplash();
     // How long the close timer runs, in milliseconds (3000 unless a test changes it).

@@ -88,13 +88,11 @@ protected:
     ~Splash() override
     {
         qApp->removeEventFilter(&filter);
-        // A splash a test left up goes with its window.
-        CSplashWnd::PreTranslateAppMessage(&escape);
+        CSplashWnd::CloseSplashScreen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         CSplashWnd::SetCloseDelay(3000);
     }
 
-    QKeyEvent escape{QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier};
     PressTarget target;
     AppFilter filter;
 };

@@ -36,6 +36,19 @@ void MoveMouse(CCellSizeCtl& popup, QPoint local)
     QApplication::sendEvent(&popup, &move);
 }
 
+// Opens the pop-up with a starting size at a point in a quarter of the work area.
+bool OpenWith(CCellSizeCtl& popup, int columns, int rows, CCellSizeCtl::Anchor quarter)
+{
+    popup.SetSize(columns, rows);
+    return popup.Open(PointIn(quarter), nullptr);
+}
+
+void ExpectSize(const CCellSizeCtl& popup, int columns, int rows)
+{
+    EXPECT_EQ(popup.GetColumns(), columns);
+    EXPECT_EQ(popup.GetRows(), rows);
+}
+
 int PitchX(const CCellSizeCtl& popup) { return popup.CellSize().width() + popup.GapSize().width(); }
 int PitchY(const CCellSizeCtl& popup) { return popup.CellSize().height() + popup.GapSize().height(); }
 
@@ -74,14 +87,12 @@ TEST(CellSizePopup, FromTheBottomLeftQuarterOpensLeftOfAndBelowThePointAndGrowsR
 TEST(CellSizePopup, ShrinkingKeepsTheStartingSquaresAndEscapeGoesBackToThem)
 {
     CCellSizeCtl popup;
-    popup.SetSize(4, 3);
-    ASSERT_TRUE(popup.Open(PointIn(CCellSizeCtl::BottomLeft), nullptr));
+    ASSERT_TRUE(OpenWith(popup, 4, 3, CCellSizeCtl::BottomLeft));
     const QSize opened = popup.size();
     for (int i = 0; i < 2; ++i)
         QTest::keyClick(&popup, Qt::Key_Left);
     QTest::keyClick(&popup, Qt::Key_Down);
-    EXPECT_EQ(popup.GetColumns(), 2);
-    EXPECT_EQ(popup.GetRows(), 2);
+    ExpectSize(popup, 2, 2);
     EXPECT_EQ(popup.GetShownColumns(), 4);
     EXPECT_EQ(popup.GetShownRows(), 3);
     EXPECT_EQ(popup.size(), opened);
@@ -94,57 +105,48 @@ TEST(CellSizePopup, ShrinkingKeepsTheStartingSquaresAndEscapeGoesBackToThem)
 
     QTest::keyClick(&popup, Qt::Key_Escape);
     EXPECT_FALSE(popup.isVisible());
-    EXPECT_EQ(popup.GetColumns(), 4);
-    EXPECT_EQ(popup.GetRows(), 3);
+    ExpectSize(popup, 4, 3);
 }
 
 TEST(CellSizePopup, EnterKeepsTheChoice)
 {
     CCellSizeCtl popup;
-    popup.SetSize(3, 3);
-    ASSERT_TRUE(popup.Open(PointIn(CCellSizeCtl::TopLeft), nullptr));
+    ASSERT_TRUE(OpenWith(popup, 3, 3, CCellSizeCtl::TopLeft));
     QTest::keyClick(&popup, Qt::Key_Right);
     QTest::keyClick(&popup, Qt::Key_Up);
     QTest::keyClick(&popup, Qt::Key_Return);
     EXPECT_FALSE(popup.isVisible());
-    EXPECT_EQ(popup.GetColumns(), 4);
-    EXPECT_EQ(popup.GetRows(), 2);
+    ExpectSize(popup, 4, 2);
 }
 
 TEST(CellSizePopup, AMouseDeepInsideShrinksOnlyAfterNearingTheGrowingEdge)
 {
     CCellSizeCtl popup;
-    popup.SetSize(4, 4);
-    ASSERT_TRUE(popup.Open(PointIn(CCellSizeCtl::TopLeft), nullptr));
+    ASSERT_TRUE(OpenWith(popup, 4, 4, CCellSizeCtl::TopLeft));
     const QSize size = popup.size();
     // Coming in from elsewhere straight to the middle changes nothing, wherever it moves there.
     MoveMouse(popup, QPoint(size.width() / 2, size.height() / 2));
     MoveMouse(popup, QPoint(size.width() / 2 - 3, size.height() / 2 + 2));
-    EXPECT_EQ(popup.GetColumns(), 4);
-    EXPECT_EQ(popup.GetRows(), 4);
+    ExpectSize(popup, 4, 4);
     // Near the right edge, then deep inside again: now the columns shrink, the rows not.
     MoveMouse(popup, QPoint(size.width() - 2, size.height() / 2));
     EXPECT_EQ(popup.GetColumns(), 4);
     MoveMouse(popup, QPoint(size.width() - 1 - 2 * PitchX(popup), size.height() / 2));
-    EXPECT_EQ(popup.GetColumns(), 2);
-    EXPECT_EQ(popup.GetRows(), 4);
+    ExpectSize(popup, 2, 4);
     popup.close();
 }
 
 TEST(CellSizePopup, NeverShrinksBelowOneByOne)
 {
     CCellSizeCtl popup;
-    popup.SetSize(2, 2);
-    ASSERT_TRUE(popup.Open(PointIn(CCellSizeCtl::TopLeft), nullptr));
+    ASSERT_TRUE(OpenWith(popup, 2, 2, CCellSizeCtl::TopLeft));
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(&popup, Qt::Key_Left);
         QTest::keyClick(&popup, Qt::Key_Up);
     }
-    EXPECT_EQ(popup.GetColumns(), 1);
-    EXPECT_EQ(popup.GetRows(), 1);
+    ExpectSize(popup, 1, 1);
     popup.Resize(-5, -5);
-    EXPECT_EQ(popup.GetColumns(), 1);
-    EXPECT_EQ(popup.GetRows(), 1);
+    ExpectSize(popup, 1, 1);
     popup.close();
 }
 
@@ -163,12 +165,10 @@ class CellSizeArrows : public ::testing::TestWithParam<ArrowCase> {};
 TEST_P(CellSizeArrows, MoveTheGrowingCornerOneSquare)
 {
     CCellSizeCtl popup;
-    popup.SetSize(3, 3);
-    ASSERT_TRUE(popup.Open(PointIn(GetParam().quarter), nullptr));
+    ASSERT_TRUE(OpenWith(popup, 3, 3, GetParam().quarter));
     ASSERT_EQ(popup.GetAnchor(), GetParam().quarter);
     QTest::keyClick(&popup, GetParam().key);
-    EXPECT_EQ(popup.GetColumns(), GetParam().columns);
-    EXPECT_EQ(popup.GetRows(), GetParam().rows);
+    ExpectSize(popup, GetParam().columns, GetParam().rows);
     popup.close();
 }
 
@@ -195,8 +195,7 @@ TEST(CellSizePopup, TrackPopupWaitsUntilAClickCloses)
     });
     EXPECT_TRUE(popup.TrackPopup(PointIn(CCellSizeCtl::TopLeft), nullptr));
     EXPECT_FALSE(popup.isVisible());
-    EXPECT_EQ(popup.GetColumns(), 3);
-    EXPECT_EQ(popup.GetRows(), 3);
+    ExpectSize(popup, 3, 3);
 }
 
 } // namespace

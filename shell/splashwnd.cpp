@@ -223,7 +223,8 @@ void CSplashWnd::paintEvent(QPaintEvent*)
 
     const SplashVersion version = GetSplashVersion();
     dc.setPen(Qt::white);
-    constexpr int flags = Qt::AlignBottom | Qt::AlignLeft | Qt::TextSingleLine;
+    // A line stands on the bottom of its box; the bold title's letters may rise above it.
+    constexpr int flags = Qt::AlignBottom | Qt::AlignLeft | Qt::TextSingleLine | Qt::TextDontClip;
     dc.setFont(SplashFont(y * 9 / 8, true));
     dc.drawText(titleBox, flags, SplashTitleLine(version));
     dc.setFont(SplashFont(lineHeight, false));

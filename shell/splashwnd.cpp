@@ -83,7 +83,6 @@ CSplashWnd::CSplashWnd(const QPixmap& picture, QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::FramelessWindowHint)
     , m_picture(picture)
 {
-    setAttribute(Qt::WA_DeleteOnClose, false);
     setCursor(Qt::ArrowCursor);
     setWindowTitle(LoadStringResource(IDR_MAINFRAME));
     resize(m_picture.size() / m_picture.devicePixelRatio());

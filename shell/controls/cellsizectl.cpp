@@ -36,7 +36,6 @@ QScreen* ScreenAt(const QPoint& point)
 
 CCellSizeCtl::CCellSizeCtl()
 {
-    setAttribute(Qt::WA_DeleteOnClose, false);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     const QScreen* screen = QGuiApplication::primaryScreen();

@@ -49,6 +49,12 @@ void ExpectSize(const CCellSizeCtl& popup, int columns, int rows)
     EXPECT_EQ(popup.GetRows(), rows);
 }
 
+void ExpectClosedWith(const CCellSizeCtl& popup, int columns, int rows)
+{
+    EXPECT_FALSE(popup.isVisible());
+    ExpectSize(popup, columns, rows);
+}
+
 int PitchX(const CCellSizeCtl& popup) { return popup.CellSize().width() + popup.GapSize().width(); }
 int PitchY(const CCellSizeCtl& popup) { return popup.CellSize().height() + popup.GapSize().height(); }
 
@@ -104,8 +110,7 @@ TEST(CellSizePopup, ShrinkingKeepsTheStartingSquaresAndEscapeGoesBackToThem)
     EXPECT_NE(SquareColour(popup, 0, 0), chosen);
 
     QTest::keyClick(&popup, Qt::Key_Escape);
-    EXPECT_FALSE(popup.isVisible());
-    ExpectSize(popup, 4, 3);
+    ExpectClosedWith(popup, 4, 3);
 }
 
 TEST(CellSizePopup, EnterKeepsTheChoice)
@@ -115,8 +120,7 @@ TEST(CellSizePopup, EnterKeepsTheChoice)
     QTest::keyClick(&popup, Qt::Key_Right);
     QTest::keyClick(&popup, Qt::Key_Up);
     QTest::keyClick(&popup, Qt::Key_Return);
-    EXPECT_FALSE(popup.isVisible());
-    ExpectSize(popup, 4, 2);
+    ExpectClosedWith(popup, 4, 2);
 }
 
 TEST(CellSizePopup, AMouseDeepInsideShrinksOnlyAfterNearingTheGrowingEdge)
@@ -194,8 +198,7 @@ TEST(CellSizePopup, TrackPopupWaitsUntilAClickCloses)
         QTest::mouseClick(&popup, Qt::LeftButton, Qt::NoModifier, QPoint(-50, -50));
     });
     EXPECT_TRUE(popup.TrackPopup(PointIn(CCellSizeCtl::TopLeft), nullptr));
-    EXPECT_FALSE(popup.isVisible());
-    ExpectSize(popup, 3, 3);
+    ExpectClosedWith(popup, 3, 3);
 }
 
 } // namespace

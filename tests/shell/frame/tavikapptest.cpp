@@ -8,12 +8,14 @@
 #include "shell/frame/modepanes.h"
 #include "shell/frame/recentfilelist.h"
 #include "shell/frame/tavikapp.h"
+#include "shell/frame/splashversionreader.h"
 #include "shell/frame/windowstate.h"
 #include "shell/splashwnd.h"
 
 #include "document/backendkinds.h"
 #include "document/filecommands/filecommandtexts.h"
 #include "document/jobpaths.h"
+#include "document/programbuild.h"
 #include "document/thedocument.h"
 #include "registry/profile.h"
 
@@ -580,6 +582,19 @@ TEST(CommandLine, TakesTheFirstJobAndPassesFlagsOver)
     CCommandLineInfo info;
     ParseCommandLine({QStringLiteral("-x"), QStringLiteral("a.qzh"), QStringLiteral("b.qzh")}, info);
     EXPECT_EQ(info.m_strFileName, QStringLiteral("a.qzh"));
+}
+
+TEST(StartUp, TheSplashShowsTheBuildTheProgramWasMadeBy)
+{
+    const ProgramBuild& build = GetProgramBuild();
+    const SplashVersion version = ReadProgramSplashVersion();
+    EXPECT_TRUE(version.Readable);
+    EXPECT_EQ(version.PrivateBuild, build.PrivateBuild);
+    EXPECT_EQ(version.ProductName, build.ProductName);
+    EXPECT_EQ(version.ProductVersion, build.ProductVersion);
+    EXPECT_EQ(version.BuildComputer, build.BuildComputer);
+    EXPECT_EQ(version.BuildUser, build.BuildUser);
+    EXPECT_EQ(version.BuildDate, build.BuildDate);
 }
 
 TEST(StartUp, NeedsAScreenOfAtLeast800By600)

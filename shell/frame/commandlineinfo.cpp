@@ -7,8 +7,18 @@
 
 void CCommandLineInfo::ParseParam(const QString& param, bool isFlag, bool)
 {
-    if (!isFlag && m_strFileName.isEmpty())
-        m_strFileName = param;
+    if (!isFlag) {
+        if (m_strFileName.isEmpty())
+            m_strFileName = param;
+        return;
+    }
+    // "Embedding" and "Automation" (any case) start the program for another program, "p" and
+    // "pt" (as written) to print a job: no one is there to see a splash.
+    const bool forAnotherProgram = param.compare(QLatin1String("Embedding"), Qt::CaseInsensitive) == 0 ||
+                                   param.compare(QLatin1String("Automation"), Qt::CaseInsensitive) == 0;
+    const bool forPrinting = param == QLatin1String("p") || param == QLatin1String("pt");
+    if (forAnotherProgram || forPrinting)
+        m_bShowSplash = false;
 }
 
 CCmdLineParamInfo::CCmdLineParamInfo(CTavikApp& app)

@@ -12,10 +12,12 @@ class CTavikApp;
 class CCommandLineInfo {
 public:
     virtual ~CCommandLineInfo() = default;
-    // The first parameter that is not a flag becomes the file name; flags are passed over.
+    // The first parameter that is not a flag becomes the file name; the flags of a start by
+    // another program or for printing ask for no splash; other flags are passed over.
     virtual void ParseParam(const QString& param, bool isFlag, bool isLast);
 
     QString m_strFileName;
+    bool m_bShowSplash = true;
 };
 
 // The second pass: every flag is raised as a CmdLineParamEvent on the application's event

@@ -10,6 +10,7 @@
 #include "document/thedocument.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
+#include "shell/splashwnd.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -248,6 +249,13 @@ bool CMainFrame_Group::OnFrameCommand(unsigned int id, CCmdUI* ui)
     case ID_HELP_MANUAL:
         if (!ui)
             OnHelpManual();
+        return true;
+    case ID_APP_ABOUT:
+        // The About box is the splash over this window, up until a key or mouse press.
+        if (!ui) {
+            CSplashWnd::ShowSplashScreen(this);
+            CSplashWnd::WaitUntilClosed();
+        }
         return true;
     case ID_APP_EXIT:
         if (ui)

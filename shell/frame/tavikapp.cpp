@@ -8,6 +8,7 @@
 #include "shell/frame/messagebox.h"
 #include "shell/frame/recentfilelist.h"
 #include "shell/frame/settingsmodules.h"
+#include "shell/frame/splashversionreader.h"
 #include "shell/frame/tavikqtapplication.h"
 #include "shell/frame/windowstate.h"
 
@@ -26,6 +27,8 @@
 #include "resources/stringtable.h"
 #include "shell/barcodeeventfilter.h"
 #include "shell/busyapp.h"
+#include "shell/splashversion.h"
+#include "shell/splashwnd.h"
 
 #include <QAbstractEventDispatcher>
 #include <QGuiApplication>
@@ -108,6 +111,10 @@ bool CTavikApp::InitInstance()
     }
     CCommandLineInfo commandLine;
     ParseCommandLine(m_arguments, commandLine);
+    // The splash stays up while the rest starts behind it.
+    SetSplashVersionSource(ReadProgramSplashVersion);
+    if (commandLine.m_bShowSplash)
+        CSplashWnd::ShowSplashScreen(nullptr);
     // The classes the program makes by class id.
     qyvImage::RegisterImagingEngine();
     RegisterGraphicElements();
@@ -135,6 +142,9 @@ bool CTavikApp::InitInstance()
         m_mainWnd.reset();
         return false;
     }
+    // The splash is seen for a while after the main window exists, unless a press ends it.
+    CSplashWnd::StartCloseTimer();
+    CSplashWnd::WaitUntilClosed();
     m_document->SetFileCommandHost(this);
     // Long operations show their progress over the main window and disable it meanwhile.
     SetBusyMainWindow(m_mainWnd.get());
@@ -198,6 +208,8 @@ void CTavikApp::SetCaptionToJob()
 
 int CTavikApp::ExitInstance()
 {
+    // A start that failed behind the splash leaves it up; it goes before the Qt application.
+    CSplashWnd::CloseSplashScreen();
     DestroyMainWindow();
     m_document.reset();
     ShutdownSql();

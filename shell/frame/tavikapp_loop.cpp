@@ -5,6 +5,8 @@
 #include "shell/frame/appevents.h"
 #include "shell/frame/mainframegroup.h"
 
+#include "shell/splashwnd.h"
+
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCoreApplication>
@@ -69,6 +71,9 @@ bool CTavikApp::eventFilter(QObject* watched, QEvent* event)
 
 bool CTavikApp::PreTranslateMessage(QObject* receiver, QEvent* event)
 {
+    // A press while the splash is up only takes the splash down.
+    if (CSplashWnd::PreTranslateAppMessage(event))
+        return true;
     // The accelerator keys of the main frame, for keys meant for it or any window inside it.
     if (event->type() != QEvent::KeyPress || !receiver->isWidgetType() || !m_mainWnd)
         return false;

@@ -6,6 +6,7 @@
 #include "shell/frame/optionsvariables.h"
 #include "shell/frame/tavikqtapplication.h"
 #include "shell/frame/windowstate.h"
+#include "shell/splashwnd.h"
 
 #include "document/documentsettings.h"
 #include "document/jobfile/jobfilebackend.h"
@@ -58,6 +59,8 @@ ProgramArguments::ProgramArguments(const QStringList& arguments)
 
 FrameTest::FrameTest()
 {
+    // The start-up splash goes as soon as the start-up waits for it.
+    CSplashWnd::SetCloseDelay(0);
     ResetProgramSettings();
     RegisterJobFileBackEnd();
     // New untitled jobs go to the test's own folder.

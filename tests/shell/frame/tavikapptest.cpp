@@ -8,12 +8,15 @@
 #include "shell/frame/modepanes.h"
 #include "shell/frame/recentfilelist.h"
 #include "shell/frame/tavikapp.h"
+#include "shell/frame/splashversionreader.h"
 #include "shell/frame/windowstate.h"
+#include "shell/splashwnd.h"
 
 #include "document/backendkinds.h"
 #include "document/details/detailfieldssheet.h"
 #include "document/filecommands/filecommandtexts.h"
 #include "document/jobpaths.h"
+#include "document/programbuild.h"
 #include "document/thedocument.h"
 #include "registry/profile.h"
 
@@ -202,6 +205,97 @@ INSTANTIATE_TEST_SUITE_P(Accelerators, ModeKeys,
                                            ModeKey{"F10TemplateDesigner", Qt::Key_F10, Qt::NoModifier, kModeDesign},
                                            ModeKey{"ShiftF4DoesNothing", Qt::Key_F4, Qt::ShiftModifier, -1}),
                          [](const ::testing::TestParamInfo<ModeKey>& info) { return std::string(info.param.label); });
+
+TEST_F(ApplicationTest, AKeyWhileTheSplashIsUpOnlyClosesIt)
+{
+    WriteProfileInt(kSettings, QStringLiteral("JobTypes"), 3);
+    CTavikApp& app = Start();
+    ASSERT_TRUE(app.InitInstance());
+    CSplashWnd::ShowSplashScreen(nullptr);
+    ASSERT_NE(CSplashWnd::GetSplash(), nullptr);
+    QTest::keyClick(Frame().GetActivePane(), Qt::Key_F4);
+    EXPECT_EQ(CSplashWnd::GetSplash(), nullptr);
+    EXPECT_EQ(Frame().GetMode(), kModeImages) << "the key went on to the window";
+    QTest::keyClick(Frame().GetActivePane(), Qt::Key_F4);
+    EXPECT_EQ(Frame().GetMode(), kModeDetails);
+}
+
+// Counts the mouse presses a window gets.
+class PressCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        presses += event->type() == QEvent::MouseButtonPress;
+        return false;
+    }
+    int presses = 0;
+};
+
+TEST_F(ApplicationTest, AboutShowsTheSplashOverTheFrameUntilAClickThatTheFrameGets)
+{
+    WriteProfileInt(kSettings, QStringLiteral("JobTypes"), 3);
+    CTavikApp& app = Start();
+    ASSERT_TRUE(app.InitInstance());
+    PressCounter counter;
+    Frame().installEventFilter(&counter);
+    QWidget* owner = nullptr;
+    QTimer::singleShot(0, &Frame(), [&] {
+        if (CSplashWnd* splash = CSplashWnd::GetSplash())
+            owner = splash->parentWidget();
+        QTest::mouseClick(&Frame(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    });
+    EXPECT_TRUE(Frame().OnCmdMsg(ID_APP_ABOUT, nullptr));
+    EXPECT_EQ(owner, &Frame());
+    EXPECT_EQ(CSplashWnd::GetSplash(), nullptr);
+    EXPECT_EQ(counter.presses, 1);
+}
+
+struct SplashCommandLine {
+    const char* label;
+    QStringList arguments;
+    bool splash;
+};
+
+void PrintTo(const SplashCommandLine& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class StartUpSplash : public ApplicationTest, public ::testing::WithParamInterface<SplashCommandLine> {};
+
+TEST_P(StartUpSplash, IsShownUnlessTheCommandLineStartsForAnotherProgramOrForPrinting)
+{
+    WriteProfileInt(kSettings, QStringLiteral("JobTypes"), 3);
+    // Long enough for the check below to come round while the start-up waits.
+    CSplashWnd::SetCloseDelay(50);
+    bool seen = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] { seen = seen || CSplashWnd::GetSplash(); });
+    watch.start(0);
+    CTavikApp& app = Start(GetParam().arguments);
+    const bool started = app.InitInstance();
+    watch.stop();
+    CSplashWnd::SetCloseDelay(0);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(seen, GetParam().splash);
+    EXPECT_EQ(CSplashWnd::GetSplash(), nullptr) << "the start-up waited for it to go";
+
+    CCommandLineInfo info;
+    ParseCommandLine(GetParam().arguments, info);
+    EXPECT_EQ(info.m_bShowSplash, GetParam().splash);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, StartUpSplash,
+    ::testing::Values(SplashCommandLine{"Plain", {}, true},
+                      SplashCommandLine{"OtherFlag", {QStringLiteral("/x")}, true},
+                      SplashCommandLine{"Embedding", {QStringLiteral("/Embedding")}, false},
+                      SplashCommandLine{"EmbeddingAnyCase", {QStringLiteral("-embedding")}, false},
+                      SplashCommandLine{"Automation", {QStringLiteral("/Automation")}, false},
+                      SplashCommandLine{"Print", {QStringLiteral("/p")}, false},
+                      SplashCommandLine{"PrintTo", {QStringLiteral("/pt")}, false},
+                      SplashCommandLine{"PrintInCapitalsIsAnotherFlag", {QStringLiteral("/P")}, true}),
+    [](const ::testing::TestParamInfo<SplashCommandLine>& info) { return std::string(info.param.label); });
 
 TEST_F(ApplicationTest, NoKeyStartsACommandWhileTheWindowIsDisabled)
 {
@@ -532,6 +626,19 @@ TEST(CommandLine, TakesTheFirstJobAndPassesFlagsOver)
     CCommandLineInfo info;
     ParseCommandLine({QStringLiteral("-x"), QStringLiteral("a.qzh"), QStringLiteral("b.qzh")}, info);
     EXPECT_EQ(info.m_strFileName, QStringLiteral("a.qzh"));
+}
+
+TEST(StartUp, TheSplashShowsTheBuildTheProgramWasMadeBy)
+{
+    const ProgramBuild& build = GetProgramBuild();
+    const SplashVersion version = ReadProgramSplashVersion();
+    EXPECT_TRUE(version.Readable);
+    EXPECT_EQ(version.PrivateBuild, build.PrivateBuild);
+    EXPECT_EQ(version.ProductName, build.ProductName);
+    EXPECT_EQ(version.ProductVersion, build.ProductVersion);
+    EXPECT_EQ(version.BuildComputer, build.BuildComputer);
+    EXPECT_EQ(version.BuildUser, build.BuildUser);
+    EXPECT_EQ(version.BuildDate, build.BuildDate);
 }
 
 TEST(StartUp, NeedsAScreenOfAtLeast800By600)

@@ -51,6 +51,8 @@ VersionBlock MakeProgramVersionBlock()
     };
     add("ProductName", build.ProductName);
     add("ProductVersion", build.ProductVersion);
+    // The splash window and About show it under the title.
+    add("LegalCopyright", QStringLiteral(u"Copyright \u00A9 Vellacord"));
     add("BuildComputer", build.BuildComputer);
     add("BuildUser", build.BuildUser);
     add("BuildDate", build.BuildDate);

@@ -26,6 +26,7 @@ TEST(FileVersionInfo, ReadsTheRunningProgramsBlock)
     EXPECT_EQ((info.GetFileFlags() & VS_FF_PRIVATEBUILD) != 0, build.PrivateBuild);
     EXPECT_EQ(info.GetLanguage(), 0x0409);
     EXPECT_EQ(info.GetCodePage(), 1200);
+    EXPECT_FALSE(info.GetString(QStringLiteral("LegalCopyright")).isEmpty());
     EXPECT_EQ(info.GetString(QStringLiteral("LegalTrademarks")), QString());
 }
 

@@ -31,6 +31,9 @@ public:
     QString Folder;
 };
 
+// The job's own detail values were replaced.
+class ChangeFileEvent : public Event {};
+
 // A print run has ended.
 class PostPrintEvent : public Event {};
 

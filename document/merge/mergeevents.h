@@ -8,8 +8,3 @@
 class MergeBeginEvent : public Event {};
 class MergeEndEvent : public Event {};
 
-// A level's field definitions were stored by a transfer.
-class DetailFileFieldsChangedEvent : public Event {};
-class DetailFoldersFieldsChangedEvent : public Event {};
-class DetailItemsFieldsChangedEvent : public Event {};
-class DetailFamiliesFieldsChangedEvent : public Event {};

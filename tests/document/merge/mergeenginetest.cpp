@@ -1,8 +1,8 @@
 #include "../filecommands/filecommandtest.h"
 
-#include "document/merge/jobfilemergetarget.h"
 #include "document/merge/mergedata.h"
 #include "document/merge/mergedetailvalues.h"
+#include "document/detailevents.h"
 #include "document/merge/mergeevents.h"
 #include "foundation/errors/myexception.h"
 #include "oleauto/bstr.h"
@@ -203,7 +203,9 @@ protected:
         entities.JobDetails.SetValue(QStringLiteral("j1"), Text("Ann"));
 
         target = std::make_unique<CTheDocument>(kJobFileBackEnd);
-        ASSERT_TRUE(target->NewJob(QString(), 0, NewJobParameters(), true));
+        // The target starts without the default fields, so that it holds only what is copied.
+        const NewJobParameters empty{{QStringLiteral("Empty"), oleauto::Variant(true)}};
+        ASSERT_TRUE(target->NewJob(QString(), 0, empty, true));
         targetBackEnd = jobFile;
         target->Connect(&recorder);
     }

@@ -7,6 +7,19 @@
 #include "document/details/detailsvalues.h"
 #include "document/thedocumentimpl.h"
 
+namespace {
+
+// The operation on the back end; nothing without one.
+template <class Argument>
+void ToBackEnd(CTheDocumentImpl* backEnd, void (CTheDocumentImpl::*operation)(const Argument&),
+               const Argument& argument)
+{
+    if (backEnd)
+        (backEnd->*operation)(argument);
+}
+
+} // namespace
+
 const DetailFields& CTheDocument::GetFolderDetailFields()
 {
     return GetDetailFieldSet().FolderFields;
@@ -49,62 +62,52 @@ const DetailTagCodes& CTheDocument::GetImageTagCodes()
 
 void CTheDocument::SetJobDetailFields(const DetailFields& fields)
 {
-    if (m_impl)
-        m_impl->SetJobDetailFields(fields);
+    ToBackEnd(m_impl.get(), &CTheDocumentImpl::SetJobDetailFields, fields);
 }
 
 void CTheDocument::SetFolderDetailFields(const DetailFields& fields)
 {
-    if (m_impl)
-        m_impl->SetFolderDetailFields(fields);
+    ToBackEnd(m_impl.get(), &CTheDocumentImpl::SetFolderDetailFields, fields);
 }
 
 void CTheDocument::SetSubjectDetailFields(const DetailFields& fields)
 {
-    if (m_impl)
-        m_impl->SetSubjectDetailFields(fields);
+    ToBackEnd(m_impl.get(), &CTheDocumentImpl::SetSubjectDetailFields, fields);
 }
 
 void CTheDocument::SetFamilyDetailFields(const DetailFields& fields)
 {
-    if (m_impl)
-        m_impl->SetFamilyDetailFields(fields);
+    ToBackEnd(m_impl.get(), &CTheDocumentImpl::SetFamilyDetailFields, fields);
 }
 
 void CTheDocument::SetImageDetailFields(const DetailFields& fields)
 {
-    if (m_impl)
-        m_impl->SetImageDetailFields(fields);
+    ToBackEnd(m_impl.get(), &CTheDocumentImpl::SetImageDetailFields, fields);
 }
 
 void CTheDocument::SetFolderTagCodes(const DetailTagCodes& codes)
 {
-    if (m_impl)
-        m_impl->SetFolderTagCodes(codes);
+    ToBackEnd(m_impl.get(), &CTheDocumentImpl::SetFolderTagCodes, codes);
 }
 
 void CTheDocument::SetSubjectTagCodes(const DetailTagCodes& codes)
 {
-    if (m_impl)
-        m_impl->SetSubjectTagCodes(codes);
+    ToBackEnd(m_impl.get(), &CTheDocumentImpl::SetSubjectTagCodes, codes);
 }
 
 void CTheDocument::SetFamilyTagCodes(const DetailTagCodes& codes)
 {
-    if (m_impl)
-        m_impl->SetFamilyTagCodes(codes);
+    ToBackEnd(m_impl.get(), &CTheDocumentImpl::SetFamilyTagCodes, codes);
 }
 
 void CTheDocument::SetImageTagCodes(const DetailTagCodes& codes)
 {
-    if (m_impl)
-        m_impl->SetImageTagCodes(codes);
+    ToBackEnd(m_impl.get(), &CTheDocumentImpl::SetImageTagCodes, codes);
 }
 
 void CTheDocument::SetJobDetails(const DetailValues& values)
 {
-    if (m_impl)
-        m_impl->SetJobDetails(values);
+    ToBackEnd(m_impl.get(), &CTheDocumentImpl::SetJobDetails, values);
 }
 
 std::set<QString> CTheDocument::GetJobTags()

@@ -1,5 +1,7 @@
 #include "document/details/detailsfields.h"
 
+#include "fieldlist.h"
+
 #include "foundation/archive/archive.h"
 #include "foundation/archivebytes.h"
 #include "foundation/archive/archivememory.h"
@@ -33,10 +35,7 @@ DetailFieldDef Field(const char* id, const char* name, std::uint32_t special = 0
 
 DetailFields List(const std::vector<DetailFieldDef>& definitions)
 {
-    DetailFields fields;
-    for (const DetailFieldDef& definition : definitions)
-        fields.Add(definition);
-    return fields;
+    return FieldList(definitions);
 }
 
 std::vector<std::string> Names(const DetailFields& fields)

@@ -4,6 +4,7 @@
 #include "document/detailevents.h"
 #include "document/detailfieldset.h"
 #include "document/detailfieldssheet.h"
+#include "../details/fieldlist.h"
 #include "document/details/fieldids.h"
 #include "document/documentevents.h"
 
@@ -27,10 +28,7 @@ DetailFieldDef Field(const char* name, const char* id = "", std::uint32_t specia
 
 DetailFields Fields(const std::vector<DetailFieldDef>& definitions)
 {
-    DetailFields fields;
-    for (const DetailFieldDef& definition : definitions)
-        fields.Add(definition);
-    return fields;
+    return FieldList(definitions);
 }
 
 DetailTagCodes NameCode(const char* format)

@@ -1,8 +1,9 @@
+#include "../details/fieldlist.h"
 #include "../filecommands/filecommandtest.h"
 
+#include "document/detailevents.h"
 #include "document/merge/mergedata.h"
 #include "document/merge/mergedetailvalues.h"
-#include "document/detailevents.h"
 #include "document/merge/mergeevents.h"
 #include "foundation/errors/myexception.h"
 #include "oleauto/bstr.h"
@@ -30,10 +31,7 @@ DetailFieldDef Field(const char* id, const char* name, std::uint32_t special = D
 
 DetailFields Fields(const std::vector<DetailFieldDef>& definitions)
 {
-    DetailFields fields;
-    for (const DetailFieldDef& definition : definitions)
-        fields.Add(definition);
-    return fields;
+    return FieldList(definitions);
 }
 
 oleauto::Variant Text(const char* text)

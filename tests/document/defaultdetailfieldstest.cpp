@@ -1,3 +1,4 @@
+#include "document/backendkinds.h"
 #include "document/defaultdetailfields.h"
 #include "document/detailfieldset.h"
 #include "document/details/detailsregistry.h"
@@ -94,5 +95,20 @@ INSTANTIATE_TEST_SUITE_P(Values, UnusableSubjectList,
                          ::testing::Values(StoredValue{"Empty", QByteArray()},
                                            StoredValue{"Truncated", QByteArray("\x01", 1)}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+const DetailFieldSet& CommonSet()
+{
+    static const DetailFieldSet common;
+    return common;
+}
+
+TEST_F(DefaultDetailFields, SqlJobsTakeTheInstalledCommonSetAndOthersTheJobFileSet)
+{
+    const CommonDetailFieldSetSource before = SetCommonDetailFieldSetSource(&CommonSet);
+    EXPECT_EQ(&GetDefaultDetailFieldSet(kSqlBackEnd), &CommonSet());
+    EXPECT_EQ(&GetDefaultDetailFieldSet(kSqlBackEnd), &CommonSet());
+    EXPECT_EQ(&GetDefaultDetailFieldSet(kJobFileBackEnd), &GetJobFileDefaultDetailFieldSet());
+    SetCommonDetailFieldSetSource(before);
+}
 
 } // namespace

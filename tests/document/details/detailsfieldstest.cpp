@@ -352,4 +352,17 @@ TEST(DetailFieldsRecord, ADuplicateNameInTheStreamIsRefused)
     EXPECT_EQ(read.GetCount(), 1);
 }
 
+TEST(FieldDefOrDefault, CopiesTheDefinitionOrGivesAPlainJobTextField)
+{
+    const DetailFields fields = List({Field("1", "Birthdate", DetailSpecialBirthdate, DetailFieldDate)});
+    EXPECT_EQ(GetFieldDefOrDefault(fields, QStringLiteral("1")).Type, DetailFieldDate);
+
+    const DetailFieldDef missing = GetFieldDefOrDefault(fields, QStringLiteral("2"));
+    EXPECT_EQ(missing.Scope, DetailScopeJob);
+    EXPECT_TRUE(missing.Id.isEmpty());
+    EXPECT_TRUE(missing.Name.isEmpty());
+    EXPECT_EQ(missing.Type, DetailFieldText);
+    EXPECT_EQ(missing.Special, DetailSpecialNone);
+}
+
 } // namespace

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 class CDesigns;
 class CTheDocumentImpl;
@@ -25,6 +26,7 @@ class QWidget;
 struct CDetails;
 struct CGraphicEntry;
 struct DetailFieldSet;
+struct DetailTagCodes;
 class DetailValues;
 class DetailFields;
 class LookupSubjectQuery;
@@ -152,6 +154,31 @@ public:
     QString GetImageKey(const CObjectID& image);
     std::shared_ptr<LookupSubjectQuery> FindSubjects(const QString& text);
     CGraphicEntry GetGraphic(const QString& key, bool withBitmaps);
+
+    // --- Detail definitions, tag codes, job values and tags (thedocument_details.cpp) ---
+    // Each forwarded to the back end: the getters hand out the members of its field set
+    // (those of an empty set without a back end), the setters store through the back end's
+    // operation of the same name (nothing without one).
+    virtual const DetailFields& GetFolderDetailFields();
+    virtual const DetailFields& GetSubjectDetailFields();
+    virtual const DetailFields& GetFamilyDetailFields();
+    virtual const DetailFields& GetImageDetailFields();
+    virtual const DetailTagCodes& GetFolderTagCodes();
+    virtual const DetailTagCodes& GetSubjectTagCodes();
+    virtual const DetailTagCodes& GetFamilyTagCodes();
+    virtual const DetailTagCodes& GetImageTagCodes();
+    virtual void SetJobDetailFields(const DetailFields& fields);
+    virtual void SetFolderDetailFields(const DetailFields& fields);
+    virtual void SetSubjectDetailFields(const DetailFields& fields);
+    virtual void SetFamilyDetailFields(const DetailFields& fields);
+    virtual void SetImageDetailFields(const DetailFields& fields);
+    virtual void SetFolderTagCodes(const DetailTagCodes& codes);
+    virtual void SetSubjectTagCodes(const DetailTagCodes& codes);
+    virtual void SetFamilyTagCodes(const DetailTagCodes& codes);
+    virtual void SetImageTagCodes(const DetailTagCodes& codes);
+    void SetJobDetails(const DetailValues& values);
+    std::set<QString> GetJobTags();
+    void SetJobTags(const std::set<QString>& tags);
 
     // --- Runtime helpers ----------------------------------------------------------------
     // A height text in centimetres: a one-letter indicator placed by the job's height

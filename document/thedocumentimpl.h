@@ -12,17 +12,22 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 class CDesigns;
 class CGraphic;
 class CGraphicsCache;
 class CTheDocument;
+class DetailFields;
 class DetailValues;
+class Event;
+class QWidget;
 class LookupSubjectQuery;
 struct CDetails;
 struct CGraphicEntry;
 struct DetailFieldSet;
+struct DetailTagCodes;
 
 // Named values a new job starts with; each back end reads the keys it knows.
 using NewJobParameters = std::map<QString, oleauto::Variant>;
@@ -125,10 +130,6 @@ public:
     virtual DetailValues GetJobDetails();
     // Stores one job-level value of the field; the default keeps no values.
     virtual void SetJobDetailValue(const CObjectID& /*field*/, const oleauto::Variant& /*value*/) {}
-    // The user's set-up of the job's detail fields on the detail fields sheet, over parent;
-    // true when the user pressed OK. The default shows the job's set and keeps nothing: a back
-    // end that keeps a set stores what changed.
-    virtual void EditDetailFields(QWidget* parent);
     virtual bool FolderExists(const CObjectID& folder);
     virtual QString GetFolderName(const CObjectID& folder);
     virtual QString GetFolderKey(const CObjectID& folder);
@@ -167,6 +168,29 @@ public:
     // and read again when the file's last-write time changed.
     CGraphicEntry GetFileGraphic(const QString& name, bool withBitmaps);
 
+    // --- Detail definitions, tag codes, job values and tags (thedocumentimpl_details.cpp) ---
+    // Store one level's definitions: a back end gives new definitions their ids and fires the
+    // level's event (DetailFileFieldsChangedEvent and its siblings). The defaults keep nothing.
+    virtual void SetJobDetailFields(const DetailFields& fields);
+    virtual void SetFolderDetailFields(const DetailFields& fields);
+    virtual void SetSubjectDetailFields(const DetailFields& fields);
+    virtual void SetFamilyDetailFields(const DetailFields& fields);
+    virtual void SetImageDetailFields(const DetailFields& fields);
+    // Store one level's tag codes; no event. The defaults keep nothing.
+    virtual void SetFolderTagCodes(const DetailTagCodes& codes);
+    virtual void SetSubjectTagCodes(const DetailTagCodes& codes);
+    virtual void SetFamilyTagCodes(const DetailTagCodes& codes);
+    virtual void SetImageTagCodes(const DetailTagCodes& codes);
+    // Runs the installed detail fields sheet (DetailFieldsSheet) on the parent over the field
+    // set and stores what the user changed (StoreEditedDetailFields); true when anything
+    // changed. Without an installed sheet nothing is shown (a warning is logged).
+    virtual bool EditDetailFields(QWidget* parent);
+    // Replaces all of the job's values and fires ChangeFileEvent; the default keeps nothing.
+    virtual void SetJobDetails(const DetailValues& values);
+    // The job's tags; the default keeps none.
+    virtual std::set<QString> GetJobTags();
+    virtual void SetJobTags(const std::set<QString>& tags);
+
     // --- Designs ------------------------------------------------------------------------
     // The job's design catalogue, made by the back end on first use and kept.
     CDesigns* Designs();
@@ -185,6 +209,14 @@ signals:
 
 protected:
     CTheDocument* Document() const { return m_document; }
+    // Fires the event on the document's event source; nothing without a document.
+    void FireOnDocument(Event& event) const;
+    // Stores the sheet's result: first, in the order job, folders, subjects, families and
+    // images, each list that differs from the stored one through its level's setter; then, in
+    // the order folders, subjects, families and images, each differing tag-code record
+    // through its setter, firing that level's tag event; then DetailFieldsChangedEvent when a
+    // list differed and DetailTagsChangedEvent when a record did. True when anything differed.
+    bool StoreEditedDetailFields(const DetailFieldSet& edited);
     // The local date and time the date and time fields count from.
     virtual QDateTime CurrentDateTime() const;
 

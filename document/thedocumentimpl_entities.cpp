@@ -7,7 +7,6 @@
 #include "com/errorinfo.h"
 #include "document/detailfieldset.h"
 #include "document/details/details.h"
-#include "document/details/detailfieldssheet.h"
 #include "document/graphicid.h"
 #include "document/lookupsubjectquery.h"
 #include "foundation/graphics/graphicelements.h"
@@ -98,14 +97,6 @@ const DetailFieldSet& CTheDocumentImpl::GetDetailFieldSet()
 {
     static const DetailFieldSet empty;
     return empty;
-}
-
-void CTheDocumentImpl::EditDetailFields(QWidget* parent)
-{
-    // A back end without definitions of its own shows the sheet over what it has and keeps
-    // nothing.
-    DetailFieldSet shown = GetDetailFieldSet();
-    RunDetailFieldsSheet(parent, shown);
 }
 
 DetailValues CTheDocumentImpl::GetJobDetails()

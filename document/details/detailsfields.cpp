@@ -257,6 +257,15 @@ Archive& ReadDetailFields(Archive& archive, DetailFields& fields)
     return archive;
 }
 
+DetailFieldDef GetFieldDefOrDefault(const DetailFields& owner, const CObjectID& id)
+{
+    if (owner.ContainsId(id))
+        return owner.GetById(id);
+    DetailFieldDef missing;
+    missing.Scope = DetailScopeJob;
+    return missing;
+}
+
 Archive& WriteDetailFields(Archive& archive, const DetailFields& fields)
 {
     archive.WriteWord(kSchema);

@@ -108,6 +108,10 @@ private:
     SharedBody<Data> m_data;
 };
 
+// A copy of the list's definition of the id; for an id the list does not define, a job-scope
+// definition with no id, name or texts, of type text and without a role.
+DetailFieldDef GetFieldDefOrDefault(const DetailFields& owner, const CObjectID& id);
+
 // The stored record. Reading replaces the list; every definition read gets scope 2 and an
 // empty value text.
 Archive& ReadDetailFields(Archive& archive, DetailFields& fields);

@@ -4,6 +4,7 @@
 #include "document/jobfile/thedocumentqzh.h"
 
 #include "com/errorinfo.h"
+#include "document/defaultdetailfields.h"
 #include "document/documentevents.h"
 #include "document/documentruntime.h"
 #include "document/freezeguard.h"
@@ -209,9 +210,12 @@ bool CTheDocumentQZH::NewJob(const QString& path, std::int32_t flags, const NewJ
         m_readOnly = false;
         m_path = filePath;
         m_tempPath = tempPath;
+        if (!BoolParameter(parameters, "Empty"))
+            SetDetailFieldSet(GetJobFileDefaultDetailFieldSet());
         if (settings.FileOnNew)
             Save();
     } catch (...) {
+        m_entities.Clear();
         root.Reset();
         m_root.Reset();
         m_open = false;

@@ -23,6 +23,7 @@ void JobFileEntities::Clear()
 {
     FieldSet = DetailFieldSet();
     JobDetails = DetailValues();
+    JobTags.clear();
     Folders.Clear();
     Families.Clear();
     Subjects.Clear();

@@ -46,6 +46,8 @@ struct JobFileImageRecord {
 struct JobFileEntities {
     DetailFieldSet FieldSet;
     DetailValues JobDetails;
+    // The job's tags, joined by TAB.
+    QString JobTags;
     JobFileObjectList Folders;
     JobFileObjectList Families;
     CItemsList Subjects;

@@ -121,6 +121,30 @@ public:
     // A key of the graphics list is read from the job file's graphics storage (kept per
     // mode); any other key is a file graphic.
     CGraphicEntry GetGraphic(const QString& key, bool withBitmaps) override;
+    // --- Detail definitions, tag codes, job values and tags (thedocumentqzh_details.cpp) ---
+    // Held in memory with the entities. The level setters give new definitions their ids
+    // (AssignFieldIds: a later definition whose name or role the list has is dropped) and
+    // fire the level's event; the tag-code setters only copy. Neither marks the job
+    // modified; the sheet, the job values and the tags do when they change anything.
+    void SetJobDetailFields(const DetailFields& fields) override;
+    void SetFolderDetailFields(const DetailFields& fields) override;
+    void SetSubjectDetailFields(const DetailFields& fields) override;
+    void SetFamilyDetailFields(const DetailFields& fields) override;
+    void SetImageDetailFields(const DetailFields& fields) override;
+    void SetFolderTagCodes(const DetailTagCodes& codes) override;
+    void SetSubjectTagCodes(const DetailTagCodes& codes) override;
+    void SetFamilyTagCodes(const DetailTagCodes& codes) override;
+    void SetImageTagCodes(const DetailTagCodes& codes) override;
+    bool EditDetailFields(QWidget* parent) override;
+    // Replaces the values, marks the job modified and fires ChangeFileEvent.
+    void SetJobDetails(const DetailValues& values) override;
+    // Stores a value that differs from the stored one and marks the job modified; no event.
+    void SetJobDetailValue(const CObjectID& field, const oleauto::Variant& value) override;
+    // The tags are kept as one text, joined by TAB in the set's order.
+    std::set<QString> GetJobTags() override;
+    void SetJobTags(const std::set<QString>& tags) override;
+    // The whole set of a new job, every list given its ids; no event.
+    void SetDetailFieldSet(const DetailFieldSet& fieldSet);
     // The entity tables, which the job file's details, image and graphics readers fill.
     JobFileEntities& GetEntities() { return m_entities; }
 

@@ -7,7 +7,7 @@
 
 #include "document/detailfieldset.h"
 #include "document/details/detailsvalues.h"
-#include "document/merge/jobfilemergetarget.h"
+#include "document/jobfile/thedocumentqzh.h"
 #include "document/merge/mergedata.h"
 #include "document/merge/mergedetailvalues.h"
 #include "document/merge/mergeevents.h"
@@ -16,12 +16,21 @@
 
 namespace {
 
+// The back end a transfer fills; only a job file can be filled so far.
+CTheDocumentQZH& JobFileTarget(CTheDocumentImpl* backEnd)
+{
+    auto* jobFile = dynamic_cast<CTheDocumentQZH*>(backEnd);
+    if (!jobFile)
+        throw CMyException(E_NOTIMPL, "Only a job file can be filled from another job so far.");
+    return *jobFile;
+}
+
 // The job-level values of the source under the target's field ids: each mapped field that
 // the target's stored job fields hold by name, unless its value is empty.
-void MergeJobLevel(CTheDocument& source, const CMergeData& data, JobFileMergeTarget& target)
+void MergeJobLevel(CTheDocument& source, const CMergeData& data, CTheDocument& target)
 {
     const DetailFields& sourceFields = source.GetDetailFieldSet().JobFields;
-    const DetailFields& targetFields = target.FieldSet().JobFields;
+    const DetailFields targetFields = target.GetDetailFieldSet().JobFields;
     const DetailValues sourceValues = source.GetJobDetails();
     DetailValues incoming;
     for (const auto& [oldId, name] : data.JobFieldMap) {
@@ -35,25 +44,21 @@ void MergeJobLevel(CTheDocument& source, const CMergeData& data, JobFileMergeTar
             throw CMyException(E_NOTIMPL, "Job fields that hold a graphic cannot be transferred yet.");
         incoming.SetValue(targetFields.GetByName(name).Id, value);
     }
-    DetailValues values = target.JobDetails();
+    DetailValues values = target.GetJobDetails();
     if (MergeDetailValues(kDefaultExistingDetailsMode, targetFields, values, incoming))
         target.SetJobDetails(values);
 }
 
-// One level: the source's definitions merged into the target's own, then the source's tag
-// codes (for the levels that have them) taken over; the views are told of the level's change.
-template <class ChangedEvent>
-void MergeLevel(CTheDocument& document, JobFileMergeTarget& target, const DetailFieldSet& from,
-                const DetailFieldSet& own, DetailFields DetailFieldSet::*fields,
-                DetailTagCodes DetailFieldSet::*tagCodes, std::map<CObjectID, QString>& fieldMap)
+// One level: the source's definitions merged into the target's own and stored, which tells
+// the views of the level's change; the source's tag codes (for the levels that have them) are
+// taken over first, so that the views find both.
+void MergeLevel(CTheDocument& target, const DetailFieldSet& from, const DetailFieldSet& own,
+                DetailFields DetailFieldSet::*fields, void (CTheDocument::*storeFields)(const DetailFields&),
+                std::map<CObjectID, QString>& fieldMap)
 {
     DetailFields merged = own.*fields;
     CTheDocument::MergeDetailFieldDefs(from.*fields, merged, fieldMap);
-    target.SetFields(fields, merged);
-    if (tagCodes)
-        target.SetTagCodes(tagCodes, from.*tagCodes);
-    ChangedEvent changed;
-    document.Fire(changed);
+    (target.*storeFields)(merged);
 }
 
 } // namespace
@@ -83,24 +88,28 @@ void CTheDocument::CopyJobFrom(CTheDocument& source, std::uint8_t keyOption, std
     MergeBeginEvent begin;
     Fire(begin);
     try {
-        JobFileMergeTarget target(m_impl.get());
+        CTheDocumentQZH& jobFile = JobFileTarget(m_impl.get());
         CMergeData data(0, keyOption, matchImageKeys, flags);
         if (copyOffer)
             throw CMyException(E_NOTIMPL, "The offer cannot be transferred yet.");
 
         const DetailFieldSet& from = source.GetDetailFieldSet();
-        const DetailFieldSet own = target.FieldSet();
+        const DetailFieldSet own = GetDetailFieldSet();
 
-        MergeLevel<DetailFileFieldsChangedEvent>(*this, target, from, own, &DetailFieldSet::JobFields, nullptr,
-                                                 data.JobFieldMap);
-        MergeLevel<DetailFoldersFieldsChangedEvent>(*this, target, from, own, &DetailFieldSet::FolderFields,
-                                                    &DetailFieldSet::FolderTagCodes, data.FolderFieldMap);
-        MergeLevel<DetailItemsFieldsChangedEvent>(*this, target, from, own, &DetailFieldSet::ItemFields,
-                                                  &DetailFieldSet::ItemTagCodes, data.SubjectFieldMap);
-        MergeLevel<DetailFamiliesFieldsChangedEvent>(*this, target, from, own, &DetailFieldSet::FamilyFields,
-                                                     &DetailFieldSet::FamilyTagCodes, data.FamilyFieldMap);
+        SetFolderTagCodes(from.FolderTagCodes);
+        SetSubjectTagCodes(from.ItemTagCodes);
+        SetFamilyTagCodes(from.FamilyTagCodes);
+        MergeLevel(*this, from, own, &DetailFieldSet::JobFields, &CTheDocument::SetJobDetailFields, data.JobFieldMap);
+        MergeLevel(*this, from, own, &DetailFieldSet::FolderFields, &CTheDocument::SetFolderDetailFields,
+                   data.FolderFieldMap);
+        MergeLevel(*this, from, own, &DetailFieldSet::ItemFields, &CTheDocument::SetSubjectDetailFields,
+                   data.SubjectFieldMap);
+        MergeLevel(*this, from, own, &DetailFieldSet::FamilyFields, &CTheDocument::SetFamilyDetailFields,
+                   data.FamilyFieldMap);
 
-        MergeJobLevel(source, data, target);
+        MergeJobLevel(source, data, *this);
+        // Storing definitions leaves a job's modified flag alone; a filled job has changes.
+        jobFile.SetModified();
     } catch (...) {
         MergeEndEvent end;
         Fire(end);

@@ -182,11 +182,11 @@ public:
     // Stores all of the job's values: the common fields' columns in one statement, every
     // other field of the job list as SetJobDetailValue does, the latter in a transaction that
     // a failure rolls back. The cache then shares the map; ChangeFileEvent follows.
-    void SetJobDetails(const DetailValues& values);
+    void SetJobDetails(const DetailValues& values) override;
     // The job's tags, read once per job.
-    std::set<QString> GetJobTags();
+    std::set<QString> GetJobTags() override;
     // Replaces the job's tags in one transaction; an empty set deletes them all.
-    void SetJobTags(const std::set<QString>& tags);
+    void SetJobTags(const std::set<QString>& tags) override;
     // A level's values split over the level's list of the loaded field set; with `all` every
     // definition of the list takes part, else only those the values hold.
     DetailValuesByStorage SplitFolderDetails(const DetailValues& values, bool all);
@@ -200,16 +200,16 @@ public:
     // Store one level's own definitions (those of other scopes are left alone), read the
     // level again so that new definitions get their ids, and fire the level's event. A
     // failure rolls the store back, reads nothing and fires nothing.
-    void SetJobDetailFields(const DetailFields& fields);
-    void SetFolderDetailFields(const DetailFields& fields);
-    void SetSubjectDetailFields(const DetailFields& fields);
-    void SetFamilyDetailFields(const DetailFields& fields);
-    void SetImageDetailFields(const DetailFields& fields);
+    void SetJobDetailFields(const DetailFields& fields) override;
+    void SetFolderDetailFields(const DetailFields& fields) override;
+    void SetSubjectDetailFields(const DetailFields& fields) override;
+    void SetFamilyDetailFields(const DetailFields& fields) override;
+    void SetImageDetailFields(const DetailFields& fields) override;
     // Store one level's tag codes, written through to the field set; no event.
-    void SetFolderTagCodes(const DetailTagCodes& codes);
-    void SetSubjectTagCodes(const DetailTagCodes& codes);
-    void SetFamilyTagCodes(const DetailTagCodes& codes);
-    void SetImageTagCodes(const DetailTagCodes& codes);
+    void SetFolderTagCodes(const DetailTagCodes& codes) override;
+    void SetSubjectTagCodes(const DetailTagCodes& codes) override;
+    void SetFamilyTagCodes(const DetailTagCodes& codes) override;
+    void SetImageTagCodes(const DetailTagCodes& codes) override;
     // Stores a level's definitions of the job alone: the job's rows are numbered in list
     // order, new ones inserted, unlisted ones deleted, in one transaction. Only a job's own
     // definitions are stored here: a season, workspace or account id, or no job id, throws
@@ -223,11 +223,6 @@ public:
     // tag codes.
     void ClearSubjectIndexCache();
     void ClearFamilyIndexCache();
-    // The detail fields sheet through the document's host on a copy of the field set; on OK
-    // every level whose list changed is stored (job, folders, subjects, families, images),
-    // then every changed tag-code record with its level's event, then one summary event for
-    // the lists and one for the tag codes.
-    void EditDetailFields(QWidget* parent) override;
 
     // Stores the graphic as the job's Graphics row of its content key (an existing row of
     // the key gets the new source) and returns the key. Without a source the full picture

@@ -3,7 +3,6 @@
 
 #include "document/sqlbackend/thedocumentsql.h"
 
-#include "document/details/detailfieldssheet.h"
 #include "document/details/detailevents.h"
 #include "document/sql/sqltransaction.h"
 #include "document/sqlbackend/sqldetaillevel.h"
@@ -64,20 +63,6 @@ void DropLevelCaches(SqlEntityCache& cache, std::int32_t level)
         break;
     default:
         break;
-    }
-}
-
-void FireTagsChanged(CTheDocument* document, std::int32_t level)
-{
-    switch (level) {
-    case kSqlLevelFolders:
-        return FireOn<DetailFoldersTagsChangedEvent>(document);
-    case kSqlLevelSubjects:
-        return FireOn<DetailItemsTagsChangedEvent>(document);
-    case kSqlLevelFamilies:
-        return FireOn<DetailFamiliesTagsChangedEvent>(document);
-    default:
-        return FireOn<DetailImagesTagsChangedEvent>(document);
     }
 }
 
@@ -211,14 +196,18 @@ void CTheDocumentSQL::SetFolderDetailFields(const DetailFields& fields)
     SetDetailFields(kSqlLevelFolders, fields);
 }
 
+// The family index is made from subject and family values, so a change of either list
+// leaves it stale.
 void CTheDocumentSQL::SetSubjectDetailFields(const DetailFields& fields)
 {
     SetDetailFields(kSqlLevelSubjects, fields);
+    ClearFamilyIndexCache();
 }
 
 void CTheDocumentSQL::SetFamilyDetailFields(const DetailFields& fields)
 {
     SetDetailFields(kSqlLevelFamilies, fields);
+    ClearFamilyIndexCache();
 }
 
 void CTheDocumentSQL::SetImageDetailFields(const DetailFields& fields)
@@ -286,36 +275,6 @@ void CTheDocumentSQL::ClearSubjectIndexCache()
 void CTheDocumentSQL::ClearFamilyIndexCache()
 {
     ForgetObjects(Entities().Families);
-}
-
-void CTheDocumentSQL::EditDetailFields(QWidget* parent)
-{
-    CTheDocument* document = Document();
-    // The copy shares the lists until the sheet changes one.
-    DetailFieldSet edited = GetFieldSetLoaded();
-    if (!RunDetailFieldsSheet(parent, edited))
-        return;
-    bool listsChanged = false;
-    for (const SqlDetailLevelPlace& place : kSqlDetailLevels) {
-        if (edited.*place.fields == GetFieldSetLoaded().*place.fields)
-            continue;
-        SetDetailFields(place.level, edited.*place.fields);
-        listsChanged = true;
-        if (place.level == kSqlLevelSubjects || place.level == kSqlLevelFamilies)
-            ClearFamilyIndexCache();
-    }
-    bool tagsChanged = false;
-    for (const SqlDetailLevelPlace& place : kSqlDetailLevels) {
-        if (!place.codes || edited.*place.codes == GetFieldSetLoaded().*place.codes)
-            continue;
-        SetTagCodes(place.level, edited.*place.codes);
-        FireTagsChanged(document, place.level);
-        tagsChanged = true;
-    }
-    if (listsChanged)
-        FireOn<DetailFieldsChangedEvent>(document);
-    if (tagsChanged)
-        FireOn<DetailTagsChangedEvent>(document);
 }
 
 const DetailFieldSet& CTheDocumentSQL::GetCommonDetailFieldSet()

@@ -26,14 +26,14 @@ protected:
     void SetUp() override
     {
         RegisterDetailsDialogs();
+        // Making the sample the default set writes it: the cases start with nothing stored.
+        SetJobFileDefaultDetailFieldSet(detailstest::SampleSet());
         DeleteProfileSection(kSection);
-        GetJobFileDefaultDetailFieldSet() = detailstest::SampleSet();
     }
     void TearDown() override
     {
         SetDetailFieldsSheet({});
-        DeleteProfileSection(kSection);
-        GetJobFileDefaultDetailFieldSet() = DetailFieldSet();
+        SetJobFileDefaultDetailFieldSet(DetailFieldSet());
     }
 
     // The stored value of the name, read back by the record's archive reader.

@@ -1,5 +1,7 @@
 #include "document/details/detailsfields.h"
 
+#include "fieldlist.h"
+
 #include "foundation/archive/archive.h"
 #include "foundation/archivebytes.h"
 #include "foundation/archive/archivememory.h"
@@ -33,10 +35,7 @@ DetailFieldDef Field(const char* id, const char* name, std::uint32_t special = 0
 
 DetailFields List(const std::vector<DetailFieldDef>& definitions)
 {
-    DetailFields fields;
-    for (const DetailFieldDef& definition : definitions)
-        fields.Add(definition);
-    return fields;
+    return FieldList(definitions);
 }
 
 std::vector<std::string> Names(const DetailFields& fields)
@@ -351,6 +350,19 @@ TEST(DetailFieldsRecord, ADuplicateNameInTheStreamIsRefused)
     DetailFields read;
     ExpectInvalidArg([&] { ReadDetailFields(blob.archive, read); });
     EXPECT_EQ(read.GetCount(), 1);
+}
+
+TEST(FieldDefOrDefault, CopiesTheDefinitionOrGivesAPlainJobTextField)
+{
+    const DetailFields fields = List({Field("1", "Birthdate", DetailSpecialBirthdate, DetailFieldDate)});
+    EXPECT_EQ(GetFieldDefOrDefault(fields, QStringLiteral("1")).Type, DetailFieldDate);
+
+    const DetailFieldDef missing = GetFieldDefOrDefault(fields, QStringLiteral("2"));
+    EXPECT_EQ(missing.Scope, DetailScopeJob);
+    EXPECT_TRUE(missing.Id.isEmpty());
+    EXPECT_TRUE(missing.Name.isEmpty());
+    EXPECT_EQ(missing.Type, DetailFieldText);
+    EXPECT_EQ(missing.Special, DetailSpecialNone);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
+#include "../details/fieldlist.h"
 #include "../filecommands/filecommandtest.h"
 
-#include "document/merge/jobfilemergetarget.h"
+#include "document/details/detailevents.h"
 #include "document/merge/mergedata.h"
 #include "document/merge/mergedetailvalues.h"
 #include "document/merge/mergeevents.h"
@@ -30,10 +31,7 @@ DetailFieldDef Field(const char* id, const char* name, std::uint32_t special = D
 
 DetailFields Fields(const std::vector<DetailFieldDef>& definitions)
 {
-    DetailFields fields;
-    for (const DetailFieldDef& definition : definitions)
-        fields.Add(definition);
-    return fields;
+    return FieldList(definitions);
 }
 
 oleauto::Variant Text(const char* text)
@@ -203,7 +201,9 @@ protected:
         entities.JobDetails.SetValue(QStringLiteral("j1"), Text("Ann"));
 
         target = std::make_unique<CTheDocument>(kJobFileBackEnd);
-        ASSERT_TRUE(target->NewJob(QString(), 0, NewJobParameters(), true));
+        // The target starts without the default fields, so that it holds only what is copied.
+        const NewJobParameters empty{{QStringLiteral("Empty"), oleauto::Variant(true)}};
+        ASSERT_TRUE(target->NewJob(QString(), 0, empty, true));
         targetBackEnd = jobFile;
         target->Connect(&recorder);
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "document/details/detailevents.h"
 #include "foundation/events/eventbus.h"
 
 // The events of one transfer between jobs, fired on the target document. Every

@@ -1,11 +1,13 @@
 // The detail definitions, tag codes, job values and job tags of an SQL job as the job
 // database stores them, and the split of a values map into columns and extras rows.
 
+#include "document/defaultdetailfields.h"
 #include "document/details/detailevents.h"
 #include "document/details/detailfieldssheet.h"
 #include "document/details/detailvalue.h"
 #include "document/documentevents.h"
 #include "document/sqlbackend/sqlbackendtest.h"
+#include "document/sqlbackend/sqlbackendregistration.h"
 #include "document/sqlbackend/sqldetaillevel.h"
 #include "oleauto/date.h"
 
@@ -402,6 +404,11 @@ TEST_F(SqlDetailStorageTest, TheCommonFieldSetIsReadOnce)
     const DetailFieldSet& again = BackEnd().GetCommonDetailFieldSet();
     EXPECT_EQ(&again, &first);
     EXPECT_EQ(again.JobFields.GetCount(), 1);
+
+    // New SQL jobs start from that same set once the back end is registered.
+    const BackEndRegistration registration = RegisterSqlBackEnd();
+    EXPECT_EQ(&GetDefaultDetailFieldSet(kSqlBackEnd), &first);
+    EXPECT_EQ(&GetDefaultDetailFieldSet(kSqlBackEnd), &first);
 }
 
 // One run of the sheet: what the user does, whether he leaves it with OK, and the events.

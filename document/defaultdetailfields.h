@@ -18,11 +18,11 @@ void AddStandardDetailsFields(DetailFieldSet& fieldSet);
 // whole.
 bool SaveDefaultDetailFieldSet(const DetailFieldSet& fieldSet);
 
-// The set new job files start from, for the whole run: read from the settings on first use
-// (a failure then is logged and the set stays as far as it was read).
+// The set new job files start from. Read once, lazily, so a start that never makes a job
+// file never touches the settings; a damaged setting costs only the part that could not be read.
 const DetailFieldSet& GetJobFileDefaultDetailFieldSet();
-// Makes the set the job-file default set (the lists shared, the tag codes copied) and writes
-// it to the settings.
+// Replaces the job-file default set and saves it at once, so that the next run starts from
+// it too. The lists are shared copy-on-write, so this is cheap.
 void SetJobFileDefaultDetailFieldSet(const DetailFieldSet& fieldSet);
 // Runs the detail fields sheet on the job-file default set; on OK the set takes the sheet's
 // result and is written to the settings. Without an installed sheet nothing is shown (logged).
@@ -32,7 +32,6 @@ void EditDefaultDetailFields(QWidget* parent);
 using CommonDetailFieldSetSource = const DetailFieldSet& (*)();
 // Returns the source installed before; none uninstalls.
 CommonDetailFieldSetSource SetCommonDetailFieldSetSource(CommonDetailFieldSetSource source);
-// The set a new job of the kind starts from: for SQL jobs (kind 1) the set common to all
-// jobs (an empty set, logged, while no source is installed), for any other kind the job-file
-// default set.
+// Which defaults a new job takes depends on where it lives: an SQL job shares the database's
+// common fields with every other job, a job file carries the user's own default set.
 const DetailFieldSet& GetDefaultDetailFieldSet(std::int32_t kind);

@@ -8,8 +8,8 @@
 // The start of every path that names an SQL job; the job's name and key follow.
 inline constexpr QStringView kSqlJobPathPrefix = u"SQL:";
 
-// A job path names an SQL job when it begins with the prefix (exactly so), otherwise a job
-// file.
+// The prefix alone tells the kinds apart: no file path starts with it. It is compared as
+// written, since paths the program stored always carry it so.
 bool IsSqlJobPath(const QString& path);
 bool IsJobFilePath(const QString& path);
 

@@ -6,10 +6,9 @@
 
 class QEvent;
 
-// The program's picture with the product, version and copyright lines: shown while the
-// program starts, until a while after the main window exists or the user presses a key or a
-// mouse button, and again as the About box until such a press. There is at most one at a
-// time; it deletes itself when it goes.
+// The program's picture with its product, version and copyright: it covers the start, which
+// may take a while, and doubles as the About box. The user can dismiss it at any moment; it
+// deletes itself when it goes, so at most one is ever up.
 class CSplashWnd : public QWidget {
     Q_OBJECT
 

@@ -12,7 +12,7 @@
 // graphics by their exact texts; unknown types, and values that do not convert, are equal.
 int CompareDetailValues(const oleauto::Variant& a, const oleauto::Variant& b, std::uint32_t fieldType);
 
-// The text with every run of letters lower-cased and its first letter upper-cased, and the
-// third letter too when the run starts with "mc": "mcdonald o'neil-SMITH" gives
-// "McDonald O'Neil-Smith".
+// Names typed or imported in capitals or all lower case are put into the case a name is
+// printed in; "Mc" names keep their inner capital ("mcdonald o'neil-SMITH" gives
+// "McDonald O'Neil-Smith").
 QString MakeNameCase(const QString& text);

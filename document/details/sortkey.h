@@ -2,8 +2,7 @@
 
 #include <QString>
 
-// The text that orders subjects, folders and families: a leading number of the text,
-// right-aligned in ten characters, else "_" for an empty text and "?" for any other, then the
-// text and the two further texts, each after a "/". Compared by character codes, texts that
-// start with the same number sort together and before texts without one, smaller numbers first.
+// A key that a plain character comparison puts in the order people expect: "Room 9" before
+// "Room 10", numbered names before unnumbered ones and empty names first. Padding the leading
+// number to a fixed width is what lets a database or a list sort these keys as text.
 QString MakeSortKey(const QString& text, const QString& second, const QString& third);

@@ -13,8 +13,8 @@
 class CTheDocument;
 class LookupSubjectQuery;
 
-// Hands out the object-model objects of one document, one object per kind and id, so that
-// every widget asking for the same subject gets the same object. The manager keeps every
+// Hands out the object-model objects of one document, one object per kind and id: widgets
+// compare and connect to objects, which only works when a subject has one object. The manager keeps every
 // object it made until it is destroyed; an object that a widget still holds then lives on
 // until the widget lets go, but must not be used any more. The widgets that share the
 // manager hold it through a shared pointer. User-interface thread only.

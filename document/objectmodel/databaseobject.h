@@ -7,9 +7,8 @@
 
 class DatabaseManager;
 
-// The bases of the Qt-side object model. An object stands for one thing of the open job and
-// keeps nothing of it but its id: every answer is read from the document when asked, so an
-// object never shows an outdated name or key. Objects are made by a DatabaseManager only
+// The bases of the Qt-side object model. An object keeps only its id and asks the document
+// each time: a cached name would go stale the moment another view renames the thing. Objects are made by a DatabaseManager only
 // and must not be used after it is gone.
 
 // The link to the manager that made the object, fixed for the object's life.

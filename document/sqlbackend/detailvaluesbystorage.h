@@ -15,7 +15,8 @@ public:
     DetailValuesByStorage(const DetailFields& fields, const DetailValues& values, bool all);
 
     int GetColumnCount() const;
-    // A position at or beyond the count throws std::out_of_range.
+    // Positions come from the counts above; one outside them is a caller's fault, so it
+    // throws rather than reading another field's entry.
     const DetailFieldDef& GetColumnField(int index) const;
     const oleauto::Variant& GetColumnValue(int index) const;
     int GetExtraCount() const;

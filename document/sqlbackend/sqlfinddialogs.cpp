@@ -130,8 +130,8 @@ void CSqlFindDlg::StartSearch(QLineEdit* box, const QString& text)
     m_pending.reset();
     try {
         const auto statement = m_server->Prepare(SearchStatement(box), 1);
-        // A prefix search in which "%" and "_" typed by the user stay wildcards; the text is
-        // bound, never spliced into the statement.
+        // Users rely on "%" and "_" to search inside names, so they are left as they are; the
+        // text is bound, never spliced into the statement, so that is safe.
         statement->BindValue(0, sql::Value::FromString(text + u'%'));
         m_pending = statement->Execute();
     } catch (...) {

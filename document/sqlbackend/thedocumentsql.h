@@ -187,8 +187,9 @@ public:
     std::set<QString> GetJobTags() override;
     // Replaces the job's tags in one transaction; an empty set deletes them all.
     void SetJobTags(const std::set<QString>& tags) override;
-    // A level's values split over the level's list of the loaded field set; with `all` every
-    // definition of the list takes part, else only those the values hold.
+    // Each store writes a level's common fields as columns and the rest as extras rows; these
+    // sort the values accordingly. A full store (`all`) also visits fields without a value,
+    // so that their stored values are cleared.
     DetailValuesByStorage SplitFolderDetails(const DetailValues& values, bool all);
     DetailValuesByStorage SplitItemDetails(const DetailValues& values, bool all);
     DetailValuesByStorage SplitFamilyDetails(const DetailValues& values, bool all);

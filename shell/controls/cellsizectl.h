@@ -61,7 +61,8 @@ private:
     QSize WindowSize() const;
     void PlaceWindow();
     // The change along one axis for a mouse at position (client coordinates) of a client
-    // extent; sets entered once the mouse came within one square of the growing edge.
+    // extent. Shrinking waits until the mouse has been near the growing edge (entered), so a
+    // popup opened under the mouse does not collapse at the first move.
     int AxisDelta(int position, int extent, int pitch, bool anchorAtStart, bool& entered) const;
 
     int m_columns = 2;

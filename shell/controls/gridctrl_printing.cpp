@@ -1,7 +1,7 @@
-// Printing: the table is shrunk to fit the paper's width, and each page repeats the fixed
-// heading rows so that a long table stays readable, under a header naming the program and
-// the window and above a footer with the page number, date and time. The owner drives it:
-// OnBeginPrinting once, OnPrint per page, OnEndPrinting to finish.
+// Printing: the table is shrunk to fit the paper's width, and the fixed heading rows come
+// again on every page, since a reader of page five cannot see the first page's headings.
+// A header names the program and the window, a footer gives the page number, date and time.
+// The owner drives it: OnBeginPrinting once, OnPrint per page, OnEndPrinting to finish.
 //
 // The page is laid out in logical units that are the grid's own pixels: the page is as wide
 // as all columns and a margin of four character widths on either side, and as high as the

@@ -24,10 +24,13 @@ CDetailsTagsDlg::CDetailsTagsDlg(DetailTagCodes* tagCodes, DetailFields fields, 
 {
     setWindowTitle(tr("Details Tag Text"));
     auto* group = new QGroupBox(tr("Identifying text for items"));
-    m_useDefault = new QRadioButton(tr("Use default"));
-    m_useDefault->setEnabled(false);
-    m_specific = new QRadioButton(tr("Specific"));
-    m_specific->setChecked(true);
+    // The text is always the level's own: the default choice is shown but cannot be taken.
+    auto* useDefault = new QRadioButton(tr("Use default"));
+    useDefault->setProperty("controlId", static_cast<int>(kUseDefaultTagTextId));
+    useDefault->setEnabled(false);
+    auto* specific = new QRadioButton(tr("Specific"));
+    specific->setProperty("controlId", static_cast<int>(kSpecificTagTextId));
+    specific->setChecked(true);
     m_text = new QPlainTextEdit;
     m_text->setObjectName(QStringLiteral("tagText"));
     m_text->setProperty("controlId", static_cast<int>(kTagTextEditId));
@@ -35,6 +38,7 @@ CDetailsTagsDlg::CDetailsTagsDlg(DetailTagCodes* tagCodes, DetailFields fields, 
     m_text->setPlainText(TagCodeText(*m_tagCodes, kTagCodeName));
 
     m_insert = new QToolButton;
+    m_insert->setProperty("controlId", static_cast<int>(kInsertFieldId));
     m_insert->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
     m_insert->setFocusPolicy(Qt::NoFocus);
     auto* insertRow = new QHBoxLayout;
@@ -43,8 +47,8 @@ CDetailsTagsDlg::CDetailsTagsDlg(DetailTagCodes* tagCodes, DetailFields fields, 
     insertRow->addStretch();
 
     auto* inGroup = new QVBoxLayout(group);
-    inGroup->addWidget(m_useDefault);
-    inGroup->addWidget(m_specific);
+    inGroup->addWidget(useDefault);
+    inGroup->addWidget(specific);
     inGroup->addWidget(m_text);
     inGroup->addLayout(insertRow);
 

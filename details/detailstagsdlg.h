@@ -5,9 +5,7 @@
 
 #include <QDialog>
 
-class QLineEdit;
 class QPlainTextEdit;
-class QRadioButton;
 class QToolButton;
 
 // Control ids of the tags dialog.
@@ -44,8 +42,6 @@ private:
 
     DetailTagCodes* m_tagCodes;
     DetailFields m_fields;
-    QRadioButton* m_useDefault = nullptr;
-    QRadioButton* m_specific = nullptr;
     QPlainTextEdit* m_text = nullptr;
     QToolButton* m_insert = nullptr;
 };

@@ -80,6 +80,9 @@ DetailFieldSet& JobFileDefaultSet()
     return fieldSet;
 }
 
+// Whether the set was read from the settings or given; either way it is not read again.
+bool g_jobFileDefaultFilled = false;
+
 CommonDetailFieldSetSource g_commonSource = nullptr;
 
 } // namespace
@@ -108,10 +111,9 @@ bool SaveDefaultDetailFieldSet(const DetailFieldSet& fieldSet)
 
 const DetailFieldSet& GetJobFileDefaultDetailFieldSet()
 {
-    static bool filled = false;
     DetailFieldSet& fieldSet = JobFileDefaultSet();
-    if (!filled) {
-        filled = true;
+    if (!g_jobFileDefaultFilled) {
+        g_jobFileDefaultFilled = true;
         try {
             AddStandardDetailsFields(fieldSet);
         } catch (const std::exception&) {
@@ -124,7 +126,7 @@ const DetailFieldSet& GetJobFileDefaultDetailFieldSet()
 
 void SetJobFileDefaultDetailFieldSet(const DetailFieldSet& fieldSet)
 {
-    GetJobFileDefaultDetailFieldSet();
+    g_jobFileDefaultFilled = true;
     JobFileDefaultSet() = fieldSet;
     SaveDefaultDetailFieldSet(fieldSet);
 }

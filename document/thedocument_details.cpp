@@ -116,7 +116,6 @@ std::set<QString> CTheDocument::GetJobTags()
 
 void CTheDocument::SetJobTags(const std::set<QString>& tags)
 {
-    if (m_impl)
-        m_impl->SetJobTags(tags);
+    ToBackEnd(m_impl.get(), &CTheDocumentImpl::SetJobTags, tags);
 }
 

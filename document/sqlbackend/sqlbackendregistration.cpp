@@ -12,8 +12,8 @@ namespace {
 // by a back end of its own, since no job need be open yet. It is read once per run.
 const DetailFieldSet& SqlCommonDetailFieldSet()
 {
-    CTheDocumentSQL reader(GetSqlServer(), nullptr);
-    return reader.GetCommonDetailFieldSet();
+    static const DetailFieldSet& common = CTheDocumentSQL(GetSqlServer(), nullptr).GetCommonDetailFieldSet();
+    return common;
 }
 
 } // namespace

@@ -50,10 +50,6 @@ struct SqlEntityCache {
     DetailValues JobValues;
     std::set<QString> JobTags;
     bool JobDetailsStale = true;
-    // The statements storing all of the job's column values and one column value (by field
-    // id), kept from their first use; they name the job list's columns of that moment.
-    std::unique_ptr<sql::PreparedStmt> JobDetailsStatement;
-    std::map<CObjectID, std::unique_ptr<sql::PreparedStmt>> JobColumnStatements;
 
     SqlObjectCache Folders;
     SqlObjectCache Families;

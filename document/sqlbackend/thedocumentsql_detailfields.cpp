@@ -39,8 +39,8 @@ void FireFieldsChanged(CTheDocument* document, std::int32_t level)
     }
 }
 
-// What was built on a level's list of columns: the job's statements, the records read of a
-// level's objects and their loader statement.
+// What was built on a level's list of columns: the records read of a level's objects and
+// their loader statement.
 void DropLevelCaches(SqlEntityCache& cache, std::int32_t level)
 {
     const auto drop = [](SqlObjectCache& objects) {
@@ -48,10 +48,6 @@ void DropLevelCaches(SqlEntityCache& cache, std::int32_t level)
         objects.Loader.reset();
     };
     switch (level) {
-    case kSqlLevelJob:
-        cache.JobDetailsStatement.reset();
-        cache.JobColumnStatements.clear();
-        break;
     case kSqlLevelFolders:
         drop(cache.Folders);
         break;

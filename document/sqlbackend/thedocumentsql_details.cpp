@@ -93,13 +93,11 @@ void CTheDocumentSQL::SetJobDetailValue(const CObjectID& fieldId, const oleauto:
             insert->Execute();
         }
     } else {
-        std::unique_ptr<sql::PreparedStmt>& update = Entities().JobColumnStatements[fieldId];
-        if (!update) {
-            const std::string name = m_connection.Server()->QuoteIdentifier(field.Name);
-            update = m_connection.Server()->Prepare("INSERT INTO JobDetails SET JobID=?," + name
-                    + "=? ON DUPLICATE KEY UPDATE " + name + "=VALUES(" + name + ")",
-                2);
-        }
+        // The text names the column, so a renamed field gets a statement of its own.
+        const std::string name = m_connection.Server()->QuoteIdentifier(field.Name);
+        const auto update = m_connection.Prepare(
+            "INSERT INTO JobDetails SET JobID=?," + name + "=? ON DUPLICATE KEY UPDATE " + name + "=VALUES(" + name + ")",
+            2);
         update->BindValue(0, sql::Value::FromInt32(m_jobId));
         update->BindValue(1, ColumnValue(stored));
         update->Execute();
@@ -116,19 +114,17 @@ void CTheDocumentSQL::SetJobDetails(const DetailValues& values)
     if (split.GetExtraCount() > 0)
         transaction.emplace(*m_connection.Server());
     if (split.GetColumnCount() > 0) {
-        std::unique_ptr<sql::PreparedStmt>& statement = Entities().JobDetailsStatement;
-        if (!statement) {
-            std::string assignments;
-            std::string updates;
-            for (int i = 0; i < split.GetColumnCount(); ++i) {
-                const std::string name = m_connection.Server()->QuoteIdentifier(split.GetColumnField(i).Name);
-                assignments += "," + name + "=?";
-                updates += (i ? "," : "") + name + "=VALUES(" + name + ")";
-            }
-            statement = m_connection.Server()->Prepare(
-                "INSERT INTO JobDetails SET JobID=?" + assignments + " ON DUPLICATE KEY UPDATE " + updates,
-                split.GetColumnCount() + 1);
+        // The text lists the job level's columns, so a changed level gets a statement of its own.
+        std::string assignments;
+        std::string updates;
+        for (int i = 0; i < split.GetColumnCount(); ++i) {
+            const std::string name = m_connection.Server()->QuoteIdentifier(split.GetColumnField(i).Name);
+            assignments += "," + name + "=?";
+            updates += (i ? "," : "") + name + "=VALUES(" + name + ")";
         }
+        const auto statement = m_connection.Prepare(
+            "INSERT INTO JobDetails SET JobID=?" + assignments + " ON DUPLICATE KEY UPDATE " + updates,
+            split.GetColumnCount() + 1);
         statement->BindValue(0, sql::Value::FromInt32(m_jobId));
         for (int i = 0; i < split.GetColumnCount(); ++i)
             statement->BindValue(i + 1, ColumnValue(StoredForm(split.GetColumnField(i), split.GetColumnValue(i))));

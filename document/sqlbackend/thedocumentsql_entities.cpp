@@ -234,21 +234,20 @@ SqlEntityCache& CTheDocumentSQL::LoadJobDetails()
         return cache;
     DetailValues values;
     std::set<QString> tags;
-    const DetailValues none;
-    const DetailValuesByStorage split(fields, none, true);
-    if (split.GetColumnCount() > 0) {
+    const auto columns = ColumnFields(fields);
+    if (!columns.empty()) {
         std::string text = "SELECT ";
-        for (int i = 0; i < split.GetColumnCount(); ++i)
-            text += (i ? "," : "") + m_connection.Server()->QuoteIdentifier(split.GetColumnField(i).Name);
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            text += (i ? "," : "") + m_connection.Server()->QuoteIdentifier(columns[i]->Name);
         text += " FROM JobDetails WHERE JobID=?";
         const auto statement = m_connection.Prepare(text, 1);
         statement->BindValue(0, sql::Value::FromInt32(m_jobId));
         const auto row = statement->Execute();
         if (row->Next())
-            for (int i = 0; i < split.GetColumnCount(); ++i) {
-                const sql::Value value = Column(*row, i);
+            for (std::size_t i = 0; i < columns.size(); ++i) {
+                const sql::Value value = Column(*row, static_cast<int>(i));
                 if (!value.IsNull())
-                    values.SetValue(split.GetColumnField(i).Id, value.ToVariant());
+                    values.SetValue(columns[i]->Id, value.ToVariant());
             }
     }
     const auto extras = m_connection.Prepare(

@@ -66,13 +66,20 @@ QString AuxiliaryOf(const QString& database)
     return database + QStringLiteral("_aux");
 }
 
-QString PoolStem()
+QString ReadPoolStem()
 {
     QFile script(JobDatabaseSchemaPath());
     if (!script.open(QIODevice::ReadOnly))
         throw std::runtime_error("cannot read " + JobDatabaseSchemaPath().toStdString());
     const QByteArray digest = QCryptographicHash::hash(script.readAll(), QCryptographicHash::Sha1).toHex();
     return QStringLiteral("brevanto_jobdb_") + QString::fromLatin1(digest.left(12));
+}
+
+// The script does not change while a test program runs: it is hashed once.
+const QString& PoolStem()
+{
+    static const QString stem = ReadPoolStem();
+    return stem;
 }
 
 bool Lock(sql::MySql& admin, const QString& name, int waitSeconds)

@@ -155,6 +155,29 @@ public:
     std::shared_ptr<LookupSubjectQuery> FindSubjects(const QString& text);
     CGraphicEntry GetGraphic(const QString& key, bool withBitmaps);
 
+    // --- Group pages (document/subjects/thedocument_groups.cpp) -------------------------
+    // Forwarded to the back end; without one, no pages and empty records.
+    std::vector<CObjectID> GetGroups();
+    CObjectID AddGroup(const CObjectID& folder, const GroupInfo& info, const CGroupVersions& versions,
+                       const CGroupCopies& copies, const CGroupImages& images);
+    void RemoveGroup(const CObjectID& group);
+    bool HasFolderGroup(const CObjectID& folder);
+    CObjectID GetGroupFolder(const CObjectID& group);
+    CObjectID GetFolderGroup(const CObjectID& folder);
+    GroupInfo GetGroupInfo(const CObjectID& group);
+    void SetGroupDescription(const CObjectID& group, const GroupInfo& info);
+    CGroupImages GetGroupImages(const CObjectID& group);
+    void SetGroupImages(const CObjectID& group, const CGroupImages& images);
+    CGroupNames GetGroupNames(const CObjectID& group);
+    void SetGroupNames(const CObjectID& group, const CGroupNames& names);
+    CGroupCopies GetGroupCopies(const CObjectID& group);
+    void SetGroupCopies(const CObjectID& group, const CGroupCopies& copies);
+    CGroupVersions GetGroupVersions(const CObjectID& group);
+    void SetGroupVersions(const CObjectID& group, const CGroupVersions& versions);
+    std::vector<CObjectID> GetImageGroups(const CObjectID& image);
+    std::vector<CObjectID> GetGroupImageIds(const CObjectID& group);
+    QString GetGroupName(const CObjectID& group);
+
     // --- Detail definitions, tag codes, job values and tags (thedocument_details.cpp) ---
     // Each forwarded to the back end: the getters hand out the members of its field set
     // (those of an empty set without a back end), the setters store through the back end's

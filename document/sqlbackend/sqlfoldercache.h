@@ -2,27 +2,23 @@
 
 #include "document/details/folderdata.h"
 #include "document/sql/sqlserver.h"
+#include "document/sqlbackend/sqlidindexes.h"
 #include "foundation/archive/objectid.h"
-
-#include <QString>
 
 #include <map>
 #include <memory>
-#include <set>
 
 // What the SQL back end keeps of the open job's folders, each part read on first use and
 // kept in step by the back end's own writes.
 struct SqlFolderCache {
-    // The job's folder ids, read once.
-    std::set<CObjectID> Ids;
-    bool IdsStale = true;
+    SortedIdList Ids;
     // The folders' records; an id without a row has a record holding only its id.
     std::map<CObjectID, CFolderData> Records;
     // The record statement, built over the folder fields as they were when first used.
     std::unique_ptr<sql::PreparedStmt> Loader;
     // Folder to parent (empty for a root folder).
-    std::map<CObjectID, CObjectID> Parents;
-    // Parent (empty for the root) to its children, for the parents read.
-    std::map<CObjectID, std::set<CObjectID>> Children;
-    std::map<CObjectID, std::set<QString>> Tags;
+    IdOwnerIndex Parents;
+    // Parent (empty for the root) to its children.
+    IdRelationIndex Children;
+    TagSetIndex Tags;
 };

@@ -523,7 +523,8 @@ private:
     bool ObjectExists(SqlObjectCache& cache, const char* statement, const CObjectID& id);
     // The folder's cached record, read first when needed.
     CFolderData& FolderRecord(const CObjectID& folder);
-    const std::set<CObjectID>& FolderIds();
+    // The job's folder ids, read when stale.
+    SortedIdList& FolderIds();
     // Writes the key to the row and to the record when it is cached.
     void StoreFolderKey(const CObjectID& folder, const QString& key);
     // The folder's own event, then FolderEvent.

@@ -37,11 +37,6 @@ CObjectID FirstId(sql::PreparedStmt& statement)
     return rows->Next() ? CObjectID(SqlColumn(*rows, 0).ToQString()) : CObjectID();
 }
 
-std::vector<CObjectID> SortedIds(const std::set<CObjectID>& ids)
-{
-    return std::vector<CObjectID>(ids.begin(), ids.end());
-}
-
 // The stamp of a record being added: its own, or now (to the second, as the row keeps it)
 // and the current user.
 CreatedStamp AddedStamp(const CreatedStamp& own)
@@ -104,36 +99,34 @@ CFolderData& CTheDocumentSQL::FolderRecord(const CObjectID& folder)
 
 std::vector<CObjectID> CTheDocumentSQL::GetFolders()
 {
-    return SortedIds(FolderIds());
+    return FolderIds().Ids();
 }
 
 bool CTheDocumentSQL::FolderExists(const CObjectID& folder)
 {
-    return FolderIds().count(folder) != 0;
+    return FolderIds().Contains(folder);
 }
 
-const std::set<CObjectID>& CTheDocumentSQL::FolderIds()
+SortedIdList& CTheDocumentSQL::FolderIds()
 {
-    SqlFolderCache& cache = Entities().Folders;
-    if (cache.IdsStale) {
+    SortedIdList& ids = Entities().Folders.Ids;
+    if (ids.IsStale()) {
         const auto query = m_connection.Prepare("SELECT FolderID FROM Folders WHERE JobID=?", 1);
         query->BindValue(0, sql::Value::FromInt32(m_jobId));
         const auto rows = query->Execute();
-        std::set<CObjectID> ids;
+        std::vector<CObjectID> read;
         while (rows->Next())
-            ids.insert(SqlColumn(*rows, 0).ToQString());
-        cache.Ids = std::move(ids);
-        cache.IdsStale = false;
+            read.push_back(SqlColumn(*rows, 0).ToQString());
+        ids.Assign(std::move(read));
     }
-    return cache.Ids;
+    return ids;
 }
 
 std::vector<CObjectID> CTheDocumentSQL::GetChildFolders(const CObjectID& parent)
 {
-    SqlFolderCache& cache = Entities().Folders;
-    const auto cached = cache.Children.find(parent);
-    if (cached != cache.Children.end())
-        return SortedIds(cached->second);
+    IdRelationIndex& children = Entities().Folders.Children;
+    if (children.IsLoaded(parent))
+        return std::vector<CObjectID>(children.Get(parent).begin(), children.Get(parent).end());
     std::shared_ptr<sql::PreparedStmt> query;
     if (parent.isEmpty()) {
         query = m_connection.Prepare("SELECT FolderID FROM Folders WHERE JobID=? AND ParentID IS NULL", 1);
@@ -143,21 +136,21 @@ std::vector<CObjectID> CTheDocumentSQL::GetChildFolders(const CObjectID& parent)
         query->BindValue(0, SqlIdValue(parent));
     }
     const auto rows = query->Execute();
-    std::set<CObjectID> children;
+    children.MarkLoaded(parent);
     while (rows->Next())
-        children.insert(SqlColumn(*rows, 0).ToQString());
-    return SortedIds(cache.Children.emplace(parent, std::move(children)).first->second);
+        children.Add(parent, SqlColumn(*rows, 0).ToQString());
+    return std::vector<CObjectID>(children.Get(parent).begin(), children.Get(parent).end());
 }
 
 CObjectID CTheDocumentSQL::GetFolderParent(const CObjectID& folder)
 {
-    SqlFolderCache& cache = Entities().Folders;
-    const auto cached = cache.Parents.find(folder);
-    if (cached != cache.Parents.end())
-        return cached->second;
-    const auto query = m_connection.Prepare("SELECT ParentID FROM Folders WHERE FolderID=?", 1);
-    query->BindValue(0, SqlIdValue(folder));
-    return cache.Parents.emplace(folder, FirstId(*query)).first->second;
+    IdOwnerIndex& parents = Entities().Folders.Parents;
+    if (!parents.IsLoaded(folder)) {
+        const auto query = m_connection.Prepare("SELECT ParentID FROM Folders WHERE FolderID=?", 1);
+        query->BindValue(0, SqlIdValue(folder));
+        parents.Set(folder, FirstId(*query));
+    }
+    return parents.Get(folder);
 }
 
 CFolderData CTheDocumentSQL::GetFolderInfo(const CObjectID& folder)
@@ -235,17 +228,17 @@ std::set<QString> CTheDocumentSQL::GetFolderTags(const CObjectID& folder)
 {
     if (folder.isEmpty())
         return {};
-    SqlFolderCache& cache = Entities().Folders;
-    const auto cached = cache.Tags.find(folder);
-    if (cached != cache.Tags.end())
-        return cached->second;
-    const auto query = m_connection.Prepare("SELECT Tag FROM FolderTags WHERE FolderID=?", 1);
-    query->BindValue(0, SqlIdValue(folder));
-    const auto rows = query->Execute();
-    std::set<QString> tags;
-    while (rows->Next())
-        tags.insert(SqlColumn(*rows, 0).ToQString());
-    return cache.Tags.emplace(folder, std::move(tags)).first->second;
+    TagSetIndex& cached = Entities().Folders.Tags;
+    if (!cached.IsLoaded(folder)) {
+        const auto query = m_connection.Prepare("SELECT Tag FROM FolderTags WHERE FolderID=?", 1);
+        query->BindValue(0, SqlIdValue(folder));
+        const auto rows = query->Execute();
+        TagSet tags;
+        while (rows->Next())
+            tags.insert(SqlColumn(*rows, 0).ToQString());
+        cached.Set(folder, tags);
+    }
+    return cached.Get(folder);
 }
 
 // --- Adding and removing ------------------------------------------------------------------------
@@ -294,15 +287,14 @@ CObjectID CTheDocumentSQL::AddFolder(const CFolderData& given, const CObjectID& 
     }
     const CObjectID id = record.FolderID;
     SqlFolderCache& cache = Entities().Folders;
-    if (!cache.IdsStale)
-        cache.Ids.insert(id);
+    cache.Ids.Append(id);
     cache.Records[id] = record;
-    cache.Parents[id] = parent;
-    const auto siblings = cache.Children.find(parent);
-    if (siblings != cache.Children.end())
-        siblings->second.insert(id);
-    cache.Children[id];
-    cache.Tags[id];
+    cache.Parents.Set(id, parent);
+    if (cache.Children.IsLoaded(parent))
+        cache.Children.Add(parent, id);
+    // A new folder has neither children nor tags yet.
+    cache.Children.MarkLoaded(id);
+    cache.Tags.Set(id, TagSet());
     AddFolderEvent added(id);
     AnnounceFolderChange(added);
     return id;
@@ -320,32 +312,25 @@ void CTheDocumentSQL::RemoveFolder(const CObjectID& folder)
         transaction.Commit();
     }
     SqlFolderCache& cache = Entities().Folders;
-    cache.Ids.erase(folder);
+    cache.Ids.Remove(folder);
     cache.Records.erase(folder);
-    cache.Tags.erase(folder);
-    cache.Parents.erase(folder);
-    for (auto& [parent, children] : cache.Children)
-        children.erase(folder);
+    cache.Tags.Forget(folder);
     // The database makes the folder's children root folders.
-    std::set<CObjectID> orphans;
-    const auto own = cache.Children.find(folder);
-    const bool childrenKnown = own != cache.Children.end();
-    if (childrenKnown) {
-        orphans = own->second;
-        cache.Children.erase(own);
-    }
-    for (const auto& [child, parent] : cache.Parents)
-        if (parent == folder)
-            orphans.insert(child);
+    const bool childrenKnown = cache.Children.IsLoaded(folder);
+    const IdSet orphans = cache.Children.Get(folder);
+    cache.Children.ForgetKey(folder);
+    cache.Children.ForgetId(folder);
+    cache.Parents.Forget(folder);
+    cache.Parents.ForgetOwner(folder);
     for (const CObjectID& child : orphans)
-        cache.Parents[child].clear();
+        cache.Parents.Set(child, CObjectID());
     // The root folders take them when all are known; otherwise they are read again.
-    const auto roots = cache.Children.find(CObjectID());
-    if (roots != cache.Children.end()) {
+    if (cache.Children.IsLoaded(CObjectID())) {
         if (childrenKnown)
-            roots->second.insert(orphans.begin(), orphans.end());
+            for (const CObjectID& child : orphans)
+                cache.Children.Add(CObjectID(), child);
         else
-            cache.Children.erase(roots);
+            cache.Children.ForgetKey(CObjectID());
     }
     RemoveFolderEvent removed(folder);
     AnnounceFolderChange(removed);
@@ -363,13 +348,10 @@ void CTheDocumentSQL::MoveFolder(const CObjectID& folder, const CObjectID& newPa
     update->BindValue(1, SqlIdValue(folder));
     update->Execute();
     SqlFolderCache& cache = Entities().Folders;
-    cache.Parents[folder] = newParent;
-    const auto from = cache.Children.find(oldParent);
-    if (from != cache.Children.end())
-        from->second.erase(folder);
-    const auto to = cache.Children.find(newParent);
-    if (to != cache.Children.end())
-        to->second.insert(folder);
+    cache.Parents.Set(folder, newParent);
+    cache.Children.Remove(oldParent, folder);
+    if (cache.Children.IsLoaded(newParent))
+        cache.Children.Add(newParent, folder);
     MoveFolderEvent moved(folder, oldParent, newParent);
     AnnounceFolderChange(moved);
 }
@@ -488,7 +470,7 @@ void CTheDocumentSQL::SetFolderTags(const CObjectID& folder, const std::set<QStr
         WriteTags(m_connection, kFolderDetailTables, SqlIdValue(folder), tags);
         transaction.Commit();
     }
-    Entities().Folders.Tags[folder] = tags;
+    Entities().Folders.Tags.Set(folder, tags);
     FolderTagsEvent changed(folder);
     AnnounceFolderChange(changed);
 }

@@ -119,6 +119,19 @@ TEST_F(SqlFolders, ANewFolderGetsAKeyAGlobalIdAndTheServersId)
     EXPECT_EQ(Document().GetRootFolders(), std::vector<CObjectID>{folder});
 }
 
+TEST_F(SqlFolders, AFailedAddLeavesNoRowAndNoEvent)
+{
+    DetailValues details;
+    details.SetValue(room, Text("7"));
+    // No integer: the server refuses the Count row after the folder's row was written.
+    details.SetValue(count, Text("many"));
+    EXPECT_THROW(Document().CreateFolder(CObjectID(), QStringLiteral("Class 1"), details), std::exception);
+    EXPECT_TRUE(log.entries.empty());
+    for (const char* table : {"Folders", "FolderDetails", "FolderExtras"})
+        EXPECT_EQ(Count(std::string("SELECT COUNT(*) FROM ") + table), 0) << table;
+    EXPECT_TRUE(Document().GetFolders().empty());
+}
+
 // A folder read afresh from its row gives the global id the row keeps, not one made from
 // its id.
 TEST_F(SqlFolders, TheGlobalIdOfARowReadAfreshIsTheStoredOne)

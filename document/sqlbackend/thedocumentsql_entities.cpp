@@ -1,5 +1,5 @@
 // The SQL back end's entity operations: the detail field set, the job's values, the records
-// of folders, families and subjects, image names, the subject search and the job's graphics,
+// of families and subjects, image names, the subject search and the job's graphics,
 // each read from the job database on first use and kept for the open job.
 
 #include "document/sqlbackend/thedocumentsql.h"
@@ -209,7 +209,7 @@ SqlEntityCache& CTheDocumentSQL::LoadJobDetails()
     return cache;
 }
 
-// --- Folders, families, subjects -----------------------------------------------------------
+// --- Families, subjects ------------------------------------------------------------------
 
 const SqlObjectRecord& CTheDocumentSQL::LoadObjectRecord(SqlObjectCache& cache, const SqlRecordQuery& query,
                                                          const DetailFields& fields, const CObjectID& id)

@@ -2,6 +2,7 @@
 
 #include "document/thedocument.h"
 
+#include "document/subjects/groupoperations.h"
 #include "groups/records/group.h"
 
 std::vector<CObjectID> CTheDocument::GetGroups()
@@ -104,4 +105,11 @@ std::vector<CObjectID> CTheDocument::GetGroupImageIds(const CObjectID& group)
 QString CTheDocument::GetGroupName(const CObjectID& group)
 {
     return m_impl ? m_impl->GetGroupName(group) : QString();
+}
+
+QString CTheDocument::GetGroupTitle(const CObjectID& group)
+{
+    return groupops::GroupTitle(
+        GetGroupFolder(group), [this](const CObjectID& folder) { return GetFolderName(folder); },
+        [this](const CObjectID& folder) { return GetFolderParent(folder); });
 }

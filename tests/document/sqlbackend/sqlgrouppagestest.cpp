@@ -235,6 +235,18 @@ TEST_F(SqlGroupPages, ARemovedPageLeavesNoRowOfItsListsBehind)
         EXPECT_EQ(Count(std::string("SELECT COUNT(*) FROM ") + table), 0) << table;
 }
 
+TEST_F(SqlGroupPages, TheTitleListsTheFolderChainAndTheNameFallsBackOnTheFolder)
+{
+    const CObjectID inner = AddPage(innerFolder);
+    const CObjectID loose = AddPage(CObjectID());
+    Document().SetGroupDescription(loose, {QStringLiteral("Staff"), QString()});
+    EXPECT_EQ(Document().GetGroupTitle(inner), "A, B");
+    EXPECT_EQ(BackEnd().GetGroupTitle(inner), "A, B");
+    EXPECT_EQ(Document().GetGroupTitle(loose), "");
+    EXPECT_EQ(Document().GetGroupName(inner), "B");
+    EXPECT_EQ(Document().GetGroupName(loose), "Staff");
+}
+
 TEST_F(SqlGroupPages, APageTheDatabaseDoesNotHoldAnswersAnEmptyRecord)
 {
     EXPECT_EQ(Document().GetGroupInfo(CObjectID("999")), GroupInfo());

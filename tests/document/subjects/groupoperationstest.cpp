@@ -143,6 +143,13 @@ INSTANTIATE_TEST_SUITE_P(
         CopyCase{"SettingNamesSource", -1, "", CGroupCopies{1, 6, 4, 0}, {"5:=1", "7:=1"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(GroupCopyCounts, WithoutOrdersNobodyOrderedAnything)
+{
+    CopyCountSources sources = Sources();
+    sources.orderedProducts = nullptr;
+    EXPECT_TRUE(Texts(groupops::CountGroupCopies(2, QString(), CGroupCopies(), PhotoNames(), sources)).empty());
+}
+
 TEST(GroupImagesWithoutImage, TakesOutEveryEntryOfExactlyThatId)
 {
     CGroupImages images;

@@ -3,18 +3,41 @@
 #include "imaging/textcontent_p.h"
 #include "imaging/textinterfaces.h"
 #include "imaging/textlayout_p.h"
+#include "storage/comobject.h"
 
 #include <QPaintDevice>
 #include <QPainter>
 #include <QtEndian>
 
 #include <atomic>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <vector>
 
 namespace qyvImage::detail {
 namespace {
+
+// One interface an object answers, for the look-up of QueryInterface.
+struct InterfaceEntry {
+    IID iid;
+    IUnknown* pointer;
+};
+
+HRESULT FindInterface(std::initializer_list<InterfaceEntry> entries, REFIID riid, void** ppv)
+{
+    if (!ppv)
+        return E_POINTER;
+    for (const InterfaceEntry& entry : entries) {
+        if (entry.iid == riid) {
+            entry.pointer->AddRef();
+            *ppv = entry.pointer;
+            return S_OK;
+        }
+    }
+    *ppv = nullptr;
+    return E_NOINTERFACE;
+}
 
 template <class T>
 HRESULT Answer(T* out, T value)
@@ -26,32 +49,11 @@ HRESULT Answer(T* out, T value)
 }
 
 // The run starts an item found, handed out one at a time.
-class PositionList final : public IEnumTextPositions {
+class PositionList final : public storage::ComObject<IEnumTextPositions, IID_IEnumTextPositions> {
 public:
     explicit PositionList(std::vector<std::int32_t> positions)
         : m_positions(std::move(positions))
     {
-    }
-
-    HRESULT QueryInterface(REFIID riid, void** ppv) override
-    {
-        if (!ppv)
-            return E_POINTER;
-        if (riid == IID_IUnknown || riid == IID_IEnumTextPositions) {
-            *ppv = static_cast<IEnumTextPositions*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
-    std::uint32_t AddRef() override { return ++m_references; }
-    std::uint32_t Release() override
-    {
-        const std::uint32_t left = --m_references;
-        if (left == 0)
-            delete this;
-        return left;
     }
 
     HRESULT Next(std::int32_t* position) override
@@ -69,7 +71,6 @@ private:
 
     std::vector<std::int32_t> m_positions;
     std::size_t m_next = 0;
-    std::atomic<std::uint32_t> m_references{1};
 };
 
 class TextItem;
@@ -89,15 +90,7 @@ public:
 
     HRESULT QueryInterface(REFIID riid, void** ppv) override
     {
-        if (!ppv)
-            return E_POINTER;
-        if (riid == IID_IUnknown || riid == IID_IConnectionPoint) {
-            *ppv = static_cast<IConnectionPoint*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *ppv = nullptr;
-        return E_NOINTERFACE;
+        return FindInterface({{IID_IUnknown, this}, {IID_IConnectionPoint, this}}, riid, ppv);
     }
     std::uint32_t AddRef() override { return m_owner.AddRef(); }
     std::uint32_t Release() override { return m_owner.Release(); }
@@ -162,26 +155,16 @@ public:
 
     HRESULT QueryInterface(REFIID riid, void** ppv) override
     {
-        if (!ppv)
-            return E_POINTER;
-        if (riid == IID_IUnknown || riid == IID_ITextItem || riid == IID_ITextLines)
-            *ppv = static_cast<ITextLines*>(this);
-        else if (riid == IID_ITextLayout)
-            *ppv = static_cast<ITextLayout*>(this);
-        else if (riid == IID_ITextParagraphs)
-            *ppv = static_cast<ITextParagraphs*>(this);
-        else if (riid == IID_IImageRender)
-            *ppv = static_cast<IImageRender*>(this);
-        else if (riid == IID_IConnectionPointContainer)
-            *ppv = static_cast<IConnectionPointContainer*>(this);
-        else if (riid == IID_IDispatch)
-            *ppv = static_cast<IDispatch*>(this);
-        else {
-            *ppv = nullptr;
-            return E_NOINTERFACE;
-        }
-        AddRef();
-        return S_OK;
+        // The line interface stands for the item's identity and its text interface.
+        return FindInterface({{IID_IUnknown, Identity()},
+                              {IID_ITextItem, Identity()},
+                              {IID_ITextLines, Identity()},
+                              {IID_ITextLayout, static_cast<ITextLayout*>(this)},
+                              {IID_ITextParagraphs, static_cast<ITextParagraphs*>(this)},
+                              {IID_IImageRender, static_cast<IImageRender*>(this)},
+                              {IID_IConnectionPointContainer, static_cast<IConnectionPointContainer*>(this)},
+                              {IID_IDispatch, static_cast<IDispatch*>(this)}},
+                             riid, ppv);
     }
     std::uint32_t AddRef() override { return ++m_references; }
     std::uint32_t Release() override

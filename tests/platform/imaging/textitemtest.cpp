@@ -1,9 +1,6 @@
 // The engine's text item: its text with the terminating position, formats and paragraphs,
 // caret and bounds, change events and geometry.
-#include "com/classregistry.h"
-#include "imaging/engine.h"
-#include "imaging/textinterfaces.h"
-#include "storage/comptr.h"
+#include "platform/imaging/texttestsupport.h"
 
 #include <QImage>
 #include <QtEndian>
@@ -17,6 +14,11 @@ namespace {
 
 using namespace qyvImage;
 
+using texttest::Aligned;
+using texttest::Bold;
+using texttest::InterfaceOf;
+using texttest::TextOf;
+
 struct Item {
     ComPtr<ITextLines> text;
     ComPtr<ITextLayout> layout;
@@ -25,31 +27,11 @@ struct Item {
 
 Item NewItem(const QString& content = QString())
 {
-    RegisterImagingEngine();
     Item item;
-    EXPECT_EQ(CoCreateInstance(CLSID_TextItem, nullptr, CLSCTX_INPROC_SERVER, IID_ITextLines,
-                               reinterpret_cast<void**>(item.text.ReleaseAndGetAddressOf())),
-              S_OK);
-    EXPECT_EQ(item.text->QueryInterface(IID_ITextLayout, reinterpret_cast<void**>(item.layout.ReleaseAndGetAddressOf())),
-              S_OK);
-    EXPECT_EQ(item.text->QueryInterface(IID_ITextParagraphs,
-                                        reinterpret_cast<void**>(item.paragraphs.ReleaseAndGetAddressOf())),
-              S_OK);
-    if (!content.isEmpty()) {
-        EXPECT_EQ(item.text->InsertText(reinterpret_cast<const char16_t*>(content.utf16()), int(content.size())), S_OK);
-    }
+    item.text = texttest::NewTextItem(content);
+    item.layout = InterfaceOf<ITextLayout>(*item.text.Get(), IID_ITextLayout);
+    item.paragraphs = InterfaceOf<ITextParagraphs>(*item.text.Get(), IID_ITextParagraphs);
     return item;
-}
-
-QString TextOf(ITextItem& text)
-{
-    std::int32_t length = 0;
-    text.GetLength(&length);
-    BSTR bstr = nullptr;
-    EXPECT_EQ(text.GetText(0, length - 1, &bstr), S_OK);
-    const QString result = oleauto::ToQString(bstr);
-    SysFreeString(bstr);
-    return result;
 }
 
 std::int32_t Value(HRESULT (ITextItem::*get)(std::int32_t*), ITextItem& text)
@@ -57,22 +39,6 @@ std::int32_t Value(HRESULT (ITextItem::*get)(std::int32_t*), ITextItem& text)
     std::int32_t value = -1;
     EXPECT_EQ((text.*get)(&value), S_OK);
     return value;
-}
-
-CharFormat Bold()
-{
-    CharFormat format;
-    format.mask = kCharBold;
-    format.effects = kCharBold;
-    return format;
-}
-
-ParaFormat Aligned(std::int32_t alignment)
-{
-    ParaFormat format;
-    format.mask = kParaAlignment;
-    format.alignment = alignment;
-    return format;
 }
 
 // A frame of the display mapping in device pixels.
@@ -226,10 +192,9 @@ public:
 TEST(TextItem, FiresAChangeAfterEveryChangeOfTheTextButNotForTheCaret)
 {
     Item item = NewItem();
-    ComPtr<IConnectionPointContainer> container;
-    ASSERT_EQ(item.text->QueryInterface(IID_IConnectionPointContainer,
-                                        reinterpret_cast<void**>(container.ReleaseAndGetAddressOf())),
-              S_OK);
+    ComPtr<IConnectionPointContainer> container =
+        InterfaceOf<IConnectionPointContainer>(*item.text.Get(), IID_IConnectionPointContainer);
+    ASSERT_TRUE(container);
     ComPtr<IConnectionPoint> point;
     ASSERT_EQ(container->FindConnectionPoint(IID_IImageEvents, point.ReleaseAndGetAddressOf()), S_OK);
     EventCounter sink;

@@ -6,8 +6,7 @@
 
 #include "foundation/files/registeredtypes.h"
 
-#include "com/classregistry.h"
-#include "imaging/engine.h"
+#include "platform/imaging/texttestsupport.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -37,49 +36,15 @@ void PrintTo(const Selection& s, std::ostream* os)
     *os << "{caret " << s.caret << ", start " << s.start << ", end " << s.end << "}";
 }
 
-ComPtr<ITextLines> NewItem(const QString& content)
-{
-    RegisterImagingEngine();
-    ComPtr<ITextLines> item;
-    EXPECT_EQ(CoCreateInstance(CLSID_TextItem, nullptr, CLSCTX_INPROC_SERVER, IID_ITextLines,
-                               reinterpret_cast<void**>(item.ReleaseAndGetAddressOf())),
-              S_OK);
-    item->InsertText(reinterpret_cast<const char16_t*>(content.utf16()), int(content.size()));
-    return item;
-}
-
-QString TextOf(ITextItem& item)
-{
-    std::int32_t length = 0;
-    item.GetLength(&length);
-    BSTR text = nullptr;
-    item.GetText(0, length - 1, &text);
-    const QString result = oleauto::ToQString(text);
-    SysFreeString(text);
-    return result;
-}
-
-CharFormat Bold()
-{
-    CharFormat format;
-    format.mask = kCharBold;
-    format.effects = kCharBold;
-    return format;
-}
-
-ParaFormat Aligned(std::int32_t alignment)
-{
-    ParaFormat format;
-    format.mask = kParaAlignment;
-    format.alignment = alignment;
-    return format;
-}
+using texttest::Aligned;
+using texttest::Bold;
+using texttest::InterfaceOf;
+using texttest::NewTextItem;
+using texttest::TextOf;
 
 ComPtr<ITextParagraphs> ParagraphsOf(ITextItem& item)
 {
-    ComPtr<ITextParagraphs> paragraphs;
-    item.QueryInterface(IID_ITextParagraphs, reinterpret_cast<void**>(paragraphs.ReleaseAndGetAddressOf()));
-    return paragraphs;
+    return InterfaceOf<ITextParagraphs>(item, IID_ITextParagraphs);
 }
 
 std::int32_t AlignmentAt(ITextItem& item, std::int32_t position)
@@ -99,8 +64,7 @@ bool IsBold(ITextItem& item, std::int32_t position)
 // The run starts and their boldness over a range.
 std::vector<std::pair<std::int32_t, bool>> Runs(ITextItem& item, std::int32_t start, std::int32_t count)
 {
-    ComPtr<ITextLayout> layout;
-    item.QueryInterface(IID_ITextLayout, reinterpret_cast<void**>(layout.ReleaseAndGetAddressOf()));
+    ComPtr<ITextLayout> layout = InterfaceOf<ITextLayout>(item, IID_ITextLayout);
     ComPtr<IEnumTextPositions> runs;
     EXPECT_EQ(layout->EnumFormatRuns(start, count, -1, runs.ReleaseAndGetAddressOf()), S_OK);
     std::vector<std::pair<std::int32_t, bool>> result;
@@ -118,7 +82,7 @@ protected:
         host.resize(320, 120);
         ctrl = new CQyvTextImageCtrl(&host);
         ctrl->setGeometry(0, 0, 300, 40);
-        item = NewItem(QStringLiteral("Hello world"));
+        item = NewTextItem(QStringLiteral("Hello world"));
         ctrl->Attach(item.Get());
         QObject::connect(ctrl, &CQyvTextImageCtrl::selChanged,
                          [this](int caret, int start, int end) { changes.push_back({caret, start, end}); });
@@ -314,9 +278,7 @@ TEST_F(TextImageCtrl, ClicksPlaceTheCaretAndShiftClicksAndDragsExtend)
 // stand on the edge.
 TEST_F(TextImageCtrl, CaretOnTheRightEdgeSitsTwoPixelsInside)
 {
-    ComPtr<ITextLayout> layout;
-    item->QueryInterface(IID_ITextLayout, reinterpret_cast<void**>(layout.ReleaseAndGetAddressOf()));
-    layout->SetFitToFrame(VARIANT_TRUE);
+    InterfaceOf<ITextLayout>(*item.Get(), IID_ITextLayout)->SetFitToFrame(VARIANT_TRUE);
     ParagraphsOf(*item.Get())->SetParaFormat(0, 1, Aligned(kAlignRight));
     CaretTo(0);
     Key(Qt::Key_End, Qt::ControlModifier);
@@ -424,7 +386,7 @@ protected:
     // A second control beside the first, over its own item.
     CQyvTextImageCtrl& Second(const QString& text)
     {
-        other = NewItem(text);
+        other = NewTextItem(text);
         auto* second = new CQyvTextImageCtrl(&host);
         second->setGeometry(0, 50, 300, 40);
         second->Attach(other.Get());

@@ -110,7 +110,6 @@ CQyvTextImageCtrl::CQyvTextImageCtrl(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::IBeamCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAttribute(Qt::WA_InputMethodEnabled);
     connect(&m_blink, &QTimer::timeout, this, [this] {
         m_caretLit = !m_caretLit;
         update(CaretRect());
@@ -181,7 +180,7 @@ void CQyvTextImageCtrl::Attach(IUnknown* item)
         SetImage(nullptr);
         throw;
     }
-    m_caretState = NoCaret;
+    ForgetCaret();
     UpdateCaret();
     // A caret away from both bounds is brought to the selection.
     const std::int32_t caret = GetCaret();

@@ -235,17 +235,15 @@ void CQyvTextImageCtrl::HandleKey(QKeyEvent& event)
     case Qt::Key_Up:
     case Qt::Key_Down: {
         const bool up = event.key() == Qt::Key_Up;
+        const RelativeSizeGuard guard(m_layout.Get(), m_clientRect);
         std::int32_t count = 0;
         if (!up)
             CheckEngine(Text().GetLineCount(Context(), m_mapping.data(), Frame(), m_geometryFlags, &count));
         if (m_lines) {
             std::int32_t line = 0;
             qyvImage::TextRect box;
-            {
-                const RelativeSizeGuard guard(m_layout.Get(), m_clientRect);
-                CheckEngine(m_lines->GetLineNumber(Context(), m_mapping.data(), Frame(), m_geometryFlags, GetCaret(), &line));
-                CheckEngine(m_lines->GetLineBox(Context(), m_mapping.data(), Frame(), m_geometryFlags, GetCaret(), &box));
-            }
+            CheckEngine(m_lines->GetLineNumber(Context(), m_mapping.data(), Frame(), m_geometryFlags, GetCaret(), &line));
+            CheckEngine(m_lines->GetLineBox(Context(), m_mapping.data(), Frame(), m_geometryFlags, GetCaret(), &box));
             if (up && line > 1)
                 MoveCaretToPoint(QPoint(m_caretX, box.top - 1), extend);
             else if (!up && line < count)

@@ -169,8 +169,10 @@ public:
     std::int32_t GetImageNumber(const CObjectID& image);
     CObjectID GetImageFolder(const CObjectID& image);
     bool HasImageFolderLink(const CObjectID& image);
-    CObjectID AddImage(const QString& path, const QString& name, const QImage& thumbnail, std::int32_t unused, const CObjectID& folder);
-    CObjectID InsertImage(std::int32_t imageSet, std::int32_t position, const NewImageData& data, std::int32_t flags, const ImageColorSettings& settings);
+    CObjectID AddImage(const QString& path, const QString& name, const QImage& thumbnail, std::int32_t unused,
+                       const CObjectID& folder);
+    CObjectID InsertImage(std::int32_t imageSet, std::int32_t position, const NewImageData& data, std::int32_t flags,
+                          const ImageColorSettings& settings);
     void RemoveImages(const ImageIdList& images);
     CObjectID DuplicateImage(const CObjectID& image, std::int32_t copyDetails);
     bool RefreshImage(const CObjectID& image);
@@ -232,6 +234,29 @@ public:
     bool RotateImageLeft(const CObjectID& image);
     bool RotateImage180(const CObjectID& image);
     bool RotateImageRight(const CObjectID& image);
+
+    // --- Group pages (document/subjects/thedocument_groups.cpp) -------------------------
+    // Forwarded to the back end; without one, no pages and empty records.
+    std::vector<CObjectID> GetGroups();
+    CObjectID AddGroup(const CObjectID& folder, const GroupInfo& info, const CGroupVersions& versions,
+                       const CGroupCopies& copies, const CGroupImages& images);
+    void RemoveGroup(const CObjectID& group);
+    bool HasFolderGroup(const CObjectID& folder);
+    CObjectID GetGroupFolder(const CObjectID& group);
+    CObjectID GetFolderGroup(const CObjectID& folder);
+    GroupInfo GetGroupInfo(const CObjectID& group);
+    void SetGroupDescription(const CObjectID& group, const GroupInfo& info);
+    CGroupImages GetGroupImages(const CObjectID& group);
+    void SetGroupImages(const CObjectID& group, const CGroupImages& images);
+    CGroupNames GetGroupNames(const CObjectID& group);
+    void SetGroupNames(const CObjectID& group, const CGroupNames& names);
+    CGroupCopies GetGroupCopies(const CObjectID& group);
+    void SetGroupCopies(const CObjectID& group, const CGroupCopies& copies);
+    CGroupVersions GetGroupVersions(const CObjectID& group);
+    void SetGroupVersions(const CObjectID& group, const CGroupVersions& versions);
+    std::vector<CObjectID> GetImageGroups(const CObjectID& image);
+    std::vector<CObjectID> GetGroupImageIds(const CObjectID& group);
+    QString GetGroupName(const CObjectID& group);
 
     // --- Detail definitions, tag codes, job values and tags (thedocument_details.cpp) ---
     // Each forwarded to the back end: the getters hand out the members of its field set

@@ -137,12 +137,14 @@ bool CTheDocument::HasImageFolderLink(const CObjectID& image)
     return Images().HasImageFolderLink(image);
 }
 
-CObjectID CTheDocument::AddImage(const QString& path, const QString& name, const QImage& thumbnail, std::int32_t unused, const CObjectID& folder)
+CObjectID CTheDocument::AddImage(const QString& path, const QString& name, const QImage& thumbnail,
+                                 std::int32_t unused, const CObjectID& folder)
 {
     return Images().AddImage(path, name, thumbnail, unused, folder);
 }
 
-CObjectID CTheDocument::InsertImage(std::int32_t imageSet, std::int32_t position, const NewImageData& data, std::int32_t flags, const ImageColorSettings& settings)
+CObjectID CTheDocument::InsertImage(std::int32_t imageSet, std::int32_t position, const NewImageData& data,
+                                    std::int32_t flags, const ImageColorSettings& settings)
 {
     return Images().InsertImage(imageSet, position, data, flags, settings);
 }

@@ -84,17 +84,22 @@ bool ImageBackEnd::KeepsImageNumbers(std::int32_t /*imageSet*/)
     return false;
 }
 
-CObjectID ImageBackEnd::AddImage(const QString& /*path*/, const QString& /*name*/, const QImage& /*thumbnail*/, std::int32_t /*unused*/, const CObjectID& /*folder*/)
+CObjectID ImageBackEnd::AddImage(const QString& /*path*/, const QString& /*name*/, const QImage& /*thumbnail*/,
+                                 std::int32_t /*unused*/, const CObjectID& /*folder*/)
 {
     return {};
 }
 
-CObjectID ImageBackEnd::InsertImage(std::int32_t /*imageSet*/, std::int32_t /*position*/, const NewImageData& /*data*/, std::int32_t /*flags*/, const ImageColorSettings& /*settings*/)
+CObjectID ImageBackEnd::InsertImage(std::int32_t /*imageSet*/, std::int32_t /*position*/,
+                                    const NewImageData& /*data*/, std::int32_t /*flags*/,
+                                    const ImageColorSettings& /*settings*/)
 {
     return {};
 }
 
-CObjectID ImageBackEnd::ReplaceImage(std::int32_t /*imageSet*/, std::int32_t /*position*/, const NewImageData& /*data*/, std::int32_t /*flags*/, const ImageColorSettings& /*settings*/)
+CObjectID ImageBackEnd::ReplaceImage(std::int32_t /*imageSet*/, std::int32_t /*position*/,
+                                     const NewImageData& /*data*/, std::int32_t /*flags*/,
+                                     const ImageColorSettings& /*settings*/)
 {
     return {};
 }
@@ -204,7 +209,8 @@ ImageCropScale ImageBackEnd::GetImageView(const CObjectID& /*image*/, const CObj
     return {};
 }
 
-void ImageBackEnd::SetImageCropScale(const CObjectID& /*image*/, const ImageCropScale& /*crop*/, const CObjectID& /*view*/)
+void ImageBackEnd::SetImageCropScale(const CObjectID& /*image*/, const ImageCropScale& /*crop*/,
+                                     const CObjectID& /*view*/)
 {
 }
 

@@ -3,6 +3,7 @@
 #include "document/detailfieldset.h"
 #include "document/details/detailsvalues.h"
 #include "document/sql/sqlserver.h"
+#include "document/sqlbackend/sqlgroupcache.h"
 #include "foundation/graphics/graphic.h"
 #include "foundation/graphics/graphicscache.h"
 #include "foundation/archive/objectid.h"
@@ -63,4 +64,6 @@ struct SqlEntityCache {
     bool GraphicKeysStale = true;
     std::map<CObjectID, CGraphicEntry> GraphicRecords;
     CGraphicsCache Graphics[2] = {CGraphicsCache(16), CGraphicsCache(16)};
+
+    SqlGroupCache Groups;
 };

@@ -29,6 +29,7 @@ struct DetailFieldSet;
 struct DetailTagCodes;
 class DetailValues;
 class DetailFields;
+class Faces;
 class LookupSubjectQuery;
 
 // The document's Qt face and its event source. The three signals relay the back end's signals
@@ -234,6 +235,19 @@ public:
     bool RotateImageLeft(const CObjectID& image);
     bool RotateImage180(const CObjectID& image);
     bool RotateImageRight(const CObjectID& image);
+    // The stored faces with their templates deciphered.
+    ImageFaceList GetImageFaces(const CObjectID& image);
+    // Face detection ran on the image, whether it found faces or not.
+    bool HasImageFaceData(const CObjectID& image);
+    // Drops the faces of the box from an image that has face data.
+    void UpdateImageFaces(const CObjectID& image, const FaceBox& box);
+    // Stores the faces that stay within the face-capture limits, their templates
+    // enciphered. The back end's failure passes on.
+    void StoreImageFaces(const CObjectID& image, const ImageFaceList& faces);
+    // Detects the faces of the part of the image that the crop shows (the whole image for
+    // the identity) and stores them; false when the image has no bitmap or anything fails.
+    bool DetectImageFaces(Faces& engine, const CObjectID& image, const ImageCropScale& crop);
+    bool DetectFacesInImage(Faces& engine, const CObjectID& image, const QImage& bitmap, const ImageCropScale& crop);
 
     // --- Group pages (document/subjects/thedocument_groups.cpp) -------------------------
     // Forwarded to the back end; without one, no pages and empty records.

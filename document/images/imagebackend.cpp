@@ -335,6 +335,15 @@ DetailValues ImageBackEnd::GetImageExtras(const CObjectID& /*image*/)
     return {};
 }
 
+StoredImageFaces ImageBackEnd::GetImageFaces(const CObjectID& /*image*/)
+{
+    return {};
+}
+
+void ImageBackEnd::SetImageFaces(const CObjectID& /*image*/, const ImageFaceList& /*faces*/)
+{
+}
+
 ImageCropScale ImageBackEnd::GetImageCropScaleForView(const CObjectID& image, const CObjectID& view)
 {
     const ImageCropScale own = GetImageView(image, CObjectID());

@@ -4,6 +4,7 @@
 #include "document/images/chromakey.h"
 #include "document/images/imagecolorsettings.h"
 #include "document/images/imagecropscale.h"
+#include "document/images/imagefaces.h"
 #include "document/images/imagerecord.h"
 #include "document/images/newimagedata.h"
 #include "foundation/archive/objectid.h"
@@ -156,4 +157,10 @@ public:
     virtual void SetImageDetails(const CObjectID& image, const DetailValues& values);
     // The values of the fields known only by name, by name.
     virtual DetailValues GetImageExtras(const CObjectID& image);
+
+    // --- Faces --------------------------------------------------------------------------
+    // The faces as stored, their templates enciphered, and whether detection never ran.
+    virtual StoredImageFaces GetImageFaces(const CObjectID& image);
+    // Stores the faces as given; the image then has face data.
+    virtual void SetImageFaces(const CObjectID& image, const ImageFaceList& faces);
 };

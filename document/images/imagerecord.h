@@ -4,6 +4,7 @@
 #include "document/details/detailsvalues.h"
 #include "document/images/chromakey.h"
 #include "document/images/imagecropscale.h"
+#include "document/images/imagefaces.h"
 #include "foundation/archive/archivememory.h"
 #include "foundation/archive/objectid.h"
 #include "foundation/graphics/colorcorrection.h"
@@ -43,8 +44,8 @@ struct ImageMarks {
 using ImageViewCrops = QMap<CObjectID, ImageCropScale>;
 
 // The in-memory record of one image, the one form both back ends hand out. It is a value:
-// copies share the views, the details and the extras until one of them changes (the maps
-// copy on write), and each copy has streams of its own.
+// copies share the views, the faces, the details and the extras until one of them changes
+// (the containers copy on write), and each copy has streams of its own.
 struct ImageRecord {
     // The status flags.
     enum Flag : std::int32_t {
@@ -73,6 +74,7 @@ struct ImageRecord {
     MaskPlacement Mask;
     ImageCropScale Crop;
     ImageViewCrops Views;
+    ImageFaceList FaceList; // in the order they were found
     bool NoFaceControls = true; // faces were never detected on the image
     ImageMarks Marks;
     CColorCorrection ColorCorrection;

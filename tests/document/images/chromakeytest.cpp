@@ -152,7 +152,8 @@ TEST_P(ChromaKeyRegionsText, ReadsWholeGroupsUntilOneEndsTheList)
 INSTANTIATE_TEST_SUITE_P(
     Texts, ChromaKeyRegionsText,
     ::testing::Values(
-        RegionsCase{"EllipseThenRectangle", " 1 10 20 300 400 0 5 5 50 50", {{1, 10, 20, 300, 400}, {0, 5, 5, 50, 50}}},
+        RegionsCase{"EllipseThenRectangle", " 1 10 20 300 400 0 5 5 50 50",
+                    {{1, 10, 20, 300, 400}, {0, 5, 5, 50, 50}}},
         RegionsCase{"TabsAndLineBreaksSeparateLikeBlanks", "\t1\r\n10 20 300 400", {{1, 10, 20, 300, 400}}},
         RegionsCase{"FourNumbersAreNoRegion", " 1 2 3 4", {}},
         RegionsCase{"ShapeTwoEndsTheList", " 0 1 1 2 2 2 3 3 4 4 0 5 5 6 6", {{0, 1, 1, 2, 2}}},

@@ -14,13 +14,10 @@ namespace {
 
 using testbytes::Blob;
 using testbytes::Bytes;
-using testbytes::Contents;
 
 Bytes Written(const ImageChromaKey& key)
 {
-    ArchiveMemory archive;
-    WriteImageChromaKey(archive, key);
-    return Contents(archive);
+    return testbytes::WrittenBy([&](Archive& archive) { WriteImageChromaKey(archive, key); });
 }
 
 ImageChromaKey ReadBack(const Bytes& bytes, ImageChromaKey key = {})

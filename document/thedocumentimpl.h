@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/heightsettings.h"
+#include "document/images/imagebackend.h"
 #include "foundation/archive/objectid.h"
 #include "oleauto/variantvalue.h"
 #include "orders/orderitemidentifyiterator.h"
@@ -45,8 +46,8 @@ using NewJobParameters = std::map<QString, oleauto::Variant>;
 // A back end is made empty (no job open) for one document, fires every event of its job on
 // that document's event source, and is used on the user-interface thread only. The entity
 // operations expect a job to be open. Operations with a body here are the defaults the back
-// ends share; the others each back end implements.
-class CTheDocumentImpl : public QObject {
+// ends share; the others each back end implements. The image operations are ImageBackEnd's.
+class CTheDocumentImpl : public QObject, public ImageBackEnd {
     Q_OBJECT
 public:
     // The document may be none for a back end that only looks a job up on its own.

@@ -30,6 +30,7 @@ struct DetailTagCodes;
 class DetailValues;
 class DetailFields;
 class LookupSubjectQuery;
+struct CItemRecord;
 
 // The document's Qt face and its event source. The three signals relay the back end's signals
 // of the same names, so that a Qt-side subscriber connects once and keeps receiving them when
@@ -155,6 +156,54 @@ public:
     std::shared_ptr<LookupSubjectQuery> FindSubjects(const QString& text);
     CGraphicEntry GetGraphic(const QString& key, bool withBitmaps);
 
+    // --- Subjects (document/subjects/thedocument_subjects.cpp) ---------------------------
+    // Each forwarded to the back end; without one, as a job without subjects.
+    CObjectID CreateFlaggedSubject(bool flag, const CObjectID& folder);
+    CObjectID CreateSubject(const CObjectID& folder, const QString& label, const DetailValues& details);
+    CObjectID CreateSubjectByUniqueValue(const CObjectID& folder, const oleauto::Variant& value, const QString& label);
+    CObjectID AddSubject(const CItemRecord& record, const CObjectID& folder);
+    void RemoveSubject(const CObjectID& subject);
+    bool SubjectExists(const CObjectID& subject);
+    CTheDocumentImpl::ObjectIds GetSubjects();
+    CItemRecord GetSubjectRecord(const CObjectID& subject);
+    std::string GetSubjectGID(const CObjectID& subject);
+    CObjectID FindSubjectByGID(const std::string& gid);
+    bool GetSubjectFlag(const CObjectID& subject);
+    void SetSubjectFlag(const CObjectID& subject, bool flag);
+    QString RenewSubjectKey(const CObjectID& subject);
+    void SetSubjectKey(const CObjectID& subject, const QString& key);
+    CObjectID FindSubjectByKey(const QString& key);
+    QString GetSubjectLabel(const CObjectID& subject);
+    void SetSubjectLabels(const CObjectID& subject, const QString& label);
+    CTheDocumentImpl::ObjectIds FindSubjectsByLabel(const QString& label);
+    DetailValues GetSubjectDetails(const CObjectID& subject);
+    oleauto::Variant GetSubjectDetailValue(const CObjectID& subject, const CObjectID& field);
+    void SetSubjectDetails(const CObjectID& subject, const DetailValues& details);
+    void SetSubjectDetailValue(const CObjectID& subject, const CObjectID& field, const oleauto::Variant& value);
+    CTheDocumentImpl::ObjectIds FindSubjectsByUniqueValue(const QString& value);
+    QString GetSubjectNameKey(const CObjectID& subject);
+    void SetSubjectHomeFolder(const CObjectID& subject, const CObjectID& folder);
+    CObjectID GetSubjectHomeFolder(const CObjectID& subject);
+    bool HasSubjectHomeFolder(const CObjectID& subject);
+    CTheDocumentImpl::ObjectIds GetSubjectsOfHomeFolder(const CObjectID& folder);
+    CTheDocumentImpl::ObjectIds GetSubjectsWithoutFolder();
+    CTheDocumentImpl::ObjectIds GetSubjectsInFolder(const CObjectID& folder);
+    void AddSubjectFolder(const CObjectID& subject, const CObjectID& folder);
+    bool IsSubjectInFolder(const CObjectID& subject, const CObjectID& folder);
+    void RemoveSubjectFolder(const CObjectID& subject, const CObjectID& folder);
+    CTheDocumentImpl::ObjectIds ListSubjectFolders(const CObjectID& subject);
+    CTheDocumentImpl::ObjectIds GetSubjectAllFolders(const CObjectID& subject);
+    void AddSubjectRelationshipFolder(const CObjectID& subject, const CObjectID& folder);
+    void SetSubjectRelationship(const CObjectID& subject, const CObjectID& folder, const QString& text);
+    bool HasSubjectRelationship(const CObjectID& subject, const CObjectID& folder);
+    QString GetSubjectRelationship(const CObjectID& subject, const CObjectID& folder);
+    void RemoveSubjectRelationship(const CObjectID& subject, const CObjectID& folder);
+    void RemoveSubjectRelationships(const CObjectID& subject);
+    CTheDocumentImpl::ObjectIds ListSubjectRelationshipFolders(const CObjectID& subject);
+    CTheDocumentImpl::ObjectIds GetSubjectRelationshipFolders(const CObjectID& subject);
+    CTheDocumentImpl::ObjectIds GetFolderRelationshipSubjects(const CObjectID& folder);
+    CTheDocumentImpl::ObjectIds FindSubjectsByRelationship(const CObjectID& folder, const QString& text);
+
     // --- Detail definitions, tag codes, job values and tags (thedocument_details.cpp) ---
     // Each forwarded to the back end: the getters hand out the members of its field set
     // (those of an empty set without a back end), the setters store through the back end's
@@ -203,6 +252,10 @@ public:
     bool OnFileCommand(unsigned int commandId);
     // The command "Fields ...": the set-up of the open job's detail fields over the main window.
     void OnDetailFields();
+    // The command "Subject ...": the back end's find-subject dialog, where it has one (an SQL
+    // job); off in a job file and without a back end.
+    bool OnUpdateLookupSubject();
+    void OnLookupSubject();
     void OnFileNew();
     void OnFileOpen();
     void OnFileNewQzh();

@@ -10,6 +10,7 @@
 #include "document/graphicid.h"
 #include "document/lookupsubjectquery.h"
 #include "document/sqlbackend/sqldetaillevel.h"
+#include "document/sqlbackend/sqlrowreads.h"
 #include "document/sqlbackend/sqlscope.h"
 #include "document/thedocument.h"
 #include "foundation/files/pathtext.h"
@@ -21,43 +22,6 @@
 
 namespace {
 
-sql::Value IdValue(const CObjectID& id)
-{
-    return sql::Value::FromStringOrNull(id);
-}
-
-sql::Value Column(sql::Result& result, int index)
-{
-    sql::Value value;
-    result.GetColumn(index, &value);
-    return value;
-}
-
-// The value of an extras row: the first of its value columns that is not NULL.
-oleauto::Variant ExtraValue(sql::Result& result, int first)
-{
-    for (int column = first; column < first + 5; ++column) {
-        const sql::Value value = Column(result, column);
-        if (!value.IsNull())
-            return value.ToVariant();
-    }
-    return oleauto::Variant();
-}
-
-// Adds the values of the extras rows (FieldID, then the value columns) of the fields in the
-// list that are not columns of the details table.
-void AddExtraValues(sql::Result& rows, const DetailFields& fields, DetailValues& values)
-{
-    while (rows.Next()) {
-        const CObjectID field = Column(rows, 0).ToQString();
-        if (!fields.ContainsId(field) || fields.GetById(field).Scope == DetailScopeCommon)
-            continue;
-        const oleauto::Variant value = ExtraValue(rows, 1);
-        if (value.vt() != VT_EMPTY)
-            values.SetValue(field, value);
-    }
-}
-
 // Writes a folder's or family's new name: the statement takes the name, then the id.
 void StoreName(SqlConnection& connection, const char* statement, const CObjectID& id, const QString& name)
 {
@@ -65,16 +29,6 @@ void StoreName(SqlConnection& connection, const char* statement, const CObjectID
     update->BindValue(0, sql::Value::FromString(name));
     update->BindValue(1, IdValue(id));
     update->Execute();
-}
-
-// The fields of the list that are columns of the level's details table, in list order.
-std::vector<const DetailFieldDef*> ColumnFields(const DetailFields& fields)
-{
-    std::vector<const DetailFieldDef*> columns;
-    for (int i = 0; i < fields.GetCount(); ++i)
-        if (fields.GetAt(i).Scope == DetailScopeCommon)
-            columns.push_back(&fields.GetAt(i));
-    return columns;
 }
 
 const SqlRecordQuery kFolderQuery{
@@ -89,13 +43,6 @@ const SqlRecordQuery kFamilyQuery{
     "LEFT JOIN FamilyDetails USING (FamilyID) LEFT JOIN FamilyLabels ON (Families.FamilyID=FamilyLabels.FamilyID)"
     " WHERE Families.FamilyID=?",
     3, 4, "SELECT FieldID,TextValue,IntegerValue,FloatValue,DateValue,BlobValue FROM FamilyExtras WHERE FamilyID=?"};
-
-const SqlRecordQuery kSubjectQuery{
-    "SubjectDetails.",
-    "CreatedAt,CreatedBy,Subjects.SubjectGID,Subjects.SubjectKey,SubjectLabels.Label FROM Subjects "
-    "LEFT JOIN SubjectDetails USING (SubjectID) LEFT JOIN SubjectLabels ON "
-    "(Subjects.SubjectID=SubjectLabels.SubjectID) WHERE Subjects.SubjectID=?",
-    3, -1, "SELECT FieldID,TextValue,IntegerValue,FloatValue,DateValue,BlobValue FROM SubjectExtras WHERE SubjectID=?"};
 
 // The subject search: the statement's sub-queries, the rows read one at a time.
 class SqlLookupSubjectQuery final : public LookupSubjectQuery {
@@ -265,7 +212,7 @@ SqlEntityCache& CTheDocumentSQL::LoadJobDetails()
     return cache;
 }
 
-// --- Folders, families, subjects -----------------------------------------------------------
+// --- Folders, families -----------------------------------------------------------
 
 const SqlObjectRecord& CTheDocumentSQL::LoadObjectRecord(SqlObjectCache& cache, const SqlRecordQuery& query,
                                                          const DetailFields& fields, const CObjectID& id)
@@ -327,12 +274,6 @@ const SqlObjectRecord& CTheDocumentSQL::FamilyRecord(const CObjectID& family)
     return LoadObjectRecord(Entities().Families, kFamilyQuery, fields, family);
 }
 
-const SqlObjectRecord& CTheDocumentSQL::SubjectRecord(const CObjectID& subject)
-{
-    const DetailFields& fields = GetDetailFieldSet().ItemFields;
-    return LoadObjectRecord(Entities().Subjects, kSubjectQuery, fields, subject);
-}
-
 bool CTheDocumentSQL::FolderExists(const CObjectID& folder)
 {
     return ObjectExists(Entities().Folders, "SELECT FolderID FROM Folders WHERE JobID=?", folder);
@@ -387,21 +328,6 @@ void CTheDocumentSQL::RenameFamily(const CObjectID& family, const QString& name)
     FamilyRecord(family);
     Entities().Families.Records[family].Name = name;
     FireRenamed<RenameFamilyEvent, FamilyEvent>(Document(), family);
-}
-
-bool CTheDocumentSQL::SubjectExists(const CObjectID& subject)
-{
-    return ObjectExists(Entities().Subjects, "SELECT SubjectID FROM Subjects WHERE JobID=?", subject);
-}
-
-QString CTheDocumentSQL::GetSubjectKey(const CObjectID& subject)
-{
-    return SubjectRecord(subject).Key;
-}
-
-DetailValues CTheDocumentSQL::GetSubjectDetails(const CObjectID& subject)
-{
-    return SubjectRecord(subject).Details;
 }
 
 // --- Images ---------------------------------------------------------------------------------
@@ -460,7 +386,8 @@ std::shared_ptr<LookupSubjectQuery> CTheDocumentSQL::FindSubjects(const QString&
     const std::string lastColumn = SearchColumn(server, fields, GetLastNameField(fields), lastName);
     const std::string firstColumn = SearchColumn(server, fields, GetFirstNameField(fields), firstName);
     const QString search = text.trimmed();
-    if (search.size() < 2)
+    // Without an open job there is nothing to search: every job's subjects are not the answer.
+    if (search.size() < 2 || m_jobId == 0)
         return std::make_shared<SqlLookupSubjectQuery>(unique, lastName, firstName, nullptr);
     const QStringList words = search.split(u' ', Qt::SkipEmptyParts);
 
@@ -474,8 +401,7 @@ std::shared_ptr<LookupSubjectQuery> CTheDocumentSQL::FindSubjects(const QString&
                + lastColumn + "," + firstColumn
                + ",Folders.Name FROM Subjects LEFT JOIN SubjectDetails USING (SubjectID) LEFT JOIN Folders ON "
                  "(Subjects.FolderID=Folders.FolderID) WHERE "
-               + (m_jobId ? std::string("Subjects.JobID=") + std::to_string(m_jobId) + " AND " : std::string())
-               + condition + " ORDER BY " + order + ")";
+               + "Subjects.JobID=" + std::to_string(m_jobId) + " AND " + condition + " ORDER BY " + order + ")";
     };
     const QString prefix = search + u'%';
     std::vector<std::string> parts;

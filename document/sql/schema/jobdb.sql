@@ -453,6 +453,36 @@ CREATE TABLE Orders (
     CONSTRAINT Orders_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
+-- The folders a subject belongs to beside its home folder (Type 0 and above) and those it
+-- has a relationship with (Type -1, with the relationship's text). The key makes a second
+-- membership of a subject and folder a duplicate and a second relationship a replacement;
+-- a removed subject takes its rows along.
+CREATE TABLE SubjectFolders (
+    SubjectID INT NOT NULL,
+    FolderID INT NOT NULL,
+    Type SMALLINT NOT NULL DEFAULT 0,
+    Relationship VARCHAR(255) NULL,
+    PRIMARY KEY (SubjectID, FolderID, Type),
+    KEY Folder (FolderID, Type),
+    CONSTRAINT SubjectFolders_Subject FOREIGN KEY (SubjectID) REFERENCES Subjects (SubjectID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- The items of an order, each for a subject, a folder or a family. The program deletes an
+-- object's items before the object, so that no order loses them unnoticed.
+CREATE TABLE OrderItems (
+    OrderItemID INT NOT NULL AUTO_INCREMENT,
+    OrderID INT NOT NULL,
+    SubjectID INT NULL,
+    FolderID INT NULL,
+    FamilyID INT NULL,
+    PRIMARY KEY (OrderItemID),
+    KEY Subject (SubjectID),
+    KEY Folder (FolderID),
+    KEY Family (FamilyID),
+    CONSTRAINT OrderItems_Order FOREIGN KEY (OrderID) REFERENCES Orders (OrderID) ON DELETE CASCADE,
+    CONSTRAINT OrderItems_Subject FOREIGN KEY (SubjectID) REFERENCES Subjects (SubjectID)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
 -- A pre-order is taken for a subject, a family or a folder.
 CREATE TABLE PreOrders (
     PreOrderID INT NOT NULL AUTO_INCREMENT,

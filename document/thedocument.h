@@ -31,6 +31,7 @@ class DetailValues;
 class DetailFields;
 class LookupSubjectQuery;
 struct CItemRecord;
+class CObjectRef;
 
 // The document's Qt face and its event source. The three signals relay the back end's signals
 // of the same names, so that a Qt-side subscriber connects once and keeps receiving them when
@@ -150,6 +151,9 @@ public:
     void RenameFamily(const CObjectID& family, const QString& name);
     // The subject's detail values joined by ", "; empty for a subject the job does not hold.
     QString GetSubjectName(const CObjectID& subject);
+    // The name of a folder (kind 1: its display name) or subject (kind 2); the empty text for
+    // any other kind.
+    QString GetObjectName(const CObjectRef& object);
     QString GetSubjectKey(const CObjectID& subject);
     QString GetImageName(const CObjectID& image, bool withExtension);
     QString GetImageKey(const CObjectID& image);

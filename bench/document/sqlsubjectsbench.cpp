@@ -98,7 +98,11 @@ void BM_SubjectNamesOfAJustOpenedJob(benchmark::State& state)
             length += static_cast<std::size_t>(document.GetSubjectName(subject).size());
         statements = bench.Statements() - before - 1;
         benchmark::DoNotOptimize(length);
+        // Closing the job is not part of the listing.
+        state.PauseTiming();
         document.SetImpl(nullptr);
+        backEnd.reset();
+        state.ResumeTiming();
     }
     state.counters["statements"] = static_cast<double>(statements);
 }

@@ -6,7 +6,11 @@
 
 #include <QString>
 
+#include <QHash>
+
+#include <cstddef>
 #include <map>
+#include <unordered_map>
 
 // The kind under which the unique-key values of subjects are kept (UniqueValueIndex).
 constexpr int kSubjectUniqueKind = 2;
@@ -26,9 +30,15 @@ struct SqlRelationshipCache {
     void ForgetSubject(const CObjectID& subject);
 };
 
+// Hashes an id by its exact text. The records are looked up once or more per subject and
+// question, and their ids come from the rows as plain decimal text, so no ordering is needed.
+struct ObjectIdTextHash {
+    std::size_t operator()(const CObjectID& id) const noexcept { return qHash(static_cast<const QString&>(id)); }
+};
+
 // What the SQL back end keeps of the open job's subjects; each part read on first use.
 struct SqlSubjectCache {
-    std::map<CObjectID, CItemRecord> Records;
+    std::unordered_map<CObjectID, CItemRecord, ObjectIdTextHash> Records;
     // Every record of the job has been read in one go.
     bool AllRecordsRead = false;
     SortedIdList Ids;

@@ -52,6 +52,20 @@ CTheDocumentImpl::ObjectIds KeysOf(const SqlRelationshipCache::Texts& texts)
     return keys;
 }
 
+// The ids under the key; a key not loaded yet is loaded from the rows of the statement that
+// `bound` prepares and binds (remembered even when there are none).
+template <class BindStatement>
+const IdSet& LoadedIds(IdRelationIndex& index, const CObjectID& key, BindStatement bound)
+{
+    if (!index.IsLoaded(key)) {
+        const auto rows = bound()->Execute();
+        index.MarkLoaded(key);
+        while (rows->Next())
+            index.Add(key, Column(*rows, 0).ToQString());
+    }
+    return index.Get(key);
+}
+
 } // namespace
 
 // --- The relationship cache ----------------------------------------------------------------
@@ -103,8 +117,7 @@ CObjectID CTheDocumentSQL::GetSubjectHomeFolder(const CObjectID& subject)
 
 CTheDocumentImpl::ObjectIds CTheDocumentSQL::GetSubjectsOfHomeFolder(const CObjectID& folder)
 {
-    IdRelationIndex& homeSubjects = Entities().Subjects.HomeSubjects;
-    if (!homeSubjects.IsLoaded(folder)) {
+    const IdSet& ids = LoadedIds(Entities().Subjects.HomeSubjects, folder, [&] {
         const auto query = m_connection.Prepare(folder.isEmpty()
                                                     ? "SELECT SubjectID FROM Subjects WHERE JobID=? AND FolderID IS NULL"
                                                     : "SELECT SubjectID FROM Subjects WHERE JobID=? AND FolderID=?",
@@ -112,28 +125,21 @@ CTheDocumentImpl::ObjectIds CTheDocumentSQL::GetSubjectsOfHomeFolder(const CObje
         query->BindValue(0, sql::Value::FromInt32(m_jobId));
         if (!folder.isEmpty())
             query->BindValue(1, IdValue(folder));
-        homeSubjects.MarkLoaded(folder);
-        for (const auto rows = query->Execute(); rows->Next();)
-            homeSubjects.Add(folder, Column(*rows, 0).ToQString());
-    }
-    const IdSet& ids = homeSubjects.Get(folder);
+        return query;
+    });
     return ObjectIds(ids.begin(), ids.end());
 }
 
 CTheDocumentImpl::ObjectIds CTheDocumentSQL::GetSubjectsInFolder(const CObjectID& folder)
 {
-    IdRelationIndex& folderSubjects = Entities().Subjects.FolderSubjects;
-    if (!folderSubjects.IsLoaded(folder)) {
+    const IdSet& ids = LoadedIds(Entities().Subjects.FolderSubjects, folder, [&] {
         const auto query = m_connection.Prepare("(SELECT SubjectID FROM Subjects WHERE FolderID=?) UNION "
                                                 "(SELECT SubjectID FROM SubjectFolders WHERE FolderID=? AND Type>=0)",
                                                 2);
         query->BindValue(0, IdValue(folder));
         query->BindValue(1, IdValue(folder));
-        folderSubjects.MarkLoaded(folder);
-        for (const auto rows = query->Execute(); rows->Next();)
-            folderSubjects.Add(folder, Column(*rows, 0).ToQString());
-    }
-    const IdSet& ids = folderSubjects.Get(folder);
+        return query;
+    });
     return ObjectIds(ids.begin(), ids.end());
 }
 
@@ -166,14 +172,14 @@ void CTheDocumentSQL::SetSubjectHomeFolder(const CObjectID& subject, const CObje
 
 bool CTheDocumentSQL::IsSubjectInFolder(const CObjectID& subject, const CObjectID& folder)
 {
-    IdRelationIndex& memberships = Entities().Subjects.Memberships;
-    if (!memberships.IsLoaded(subject)) {
-        const ObjectIds folders = ReadIds("SELECT FolderID FROM SubjectFolders WHERE SubjectID=? AND Type>=0", subject);
-        memberships.MarkLoaded(subject);
-        for (const CObjectID& member : folders)
-            memberships.Add(subject, member);
-    }
-    return memberships.Get(subject).count(folder) != 0;
+    return LoadedIds(Entities().Subjects.Memberships, subject, [&] {
+               const auto query
+                   = m_connection.Prepare("SELECT FolderID FROM SubjectFolders WHERE SubjectID=? AND Type>=0", 1);
+               query->BindValue(0, IdValue(subject));
+               return query;
+           })
+               .count(folder)
+           != 0;
 }
 
 void CTheDocumentSQL::AddSubjectFolder(const CObjectID& subject, const CObjectID& folder)

@@ -86,15 +86,11 @@ std::string NewGlobalId()
     return EncodeDigest(digest);
 }
 
+// The subject's own event, then ItemEvent.
 template <class SubjectEvent>
 void FireSubjectChange(CTheDocument* document, const CObjectID& subject)
 {
-    if (!document)
-        return;
-    SubjectEvent specific(subject);
-    document->Fire(specific);
-    ItemEvent changed;
-    document->Fire(changed);
+    FireObjectChange<SubjectEvent, ItemEvent>(document, subject);
 }
 
 } // namespace
@@ -109,7 +105,8 @@ void CTheDocumentSQL::ReadAllSubjectRecords()
     const auto records = m_connection.Prepare(
         RecordStatement(*m_connection.Server(), columns, " WHERE Subjects.JobID=?"), 1);
     records->BindValue(0, sql::Value::FromInt32(m_jobId));
-    std::map<CObjectID, CItemRecord> read;
+    decltype(cache.Subjects.Records) read;
+    read.reserve(cache.Subjects.Records.size() + 1024);
     for (const auto rows = records->Execute(); rows->Next();) {
         CItemRecord record;
         record.SubjectID = ReadRecordRow(*rows, columns, record);

@@ -1,8 +1,10 @@
 #include "sqlsubjectstest.h"
 
 #include "document/details/itemrecord.h"
+#include "document/lookupsubjectquery.h"
 #include "foundation/archive/base64.h"
 #include "foundation/archive/md5.h"
+#include "orders/objectref.h"
 
 #include <gtest/gtest.h>
 
@@ -236,6 +238,44 @@ TEST_F(SqlSubjects, RemoveTakesOrderItemsAndEveryDependentRow)
     EXPECT_TRUE(document.GetSubjectsInFolder(QStringLiteral("10")).empty());
     EXPECT_TRUE(document.FindSubjectsByLabel(QStringLiteral("twin")).empty());
     EXPECT_TRUE(document.GetFolderRelationshipSubjects(QStringLiteral("10")).empty());
+}
+
+// The ranks and keys of every row the search gives.
+std::vector<std::pair<int, std::string>> SearchRows(CTheDocument& document, const char* text)
+{
+    std::vector<std::pair<int, std::string>> rows;
+    const auto query = document.FindSubjects(QString::fromUtf8(text));
+    for (LookupSubjectRow row = query->Next(); row.MatchKind != 0; row = query->Next())
+        rows.emplace_back(row.MatchKind, row.SubjectKey.toStdString());
+    return rows;
+}
+
+TEST_F(SqlSubjects, SearchWithoutAJobFindsNothing)
+{
+    EXPECT_FALSE(SearchRows(document, "S3").empty());
+    backEnd->Open(0);
+    EXPECT_TRUE(SearchRows(document, "S3").empty());
+}
+
+TEST_F(SqlSubjects, SearchTakesAFieldNameWithABackQuoteAsItsColumn)
+{
+    Run("UPDATE Fields SET Name='La`st' WHERE FieldID=4");
+    Run("ALTER TABLE SubjectDetails CHANGE `Last` `La``st` VARCHAR(64) NULL");
+    const auto query = document.FindSubjects(QStringLiteral("Lee"));
+    EXPECT_TRUE(query->HasLastNameColumn());
+    EXPECT_EQ(SearchRows(document, "Lee"), (std::vector<std::pair<int, std::string>>{{3, "S30"}}));
+}
+
+TEST_F(SqlSubjects, NamesFoldersAndSubjectsByReference)
+{
+    EXPECT_EQ(document.GetObjectName(CObjectRef(CObjectRef::kSubject, QStringLiteral("30"))), QStringLiteral("Ann, Lee"));
+    EXPECT_EQ(document.GetObjectName(CObjectRef(CObjectRef::kFolder, QStringLiteral("10"))), QStringLiteral("Class 3A"));
+    EXPECT_EQ(document.GetObjectName(CObjectRef(CObjectRef::kMiscellaneous, QStringLiteral("30"))), QString());
+}
+
+TEST_F(SqlSubjects, LookupIsOnInAnSqlJob)
+{
+    EXPECT_TRUE(document.OnUpdateLookupSubject());
 }
 
 } // namespace

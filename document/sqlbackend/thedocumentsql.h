@@ -539,7 +539,9 @@ private:
     void DropSubjectNameKeys(const CObjectID& subject);
     // The rows of a subject or folder id read by the statement into the ids.
     ObjectIds ReadIds(const std::string& statement, const CObjectID& id);
-    void LoadRelationshipsOfFolder(const CObjectID& folder);
+    // Reads the relationships of one folder (or subject) into its side of the cache, unless
+    // that key's side is loaded.
+    void LoadRelationshipSide(bool ofFolder, const CObjectID& key);
     void LoadImageName(const CObjectID& image);
     const CGraphicEntry& GetGraphicRecord(const CObjectID& key);
     bool m_deferImageWrites = true;

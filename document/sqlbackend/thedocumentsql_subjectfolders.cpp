@@ -224,39 +224,33 @@ CTheDocumentImpl::ObjectIds CTheDocumentSQL::GetSubjectAllFolders(const CObjectI
 
 // --- Relationships ----------------------------------------------------------------------------
 
-void CTheDocumentSQL::LoadRelationshipsOfFolder(const CObjectID& folder)
+void CTheDocumentSQL::LoadRelationshipSide(bool ofFolder, const CObjectID& key)
 {
-    auto& byFolder = Entities().Subjects.Relationships.ByFolder;
-    if (byFolder.count(folder))
+    SqlRelationshipCache& cache = Entities().Subjects.Relationships;
+    auto& side = ofFolder ? cache.ByFolder : cache.BySubject;
+    if (side.count(key))
         return;
-    const auto query
-        = m_connection.Prepare("SELECT SubjectID,Relationship FROM SubjectFolders WHERE FolderID=? AND Type=-1", 1);
-    query->BindValue(0, IdValue(folder));
+    const auto query = m_connection.Prepare(
+        ofFolder ? "SELECT SubjectID,Relationship FROM SubjectFolders WHERE FolderID=? AND Type=-1"
+                 : "SELECT FolderID,Relationship FROM SubjectFolders WHERE SubjectID=? AND Type=-1",
+        1);
+    query->BindValue(0, IdValue(key));
     SqlRelationshipCache::Texts texts;
     for (const auto rows = query->Execute(); rows->Next();)
         texts.insert_or_assign(Column(*rows, 0).ToQString(), Column(*rows, 1).ToQString());
-    byFolder.emplace(folder, std::move(texts));
+    side.emplace(key, std::move(texts));
 }
 
 CTheDocumentImpl::ObjectIds CTheDocumentSQL::GetFolderRelationshipSubjects(const CObjectID& folder)
 {
-    LoadRelationshipsOfFolder(folder);
+    LoadRelationshipSide(true, folder);
     return KeysOf(Entities().Subjects.Relationships.ByFolder[folder]);
 }
 
 CTheDocumentImpl::ObjectIds CTheDocumentSQL::GetSubjectRelationshipFolders(const CObjectID& subject)
 {
-    auto& bySubject = Entities().Subjects.Relationships.BySubject;
-    if (!bySubject.count(subject)) {
-        const auto query
-            = m_connection.Prepare("SELECT FolderID,Relationship FROM SubjectFolders WHERE SubjectID=? AND Type=-1", 1);
-        query->BindValue(0, IdValue(subject));
-        SqlRelationshipCache::Texts texts;
-        for (const auto rows = query->Execute(); rows->Next();)
-            texts.insert_or_assign(Column(*rows, 0).ToQString(), Column(*rows, 1).ToQString());
-        bySubject.emplace(subject, std::move(texts));
-    }
-    return KeysOf(bySubject[subject]);
+    LoadRelationshipSide(false, subject);
+    return KeysOf(Entities().Subjects.Relationships.BySubject[subject]);
 }
 
 CTheDocumentImpl::ObjectIds CTheDocumentSQL::ListSubjectRelationshipFolders(const CObjectID& subject)
@@ -270,7 +264,7 @@ bool CTheDocumentSQL::HasSubjectRelationship(const CObjectID& subject, const COb
     if (!cache.ByFolder.count(folder)) {
         if (const auto side = cache.BySubject.find(subject); side != cache.BySubject.end())
             return side->second.count(folder) != 0;
-        LoadRelationshipsOfFolder(folder);
+        LoadRelationshipSide(true, folder);
     }
     return cache.ByFolder[folder].count(subject) != 0;
 }

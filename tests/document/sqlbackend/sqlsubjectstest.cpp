@@ -69,6 +69,17 @@ TEST_F(SqlSubjects, SubjectOfAnotherJobGivesTheDigestOfItsId)
     EXPECT_NE(id, CObjectID(QStringLiteral("33")));
 }
 
+TEST_F(SqlSubjects, StampedRecordKeepsItsStamp)
+{
+    CItemRecord record;
+    record.Created = CreatedStamp{false, QDateTime(QDate(2020, 5, 6), QTime(7, 8, 9), Qt::UTC), QStringLiteral("ann@desk")};
+    const CObjectID id = document.AddSubject(record, CObjectID());
+    backEnd->RefreshJob();
+    const CItemRecord read = document.GetSubjectRecord(id);
+    EXPECT_EQ(read.Created.CreatedBy, QStringLiteral("ann@desk"));
+    EXPECT_EQ(read.Created.CreatedAt.toSecsSinceEpoch(), record.Created.CreatedAt.toSecsSinceEpoch());
+}
+
 TEST_F(SqlSubjects, AddedSubjectJoinsTheListsAlreadyRead)
 {
     EXPECT_EQ(document.GetSubjects(), (Ids{QStringLiteral("30"), QStringLiteral("31")}));

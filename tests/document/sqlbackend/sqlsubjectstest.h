@@ -14,7 +14,7 @@
 namespace sqltest {
 
 // The SQL back end with a job of the database taken as open, as opening it would leave it.
-class OpenedSubjectsBackEnd final : public CTheDocumentSQL {
+class OpenedSqlBackEnd final : public CTheDocumentSQL {
 public:
     using CTheDocumentSQL::CTheDocumentSQL;
 
@@ -48,7 +48,7 @@ protected:
     void Watch() { document.Connect(&events); }
 
     CTheDocument document{0};
-    std::shared_ptr<OpenedSubjectsBackEnd> backEnd;
+    std::shared_ptr<OpenedSqlBackEnd> backEnd;
     SubjectEventLog events;
 };
 

@@ -56,7 +56,7 @@ void SqlSubjects::SetUp()
          })
         Run(statement);
     const std::shared_ptr<sql::Server> server(&Connection(), [](sql::Server*) {});
-    backEnd = std::make_shared<OpenedSubjectsBackEnd>(server, &document);
+    backEnd = std::make_shared<OpenedSqlBackEnd>(server, &document);
     backEnd->Open(1);
     document.SetImpl(backEnd);
 }

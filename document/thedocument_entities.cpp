@@ -11,6 +11,7 @@
 #include "document/thedocumentimpl.h"
 #include "foundation/errors/errorbox.h"
 #include "foundation/graphics/graphic.h"
+#include "orders/objectref.h"
 
 const DetailFieldSet& CTheDocument::GetDetailFieldSet()
 {
@@ -88,6 +89,18 @@ QString CTheDocument::GetSubjectName(const CObjectID& subject)
     const QString key = m_impl->GetSubjectKey(subject);
     return ExpandDetailsText(kDefaultDetailsLabel, m_impl->GetDetailFieldSet().ItemFields,
                              m_impl->GetSubjectDetails(subject), &prefix, &key);
+}
+
+QString CTheDocument::GetObjectName(const CObjectRef& object)
+{
+    switch (object.Kind) {
+    case CObjectRef::kFolder:
+        return GetFolderDisplayName(object.Id);
+    case CObjectRef::kSubject:
+        return GetSubjectName(object.Id);
+    default:
+        return QString();
+    }
 }
 
 QString CTheDocument::GetSubjectKey(const CObjectID& subject)

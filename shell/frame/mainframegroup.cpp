@@ -223,6 +223,13 @@ bool CMainFrame_Group::OnDocumentCommand(unsigned int id, CCmdUI* ui)
             document->OnDetailFields();
         return true;
     }
+    if (document && id == ID_LOOKUP_SUBJECT) {
+        if (ui)
+            ui->Enable(document->OnUpdateLookupSubject());
+        else
+            document->OnLookupSubject();
+        return true;
+    }
     if (!document || !CTheDocument::IsFileCommand(id))
         return false;
     if (ui)

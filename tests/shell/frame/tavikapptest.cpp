@@ -559,6 +559,15 @@ TEST_F(ApplicationTest, FieldsIsOffWithoutAJob)
     EXPECT_TRUE(sheet.parents.empty());
 }
 
+TEST_F(ApplicationTest, SubjectLookupIsOffInAJobFile)
+{
+    WriteProfileInt(kSettings, QStringLiteral("JobTypes"), 3);
+    CTavikApp& app = Start();
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_TRUE(app.GetDocument()->IsOpen());
+    EXPECT_FALSE(DispatchCommand(Frame(), ID_LOOKUP_SUBJECT));
+}
+
 using RecentEntry = UnopenableJobTest;
 
 // Whether the open fails with an error or answers no without a word, the user is told before

@@ -203,6 +203,13 @@ public:
     bool OnFileCommand(unsigned int commandId);
     // The command "Fields ...": the set-up of the open job's detail fields over the main window.
     void OnDetailFields();
+    // The job's notes; empty without a back end.
+    QString GetJobNotes();
+    // The command "Notes ...": the notes dialog over the main window, editable; OK stores the
+    // text (also when unchanged), Cancel changes nothing.
+    void OnFileNotes();
+    // The command "Properties ...": the back end's properties dialog over the main window.
+    void OnFileProperties();
     void OnFileNew();
     void OnFileOpen();
     void OnFileNewQzh();

@@ -7,12 +7,15 @@
 #include "document/sqlbackend/sqlpropertiesdialog.h"
 #include "document/sqlbackend/auxiliaryfilemove.h"
 #include "foundation/errors/messagepresenter.h"
+#include "shell/modalrunner.h"
+#include "shell/notesdlg.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -153,6 +156,32 @@ TEST_F(SqlJobPropertiesTest, NotesRoundTripAsUtf8AndAnEmptyTextStoresNull)
     EXPECT_EQ(JobColumn("Notes"), "NULL");
     EXPECT_EQ(BackEnd().GetJobNotes(), QString());
     EXPECT_TRUE(log.entries.empty()) << "notes fire no event";
+}
+
+TEST_F(SqlJobPropertiesTest, TheNotesCommandStoresOnOkOnly)
+{
+    BackEnd().SetJobNotes(QStringLiteral("before"));
+    const auto typeAndAnswer = [](int answer) {
+        return [answer](QDialog& shown) {
+            auto& dialog = dynamic_cast<CNotesDlg&>(shown);
+            EXPECT_EQ(dialog.NotesEdit()->toPlainText(), QStringLiteral("before"));
+            EXPECT_FALSE(dialog.NotesEdit()->isReadOnly());
+            dialog.NotesEdit()->setPlainText(QStringLiteral("after"));
+            if (answer == QDialog::Accepted)
+                dialog.accept();
+            return answer;
+        };
+    };
+    {
+        const ScopedModalRunner cancel(typeAndAnswer(QDialog::Rejected));
+        Document().OnFileNotes();
+    }
+    EXPECT_EQ(BackEnd().GetJobNotes(), QStringLiteral("before"));
+    {
+        const ScopedModalRunner ok(typeAndAnswer(QDialog::Accepted));
+        Document().OnFileNotes();
+    }
+    EXPECT_EQ(Document().GetJobNotes(), QStringLiteral("after"));
 }
 
 // --- Name and placement ----------------------------------------------------------------------

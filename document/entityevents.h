@@ -19,6 +19,36 @@ class FolderEvent : public Event {};
 class RenameFolderEvent : public ObjectEvent {
     using ObjectEvent::ObjectEvent;
 };
+class AddFolderEvent : public ObjectEvent {
+    using ObjectEvent::ObjectEvent;
+};
+class RemoveFolderEvent : public ObjectEvent {
+    using ObjectEvent::ObjectEvent;
+};
+// The folder's key changed.
+class ChangeFolderEvent : public ObjectEvent {
+    using ObjectEvent::ObjectEvent;
+};
+// A detail value, the details or an online mask of the folder changed.
+class FolderChangedEvent : public ObjectEvent {
+    using ObjectEvent::ObjectEvent;
+};
+class FolderTagsEvent : public ObjectEvent {
+    using ObjectEvent::ObjectEvent;
+};
+// The folder went from one parent to another; an empty parent is the root.
+class MoveFolderEvent : public ObjectEvent {
+public:
+    MoveFolderEvent(CObjectID id, CObjectID oldParent, CObjectID newParent)
+        : ObjectEvent(std::move(id)), OldParent(std::move(oldParent)), NewParent(std::move(newParent))
+    {
+    }
+    CObjectID OldParent;
+    CObjectID NewParent;
+};
+// Around a batch of folder changes, so that the views can wait for its end.
+class FolderMultipleBeginEvent : public Event {};
+class FolderMultipleEndEvent : public Event {};
 
 class FamilyEvent : public Event {};
 class RenameFamilyEvent : public ObjectEvent {

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <vector>
 
 class CDesigns;
 class CTheDocumentImpl;
@@ -24,6 +25,7 @@ class BackEndHost;
 class FileCommandHost;
 class QWidget;
 struct CDetails;
+struct CFolderData;
 struct CGraphicEntry;
 struct DetailFieldSet;
 struct DetailTagCodes;
@@ -142,6 +144,36 @@ public:
     QString GetFolderDisplayName(const CObjectID& folder);
     QString GetFolderKey(const CObjectID& folder);
     void RenameFolder(const CObjectID& folder, const QString& name);
+
+    // --- Folders (thedocument_folders.cpp) ------------------------------------------------
+    // Forwarded to the back end's operation of the same name; without one, empty answers and
+    // no change.
+    CObjectID CreateFolder(const CObjectID& parent, const QString& name, const DetailValues& details);
+    void RemoveFolder(const CObjectID& folder);
+    void MoveFolder(const CObjectID& folder, const CObjectID& newParent);
+    bool CanMoveFolder(const CObjectID& folder, const CObjectID& target);
+    std::vector<CObjectID> GetFolders();
+    bool FolderExists(const CObjectID& folder);
+    std::vector<CObjectID> GetChildFolders(const CObjectID& parent);
+    CObjectID GetFolderParent(const CObjectID& folder);
+    std::vector<CObjectID> GetRootFolders();
+    CFolderData GetFolderInfo(const CObjectID& folder);
+    CObjectID FindFolderByKey(const QString& key);
+    QString GetFolderName(const CObjectID& folder);
+    DetailValues GetFolderDetails(const CObjectID& folder);
+    oleauto::Variant GetFolderDetailValue(const CObjectID& folder, const CObjectID& field);
+    void SetFolderKey(const CObjectID& folder, const QString& key);
+    void SetFolderDetails(const CObjectID& folder, const DetailValues& details);
+    void SetFolderDetailValue(const CObjectID& folder, const CObjectID& field, const oleauto::Variant& value);
+    std::set<QString> GetFolderTags(const CObjectID& folder);
+    void SetFolderTags(const CObjectID& folder, const std::set<QString>& tags);
+    void SetFolderExcludeOnline(const CObjectID& folder, std::uint32_t mask);
+    std::uint32_t GetFolderExcludeOnline(const CObjectID& folder);
+    void SetFolderPresentOnline(const CObjectID& folder, std::uint32_t mask);
+    std::uint32_t GetFolderPresentOnline(const CObjectID& folder);
+    // A details barcode's "field%value" (ParseDetailAssignment over the folder fields) set
+    // as the folder's value; a text that names no folder field changes nothing.
+    void SetFolderDetailFromText(const CObjectID& folder, const QString& text);
     // The family's name followed by its detail values, joined by ", "; empty for a family
     // the job does not hold.
     QString GetFamilyDisplayName(const CObjectID& family);

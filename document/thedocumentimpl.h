@@ -14,6 +14,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 class CDesigns;
 class CGraphic;
@@ -25,6 +26,7 @@ class Event;
 class QWidget;
 class LookupSubjectQuery;
 struct CDetails;
+struct CFolderData;
 struct CGraphicEntry;
 struct DetailFieldSet;
 struct DetailTagCodes;
@@ -142,6 +144,56 @@ public:
     virtual DetailValues GetFolderDetails(const CObjectID& folder);
     // Renames the folder and fires RenameFolderEvent and FolderEvent.
     virtual void RenameFolder(const CObjectID& folder, const QString& name);
+
+    // --- Folders (thedocumentimpl_folders.cpp) ------------------------------------------
+    // The folder tree of the job. An empty parent is the root. Each change is stored first,
+    // then announced: its own event, then FolderEvent (the detail setters announce
+    // FolderChangedEvent alone). The defaults answer as a job without folders and store
+    // nothing.
+    // A new record with the name and details, added under the parent (AddFolder).
+    virtual CObjectID CreateFolder(const CObjectID& parent, const QString& name, const DetailValues& details);
+    // Stores the record under the parent and returns its new id; the record's own key, global
+    // id and stamp are kept when it has them. AddFolderEvent.
+    virtual CObjectID AddFolder(const CFolderData& record, const CObjectID& parent);
+    // RemoveFolderEvent.
+    virtual void RemoveFolder(const CObjectID& folder);
+    // Nothing happens when the parent stays the same; no check of the tree (CanMoveFolder).
+    // MoveFolderEvent.
+    virtual void MoveFolder(const CObjectID& folder, const CObjectID& newParent);
+    // Whether the folder may go under the target: not under itself or anything below it,
+    // and not under the parent it has already.
+    bool CanMoveFolder(const CObjectID& folder, const CObjectID& target);
+    virtual std::vector<CObjectID> GetFolders();
+    virtual std::vector<CObjectID> GetChildFolders(const CObjectID& parent);
+    std::vector<CObjectID> GetRootFolders();
+    // Empty for a root folder and for an unknown one.
+    virtual CObjectID GetFolderParent(const CObjectID& folder);
+    // A copy of the folder's record.
+    virtual CFolderData GetFolderInfo(const CObjectID& folder);
+    virtual std::string GetFolderGid(const CObjectID& folder);
+    // Empty when no folder has the global id (the key).
+    virtual CObjectID FindFolderByGid(const std::string& gid);
+    virtual CObjectID FindFolderByKey(const QString& key);
+    // The key, which a back end that makes keys on demand makes first.
+    virtual QString GetOrMakeFolderKey(const CObjectID& folder);
+    // Gives the folder a new random key and returns it.
+    virtual QString RenewFolderKey(const CObjectID& folder);
+    // ChangeFolderEvent.
+    virtual void SetFolderKey(const CObjectID& folder, const QString& key);
+    // The empty value when the folder has none for the field.
+    virtual oleauto::Variant GetFolderDetailValue(const CObjectID& folder, const CObjectID& field);
+    // Replaces all of the folder's values. FolderChangedEvent.
+    virtual void SetFolderDetails(const CObjectID& folder, const DetailValues& details);
+    // Nothing when the folder has the value already. FolderChangedEvent.
+    virtual void SetFolderDetailValue(const CObjectID& folder, const CObjectID& field, const oleauto::Variant& value);
+    virtual std::set<QString> GetFolderTags(const CObjectID& folder);
+    // Replaces the folder's tags. FolderTagsEvent.
+    virtual void SetFolderTags(const CObjectID& folder, const std::set<QString>& tags);
+    // The online masks (folderonline.h). FolderChangedEvent.
+    virtual std::uint32_t GetFolderExcludeOnline(const CObjectID& folder);
+    virtual void SetFolderExcludeOnline(const CObjectID& folder, std::uint32_t mask);
+    virtual std::uint32_t GetFolderPresentOnline(const CObjectID& folder);
+    virtual void SetFolderPresentOnline(const CObjectID& folder, std::uint32_t mask);
     virtual bool FamilyExists(const CObjectID& family);
     virtual QString GetFamilyName(const CObjectID& family);
     virtual QString GetFamilyKey(const CObjectID& family);

@@ -16,7 +16,8 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 // What the folder dialogs read of a job's folders: the children of a folder (the root is the
-// empty id), and a folder's name. The document's level hands its folders over through it.
+// empty id), and a folder's name. The document hands its folders over through one
+// (DocumentFolderTree).
 struct FolderTree {
     std::function<std::vector<CObjectID>(const CObjectID& parent)> childFolders;
     std::function<QString(const CObjectID& folder)> folderName;

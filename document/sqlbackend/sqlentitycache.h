@@ -3,6 +3,7 @@
 #include "document/detailfieldset.h"
 #include "document/details/detailsvalues.h"
 #include "document/sql/sqlserver.h"
+#include "document/sqlbackend/sqlfoldercache.h"
 #include "foundation/graphics/graphic.h"
 #include "foundation/graphics/graphicscache.h"
 #include "foundation/archive/objectid.h"
@@ -14,7 +15,7 @@
 #include <memory>
 #include <set>
 
-// What the SQL back end's entity operations read of one folder, family or subject; a record
+// What the SQL back end's entity operations read of one family or subject; a record
 // of an id without a row has only empty texts and values.
 struct SqlObjectRecord {
     QString Key;
@@ -51,7 +52,7 @@ struct SqlEntityCache {
     std::set<QString> JobTags;
     bool JobDetailsStale = true;
 
-    SqlObjectCache Folders;
+    SqlFolderCache Folders;
     SqlObjectCache Families;
     SqlObjectCache Subjects;
 

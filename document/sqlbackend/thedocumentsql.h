@@ -160,11 +160,6 @@ public:
     // statement passes on. An id without a row answers empty texts and values.
     const DetailFieldSet& GetDetailFieldSet() override;
     DetailValues GetJobDetails() override;
-    bool FolderExists(const CObjectID& folder) override;
-    QString GetFolderName(const CObjectID& folder) override;
-    QString GetFolderKey(const CObjectID& folder) override;
-    DetailValues GetFolderDetails(const CObjectID& folder) override;
-    void RenameFolder(const CObjectID& folder, const QString& name) override;
     bool FamilyExists(const CObjectID& family) override;
     QString GetFamilyName(const CObjectID& family) override;
     QString GetFamilyKey(const CObjectID& family) override;
@@ -204,6 +199,54 @@ public:
     DetailValuesByStorage SplitItemDetails(const DetailValues& values, bool all);
     DetailValuesByStorage SplitFamilyDetails(const DetailValues& values, bool all);
     DetailValuesByStorage SplitImageDetails(const DetailValues& values, bool all);
+
+    // --- Folders (thedocumentsql_folders.cpp) -------------------------------------------
+    // The rows of Folders, FolderDetails, FolderExtras and FolderTags, each part read on
+    // first use and kept for the open job. Every change is written (several statements in one
+    // transaction) before the cache takes it and before its events; a failing statement passes
+    // on and leaves the cache and the events out. An unknown id reads as an empty record.
+    bool FolderExists(const CObjectID& folder) override;
+    QString GetFolderName(const CObjectID& folder) override;
+    QString GetFolderKey(const CObjectID& folder) override;
+    DetailValues GetFolderDetails(const CObjectID& folder) override;
+    void RenameFolder(const CObjectID& folder, const QString& name) override;
+    // A record without global id gets a new random one, one without key a new random key;
+    // the key is then read back as stored. Its details go to FolderDetails and FolderExtras.
+    CObjectID AddFolder(const CFolderData& record, const CObjectID& parent) override;
+    // Deletes the folder's order items and its row; the database takes its details, extras
+    // and tags along, and its child folders become root folders.
+    void RemoveFolder(const CObjectID& folder) override;
+    // Nothing also when the new parent is the folder itself.
+    void MoveFolder(const CObjectID& folder, const CObjectID& newParent) override;
+    // In CObjectID order.
+    std::vector<CObjectID> GetFolders() override;
+    std::vector<CObjectID> GetChildFolders(const CObjectID& parent) override;
+    CObjectID GetFolderParent(const CObjectID& folder) override;
+    CFolderData GetFolderInfo(const CObjectID& folder) override;
+    // The stored global id; for a row without one, the one derived from the folder's id.
+    std::string GetFolderGid(const CObjectID& folder) override;
+    CObjectID FindFolderByGid(const std::string& gid) override;
+    CObjectID FindFolderByKey(const QString& key) override;
+    // Stored without an event.
+    QString RenewFolderKey(const CObjectID& folder) override;
+    void SetFolderKey(const CObjectID& folder, const QString& key) override;
+    oleauto::Variant GetFolderDetailValue(const CObjectID& folder, const CObjectID& field) override;
+    // The extras fields whose value changed each announce FolderChangedEvent once all is
+    // committed, before the one of the whole change.
+    void SetFolderDetails(const CObjectID& folder, const DetailValues& details) override;
+    // A field that is not a folder field is ignored.
+    void SetFolderDetailValue(const CObjectID& folder, const CObjectID& field, const oleauto::Variant& value) override;
+    std::set<QString> GetFolderTags(const CObjectID& folder) override;
+    // Nothing for the empty id.
+    void SetFolderTags(const CObjectID& folder, const std::set<QString>& tags) override;
+    std::uint32_t GetFolderExcludeOnline(const CObjectID& folder) override;
+    void SetFolderExcludeOnline(const CObjectID& folder, std::uint32_t mask) override;
+    std::uint32_t GetFolderPresentOnline(const CObjectID& folder) override;
+    void SetFolderPresentOnline(const CObjectID& folder, std::uint32_t mask) override;
+    // Look-ups over every job of the database, for the job import and merge: the first
+    // folder with the key (empty when none) and the JobID of a folder (0 when unknown).
+    CObjectID FindFolderByKeyInAnyJob(const QString& key);
+    std::int32_t GetFolderJob(const CObjectID& folder);
 
     // --- Detail definitions and tag codes (thedocumentsql_detailfields.cpp) ---------------
     // The field set, read when stale.
@@ -504,7 +547,16 @@ private:
     const SqlObjectRecord& LoadObjectRecord(SqlObjectCache& cache, const SqlRecordQuery& query,
                                             const DetailFields& fields, const CObjectID& id);
     bool ObjectExists(SqlObjectCache& cache, const char* statement, const CObjectID& id);
-    const SqlObjectRecord& FolderRecord(const CObjectID& folder);
+    // The folder's cached record, read first when needed.
+    CFolderData& FolderRecord(const CObjectID& folder);
+    // The job's folder ids, read when stale.
+    SortedIdList& FolderIds();
+    // Writes the key to the row and to the record when it is cached.
+    void StoreFolderKey(const CObjectID& folder, const QString& key);
+    // The folder's own event, then FolderEvent.
+    void AnnounceFolderChange(Event& event);
+    void UpdateFolderMask(const CObjectID& folder, const char* statement, std::uint32_t CFolderData::*mask,
+                          std::uint32_t value);
     const SqlObjectRecord& FamilyRecord(const CObjectID& family);
     const SqlObjectRecord& SubjectRecord(const CObjectID& subject);
     void LoadImageName(const CObjectID& image);

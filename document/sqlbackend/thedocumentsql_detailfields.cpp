@@ -43,7 +43,7 @@ void FireFieldsChanged(CTheDocument* document, std::int32_t level)
 // their loader statement.
 void DropLevelCaches(SqlEntityCache& cache, std::int32_t level)
 {
-    const auto drop = [](SqlObjectCache& objects) {
+    const auto drop = [](auto& objects) {
         objects.Records.clear();
         objects.Loader.reset();
     };

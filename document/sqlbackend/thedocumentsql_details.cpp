@@ -7,6 +7,7 @@
 #include "document/details/detailvalue.h"
 #include "document/documentevents.h"
 #include "document/sql/sqltransaction.h"
+#include "document/sqlbackend/sqldetailstore.h"
 #include "document/thedocument.h"
 #include "foundation/graphics/graphic.h"
 #include "foundation/errors/myexception.h"
@@ -16,34 +17,6 @@
 #include <string>
 
 namespace {
-
-// The JobExtras column of a field type's values.
-int ExtrasValueColumn(std::uint32_t type)
-{
-    enum { kText = 2, kInteger = 3, kFloat = 4, kDate = 5 };
-    switch (type) {
-    case DetailFieldInteger:
-    case DetailFieldYesNo:
-        return kInteger;
-    case DetailFieldReal:
-        return kFloat;
-    case DetailFieldDate:
-        return kDate;
-    default:
-        return kText;
-    }
-}
-
-// A date is stored in its date form, whatever form it was given in.
-oleauto::Variant StoredForm(const DetailFieldDef& field, const oleauto::Variant& value)
-{
-    return field.Type == DetailFieldDate ? ConvertDetailValue(value, DetailFieldDate) : value;
-}
-
-sql::Value ColumnValue(const oleauto::Variant& value)
-{
-    return value.vt() == VT_EMPTY || value.vt() == VT_NULL ? sql::Value() : sql::Value::FromVariant(value.get());
-}
 
 // A new image object of the imaging engine holding the picture of the file; none when the
 // file is no picture. A missing engine is a COM error.
@@ -70,38 +43,7 @@ void CTheDocumentSQL::SetJobDetailValue(const CObjectID& fieldId, const oleauto:
     const DetailFields& fields = GetFieldSetLoaded().JobFields;
     if (!fields.ContainsId(fieldId))
         return;
-    const DetailFieldDef& field = fields.GetById(fieldId);
-    const oleauto::Variant stored = StoredForm(field, value);
-    if (field.Scope != DetailScopeCommon) {
-        if (stored.vt() == VT_EMPTY) {
-            const auto remove = m_connection.Prepare("DELETE FROM JobExtras WHERE JobID=? AND FieldID=?", 2);
-            remove->BindValue(0, sql::Value::FromInt32(m_jobId));
-            remove->BindValue(1, sql::Value::FromString(fieldId));
-            remove->Execute();
-        } else {
-            // The value goes to the column of its type; the others are emptied.
-            const auto insert = m_connection.Prepare(
-                "INSERT INTO JobExtras (JobID,FieldID,TextValue,IntegerValue,FloatValue,DateValue,BlobValue) VALUES "
-                "(?:7) ON DUPLICATE KEY UPDATE TextValue=VALUES(TextValue),IntegerValue=VALUES(IntegerValue),"
-                "FloatValue=VALUES(FloatValue),DateValue=VALUES(DateValue),BlobValue=VALUES(BlobValue)",
-                7);
-            insert->BindValue(0, sql::Value::FromInt32(m_jobId));
-            insert->BindValue(1, sql::Value::FromString(fieldId));
-            const int column = ExtrasValueColumn(field.Type);
-            for (int index = 2; index < 7; ++index)
-                insert->BindValue(index, index == column ? ColumnValue(stored) : sql::Value());
-            insert->Execute();
-        }
-    } else {
-        // The text names the column, so a renamed field gets a statement of its own.
-        const std::string name = m_connection.Server()->QuoteIdentifier(field.Name);
-        const auto update = m_connection.Prepare(
-            "INSERT INTO JobDetails SET JobID=?," + name + "=? ON DUPLICATE KEY UPDATE " + name + "=VALUES(" + name + ")",
-            2);
-        update->BindValue(0, sql::Value::FromInt32(m_jobId));
-        update->BindValue(1, ColumnValue(stored));
-        update->Execute();
-    }
+    WriteDetailValue(m_connection, kJobDetailTables, sql::Value::FromInt32(m_jobId), fields.GetById(fieldId), value);
     Entities().JobValues.SetValue(fieldId, value);
 }
 
@@ -113,23 +55,7 @@ void CTheDocumentSQL::SetJobDetails(const DetailValues& values)
     std::optional<sql::Transaction> transaction;
     if (split.GetExtraCount() > 0)
         transaction.emplace(*m_connection.Server());
-    if (split.GetColumnCount() > 0) {
-        // The text lists the job level's columns, so a changed level gets a statement of its own.
-        std::string assignments;
-        std::string updates;
-        for (int i = 0; i < split.GetColumnCount(); ++i) {
-            const std::string name = m_connection.Server()->QuoteIdentifier(split.GetColumnField(i).Name);
-            assignments += "," + name + "=?";
-            updates += (i ? "," : "") + name + "=VALUES(" + name + ")";
-        }
-        const auto statement = m_connection.Prepare(
-            "INSERT INTO JobDetails SET JobID=?" + assignments + " ON DUPLICATE KEY UPDATE " + updates,
-            split.GetColumnCount() + 1);
-        statement->BindValue(0, sql::Value::FromInt32(m_jobId));
-        for (int i = 0; i < split.GetColumnCount(); ++i)
-            statement->BindValue(i + 1, ColumnValue(StoredForm(split.GetColumnField(i), split.GetColumnValue(i))));
-        statement->Execute();
-    }
+    WriteDetailColumns(m_connection, kJobDetailTables, sql::Value::FromInt32(m_jobId), split);
     try {
         for (int i = 0; i < split.GetExtraCount(); ++i)
             SetJobDetailValue(split.GetExtraField(i).Id, split.GetExtraValue(i));
@@ -156,29 +82,7 @@ std::set<QString> CTheDocumentSQL::GetJobTags()
 void CTheDocumentSQL::SetJobTags(const std::set<QString>& tags)
 {
     sql::Transaction transaction(*m_connection.Server());
-    if (tags.empty()) {
-        const auto remove = m_connection.Prepare("DELETE FROM JobTags WHERE JobID=?", 1);
-        remove->BindValue(0, sql::Value::FromInt32(m_jobId));
-        remove->Execute();
-    } else {
-        const auto insert
-            = m_connection.Prepare("INSERT INTO JobTags (JobID,Tag) VALUES (?,?) ON DUPLICATE KEY UPDATE Tag=VALUES(Tag)", 2);
-        std::string kept;
-        for (const QString& tag : tags) {
-            insert->BindValue(0, sql::Value::FromInt32(m_jobId));
-            insert->BindValue(1, sql::Value::FromString(tag));
-            insert->Execute();
-            kept += kept.empty() ? "?" : ",?";
-        }
-        // The tags are parameters; the text depends only on how many there are.
-        const auto remove = m_connection.Server()->Prepare(
-            "DELETE FROM JobTags WHERE JobID=? AND Tag NOT IN (" + kept + ")", static_cast<int>(tags.size()) + 1);
-        remove->BindValue(0, sql::Value::FromInt32(m_jobId));
-        int index = 1;
-        for (const QString& tag : tags)
-            remove->BindValue(index++, sql::Value::FromString(tag));
-        remove->Execute();
-    }
+    WriteTags(m_connection, kJobDetailTables, sql::Value::FromInt32(m_jobId), tags);
     transaction.Commit();
     LoadJobDetails().JobTags = tags;
 }

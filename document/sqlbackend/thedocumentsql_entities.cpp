@@ -1,5 +1,5 @@
 // The SQL back end's entity operations: the detail field set, the job's values, the records
-// of folders, families and subjects, image names, the subject search and the job's graphics,
+// of families and subjects, image names, the subject search and the job's graphics,
 // each read from the job database on first use and kept for the open job.
 
 #include "document/sqlbackend/thedocumentsql.h"
@@ -10,6 +10,7 @@
 #include "document/graphicid.h"
 #include "document/lookupsubjectquery.h"
 #include "document/sqlbackend/sqldetaillevel.h"
+#include "document/sqlbackend/sqlrecordcolumns.h"
 #include "document/sqlbackend/sqlscope.h"
 #include "document/thedocument.h"
 #include "foundation/files/pathtext.h"
@@ -21,67 +22,14 @@
 
 namespace {
 
-sql::Value IdValue(const CObjectID& id)
-{
-    return sql::Value::FromStringOrNull(id);
-}
-
-sql::Value Column(sql::Result& result, int index)
-{
-    sql::Value value;
-    result.GetColumn(index, &value);
-    return value;
-}
-
-// The value of an extras row: the first of its value columns that is not NULL.
-oleauto::Variant ExtraValue(sql::Result& result, int first)
-{
-    for (int column = first; column < first + 5; ++column) {
-        const sql::Value value = Column(result, column);
-        if (!value.IsNull())
-            return value.ToVariant();
-    }
-    return oleauto::Variant();
-}
-
-// Adds the values of the extras rows (FieldID, then the value columns) of the fields in the
-// list that are not columns of the details table.
-void AddExtraValues(sql::Result& rows, const DetailFields& fields, DetailValues& values)
-{
-    while (rows.Next()) {
-        const CObjectID field = Column(rows, 0).ToQString();
-        if (!fields.ContainsId(field) || fields.GetById(field).Scope == DetailScopeCommon)
-            continue;
-        const oleauto::Variant value = ExtraValue(rows, 1);
-        if (value.vt() != VT_EMPTY)
-            values.SetValue(field, value);
-    }
-}
-
 // Writes a folder's or family's new name: the statement takes the name, then the id.
 void StoreName(SqlConnection& connection, const char* statement, const CObjectID& id, const QString& name)
 {
     const auto update = connection.Prepare(statement, 2);
     update->BindValue(0, sql::Value::FromString(name));
-    update->BindValue(1, IdValue(id));
+    update->BindValue(1, SqlIdValue(id));
     update->Execute();
 }
-
-// The fields of the list that are columns of the level's details table, in list order.
-std::vector<const DetailFieldDef*> ColumnFields(const DetailFields& fields)
-{
-    std::vector<const DetailFieldDef*> columns;
-    for (int i = 0; i < fields.GetCount(); ++i)
-        if (fields.GetAt(i).Scope == DetailScopeCommon)
-            columns.push_back(&fields.GetAt(i));
-    return columns;
-}
-
-const SqlRecordQuery kFolderQuery{
-    "FolderDetails.",
-    "CreatedAt,CreatedBy,Folders.FolderKey,Folders.Name,Folders.ExcludeOnline,Folders.PresentOnline FROM Folders "
-    "LEFT JOIN FolderDetails USING (FolderID) WHERE Folders.FolderID=?",
-    2, 3, "SELECT FieldID,TextValue,IntegerValue,FloatValue,DateValue,BlobValue FROM FolderExtras WHERE FolderID=?"};
 
 const SqlRecordQuery kFamilyQuery{
     "FamilyDetails.",
@@ -114,15 +62,15 @@ public:
         LookupSubjectRow row;
         if (!m_result || !m_result->Next())
             return row;
-        row.MatchKind = Column(*m_result, 0).ToInt();
-        row.SubjectID = Column(*m_result, 1).ToQString();
-        row.JobID = Column(*m_result, 2).ToQString();
-        row.FolderID = Column(*m_result, 3).ToQString();
-        row.SubjectKey = Column(*m_result, 4).ToQString();
-        row.UniqueValue = Column(*m_result, 5).ToQString();
-        row.LastName = Column(*m_result, 6).ToQString();
-        row.FirstName = Column(*m_result, 7).ToQString();
-        row.FolderName = Column(*m_result, 8).ToQString();
+        row.MatchKind = SqlColumn(*m_result, 0).ToInt();
+        row.SubjectID = SqlColumn(*m_result, 1).ToQString();
+        row.JobID = SqlColumn(*m_result, 2).ToQString();
+        row.FolderID = SqlColumn(*m_result, 3).ToQString();
+        row.SubjectKey = SqlColumn(*m_result, 4).ToQString();
+        row.UniqueValue = SqlColumn(*m_result, 5).ToQString();
+        row.LastName = SqlColumn(*m_result, 6).ToQString();
+        row.FirstName = SqlColumn(*m_result, 7).ToQString();
+        row.FolderName = SqlColumn(*m_result, 8).ToQString();
         return row;
     }
 
@@ -173,25 +121,25 @@ void CTheDocumentSQL::LoadDetailFields(DetailFields& fields, DetailTagCodes* cod
     const auto rows = statement->Execute();
     while (rows->Next()) {
         DetailFieldDef field;
-        field.Id = Column(*rows, 0).ToQString();
-        field.Name = Column(*rows, 2).ToQString();
+        field.Id = SqlColumn(*rows, 0).ToQString();
+        field.Name = SqlColumn(*rows, 2).ToQString();
         // A later row replaces an earlier one of the same name: the job's own definition a
         // shared one, a shared one a common one.
         if (fields.ContainsName(field.Name))
             fields.RemoveById(fields.GetByName(field.Name).Id);
-        if (!Column(*rows, 1).IsNull())
+        if (!SqlColumn(*rows, 1).IsNull())
             field.Scope = DetailScopeJob;
-        else if (!Column(*rows, 5).IsNull() || !Column(*rows, 6).IsNull() || !Column(*rows, 7).IsNull())
+        else if (!SqlColumn(*rows, 5).IsNull() || !SqlColumn(*rows, 6).IsNull() || !SqlColumn(*rows, 7).IsNull())
             field.Scope = DetailScopeShared;
         else
             field.Scope = DetailScopeCommon;
-        const std::int32_t type = Column(*rows, 3).ToInt();
+        const std::int32_t type = SqlColumn(*rows, 3).ToInt();
         field.Type = type >= 0 && type <= 6 ? static_cast<std::uint32_t>(type) : DetailFieldText;
-        const std::int32_t special = Column(*rows, 4).ToInt();
+        const std::int32_t special = SqlColumn(*rows, 4).ToInt();
         field.Special = special >= 0 && special <= 11 && !fields.ContainsSpecial(static_cast<std::uint32_t>(special))
                             ? static_cast<std::uint32_t>(special)
                             : DetailSpecialNone;
-        field.ValueText = Column(*rows, 8).ToQString();
+        field.ValueText = SqlColumn(*rows, 8).ToQString();
         fields.Add(field);
     }
     if (!codes)
@@ -204,7 +152,7 @@ void CTheDocumentSQL::LoadDetailFields(DetailFields& fields, DetailTagCodes* cod
     if (!row->Next())
         return;
     const auto set = [&row](int column, std::initializer_list<int> entries, DetailTagCodes& record) {
-        const sql::Value value = Column(*row, column);
+        const sql::Value value = SqlColumn(*row, column);
         if (value.IsNull())
             return;
         for (const int entry : entries)
@@ -234,7 +182,7 @@ SqlEntityCache& CTheDocumentSQL::LoadJobDetails()
         return cache;
     DetailValues values;
     std::set<QString> tags;
-    const auto columns = ColumnFields(fields);
+    const auto columns = DetailColumnFields(fields);
     if (!columns.empty()) {
         std::string text = "SELECT ";
         for (std::size_t i = 0; i < columns.size(); ++i)
@@ -244,11 +192,7 @@ SqlEntityCache& CTheDocumentSQL::LoadJobDetails()
         statement->BindValue(0, sql::Value::FromInt32(m_jobId));
         const auto row = statement->Execute();
         if (row->Next())
-            for (std::size_t i = 0; i < columns.size(); ++i) {
-                const sql::Value value = Column(*row, static_cast<int>(i));
-                if (!value.IsNull())
-                    values.SetValue(columns[i]->Id, value.ToVariant());
-            }
+            ReadDetailColumns(*row, columns, values);
     }
     const auto extras = m_connection.Prepare(
         "SELECT FieldID,TextValue,IntegerValue,FloatValue,DateValue,BlobValue FROM JobExtras WHERE JobID=?", 1);
@@ -258,14 +202,14 @@ SqlEntityCache& CTheDocumentSQL::LoadJobDetails()
     tagRows->BindValue(0, sql::Value::FromInt32(m_jobId));
     const auto tagResult = tagRows->Execute();
     while (tagResult->Next())
-        tags.insert(Column(*tagResult, 0).ToQString());
+        tags.insert(SqlColumn(*tagResult, 0).ToQString());
     cache.JobValues = values;
     cache.JobTags = tags;
     cache.JobDetailsStale = false;
     return cache;
 }
 
-// --- Folders, families, subjects -----------------------------------------------------------
+// --- Families, subjects ------------------------------------------------------------------
 
 const SqlObjectRecord& CTheDocumentSQL::LoadObjectRecord(SqlObjectCache& cache, const SqlRecordQuery& query,
                                                          const DetailFields& fields, const CObjectID& id)
@@ -273,30 +217,22 @@ const SqlObjectRecord& CTheDocumentSQL::LoadObjectRecord(SqlObjectCache& cache, 
     const auto cached = cache.Records.find(id);
     if (cached != cache.Records.end())
         return cached->second;
-    const auto columns = ColumnFields(fields);
-    if (!cache.Loader) {
-        std::string text = "SELECT ";
-        for (const DetailFieldDef* field : columns)
-            text += query.detailsTable + m_connection.Server()->QuoteIdentifier(field->Name) + ",";
-        text += query.tail;
-        cache.Loader = m_connection.Server()->Prepare(text, 1);
-    }
+    const auto columns = DetailColumnFields(fields);
+    if (!cache.Loader)
+        cache.Loader = m_connection.Server()->Prepare(
+            "SELECT " + DetailColumnList(*m_connection.Server(), query.detailsTable, columns) + query.tail, 1);
     SqlObjectRecord record;
-    cache.Loader->BindValue(0, IdValue(id));
+    cache.Loader->BindValue(0, SqlIdValue(id));
     const auto row = cache.Loader->Execute();
     if (row->Next()) {
         const int fixed = static_cast<int>(columns.size());
-        for (int i = 0; i < fixed; ++i) {
-            const sql::Value value = Column(*row, i);
-            if (!value.IsNull())
-                record.Details.SetValue(columns[static_cast<std::size_t>(i)]->Id, value.ToVariant());
-        }
-        record.Key = Column(*row, fixed + query.keyColumn).ToQString();
+        ReadDetailColumns(*row, columns, record.Details);
+        record.Key = SqlColumn(*row, fixed + query.keyColumn).ToQString();
         if (query.nameColumn >= 0)
-            record.Name = Column(*row, fixed + query.nameColumn).ToQString();
+            record.Name = SqlColumn(*row, fixed + query.nameColumn).ToQString();
     }
     const auto extras = m_connection.Prepare(query.extras, 1);
-    extras->BindValue(0, IdValue(id));
+    extras->BindValue(0, SqlIdValue(id));
     AddExtraValues(*extras->Execute(), fields, record.Details);
     return cache.Records.emplace(id, std::move(record)).first->second;
 }
@@ -309,16 +245,10 @@ bool CTheDocumentSQL::ObjectExists(SqlObjectCache& cache, const char* statement,
         query->BindValue(0, sql::Value::FromInt32(m_jobId));
         const auto rows = query->Execute();
         while (rows->Next())
-            cache.Ids.insert(Column(*rows, 0).ToQString());
+            cache.Ids.insert(SqlColumn(*rows, 0).ToQString());
         cache.IdsStale = false;
     }
     return cache.Ids.count(id) != 0;
-}
-
-const SqlObjectRecord& CTheDocumentSQL::FolderRecord(const CObjectID& folder)
-{
-    const DetailFields& fields = GetDetailFieldSet().FolderFields;
-    return LoadObjectRecord(Entities().Folders, kFolderQuery, fields, folder);
 }
 
 const SqlObjectRecord& CTheDocumentSQL::FamilyRecord(const CObjectID& family)
@@ -331,34 +261,6 @@ const SqlObjectRecord& CTheDocumentSQL::SubjectRecord(const CObjectID& subject)
 {
     const DetailFields& fields = GetDetailFieldSet().ItemFields;
     return LoadObjectRecord(Entities().Subjects, kSubjectQuery, fields, subject);
-}
-
-bool CTheDocumentSQL::FolderExists(const CObjectID& folder)
-{
-    return ObjectExists(Entities().Folders, "SELECT FolderID FROM Folders WHERE JobID=?", folder);
-}
-
-QString CTheDocumentSQL::GetFolderName(const CObjectID& folder)
-{
-    return FolderRecord(folder).Name;
-}
-
-QString CTheDocumentSQL::GetFolderKey(const CObjectID& folder)
-{
-    return FolderRecord(folder).Key;
-}
-
-DetailValues CTheDocumentSQL::GetFolderDetails(const CObjectID& folder)
-{
-    return FolderRecord(folder).Details;
-}
-
-void CTheDocumentSQL::RenameFolder(const CObjectID& folder, const QString& name)
-{
-    StoreName(m_connection, "UPDATE Folders SET Name=? WHERE FolderID=?", folder, name);
-    FolderRecord(folder);
-    Entities().Folders.Records[folder].Name = name;
-    FireRenamed<RenameFolderEvent, FolderEvent>(Document(), folder);
 }
 
 bool CTheDocumentSQL::FamilyExists(const CObjectID& family)
@@ -414,16 +316,16 @@ void CTheDocumentSQL::LoadImageName(const CObjectID& image)
     if (cache.ImageKeys.count(image))
         return;
     const auto statement = m_connection.Prepare("SELECT ImageKey,Path,Filename FROM Images WHERE ImageID=?", 1);
-    statement->BindValue(0, IdValue(image));
+    statement->BindValue(0, SqlIdValue(image));
     const auto row = statement->Execute();
     QString key;
     QString name;
     QString title;
     if (row->Next()) {
-        key = Column(*row, 0).ToQString();
-        const sql::Value fileName = Column(*row, 2);
+        key = SqlColumn(*row, 0).ToQString();
+        const sql::Value fileName = SqlColumn(*row, 2);
         if (!fileName.IsNull()) {
-            const sql::Value folder = Column(*row, 1);
+            const sql::Value folder = SqlColumn(*row, 1);
             const QString path = (folder.IsNull() ? QString() : AddTrailingBackslash(folder.ToQString()))
                                  + fileName.ToQString();
             name = GetFileNameFromPath(path);
@@ -535,24 +437,24 @@ const CGraphicEntry& CTheDocumentSQL::GetGraphicRecord(const CObjectID& key)
     const auto statement = m_connection.Prepare(
         "SELECT  Bitmap,Vector,MaskColor,MaskBitmap,Source FROM Graphics WHERE JobID=? AND GraphicKey=?", 2);
     statement->BindValue(0, sql::Value::FromInt32(m_jobId));
-    statement->BindValue(1, IdValue(key));
+    statement->BindValue(1, SqlIdValue(key));
     const auto row = statement->Execute();
     CGraphicEntry entry;
     if (row->Next()) {
         const GraphicId id = MakeGraphicId(QByteArray("graphic/", 9), key);
-        const sql::Value maskBitmap = Column(*row, 3);
+        const sql::Value maskBitmap = SqlColumn(*row, 3);
         ComPtr<qyvImage::IBitmapPersist> mask;
         if (!maskBitmap.IsNull())
             mask = LoadBitmapFromBytes(QByteArray::fromStdString(maskBitmap.ToStdString()));
-        const sql::Value bitmap = Column(*row, 0);
-        const sql::Value maskColor = Column(*row, 2);
+        const sql::Value bitmap = SqlColumn(*row, 0);
+        const sql::Value maskColor = SqlColumn(*row, 2);
         if (!bitmap.IsNull()) {
             const auto image = LoadBitmapFromBytes(QByteArray::fromStdString(bitmap.ToStdString()));
             if (image)
                 entry.Graphic = CGraphic(image.Get(), maskColor.IsNull() ? CGraphic::kNoColor : maskColor.ToInt(),
                                          mask.Get(), id);
         }
-        entry.Name = Column(*row, 4).ToQString();
+        entry.Name = SqlColumn(*row, 4).ToQString();
     }
     return cache.GraphicRecords.emplace(key, entry).first->second;
 }
@@ -567,7 +469,7 @@ CGraphicEntry CTheDocumentSQL::GetGraphic(const QString& key, bool withBitmaps)
         statement->BindValue(0, sql::Value::FromInt32(m_jobId));
         const auto rows = statement->Execute();
         while (rows->Next())
-            cache.GraphicKeys.insert(Column(*rows, 0).ToQString());
+            cache.GraphicKeys.insert(SqlColumn(*rows, 0).ToQString());
         cache.GraphicKeysStale = false;
     }
     if (!cache.GraphicKeys.count(key))

@@ -3,12 +3,15 @@
 #include "com/classregistry.h"
 #include "imaging/imageobject_p.h"
 #include "imaging/interfaces.h"
+#include "imaging/textinterfaces.h"
+#include "imaging/textitem_p.h"
 
 namespace qyvImage {
 
 void RegisterImagingEngine()
 {
     RegisterClassFactory(CLSID_Image, &detail::CreateImageObject);
+    RegisterClassFactory(CLSID_TextItem, &detail::CreateTextItem);
 }
 
 } // namespace qyvImage

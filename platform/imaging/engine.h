@@ -1,7 +1,8 @@
 #pragma once
 
 // Makes the imaging engine's classes known to CoCreateInstance (com/classregistry.h): after
-// this, CLSID_Image (imaging/interfaces.h) makes a new, empty image object. Call it once at
+// this, CLSID_Image (imaging/interfaces.h) makes a new, empty image object and
+// CLSID_TextItem (imaging/textinterfaces.h) a new text item. Call it once at
 // start-up, before the first image is made; calling it again does no harm.
 namespace qyvImage {
 

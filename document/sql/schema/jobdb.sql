@@ -466,6 +466,33 @@ CREATE TABLE PreOrders (
     CONSTRAINT PreOrders_Folder FOREIGN KEY (FolderID) REFERENCES Folders (FolderID)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
+-- The folder tree: a removed folder takes its details, extras and tags along (their own
+-- keys above and below), and its child folders become root folders.
+ALTER TABLE Folders
+    ADD KEY JobParent (JobID, ParentID),
+    ADD CONSTRAINT Folders_Parent FOREIGN KEY (ParentID) REFERENCES Folders (FolderID) ON DELETE SET NULL;
+
+-- A folder's free tags, compared byte for byte as the job's are.
+CREATE TABLE FolderTags (
+    FolderID INT NOT NULL,
+    Tag VARCHAR(255) CHARACTER SET utf8mb4 COLLATE utf8mb4_nopad_bin NOT NULL,
+    PRIMARY KEY (FolderID, Tag),
+    CONSTRAINT FolderTags_Folder FOREIGN KEY (FolderID) REFERENCES Folders (FolderID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- The items of the orders, each identified with a subject, a folder or a family. Removing a
+-- folder deletes its items itself, in the same transaction.
+CREATE TABLE OrderItems (
+    OrderItemID INT NOT NULL AUTO_INCREMENT,
+    SubjectID INT NULL,
+    FolderID INT NULL,
+    FamilyID INT NULL,
+    PRIMARY KEY (OrderItemID),
+    KEY SubjectID (SubjectID),
+    KEY FolderID (FolderID),
+    KEY FamilyID (FamilyID)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
 -- A new random key of 8 characters from 23456789ABCDEFGHJKLMNPQRSTUVWXYZ (no 0, 1, I, O),
 -- for jobs and the other records that carry a short public key; never one a job has.
 DELIMITER //

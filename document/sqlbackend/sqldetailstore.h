@@ -1,0 +1,39 @@
+#pragma once
+
+#include "document/details/detailsfields.h"
+#include "document/sql/sqlvalue.h"
+#include "document/sqlbackend/detailvaluesbystorage.h"
+#include "document/sqlbackend/sqlconnection.h"
+#include "oleauto/variantvalue.h"
+
+#include <QString>
+
+#include <set>
+
+// Storing one object's detail values at a level: the common fields in the columns of the
+// level's details table (one row per object), every other field in a row of its extras
+// table, in the value column of the field's type.
+struct SqlDetailTables {
+    const char* details;
+    const char* extras;
+    const char* tags;
+    // The column naming the object in both tables.
+    const char* owner;
+};
+
+inline constexpr SqlDetailTables kJobDetailTables{"JobDetails", "JobExtras", "JobTags", "JobID"};
+inline constexpr SqlDetailTables kFolderDetailTables{"FolderDetails", "FolderExtras", "FolderTags",
+                                                    "FolderID"};
+
+// Stores one value of the field: its column, or its extras row (an empty value deletes the
+// row). A date is stored in its date form, whatever form it was given in.
+void WriteDetailValue(SqlConnection& connection, const SqlDetailTables& tables, const sql::Value& owner,
+                      const DetailFieldDef& field, const oleauto::Variant& value);
+// Stores the values of every column field of the split in one statement, a field without a
+// value as NULL; nothing when the split has no column field.
+void WriteDetailColumns(SqlConnection& connection, const SqlDetailTables& tables, const sql::Value& owner,
+                        const DetailValuesByStorage& split);
+// Replaces the object's rows of the tags table by the tags; the caller runs it in a
+// transaction, since it takes several statements.
+void WriteTags(SqlConnection& connection, const SqlDetailTables& tables, const sql::Value& owner,
+               const std::set<QString>& tags);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "document/details/folderdata.h"
+#include "document/sql/sqlserver.h"
+#include "document/sqlbackend/sqlidindexes.h"
+#include "foundation/archive/objectid.h"
+
+#include <map>
+#include <memory>
+
+// What the SQL back end keeps of the open job's folders, each part read on first use and
+// kept in step by the back end's own writes.
+struct SqlFolderCache {
+    SortedIdList Ids;
+    // The folders' records; an id without a row has a record holding only its id.
+    std::map<CObjectID, CFolderData> Records;
+    // The record statement, built over the folder fields as they were when first used.
+    std::unique_ptr<sql::PreparedStmt> Loader;
+    // Folder to parent (empty for a root folder).
+    IdOwnerIndex Parents;
+    // Parent (empty for the root) to its children.
+    IdRelationIndex Children;
+    TagSetIndex Tags;
+};

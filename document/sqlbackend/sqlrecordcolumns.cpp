@@ -1,0 +1,67 @@
+#include "document/sqlbackend/sqlrecordcolumns.h"
+
+namespace {
+
+// The value of an extras row: the first of its value columns that is not NULL.
+oleauto::Variant ExtraValue(sql::Result& result, int first)
+{
+    for (int column = first; column < first + 5; ++column) {
+        const sql::Value value = SqlColumn(result, column);
+        if (!value.IsNull())
+            return value.ToVariant();
+    }
+    return oleauto::Variant();
+}
+
+} // namespace
+
+sql::Value SqlIdValue(const CObjectID& id)
+{
+    return sql::Value::FromStringOrNull(id);
+}
+
+sql::Value SqlColumn(sql::Result& result, int index)
+{
+    sql::Value value;
+    result.GetColumn(index, &value);
+    return value;
+}
+
+std::vector<const DetailFieldDef*> DetailColumnFields(const DetailFields& fields)
+{
+    std::vector<const DetailFieldDef*> columns;
+    for (int i = 0; i < fields.GetCount(); ++i)
+        if (fields.GetAt(i).Scope == DetailScopeCommon)
+            columns.push_back(&fields.GetAt(i));
+    return columns;
+}
+
+std::string DetailColumnList(const sql::Server& server, const char* prefix,
+                             const std::vector<const DetailFieldDef*>& columns)
+{
+    std::string text;
+    for (const DetailFieldDef* field : columns)
+        text += prefix + server.QuoteIdentifier(field->Name) + ",";
+    return text;
+}
+
+void ReadDetailColumns(sql::Result& row, const std::vector<const DetailFieldDef*>& columns, DetailValues& values)
+{
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const sql::Value value = SqlColumn(row, static_cast<int>(i));
+        if (!value.IsNull())
+            values.SetValue(columns[i]->Id, value.ToVariant());
+    }
+}
+
+void AddExtraValues(sql::Result& rows, const DetailFields& fields, DetailValues& values)
+{
+    while (rows.Next()) {
+        const CObjectID field = SqlColumn(rows, 0).ToQString();
+        if (!fields.ContainsId(field) || fields.GetById(field).Scope == DetailScopeCommon)
+            continue;
+        const oleauto::Variant value = ExtraValue(rows, 1);
+        if (value.vt() != VT_EMPTY)
+            values.SetValue(field, value);
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "document/details/detailsfields.h"
+#include "document/details/detailsvalues.h"
+#include "document/sql/sqlserver.h"
+#include "document/sql/sqlvalue.h"
+#include "foundation/archive/objectid.h"
+
+#include <string>
+#include <vector>
+
+// Reading the records of the job's objects: a level's common fields are columns of its
+// details table, every other field a row of its extras table (FieldID, then one value column
+// per kind of value).
+
+// An object id as bound: NULL for the empty id.
+sql::Value SqlIdValue(const CObjectID& id);
+// The row's column; NULL past the row's end.
+sql::Value SqlColumn(sql::Result& result, int index);
+
+// The fields of the list that are columns of the level's details table, in list order.
+std::vector<const DetailFieldDef*> DetailColumnFields(const DetailFields& fields);
+// The columns of the fields as a select list: each quoted name after the prefix ("Table."),
+// each followed by a comma.
+std::string DetailColumnList(const sql::Server& server, const char* prefix,
+                             const std::vector<const DetailFieldDef*>& columns);
+// The values of the first columns of the row, one per field, NULL ones left out.
+void ReadDetailColumns(sql::Result& row, const std::vector<const DetailFieldDef*>& columns, DetailValues& values);
+// Adds the values of the extras rows (FieldID, then the value columns) of the fields in the
+// list that are not columns of the details table.
+void AddExtraValues(sql::Result& rows, const DetailFields& fields, DetailValues& values);

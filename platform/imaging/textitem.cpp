@@ -1,0 +1,435 @@
+#include "imaging/textitem_p.h"
+
+#include "imaging/textcontent_p.h"
+#include "imaging/textinterfaces.h"
+#include "imaging/textlayout_p.h"
+#include "storage/comobject.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <QtEndian>
+
+#include <atomic>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace qyvImage::detail {
+namespace {
+
+// One interface an object answers, for the look-up of QueryInterface.
+struct InterfaceEntry {
+    IID iid;
+    IUnknown* pointer;
+};
+
+HRESULT FindInterface(std::initializer_list<InterfaceEntry> entries, REFIID riid, void** ppv)
+{
+    if (!ppv)
+        return E_POINTER;
+    for (const InterfaceEntry& entry : entries) {
+        if (entry.iid == riid) {
+            entry.pointer->AddRef();
+            *ppv = entry.pointer;
+            return S_OK;
+        }
+    }
+    *ppv = nullptr;
+    return E_NOINTERFACE;
+}
+
+template <class T>
+HRESULT Answer(T* out, T value)
+{
+    if (!out)
+        return E_POINTER;
+    *out = value;
+    return S_OK;
+}
+
+// The run starts an item found, handed out one at a time.
+class PositionList final : public storage::ComObject<IEnumTextPositions, IID_IEnumTextPositions> {
+public:
+    explicit PositionList(std::vector<std::int32_t> positions)
+        : m_positions(std::move(positions))
+    {
+    }
+
+    HRESULT Next(std::int32_t* position) override
+    {
+        if (!position)
+            return E_POINTER;
+        if (m_next >= m_positions.size())
+            return S_FALSE;
+        *position = m_positions[m_next++];
+        return S_OK;
+    }
+
+private:
+    ~PositionList() override = default;
+
+    std::vector<std::int32_t> m_positions;
+    std::size_t m_next = 0;
+};
+
+class TextItem;
+
+// The item's one connection point. It lives and dies with its item, whose count it shares.
+class ChangeEvents final : public IConnectionPoint {
+public:
+    explicit ChangeEvents(IUnknown& owner)
+        : m_owner(owner)
+    {
+    }
+    ~ChangeEvents() override
+    {
+        for (auto& [cookie, sink] : m_sinks)
+            sink->Release();
+    }
+
+    HRESULT QueryInterface(REFIID riid, void** ppv) override
+    {
+        return FindInterface({{IID_IUnknown, this}, {IID_IConnectionPoint, this}}, riid, ppv);
+    }
+    std::uint32_t AddRef() override { return m_owner.AddRef(); }
+    std::uint32_t Release() override { return m_owner.Release(); }
+
+    HRESULT GetConnectionInterface(IID* iid) override { return Answer(iid, IID_IImageEvents); }
+
+    HRESULT Advise(IUnknown* sink, DWORD* cookie) override
+    {
+        if (!sink || !cookie)
+            return E_POINTER;
+        void* events = nullptr;
+        const HRESULT hr = sink->QueryInterface(IID_IImageEvents, &events);
+        if (FAILED(hr))
+            return hr;
+        *cookie = ++m_lastCookie;
+        m_sinks.emplace(*cookie, static_cast<IImageEvents*>(events));
+        return S_OK;
+    }
+
+    HRESULT Unadvise(DWORD cookie) override
+    {
+        const auto found = m_sinks.find(cookie);
+        if (found == m_sinks.end())
+            return E_INVALIDARG;
+        IImageEvents* sink = found->second;
+        m_sinks.erase(found);
+        sink->Release();
+        return S_OK;
+    }
+
+    // Tells every sink connected now; a sink may unadvise itself or others meanwhile.
+    void FireChange()
+    {
+        std::vector<IImageEvents*> sinks;
+        for (auto& [cookie, sink] : m_sinks) {
+            sink->AddRef();
+            sinks.push_back(sink);
+        }
+        for (IImageEvents* sink : sinks) {
+            sink->OnChange();
+            sink->Release();
+        }
+    }
+
+private:
+    IUnknown& m_owner;
+    std::map<DWORD, IImageEvents*> m_sinks;
+    DWORD m_lastCookie = 0;
+};
+
+class TextItem final : public ITextLines,
+                       public ITextLayout,
+                       public ITextParagraphs,
+                       public IImageRender,
+                       public IConnectionPointContainer,
+                       public IDispatch {
+public:
+    TextItem()
+        : m_events(*Identity())
+    {
+    }
+
+    HRESULT QueryInterface(REFIID riid, void** ppv) override
+    {
+        // The line interface stands for the item's identity and its text interface.
+        return FindInterface({{IID_IUnknown, Identity()},
+                              {IID_ITextItem, Identity()},
+                              {IID_ITextLines, Identity()},
+                              {IID_ITextLayout, static_cast<ITextLayout*>(this)},
+                              {IID_ITextParagraphs, static_cast<ITextParagraphs*>(this)},
+                              {IID_IImageRender, static_cast<IImageRender*>(this)},
+                              {IID_IConnectionPointContainer, static_cast<IConnectionPointContainer*>(this)},
+                              {IID_IDispatch, static_cast<IDispatch*>(this)}},
+                             riid, ppv);
+    }
+    std::uint32_t AddRef() override { return ++m_references; }
+    std::uint32_t Release() override
+    {
+        const std::uint32_t left = --m_references;
+        if (left == 0)
+            delete this;
+        return left;
+    }
+
+    HRESULT GetLength(std::int32_t* length) override { return Answer(length, std::int32_t(m_content.Length())); }
+    HRESULT GetCaret(std::int32_t* position) override { return Answer(position, std::int32_t(m_content.Caret())); }
+    HRESULT SetCaret(std::int32_t position) override
+    {
+        m_content.SetCaret(position);
+        return S_OK;
+    }
+    HRESULT GetSelStart(std::int32_t* position) override
+    {
+        return Answer(position, std::int32_t(m_content.SelStart()));
+    }
+    HRESULT SetSelStart(std::int32_t position) override
+    {
+        m_content.SetSelStart(position);
+        return S_OK;
+    }
+    HRESULT GetSelEnd(std::int32_t* position) override { return Answer(position, std::int32_t(m_content.SelEnd())); }
+    HRESULT SetSelEnd(std::int32_t position) override
+    {
+        m_content.SetSelEnd(position);
+        return S_OK;
+    }
+    HRESULT SetTypingFormat(const CharFormat& format) override
+    {
+        m_content.MergeTypingFormat(format);
+        return S_OK;
+    }
+    HRESULT GetTypingFormat(CharFormat* format) override { return Answer(format, m_content.TypingFormat()); }
+
+    HRESULT InsertText(const char16_t* text, std::int32_t count) override
+    {
+        if (!text && count > 0)
+            return E_POINTER;
+        if (count < 0)
+            return E_INVALIDARG;
+        m_content.Insert(QStringView(text, count));
+        return Changed(S_OK);
+    }
+
+    HRESULT Delete(std::int32_t start, std::int32_t count) override { return Changed(m_content.Delete(start, count)); }
+
+    HRESULT GetText(std::int32_t start, std::int32_t count, BSTR* text) override
+    {
+        if (!text)
+            return E_POINTER;
+        *text = nullptr;
+        if (!m_content.InText(start, count))
+            return E_INVALIDARG;
+        *text = oleauto::AllocBstr(QStringView(m_content.Text()).mid(start, count));
+        return *text ? S_OK : E_OUTOFMEMORY;
+    }
+
+    HRESULT GetCharFormat(std::int32_t position, std::int32_t count, std::uint32_t mask, CharFormat* format) override
+    {
+        return m_content.GetCharFormat(position, count, mask, format);
+    }
+    HRESULT SetCharFormat(std::int32_t position, std::int32_t count, const CharFormat& format) override
+    {
+        return Changed(m_content.SetCharFormat(position, count, format));
+    }
+
+    HRESULT GetLineCount(TextContext context, MappingBytes, MappingBytes frame, std::uint32_t flags,
+                         std::int32_t* count) override
+    {
+        return WithLayout(context, frame, flags, count, [&](const TextLayout& layout) {
+            *count = layout.LineCount();
+            return S_OK;
+        });
+    }
+
+    HRESULT GetLineFromChar(TextContext context, MappingBytes, MappingBytes frame, std::uint32_t flags,
+                            std::int32_t position, std::int32_t* line, std::int32_t* height) override
+    {
+        if (!height)
+            return E_POINTER;
+        return WithLayout(context, frame, flags, line, [&](const TextLayout& layout) {
+            const int index = layout.LineOf(position);
+            *line = index + 1;
+            *height = layout.LineHeight(index);
+            return S_OK;
+        }, position);
+    }
+
+    HRESULT GetCaretBox(TextContext context, MappingBytes, MappingBytes frame, std::uint32_t flags,
+                        std::int32_t position, TextRect* box) override
+    {
+        return WithLayout(context, frame, flags, box, [&](const TextLayout& layout) {
+            *box = layout.CaretBox(position);
+            return S_OK;
+        }, position);
+    }
+
+    HRESULT PositionFromPoint(TextContext context, MappingBytes, MappingBytes frame, std::uint32_t flags,
+                              TextPoint point, std::int32_t* position, TextRect* box) override
+    {
+        if (!box)
+            return E_POINTER;
+        return WithLayout(context, frame, flags, position, [&](const TextLayout& layout) {
+            int found = 0;
+            layout.HitTest(point, &found, box);
+            *position = found;
+            return S_OK;
+        });
+    }
+
+    HRESULT GetLineNumber(TextContext context, MappingBytes, MappingBytes frame, std::uint32_t flags,
+                          std::int32_t position, std::int32_t* line) override
+    {
+        return WithLayout(context, frame, flags, line, [&](const TextLayout& layout) {
+            *line = layout.LineOf(position) + 1;
+            return S_OK;
+        }, position);
+    }
+
+    HRESULT GetLineBox(TextContext context, MappingBytes, MappingBytes frame, std::uint32_t flags,
+                       std::int32_t position, TextRect* box) override
+    {
+        return WithLayout(context, frame, flags, box, [&](const TextLayout& layout) {
+            *box = layout.LineBox(layout.LineOf(position));
+            return S_OK;
+        }, position);
+    }
+
+    HRESULT GetFitToFrame(VARIANT_BOOL* fit) override { return Answer(fit, m_fit ? VARIANT_TRUE : VARIANT_FALSE); }
+    HRESULT SetFitToFrame(VARIANT_BOOL fit) override
+    {
+        m_fit = fit != VARIANT_FALSE;
+        return Changed(S_OK);
+    }
+    HRESULT GetTextSize(TextSize* size) override { return Answer(size, m_size); }
+    HRESULT SetTextSize(const TextSize& size) override
+    {
+        if ((size.unit != kUnitPixels && size.unit != kUnitRelative) || !(size.value >= 0.0))
+            return E_INVALIDARG;
+        m_size = size;
+        return Changed(S_OK);
+    }
+
+    HRESULT GetTextBox(TextContext context, MappingBytes, MappingBytes frame, std::uint32_t flags,
+                       TextRect* box) override
+    {
+        return WithLayout(context, frame, flags, box, [&](const TextLayout& layout) {
+            *box = layout.TextBox();
+            return S_OK;
+        });
+    }
+
+    HRESULT EnumFormatRuns(std::int32_t start, std::int32_t count, std::int32_t last,
+                           IEnumTextPositions** runs) override
+    {
+        if (!runs)
+            return E_POINTER;
+        *runs = nullptr;
+        if (last != -1 || !m_content.InText(start, count))
+            return E_INVALIDARG;
+        std::vector<std::int32_t> starts;
+        for (int position = start; position < start + count; ++position) {
+            if (position == start || !m_content.CharAt(position).SameAs(m_content.CharAt(position - 1)))
+                starts.push_back(position);
+        }
+        *runs = new PositionList(std::move(starts));
+        return S_OK;
+    }
+
+    HRESULT GetParaFormat(std::int32_t position, std::int32_t count, std::uint32_t mask, ParaFormat* format) override
+    {
+        return m_content.GetParaFormat(position, count, mask, format);
+    }
+    HRESULT SetParaFormat(std::int32_t position, std::int32_t count, const ParaFormat& format) override
+    {
+        return Changed(m_content.SetParaFormat(position, count, format));
+    }
+
+    HRESULT Draw(QPainter* painter, MappingBytes mapping, MappingBytes frame, const std::uint8_t* options,
+                 std::uint32_t flags) override
+    {
+        if (!painter || !mapping || !options)
+            return E_POINTER;
+        const std::uint8_t* paint = mapping + kDisplayMappingSize;
+        const QRect clip(QPoint(qFromLittleEndian<std::int32_t>(paint), qFromLittleEndian<std::int32_t>(paint + 4)),
+                         QPoint(qFromLittleEndian<std::int32_t>(paint + 8) - 1,
+                                qFromLittleEndian<std::int32_t>(paint + 12) - 1));
+        return WithLayout(painter->device(), frame, flags, painter, [&](const TextLayout& layout) {
+            painter->save();
+            painter->setClipRect(clip, Qt::IntersectClip);
+            layout.Draw(*painter, std::min(m_content.SelStart(), m_content.SelEnd()),
+                        std::max(m_content.SelStart(), m_content.SelEnd()));
+            painter->restore();
+            return S_OK;
+        });
+    }
+
+    HRESULT FindConnectionPoint(REFIID iid, IConnectionPoint** point) override
+    {
+        if (!point)
+            return E_POINTER;
+        if (iid != IID_IImageEvents) {
+            *point = nullptr;
+            return E_NOINTERFACE;
+        }
+        m_events.AddRef();
+        *point = &m_events;
+        return S_OK;
+    }
+
+private:
+    ~TextItem() override = default;
+
+    IUnknown* Identity() { return static_cast<ITextLines*>(this); }
+
+    HRESULT Changed(HRESULT hr)
+    {
+        if (SUCCEEDED(hr))
+            m_events.FireChange();
+        return hr;
+    }
+
+    // Lays the text out into the frame for a call that answers through out, after the
+    // checks every geometry call makes.
+    template <class Out, class Call>
+    HRESULT WithLayout(TextContext context, MappingBytes frame, std::uint32_t flags, Out* out, Call call,
+                       std::optional<std::int32_t> position = std::nullopt)
+    {
+        if (!out || !frame)
+            return E_POINTER;
+        QRectF rect;
+        if (flags != 0 || !ReadTextFrame(frame, &rect))
+            return E_INVALIDARG;
+        if (position && (*position < 0 || *position >= m_content.Length()))
+            return E_INVALIDARG;
+        TextScale scale;
+        if (context)
+            scale.dotsPerInch = context->logicalDpiY();
+        scale.pixelsPer12Points = m_size.unit == kUnitRelative ? m_size.value * rect.height() : m_size.value;
+        const TextLayout layout(m_content, rect, scale, m_fit);
+        return call(layout);
+    }
+
+    TextContent m_content;
+    bool m_fit = false;
+    TextSize m_size;
+    ChangeEvents m_events;
+    std::atomic<std::uint32_t> m_references{1};
+};
+
+} // namespace
+
+HRESULT CreateTextItem(REFIID riid, void** ppv)
+{
+    if (!ppv)
+        return E_POINTER;
+    auto* item = new TextItem;
+    const HRESULT hr = item->QueryInterface(riid, ppv);
+    item->Release();
+    return hr;
+}
+
+} // namespace qyvImage::detail

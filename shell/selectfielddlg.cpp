@@ -1,0 +1,110 @@
+#include "shell/selectfielddlg.h"
+
+#include "shell/controls/dialogbuttons.h"
+#include "shell/controls/dialogitem.h"
+#include "shell/controls/menulist.h"
+#include "shell/modalrunner.h"
+
+#include "resources/stringids.h"
+#include "resources/stringtable.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace {
+
+constexpr std::uint32_t kTextType = 0;
+
+// The type names by type code.
+constexpr std::array kTypeTexts = {IDS_FIELD_TYPE_TEXT,     IDS_FIELD_TYPE_INTEGER, IDS_FIELD_TYPE_REAL,
+                                   IDS_FIELD_TYPE_DATE,     IDS_FIELD_TYPE_CURRENCY, IDS_FIELD_TYPE_YES_NO,
+                                   IDS_FIELD_TYPE_GRAPHIC};
+
+QString TypeText(std::uint32_t type)
+{
+    return type < kTypeTexts.size() ? LoadStringResource(kTypeTexts[type]) : QString();
+}
+
+} // namespace
+
+CSelectFieldDlg::CSelectFieldDlg(std::vector<SelectFieldChoice> fields, const QString& caption,
+                                 const QString& groupText, const QString& fieldName, QWidget* parent)
+    : QDialog(parent)
+    , m_fields(std::move(fields))
+    , m_fieldName(fieldName)
+{
+    setWindowTitle(caption.isEmpty() ? QStringLiteral("Select field") : caption);
+    auto* column = new QVBoxLayout(this);
+    m_group = new QGroupBox(groupText.isEmpty() ? QStringLiteral("Field to use") : groupText, this);
+    SetDialogItemId(m_group, IDC_GROUP);
+    auto* groupRow = new QHBoxLayout(m_group);
+    m_fieldList = new CMenuList(m_group);
+    SetDialogItemId(m_fieldList, IDC_FIELD);
+    m_fieldList->setMinimumSize(160, 22);
+    m_typeLabel = new QLabel(m_group);
+    SetDialogItemId(m_typeLabel, IDC_TYPE);
+    m_typeLabel->setMinimumWidth(80);
+    groupRow->addWidget(m_fieldList, 1);
+    groupRow->addWidget(m_typeLabel);
+    column->addWidget(m_group);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    m_okButton = AddOkCancelButtons(*this, *buttons);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    column->addLayout(buttons);
+
+    FillFieldList();
+    connect(m_fieldList, &CMenuList::notify, this, &CSelectFieldDlg::OnFieldNotify);
+    UpdateChoice();
+}
+
+int CSelectFieldDlg::DoModal()
+{
+    return RunModal(*this);
+}
+
+void CSelectFieldDlg::FillFieldList()
+{
+    m_fieldList->AddItem(oleauto::Variant(std::int32_t(0)), LoadStringResource(IDS_UNDEFINED), true);
+    for (std::size_t index = 0; index < m_fields.size(); ++index) {
+        const QString& name = m_fields[index].name;
+        // Every match is made current, so the last field of that name wins.
+        m_fieldList->AddItem(oleauto::Variant(static_cast<std::int32_t>(index + 1)), name,
+                             name.compare(m_fieldName, Qt::CaseInsensitive) == 0);
+    }
+}
+
+void CSelectFieldDlg::OnFieldNotify(const NMHDR& header)
+{
+    if (header.code == CMenuList::NotifyChoice)
+        UpdateChoice();
+}
+
+const SelectFieldChoice* CSelectFieldDlg::ChosenField() const
+{
+    const int value = m_fieldList->GetValueInt();
+    if (value <= 0 || static_cast<std::size_t>(value) > m_fields.size())
+        return nullptr;
+    return &m_fields[static_cast<std::size_t>(value - 1)];
+}
+
+void CSelectFieldDlg::UpdateChoice()
+{
+    const SelectFieldChoice* field = ChosenField();
+    m_typeLabel->setText(field ? TypeText(field->type) : QString());
+    m_okButton->setEnabled(field && field->type == kTextType);
+}
+
+void CSelectFieldDlg::accept()
+{
+    const SelectFieldChoice* field = ChosenField();
+    if (!field || field->type != kTextType)
+        return;
+    m_fieldName = field->name.toUpper();
+    QDialog::accept();
+}

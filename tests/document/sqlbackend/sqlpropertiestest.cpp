@@ -268,6 +268,31 @@ TEST_F(SqlJobPropertiesTest, UntickingTheFileMovesTheJobWithItsBitmapsToTheMysql
     EXPECT_EQ(StoredBitmaps(*store, image, graphic), "image bytes|graphic bytes");
 }
 
+TEST_F(SqlJobPropertiesTest, AStoreWhoseBitmapsCannotBeCopiedKeepsTheJobOnItAndSaysSo)
+{
+    const QString path = PutJobOnFile(QStringLiteral("spring"));
+    const CTheDocumentSQL::ImageSizeList sizesBefore = BackEnd().GetAuxiliaryImageSizes(-1);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(4096, 'x'));
+    }
+    ScriptedProperties user([](SqlJobProperties& p) {
+        p.auxiliaryName.clear();
+        p.auxiliaryFolder.clear();
+    });
+    log.entries.clear();
+    Document().OnFileProperties();
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(JobColumn("Auxiliary"), "spring");
+    EXPECT_EQ(PropertiesEvents(), 0);
+    EXPECT_EQ(BackEnd().GetAuxiliaryImageSizes(-1), sizesBefore);
+    const auto sizes = Run("SELECT COUNT(*) FROM `" + GetAuxiliaryDbName(Database().Name()).toStdString()
+                           + "`.ImageSizes WHERE JobID=" + std::to_string(job))
+                           ->ScalarValue(true);
+    EXPECT_EQ(sizes.ToInt(), 0) << "the new store's sizes are rolled back";
+}
+
 TEST_F(SqlJobPropertiesTest, TickingTheFileCopiesTheJobsBitmapsIntoTheNewFile)
 {
     ASSERT_TRUE(BackEnd().CreateAuxiliaryStore(QString(), QString(), 0));

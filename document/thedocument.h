@@ -31,6 +31,7 @@ struct DetailFieldSet;
 struct DetailTagCodes;
 class DetailValues;
 class DetailFields;
+class Faces;
 class LookupSubjectQuery;
 
 // The document's Qt face and its event source. The three signals relay the back end's signals
@@ -186,6 +187,122 @@ public:
     QString GetImageKey(const CObjectID& image);
     std::shared_ptr<LookupSubjectQuery> FindSubjects(const QString& text);
     CGraphicEntry GetGraphic(const QString& key, bool withBitmaps);
+
+    // --- Images (thedocument_images.cpp) ---------------------------------------------
+    // The back end's image operations; those of a job without images while there is no
+    // back end.
+    ImageBackEnd& Images();
+    // Forwarded to Images() unchanged.
+    bool IsPrimaryImageFirst();
+    std::int32_t GetImageCount(std::int32_t imageSet);
+    ImageIdList GetImages(std::int32_t imageSet);
+    std::int32_t GetImageType(const CObjectID& image);
+    bool IsBlankImage(const CObjectID& image);
+    ImageIdList FindImageByName(const QString& name, std::int32_t imageSet);
+    std::int32_t GetImageNumber(const CObjectID& image);
+    CObjectID GetImageFolder(const CObjectID& image);
+    bool HasImageFolderLink(const CObjectID& image);
+    CObjectID AddImage(const QString& path, const QString& name, const QImage& thumbnail, std::int32_t unused,
+                       const CObjectID& folder);
+    CObjectID InsertImage(std::int32_t imageSet, std::int32_t position, const NewImageData& data, std::int32_t flags,
+                          const ImageColorSettings& settings);
+    void RemoveImages(const ImageIdList& images);
+    CObjectID DuplicateImage(const CObjectID& image, std::int32_t copyDetails);
+    bool RefreshImage(const CObjectID& image);
+    bool RefreshRenamedImage(const CObjectID& image);
+    QImage LoadImageBitmap(const CObjectID& image, bool oriented);
+    QImage GetImageQImage(const CObjectID& image, bool oriented);
+    ImageBitmap GetImageBitmap(const CObjectID& image, std::int32_t kind);
+    ImageBitmap GetImageRenderedBitmap(const CObjectID& image);
+    ImageBitmap GetImageMaskBitmap(const CObjectID& image, std::int32_t kind);
+    bool HasImageFile(const CObjectID& image);
+    QString GetImagePathFilename(const CObjectID& image);
+    QString LocateImageFile(const CObjectID& image);
+    ImageViewSets GetImageViewSets();
+    CObjectID AddImageView(const QString& code);
+    void RenameImageView(const CObjectID& view, const QString& code);
+    void RemoveImageView(const CObjectID& view);
+    ImageCropScale GetImageView(const CObjectID& image, const CObjectID& view);
+    void SetImageCropScale(const CObjectID& image, const ImageCropScale& crop, const CObjectID& view);
+    void SetImageView(const CObjectID& image, const CObjectID& view, const ImageCropScale& crop);
+    CColorCorrection GetImageColorCorrection(const CObjectID& image);
+    void SetImageColorCorrection(const CObjectID& image, const CColorCorrection& correction);
+    ImageChromaKey GetImageChromaKey(const CObjectID& image);
+    std::int32_t GetImageRotation(const CObjectID& image);
+    void SetImageRotation(const CObjectID& image, std::int32_t step);
+    ImageMarks GetImageMarks(const CObjectID& image);
+    void SetImageMarks(const CObjectID& image, const ImageMarks& marks);
+    bool IsImageOff(const CObjectID& image);
+    void SetImageOff(const CObjectID& image, bool off);
+    bool IsImageTagged(const CObjectID& image);
+    void SetImageTagged(const CObjectID& image, bool tagged);
+    QStringList GetImagePose(const CObjectID& image);
+    void SetImagePose(const CObjectID& image, const QString& pose);
+    void UpdateImageMatchFromTable(const CObjectID& image);
+    void SetImageMaskOn(const CObjectID& image, bool on);
+    void SetImageMask(const CObjectID& image, const CObjectID& mask);
+    void SetImageBackgroundOn(const CObjectID& image, bool on);
+    void SetImageBackground(const CObjectID& image, const CObjectID& background);
+    DetailValues GetImageDetails(const CObjectID& image);
+    oleauto::Variant GetImageDetailValue(const CObjectID& image, const CObjectID& field);
+    void SetImageDetails(const CObjectID& image, const DetailValues& values);
+    DetailValues GetImageExtras(const CObjectID& image);
+    // The set's draft budget; set 0 asks the group set.
+    std::int32_t GetDraftSize(std::int32_t imageSet);
+    // An empty id is no image; the back end is not asked.
+    bool ImageExists(const CObjectID& image);
+    bool IsSqlKind() const;
+    // Asks the views to select the group image of the number (ImageSelectEvent, mode 0);
+    // false, with nothing fired, for a number outside the set or one without an image.
+    bool SelectImageByNumber(std::int32_t number);
+    // Asks the views to select the group images whose file name or name is the text
+    // (ImageSelectEvent, mode 1); their number, 0 with nothing fired when there are none.
+    std::int32_t SelectImageByName(const QString& text);
+    // The cached bitmap of a kind 0 to 4; any other kind raises CMyException E_UNEXPECTED.
+    ImageBitmap GetImageBitmapOfKind(const CObjectID& image, std::int32_t kind);
+    // Wider than high, by the unprocessed bitmap; an image without a bitmap is not.
+    bool IsImageLandscape(const CObjectID& image);
+    ImageCropScale GetImageCropScaleForView(const CObjectID& image, const CObjectID& view);
+    // A quarter turn to the left, half a turn, a quarter turn to the right.
+    bool RotateImageLeft(const CObjectID& image);
+    bool RotateImage180(const CObjectID& image);
+    bool RotateImageRight(const CObjectID& image);
+    // The stored faces with their templates deciphered.
+    ImageFaceList GetImageFaces(const CObjectID& image);
+    // Face detection ran on the image, whether it found faces or not.
+    bool HasImageFaceData(const CObjectID& image);
+    // Drops the faces of the box from an image that has face data.
+    void UpdateImageFaces(const CObjectID& image, const FaceBox& box);
+    // Stores the faces that stay within the face-capture limits, their templates
+    // enciphered. The back end's failure passes on.
+    void StoreImageFaces(const CObjectID& image, const ImageFaceList& faces);
+    // Detects the faces of the part of the image that the crop shows (the whole image for
+    // the identity) and stores them; false when the image has no bitmap or anything fails.
+    bool DetectImageFaces(Faces& engine, const CObjectID& image, const ImageCropScale& crop);
+    bool DetectFacesInImage(Faces& engine, const CObjectID& image, const QImage& bitmap, const ImageCropScale& crop);
+
+    // --- Group pages (document/subjects/thedocument_groups.cpp) -------------------------
+    // Forwarded to the back end; without one, no pages and empty records.
+    std::vector<CObjectID> GetGroups();
+    CObjectID AddGroup(const CObjectID& folder, const GroupInfo& info, const CGroupVersions& versions,
+                       const CGroupCopies& copies, const CGroupImages& images);
+    void RemoveGroup(const CObjectID& group);
+    bool HasFolderGroup(const CObjectID& folder);
+    CObjectID GetGroupFolder(const CObjectID& group);
+    CObjectID GetFolderGroup(const CObjectID& folder);
+    GroupInfo GetGroupInfo(const CObjectID& group);
+    void SetGroupDescription(const CObjectID& group, const GroupInfo& info);
+    CGroupImages GetGroupImages(const CObjectID& group);
+    void SetGroupImages(const CObjectID& group, const CGroupImages& images);
+    CGroupNames GetGroupNames(const CObjectID& group);
+    void SetGroupNames(const CObjectID& group, const CGroupNames& names);
+    CGroupCopies GetGroupCopies(const CObjectID& group);
+    void SetGroupCopies(const CObjectID& group, const CGroupCopies& copies);
+    CGroupVersions GetGroupVersions(const CObjectID& group);
+    void SetGroupVersions(const CObjectID& group, const CGroupVersions& versions);
+    std::vector<CObjectID> GetImageGroups(const CObjectID& image);
+    std::vector<CObjectID> GetGroupImageIds(const CObjectID& group);
+    QString GetGroupName(const CObjectID& group);
 
     // --- Detail definitions, tag codes, job values and tags (thedocument_details.cpp) ---
     // Each forwarded to the back end: the getters hand out the members of its field set

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/heightsettings.h"
+#include "document/images/imagebackend.h"
 #include "foundation/archive/objectid.h"
 #include "oleauto/variantvalue.h"
 #include "orders/orderitemidentifyiterator.h"
@@ -14,10 +15,15 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CDesigns;
 class CGraphic;
+class CGroupImages;
+class CGroupNames;
+struct CGroupCopies;
+struct CGroupVersions;
 class CGraphicsCache;
 class CTheDocument;
 class DetailFields;
@@ -31,6 +37,8 @@ struct CGraphicEntry;
 struct DetailFieldSet;
 struct DetailTagCodes;
 
+// A group page's description and sub-type.
+using GroupInfo = std::pair<QString, QString>;
 // Named values a new job starts with; each back end reads the keys it knows.
 using NewJobParameters = std::map<QString, oleauto::Variant>;
 
@@ -38,8 +46,8 @@ using NewJobParameters = std::map<QString, oleauto::Variant>;
 // A back end is made empty (no job open) for one document, fires every event of its job on
 // that document's event source, and is used on the user-interface thread only. The entity
 // operations expect a job to be open. Operations with a body here are the defaults the back
-// ends share; the others each back end implements.
-class CTheDocumentImpl : public QObject {
+// ends share; the others each back end implements. The image operations are ImageBackEnd's.
+class CTheDocumentImpl : public QObject, public ImageBackEnd {
     Q_OBJECT
 public:
     // The document may be none for a back end that only looks a job up on its own.
@@ -248,6 +256,44 @@ public:
     // The job's tags; the default keeps none.
     virtual std::set<QString> GetJobTags();
     virtual void SetJobTags(const std::set<QString>& tags);
+
+    // --- Group pages (document/subjects/thedocumentimpl_groups.cpp) ----------------------
+    // The defaults answer as a job without group pages: no ids, empty records, setters that
+    // keep nothing. Ids come back each once, in CObjectID order.
+    virtual std::vector<CObjectID> GetGroups();
+    // The new page's id; fires AddGroupEvent.
+    virtual CObjectID AddGroup(const CObjectID& folder, const GroupInfo& info, const CGroupVersions& versions,
+                               const CGroupCopies& copies, const CGroupImages& images);
+    virtual void RemoveGroup(const CObjectID& group);
+    bool HasFolderGroup(const CObjectID& folder);
+    virtual CObjectID GetGroupFolder(const CObjectID& group);
+    virtual CObjectID GetFolderGroup(const CObjectID& folder);
+    virtual QString GetOrMakeGroupKey(const CObjectID& group);
+    virtual QString RenewGroupKey(const CObjectID& group);
+    virtual QString GetGroupKey(const CObjectID& group);
+    virtual CObjectID FindGroupByKey(const QString& key);
+    virtual GroupInfo GetGroupInfo(const CObjectID& group);
+    virtual void SetGroupDescription(const CObjectID& group, const GroupInfo& info);
+    virtual CGroupImages GetGroupImages(const CObjectID& group);
+    virtual void SetGroupImages(const CObjectID& group, const CGroupImages& images);
+    virtual CGroupNames GetGroupNames(const CObjectID& group);
+    virtual void SetGroupNames(const CObjectID& group, const CGroupNames& names);
+    virtual CGroupCopies GetGroupCopies(const CObjectID& group);
+    virtual void SetGroupCopies(const CObjectID& group, const CGroupCopies& copies);
+    virtual CGroupVersions GetGroupVersions(const CObjectID& group);
+    virtual void SetGroupVersions(const CObjectID& group, const CGroupVersions& versions);
+    // The pages whose image list holds the image.
+    virtual std::vector<CObjectID> GetImageGroups(const CObjectID& image);
+    virtual std::vector<CObjectID> GetGroupImageIds(const CObjectID& group);
+    // The description, else the folder's name, else empty.
+    QString GetGroupName(const CObjectID& group);
+    // Takes every entry of the image out of every page that holds it (SetGroupImages per
+    // page, also when nothing was taken out).
+    void RemoveImageFromGroups(const CObjectID& image);
+    // The pages a subject belongs to through its names, its home folder's chain and its
+    // member folders; the job file keeps no such relation and answers none.
+    virtual std::vector<CObjectID> GetSubjectGroupsOfSubType(const CObjectID& subject, const QString& subType);
+    virtual std::vector<CObjectID> GetSubjectGroups(const CObjectID& subject);
 
     // --- Designs ------------------------------------------------------------------------
     // The job's design catalogue, made by the back end on first use and kept.

@@ -4,6 +4,7 @@
 #include "document/details/detailsvalues.h"
 #include "document/sql/sqlserver.h"
 #include "document/sqlbackend/sqlfoldercache.h"
+#include "document/sqlbackend/sqlgroupcache.h"
 #include "foundation/graphics/graphic.h"
 #include "foundation/graphics/graphicscache.h"
 #include "foundation/archive/objectid.h"
@@ -64,4 +65,6 @@ struct SqlEntityCache {
     bool GraphicKeysStale = true;
     std::map<CObjectID, CGraphicEntry> GraphicRecords;
     CGraphicsCache Graphics[2] = {CGraphicsCache(16), CGraphicsCache(16)};
+
+    SqlGroupCache Groups;
 };

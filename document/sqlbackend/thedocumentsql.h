@@ -7,6 +7,7 @@
 #include "document/sqlbackend/sqlconnection.h"
 #include "document/sqlbackend/sqlentitycache.h"
 #include "document/sqlbackend/sqlfolderlists.h"
+#include "document/sqlbackend/sqlgroupcache.h"
 #include "document/thedocumentimpl.h"
 #include "foundation/events/eventbus.h"
 #include "foundation/archive/objectid.h"
@@ -286,6 +287,41 @@ public:
     // changing does so by itself.
     void ClearEntityCaches();
 
+    // --- Group pages (thedocumentsql_groups.cpp, thedocumentsql_groupnames.cpp) ---------
+    // Pages are read through the record cache, once per page between flushes; the list
+    // setters rewrite a page's list in one transaction, which a failure rolls back before
+    // anything is cached or fired.
+    std::vector<CObjectID> GetGroups() override;
+    // The key made by the database is read back with the new row, so the page has it at
+    // once. The versions' own name formats are written, the default name format only where
+    // a version has none.
+    CObjectID AddGroup(const CObjectID& folder, const GroupInfo& info, const CGroupVersions& versions,
+                       const CGroupCopies& copies, const CGroupImages& images) override;
+    // Deletes the page's row; its lists go with it.
+    void RemoveGroup(const CObjectID& group) override;
+    CObjectID GetGroupFolder(const CObjectID& group) override;
+    // The lowest page id of the folder, once read; a page added meanwhile is the folder's.
+    CObjectID GetFolderGroup(const CObjectID& folder) override;
+    // A new random key, written at once; no event.
+    QString RenewGroupKey(const CObjectID& group) override;
+    QString GetGroupKey(const CObjectID& group) override;
+    // Always asks the database.
+    CObjectID FindGroupByKey(const QString& key) override;
+    GroupInfo GetGroupInfo(const CObjectID& group) override;
+    void SetGroupDescription(const CObjectID& group, const GroupInfo& info) override;
+    CGroupImages GetGroupImages(const CObjectID& group) override;
+    void SetGroupImages(const CObjectID& group, const CGroupImages& images) override;
+    CGroupNames GetGroupNames(const CObjectID& group) override;
+    // Names equal to the stored ones run nothing and fire nothing.
+    void SetGroupNames(const CObjectID& group, const CGroupNames& names) override;
+    CGroupCopies GetGroupCopies(const CObjectID& group) override;
+    void SetGroupCopies(const CObjectID& group, const CGroupCopies& copies) override;
+    CGroupVersions GetGroupVersions(const CObjectID& group) override;
+    void SetGroupVersions(const CObjectID& group, const CGroupVersions& versions) override;
+    std::vector<CObjectID> GetImageGroups(const CObjectID& image) override;
+    // In list order, repeats kept.
+    std::vector<CObjectID> GetGroupImageIds(const CObjectID& group) override;
+
     // --- Folder lists -------------------------------------------------------------------
     // Reads the open job's image, graphic, background and template folders (LoadSqlFolderLists);
     // with loadTemplates the template folders also become entry 1 of the application's design
@@ -561,6 +597,14 @@ private:
     const SqlObjectRecord& SubjectRecord(const CObjectID& subject);
     void LoadImageName(const CObjectID& image);
     const CGraphicEntry& GetGraphicRecord(const CObjectID& key);
+    // Steps of the group page operations.
+    SqlGroupCache& Groups();
+    void LoadGroupIds();
+    CGroup& LoadGroup(const CObjectID& group);
+    // The page's rows and names with their faces, as LoadGroup reads them.
+    CGroupNames LoadGroupNames(const CObjectID& group);
+    void StoreGroupNames(const CObjectID& group, const CGroupNames& names);
+    void CacheGroupFolder(const CObjectID& group, const CObjectID& folder);
     bool m_deferImageWrites = true;
     std::map<CObjectID, PendingImageChange> m_pendingImageChanges;
     // Last, so that it is made once the rest is and goes first.

@@ -6,6 +6,7 @@
 #include "shell/frame/optionsvariables.h"
 
 #include "document/documentsettings.h"
+#include "document/images/facecapturelimits.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "document/sql/sqlsettings.h"
 #include "registry/profile.h"
@@ -65,6 +66,7 @@ std::vector<OptionRow> SettingsRows(COptions& o)
     SqlConnectionSettings& sql = GetSqlConnectionSettings();
     DocumentSettings& document = GetDocumentSettings();
     JobFileSettings& jobFile = GetJobFileSettings();
+    FaceCaptureLimits& faces = GetFaceCaptureLimits();
 
     std::vector<OptionRow> rows = {
         TextRow(Name("FilesPath"), jobFile.FilesPath, Always),
@@ -140,9 +142,9 @@ std::vector<OptionRow> SettingsRows(COptions& o)
         PercentRow(Name("FaceCaptureScoreThreshold"), v.FaceCaptureScoreThreshold),
         PercentRow(Name("FaceCaptureScoreThreshold1"), v.FaceCaptureScoreThreshold1),
         PercentRow(Name("FaceCaptureScoreThreshold2"), v.FaceCaptureScoreThreshold2),
-        PercentRow(Name("FaceCaptureRemoveMaxPitch"), v.FaceCaptureRemoveMaxPitch),
-        PercentRow(Name("FaceCaptureRemoveMaxYaw"), v.FaceCaptureRemoveMaxYaw),
-        PercentRow(Name("s_FaceCaptureRemoveMaxRoll"), v.FaceCaptureRemoveMaxRoll),
+        PercentRow(Name("FaceCaptureRemoveMaxPitch"), faces.maxPitch),
+        PercentRow(Name("FaceCaptureRemoveMaxYaw"), faces.maxYaw),
+        PercentRow(Name("s_FaceCaptureRemoveMaxRoll"), faces.maxRoll),
         PercentRow(Name("FaceTemplateSame"), v.FaceTemplateSame),
         PercentRow(Name("FaceEyesClosed"), v.FaceEyesClosed),
         BoolRow(Name("CorrectTemplateHolePlacement"), v.CorrectTemplateHolePlacement, Always),

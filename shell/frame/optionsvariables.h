@@ -55,13 +55,11 @@ struct OptionsVariables {
     bool FaceDetailsOn = false;
     bool FaceLinesOn = true;
     // Thresholds of face detection and recognition, as fractions; the profile holds them as
-    // whole hundredths.
+    // whole hundredths. The head-angle limits of stored faces are the document's
+    // (FaceCaptureLimits).
     double FaceCaptureScoreThreshold = 0.6;
     double FaceCaptureScoreThreshold1 = 0.5;
     double FaceCaptureScoreThreshold2 = 0.4;
-    double FaceCaptureRemoveMaxPitch = 1.0 / 9;
-    double FaceCaptureRemoveMaxYaw = 1.0 / 12;
-    double FaceCaptureRemoveMaxRoll = 5.0 / 72;
     double FaceTemplateSame = 0.9;
     double FaceEyesClosed = 0.1;
 

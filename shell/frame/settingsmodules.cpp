@@ -5,6 +5,7 @@
 
 #include "foundation/graphics/graphicssettings.h"
 #include "foundation/graphics/masksettings.h"
+#include "groups/records/pagedefaults.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr SettingsOwner kSettingsOwners[] = {
     {[] { GetOptions().Load(); }, [] { GetOptions().Save(); }},                  // "Settings"
     {LoadGraphicsSettings, SaveGraphicsSettings},                                 // "Graphics"
     {LoadMaskSettings, SaveMaskSettings},                                         // "Masks"
+    {LoadPageDefaults, SavePageDefaults},                                         // "Page Defaults"
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "foundation/archive/archivememory.h"
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,14 @@ inline Bytes Contents(const ArchiveMemory& archive)
 {
     const std::uint8_t* data = archive.GetBuffer();
     return data ? Bytes(data, data + archive.GetLength()) : Bytes();
+}
+
+// What a writer puts into a fresh memory archive.
+inline Bytes WrittenBy(const std::function<void(Archive&)>& write)
+{
+    ArchiveMemory archive;
+    write(archive);
+    return Contents(archive);
 }
 
 // Stored bytes and a read-only archive over them, as a reader of a stored blob gets it.

@@ -1,3 +1,4 @@
+#include "foundation/files/pathkinds.h"
 #include "foundation/files/pathtext.h"
 
 #include <functional>
@@ -60,6 +61,53 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"RemoveOnlyOneSlash", kRemoveSlash, "/srv//", "/srv/"},
         PathCase{"ValidName", kValidName, "a/b:c?", "a_b_c_"},
         PathCase{"ValidNameAllCharacters", kValidName, "\"\\/:|><?*ok", "_________ok"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The kinds of path answer as text too, so that one table holds them.
+QString YesNo(bool answer)
+{
+    return answer ? QStringLiteral("yes") : QStringLiteral("no");
+}
+
+const auto kAbsolute = [](const QString& p) { return YesNo(IsAbsolutePath(p)); };
+const auto kDriveRelative = [](const QString& p) { return YesNo(IsDriveRelativePath(p)); };
+const auto kUnc = [](const QString& p) { return YesNo(IsUncPath(p)); };
+const auto kStrip = [](const QString& p) { return StripDotPrefix(p); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PathTextTest,
+    ::testing::Values(
+        PathCase{"UncTwoSeparatorsAlone", kUnc, "\\\\", "yes"},
+        PathCase{"UncThreeSeparators", kUnc, "\\\\\\", "yes"},
+        PathCase{"UncMixedSeparatorsAndServer", kUnc, "/\\server", "yes"},
+        PathCase{"UncBareServer", kUnc, "\\\\server", "yes"},
+        PathCase{"UncServerOneSeparatorShare", kUnc, "\\\\server\\share", "no"},
+        PathCase{"UncServerTwoSeparatorsShare", kUnc, "\\\\server\\\\share", "yes"},
+        PathCase{"UncServerTrailingSeparator", kUnc, "\\\\server\\", "no"},
+        PathCase{"UncDrivePath", kUnc, "C:\\jobs", "no"},
+        PathCase{"UncOneSeparator", kUnc, "\\x", "no"},
+        PathCase{"UncPosixPath", kUnc, "/home/jobs", "no"},
+        PathCase{"StripDotBackslashFolder", kStrip, ".\\images", "images"},
+        PathCase{"StripDotSlashBackslashName", kStrip, "./\\photo.jpg", "photo.jpg"},
+        PathCase{"StripLoneDot", kStrip, ".", ""},
+        PathCase{"StripDotSlashPosix", kStrip, "./a/b.jpg", "a/b.jpg"},
+        PathCase{"StripKeepsDotName", kStrip, ".images", ".images"},
+        PathCase{"StripKeepsDoubleDot", kStrip, "..\\x", "..\\x"},
+        PathCase{"StripKeepsPlainName", kStrip, "x\\.", "x\\."},
+        PathCase{"AbsoluteDrivePath", kAbsolute, "C:\\jobs", "yes"},
+        PathCase{"AbsoluteDriveSlash", kAbsolute, "c:/jobs", "yes"},
+        PathCase{"AbsoluteUncShare", kAbsolute, "\\\\server\\share", "yes"},
+        PathCase{"AbsolutePosixPath", kAbsolute, "/home/jobs/a.jpg", "yes"},
+        PathCase{"AbsolutePosixRoot", kAbsolute, "/", "yes"},
+        PathCase{"AbsoluteDriveRelativeIsNot", kAbsolute, "C:jobs", "no"},
+        PathCase{"AbsoluteRelativeIsNot", kAbsolute, "jobs/a.jpg", "no"},
+        PathCase{"AbsoluteShortIsNot", kAbsolute, "C:", "no"},
+        PathCase{"AbsoluteBackslashRootIsNot", kAbsolute, "\\jobs", "no"},
+        PathCase{"DriveRelativeName", kDriveRelative, "C:jobs", "yes"},
+        PathCase{"DriveRelativeDriveAlone", kDriveRelative, "C:", "yes"},
+        PathCase{"DriveRelativeRootedIsNot", kDriveRelative, "C:\\jobs", "no"},
+        PathCase{"DriveRelativePosixIsNot", kDriveRelative, "/home", "no"},
+        PathCase{"DriveRelativeShortIsNot", kDriveRelative, "C", "no"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct JoinCase {

@@ -493,6 +493,94 @@ CREATE TABLE OrderItems (
     KEY FamilyID (FamilyID)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
+-- Group composite pages: the class or team photo page of a folder, with its versions, its
+-- images and its rows of names with their faces. A page's lists are numbered from 1 (Sequence,
+-- RowNumber, RowPosition); version Sequence 0 is the main version and RowNumber 0 holds the
+-- names placed in no row. Removing a page removes its lists, removing a name its face.
+CREATE TABLE GroupPages (
+    GroupPageID INT NOT NULL AUTO_INCREMENT,
+    JobID INT NOT NULL,
+    GroupPageKey VARCHAR(32) NULL,
+    FolderID INT NULL,
+    Description VARCHAR(255) NULL,
+    SubType VARCHAR(255) NULL,
+    CopiesFrom INT NOT NULL DEFAULT 0,
+    ExplicitCopies INT NOT NULL DEFAULT 0,
+    ExtraCopies INT NOT NULL DEFAULT 0,
+    PRIMARY KEY (GroupPageID),
+    KEY GroupPageKey (GroupPageKey),
+    KEY FolderID (FolderID),
+    CONSTRAINT GroupPages_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE,
+    CONSTRAINT GroupPages_Folder FOREIGN KEY (FolderID) REFERENCES Folders (FolderID) ON DELETE SET NULL
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE GroupPageVersions (
+    GroupPageID INT NOT NULL,
+    Sequence INT NOT NULL,
+    Code VARCHAR(255) NULL,
+    Description VARCHAR(255) NULL,
+    ExcludeOnline INT NOT NULL DEFAULT 0,
+    PageLayout VARCHAR(255) NULL,
+    NameFormat TEXT NULL,
+    PRIMARY KEY (GroupPageID, Sequence),
+    CONSTRAINT GroupPageVersions_Page FOREIGN KEY (GroupPageID) REFERENCES GroupPages (GroupPageID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- ImageID names an image of the page's job; an image may stand in several pages.
+CREATE TABLE GroupPageImages (
+    GroupPageID INT NOT NULL,
+    Sequence INT NOT NULL,
+    ImageID INT NULL,
+    Description VARCHAR(255) NULL,
+    PRIMARY KEY (GroupPageID, Sequence),
+    KEY ImageID (ImageID),
+    CONSTRAINT GroupPageImages_Page FOREIGN KEY (GroupPageID) REFERENCES GroupPages (GroupPageID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- Type: the row's flags.
+CREATE TABLE GroupPageRows (
+    GroupPageID INT NOT NULL,
+    RowNumber INT NOT NULL,
+    Type INT NOT NULL DEFAULT 0,
+    Description VARCHAR(255) NULL,
+    PRIMARY KEY (GroupPageID, RowNumber),
+    CONSTRAINT GroupPageRows_Page FOREIGN KEY (GroupPageID) REFERENCES GroupPages (GroupPageID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- Type: 0 an empty place, 1 a text name (Text), 2 a subject's name (SubjectID).
+CREATE TABLE GroupPageRowNames (
+    GroupPageRowNameID INT NOT NULL AUTO_INCREMENT,
+    GroupPageID INT NOT NULL,
+    RowNumber INT NOT NULL,
+    RowPosition INT NOT NULL,
+    Type INT NOT NULL DEFAULT 0,
+    Text VARCHAR(255) NULL,
+    SubjectID INT NULL,
+    Prefix VARCHAR(255) NULL,
+    Suffix VARCHAR(255) NULL,
+    PRIMARY KEY (GroupPageRowNameID),
+    UNIQUE KEY Place (GroupPageID, RowNumber, RowPosition),
+    KEY SubjectID (SubjectID),
+    CONSTRAINT GroupPageRowNames_Page FOREIGN KEY (GroupPageID) REFERENCES GroupPages (GroupPageID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- The face found for a name in the page's photo: its box as fractions of the image, the face
+-- engine's template, and the subject recognition proposed.
+CREATE TABLE GroupPageRowNameFaces (
+    GroupPageRowNameID INT NOT NULL,
+    FaceID VARCHAR(255) NULL,
+    CaptureX DOUBLE NULL,
+    CaptureY DOUBLE NULL,
+    CaptureCX DOUBLE NULL,
+    CaptureCY DOUBLE NULL,
+    TemplateType INT UNSIGNED NULL,
+    TemplateValue LONGBLOB NULL,
+    SubjectID INT NULL,
+    PRIMARY KEY (GroupPageRowNameID),
+    CONSTRAINT GroupPageRowNameFaces_Name FOREIGN KEY (GroupPageRowNameID)
+        REFERENCES GroupPageRowNames (GroupPageRowNameID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
 -- A new random key of 8 characters from 23456789ABCDEFGHJKLMNPQRSTUVWXYZ (no 0, 1, I, O),
 -- for jobs and the other records that carry a short public key; never one a job has.
 DELIMITER //

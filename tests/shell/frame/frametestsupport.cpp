@@ -9,6 +9,7 @@
 #include "shell/splashwnd.h"
 
 #include "document/documentsettings.h"
+#include "document/images/facecapturelimits.h"
 #include "document/jobfile/jobfilebackend.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "registry/profile.h"
@@ -39,6 +40,7 @@ void ResetProgramSettings()
     GetOptionsVariables() = OptionsVariables{};
     GetSqlConnectionSettings() = SqlConnectionSettings{};
     GetDocumentSettings() = DocumentSettings{};
+    GetFaceCaptureLimits() = FaceCaptureLimits{};
     GetJobFileSettings() = JobFileSettings{};
     GetWindowState() = WindowState{};
     GetDetailsColumnList() = DefaultDataColumns();

@@ -9,6 +9,7 @@
 #include "shell/frame/optionsvariables.h"
 
 #include "document/documentsettings.h"
+#include "document/images/facecapturelimits.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "dpapi/dpapi.h"
 #include "registry/profile.h"
@@ -71,6 +72,7 @@ OptionsVariables& W() { return GetOptionsVariables(); }
 SqlConnectionSettings& S() { return GetSqlConnectionSettings(); }
 JobFileSettings& J() { return GetJobFileSettings(); }
 DocumentSettings& D() { return GetDocumentSettings(); }
+FaceCaptureLimits& F() { return GetFaceCaptureLimits(); }
 
 #define HELD(expression) [] { return Held(expression); }
 
@@ -157,9 +159,9 @@ const SettingCase kSettingCases[] = {
     {"FaceCaptureScoreThreshold", HELD(W().FaceCaptureScoreThreshold), "0.6", V::Absent(), V::Of(75), "0.75"},
     {"FaceCaptureScoreThreshold1", HELD(W().FaceCaptureScoreThreshold1), "0.5", V::Absent(), V::Of(75), "0.75"},
     {"FaceCaptureScoreThreshold2", HELD(W().FaceCaptureScoreThreshold2), "0.4", V::Absent(), V::Of(75), "0.75"},
-    {"FaceCaptureRemoveMaxPitch", HELD(W().FaceCaptureRemoveMaxPitch), "0.11", V::Absent(), V::Of(20), "0.2"},
-    {"FaceCaptureRemoveMaxYaw", HELD(W().FaceCaptureRemoveMaxYaw), "0.08", V::Absent(), V::Of(20), "0.2"},
-    {"s_FaceCaptureRemoveMaxRoll", HELD(W().FaceCaptureRemoveMaxRoll), "0.06", V::Absent(), V::Of(20), "0.2"},
+    {"FaceCaptureRemoveMaxPitch", HELD(F().maxPitch), "0.11", V::Absent(), V::Of(20), "0.2"},
+    {"FaceCaptureRemoveMaxYaw", HELD(F().maxYaw), "0.08", V::Absent(), V::Of(20), "0.2"},
+    {"s_FaceCaptureRemoveMaxRoll", HELD(F().maxRoll), "0.06", V::Absent(), V::Of(20), "0.2"},
     {"FaceTemplateSame", HELD(W().FaceTemplateSame), "0.9", V::Absent(), V::Of(85), "0.85"},
     {"FaceEyesClosed", HELD(W().FaceEyesClosed), "0.1", V::Absent(), V::Of(25), "0.25"},
     {"CorrectTemplateHolePlacement", HELD(W().CorrectTemplateHolePlacement), "0", V::Of(0), V::Of(1), "1"},

@@ -1,0 +1,7 @@
+#include "document/images/facecapturelimits.h"
+
+FaceCaptureLimits& GetFaceCaptureLimits()
+{
+    static FaceCaptureLimits limits;
+    return limits;
+}

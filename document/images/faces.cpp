@@ -1,0 +1,5 @@
+#include "document/images/faces.h"
+
+Faces::TemplateIndex::~TemplateIndex() = default;
+
+Faces::~Faces() = default;

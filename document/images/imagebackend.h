@@ -1,0 +1,166 @@
+#pragma once
+
+#include "document/details/detailsvalues.h"
+#include "document/images/chromakey.h"
+#include "document/images/imagecolorsettings.h"
+#include "document/images/imagecropscale.h"
+#include "document/images/imagefaces.h"
+#include "document/images/imagerecord.h"
+#include "document/images/newimagedata.h"
+#include "foundation/archive/objectid.h"
+#include "foundation/graphics/colorcorrection.h"
+#include "imaging/interfaces.h"
+#include "oleauto/variantvalue.h"
+#include "storage/comptr.h"
+
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <string>
+
+using ImageBitmap = ComPtr<qyvImage::IImage>;
+using ImageIdList = QList<CObjectID>;
+// The job's image views: view code to view id, in code order.
+using ImageViewSets = QMap<QString, CObjectID>;
+
+// The image operations of the back-end interface (CTheDocumentImpl derives from it). Each
+// back end answers them from its own store; the defaults answer as a job without images:
+// nothing counted or found, empty ids, texts, bitmaps and default records, and changes that
+// keep nothing. Image sets are -2 (individual) and -1 (group); numbers count from 1 within a
+// set. User-interface thread only.
+class ImageBackEnd {
+public:
+    virtual ~ImageBackEnd();
+
+    // --- Identity, numbering and lists --------------------------------------------------
+    // The byte budget of the set's draft bitmaps.
+    virtual std::int32_t GetDraftSize(std::int32_t imageSet);
+    // The primary matched image is listed first.
+    virtual bool IsPrimaryImageFirst();
+    virtual std::int32_t GetImageCount(std::int32_t imageSet);
+    // The set's ids in number order.
+    virtual ImageIdList GetImages(std::int32_t imageSet);
+    virtual bool ImageExists(const CObjectID& image);
+    // 1 <= number <= the set's count.
+    virtual bool IsImageNumberValid(std::int32_t number, std::int32_t imageSet);
+    // The image's set; 0 for an id without an image.
+    virtual std::int32_t GetImageType(const CObjectID& image);
+    // A placeholder without an image file or a bitmap.
+    virtual bool IsBlankImage(const CObjectID& image);
+    // The images of the set whose file name or name is the text.
+    virtual ImageIdList FindImageByName(const QString& name, std::int32_t imageSet);
+    // The number within its set; 0 when unknown.
+    virtual std::int32_t GetImageNumber(const CObjectID& image);
+    virtual CObjectID GetImageAtNumber(std::int32_t number, std::int32_t imageSet);
+    virtual CObjectID GetImageFolder(const CObjectID& image);
+    virtual bool HasImageFolderLink(const CObjectID& image);
+    // A copy of the image's record.
+    virtual ImageRecord GetImageRecord(const CObjectID& image);
+    virtual std::string GetImageGid(const CObjectID& image);
+    // The set keeps fixed image numbers.
+    virtual bool KeepsImageNumbers(std::int32_t imageSet);
+
+    // --- Adding, replacing and removing -------------------------------------------------
+    // A new image at the end of the group set; the id is empty when nothing was added.
+    virtual CObjectID AddImage(const QString& path, const QString& name, const QImage& thumbnail,
+                               std::int32_t unused, const CObjectID& folder);
+    // A new image before the 0-based position (-1 appends). Flags: 1 the original bitmap is
+    // not stored, 2 the thumbnail is not reduced to the set's draft budget, 4 the colour
+    // settings are not applied to the thumbnail.
+    virtual CObjectID InsertImage(std::int32_t imageSet, std::int32_t position, const NewImageData& data,
+                                  std::int32_t flags, const ImageColorSettings& settings);
+    // The image at the position gets the new file, bitmaps and mask; its id.
+    virtual CObjectID ReplaceImage(std::int32_t imageSet, std::int32_t position, const NewImageData& data,
+                                   std::int32_t flags, const ImageColorSettings& settings);
+    virtual void RemoveImages(const ImageIdList& images);
+    // A copy right after the image; copyDetails non-zero copies its values and extras.
+    virtual CObjectID DuplicateImage(const CObjectID& image, std::int32_t copyDetails);
+    // Takes an edited bitmap for the image.
+    virtual void UpdateImageFromFile(const CObjectID& image, const ImageBitmap& bitmap);
+    // The image was read again from its file.
+    virtual bool RefreshImage(const CObjectID& image);
+    virtual bool RefreshRenamedImage(const CObjectID& image);
+    // Records that the image was retouched.
+    virtual void AddImageRetouch(const CObjectID& image);
+
+    // --- Bitmaps and files --------------------------------------------------------------
+    // With oriented, the image's orientation applied.
+    virtual QImage LoadImageBitmap(const CObjectID& image, bool oriented);
+    virtual QImage GetLargestCachedImage(const CObjectID& image, bool oriented);
+    virtual QImage GetImageQImage(const CObjectID& image, bool oriented);
+    // The bitmap of the kind, made when the cache has none.
+    virtual ImageBitmap GetImageBitmap(const CObjectID& image, std::int32_t kind);
+    // The cached bitmap of a kind 0 to 4, not made when the cache has none.
+    virtual ImageBitmap GetImageBitmapOfKind(const CObjectID& image, std::int32_t kind);
+    // Corrected, cropped and keyed, for output.
+    virtual ImageBitmap GetImageRenderedBitmap(const CObjectID& image);
+    // Of the rendered bitmap or of the bitmap of kind 0; 0 x 0 without one.
+    virtual QSize GetImageBitmapSize(const CObjectID& image, bool processed);
+    virtual ImageBitmap GetImageMaskBitmap(const CObjectID& image, std::int32_t kind);
+    virtual bool HasImageFile(const CObjectID& image);
+    // The stored full path of the image's file.
+    virtual QString GetImagePathFilename(const CObjectID& image);
+    // Where the image's file is now; empty when it cannot be found.
+    virtual QString LocateImageFile(const CObjectID& image);
+
+    // --- Per-image settings -------------------------------------------------------------
+    virtual ImageViewSets GetImageViewSets();
+    virtual CObjectID AddImageView(const QString& code);
+    virtual void RenameImageView(const CObjectID& view, const QString& code);
+    virtual void RemoveImageView(const CObjectID& view);
+    // An empty view asks the image's own crop and scale.
+    virtual ImageCropScale GetImageView(const CObjectID& image, const CObjectID& view);
+    // The image's own crop and scale for an empty view, trim included; for a view, the view's
+    // offsets added to the own ones and its scale multiplied by the own one, without trim.
+    ImageCropScale GetImageCropScaleForView(const CObjectID& image, const CObjectID& view);
+    virtual void SetImageCropScale(const CObjectID& image, const ImageCropScale& crop, const CObjectID& view);
+    // An entry equal to the default is removed.
+    virtual void SetImageView(const CObjectID& image, const CObjectID& view, const ImageCropScale& crop);
+    virtual CColorCorrection GetImageColorCorrection(const CObjectID& image);
+    virtual void SetImageColorCorrection(const CObjectID& image, const CColorCorrection& correction);
+    virtual ImageChromaKey GetImageChromaKey(const CObjectID& image);
+    virtual void SetImageChromaKey(const CObjectID& image, const ImageChromaKey& key);
+    // Tenths of a degree.
+    virtual std::int32_t GetImageRotation(const CObjectID& image);
+    // Adds the step, refusing a rotation of 90 degrees or more either way.
+    virtual void SetImageRotation(const CObjectID& image, std::int32_t step);
+    // Quarter turns: 1 to the left, 2 half a turn, 3 to the right.
+    virtual bool RotateImage(const CObjectID& image, std::int32_t quarterTurns);
+    virtual ImageMarks GetImageMarks(const CObjectID& image);
+    virtual void SetImageMarks(const CObjectID& image, const ImageMarks& marks);
+
+    // --- Status, poses, masks and backgrounds -------------------------------------------
+    virtual bool IsImageOff(const CObjectID& image);
+    virtual void SetImageOff(const CObjectID& image, bool off);
+    virtual bool IsImageTagged(const CObjectID& image);
+    virtual void SetImageTagged(const CObjectID& image, bool tagged);
+    // The poses stored for what the image is matched with.
+    virtual QStringList GetImagePose(const CObjectID& image);
+    virtual void SetImagePose(const CObjectID& image, const QString& pose);
+    virtual void UpdateImageMatchFromTable(const CObjectID& image);
+    virtual void SetImageMaskOn(const CObjectID& image, bool on);
+    virtual void SetImageMask(const CObjectID& image, const CObjectID& mask);
+    virtual bool IsImageBackgroundOn(const CObjectID& image);
+    virtual void SetImageBackgroundOn(const CObjectID& image, bool on);
+    virtual void SetImageBackground(const CObjectID& image, const CObjectID& background);
+    // Empty when the image has none.
+    virtual CObjectID GetImageBackground(const CObjectID& image);
+
+    // --- Details and extras -------------------------------------------------------------
+    virtual DetailValues GetImageDetails(const CObjectID& image);
+    virtual oleauto::Variant GetImageDetailValue(const CObjectID& image, const CObjectID& field);
+    virtual void SetImageDetails(const CObjectID& image, const DetailValues& values);
+    // The values of the fields known only by name, by name.
+    virtual DetailValues GetImageExtras(const CObjectID& image);
+
+    // --- Faces --------------------------------------------------------------------------
+    // The faces as stored, their templates enciphered, and whether detection never ran.
+    virtual StoredImageFaces GetImageFaces(const CObjectID& image);
+    // Stores the faces as given; the image then has face data.
+    virtual void SetImageFaces(const CObjectID& image, const ImageFaceList& faces);
+};

@@ -1,0 +1,41 @@
+#include "document/images/imagecropscale.h"
+
+#include <algorithm>
+
+namespace {
+
+// Hundredths, halves away from zero; the truncation is what the stored values were made by.
+double RoundToHundredths(double value)
+{
+    const double scaled = value * 100.0;
+    return static_cast<double>(static_cast<std::int64_t>(scaled > 0 ? scaled + 0.5 : scaled - 0.5)) / 100.0;
+}
+
+bool IsWithin(double value, double low, double high)
+{
+    return value >= low && value <= high;
+}
+
+} // namespace
+
+ImageCropScale::ImageCropScale(double cropX, double cropY, double scale)
+{
+    const double roundedX = RoundToHundredths(cropX);
+    const double roundedY = RoundToHundredths(cropY);
+    const double roundedScale = RoundToHundredths(scale);
+    if (IsWithin(roundedScale, kMinScale, kMaxScale) && IsWithin(roundedX, -kMaxOffset, kMaxOffset)
+        && IsWithin(roundedY, -kMaxOffset, kMaxOffset)) {
+        CropX = roundedX;
+        CropY = roundedY;
+        Scale = roundedScale;
+        return;
+    }
+    CropX = std::clamp(cropX, -kMaxOffset, kMaxOffset);
+    CropY = std::clamp(cropY, -kMaxOffset, kMaxOffset);
+    Scale = std::clamp(scale, kMinScale, kMaxScale);
+}
+
+bool ImageCropScale::IsIdentity() const
+{
+    return CropX == 0.0 && CropY == 0.0 && Scale == 1.0 && !HasTrim;
+}

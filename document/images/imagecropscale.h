@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+// The crop and scale of an image, its own or in one image view: the crop centre's offsets
+// in fractions of the image's size and the cropped area's size relative to the image, with
+// an aspect ratio (TrimX:TrimY) that applies while HasTrim is set.
+struct ImageCropScale {
+    static constexpr double kMinScale = 0.15;
+    static constexpr double kMaxScale = 5.0;
+    static constexpr double kMaxOffset = 1.5;
+
+    // The identity: no offset, scale 1, no trim.
+    ImageCropScale() = default;
+    // Offsets and scale as the back ends store them: rounded to hundredths (halves away from
+    // zero) when the rounded values lie within the ranges, else unrounded but held in them;
+    // no trim.
+    ImageCropScale(double cropX, double cropY, double scale);
+
+    // No offset, scale 1 and no trim.
+    bool IsIdentity() const;
+
+    bool operator==(const ImageCropScale& other) const = default;
+
+    double CropX = 0.0;
+    double CropY = 0.0;
+    double Scale = 1.0;
+    bool HasTrim = false;
+    std::int32_t TrimX = 1;
+    std::int32_t TrimY = 1;
+};

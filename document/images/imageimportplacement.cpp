@@ -1,0 +1,7 @@
+#include "document/images/imageimportplacement.h"
+
+ImageImportPlacement& GetImageImportPlacement()
+{
+    static ImageImportPlacement placement;
+    return placement;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "foundation/archive/objectid.h"
+#include "foundation/records/createdstamp.h"
+#include "imaging/interfaces.h"
+#include "storage/comptr.h"
+
+#include <QString>
+
+// What an insert or a replacement of an image stores.
+struct NewImageData {
+    // The image's bitmap; none for a blank image.
+    ComPtr<qyvImage::IImage> Bitmap;
+    QString FilePath; // may be empty
+    QString MaskFilePath; // may be empty
+    // The id to give the image (job files only; empty: the back end makes one).
+    CObjectID ImageID;
+    // Empty: the back end makes a key.
+    QString ImageKey;
+    // Empty: the back end stamps the current time and user.
+    CreatedStamp Created;
+};

@@ -1,0 +1,7 @@
+#include "document/images/newimagedefaults.h"
+
+NewImageDefaults& GetNewImageDefaults()
+{
+    static NewImageDefaults defaults;
+    return defaults;
+}

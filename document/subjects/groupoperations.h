@@ -1,0 +1,56 @@
+#pragma once
+
+#include "document/subjects/groupcopycounts.h"
+#include "foundation/archive/objectid.h"
+#include "groupnames/records/groupnames.h"
+#include "groups/records/groupcopies.h"
+#include "groups/records/groupimages.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+// What the document works out of its group pages the same way whatever back end holds them;
+// each takes the look-ups it needs, so that either back end's operations can feed it.
+namespace groupops {
+
+// The folder chain of a page's folder, outermost first, joined by ", ": the page's own
+// description plays no part. Empty for no folder. A folder met twice ends the walk, so a
+// damaged tree cannot loop.
+QString GroupTitle(const CObjectID& folder, const std::function<QString(const CObjectID&)>& folderName,
+                   const std::function<CObjectID(const CObjectID&)>& folderParent);
+
+// The page's description, else its folder's name.
+QString GroupName(const QString& description, const CObjectID& folder,
+                  const std::function<QString(const CObjectID&)>& folderName);
+
+// What the page's copies come from when the caller asks for source: 0, 1 and 2 as given, any
+// other value the page's own setting.
+std::uint32_t EffectiveCopiesSource(std::int32_t source, const CGroupCopies& copies);
+
+// An ordered group product's copies: ordered sub-type to version code to copies.
+using OrderedGroupProducts = std::map<QString, VersionCopies>;
+
+// The look-ups the copy counts take.
+struct CopyCountSources {
+    // The subjects of the page's folder, home subjects and members.
+    std::function<std::vector<CObjectID>()> folderSubjects;
+    // What the subject ordered of the group products.
+    std::function<OrderedGroupProducts(const CObjectID&)> orderedProducts;
+};
+
+// The copies to print of a page: source 0 one copy for each subject named in a row (a
+// subject named twice still one) and one without subject for every other name or empty
+// place; 1 one copy for each subject of the folder; 2 the subjects' orders of the page's
+// sub-type (without regard to case); otherwise the explicit copies. Extra copies are never
+// part of the counts; unplaced names are not looked at.
+GroupCopyCounts CountGroupCopies(std::int32_t source, const QString& subType, const CGroupCopies& copies,
+                                 const CGroupNames& names, const CopyCountSources& sources);
+
+// The page's images without every entry of the image (exact text, case included).
+CGroupImages WithoutImage(const CGroupImages& images, const CObjectID& image);
+
+} // namespace groupops

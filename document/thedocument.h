@@ -409,6 +409,13 @@ public:
     // job); off in a job file and without a back end.
     bool OnUpdateLookupSubject();
     void OnLookupSubject();
+    // The job's notes; empty without a back end.
+    QString GetJobNotes();
+    // The command "Notes ...": the notes dialog over the main window, editable; OK stores the
+    // text (also when unchanged), Cancel changes nothing.
+    void OnFileNotes();
+    // The command "Properties ...": the back end's properties dialog over the main window.
+    void OnFileProperties();
     void OnFileNew();
     void OnFileOpen();
     void OnFileNewQzh();

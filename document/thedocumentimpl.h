@@ -200,6 +200,12 @@ public:
     virtual bool EditDraftSize(std::int32_t imageSet);
     virtual void SetTemplateFolder(const QString& path) = 0;
     virtual QString GetTemplateFolder() = 0;
+    // The job's free text; the default keeps none.
+    virtual QString GetJobNotes();
+    virtual void SetJobNotes(const QString& notes);
+    // The back end's own properties dialog over the parent and the storage of what the user
+    // changed; the default has no properties to show.
+    virtual void EditProperties(QWidget* parent);
 
     // --- Entities -----------------------------------------------------------------------
     // What the info sources and the object model read of the job's details, folders,

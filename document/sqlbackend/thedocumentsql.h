@@ -24,6 +24,7 @@
 
 class CDesigns;
 class QWidget;
+struct SqlJobProperties;
 struct SqlNewJobValues;
 
 // The status bit of an image set among an image's status flags: 0x80000 for the group images
@@ -142,6 +143,15 @@ public:
     // A new folder fires TemplateFolderEvent; the same one changes nothing.
     void SetTemplateFolder(const QString& path) override;
     QString GetTemplateFolder() override;
+    // The Notes column of the job's row, read and written at once (thedocumentsql_notes.cpp):
+    // an empty text is stored as NULL, and NULL or a missing row reads as empty. No event.
+    QString GetJobNotes() override;
+    void SetJobNotes(const QString& notes) override;
+    // The SQL job dialog in its properties mode over the parent, then the changes to the job's
+    // row and its auxiliary store (thedocumentsql_properties.cpp). PropertiesChangeEvent
+    // follows when anything changed. A store that cannot be made or moved is reported in the
+    // error box and leaves the job on the store it had; an existing file is never replaced.
+    void EditProperties(QWidget* parent) override;
 
     // --- Designs ------------------------------------------------------------------------
     CDesigns* GetDesigns() override;
@@ -568,6 +578,22 @@ private:
     void CreateJobAuxiliaryStore(const SqlNewJobValues& values);
     // False when the user gave up on an auxiliary file that cannot be found or opened.
     bool OpenJobAuxiliaryStore(const QString& auxiliaryName);
+    // Steps of the properties (thedocumentsql_properties.cpp); each true when it changed
+    // something.
+    bool ApplyNameProperty(const QString& name);
+    bool ApplyScopeProperty(const char* statement, std::int32_t id, std::int32_t& member);
+    // A failure of the store is shown in the error box and changes nothing.
+    bool ApplyAuxiliaryProperty(const SqlJobProperties& properties);
+    bool ApplySubSampleProperty(std::int32_t subSampleId);
+    // Makes the store of the name (the MySQL tables for an empty one; an existing file is
+    // refused), fills it with the job's bitmaps from the store it has, names it in the job's
+    // row and only then makes it the job's store. A failure passes on and leaves the job on
+    // its old store, a file made on the way removed.
+    void SwitchAuxiliaryStore(const QString& name, const QString& path, std::int32_t subSampleId);
+    // Moves the open file under the path, refusing an existing file; a new name is stored in
+    // the job's row. A failure passes on and changes nothing.
+    bool MoveAuxiliaryFile(const QString& path, const QString& name);
+    void StoreAuxiliaryName(const QString& name);
     // Whether a job other than the open one names the auxiliary file.
     bool IsAuxiliaryOfOtherJob(const QString& auxiliaryName);
     // The template folders and the catalogue's source, as a job open or a new job takes them.

@@ -1,6 +1,7 @@
 #include "orders/orderlist.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -43,13 +44,8 @@ void OrderList::RemoveAll()
 int OrderList::IndexOf(const QString& orderKey)
 {
     RebuildIndex();
-    const auto found = std::lower_bound(m_records.cbegin(), m_records.cend(), orderKey,
-                                        [](const OrderRecord& record, const QString& key) {
-                                            return QString::compare(record.OrderKey, key, Qt::CaseSensitive) < 0;
-                                        });
-    if (found == m_records.cend() || found->OrderKey != orderKey)
-        return -1;
-    return static_cast<int>(found - m_records.cbegin());
+    const auto found = m_firstPositions.constFind(orderKey);
+    return found == m_firstPositions.constEnd() ? -1 : found.value();
 }
 
 const OrderRecord& OrderList::Find(const QString& orderKey)
@@ -80,10 +76,10 @@ void OrderList::SetItem(const QString& orderItemKey, const OrderItem& item)
 std::pair<int, int> OrderList::LocateItem(const QString& orderItemKey)
 {
     RebuildIndex();
-    const auto entry = m_itemIndex.find(orderItemKey);
-    if (entry == m_itemIndex.end())
+    const auto entry = m_itemIndex.constFind(orderItemKey);
+    if (entry == m_itemIndex.constEnd())
         return {-1, -1};
-    const auto& [orderKey, itemPosition] = entry->second;
+    const auto& [orderKey, itemPosition] = entry.value();
     const int position = IndexOf(orderKey);
     if (position < 0 || itemPosition >= m_records.at(position).Items.size())
         return {-1, -1};
@@ -104,17 +100,23 @@ void OrderList::RemoveAt(int position)
     m_indexCurrent = false;
 }
 
-// An item key held by several records names the one that sorts last: later records replace
-// the entries of earlier ones.
+// The sorted order decides which record a key finds: the first of its key, and for an item key
+// held by several records the one that sorts last, as later records replace the entries of
+// earlier ones. Both look-ups are hashed, so that a look-up costs the same in a job of a
+// thousand orders as in one of a hundred thousand.
 void OrderList::RebuildIndex()
 {
     if (m_indexCurrent)
         return;
     std::sort(m_records.begin(), m_records.end(), OrderRecordLess);
+    m_firstPositions.clear();
     m_itemIndex.clear();
-    for (const OrderRecord& record : std::as_const(m_records)) {
-        for (int position = 0; position < record.Items.size(); ++position)
-            m_itemIndex[record.Items.at(position).OrderItemKey] = ItemPlace(record.OrderKey, position);
+    for (int position = 0; position < m_records.size(); ++position) {
+        const OrderRecord& record = m_records.at(position);
+        if (!m_firstPositions.contains(record.OrderKey))
+            m_firstPositions.insert(record.OrderKey, position);
+        for (int item = 0; item < record.Items.size(); ++item)
+            m_itemIndex.insert(record.Items.at(item).OrderItemKey, ItemPlace(record.OrderKey, item));
     }
     m_indexCurrent = true;
 }

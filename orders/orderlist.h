@@ -2,18 +2,18 @@
 
 #include "orders/orderrecord.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
 #include <cstdint>
-#include <map>
 #include <utility>
 
 // The orders of a job held in memory. Records are copied in and the list is implicitly shared.
-// Lookups by order key are binary searches over the records sorted by key, source group and
-// customer; a lookup by order item key goes through an index of the items. Both are made
-// again lazily, once per batch of changes: any lookup after an Add, a Remove or RemoveAll
-// sorts first, so positions are good only until the next change.
+// The records are kept sorted by key, source group and customer, and looked up through two
+// indexes: order key to the first record of the key, and order item key to the item. Sorting
+// and indexing happen lazily, once per batch of changes: any lookup after an Add, a Remove or
+// RemoveAll sorts first, so positions are good only until the next change.
 class OrderList {
 public:
     OrderList() = default;
@@ -54,6 +54,7 @@ private:
     std::pair<int, int> LocateItem(const QString& orderItemKey);
 
     QList<OrderRecord> m_records;
-    std::map<QString, ItemPlace> m_itemIndex; // item key, case-sensitive
+    QHash<QString, int> m_firstPositions; // order key, case-sensitive
+    QHash<QString, ItemPlace> m_itemIndex; // item key, case-sensitive
     bool m_indexCurrent = true;
 };

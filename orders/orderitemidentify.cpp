@@ -3,77 +3,100 @@
 #include "foundation/archive/base64.h"
 #include "foundation/archive/md5.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <initializer_list>
 #include <utility>
 
-namespace {
+// --- Kinds made of texts ---------------------------------------------------------------------
 
-// One text of an identification with the name it is hashed under, or with its display form.
-struct Field {
-    const char* word;
-    const QString& text;
-};
-
-bool AnySet(const QStringList& texts)
+COrderItemIdentifiyTexts::COrderItemIdentifiyTexts(const KindSpec& spec, QStringList texts)
+    : m_spec(spec)
+    , m_texts(std::move(texts))
 {
-    for (const QString& text : texts) {
-        if (!text.isEmpty())
-            return true;
-    }
-    return false;
+}
+
+bool COrderItemIdentifiyTexts::IsValid() const
+{
+    return std::any_of(m_texts.cbegin(), m_texts.cend(), [](const QString& text) { return !text.isEmpty(); });
 }
 
 // The digest of the kind's prefix with its terminating zero, then of each set text behind its
 // name and a colon, the text as UTF-16LE: every text is hashed behind its own name, so that
 // "ab" + "c" and "a" + "bc" give different keys.
-QString KeyOf(const char* prefix, std::initializer_list<Field> hashOrder)
+QString COrderItemIdentifiyTexts::GetKey() const
 {
+    if (!IsValid())
+        return QString();
     MD5Context context;
-    context.Update(prefix, std::strlen(prefix) + 1);
-    for (const Field& field : hashOrder) {
-        if (field.text.isEmpty())
+    context.Update(m_spec.keyPrefix, std::strlen(m_spec.keyPrefix) + 1);
+    for (const int field : m_spec.hashOrder) {
+        const QString& text = m_texts.at(field);
+        if (text.isEmpty())
             continue;
-        context.Update(field.word, std::strlen(field.word));
+        context.Update(m_spec.keyNames[field], std::strlen(m_spec.keyNames[field]));
         context.Update(":", 1);
-        context.Update(field.text.utf16(), static_cast<std::size_t>(field.text.size()) * sizeof(char16_t));
+        context.Update(text.utf16(), static_cast<std::size_t>(text.size()) * sizeof(char16_t));
     }
     std::array<std::uint8_t, 16> digest{};
     context.Final(digest);
     return QString::fromStdString(EncodeDigest(digest));
 }
 
-QString LabelOf(std::initializer_list<Field> fieldOrder)
+QString COrderItemIdentifiyTexts::GetLabel() const
 {
     QString label;
-    for (const Field& field : fieldOrder) {
-        if (field.text.isEmpty())
+    for (int field = 0; field < m_texts.size(); ++field) {
+        if (m_texts.at(field).isEmpty())
             continue;
         if (!label.isEmpty())
             label += u' ';
         // The format is searched, never the text, so a "%1" inside the text stays as it is.
-        label += QString::fromLatin1(field.word).replace(QLatin1String("%1"), field.text);
+        label += QString::fromLatin1(m_spec.labelFormats[field]).replace(QLatin1String("%1"), m_texts.at(field));
     }
     return label;
 }
 
-constexpr char kSubjectPrefix[] = "orderitem-subject/";
-constexpr char kFamilyPrefix[] = "orderitem-family/";
-constexpr char kFolderPrefix[] = "orderitem-folder/";
+QStringList COrderItemIdentifiyTexts::GetFieldTexts() const
+{
+    return m_texts;
+}
+
+// --- The three kinds -------------------------------------------------------------------------
+
+namespace {
+
+const COrderItemIdentifiyTexts::KindSpec& SubjectSpec()
+{
+    static const COrderItemIdentifiyTexts::KindSpec spec{"orderitem-subject/",
+                                                         {"lastname", "firstname", "id", "folder", "extra"},
+                                                         {"%1,", "%1", "(%1)", "[%1]", "{%1}"},
+                                                         {0, 1, 2, 3, 4}};
+    return spec;
+}
+
+const COrderItemIdentifiyTexts::KindSpec& FamilySpec()
+{
+    static const COrderItemIdentifiyTexts::KindSpec spec{"orderitem-family/",
+                                                         {"name", "members", "id", "folder", "extra"},
+                                                         {"%1", "- %1", "(%1)", "[%1]", "{%1}"},
+                                                         {0, 1, 2, 3, 4}};
+    return spec;
+}
+
+const COrderItemIdentifiyTexts::KindSpec& FolderSpec()
+{
+    static const COrderItemIdentifiyTexts::KindSpec spec{
+        "orderitem-folder/", {"name", "id", "folder", "extra"}, {"%1,", "(%1)", "[%1]", "{%1}"}, {0, 1, 3, 2}};
+    return spec;
+}
 
 } // namespace
 
-// --- Subject -----------------------------------------------------------------------------
-
 COrderItemIdentifiySubject::COrderItemIdentifiySubject(QString lastname, QString firstname, QString id,
                                                        QString folder, QString extra)
-    : Lastname(std::move(lastname))
-    , Firstname(std::move(firstname))
-    , ID(std::move(id))
-    , Folder(std::move(folder))
-    , Extra(std::move(extra))
+    : COrderItemIdentifiyTexts(SubjectSpec(), {lastname, firstname, id, folder, extra})
 {
 }
 
@@ -82,50 +105,14 @@ std::int32_t COrderItemIdentifiySubject::GetKind() const
     return CObjectRef::kSubject;
 }
 
-bool COrderItemIdentifiySubject::IsValid() const
-{
-    return AnySet(GetFieldTexts());
-}
-
-QString COrderItemIdentifiySubject::GetKey() const
-{
-    if (!IsValid())
-        return QString();
-    return KeyOf(kSubjectPrefix, {{"lastname", Lastname},
-                                  {"firstname", Firstname},
-                                  {"id", ID},
-                                  {"folder", Folder},
-                                  {"extra", Extra}});
-}
-
-QString COrderItemIdentifiySubject::GetLabel() const
-{
-    return LabelOf({{"%1,", Lastname},
-                    {"%1", Firstname},
-                    {"(%1)", ID},
-                    {"[%1]", Folder},
-                    {"{%1}", Extra}});
-}
-
 std::unique_ptr<COrderItemIdentifiyObject> COrderItemIdentifiySubject::Clone() const
 {
     return std::make_unique<COrderItemIdentifiySubject>(*this);
 }
 
-QStringList COrderItemIdentifiySubject::GetFieldTexts() const
-{
-    return {Lastname, Firstname, ID, Folder, Extra};
-}
-
-// --- Family ------------------------------------------------------------------------------
-
 COrderItemIdentifiyFamily::COrderItemIdentifiyFamily(QString name, QString members, QString id, QString folder,
                                                      QString extra)
-    : Name(std::move(name))
-    , Members(std::move(members))
-    , ID(std::move(id))
-    , Folder(std::move(folder))
-    , Extra(std::move(extra))
+    : COrderItemIdentifiyTexts(FamilySpec(), {name, members, id, folder, extra})
 {
 }
 
@@ -134,48 +121,13 @@ std::int32_t COrderItemIdentifiyFamily::GetKind() const
     return CObjectRef::kFamily;
 }
 
-bool COrderItemIdentifiyFamily::IsValid() const
-{
-    return AnySet(GetFieldTexts());
-}
-
-QString COrderItemIdentifiyFamily::GetKey() const
-{
-    if (!IsValid())
-        return QString();
-    return KeyOf(kFamilyPrefix, {{"name", Name},
-                                 {"members", Members},
-                                 {"id", ID},
-                                 {"folder", Folder},
-                                 {"extra", Extra}});
-}
-
-QString COrderItemIdentifiyFamily::GetLabel() const
-{
-    return LabelOf({{"%1", Name},
-                    {"- %1", Members},
-                    {"(%1)", ID},
-                    {"[%1]", Folder},
-                    {"{%1}", Extra}});
-}
-
 std::unique_ptr<COrderItemIdentifiyObject> COrderItemIdentifiyFamily::Clone() const
 {
     return std::make_unique<COrderItemIdentifiyFamily>(*this);
 }
 
-QStringList COrderItemIdentifiyFamily::GetFieldTexts() const
-{
-    return {Name, Members, ID, Folder, Extra};
-}
-
-// --- Folder ------------------------------------------------------------------------------
-
 COrderItemIdentifiyFolder::COrderItemIdentifiyFolder(QString name, QString id, QString folder, QString extra)
-    : Name(std::move(name))
-    , ID(std::move(id))
-    , Folder(std::move(folder))
-    , Extra(std::move(extra))
+    : COrderItemIdentifiyTexts(FolderSpec(), {name, id, folder, extra})
 {
 }
 
@@ -184,34 +136,12 @@ std::int32_t COrderItemIdentifiyFolder::GetKind() const
     return CObjectRef::kFolder;
 }
 
-bool COrderItemIdentifiyFolder::IsValid() const
-{
-    return AnySet(GetFieldTexts());
-}
-
-QString COrderItemIdentifiyFolder::GetKey() const
-{
-    if (!IsValid())
-        return QString();
-    return KeyOf(kFolderPrefix, {{"name", Name}, {"id", ID}, {"extra", Extra}, {"folder", Folder}});
-}
-
-QString COrderItemIdentifiyFolder::GetLabel() const
-{
-    return LabelOf({{"%1,", Name}, {"(%1)", ID}, {"[%1]", Folder}, {"{%1}", Extra}});
-}
-
 std::unique_ptr<COrderItemIdentifiyObject> COrderItemIdentifiyFolder::Clone() const
 {
     return std::make_unique<COrderItemIdentifiyFolder>(*this);
 }
 
-QStringList COrderItemIdentifiyFolder::GetFieldTexts() const
-{
-    return {Name, ID, Folder, Extra};
-}
-
-// --- None --------------------------------------------------------------------------------
+// --- None ------------------------------------------------------------------------------------
 
 const COrderItemIdentifiyNone& COrderItemIdentifiyNone::Instance()
 {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 // Whom an order item is for, in the terms the order itself uses: a subject's names, id and
 // folder, a family's name and members, or a folder's name. The texts are filled when the
@@ -36,67 +37,80 @@ protected:
     COrderItemIdentifiyObject(const COrderItemIdentifiyObject&) = default;
 };
 
-class COrderItemIdentifiySubject : public COrderItemIdentifiyObject {
+// The kinds an order names someone by: texts, each hashed under a name of its own and shown in
+// a display form of its own.
+class COrderItemIdentifiyTexts : public COrderItemIdentifiyObject {
 public:
-    COrderItemIdentifiySubject(QString lastname, QString firstname, QString id, QString folder, QString extra);
-    COrderItemIdentifiySubject(const COrderItemIdentifiySubject&) = default;
+    // How a kind hashes and shows its texts: the key's prefix and, per text in field order, the
+    // name it is hashed under and its display form ("%1" standing for the text); the key takes
+    // the texts in the hashing order, the label in field order.
+    struct KindSpec {
+        const char* keyPrefix;
+        std::vector<const char*> keyNames;
+        std::vector<const char*> labelFormats;
+        std::vector<int> hashOrder;
+    };
 
-    std::int32_t GetKind() const override;
     bool IsValid() const override;
     QString GetKey() const override;
     QString GetLabel() const override;
-    std::unique_ptr<COrderItemIdentifiyObject> Clone() const override;
     QStringList GetFieldTexts() const override;
 
-    const QString Lastname;
-    const QString Firstname;
-    const QString ID; // compared with the subject's unique field
-    const QString Folder;
-    const QString Extra; // free text: only part of the key and the label
+protected:
+    COrderItemIdentifiyTexts(const KindSpec& spec, QStringList texts);
+    const QString& Text(int field) const { return m_texts.at(field); }
+
+private:
+    const KindSpec& m_spec;
+    const QStringList m_texts;
 };
 
-class COrderItemIdentifiyFamily : public COrderItemIdentifiyObject {
+class COrderItemIdentifiySubject final : public COrderItemIdentifiyTexts {
 public:
-    COrderItemIdentifiyFamily(QString name, QString members, QString id, QString folder, QString extra);
-    COrderItemIdentifiyFamily(const COrderItemIdentifiyFamily&) = default;
+    COrderItemIdentifiySubject(QString lastname, QString firstname, QString id, QString folder, QString extra);
 
     std::int32_t GetKind() const override;
-    bool IsValid() const override;
-    QString GetKey() const override;
-    QString GetLabel() const override;
     std::unique_ptr<COrderItemIdentifiyObject> Clone() const override;
-    QStringList GetFieldTexts() const override;
 
-    const QString Name;
-    const QString Members; // as the ordering side wrote them
-    const QString ID;
-    const QString Folder; // the family set
-    const QString Extra;
+    const QString& Lastname() const { return Text(0); }
+    const QString& Firstname() const { return Text(1); }
+    const QString& ID() const { return Text(2); } // compared with the subject's unique field
+    const QString& Folder() const { return Text(3); }
+    const QString& Extra() const { return Text(4); } // free text: only part of the key and the label
+};
+
+class COrderItemIdentifiyFamily final : public COrderItemIdentifiyTexts {
+public:
+    COrderItemIdentifiyFamily(QString name, QString members, QString id, QString folder, QString extra);
+
+    std::int32_t GetKind() const override;
+    std::unique_ptr<COrderItemIdentifiyObject> Clone() const override;
+
+    const QString& Name() const { return Text(0); }
+    const QString& Members() const { return Text(1); } // as the ordering side wrote them
+    const QString& ID() const { return Text(2); }
+    const QString& Folder() const { return Text(3); } // the family set
+    const QString& Extra() const { return Text(4); }
 };
 
 // The key takes Extra before Folder, unlike the label and the other kinds: keys stored by
 // earlier runs were made that way.
-class COrderItemIdentifiyFolder : public COrderItemIdentifiyObject {
+class COrderItemIdentifiyFolder final : public COrderItemIdentifiyTexts {
 public:
     COrderItemIdentifiyFolder(QString name, QString id, QString folder, QString extra);
-    COrderItemIdentifiyFolder(const COrderItemIdentifiyFolder&) = default;
 
     std::int32_t GetKind() const override;
-    bool IsValid() const override;
-    QString GetKey() const override;
-    QString GetLabel() const override;
     std::unique_ptr<COrderItemIdentifiyObject> Clone() const override;
-    QStringList GetFieldTexts() const override;
 
-    const QString Name;
-    const QString ID;
-    const QString Folder; // the parent folder
-    const QString Extra;
+    const QString& Name() const { return Text(0); }
+    const QString& ID() const { return Text(1); }
+    const QString& Folder() const { return Text(2); } // the parent folder
+    const QString& Extra() const { return Text(3); }
 };
 
 // No identification: kind 0, not valid, no key, no label. Code reading the identification of
 // an item that holds none uses Instance() in its place.
-class COrderItemIdentifiyNone : public COrderItemIdentifiyObject {
+class COrderItemIdentifiyNone final : public COrderItemIdentifiyObject {
 public:
     COrderItemIdentifiyNone() = default;
     COrderItemIdentifiyNone(const COrderItemIdentifiyNone&) = default;

@@ -3,6 +3,8 @@
 #include "foundation/archive/archive.h"
 #include "orders/recordwords.h"
 
+#include <utility>
+
 namespace {
 
 constexpr char kSourceName[] = "preorder";
@@ -16,6 +18,19 @@ using orders::ReadText;
 void ReadTableWord(Archive& archive, int line)
 {
     orders::ReadSchemaOfVersion(archive, 1, kSourceName, line);
+}
+
+} // namespace
+
+namespace {
+
+// An object's or a pre-order's id with its item list.
+std::pair<CObjectID, PreOrderItemList> ReadIdWithItems(Archive& archive)
+{
+    std::pair<CObjectID, PreOrderItemList> entry;
+    CObjectID::Read(archive, entry.first);
+    ReadPreOrderItems(archive, entry.second);
+    return entry;
 }
 
 } // namespace
@@ -72,10 +87,7 @@ void ReadFlatPreOrderTable(Archive& archive, FlatPreOrderBlock& block)
     block.clear();
     ReadTableWord(archive, __LINE__);
     for (std::uint32_t n = orders::ReadCount(archive); n > 0; --n) {
-        CObjectID objectId;
-        CObjectID::Read(archive, objectId);
-        PreOrderItemList items;
-        ReadPreOrderItems(archive, items);
+        auto [objectId, items] = ReadIdWithItems(archive);
         block[objectId] = items;
     }
 }
@@ -89,10 +101,7 @@ void ReadPreOrderTable(Archive& archive, PreOrderBlock& block)
         CObjectID::Read(archive, objectId);
         PreOrderMap preOrders;
         for (std::uint32_t p = orders::ReadCount(archive); p > 0; --p) {
-            CObjectID preOrderId;
-            CObjectID::Read(archive, preOrderId);
-            PreOrderItemList items;
-            ReadPreOrderItems(archive, items);
+            auto [preOrderId, items] = ReadIdWithItems(archive);
             preOrders.insert(preOrderId, items);
         }
         block[objectId] = preOrders;

@@ -18,11 +18,26 @@ void ReadRecordWord(Archive& archive, const char* source, int line)
         throw Archive::BadSchema(source, line);
 }
 
+namespace {
+
+// A fixed-width number of the type's size.
+template <typename T> T ReadNumber(Archive& archive)
+{
+    T value{};
+    if constexpr (sizeof(T) == 2)
+        archive.Read16(value);
+    else if constexpr (sizeof(T) == 4)
+        archive.Read32(value);
+    else
+        archive.Read64(value);
+    return value;
+}
+
+} // namespace
+
 std::int32_t ReadSigned16(Archive& archive)
 {
-    std::int16_t value = 0;
-    archive.Read16(value);
-    return value;
+    return ReadNumber<std::int16_t>(archive);
 }
 
 // The low 16 bits are what the record has room for.
@@ -33,16 +48,12 @@ void WriteSigned16(Archive& archive, std::int32_t value)
 
 std::int32_t ReadInt32(Archive& archive)
 {
-    std::int32_t value = 0;
-    archive.Read32(value);
-    return value;
+    return ReadNumber<std::int32_t>(archive);
 }
 
 double ReadDouble(Archive& archive)
 {
-    double value = 0;
-    archive.Read64(value);
-    return value;
+    return ReadNumber<double>(archive);
 }
 
 QString ReadText(Archive& archive)
@@ -54,9 +65,7 @@ QString ReadText(Archive& archive)
 
 std::uint32_t ReadCount(Archive& archive)
 {
-    std::uint32_t count = 0;
-    archive.Read32(count);
-    return count;
+    return ReadNumber<std::uint32_t>(archive);
 }
 
 void WriteCount(Archive& archive, std::int64_t count)

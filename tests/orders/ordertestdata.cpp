@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace ordertest {
 
@@ -62,25 +63,21 @@ OrderRecord MakeOrder(int seed, std::int32_t identificationKind)
                            &order.PostageCost, &order.Surcharge, &order.Tax, &order.TaxIncluded, &order.CcSurcharge,
                            &order.PmtAmount})
         *member = (amount += 1.25);
-    order.Currency = Text("currency", seed);
-    order.Firstname = Text("first", seed);
-    order.Lastname = Text("last", seed);
-    order.Address = Text("address", seed);
-    order.City = Text("city", seed);
-    order.State = Text("state", seed);
-    order.Postal = Text("postal", seed);
-    order.Country = Text("country", seed);
-    order.CountryCode = Text("cc", seed);
-    order.DeliveryOptionCode = Text("delivery", seed);
-    order.Email = Text("email", seed);
-    order.Notes = Text("notes\nline two", seed);
+    const std::pair<QString OrderRecord::*, const char*> texts[] = {
+        {&OrderRecord::Currency, "currency"},   {&OrderRecord::Firstname, "first"},
+        {&OrderRecord::Lastname, "last"},       {&OrderRecord::Address, "address"},
+        {&OrderRecord::City, "city"},           {&OrderRecord::State, "state"},
+        {&OrderRecord::Postal, "postal"},       {&OrderRecord::Country, "country"},
+        {&OrderRecord::CountryCode, "cc"},      {&OrderRecord::DeliveryOptionCode, "delivery"},
+        {&OrderRecord::Email, "email"},         {&OrderRecord::Notes, "notes\nline two"},
+        {&OrderRecord::PmtMethod, "method"},    {&OrderRecord::PmtReference, "reference"},
+        {&OrderRecord::PmtCcType, "card"},      {&OrderRecord::PmtCurrency, "paid in"},
+        {&OrderRecord::PmtFailureReason, "failure"},
+    };
+    for (const auto& [member, name] : texts)
+        order.*member = Text(name, seed);
     order.Paid = static_cast<std::int16_t>(-1 - seed);
-    order.PmtMethod = Text("method", seed);
-    order.PmtReference = Text("reference", seed);
-    order.PmtCcType = Text("card", seed);
     order.PmtCcNumber = QStringLiteral("************") + QString::number(1000 + seed);
-    order.PmtCurrency = Text("paid in", seed);
-    order.PmtFailureReason = Text("failure", seed);
     order.Existence = static_cast<std::int16_t>(seed + 2);
     order.Costs = {OrderCost{Text("cost", seed), 1.5}, OrderCost{Text("cost", seed + 1), -2.5}};
     order.Surcharges = {OrderSurcharge{Text("surcharge", seed), 3.5}};

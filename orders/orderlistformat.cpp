@@ -20,8 +20,8 @@ namespace {
 
 constexpr char kSourceName[] = "order";
 // The only version written: it carries every field the records have.
-constexpr std::uint16_t kListWord = 0x0B00;
 constexpr int kWrittenVersion = 11;
+constexpr std::uint16_t kListWord = kWrittenVersion << 8;
 // Past the last day a stored date can name: reads back as no date at all.
 constexpr DATE kNoDate = oleauto::kDateMax + 1.0;
 constexpr int kCardCharactersShown = 4;
@@ -63,7 +63,8 @@ template <class Record> struct Field {
 
 template <class Record> using Fields = std::vector<Field<Record>>;
 
-template <class Record> void ReadFields(Archive& archive, Record& record, const Fields<Record>& fields, std::uint16_t word)
+template <class Record>
+void ReadFields(Archive& archive, Record& record, const Fields<Record>& fields, std::uint16_t word)
 {
     for (const Field<Record>& field : fields) {
         if (!Carries(word, field.from, field.to))
@@ -405,7 +406,8 @@ const Fields<OrderRecord>& RecordFields()
                                          WriteLines(archive, record.Costs, CodeAmountFields<OrderCost>());
                                      }}},
         {9, 11, Custom<OrderRecord>{[](Archive& archive, OrderRecord& record, std::uint16_t word) {
-                                        record.Surcharges = ReadLines(archive, CodeAmountFields<OrderSurcharge>(), word);
+                                        record.Surcharges
+                                            = ReadLines(archive, CodeAmountFields<OrderSurcharge>(), word);
                                     },
                                     [](Archive& archive, const OrderRecord& record) {
                                         WriteLines(archive, record.Surcharges, CodeAmountFields<OrderSurcharge>());

@@ -110,7 +110,8 @@ TEST(OrderItemIdentification, KindsWithOneNameHaveDifferentKeys)
 TEST(OrderItemIdentification, ATextBeyondAsciiIsHashedAsUtf16LittleEndian)
 {
     const COrderItemIdentifiySubject subject(QStringLiteral("é"), {}, {}, {}, {});
-    EXPECT_EQ(subject.GetKey(), KeyOfBytes(QByteArray("orderitem-subject/", 19) + "lastname:" + QByteArray("\xE9\x00", 2)));
+    EXPECT_EQ(subject.GetKey(),
+              KeyOfBytes(QByteArray("orderitem-subject/", 19) + "lastname:" + QByteArray("\xE9\x00", 2)));
     EXPECT_EQ(subject.GetKey(), QStringLiteral("R7BkYd_7kyVTHEmo-fR-Zg"));
 }
 

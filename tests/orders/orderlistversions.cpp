@@ -104,7 +104,8 @@ void WriteItem(Archive& archive, const OrderItem& item, int version)
     }
 }
 
-template <typename Line> Writer Lines(QList<Line> OrderRecord::*member, std::function<void(Archive&, const Line&)> write)
+template <typename Line>
+Writer Lines(QList<Line> OrderRecord::*member, std::function<void(Archive&, const Line&)> write)
 {
     return [member, write](Archive& archive, const OrderRecord& record) {
         archive.Write32(static_cast<std::uint32_t>((record.*member).size()));

@@ -2,10 +2,10 @@
 
 #include "document/heightsettings.h"
 #include "document/jobfile/jobfileentities.h"
-#include "document/jobfile/offer.h"
 #include "document/jobfile/qzhstreams.h"
 #include "document/jobversioninfo.h"
 #include "document/thedocumentimpl.h"
+#include "orders/offer.h"
 #include "orders/orderitemindex.h"
 #include "orders/orderlist.h"
 #include "orders/packagetexts.h"

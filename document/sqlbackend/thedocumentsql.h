@@ -1,7 +1,6 @@
 #pragma once
 
 #include "document/jobversioninfo.h"
-#include "document/offerrecord.h"
 #include "document/sql/auxiliarystore.h"
 #include "document/sqlbackend/detailvaluesbystorage.h"
 #include "document/sqlbackend/sqlconnection.h"
@@ -11,6 +10,7 @@
 #include "document/thedocumentimpl.h"
 #include "foundation/events/eventbus.h"
 #include "foundation/archive/objectid.h"
+#include "orders/offerrecord.h"
 
 #include <QString>
 
@@ -521,6 +521,10 @@ public:
     // The folder with its job tokens replaced (SubstituteJobTokens of jobtokens.h) by the
     // job's safe name and the job's fields, and whether every token had a value.
     std::pair<bool, QString> SubstituteJobTokens(const QString& path);
+
+    // Hands an event of the back end's own changes to its document; nothing while the back
+    // end stands alone.
+    void FireEvent(Event& event) const;
 
 protected:
     // The open job, as opening it sets it.

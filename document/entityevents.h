@@ -55,15 +55,22 @@ class RenameFamilyEvent : public ObjectEvent {
     using ObjectEvent::ObjectEvent;
 };
 
-// Tells the views of a renamed folder or family: the object's own event, then its kind's.
+// Tells the views of a change to one object: the object's own event, then its kind's.
 // Nothing is fired without a source.
-template <class RenameEvent, class KindEvent>
-void FireRenamed(EventSource* source, const CObjectID& id)
+template <class ObjectChangeEvent, class KindEvent>
+void FireObjectChange(EventSource* source, const CObjectID& id)
 {
     if (!source)
         return;
-    RenameEvent renamed(id);
-    source->Fire(renamed);
-    KindEvent changed;
+    ObjectChangeEvent changed(id);
     source->Fire(changed);
+    KindEvent kind;
+    source->Fire(kind);
+}
+
+// Tells the views of a renamed folder or family.
+template <class RenameEvent, class KindEvent>
+void FireRenamed(EventSource* source, const CObjectID& id)
+{
+    FireObjectChange<RenameEvent, KindEvent>(source, id);
 }

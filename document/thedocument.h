@@ -33,6 +33,8 @@ class DetailValues;
 class DetailFields;
 class Faces;
 class LookupSubjectQuery;
+struct CItemRecord;
+class CObjectRef;
 
 // The document's Qt face and its event source. The three signals relay the back end's signals
 // of the same names, so that a Qt-side subscriber connects once and keeps receiving them when
@@ -182,6 +184,9 @@ public:
     void RenameFamily(const CObjectID& family, const QString& name);
     // The subject's detail values joined by ", "; empty for a subject the job does not hold.
     QString GetSubjectName(const CObjectID& subject);
+    // The name of a folder (kind 1: its display name) or subject (kind 2); the empty text for
+    // any other kind.
+    QString GetObjectName(const CObjectRef& object);
     QString GetSubjectKey(const CObjectID& subject);
     QString GetImageName(const CObjectID& image, bool withExtension);
     QString GetImageKey(const CObjectID& image);
@@ -307,6 +312,54 @@ public:
     // page's description plays no part. Empty for a page without folder.
     QString GetGroupTitle(const CObjectID& group);
 
+    // --- Subjects (document/subjects/thedocument_subjects.cpp) ---------------------------
+    // Each forwarded to the back end; without one, as a job without subjects.
+    CObjectID CreateFlaggedSubject(bool flag, const CObjectID& folder);
+    CObjectID CreateSubject(const CObjectID& folder, const QString& label, const DetailValues& details);
+    CObjectID CreateSubjectByUniqueValue(const CObjectID& folder, const oleauto::Variant& value, const QString& label);
+    CObjectID AddSubject(const CItemRecord& record, const CObjectID& folder);
+    void RemoveSubject(const CObjectID& subject);
+    bool SubjectExists(const CObjectID& subject);
+    CTheDocumentImpl::ObjectIds GetSubjects();
+    CItemRecord GetSubjectRecord(const CObjectID& subject);
+    std::string GetSubjectGID(const CObjectID& subject);
+    CObjectID FindSubjectByGID(const std::string& gid);
+    bool GetSubjectFlag(const CObjectID& subject);
+    void SetSubjectFlag(const CObjectID& subject, bool flag);
+    QString RenewSubjectKey(const CObjectID& subject);
+    void SetSubjectKey(const CObjectID& subject, const QString& key);
+    CObjectID FindSubjectByKey(const QString& key);
+    QString GetSubjectLabel(const CObjectID& subject);
+    void SetSubjectLabels(const CObjectID& subject, const QString& label);
+    CTheDocumentImpl::ObjectIds FindSubjectsByLabel(const QString& label);
+    DetailValues GetSubjectDetails(const CObjectID& subject);
+    oleauto::Variant GetSubjectDetailValue(const CObjectID& subject, const CObjectID& field);
+    void SetSubjectDetails(const CObjectID& subject, const DetailValues& details);
+    void SetSubjectDetailValue(const CObjectID& subject, const CObjectID& field, const oleauto::Variant& value);
+    CTheDocumentImpl::ObjectIds FindSubjectsByUniqueValue(const QString& value);
+    QString GetSubjectNameKey(const CObjectID& subject);
+    void SetSubjectHomeFolder(const CObjectID& subject, const CObjectID& folder);
+    CObjectID GetSubjectHomeFolder(const CObjectID& subject);
+    bool HasSubjectHomeFolder(const CObjectID& subject);
+    CTheDocumentImpl::ObjectIds GetSubjectsOfHomeFolder(const CObjectID& folder);
+    CTheDocumentImpl::ObjectIds GetSubjectsWithoutFolder();
+    CTheDocumentImpl::ObjectIds GetSubjectsInFolder(const CObjectID& folder);
+    void AddSubjectFolder(const CObjectID& subject, const CObjectID& folder);
+    bool IsSubjectInFolder(const CObjectID& subject, const CObjectID& folder);
+    void RemoveSubjectFolder(const CObjectID& subject, const CObjectID& folder);
+    CTheDocumentImpl::ObjectIds ListSubjectFolders(const CObjectID& subject);
+    CTheDocumentImpl::ObjectIds GetSubjectAllFolders(const CObjectID& subject);
+    void AddSubjectRelationshipFolder(const CObjectID& subject, const CObjectID& folder);
+    void SetSubjectRelationship(const CObjectID& subject, const CObjectID& folder, const QString& text);
+    bool HasSubjectRelationship(const CObjectID& subject, const CObjectID& folder);
+    QString GetSubjectRelationship(const CObjectID& subject, const CObjectID& folder);
+    void RemoveSubjectRelationship(const CObjectID& subject, const CObjectID& folder);
+    void RemoveSubjectRelationships(const CObjectID& subject);
+    CTheDocumentImpl::ObjectIds ListSubjectRelationshipFolders(const CObjectID& subject);
+    CTheDocumentImpl::ObjectIds GetSubjectRelationshipFolders(const CObjectID& subject);
+    CTheDocumentImpl::ObjectIds GetFolderRelationshipSubjects(const CObjectID& folder);
+    CTheDocumentImpl::ObjectIds FindSubjectsByRelationship(const CObjectID& folder, const QString& text);
+
     // --- Detail definitions, tag codes, job values and tags (thedocument_details.cpp) ---
     // Each forwarded to the back end: the getters hand out the members of its field set
     // (those of an empty set without a back end), the setters store through the back end's
@@ -355,6 +408,17 @@ public:
     bool OnFileCommand(unsigned int commandId);
     // The command "Fields ...": the set-up of the open job's detail fields over the main window.
     void OnDetailFields();
+    // The command "Subject ...": the back end's find-subject dialog, where it has one (an SQL
+    // job); off in a job file and without a back end.
+    bool OnUpdateLookupSubject();
+    void OnLookupSubject();
+    // The job's notes; empty without a back end.
+    QString GetJobNotes();
+    // The command "Notes ...": the notes dialog over the main window, editable; OK stores the
+    // text (also when unchanged), Cancel changes nothing.
+    void OnFileNotes();
+    // The command "Properties ...": the back end's properties dialog over the main window.
+    void OnFileProperties();
     void OnFileNew();
     void OnFileOpen();
     void OnFileNewQzh();

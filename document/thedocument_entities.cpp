@@ -3,28 +3,18 @@
 
 #include "document/thedocument.h"
 
-#include "document/backendhost.h"
 #include "document/detailfieldset.h"
 #include "document/detailstext.h"
 #include "document/details/detailsvalues.h"
 #include "document/lookupsubjectquery.h"
 #include "document/thedocumentimpl.h"
-#include "foundation/errors/errorbox.h"
 #include "foundation/graphics/graphic.h"
+#include "orders/objectref.h"
 
 const DetailFieldSet& CTheDocument::GetDetailFieldSet()
 {
     static const DetailFieldSet empty;
     return m_impl ? m_impl->GetDetailFieldSet() : empty;
-}
-
-void CTheDocument::OnDetailFields()
-{
-    if (!m_impl)
-        return;
-    BackEndHost* host = GetBackEndHost();
-    QWidget* parent = host ? host->GetMainWindow() : nullptr;
-    RunUnderStandardHandler([this, parent] { m_impl->EditDetailFields(parent); });
 }
 
 DetailValues CTheDocument::GetJobDetails()
@@ -88,6 +78,18 @@ QString CTheDocument::GetSubjectName(const CObjectID& subject)
     const QString key = m_impl->GetSubjectKey(subject);
     return ExpandDetailsText(kDefaultDetailsLabel, m_impl->GetDetailFieldSet().ItemFields,
                              m_impl->GetSubjectDetails(subject), &prefix, &key);
+}
+
+QString CTheDocument::GetObjectName(const CObjectRef& object)
+{
+    switch (object.Kind) {
+    case CObjectRef::kFolder:
+        return GetFolderDisplayName(object.Id);
+    case CObjectRef::kSubject:
+        return GetSubjectName(object.Id);
+    default:
+        return QString();
+    }
 }
 
 QString CTheDocument::GetSubjectKey(const CObjectID& subject)

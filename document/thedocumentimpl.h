@@ -33,6 +33,7 @@ class QWidget;
 class LookupSubjectQuery;
 struct CDetails;
 struct CFolderData;
+struct CItemRecord;
 struct CGraphicEntry;
 struct DetailFieldSet;
 struct DetailTagCodes;
@@ -112,6 +113,76 @@ public:
     // --- Subjects -----------------------------------------------------------------------
     virtual HeightSettings GetHeightSettings() = 0;
 
+    // The subject operations (document/subjects/thedocumentimpl_subjects.cpp). Lists of ids
+    // are in CObjectID order unless said otherwise. The defaults answer as a job without
+    // subjects and store nothing; a back end that keeps subjects fires, after each change it
+    // stored, the change's events (document/subjects/subjectevents.h).
+    using ObjectIds = std::vector<CObjectID>;
+    // A new record with the flag, label or details, stored by AddSubject into the folder.
+    virtual CObjectID CreateFlaggedSubject(bool flag, const CObjectID& folder);
+    virtual CObjectID CreateSubject(const CObjectID& folder, const QString& label, const DetailValues& details);
+    // Without a unique-key field nothing is stored and the id is empty.
+    CObjectID CreateSubjectByUniqueValue(const CObjectID& folder, const oleauto::Variant& value, const QString& label);
+    // Stores the record as a new subject with the folder as its home folder and returns its id.
+    virtual CObjectID AddSubject(const CItemRecord& record, const CObjectID& folder);
+    virtual void RemoveSubject(const CObjectID& subject);
+    virtual ObjectIds GetSubjects();
+    virtual CItemRecord GetSubjectRecord(const CObjectID& subject);
+    virtual std::string GetSubjectGID(const CObjectID& subject);
+    virtual CObjectID FindSubjectByGID(const std::string& gid);
+    virtual bool GetSubjectFlag(const CObjectID& subject);
+    virtual void SetSubjectFlag(const CObjectID& subject, bool flag);
+    virtual QString RenewSubjectKey(const CObjectID& subject);
+    virtual void SetSubjectKey(const CObjectID& subject, const QString& key);
+    virtual CObjectID FindSubjectByKey(const QString& key);
+    virtual QString GetSubjectLabel(const CObjectID& subject);
+    // An empty label removes the subject's label.
+    virtual void SetSubjectLabels(const CObjectID& subject, const QString& label);
+    // The subjects whose label equals the text ignoring case; none for the empty text.
+    virtual ObjectIds FindSubjectsByLabel(const QString& label);
+    virtual oleauto::Variant GetSubjectDetailValue(const CObjectID& subject, const CObjectID& field);
+    virtual void SetSubjectDetails(const CObjectID& subject, const DetailValues& details);
+    // An empty value clears the field; an equal value or a field that is no subject field
+    // changes nothing.
+    virtual void SetSubjectDetailValue(const CObjectID& subject, const CObjectID& field, const oleauto::Variant& value);
+    // The subjects whose unique-key field value equals the text ignoring case.
+    virtual ObjectIds FindSubjectsByUniqueValue(const QString& value);
+    // Last name, TAB, first name, TAB, middle name, without blanks, "." and "-".
+    virtual QString GetSubjectNameKey(const CObjectID& subject);
+
+    // A subject's folders: its home folder (at most one), the folders it is a member of, and
+    // the folders it has a relationship with (each with a text).
+    virtual void SetSubjectHomeFolder(const CObjectID& subject, const CObjectID& folder);
+    virtual CObjectID GetSubjectHomeFolder(const CObjectID& subject);
+    bool HasSubjectHomeFolder(const CObjectID& subject);
+    // The empty folder gives the subjects without home folder.
+    virtual ObjectIds GetSubjectsOfHomeFolder(const CObjectID& folder);
+    ObjectIds GetSubjectsWithoutFolder();
+    // The subjects whose home folder it is and its members.
+    virtual ObjectIds GetSubjectsInFolder(const CObjectID& folder);
+    // An empty folder does nothing.
+    virtual void AddSubjectFolder(const CObjectID& subject, const CObjectID& folder);
+    virtual bool IsSubjectInFolder(const CObjectID& subject, const CObjectID& folder);
+    // Leaving the home folder also clears it.
+    virtual void RemoveSubjectFolder(const CObjectID& subject, const CObjectID& folder);
+    // The member folders read afresh, in storage order.
+    virtual ObjectIds ListSubjectFolders(const CObjectID& subject);
+    // The home folder and the member folders.
+    virtual ObjectIds GetSubjectAllFolders(const CObjectID& subject);
+    virtual void AddSubjectRelationshipFolder(const CObjectID& subject, const CObjectID& folder);
+    virtual void SetSubjectRelationship(const CObjectID& subject, const CObjectID& folder, const QString& text);
+    virtual bool HasSubjectRelationship(const CObjectID& subject, const CObjectID& folder);
+    virtual QString GetSubjectRelationship(const CObjectID& subject, const CObjectID& folder);
+    virtual void RemoveSubjectRelationship(const CObjectID& subject, const CObjectID& folder);
+    virtual void RemoveSubjectRelationships(const CObjectID& subject);
+    // The relationship folders read afresh, in storage order.
+    virtual ObjectIds ListSubjectRelationshipFolders(const CObjectID& subject);
+    virtual ObjectIds GetSubjectRelationshipFolders(const CObjectID& subject);
+    virtual ObjectIds GetFolderRelationshipSubjects(const CObjectID& folder);
+    // The subjects the text names in the folder: by relationship text, else by label among
+    // the folder's home subjects, else by label alone.
+    ObjectIds FindSubjectsByRelationship(const CObjectID& folder, const QString& text);
+
     // --- Orders -------------------------------------------------------------------------
     // The objects offered for identifying the order items of the object's kind; none by
     // default (a back end without them has nothing to offer).
@@ -129,6 +200,12 @@ public:
     virtual bool EditDraftSize(std::int32_t imageSet);
     virtual void SetTemplateFolder(const QString& path) = 0;
     virtual QString GetTemplateFolder() = 0;
+    // The job's free text; the default keeps none.
+    virtual QString GetJobNotes();
+    virtual void SetJobNotes(const QString& notes);
+    // The back end's own properties dialog over the parent and the storage of what the user
+    // changed; the default has no properties to show.
+    virtual void EditProperties(QWidget* parent);
 
     // --- Entities -----------------------------------------------------------------------
     // What the info sources and the object model read of the job's details, folders,

@@ -16,6 +16,7 @@
 struct SqlDetailTables {
     const char* details;
     const char* extras;
+    // Null for a level without tags.
     const char* tags;
     // The column naming the object in both tables.
     const char* owner;
@@ -24,6 +25,7 @@ struct SqlDetailTables {
 inline constexpr SqlDetailTables kJobDetailTables{"JobDetails", "JobExtras", "JobTags", "JobID"};
 inline constexpr SqlDetailTables kFolderDetailTables{"FolderDetails", "FolderExtras", "FolderTags",
                                                     "FolderID"};
+inline constexpr SqlDetailTables kSubjectDetailTables{"SubjectDetails", "SubjectExtras", nullptr, "SubjectID"};
 
 // Stores one value of the field: its column, or its extras row (an empty value deletes the
 // row). A date is stored in its date form, whatever form it was given in.

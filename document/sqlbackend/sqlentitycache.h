@@ -2,6 +2,8 @@
 
 #include "document/detailfieldset.h"
 #include "document/details/detailsvalues.h"
+#include "document/sqlbackend/sqlidindexes.h"
+#include "document/sqlbackend/sqlsubjectcache.h"
 #include "document/sql/sqlserver.h"
 #include "document/sqlbackend/sqlfoldercache.h"
 #include "document/sqlbackend/sqlgroupcache.h"
@@ -16,7 +18,7 @@
 #include <memory>
 #include <set>
 
-// What the SQL back end's entity operations read of one family or subject; a record
+// What the SQL back end's entity operations read of one family; a record
 // of an id without a row has only empty texts and values.
 struct SqlObjectRecord {
     QString Key;
@@ -55,7 +57,9 @@ struct SqlEntityCache {
 
     SqlFolderCache Folders;
     SqlObjectCache Families;
-    SqlObjectCache Subjects;
+    SqlSubjectCache Subjects;
+    // The unique-key values of the subjects (kind 2) and families (kind 4).
+    UniqueValueIndex UniqueValues;
 
     // Image id to key and name.
     std::map<CObjectID, std::pair<QString, QString>> ImageNames;

@@ -91,7 +91,9 @@ void SortedIdList::Normalize()
 {
     if (!m_unsorted)
         return;
-    std::sort(m_ids.begin(), m_ids.end());
+    // Ids read in key order are sorted already; checking is cheaper than sorting again.
+    if (!std::is_sorted(m_ids.begin(), m_ids.end()))
+        std::sort(m_ids.begin(), m_ids.end());
     // Only exact twins go; "7" and "007" are equivalent in order but both stay.
     m_ids.erase(std::unique(m_ids.begin(), m_ids.end()), m_ids.end());
     m_unsorted = false;

@@ -54,14 +54,20 @@ void ReadDetailColumns(sql::Result& row, const std::vector<const DetailFieldDef*
     }
 }
 
+bool ReadExtraValue(sql::Result& row, const DetailFields& fields, CObjectID& field, oleauto::Variant& value)
+{
+    field = SqlColumn(row, 0).ToQString();
+    if (!fields.ContainsId(field) || fields.GetById(field).Scope == DetailScopeCommon)
+        return false;
+    value = ExtraValue(row, 1);
+    return value.vt() != VT_EMPTY;
+}
+
 void AddExtraValues(sql::Result& rows, const DetailFields& fields, DetailValues& values)
 {
-    while (rows.Next()) {
-        const CObjectID field = SqlColumn(rows, 0).ToQString();
-        if (!fields.ContainsId(field) || fields.GetById(field).Scope == DetailScopeCommon)
-            continue;
-        const oleauto::Variant value = ExtraValue(rows, 1);
-        if (value.vt() != VT_EMPTY)
+    CObjectID field;
+    oleauto::Variant value;
+    while (rows.Next())
+        if (ReadExtraValue(rows, fields, field, value))
             values.SetValue(field, value);
-    }
 }

@@ -5,6 +5,7 @@
 #include "document/sql/sqlserver.h"
 #include "document/sql/sqlvalue.h"
 #include "foundation/archive/objectid.h"
+#include "oleauto/variantvalue.h"
 
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ std::string DetailColumnList(const sql::Server& server, const char* prefix,
                              const std::vector<const DetailFieldDef*>& columns);
 // The values of the first columns of the row, one per field, NULL ones left out.
 void ReadDetailColumns(sql::Result& row, const std::vector<const DetailFieldDef*>& columns, DetailValues& values);
+// Reads the current extras row (FieldID, then the value columns): true when the field is one
+// of the list's fields that are not columns and the row holds a value.
+bool ReadExtraValue(sql::Result& row, const DetailFields& fields, CObjectID& field, oleauto::Variant& value);
 // Adds the values of the extras rows (FieldID, then the value columns) of the fields in the
 // list that are not columns of the details table.
 void AddExtraValues(sql::Result& rows, const DetailFields& fields, DetailValues& values);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "document/jobversioninfo.h"
-#include "document/offerrecord.h"
 #include "document/sql/auxiliarystore.h"
 #include "document/sqlbackend/detailvaluesbystorage.h"
 #include "document/sqlbackend/sqlconnection.h"
@@ -11,6 +10,7 @@
 #include "document/thedocumentimpl.h"
 #include "foundation/events/eventbus.h"
 #include "foundation/archive/objectid.h"
+#include "orders/offerrecord.h"
 
 #include <QString>
 
@@ -24,6 +24,7 @@
 
 class CDesigns;
 class QWidget;
+struct SqlJobProperties;
 struct SqlNewJobValues;
 
 // The status bit of an image set among an image's status flags: 0x80000 for the group images
@@ -142,6 +143,15 @@ public:
     // A new folder fires TemplateFolderEvent; the same one changes nothing.
     void SetTemplateFolder(const QString& path) override;
     QString GetTemplateFolder() override;
+    // The Notes column of the job's row, read and written at once (thedocumentsql_notes.cpp):
+    // an empty text is stored as NULL, and NULL or a missing row reads as empty. No event.
+    QString GetJobNotes() override;
+    void SetJobNotes(const QString& notes) override;
+    // The SQL job dialog in its properties mode over the parent, then the changes to the job's
+    // row and its auxiliary store (thedocumentsql_properties.cpp). PropertiesChangeEvent
+    // follows when anything changed. A store that cannot be made or moved is reported in the
+    // error box and leaves the job on the store it had; an existing file is never replaced.
+    void EditProperties(QWidget* parent) override;
 
     // --- Designs ------------------------------------------------------------------------
     CDesigns* GetDesigns() override;
@@ -156,14 +166,14 @@ public:
     QString GetFamilyKey(const CObjectID& family) override;
     DetailValues GetFamilyDetails(const CObjectID& family) override;
     void RenameFamily(const CObjectID& family, const QString& name) override;
-    bool SubjectExists(const CObjectID& subject) override;
     QString GetSubjectKey(const CObjectID& subject) override;
     DetailValues GetSubjectDetails(const CObjectID& subject) override;
     QString GetImageKey(const CObjectID& image) override;
     QString GetImageName(const CObjectID& image, bool withExtension) override;
     // Subjects whose key, unique-key, last-name or first-name column or home folder's name
     // begins with the text, or, for a text of two words, whose last and first names begin
-    // with them in either order. A text shorter than 2 characters finds nothing.
+    // with them in either order. A text shorter than 2 characters, or no open job, finds
+    // nothing.
     std::shared_ptr<LookupSubjectQuery> FindSubjects(const QString& text) override;
     // A key of the job's Graphics rows gives the reduced picture kept there, with bitmaps
     // the picture of its source file; any other key is a file graphic.
@@ -238,6 +248,56 @@ public:
     // folder with the key (empty when none) and the JobID of a folder (0 when unknown).
     CObjectID FindFolderByKeyInAnyJob(const QString& key);
     std::int32_t GetFolderJob(const CObjectID& folder);
+
+    // --- Subjects (thedocumentsql_subjects.cpp, thedocumentsql_subjectfolders.cpp) ------
+    // Records, ids, labels, name keys and folders are read on first use and kept for the open
+    // job; the writers keep what is kept in step after their statements succeeded, then fire
+    // their events. A failing statement passes on and leaves the caches as they were.
+    // Stamps a record without stamp, gives it a key and a global id when it has none, and
+    // stores it with its details and label in one transaction.
+    CObjectID AddSubject(const CItemRecord& record, const CObjectID& folder) override;
+    // Deletes the subject's order items and its row; the schema takes its other rows along.
+    void RemoveSubject(const CObjectID& subject) override;
+    bool SubjectExists(const CObjectID& subject) override;
+    ObjectIds GetSubjects() override;
+    CItemRecord GetSubjectRecord(const CObjectID& subject) override;
+    std::string GetSubjectGID(const CObjectID& subject) override;
+    CObjectID FindSubjectByGID(const std::string& gid) override;
+    // The job database keeps no flag: false, and setting it only announces the change.
+    bool GetSubjectFlag(const CObjectID& subject) override;
+    void SetSubjectFlag(const CObjectID& subject, bool flag) override;
+    // A new random key, stored; no event.
+    QString RenewSubjectKey(const CObjectID& subject) override;
+    void SetSubjectKey(const CObjectID& subject, const QString& key) override;
+    CObjectID FindSubjectByKey(const QString& key) override;
+    QString GetSubjectLabel(const CObjectID& subject) override;
+    void SetSubjectLabels(const CObjectID& subject, const QString& label) override;
+    ObjectIds FindSubjectsByLabel(const QString& label) override;
+    // The columns in one upsert and the extra fields one by one, all in a transaction when
+    // there are extra fields; the extra fields' events follow the commit.
+    void SetSubjectDetails(const CObjectID& subject, const DetailValues& details) override;
+    void SetSubjectDetailValue(const CObjectID& subject, const CObjectID& field, const oleauto::Variant& value) override;
+    ObjectIds FindSubjectsByUniqueValue(const QString& value) override;
+    QString GetSubjectNameKey(const CObjectID& subject) override;
+
+    void SetSubjectHomeFolder(const CObjectID& subject, const CObjectID& folder) override;
+    CObjectID GetSubjectHomeFolder(const CObjectID& subject) override;
+    ObjectIds GetSubjectsOfHomeFolder(const CObjectID& folder) override;
+    ObjectIds GetSubjectsInFolder(const CObjectID& folder) override;
+    void AddSubjectFolder(const CObjectID& subject, const CObjectID& folder) override;
+    bool IsSubjectInFolder(const CObjectID& subject, const CObjectID& folder) override;
+    void RemoveSubjectFolder(const CObjectID& subject, const CObjectID& folder) override;
+    ObjectIds ListSubjectFolders(const CObjectID& subject) override;
+    ObjectIds GetSubjectAllFolders(const CObjectID& subject) override;
+    void AddSubjectRelationshipFolder(const CObjectID& subject, const CObjectID& folder) override;
+    void SetSubjectRelationship(const CObjectID& subject, const CObjectID& folder, const QString& text) override;
+    bool HasSubjectRelationship(const CObjectID& subject, const CObjectID& folder) override;
+    QString GetSubjectRelationship(const CObjectID& subject, const CObjectID& folder) override;
+    void RemoveSubjectRelationship(const CObjectID& subject, const CObjectID& folder) override;
+    void RemoveSubjectRelationships(const CObjectID& subject) override;
+    ObjectIds ListSubjectRelationshipFolders(const CObjectID& subject) override;
+    ObjectIds GetSubjectRelationshipFolders(const CObjectID& subject) override;
+    ObjectIds GetFolderRelationshipSubjects(const CObjectID& folder) override;
 
     // --- Detail definitions and tag codes (thedocumentsql_detailfields.cpp) ---------------
     // The field set, read when stale.
@@ -462,6 +522,10 @@ public:
     // job's safe name and the job's fields, and whether every token had a value.
     std::pair<bool, QString> SubstituteJobTokens(const QString& path);
 
+    // Hands an event of the back end's own changes to its document; nothing while the back
+    // end stands alone.
+    void FireEvent(Event& event) const;
+
 protected:
     // The open job, as opening it sets it.
     bool m_open = false;
@@ -518,6 +582,22 @@ private:
     void CreateJobAuxiliaryStore(const SqlNewJobValues& values);
     // False when the user gave up on an auxiliary file that cannot be found or opened.
     bool OpenJobAuxiliaryStore(const QString& auxiliaryName);
+    // Steps of the properties (thedocumentsql_properties.cpp); each true when it changed
+    // something.
+    bool ApplyNameProperty(const QString& name);
+    bool ApplyScopeProperty(const char* statement, std::int32_t id, std::int32_t& member);
+    // A failure of the store is shown in the error box and changes nothing.
+    bool ApplyAuxiliaryProperty(const SqlJobProperties& properties);
+    bool ApplySubSampleProperty(std::int32_t subSampleId);
+    // Makes the store of the name (the MySQL tables for an empty one; an existing file is
+    // refused), fills it with the job's bitmaps from the store it has, names it in the job's
+    // row and only then makes it the job's store. A failure passes on and leaves the job on
+    // its old store, a file made on the way removed.
+    void SwitchAuxiliaryStore(const QString& name, const QString& path, std::int32_t subSampleId);
+    // Moves the open file under the path, refusing an existing file; a new name is stored in
+    // the job's row. A failure passes on and changes nothing.
+    bool MoveAuxiliaryFile(const QString& path, const QString& name);
+    void StoreAuxiliaryName(const QString& name);
     // Whether a job other than the open one names the auxiliary file.
     bool IsAuxiliaryOfOtherJob(const QString& auxiliaryName);
     // The template folders and the catalogue's source, as a job open or a new job takes them.
@@ -568,7 +648,18 @@ private:
     void UpdateFolderMask(const CObjectID& folder, const char* statement, std::uint32_t CFolderData::*mask,
                           std::uint32_t value);
     const SqlObjectRecord& FamilyRecord(const CObjectID& family);
-    const SqlObjectRecord& SubjectRecord(const CObjectID& subject);
+    // The cached record of the subject; the first miss of a job reads every record of the job
+    // at once, a later miss the one record (an id without row gets a record of its id alone).
+    CItemRecord& SubjectRecord(const CObjectID& subject);
+    void ReadAllSubjectRecords();
+    const SortedIdList& SubjectIds();
+    // Forgets the subject's name key and marks the unique values stale.
+    void DropSubjectNameKeys(const CObjectID& subject);
+    // The rows of a subject or folder id read by the statement into the ids.
+    ObjectIds ReadIds(const std::string& statement, const CObjectID& id);
+    // Reads the relationships of one folder (or subject) into its side of the cache, unless
+    // that key's side is loaded.
+    void LoadRelationshipSide(bool ofFolder, const CObjectID& key);
     void LoadImageName(const CObjectID& image);
     const CGraphicEntry& GetGraphicRecord(const CObjectID& key);
     // Steps of the group page operations.

@@ -52,7 +52,8 @@ void DropLevelCaches(SqlEntityCache& cache, std::int32_t level)
         drop(cache.Folders);
         break;
     case kSqlLevelSubjects:
-        drop(cache.Subjects);
+        cache.Subjects.Records.clear();
+        cache.Subjects.AllRecordsRead = false;
         break;
     case kSqlLevelFamilies:
         drop(cache.Families);
@@ -265,7 +266,11 @@ void CTheDocumentSQL::SetImageTagCodes(const DetailTagCodes& codes)
 
 void CTheDocumentSQL::ClearSubjectIndexCache()
 {
-    ForgetObjects(Entities().Subjects);
+    SqlEntityCache& cache = Entities();
+    cache.Subjects.Records.clear();
+    cache.Subjects.AllRecordsRead = false;
+    cache.Subjects.NameKeys.clear();
+    cache.UniqueValues.Reset(kSubjectUniqueKind);
 }
 
 void CTheDocumentSQL::ClearFamilyIndexCache()

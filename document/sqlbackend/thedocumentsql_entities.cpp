@@ -38,13 +38,6 @@ const SqlRecordQuery kFamilyQuery{
     " WHERE Families.FamilyID=?",
     3, 4, "SELECT FieldID,TextValue,IntegerValue,FloatValue,DateValue,BlobValue FROM FamilyExtras WHERE FamilyID=?"};
 
-const SqlRecordQuery kSubjectQuery{
-    "SubjectDetails.",
-    "CreatedAt,CreatedBy,Subjects.SubjectGID,Subjects.SubjectKey,SubjectLabels.Label FROM Subjects "
-    "LEFT JOIN SubjectDetails USING (SubjectID) LEFT JOIN SubjectLabels ON "
-    "(Subjects.SubjectID=SubjectLabels.SubjectID) WHERE Subjects.SubjectID=?",
-    3, -1, "SELECT FieldID,TextValue,IntegerValue,FloatValue,DateValue,BlobValue FROM SubjectExtras WHERE SubjectID=?"};
-
 // The subject search: the statement's sub-queries, the rows read one at a time.
 class SqlLookupSubjectQuery final : public LookupSubjectQuery {
 public:
@@ -209,7 +202,7 @@ SqlEntityCache& CTheDocumentSQL::LoadJobDetails()
     return cache;
 }
 
-// --- Families, subjects ------------------------------------------------------------------
+// --- Families ---------------------------------------------------------------------------
 
 const SqlObjectRecord& CTheDocumentSQL::LoadObjectRecord(SqlObjectCache& cache, const SqlRecordQuery& query,
                                                          const DetailFields& fields, const CObjectID& id)
@@ -257,12 +250,6 @@ const SqlObjectRecord& CTheDocumentSQL::FamilyRecord(const CObjectID& family)
     return LoadObjectRecord(Entities().Families, kFamilyQuery, fields, family);
 }
 
-const SqlObjectRecord& CTheDocumentSQL::SubjectRecord(const CObjectID& subject)
-{
-    const DetailFields& fields = GetDetailFieldSet().ItemFields;
-    return LoadObjectRecord(Entities().Subjects, kSubjectQuery, fields, subject);
-}
-
 bool CTheDocumentSQL::FamilyExists(const CObjectID& family)
 {
     return ObjectExists(Entities().Families, "SELECT FamilyID FROM Families WHERE JobID=?", family);
@@ -289,21 +276,6 @@ void CTheDocumentSQL::RenameFamily(const CObjectID& family, const QString& name)
     FamilyRecord(family);
     Entities().Families.Records[family].Name = name;
     FireRenamed<RenameFamilyEvent, FamilyEvent>(Document(), family);
-}
-
-bool CTheDocumentSQL::SubjectExists(const CObjectID& subject)
-{
-    return ObjectExists(Entities().Subjects, "SELECT SubjectID FROM Subjects WHERE JobID=?", subject);
-}
-
-QString CTheDocumentSQL::GetSubjectKey(const CObjectID& subject)
-{
-    return SubjectRecord(subject).Key;
-}
-
-DetailValues CTheDocumentSQL::GetSubjectDetails(const CObjectID& subject)
-{
-    return SubjectRecord(subject).Details;
 }
 
 // --- Images ---------------------------------------------------------------------------------
@@ -362,7 +334,8 @@ std::shared_ptr<LookupSubjectQuery> CTheDocumentSQL::FindSubjects(const QString&
     const std::string lastColumn = SearchColumn(server, fields, GetLastNameField(fields), lastName);
     const std::string firstColumn = SearchColumn(server, fields, GetFirstNameField(fields), firstName);
     const QString search = text.trimmed();
-    if (search.size() < 2)
+    // Without an open job there is nothing to search: every job's subjects are not the answer.
+    if (search.size() < 2 || m_jobId == 0)
         return std::make_shared<SqlLookupSubjectQuery>(unique, lastName, firstName, nullptr);
     const QStringList words = search.split(u' ', Qt::SkipEmptyParts);
 
@@ -376,8 +349,7 @@ std::shared_ptr<LookupSubjectQuery> CTheDocumentSQL::FindSubjects(const QString&
                + lastColumn + "," + firstColumn
                + ",Folders.Name FROM Subjects LEFT JOIN SubjectDetails USING (SubjectID) LEFT JOIN Folders ON "
                  "(Subjects.FolderID=Folders.FolderID) WHERE "
-               + (m_jobId ? std::string("Subjects.JobID=") + std::to_string(m_jobId) + " AND " : std::string())
-               + condition + " ORDER BY " + order + ")";
+               + "Subjects.JobID=" + std::to_string(m_jobId) + " AND " + condition + " ORDER BY " + order + ")";
     };
     const QString prefix = search + u'%';
     std::vector<std::string> parts;

@@ -295,6 +295,7 @@ CObjectID CTheDocumentSQL::AddFolder(const CFolderData& given, const CObjectID& 
     // A new folder has neither children nor tags yet.
     cache.Children.MarkLoaded(id);
     cache.Tags.Set(id, TagSet());
+    Entities().Subjects.EnterEmptyFolder(id);
     AddFolderEvent added(id);
     AnnounceFolderChange(added);
     return id;
@@ -332,6 +333,7 @@ void CTheDocumentSQL::RemoveFolder(const CObjectID& folder)
         else
             cache.Children.ForgetKey(CObjectID());
     }
+    Entities().Subjects.ForgetFolder(folder);
     RemoveFolderEvent removed(folder);
     AnnounceFolderChange(removed);
 }

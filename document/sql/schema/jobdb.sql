@@ -75,6 +75,7 @@ CREATE TABLE Jobs (
     AccountID INT NULL,
     OfferID INT NULL,
     Auxiliary VARCHAR(255) NULL,
+    Notes TEXT NULL,
     IsPrePaid TINYINT NOT NULL DEFAULT 1,
     IsPrimaryImageFirst TINYINT NOT NULL DEFAULT 0,
     IsActive TINYINT NOT NULL DEFAULT 1,
@@ -453,6 +454,38 @@ CREATE TABLE Orders (
     CONSTRAINT Orders_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
+-- The folders a subject belongs to beside its home folder (Type 0 and above) and those it
+-- has a relationship with (Type -1, with the relationship's text). The key makes a second
+-- membership of a subject and folder a duplicate and a second relationship a replacement;
+-- a removed subject or folder takes its rows along.
+CREATE TABLE SubjectFolders (
+    SubjectID INT NOT NULL,
+    FolderID INT NOT NULL,
+    Type SMALLINT NOT NULL DEFAULT 0,
+    Relationship VARCHAR(255) NULL,
+    PRIMARY KEY (SubjectID, FolderID, Type),
+    KEY Folder (FolderID, Type),
+    CONSTRAINT SubjectFolders_Subject FOREIGN KEY (SubjectID) REFERENCES Subjects (SubjectID) ON DELETE CASCADE,
+    CONSTRAINT SubjectFolders_Folder FOREIGN KEY (FolderID) REFERENCES Folders (FolderID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- The items of an order, each for a subject, a folder or a family. The program deletes an
+-- object's items before the object, so that no order loses them unnoticed.
+CREATE TABLE OrderItems (
+    OrderItemID INT NOT NULL AUTO_INCREMENT,
+    OrderID INT NOT NULL,
+    SubjectID INT NULL,
+    FolderID INT NULL,
+    FamilyID INT NULL,
+    PRIMARY KEY (OrderItemID),
+    KEY Subject (SubjectID),
+    KEY Folder (FolderID),
+    KEY Family (FamilyID),
+    CONSTRAINT OrderItems_Order FOREIGN KEY (OrderID) REFERENCES Orders (OrderID) ON DELETE CASCADE,
+    CONSTRAINT OrderItems_Subject FOREIGN KEY (SubjectID) REFERENCES Subjects (SubjectID),
+    CONSTRAINT OrderItems_Folder FOREIGN KEY (FolderID) REFERENCES Folders (FolderID)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
 -- A pre-order is taken for a subject, a family or a folder.
 CREATE TABLE PreOrders (
     PreOrderID INT NOT NULL AUTO_INCREMENT,
@@ -477,19 +510,6 @@ CREATE TABLE FolderTags (
     Tag VARCHAR(255) CHARACTER SET utf8mb4 COLLATE utf8mb4_nopad_bin NOT NULL,
     PRIMARY KEY (FolderID, Tag),
     CONSTRAINT FolderTags_Folder FOREIGN KEY (FolderID) REFERENCES Folders (FolderID) ON DELETE CASCADE
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
-
--- The items of the orders, each identified with a subject, a folder or a family. Removing a
--- folder deletes its items itself, in the same transaction.
-CREATE TABLE OrderItems (
-    OrderItemID INT NOT NULL AUTO_INCREMENT,
-    SubjectID INT NULL,
-    FolderID INT NULL,
-    FamilyID INT NULL,
-    PRIMARY KEY (OrderItemID),
-    KEY SubjectID (SubjectID),
-    KEY FolderID (FolderID),
-    KEY FamilyID (FamilyID)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
 -- Group composite pages: the class or team photo page of a folder, with its versions, its

@@ -2,6 +2,7 @@
 #include "document/entityevents.h"
 #include "document/lookupsubjectquery.h"
 #include "document/sql/testdatabase.h"
+#include "document/sqlbackend/sqlsubjectstest.h"
 #include "document/sqlbackend/thedocumentsql.h"
 #include "document/thedocument.h"
 #include "foundation/events/eventbus.h"
@@ -17,17 +18,7 @@
 
 namespace {
 
-// The SQL back end with a job of the database taken as open, as opening it would leave it.
-class OpenedSqlBackEnd final : public CTheDocumentSQL {
-public:
-    using CTheDocumentSQL::CTheDocumentSQL;
-
-    void Open(std::int32_t jobId)
-    {
-        m_open = true;
-        m_jobId = jobId;
-    }
-};
+using sqltest::OpenedSqlBackEnd;
 
 // Job 1 of the test database, open on a document: a common job field "Photographer" (a
 // column of JobDetails) and the job's own field "Venue" (an extras row); a common subject

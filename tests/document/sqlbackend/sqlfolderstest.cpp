@@ -376,7 +376,8 @@ TEST_F(SqlFolders, RemovingAFolderLeavesNoDependentRowAndItsChildrenBecomeRoots)
     const CObjectID child = Create("Class 1", school);
     const CObjectID grandchild = Create("Group A", child);
     Document().SetFolderTags(school, {QStringLiteral("x")});
-    Run("INSERT INTO OrderItems (FolderID) VALUES (" + Id(school) + "),(" + Id(child) + ")");
+    const std::string order = std::to_string(Insert("INSERT INTO Orders (JobID) VALUES (" + std::to_string(job) + ")"));
+    Run("INSERT INTO OrderItems (OrderID,FolderID) VALUES (" + order + "," + Id(school) + "),(" + order + "," + Id(child) + ")");
     const std::string subject = std::to_string(
         Insert("INSERT INTO Subjects (JobID,SubjectKey,FolderID) VALUES (" + std::to_string(job) + ",'S1'," + Id(school) + ")"));
     ASSERT_EQ(Document().GetRootFolders(), std::vector<CObjectID>{school});

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -79,7 +81,12 @@ const JobTypesCase kJobTypesCases[] = {
     {"BothKindsMainlySql", 0, {ID_FILE_NEW_SQL, ID_FILE_OPEN_SQL, ID_FILE_MERGE}},
     {"BothKindsMainlyJobFiles", 1, {ID_FILE_NEW_QZH, ID_FILE_OPEN_QZH, ID_FILE_IMPORT_QZH, ID_FILE_MERGE}},
     {"OnlySql", 2, kOnlySql},
-    {"OnlyJobFiles", 3, kOnlySql},
+    {"OnlyJobFiles", 3,
+     [] {
+         std::set<unsigned int> ids = kOnlySql;
+         ids.insert(ID_LOOKUP_SUBJECT);
+         return ids;
+     }()},
 };
 
 class FileMenu : public ::testing::TestWithParam<JobTypesCase> {
@@ -132,6 +139,18 @@ TEST(MenuResources, AModeWithoutItsPaneBringsTheFileMenuAndTheSharedKeys)
         ASSERT_NE(LoadAcceleratorResource(id), nullptr);
     }
     EXPECT_EQ(LoadMenuResource(IDR_CHROMA_KEY_MENU), nullptr);
+}
+
+TEST(MenuResources, AltShiftSLooksUpASubjectFromEveryPane)
+{
+    const QKeySequence key = QKeySequence::fromString(QStringLiteral("Alt+Shift+S"), QKeySequence::PortableText);
+    for (const unsigned int id : {IDR_DETAILS, IDR_GROUP_IMAGES, IDR_GROUP_NAMES, IDR_GROUP_FORM, IDR_DESIGN}) {
+        const AcceleratorTable* table = LoadAcceleratorResource(id);
+        ASSERT_NE(table, nullptr) << id;
+        EXPECT_TRUE(std::any_of(table->begin(), table->end(), [&](const AcceleratorEntry& entry) {
+            return entry.key == key && entry.id == ID_LOOKUP_SUBJECT;
+        })) << id;
+    }
 }
 
 TEST(MenuResources, ARegistrationStandsForAsLongAsItLives)

@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -371,6 +372,11 @@ public:
     std::vector<CObjectID> GetImageGroups(const CObjectID& image) override;
     // In list order, repeats kept.
     std::vector<CObjectID> GetGroupImageIds(const CObjectID& group) override;
+    // Ordered by sub-type, then the pages naming the subject, those of its home folder and
+    // each folder above it, those of its member folders; each page once, at its first place.
+    // The empty sub-type takes the pages without one.
+    std::vector<CObjectID> GetSubjectGroupsOfSubType(const CObjectID& subject, const QString& subType) override;
+    std::vector<CObjectID> GetSubjectGroups(const CObjectID& subject) override;
 
     // --- Folder lists -------------------------------------------------------------------
     // Reads the open job's image, graphic, background and template folders (LoadSqlFolderLists);
@@ -670,6 +676,8 @@ private:
     CGroupNames LoadGroupNames(const CObjectID& group);
     void StoreGroupNames(const CObjectID& group, const CGroupNames& names);
     void CacheGroupFolder(const CObjectID& group, const CObjectID& folder);
+    // Without a sub-type no filter.
+    std::vector<CObjectID> QuerySubjectGroups(const CObjectID& subject, const std::optional<QString>& subType);
     bool m_deferImageWrites = true;
     std::map<CObjectID, PendingImageChange> m_pendingImageChanges;
     // Last, so that it is made once the rest is and goes first.

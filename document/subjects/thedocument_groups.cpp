@@ -113,3 +113,12 @@ QString CTheDocument::GetGroupTitle(const CObjectID& group)
         GetGroupFolder(group), [this](const CObjectID& folder) { return GetFolderName(folder); },
         [this](const CObjectID& folder) { return GetFolderParent(folder); });
 }
+
+GroupCopyCounts CTheDocument::CountGroupCopies(const CObjectID& group, std::int32_t source)
+{
+    groupops::CopyCountSources sources;
+    sources.folderSubjects = [this, &group] { return GetSubjectsInFolder(GetGroupFolder(group)); };
+    // The subjects' ordered group products join once the orders can be asked for them.
+    return groupops::CountGroupCopies(source, GetGroupInfo(group).second, GetGroupCopies(group), GetGroupNames(group),
+                                      sources);
+}

@@ -17,4 +17,8 @@ struct SqlGroupCache {
     IdOwnerIndex FolderPages;
     // Image to the pages that hold it, for the images asked about.
     IdRelationIndex ImagePages;
+
+    // A removed folder has no page any more, and its pages no folder: both sides are read
+    // again on their next question.
+    void ForgetFolder(const CObjectID& folder);
 };

@@ -247,6 +247,17 @@ TEST_F(SqlGroupPages, TheTitleListsTheFolderChainAndTheNameFallsBackOnTheFolder)
     EXPECT_EQ(Document().GetGroupName(loose), "Staff");
 }
 
+TEST_F(SqlGroupPages, ARemovedFolderLeavesItsPageWithoutFolder)
+{
+    const CObjectID group = AddPage(innerFolder);
+    ASSERT_EQ(Document().GetFolderGroup(innerFolder), group);
+    ASSERT_EQ(Document().GetGroupFolder(group), innerFolder);
+    Document().RemoveFolder(innerFolder);
+    EXPECT_TRUE(Document().GetGroupFolder(group).isEmpty());
+    EXPECT_FALSE(Document().HasFolderGroup(innerFolder));
+    EXPECT_EQ(Document().GetGroups(), (std::vector<CObjectID>{group}));
+}
+
 TEST_F(SqlGroupPages, APageTheDatabaseDoesNotHoldAnswersAnEmptyRecord)
 {
     EXPECT_EQ(Document().GetGroupInfo(CObjectID("999")), GroupInfo());

@@ -1,5 +1,6 @@
 #include "imaging/textitem_p.h"
 
+#include "com/interfacetable.h"
 #include "imaging/textcontent_p.h"
 #include "imaging/textinterfaces.h"
 #include "imaging/textlayout_p.h"
@@ -10,34 +11,12 @@
 #include <QtEndian>
 
 #include <atomic>
-#include <initializer_list>
 #include <map>
 #include <optional>
 #include <vector>
 
 namespace qyvImage::detail {
 namespace {
-
-// One interface an object answers, for the look-up of QueryInterface.
-struct InterfaceEntry {
-    IID iid;
-    IUnknown* pointer;
-};
-
-HRESULT FindInterface(std::initializer_list<InterfaceEntry> entries, REFIID riid, void** ppv)
-{
-    if (!ppv)
-        return E_POINTER;
-    for (const InterfaceEntry& entry : entries) {
-        if (entry.iid == riid) {
-            entry.pointer->AddRef();
-            *ppv = entry.pointer;
-            return S_OK;
-        }
-    }
-    *ppv = nullptr;
-    return E_NOINTERFACE;
-}
 
 template <class T>
 HRESULT Answer(T* out, T value)

@@ -20,13 +20,16 @@ bool Turned(IImage* image, float turn)
     return turn == 0.0f || SUCCEEDED(image->Rotate(turn));
 }
 
+// The flips apply to the picture as turned: that is what the mirror path below gives, and an
+// image must look the same whichever engine turns it (for an odd number of quarter turns a
+// single flip before the turn would give the picture upside down).
 bool TransformNatively(qyvImage::IImageProcessing* processing, IImage* image, const ImageColorSettings& settings)
 {
+    if (!Turned(image, TurnOf(settings.rotation)))
+        return false;
     if (settings.flipVertical && FAILED(processing->FlipVertical()))
         return false;
-    if (settings.flipHorizontal && FAILED(processing->FlipHorizontal()))
-        return false;
-    return Turned(image, TurnOf(settings.rotation));
+    return !settings.flipHorizontal || SUCCEEDED(processing->FlipHorizontal());
 }
 
 // Without the engine's flips: a flip top to bottom is a quarter turn, a mirror and three

@@ -3,7 +3,8 @@
 #include "document/images/imagecolorsettings.h"
 #include "imaging/interfaces.h"
 
-// Applies an image's colour settings to an engine image: the flips, the quarter turns, the
+// Applies an image's colour settings to an engine image: the quarter turns, the flips (of the
+// turned picture), the
 // look-up table and sharpening; its size changes only by the turn. With the engine's
 // processing interface the flips are its own; without it they are made of turns and
 // MirrorImage (and sharpening is skipped). False when no image is given or a flip or turn

@@ -2,12 +2,11 @@
 
 #include "document/images/documentimageslog.h"
 #include "foundation/archive/archive.h"
-#include "oleauto/safearray.h"
+#include "foundation/graphics/colorcorrection.h"
 #include "oleauto/variant.h"
 #include "storage/comptr.h"
 
 #include <cstring>
-#include <new>
 
 namespace {
 
@@ -46,19 +45,7 @@ void LutEntry::GetTable(VARIANT* lut) const
         qCWarning(lcDocumentImages, "The look-up table \"%s\" is of a form the engine cannot read", qUtf8Printable(name));
         return;
     }
-    const SAFEARRAYBOUND bounds[2] = {{kLevels, 0}, {kCurves, 0}};
-    SAFEARRAY* array = SafeArrayCreate(VT_UI1, 2, bounds);
-    if (!array)
-        throw std::bad_alloc();
-    void* data = nullptr;
-    if (FAILED(SafeArrayAccessData(array, &data)) || !data) {
-        SafeArrayDestroy(array);
-        return;
-    }
-    std::memcpy(data, table.constData() + kClassBytes, kLevels * kCurves);
-    SafeArrayUnaccessData(array);
-    lut->vt = VT_ARRAY | VT_UI1;
-    lut->parray = array;
+    MakeLutTable(reinterpret_cast<const std::uint8_t*>(table.constData()) + kClassBytes, lut);
 }
 
 HRESULT LutEntry::ApplyTo(qyvImage::IImage* image) const

@@ -2,6 +2,7 @@
 
 #include "chromakey/keyer.h"
 #include "com/interfacetable.h"
+#include "com/multiinterfaceobject.h"
 #include "imaging/encoder_p.h"
 #include "imaging/processinginterfaces.h"
 #include "imaging/lookuptable_p.h"
@@ -16,7 +17,6 @@
 #include <QSaveFile>
 #include <QString>
 
-#include <atomic>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -34,13 +34,8 @@ constexpr QRgb kWhite = 0xFFFFFFFF;
 // The largest saturation factor the engine takes.
 constexpr float kMaxSaturation = 10.0f;
 
-class ImageObject final : public IBitmapPersist,
-                          public ILookupTable,
-                          public IImageProcessing,
-                          public IImageRotate,
-                          public IImageSaturation,
-                          public IProfileKey,
-                          public IProfileKeyRegions {
+class ImageObject final : public MultiInterfaceObject<IBitmapPersist, ILookupTable, IImageProcessing, IImageRotate,
+                                                     IImageSaturation, IProfileKey, IProfileKeyRegions> {
 public:
     HRESULT QueryInterface(REFIID riid, void** ppv) override
     {
@@ -55,14 +50,6 @@ public:
                               {IID_IProfileKey, static_cast<IProfileKey*>(this)},
                               {IID_IProfileKeyRegions, static_cast<IProfileKeyRegions*>(this)}},
                              riid, ppv);
-    }
-    std::uint32_t AddRef() override { return ++m_references; }
-    std::uint32_t Release() override
-    {
-        const std::uint32_t left = --m_references;
-        if (left == 0)
-            delete this;
-        return left;
     }
 
     HRESULT Initialise(std::int32_t option) override
@@ -318,7 +305,6 @@ private:
         return S_OK;
     }
 
-    std::atomic<std::uint32_t> m_references{1};
     Picture m_picture;
     // What the picture was before the profile key, so that regions can key it afresh.
     QImage m_unkeyed;

@@ -1,6 +1,7 @@
 #include "imaging/textitem_p.h"
 
 #include "com/interfacetable.h"
+#include "com/multiinterfaceobject.h"
 #include "imaging/textcontent_p.h"
 #include "imaging/textinterfaces.h"
 #include "imaging/textlayout_p.h"
@@ -10,7 +11,6 @@
 #include <QPainter>
 #include <QtEndian>
 
-#include <atomic>
 #include <map>
 #include <optional>
 #include <vector>
@@ -120,12 +120,8 @@ private:
     DWORD m_lastCookie = 0;
 };
 
-class TextItem final : public ITextLines,
-                       public ITextLayout,
-                       public ITextParagraphs,
-                       public IImageRender,
-                       public IConnectionPointContainer,
-                       public IDispatch {
+class TextItem final : public MultiInterfaceObject<ITextLines, ITextLayout, ITextParagraphs, IImageRender,
+                                                  IConnectionPointContainer, IDispatch> {
 public:
     TextItem()
         : m_events(*Identity())
@@ -144,14 +140,6 @@ public:
                               {IID_IConnectionPointContainer, static_cast<IConnectionPointContainer*>(this)},
                               {IID_IDispatch, static_cast<IDispatch*>(this)}},
                              riid, ppv);
-    }
-    std::uint32_t AddRef() override { return ++m_references; }
-    std::uint32_t Release() override
-    {
-        const std::uint32_t left = --m_references;
-        if (left == 0)
-            delete this;
-        return left;
     }
 
     HRESULT GetLength(std::int32_t* length) override { return Answer(length, std::int32_t(m_content.Length())); }
@@ -396,7 +384,6 @@ private:
     bool m_fit = false;
     TextSize m_size;
     ChangeEvents m_events;
-    std::atomic<std::uint32_t> m_references{1};
 };
 
 } // namespace

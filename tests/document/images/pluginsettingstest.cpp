@@ -5,6 +5,7 @@
 
 #include "com/classregistry.h"
 #include "com/interfacetable.h"
+#include "com/multiinterfaceobject.h"
 #include "com/persistpropertybag.h"
 #include "foundation/files/propertybag.h"
 #include "platform/registry/temporarysettings.h"
@@ -14,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 
 namespace {
 
@@ -22,7 +22,7 @@ constexpr CLSID kTestClass = {0x00000001, 0x0002, 0x0003, {0x04, 0x05, 0x06, 0x0
 
 // An add-in with two settings, a name and a number; it can leave out its persistence and its
 // plug-in interfaces.
-class TestAddIn final : public IPersistPropertyBag, public IBmpDumpPlugIn, public IBmpDumpSettings {
+class TestAddIn final : public MultiInterfaceObject<IPersistPropertyBag, IBmpDumpPlugIn, IBmpDumpSettings> {
 public:
     struct Offers {
         bool persistence = true;
@@ -45,14 +45,6 @@ public:
                               {persist ? IID_IPersist : none, persist},
                               {settings ? IID_IBmpDumpSettings : none, settings}},
                              riid, ppv);
-    }
-    std::uint32_t AddRef() override { return ++m_references; }
-    std::uint32_t Release() override
-    {
-        const std::uint32_t left = --m_references;
-        if (left == 0)
-            delete this;
-        return left;
     }
 
     HRESULT GetClassID(CLSID* classId) override
@@ -113,7 +105,6 @@ private:
     ~TestAddIn() override = default;
 
     Offers m_offers;
-    std::atomic<std::uint32_t> m_references{1};
 };
 
 ComPtr<TestAddIn> NewAddIn(TestAddIn::Offers offers = {})

@@ -2,21 +2,17 @@
 
 #include "com/classregistry.h"
 #include "com/interfacetable.h"
+#include "com/multiinterfaceobject.h"
 #include "imaging/engine.h"
 
-#include <atomic>
 
 namespace recordingengine {
 namespace {
 
 using namespace qyvImage;
 
-class FakeImage final : public IImage,
-                        public IImageRotate,
-                        public ILookupTable,
-                        public IImageSaturation,
-                        public IProfileKey,
-                        public IProfileKeyRegions {
+class FakeImage final : public MultiInterfaceObject<IImage, IImageRotate, ILookupTable, IImageSaturation, IProfileKey,
+                                                   IProfileKeyRegions> {
 public:
     FakeImage(std::string name, int width, int height)
         : m_name(std::move(name))
@@ -46,14 +42,6 @@ public:
                               {profile ? IID_IProfileKey : none, profile},
                               {regions ? IID_IProfileKeyRegions : none, regions}},
                              riid, ppv);
-    }
-    std::uint32_t AddRef() override { return ++m_references; }
-    std::uint32_t Release() override
-    {
-        const std::uint32_t left = --m_references;
-        if (left == 0)
-            delete this;
-        return left;
     }
 
     const std::string& Name() const { return m_name; }
@@ -124,7 +112,6 @@ private:
         return TheScript().failing.count(operation) ? E_FAIL : S_OK;
     }
 
-    std::atomic<std::uint32_t> m_references{1};
     std::string m_name;
     int m_width;
     int m_height;

@@ -6,13 +6,13 @@
 #include "imaging/engine.h"
 #include "imaging/processinginterfaces.h"
 #include "com/classregistry.h"
+#include "storage/comobject.h"
 
 #include <QBuffer>
 #include <QTransform>
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstring>
 
 namespace {
@@ -46,30 +46,11 @@ ComPtr<qyvImage::IBitmapPersist> EngineImage(const QImage& picture)
 
 // An engine image seen through its plain image interface only, as an engine without the
 // processing interfaces offers it.
-class PlainImage final : public IImage {
+class PlainImage final : public storage::ComObject<IImage, qyvImage::IID_IImage> {
 public:
     explicit PlainImage(ComPtr<qyvImage::IBitmapPersist> image)
         : m_image(std::move(image))
     {
-    }
-
-    HRESULT QueryInterface(REFIID riid, void** ppv) override
-    {
-        if (riid == IID_IUnknown || riid == qyvImage::IID_IImage) {
-            AddRef();
-            *ppv = static_cast<IImage*>(this);
-            return S_OK;
-        }
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
-    std::uint32_t AddRef() override { return ++m_references; }
-    std::uint32_t Release() override
-    {
-        const std::uint32_t left = --m_references;
-        if (left == 0)
-            delete this;
-        return left;
     }
 
     HRESULT Initialise(std::int32_t option) override { return m_image->Initialise(option); }
@@ -93,7 +74,6 @@ private:
     ~PlainImage() override = default;
 
     ComPtr<qyvImage::IBitmapPersist> m_image;
-    std::atomic<std::uint32_t> m_references{1};
 };
 
 ComPtr<IImage> Plain(ComPtr<qyvImage::IBitmapPersist> image)

@@ -6,7 +6,12 @@
 
 #include "chromakey/profile.h"
 #include "chromakey/server.h"
+#include "com/classregistry.h"
 #include "com/errorinfo.h"
+#include "imaging/engine.h"
+
+#include <QBuffer>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -425,6 +430,52 @@ TEST_F(DocumentImageCacheTest, UsedBytesFollowAModelThroughARandomRunOfOperation
             sum += cache.SourceBytes(held) + cache.ProcessedBytes(held);
         ASSERT_EQ(cache.UsedBytes(), sum) << "step " << step;
     }
+}
+
+ComPtr<qyvImage::IImage> GreenScreenImage()
+{
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(qRgb(0, 255, 0));
+    picture.setPixel(8, 8, qRgb(255, 0, 0));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "png");
+    ComPtr<qyvImage::IBitmapPersist> image;
+    EXPECT_EQ(CoCreateInstance(qyvImage::CLSID_Image, nullptr, CLSCTX_ALL, qyvImage::IID_IBitmapPersist,
+                               reinterpret_cast<void**>(image.ReleaseAndGetAddressOf())),
+              S_OK);
+    EXPECT_EQ(image->LoadFromMemory(bytes.constData(), std::size_t(bytes.size()), 0), S_OK);
+    return ComPtr<qyvImage::IImage>(image.Get());
+}
+
+bool HasAlpha(qyvImage::IImage* image)
+{
+    VARIANT_BOOL alpha = VARIANT_FALSE;
+    EXPECT_EQ(image->HasAlpha(&alpha), S_OK);
+    return alpha == VARIANT_TRUE;
+}
+
+TEST(DocumentImageCacheWithTheEngine, KeysByTheKeyersProfileAndAnUnreadableProfileGivesNone)
+{
+    qyvImage::RegisterImagingEngine();
+    DocumentImageCache cache(32);
+    ImageChromaKey key;
+    key.isOn = true;
+    key.kind = ImageChromaKey::kEngineProfile;
+    key.profile = chromakey::WriteKeyProfile(chromakey::KeyProfile());
+    cache.Store("a", GreenScreenImage().Get(), {}, key, 0);
+    const ComPtr<qyvImage::IImage> keyed = cache.Lookup("a", false);
+    ASSERT_TRUE(keyed);
+    EXPECT_TRUE(HasAlpha(keyed.Get()));
+    const ComPtr<qyvImage::IImage> unkeyed = cache.Lookup("a", true);
+    ASSERT_TRUE(unkeyed);
+    EXPECT_FALSE(HasAlpha(unkeyed.Get()));
+
+    key.profile = "not a profile";
+    cache.InvalidateChromaKey("a", key);
+    EXPECT_FALSE(cache.Lookup("a", false));
+    EXPECT_TRUE(cache.Contains("a"));
 }
 
 TEST(EstimateImageBytes, IsThreeBytesAPixelAndNothingForNoImage)

@@ -2,6 +2,7 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <QSize>
 
 #include <algorithm>
 #include <charconv>
@@ -68,12 +69,13 @@ bool InsideAny(const std::vector<Region>& regions, const QPointF& point)
 }
 
 // Where a pixel of the turned picture lay on the picture the regions were marked on, in
-// thousandths.
+// thousandths of that picture's size: an odd number of quarter turns swapped its sides, a
+// fine angle kept them.
 class RegionSpace {
 public:
     RegionSpace(const QSize& size, double turn)
-        : m_width(size.width())
-        , m_height(size.height())
+        : m_centre(size.width() / 2.0, size.height() / 2.0)
+        , m_marked(OddQuarterTurns(turn) ? size.transposed() : size)
         , m_cos(std::cos(-turn * 2 * std::numbers::pi))
         , m_sin(std::sin(-turn * 2 * std::numbers::pi))
     {
@@ -81,18 +83,23 @@ public:
 
     QPointF At(int x, int y) const
     {
-        const double cx = m_width / 2.0;
-        const double cy = m_height / 2.0;
-        const double dx = x + 0.5 - cx;
-        const double dy = y + 0.5 - cy;
-        const double sx = cx + dx * m_cos - dy * m_sin;
-        const double sy = cy + dx * m_sin + dy * m_cos;
-        return QPointF(sx * kThousandths / m_width, sy * kThousandths / m_height);
+        const double dx = x + 0.5 - m_centre.x();
+        const double dy = y + 0.5 - m_centre.y();
+        const double sx = m_marked.width() / 2.0 + dx * m_cos - dy * m_sin;
+        const double sy = m_marked.height() / 2.0 + dx * m_sin + dy * m_cos;
+        return QPointF(sx * kThousandths / m_marked.width(), sy * kThousandths / m_marked.height());
     }
 
 private:
-    double m_width;
-    double m_height;
+    static bool OddQuarterTurns(double turn)
+    {
+        const double quarters = turn * 4.0;
+        const double whole = std::round(quarters);
+        return std::abs(quarters - whole) < 1e-6 && std::fmod(std::abs(whole), 2.0) == 1.0;
+    }
+
+    QPointF m_centre;
+    QSize m_marked;
     double m_cos;
     double m_sin;
 };

@@ -115,6 +115,19 @@ TEST(KeyPicture, TurnsPixelsBackBeforeTestingRegions)
     EXPECT_EQ(AlphaAt(keyed, 12, 12), 255);
 }
 
+TEST(KeyPicture, MeasuresRegionsOnThePictureAsMarkedBeforeAQuarterTurn)
+{
+    // Marked on a 40 × 20 picture: the garbage region is its left half. A quarter turn
+    // clockwise made it 20 × 40 with that half on top.
+    QImage turned(20, 40, QImage::Format_RGB32);
+    turned.fill(qRgb(200, 30, 20));
+    const QImage keyed = chromakey::KeyPicture(turned, GreenProfile(), "", " 0 0 0 500 1000", 0.25);
+    EXPECT_EQ(AlphaAt(keyed, 10, 5), 0);
+    EXPECT_EQ(AlphaAt(keyed, 10, 19), 0);
+    EXPECT_EQ(AlphaAt(keyed, 10, 21), 255);
+    EXPECT_EQ(AlphaAt(keyed, 10, 35), 255);
+}
+
 TEST(ChromaKeyServer, ReportsTheBackingColourOfAReadableProfileOnly)
 {
     chromakey::RegisterChromaKeyServer();

@@ -5,7 +5,8 @@
 #include <cstdint>
 
 // The processing interfaces of an engine image, beside IImage: each is asked of the image
-// object by QueryInterface. Failures as for IImage (imaging/interfaces.h).
+// object by QueryInterface. Turning is IImage::Rotate (white fill) or IImageRotate (a fill of
+// the caller's colour). Failures as for IImage (imaging/interfaces.h).
 namespace qyvImage {
 
 // Pixel operations that keep the picture's size.

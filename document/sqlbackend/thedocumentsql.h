@@ -148,10 +148,11 @@ public:
     // an empty text is stored as NULL, and NULL or a missing row reads as empty. No event.
     QString GetJobNotes() override;
     void SetJobNotes(const QString& notes) override;
-    // The SQL job dialog in its properties mode over the parent, then the changes to the job's
-    // row and its auxiliary store (thedocumentsql_properties.cpp). PropertiesChangeEvent
-    // follows when anything changed. A store that cannot be made or moved is reported in the
-    // error box and leaves the job on the store it had; an existing file is never replaced.
+    // Opens the job dialog for editing properties, parented to the given widget, and applies
+    // what the user changed to the job's row and auxiliary store (thedocumentsql_properties.cpp),
+    // firing PropertiesChangeEvent if anything differs. If the store cannot be created or
+    // moved, the error box says so and the job keeps its old store; existing files are not
+    // overwritten.
     void EditProperties(QWidget* parent) override;
 
     // --- Designs ------------------------------------------------------------------------

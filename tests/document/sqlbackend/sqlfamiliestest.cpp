@@ -97,10 +97,12 @@ TEST_F(SqlFamilies, NewIdJoinsTheLoadedListInIdOrder)
 {
     Run("INSERT INTO Families (FamilyID,JobID,Name) VALUES (2,1,'Two'),(10,1,'Ten')");
     EXPECT_EQ(document.GetFamilies(), (Ids{QStringLiteral("2"), QStringLiteral("10")}));
+    // Behind the back end's back, so that the next family gets an id below one it has listed.
+    Run("DELETE FROM Families WHERE FamilyID=10");
+    Run("ALTER TABLE Families AUTO_INCREMENT=9");
     const CObjectID id = NewFamily();
-    ASSERT_EQ(id, CObjectID(QStringLiteral("11")));
-    // By number: as text the new id would come between the two.
-    EXPECT_EQ(document.GetFamilies(), (Ids{QStringLiteral("2"), QStringLiteral("10"), QStringLiteral("11")}));
+    ASSERT_EQ(id, CObjectID(QStringLiteral("9")));
+    EXPECT_EQ(document.GetFamilies(), (Ids{QStringLiteral("2"), QStringLiteral("9"), QStringLiteral("10")}));
     // Ids compare as numbers.
     EXPECT_TRUE(document.FamilyExists(QStringLiteral("010")));
 }

@@ -9,17 +9,11 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace sqltest {
 namespace {
 
-using Ids = CTheDocumentImpl::ObjectIds;
-using Names = std::vector<std::string>;
-
-QString Text(const oleauto::Variant& value)
-{
-    return value.vt() == VT_BSTR ? QString::fromUtf16(value.get().bstrVal) : QString();
-}
 
 TEST_F(SqlFamilies, AddsARecordWithoutIdKeyOrGlobalId)
 {
@@ -47,8 +41,9 @@ TEST_F(SqlFamilies, AddsARecordWithoutIdKeyOrGlobalId)
     EXPECT_EQ(read.FamilyKey, stored.FamilyKey);
     EXPECT_EQ(read.Name, QStringLiteral("Smith"));
     EXPECT_EQ(read.Label, QStringLiteral("Twins"));
-    EXPECT_EQ(read.Created.CreatedBy, stored.Created.CreatedBy);
-    EXPECT_EQ(read.Created.CreatedAt.toSecsSinceEpoch(), stored.Created.CreatedAt.toSecsSinceEpoch());
+    // The row keeps the time to the second.
+    EXPECT_EQ(std::make_pair(read.Created.CreatedBy, read.Created.CreatedAt.toSecsSinceEpoch()),
+              std::make_pair(stored.Created.CreatedBy, stored.Created.CreatedAt.toSecsSinceEpoch()));
     EXPECT_EQ(Text(read.Details.GetValue(FieldId("Surname"))), QStringLiteral("Smith"));
     EXPECT_EQ(Text(read.Details.GetValue(FieldId("Motto"))), QStringLiteral("Onward"));
     EXPECT_EQ(document.GetFamilyHomeFolder(id), CObjectID(QStringLiteral("10")));

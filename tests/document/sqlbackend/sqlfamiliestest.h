@@ -26,13 +26,11 @@ public:
 // unique-key field "Code" as extras rows; the subject fields "First" and "Last" as columns; the
 // folders 10 and 11; the subjects 30 (Smith), 31 (Jones), 32 (Smith) and 33 (no last name);
 // the family set 3. Job 2 holds the family 1.
-class SqlFamilies : public JobDatabaseTest {
+class SqlFamilies : public SqlJobDocumentTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The count of rows the statement gives.
-    int Count(const std::string& statement);
     // The first column of the statement's first row as text; "NULL" for a NULL.
     std::string Scalar(const std::string& statement);
     CObjectID FieldId(const char* name);
@@ -40,8 +38,6 @@ protected:
     // A new family of the job without set, folder or values.
     CObjectID NewFamily(const QString& name = QString());
 
-    CTheDocument document{0};
-    std::shared_ptr<OpenedSqlBackEnd> backEnd;
     FamilyEventLog events;
 };
 

@@ -4,46 +4,25 @@
 #include "document/details/familyevents.h"
 #include "document/entityevents.h"
 
-#include <type_traits>
-
 namespace sqltest {
-
-namespace {
-
-template <class Specific>
-bool Names(Event& event, const char* name, std::vector<std::string>& names)
-{
-    auto* specific = dynamic_cast<Specific*>(&event);
-    if (!specific)
-        return false;
-    std::string text = name;
-    if constexpr (std::is_base_of_v<FamilyFolderEvent, Specific>)
-        text += ":" + specific->Folder.toStdString();
-    if constexpr (std::is_same_v<MoveFamilyEvent, Specific>)
-        text += ":" + specific->OldSet.toStdString() + ">" + specific->NewSet.toStdString();
-    names.push_back(text);
-    return true;
-}
-
-} // namespace
 
 bool FamilyEventLog::OnEvent(EventSource*, Event& event)
 {
     // The derived folder events first, so that each firing is named once.
-    Names<FamilyAddFolderEvent>(event, "FamilyAddFolderEvent", names)
-        || Names<FamilyRemoveFolderEvent>(event, "FamilyRemoveFolderEvent", names)
-        || Names<FamilyFolderEvent>(event, "FamilyFolderEvent", names)
-        || Names<AddFamilyEvent>(event, "AddFamilyEvent", names)
-        || Names<RemoveFamilyEvent>(event, "RemoveFamilyEvent", names)
-        || Names<RenameFamilyEvent>(event, "RenameFamilyEvent", names)
-        || Names<ChangeFamilyEvent>(event, "ChangeFamilyEvent", names)
-        || Names<FamilyTagsEvent>(event, "FamilyTagsEvent", names)
-        || Names<FamilyItemsEvent>(event, "FamilyItemsEvent", names)
-        || Names<MoveFamilyEvent>(event, "MoveFamilyEvent", names)
-        || Names<AddFamilySetEvent>(event, "AddFamilySetEvent", names)
-        || Names<RemoveFamilySetEvent>(event, "RemoveFamilySetEvent", names)
-        || Names<RenameFamilySetEvent>(event, "RenameFamilySetEvent", names)
-        || Names<FamilyEvent>(event, "FamilyEvent", names) || Names<FolderEvent>(event, "FolderEvent", names);
+    LogEventAs<FamilyAddFolderEvent>(event, "FamilyAddFolderEvent", names)
+        || LogEventAs<FamilyRemoveFolderEvent>(event, "FamilyRemoveFolderEvent", names)
+        || LogEventAs<FamilyFolderEvent>(event, "FamilyFolderEvent", names)
+        || LogEventAs<AddFamilyEvent>(event, "AddFamilyEvent", names)
+        || LogEventAs<RemoveFamilyEvent>(event, "RemoveFamilyEvent", names)
+        || LogEventAs<RenameFamilyEvent>(event, "RenameFamilyEvent", names)
+        || LogEventAs<ChangeFamilyEvent>(event, "ChangeFamilyEvent", names)
+        || LogEventAs<FamilyTagsEvent>(event, "FamilyTagsEvent", names)
+        || LogEventAs<FamilyItemsEvent>(event, "FamilyItemsEvent", names)
+        || LogEventAs<MoveFamilyEvent>(event, "MoveFamilyEvent", names)
+        || LogEventAs<AddFamilySetEvent>(event, "AddFamilySetEvent", names)
+        || LogEventAs<RemoveFamilySetEvent>(event, "RemoveFamilySetEvent", names)
+        || LogEventAs<RenameFamilySetEvent>(event, "RenameFamilySetEvent", names)
+        || LogEventAs<FamilyEvent>(event, "FamilyEvent", names) || LogEventAs<FolderEvent>(event, "FolderEvent", names);
     return false;
 }
 
@@ -69,27 +48,13 @@ void SqlFamilies::SetUp()
              "INSERT INTO FamilySets (FamilySetID,JobID,FamilySetKey,Name) VALUES (3,1,'SET3','Cousins')",
          })
         Run(statement);
-    const std::shared_ptr<sql::Server> server(&Connection(), [](sql::Server*) {});
-    backEnd = std::make_shared<OpenedSqlBackEnd>(server, &document);
-    backEnd->Open(1);
-    document.SetImpl(backEnd);
+    OpenJob(1);
 }
 
 void SqlFamilies::TearDown()
 {
     document.Disconnect(&events);
-    document.SetImpl(nullptr);
-    backEnd.reset();
-    JobDatabaseTest::TearDown();
-}
-
-int SqlFamilies::Count(const std::string& statement)
-{
-    const auto rows = Run(statement);
-    int count = 0;
-    while (rows->Next())
-        ++count;
-    return count;
+    SqlJobDocumentTest::TearDown();
 }
 
 std::string SqlFamilies::Scalar(const std::string& statement)

@@ -12,8 +12,6 @@
 namespace sqltest {
 namespace {
 
-using Ids = CTheDocumentImpl::ObjectIds;
-using Names = std::vector<std::string>;
 using Tags = std::set<QString>;
 
 // --- Members ----------------------------------------------------------------------------------------

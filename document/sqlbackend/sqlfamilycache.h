@@ -42,6 +42,8 @@ struct SqlFamilyCache {
 
     // A removed family leaves every list and index, so that no answer names it.
     void ForgetFamily(const CObjectID& family);
+    // A removed subject's member rows are gone with it.
+    void ForgetSubject(const CObjectID& subject);
     // A removed folder's links are gone and the families it was home to have none any more.
     void ForgetFolder(const CObjectID& folder);
 };

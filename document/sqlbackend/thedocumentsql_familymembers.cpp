@@ -46,6 +46,14 @@ void SqlFamilyCache::ForgetFolder(const CObjectID& folder)
     Folders.ForgetId(folder);
 }
 
+void SqlFamilyCache::ForgetSubject(const CObjectID& subject)
+{
+    SubjectFamilies.ForgetKey(subject);
+    Members.ForgetId(subject);
+    for (auto& [family, records] : MemberRecords)
+        records.erase(subject);
+}
+
 // --- Members ------------------------------------------------------------------------------------
 
 const IdSet& CTheDocumentSQL::FamilyMembers(const CObjectID& family)

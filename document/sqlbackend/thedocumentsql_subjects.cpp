@@ -303,6 +303,7 @@ void CTheDocumentSQL::RemoveSubject(const CObjectID& subject)
     subjects.Relationships.ForgetSubject(subject);
     subjects.Labels.ForgetIds(subject);
     Entities().UniqueValues.Reset(kSubjectUniqueKind);
+    Entities().Families.ForgetSubject(subject);
     FireSubjectChange<RemoveItemEvent>(Document(), subject);
     if (Document()) {
         FolderEvent folders;

@@ -31,6 +31,18 @@ TEST_F(SqlFamilies, SecondAddOfAMemberKeepsOneRowAndFiresAgain)
     EXPECT_TRUE(backEnd->GetFamiliesOfSubject(QStringLiteral("30")).empty());
 }
 
+TEST_F(SqlFamilies, RemovedSubjectLeavesItsFamilies)
+{
+    const CObjectID id = NewFamily();
+    document.AddFamilyMember(id, QStringLiteral("30"));
+    document.AddFamilyMember(id, QStringLiteral("31"));
+    EXPECT_EQ(backEnd->GetFamiliesOfSubject(QStringLiteral("30")), Ids{id});
+    document.RemoveSubject(QStringLiteral("30"));
+    EXPECT_EQ(document.GetFamilyMembers(id), Ids{QStringLiteral("31")});
+    EXPECT_TRUE(backEnd->GetFamiliesOfSubject(QStringLiteral("30")).empty());
+    EXPECT_EQ(Count("SELECT * FROM FamilyMembers WHERE SubjectID=30"), 0);
+}
+
 TEST_F(SqlFamilies, MembersComeInIdOrderWhateverTheirSortOrder)
 {
     Run("INSERT INTO Subjects (SubjectID,JobID) VALUES (2,1),(10,1)");

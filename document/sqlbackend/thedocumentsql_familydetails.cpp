@@ -14,18 +14,6 @@
 #include "document/thedocument.h"
 #include "shell/controls/gridcellvalue.h"
 
-namespace {
-
-void FireChanged(CTheDocument* document, const CObjectID& family)
-{
-    if (!document)
-        return;
-    ChangeFamilyEvent changed(family);
-    document->Fire(changed);
-}
-
-} // namespace
-
 // --- Detail values ----------------------------------------------------------------------------
 
 DetailValues CTheDocumentSQL::GetFamilyDetails(const CObjectID& family)
@@ -45,10 +33,12 @@ void CTheDocumentSQL::SetFamilyDetails(const CObjectID& family, const DetailValu
         = WriteAllDetails(m_connection, kFamilyDetailTables, SqlIdValue(family), split, FamilyRecord(family).Details);
     FamilyRecord(family).Details = details;
     ResetFamilyUniqueIndex();
-    // What the extra fields would have announced one by one comes once everything stands.
-    for (int i = 0; i < changedExtras; ++i)
-        FireChanged(Document(), family);
-    FireChanged(Document(), family);
+    // What the extra fields would have announced one by one comes once everything stands,
+    // then the change of the whole.
+    for (int i = 0; i <= changedExtras; ++i) {
+        ChangeFamilyEvent changed(family);
+        FireOnDocument(changed);
+    }
 }
 
 void CTheDocumentSQL::SetFamilyDetailValue(const CObjectID& family, const CObjectID& fieldId,
@@ -60,7 +50,8 @@ void CTheDocumentSQL::SetFamilyDetailValue(const CObjectID& family, const CObjec
     WriteDetailValue(m_connection, kFamilyDetailTables, SqlIdValue(family), fields.GetById(fieldId), value);
     FamilyRecord(family).Details.SetValue(fieldId, value);
     ResetFamilyUniqueIndex();
-    FireChanged(Document(), family);
+    ChangeFamilyEvent changed(family);
+    FireOnDocument(changed);
 }
 
 void CTheDocumentSQL::ResetFamilyUniqueIndex()

@@ -92,7 +92,7 @@ CFamilyMember CTheDocumentSQL::GetFamilyMember(const CObjectID& family, const CO
 void CTheDocumentSQL::AddFamilyMember(const CObjectID& family, const CObjectID& subject)
 {
     RunWithId("INSERT IGNORE INTO FamilyMembers (FamilyID,SubjectID) VALUES (?,?)", SqlIdValue(family),
-            subject);
+              subject);
     SqlFamilyCache& cache = Entities().Families;
     if (cache.Members.IsLoaded(family))
         cache.Members.Add(family, subject);
@@ -126,7 +126,7 @@ void CTheDocumentSQL::SetFamilyMembersOrder(const CObjectID& family, const CObje
         update->Execute();
         if (member.Responsible)
             RunWithId("UPDATE FamilyMembers SET Responsibility=IF(SubjectID=?,1,NULL) WHERE FamilyID=?",
-                    SqlIdValue(subject), family);
+                      SqlIdValue(subject), family);
         transaction.Commit();
     }
     SqlFamilyCache& cache = Entities().Families;
@@ -191,7 +191,7 @@ void CTheDocumentSQL::AddFamilyFolder(const CObjectID& family, const CObjectID& 
     if (folder.isEmpty())
         return;
     RunWithId("INSERT IGNORE INTO FamilyFolders (FamilyID,FolderID,Type) VALUES (?,?,0)",
-            SqlIdValue(family), folder);
+              SqlIdValue(family), folder);
     IdRelationIndex& folders = Entities().Families.Folders;
     if (folders.IsLoaded(family))
         folders.Add(family, folder);
@@ -211,7 +211,7 @@ bool CTheDocumentSQL::IsFamilyInFolder(const CObjectID& family, const CObjectID&
 void CTheDocumentSQL::RemoveFamilyFolder(const CObjectID& family, const CObjectID& folder)
 {
     RunWithId("DELETE FROM FamilyFolders WHERE FamilyID=? AND FolderID=? AND Type>=0",
-            SqlIdValue(family), folder);
+              SqlIdValue(family), folder);
     Entities().Families.Folders.Remove(family, folder);
     FireFolderChange<FamilyRemoveFolderEvent>(Document(), family, folder);
     if (GetFamilyHomeFolder(family) == folder)

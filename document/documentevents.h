@@ -35,6 +35,9 @@ public:
 // A print run has ended.
 class PostPrintEvent : public Event {};
 
+// The user changed the job's properties (its name, placement, store or bitmap sizes).
+class PropertiesChangeEvent : public Event {};
+
 // Asks the views to select an object of the job: its id (an order's key for an order), further
 // ids, and what the selection is for (Value; 0 only announces a new current object). Flags is
 // 0 when the event is made; the views act on a request only while it is.

@@ -3,13 +3,11 @@
 
 #include "document/thedocument.h"
 
-#include "document/backendhost.h"
 #include "document/detailfieldset.h"
 #include "document/detailstext.h"
 #include "document/details/detailsvalues.h"
 #include "document/lookupsubjectquery.h"
 #include "document/thedocumentimpl.h"
-#include "foundation/errors/errorbox.h"
 #include "foundation/graphics/graphic.h"
 #include "orders/objectref.h"
 
@@ -17,15 +15,6 @@ const DetailFieldSet& CTheDocument::GetDetailFieldSet()
 {
     static const DetailFieldSet empty;
     return m_impl ? m_impl->GetDetailFieldSet() : empty;
-}
-
-void CTheDocument::OnDetailFields()
-{
-    if (!m_impl)
-        return;
-    BackEndHost* host = GetBackEndHost();
-    QWidget* parent = host ? host->GetMainWindow() : nullptr;
-    RunUnderStandardHandler([this, parent] { m_impl->EditDetailFields(parent); });
 }
 
 DetailValues CTheDocument::GetJobDetails()

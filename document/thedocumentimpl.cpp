@@ -84,6 +84,15 @@ bool CTheDocumentImpl::EditDraftSize(std::int32_t /*imageSet*/)
     return false;
 }
 
+QString CTheDocumentImpl::GetJobNotes()
+{
+    return QString();
+}
+
+void CTheDocumentImpl::SetJobNotes(const QString& /*notes*/) {}
+
+void CTheDocumentImpl::EditProperties(QWidget* /*parent*/) {}
+
 CDesigns* CTheDocumentImpl::Designs()
 {
     return GetDesigns();

@@ -28,6 +28,10 @@ public:
     {
     }
 
+    // The id when the reference is of that kind, else the empty id: statements with one id
+    // column per kind bind a reference through this, so the other columns stay NULL.
+    CObjectID IdOfKind(std::int32_t kind) const;
+
     friend bool operator==(const CObjectRef& left, const CObjectRef& right) noexcept
     {
         return left.Kind == right.Kind && left.Id == right.Id;

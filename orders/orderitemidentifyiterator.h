@@ -16,6 +16,6 @@ public:
 
     // Moves to the next object; false when there is none, and from then on.
     virtual bool Next() = 0;
-    virtual CObjectRef GetObjectRef() const = 0;
+    virtual CObjectRef GetObject() const = 0;
     virtual QString GetLabel() const = 0;
 };

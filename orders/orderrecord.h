@@ -1,6 +1,7 @@
 #pragma once
 
 #include "orders/objectref.h"
+#include "orders/orderitemidentify.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 
 // A job's orders as both back ends hold them in memory, one set of types so that order code
 // does not care where the job lives. The lists inside are Qt's copy-on-write containers:
@@ -17,11 +19,15 @@
 struct OrderCost {
     QString Code;
     double Amount = 0;
+
+    friend bool operator==(const OrderCost&, const OrderCost&) = default;
 };
 
 struct OrderSurcharge {
     QString Code;
     double Amount = 0;
+
+    friend bool operator==(const OrderSurcharge&, const OrderSurcharge&) = default;
 };
 
 struct OrderTax {
@@ -29,12 +35,16 @@ struct OrderTax {
     double TaxRate = 0;
     double ExTaxAmount = 0;
     double TaxAmount = 0;
+
+    friend bool operator==(const OrderTax&, const OrderTax&) = default;
 };
 
 struct OrderComponentImage {
     std::int32_t Sequence = 0; // the image's position in its component
     QString ImageKey;
     QString BackgroundKey; // empty for no background
+
+    friend bool operator==(const OrderComponentImage&, const OrderComponentImage&) = default;
 };
 
 // One product of a package line.
@@ -47,6 +57,8 @@ struct OrderComponent {
     QList<OrderComponentImage> Images;
     std::int32_t Copies = 0;
     std::int32_t DigitalDPI = 0;
+
+    friend bool operator==(const OrderComponent&, const OrderComponent&) = default;
 };
 
 // Item text names compare without regard to case: "Size" and "size" are one text.
@@ -68,6 +80,11 @@ struct OrderItem {
     static constexpr std::int32_t kTargetJob = 3;
     static constexpr std::int32_t kTargetFamily = 4;
 
+    OrderItem() = default;
+    OrderItem(QString orderItemKey, QString orderKey, std::int32_t targetType, QString targetKey, QString offerKey,
+              QString packageKey, QString packageCode, QString packageName, QString packageQualifier,
+              QString packageOptions, std::int32_t copies);
+
     QString OrderItemKey;
     QString OrderKey; // of the order that holds the item
     std::int32_t TargetType = kTargetNone;
@@ -84,6 +101,10 @@ struct OrderItem {
     QList<OrderComponent> Components;
     OrderItemTexts Texts;
     std::int32_t IdentificationStatus = -1;
+    OrderItemContact Contact; // delivered with the identification
+    // Recipient as stated by the order, or null if it names none. Shared between copies of
+    // the item; safe because the object is immutable.
+    std::shared_ptr<const COrderItemIdentifiyObject> Identification;
 };
 
 // What a customer bought for the job.
@@ -91,6 +112,14 @@ struct OrderRecord {
     OrderRecord();
     OrderRecord(std::int32_t source, const QDateTime& orderCreated, const QDate& orderDate,
                 const QString& orderKey, const QString& customerKey, const CObjectRef& owner);
+
+    // The kind of source the order came from: 0 for source 0, then 1 for sources 1 and 2, 2
+    // for 3 and 4, and so on; the per-object order queries filter by it.
+    std::int32_t SourceGroup() const;
+    // Which of its group's two sources: 1 for source 0 and odd sources, 2 for even ones.
+    std::int32_t SourceVariant() const;
+    // The pre-order of every item made from one, in item order, repeats kept.
+    QList<CObjectID> GetPreOrderIds() const;
 
     std::int32_t Source = -1; // where the order came from
     QDateTime OrderCreated;

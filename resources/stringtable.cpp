@@ -66,6 +66,7 @@ constexpr std::array kStrings = {
     StringEntry{IDS_NONE, "[none]"},
     StringEntry{IDS_UNDEFINED, "[undefined]"},
     StringEntry{IDS_UNTITLED, "<untitled>"},
+    StringEntry{IDS_FILE_PROPERTIES, "File Properties"},
     StringEntry{IDS_CANNOT_FIND_MANUAL, "Cannot find the user manual file. Please download it from our web site and copy it to:\n\n%1!s!"},
     StringEntry{IDS_DEFAULT_COLOR_SPACE_SET, "Default color space has been set in job."},
     StringEntry{IDS_CANNOT_READ_COLOR_SPACE, "Unable to read the color space information from this job. Color managagement has been "

@@ -479,6 +479,7 @@ void CTheDocumentQZH::ReleaseJob()
     // Each entity family's reset joins here as the family is built, in this order: images,
     // details, notes, graphics, masks, backgrounds, orders, groups, colour settings.
     m_entities.Clear();
+    ResetNotes();
     ResetOrders();
     m_root.Reset();
     m_attributes.PrimaryImageFirst = false;

@@ -88,6 +88,7 @@ void CTheDocumentQZH::ReadJobStreams()
     // Each entity family's load joins here as the family is built, in this order: image
     // lists, details, notes, graphics, masks, backgrounds, order tables, groups, then the
     // colour settings are dropped and the graphic references recomputed.
+    LoadNotes();
 }
 
 void CTheDocumentQZH::WriteQzhHeader()
@@ -108,5 +109,7 @@ void CTheDocumentQZH::WriteQzhHeader()
     // Each entity family's save joins here as the family is built, in this order: unused
     // graphics removed, image lists, details, notes, graphics, masks, backgrounds, groups,
     // colour settings.
+    SaveNotes();
     CommitRoot();
+    m_notesChanged = false;
 }

@@ -2,10 +2,10 @@
 
 #include "document/heightsettings.h"
 #include "document/jobfile/jobfileentities.h"
-#include "document/jobfile/offer.h"
 #include "document/jobfile/qzhstreams.h"
 #include "document/jobversioninfo.h"
 #include "document/thedocumentimpl.h"
+#include "orders/offer.h"
 #include "orders/orderitemindex.h"
 #include "orders/orderlist.h"
 #include "orders/packagetexts.h"
@@ -96,6 +96,14 @@ public:
     // A different text (compared with case) is stored and announced by TemplateFolderEvent.
     void SetTemplateFolder(const QString& folder) override;
     QString GetTemplateFolder() override;
+    // The notes live in memory until a save (documentnotesqzh.cpp); setting them marks the
+    // job modified and has "@Notes" rewritten by the next save. No event.
+    QString GetJobNotes() override;
+    void SetJobNotes(const QString& notes) override;
+    // The "File Properties" sheet over the parent: on OK the import size and the draft size
+    // take the page's kilobytes, PropertiesChangeEvent follows and the job is modified
+    // (jobfileproperties.cpp).
+    void EditProperties(QWidget* parent) override;
     CDesigns* GetDesigns() override;
 
     // --- Entities (thedocumentqzh_entities.cpp) -----------------------------------------
@@ -196,6 +204,11 @@ private:
     void ReleaseJob();
     // Empties the orders, the pre-orders and their lookups and restarts the pre-order numbers.
     void ResetOrders();
+    // "@Notes": read at the open (a file without it has no notes), written by a save only
+    // when the notes changed, emptied at the close.
+    void LoadNotes();
+    void SaveNotes();
+    void ResetNotes();
     // Opens the file at the path as the root storage: for writing, or for reading when asked
     // or when writing is refused.
     void OpenRootStorage(const QString& path, bool readOnly);
@@ -223,6 +236,10 @@ private:
     HeightSettings m_heightSettings;
     ProductList m_products;
     OfferRecord m_offer;
+    QString m_notes;
+    // Until a save has committed them: a save that fails is rolled back, and the next one
+    // must write the notes again.
+    bool m_notesChanged = false;
 
     // Selections announced to the views.
     QString m_selectedQueue;

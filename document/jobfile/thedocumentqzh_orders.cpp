@@ -21,7 +21,7 @@ bool CTheDocumentQZH::CMyOrderItemIdentifyIterator::Next()
     return m_position < m_pairs.size();
 }
 
-CObjectRef CTheDocumentQZH::CMyOrderItemIdentifyIterator::GetObjectRef() const
+CObjectRef CTheDocumentQZH::CMyOrderItemIdentifyIterator::GetObject() const
 {
     return CObjectRef(m_kind, CObjectID(Current().second));
 }

@@ -20,7 +20,7 @@ public:
     bool Next() override;
     // Both read the pair reached; before the first pair and after the last they raise
     // CMyException E_HANDLE.
-    CObjectRef GetObjectRef() const override;
+    CObjectRef GetObject() const override;
     QString GetLabel() const override;
 
 private:

@@ -319,3 +319,8 @@ void CTheDocumentSQL::ResetJobState()
     m_ordersStale = true;
     ClearEntityCaches();
 }
+
+void CTheDocumentSQL::FireEvent(Event& event) const
+{
+    FireOnDocument(event);
+}

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "document/jobversioninfo.h"
-#include "document/offerrecord.h"
 #include "document/sql/auxiliarystore.h"
 #include "document/sqlbackend/detailvaluesbystorage.h"
 #include "document/sqlbackend/sqlconnection.h"
@@ -11,6 +10,7 @@
 #include "document/thedocumentimpl.h"
 #include "foundation/events/eventbus.h"
 #include "foundation/archive/objectid.h"
+#include "orders/offerrecord.h"
 
 #include <QString>
 
@@ -18,12 +18,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
 
 class CDesigns;
 class QWidget;
+struct SqlJobProperties;
 struct SqlNewJobValues;
 
 // The status bit of an image set among an image's status flags: 0x80000 for the group images
@@ -142,6 +144,16 @@ public:
     // A new folder fires TemplateFolderEvent; the same one changes nothing.
     void SetTemplateFolder(const QString& path) override;
     QString GetTemplateFolder() override;
+    // The Notes column of the job's row, read and written at once (thedocumentsql_notes.cpp):
+    // an empty text is stored as NULL, and NULL or a missing row reads as empty. No event.
+    QString GetJobNotes() override;
+    void SetJobNotes(const QString& notes) override;
+    // Opens the job dialog for editing properties, parented to the given widget, and applies
+    // what the user changed to the job's row and auxiliary store (thedocumentsql_properties.cpp),
+    // firing PropertiesChangeEvent if anything differs. If the store cannot be created or
+    // moved, the error box says so and the job keeps its old store; existing files are not
+    // overwritten.
+    void EditProperties(QWidget* parent) override;
 
     // --- Designs ------------------------------------------------------------------------
     CDesigns* GetDesigns() override;
@@ -436,6 +448,11 @@ public:
     std::vector<CObjectID> GetImageGroups(const CObjectID& image) override;
     // In list order, repeats kept.
     std::vector<CObjectID> GetGroupImageIds(const CObjectID& group) override;
+    // Ordered by sub-type, then the pages naming the subject, those of its home folder and
+    // each folder above it, those of its member folders; each page once, at its first place.
+    // The empty sub-type takes the pages without one.
+    std::vector<CObjectID> GetSubjectGroupsOfSubType(const CObjectID& subject, const QString& subType) override;
+    std::vector<CObjectID> GetSubjectGroups(const CObjectID& subject) override;
 
     // --- Folder lists -------------------------------------------------------------------
     // Reads the open job's image, graphic, background and template folders (LoadSqlFolderLists);
@@ -587,6 +604,10 @@ public:
     // job's safe name and the job's fields, and whether every token had a value.
     std::pair<bool, QString> SubstituteJobTokens(const QString& path);
 
+    // Hands an event of the back end's own changes to its document; nothing while the back
+    // end stands alone.
+    void FireEvent(Event& event) const;
+
 protected:
     // The open job, as opening it sets it.
     bool m_open = false;
@@ -643,6 +664,22 @@ private:
     void CreateJobAuxiliaryStore(const SqlNewJobValues& values);
     // False when the user gave up on an auxiliary file that cannot be found or opened.
     bool OpenJobAuxiliaryStore(const QString& auxiliaryName);
+    // Steps of the properties (thedocumentsql_properties.cpp); each true when it changed
+    // something.
+    bool ApplyNameProperty(const QString& name);
+    bool ApplyScopeProperty(const char* statement, std::int32_t id, std::int32_t& member);
+    // A failure of the store is shown in the error box and changes nothing.
+    bool ApplyAuxiliaryProperty(const SqlJobProperties& properties);
+    bool ApplySubSampleProperty(std::int32_t subSampleId);
+    // Makes the store of the name (the MySQL tables for an empty one; an existing file is
+    // refused), fills it with the job's bitmaps from the store it has, names it in the job's
+    // row and only then makes it the job's store. A failure passes on and leaves the job on
+    // its old store, a file made on the way removed.
+    void SwitchAuxiliaryStore(const QString& name, const QString& path, std::int32_t subSampleId);
+    // Moves the open file under the path, refusing an existing file; a new name is stored in
+    // the job's row. A failure passes on and changes nothing.
+    bool MoveAuxiliaryFile(const QString& path, const QString& name);
+    void StoreAuxiliaryName(const QString& name);
     // Whether a job other than the open one names the auxiliary file.
     bool IsAuxiliaryOfOtherJob(const QString& auxiliaryName);
     // The template folders and the catalogue's source, as a job open or a new job takes them.
@@ -732,6 +769,8 @@ private:
     CGroupNames LoadGroupNames(const CObjectID& group);
     void StoreGroupNames(const CObjectID& group, const CGroupNames& names);
     void CacheGroupFolder(const CObjectID& group, const CObjectID& folder);
+    // Without a sub-type no filter.
+    std::vector<CObjectID> QuerySubjectGroups(const CObjectID& subject, const std::optional<QString>& subType);
     bool m_deferImageWrites = true;
     std::map<CObjectID, PendingImageChange> m_pendingImageChanges;
     // Last, so that it is made once the rest is and goes first.

@@ -335,6 +335,7 @@ void CTheDocumentSQL::RemoveFolder(const CObjectID& folder)
     }
     Entities().Subjects.ForgetFolder(folder);
     Entities().Families.ForgetFolder(folder);
+    Entities().Groups.ForgetFolder(folder);
     RemoveFolderEvent removed(folder);
     AnnounceFolderChange(removed);
 }

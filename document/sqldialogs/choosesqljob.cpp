@@ -4,6 +4,8 @@
 #include "document/sqlbackend/sqljobpath.h"
 #include "document/sqldialogs/connectdatabase.h"
 #include "document/sqldialogs/sqljobselectdlg.h"
+#include "resources/stringids.h"
+#include "resources/stringtable.h"
 
 #include <QDialog>
 
@@ -84,5 +86,25 @@ bool ChooseSqlJobForMerge(QWidget* parent, const QString& caption, QString& sqlP
     if (dialog.DoModal() != QDialog::Accepted)
         return false;
     sqlPath = MakeSqlJobPath(dialog.GetJobName(), dialog.GetJobKey());
+    return true;
+}
+
+bool RunSqlPropertiesJobDialog(QWidget* parent, std::shared_ptr<sql::Server> connection, std::int32_t jobId,
+                               SqlJobProperties& properties)
+{
+    CSqlJobSelectDlg dialog(parent, LoadStringResource(IDS_FILE_PROPERTIES), properties.name, std::move(connection),
+                            SqlJobDialogProperties, 0, jobId, properties.seasonId, properties.workspaceId,
+                            properties.accountId, properties.offerId, properties.auxiliaryName,
+                            properties.auxiliaryFolder);
+    if (dialog.DoModal() != QDialog::Accepted)
+        return false;
+    properties.name = dialog.GetJobName();
+    properties.seasonId = dialog.GetSeasonId();
+    properties.workspaceId = dialog.GetWorkspaceId();
+    properties.accountId = dialog.GetAccountId();
+    properties.offerId = dialog.GetOfferId();
+    properties.subSampleId = dialog.GetSubSampleId();
+    properties.auxiliaryName = dialog.GetAuxiliaryName();
+    properties.auxiliaryFolder = dialog.GetAuxiliaryFolder();
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/sqlbackend/sqlpropertiesdialog.h"
 #include "document/thedocumentimpl.h"
 
 #include <QString>
@@ -22,3 +23,8 @@ bool RunSqlJobChooser(QWidget* parent, const QString& caption, bool isNew, QStri
 // "SQL:" + name + ":" + key. False when cancelled or not connected.
 using MergeSetupCallback = std::function<void(QWidget* dialog)>;
 bool ChooseSqlJobForMerge(QWidget* parent, const QString& caption, QString& sqlPath, MergeSetupCallback setup);
+
+// The open SQL job's properties in the job dialog's properties mode, captioned "File
+// Properties"; on OK the properties take what the user chose. False when cancelled.
+bool RunSqlPropertiesJobDialog(QWidget* parent, std::shared_ptr<sql::Server> connection, std::int32_t jobId,
+                               SqlJobProperties& properties);

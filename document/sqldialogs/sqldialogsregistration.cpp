@@ -6,4 +6,5 @@
 void RegisterSqlDialogs()
 {
     SetSqlJobChooser(RunSqlJobChooser);
+    SetSqlPropertiesDialog(RunSqlPropertiesJobDialog);
 }

@@ -63,6 +63,29 @@ const ModeCommand* FindModeCommand(unsigned int id)
     return nullptr;
 }
 
+// The job commands the document carries out over this window.
+using DocumentHandler = void (CTheDocument::*)();
+
+struct DocumentCommandHandler {
+    unsigned int id;
+    DocumentHandler handler;
+};
+
+constexpr DocumentCommandHandler kDocumentHandlers[] = {
+    {ID_DETAIL_FIELDS, &CTheDocument::OnDetailFields},
+    {ID_FILE_NOTES, &CTheDocument::OnFileNotes},
+    {ID_FILE_PROPERTIES, &CTheDocument::OnFileProperties},
+};
+
+DocumentHandler FindDocumentHandler(unsigned int id)
+{
+    for (const DocumentCommandHandler& command : kDocumentHandlers) {
+        if (command.id == id)
+            return command.handler;
+    }
+    return nullptr;
+}
+
 int PaneIndex(int mode)
 {
     const auto it = std::find(std::begin(kPaneModes), std::end(kPaneModes), mode);
@@ -216,11 +239,11 @@ bool CMainFrame_Group::OnCmdMsg(unsigned int id, CCmdUI* ui)
 bool CMainFrame_Group::OnDocumentCommand(unsigned int id, CCmdUI* ui)
 {
     CTheDocument* document = GetAppDocument();
-    if (document && id == ID_DETAIL_FIELDS) {
+    if (const auto handler = FindDocumentHandler(id); document && handler) {
         if (ui)
             ui->Enable(document->UpdateCommand(id).value_or(false));
         else
-            document->OnDetailFields();
+            (document->*handler)();
         return true;
     }
     if (document && id == ID_LOOKUP_SUBJECT) {

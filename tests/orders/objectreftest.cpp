@@ -49,4 +49,12 @@ TEST(ObjectRef, OneKindAndIdIsOneMapKey)
     EXPECT_EQ((map[{2, QStringLiteral("7")}]), 2);
 }
 
+TEST(ObjectRef, GivesItsIdOnlyForItsOwnKind)
+{
+    const CObjectRef subject(CObjectRef::kSubject, QStringLiteral("7"));
+    EXPECT_EQ(subject.IdOfKind(CObjectRef::kSubject), QStringLiteral("7"));
+    EXPECT_EQ(subject.IdOfKind(CObjectRef::kFamily), QString());
+    EXPECT_EQ(subject.IdOfKind(CObjectRef::kFolder), QString());
+}
+
 } // namespace

@@ -75,6 +75,7 @@ CREATE TABLE Jobs (
     AccountID INT NULL,
     OfferID INT NULL,
     Auxiliary VARCHAR(255) NULL,
+    Notes TEXT NULL,
     IsPrePaid TINYINT NOT NULL DEFAULT 1,
     IsPrimaryImageFirst TINYINT NOT NULL DEFAULT 0,
     IsActive TINYINT NOT NULL DEFAULT 1,

@@ -1,11 +1,11 @@
 // What the job-file back end reads from a job file and writes back into it.
 #include "jobfiletest.h"
 
-#include "document/jobfile/offer.h"
 #include "document/jobfile/qzhstreams.h"
 #include "document/jobversioninfo.h"
 #include "foundation/archive/archivememory.h"
 #include "foundation/errors/myexception.h"
+#include "orders/offer.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 

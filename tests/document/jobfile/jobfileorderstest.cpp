@@ -114,7 +114,7 @@ TEST(JobFileIdentifyIterator, GivesEachPairInTurnThenStaysAtItsEnd)
     for (const auto& [label, id] : pairs) {
         ASSERT_TRUE(iterator.Next());
         EXPECT_EQ(iterator.GetLabel(), label);
-        EXPECT_EQ(iterator.GetObjectRef(), CObjectRef(CObjectRef::kSubject, id));
+        EXPECT_EQ(iterator.GetObject(), CObjectRef(CObjectRef::kSubject, id));
     }
     EXPECT_FALSE(iterator.Next());
     EXPECT_FALSE(iterator.Next());
@@ -130,7 +130,7 @@ TEST(JobFileIdentifyIterator, ReadingWhereNoPairIsRaisesAnInvalidHandle)
         } catch (const CMyException& error) {
             EXPECT_EQ(error.GetHResult(), E_HANDLE);
         }
-        EXPECT_THROW((void)iterator.GetObjectRef(), CMyException);
+        EXPECT_THROW((void)iterator.GetObject(), CMyException);
     };
     expectInvalidHandle(); // before the first Next
     ASSERT_TRUE(iterator.Next());

@@ -12,12 +12,14 @@
 #include "foundation/archive/md5.h"
 #include "foundation/errors/myexception.h"
 #include "oleauto/bstr.h"
+#include "orders/orderevents.h"
 
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -169,6 +171,19 @@ TEST_F(SqlDocumentTest, AnnouncesANewTemplateFolderOnce)
         log.entries, (std::vector<std::string>{"template folder /srv/templates", "template folder /srv/Templates"}));
     EXPECT_EQ(Document().GetTemplateFolder(), QStringLiteral("/srv/Templates"));
     EXPECT_EQ(Document().GetDesigns(), Document().GetDesigns());
+}
+
+TEST_F(SqlDocumentTest, PassesTheEventsOfItsOwnChangesToTheDocument)
+{
+    ProcessOrdersEndEvent event;
+    BackEnd().FireEvent(event);
+    EXPECT_EQ(log.entries, (std::vector<std::string>{typeid(ProcessOrdersEndEvent).name()}));
+}
+
+TEST_F(SqlBackEndTest, RaisesNothingWithoutADocument)
+{
+    ProcessOrdersEndEvent event;
+    EXPECT_NO_THROW(MakeBackEnd()->FireEvent(event));
 }
 
 TEST_F(SqlDocumentTest, ClosingWritesTheDeferredChangesFirst)

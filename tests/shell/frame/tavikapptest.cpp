@@ -10,6 +10,7 @@
 #include "shell/frame/tavikapp.h"
 #include "shell/frame/splashversionreader.h"
 #include "shell/frame/windowstate.h"
+#include "shell/modalrunner.h"
 #include "shell/splashwnd.h"
 
 #include "document/backendkinds.h"
@@ -24,6 +25,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEventLoop>
 #include <QFile>
 #include <QMenu>
@@ -567,6 +569,27 @@ TEST_F(ApplicationTest, SubjectLookupIsOffInAJobFile)
     ASSERT_TRUE(app.GetDocument()->IsOpen());
     EXPECT_FALSE(DispatchCommand(Frame(), ID_LOOKUP_SUBJECT));
 }
+
+// The job commands whose dialog the document shows over the main window.
+class JobDialogCommand : public ApplicationTest, public ::testing::WithParamInterface<unsigned int> {};
+
+TEST_P(JobDialogCommand, ShowsItsDialogOverTheMainWindow)
+{
+    WriteProfileInt(kSettings, QStringLiteral("JobTypes"), 3);
+    CTavikApp& app = Start();
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_TRUE(app.GetDocument()->IsOpen());
+    std::vector<QWidget*> owners;
+    const ScopedModalRunner runner([&owners](QDialog& dialog) {
+        owners.push_back(dialog.parentWidget());
+        return int(QDialog::Rejected);
+    });
+    EXPECT_TRUE(DispatchCommand(Frame(), GetParam()));
+    EXPECT_EQ(owners, std::vector<QWidget*>{&Frame()});
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, JobDialogCommand, ::testing::Values(ID_FILE_NOTES, ID_FILE_PROPERTIES),
+                         [](const auto& info) { return info.param == ID_FILE_NOTES ? "Notes" : "Properties"; });
 
 using RecentEntry = UnopenableJobTest;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/offerrecord.h"
+#include "orders/offerrecord.h"
 
 class Archive;
 

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 // The job's price offer (packages made of products) and its product list, as plain values
@@ -43,15 +44,39 @@ struct PackageRecord {
     friend bool operator==(const PackageRecord&, const PackageRecord&) = default;
 };
 
+// Package code to the position of the first package with that code, codes compared without
+// regard to case. It is made from the packages again on the first look-up after a change
+// that set the flag; being derived, it takes no part in comparing offers.
+struct PackageCodeLookup {
+    struct CodeLess {
+        bool operator()(const QString& left, const QString& right) const
+        {
+            return QString::compare(left, right, Qt::CaseInsensitive) < 0;
+        }
+    };
+    std::map<QString, std::int32_t, CodeLess> Positions;
+    bool Rebuild = true;
+
+    friend bool operator==(const PackageCodeLookup&, const PackageCodeLookup&) { return true; }
+};
+
 // The job's offer; a job without one has the empty record (Present false, nothing else). The
 // other fields mean nothing and are not stored while Present is false.
 struct OfferRecord {
+    // Appends a copy of the package, to be found by its code from then on.
+    void AddPackage(const PackageRecord& package);
+    // The position of the first package with the code, whatever its case; -1 for none and for
+    // the empty code. Packages put into Packages directly are found only after AddPackage or
+    // a read has marked the look-up for making again.
+    std::int32_t FindPackageByCode(const QString& code) const;
+
     bool Present = false;
     QString OfferKey;
     QString Code;
     QString Description;
     QString Currency; // a currency code
     std::vector<PackageRecord> Packages;
+    mutable PackageCodeLookup CodeLookup;
 
     friend bool operator==(const OfferRecord&, const OfferRecord&) = default;
 };

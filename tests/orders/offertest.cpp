@@ -1,6 +1,6 @@
 // The offer and product streams of a job file: their layouts, the 16-bit fields and what a
 // reader stopped part-way keeps.
-#include "document/jobfile/offer.h"
+#include "orders/offer.h"
 
 #include "foundation/archivebytes.h"
 
@@ -237,5 +237,42 @@ INSTANTIATE_TEST_SUITE_P(, SchemaRefused,
                                            SchemaCase{"Package", true, 12, false},
                                            SchemaCase{"PackageLine", true, 21, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+PackageRecord Package(const char* code)
+{
+    return PackageRecord{QStringLiteral("P-") + QString::fromLatin1(code), QString::fromLatin1(code), {}, {}};
+}
+
+TEST(OfferPackages, AreFoundByTheirCodeWhateverItsCaseTheFirstOneWinning)
+{
+    OfferRecord offer;
+    for (const char* code : {"A1", "B", "A1", ""})
+        offer.AddPackage(Package(code));
+    EXPECT_EQ(offer.FindPackageByCode(QStringLiteral("a1")), 0);
+    EXPECT_EQ(offer.FindPackageByCode(QStringLiteral("b")), 1);
+    EXPECT_EQ(offer.FindPackageByCode(QString()), -1);
+    EXPECT_EQ(offer.FindPackageByCode(QStringLiteral("C")), -1);
+}
+
+TEST(OfferPackages, APackageAddedAfterALookUpIsFound)
+{
+    OfferRecord offer;
+    offer.AddPackage(Package("A"));
+    EXPECT_EQ(offer.FindPackageByCode(QStringLiteral("B")), -1);
+    offer.AddPackage(Package("B"));
+    EXPECT_EQ(offer.FindPackageByCode(QStringLiteral("B")), 1);
+    const OfferRecord copy = offer;
+    EXPECT_EQ(copy.FindPackageByCode(QStringLiteral("a")), 0);
+}
+
+TEST(OfferPackages, AReadOfferFindsItsPackages)
+{
+    OfferRecord stale = TwoPackageOffer();
+    EXPECT_EQ(stale.FindPackageByCode(QStringLiteral("B")), 1);
+    Blob blob(Written(TwoPackageOffer(), WriteOffer));
+    ReadOffer(blob.archive, stale);
+    EXPECT_EQ(stale.FindPackageByCode(QStringLiteral("a1")), 0);
+    EXPECT_EQ(stale.FindPackageByCode(QStringLiteral("b")), 1);
+}
 
 } // namespace

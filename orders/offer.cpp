@@ -1,23 +1,19 @@
-#include "document/jobfile/offer.h"
+#include "orders/offer.h"
 
-#include "document/jobfile/recordfields.h"
 #include "foundation/archive/archive.h"
+#include "orders/recordwords.h"
 
 namespace {
 
 constexpr std::uint16_t kSchema = 0x0100;
 
-// The stored 16 bits of a 32-bit number, read back sign-extended.
-std::int32_t ReadSigned16(Archive& archive)
-{
-    std::int16_t value = 0;
-    archive.Read16(value);
-    return value;
-}
+using orders::ReadSigned16;
+using orders::WriteSigned16;
 
-void WriteSigned16(Archive& archive, std::int32_t value)
+// Readers name this file as the place of a schema word they refuse.
+void ReadSchema(Archive& archive, int line)
 {
-    archive.Write16(static_cast<std::int16_t>(value));
+    orders::ReadSchemaOfVersion(archive, 1, __FILE__, line);
 }
 
 // A 16-bit number kept in a 32-bit field.
@@ -35,20 +31,18 @@ void WriteWide16(Archive& archive, std::uint16_t value)
 
 std::int32_t ReadCountField(Archive& archive)
 {
-    std::uint32_t count = 0;
-    archive.Read32(count);
-    return static_cast<std::int32_t>(count);
+    return static_cast<std::int32_t>(orders::ReadCount(archive));
 }
 
 void ReadPackage(Archive& archive, PackageRecord& package)
 {
-    jobfile::ReadVersion1Schema(archive, __FILE__, __LINE__);
+    ReadSchema(archive, __LINE__);
     archive.ReadString(package.PackageKey);
     archive.ReadString(package.Code);
     archive.ReadString(package.Name);
     const std::int32_t lines = ReadCountField(archive);
     for (std::int32_t i = 0; i < lines; ++i) {
-        jobfile::ReadVersion1Schema(archive, __FILE__, __LINE__);
+        ReadSchema(archive, __LINE__);
         PackageProduct line;
         ReadProductRecord(archive, line.Product);
         archive.Read16(line.Target);
@@ -90,11 +84,11 @@ void WriteProductRecord(Archive& archive, const ProductRecord& product)
 
 Archive& ReadProducts(Archive& archive, ProductList& products)
 {
-    jobfile::ReadVersion1Schema(archive, __FILE__, __LINE__);
+    ReadSchema(archive, __LINE__);
     const std::int32_t count = ReadCountField(archive);
     products.clear();
     for (std::int32_t i = 0; i < count; ++i) {
-        jobfile::ReadVersion1Schema(archive, __FILE__, __LINE__);
+        ReadSchema(archive, __LINE__);
         ProductRecord product;
         ReadProductRecord(archive, product);
         products.push_back(std::move(product));
@@ -115,7 +109,7 @@ Archive& WriteProducts(Archive& archive, const ProductList& products)
 
 Archive& ReadOffer(Archive& archive, OfferRecord& offer)
 {
-    jobfile::ReadVersion1Schema(archive, __FILE__, __LINE__);
+    ReadSchema(archive, __LINE__);
     offer = OfferRecord();
     std::uint16_t present = 0;
     archive.Read16(present);
@@ -132,7 +126,7 @@ Archive& ReadOffer(Archive& archive, OfferRecord& offer)
     for (std::int32_t i = 0; i < packages; ++i) {
         PackageRecord package;
         ReadPackage(archive, package);
-        offer.Packages.push_back(std::move(package));
+        offer.AddPackage(package);
     }
     return archive;
 }

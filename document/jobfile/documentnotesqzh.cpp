@@ -1,0 +1,55 @@
+// Notes of a job file. Loaded once and held in memory while it stays open; on disk they are
+// the "@Notes" stream: the schema word 0x0100 followed by one archive string. Saving rewrites
+// the stream only when the notes were edited, so untouched notes stay byte-for-byte intact.
+
+#include "document/jobfile/thedocumentqzh.h"
+
+#include "document/jobfile/jobfilestorage.h"
+#include "document/jobfile/recordfields.h"
+#include "foundation/archive/archivestream.h"
+
+namespace {
+
+const QString kNotes = QStringLiteral("@Notes");
+constexpr std::uint16_t kNotesSchema = 0x0100;
+
+} // namespace
+
+QString CTheDocumentQZH::GetJobNotes()
+{
+    return m_notes;
+}
+
+void CTheDocumentQZH::SetJobNotes(const QString& notes)
+{
+    m_notes = notes;
+    m_notesChanged = true;
+    m_modified = true;
+}
+
+void CTheDocumentQZH::LoadNotes()
+{
+    ResetNotes();
+    if (!jobfile::StreamExists(m_root.Get(), kNotes))
+        return;
+    ArchiveStream archive(OpenStream(m_root.Get(), kNotes, false).Get());
+    jobfile::ReadVersion1Schema(archive, __FILE__, __LINE__);
+    archive.ReadString(m_notes);
+}
+
+void CTheDocumentQZH::SaveNotes()
+{
+    if (!m_notesChanged)
+        return;
+    ArchiveStream archive(OpenStream(m_root.Get(), kNotes, true).Get());
+    archive.Seek(0, Archive::Begin);
+    archive.WriteWord(kNotesSchema);
+    archive.WriteString(m_notes);
+    archive.Truncate();
+}
+
+void CTheDocumentQZH::ResetNotes()
+{
+    m_notes.clear();
+    m_notesChanged = false;
+}

@@ -1,0 +1,54 @@
+// The job commands the document carries out itself over the main window: the detail fields,
+// the notes and the properties of the open job.
+
+#include "document/thedocument.h"
+
+#include "document/backendhost.h"
+#include "document/thedocumentimpl.h"
+#include "foundation/errors/errorbox.h"
+#include "shell/notesdlg.h"
+
+#include <QDialog>
+
+namespace {
+
+QWidget* MainWindowOf(const CTheDocument& document)
+{
+    BackEndHost* host = document.GetBackEndHost();
+    return host ? host->GetMainWindow() : nullptr;
+}
+
+} // namespace
+
+void CTheDocument::OnDetailFields()
+{
+    if (!m_impl)
+        return;
+    QWidget* parent = MainWindowOf(*this);
+    RunUnderStandardHandler([this, parent] { m_impl->EditDetailFields(parent); });
+}
+
+QString CTheDocument::GetJobNotes()
+{
+    return m_impl ? m_impl->GetJobNotes() : QString();
+}
+
+void CTheDocument::OnFileNotes()
+{
+    if (!m_impl)
+        return;
+    QWidget* parent = MainWindowOf(*this);
+    RunUnderStandardHandler([this, parent] {
+        CNotesDlg dialog(m_impl->GetJobNotes(), true, parent);
+        if (dialog.DoModal() == QDialog::Accepted)
+            m_impl->SetJobNotes(dialog.GetNotes());
+    });
+}
+
+void CTheDocument::OnFileProperties()
+{
+    if (!m_impl)
+        return;
+    QWidget* parent = MainWindowOf(*this);
+    RunUnderStandardHandler([this, parent] { m_impl->EditProperties(parent); });
+}

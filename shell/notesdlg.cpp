@@ -1,0 +1,60 @@
+#include "shell/notesdlg.h"
+
+#include "shell/controls/dialogbuttons.h"
+#include "shell/controls/dialogitem.h"
+#include "shell/controls/dialogunits.h"
+#include "shell/modalrunner.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+namespace {
+
+// The box's size in dialog units: wide and tall enough for a page of notes.
+constexpr int kEditWidthUnits = 250;
+constexpr int kEditHeightUnits = 148;
+
+} // namespace
+
+CNotesDlg::CNotesDlg(const QString& notes, bool editable, QWidget* parent)
+    : QDialog(parent)
+    , m_notes(notes)
+    , m_edit(new QPlainTextEdit(this))
+{
+    setWindowTitle(QStringLiteral("Notes"));
+    SetDialogItemId(m_edit, IDC_NOTES);
+    m_edit->setPlainText(m_notes);
+    const QSize units = DialogBaseUnits();
+    m_edit->setMinimumSize(kEditWidthUnits * units.width() / 4, kEditHeightUnits * units.height() / 8);
+
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(m_edit);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    m_ok = AddOkCancelButtons(*this, *row);
+    connect(m_ok, &QPushButton::clicked, this, &CNotesDlg::accept);
+    column->addLayout(row);
+
+    // The caret after the last character, nothing selected, so typing adds to the notes.
+    m_edit->moveCursor(QTextCursor::End);
+    m_edit->setFocus();
+    if (!editable) {
+        m_ok->hide();
+        m_ok->setDefault(false);
+        m_edit->setReadOnly(true);
+    }
+}
+
+int CNotesDlg::DoModal()
+{
+    return RunModal(*this);
+}
+
+void CNotesDlg::accept()
+{
+    m_notes = m_edit->toPlainText();
+    QDialog::accept();
+}

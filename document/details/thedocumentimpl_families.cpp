@@ -105,6 +105,7 @@ CObjectID CTheDocumentImpl::FindFamilyByGID(const std::string&)
     return CObjectID();
 }
 
+// A back end whose families all get a key when they are added has nothing to make.
 QString CTheDocumentImpl::GetOrMakeFamilyKey(const CObjectID& family)
 {
     return GetFamilyKey(family);

@@ -328,7 +328,6 @@ public:
     CFamilyData GetFamilyInfo(const CObjectID& family) override;
     std::string GetFamilyGID(const CObjectID& family) override;
     CObjectID FindFamilyByGID(const std::string& gid) override;
-    QString GetOrMakeFamilyKey(const CObjectID& family) override;
     // Stored without an event.
     QString RenewFamilyKey(const CObjectID& family) override;
     QString GetFamilyKey(const CObjectID& family) override;

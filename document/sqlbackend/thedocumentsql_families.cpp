@@ -150,12 +150,6 @@ QString CTheDocumentSQL::GetFamilyKey(const CObjectID& family)
     return FamilyRecord(family).FamilyKey;
 }
 
-// The database gave every family a key when it was added.
-QString CTheDocumentSQL::GetOrMakeFamilyKey(const CObjectID& family)
-{
-    return GetFamilyKey(family);
-}
-
 CObjectID CTheDocumentSQL::FindFamilyByGID(const std::string& gid)
 {
     return FindInJob(m_connection, "SELECT FamilyID FROM Families WHERE JobID=? AND FamilyGID=?", m_jobId,

@@ -122,6 +122,7 @@ TEST_F(SqlFamilies, WrittenFieldsReadBackAfterARefresh)
     EXPECT_EQ(read.Name, QStringLiteral("Lee-Park"));
     EXPECT_EQ(read.FamilyKey, QStringLiteral("MYKEY123"));
     EXPECT_EQ(backEnd->FindFamilyByKey(QStringLiteral("MYKEY123")), id);
+    EXPECT_EQ(backEnd->GetOrMakeFamilyKey(id), QStringLiteral("MYKEY123"));
     EXPECT_EQ(read.Label, QStringLiteral("Front row"));
     EXPECT_EQ(Text(read.Details.GetValue(FieldId("Crest"))), QStringLiteral("Oak"));
     EXPECT_EQ(document.GetFamilyTags(id), (std::set<QString>{QStringLiteral("A"), QStringLiteral("B")}));

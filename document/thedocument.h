@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 class CDesigns;
@@ -25,6 +26,8 @@ class BackEndHost;
 class FileCommandHost;
 class QWidget;
 struct CDetails;
+struct CFamilyData;
+struct CFamilyMember;
 struct CFolderData;
 struct CGraphicEntry;
 struct DetailFieldSet;
@@ -185,8 +188,8 @@ public:
     void RenameFamily(const CObjectID& family, const QString& name);
     // The subject's detail values joined by ", "; empty for a subject the job does not hold.
     QString GetSubjectName(const CObjectID& subject);
-    // The name of a folder (kind 1: its display name) or subject (kind 2); the empty text for
-    // any other kind.
+    // The name of a folder (kind 1: its display name), subject (kind 2) or family (kind 4:
+    // its display name); the empty text for any other kind.
     QString GetObjectName(const CObjectRef& object);
     QString GetSubjectKey(const CObjectID& subject);
     QString GetImageName(const CObjectID& image, bool withExtension);
@@ -365,6 +368,55 @@ public:
     CTheDocumentImpl::ObjectIds GetSubjectRelationshipFolders(const CObjectID& subject);
     CTheDocumentImpl::ObjectIds GetFolderRelationshipSubjects(const CObjectID& folder);
     CTheDocumentImpl::ObjectIds FindSubjectsByRelationship(const CObjectID& folder, const QString& text);
+
+    // --- Families (document/details/thedocument_families.cpp) ---------------------------
+    // Forwarded to the back end (empty answers and nothing stored without one).
+    CTheDocumentImpl::ObjectIds GetFamilySets();
+    CObjectID CreateFamilySet(const QString& name);
+    void RemoveFamilySet(const CObjectID& set);
+    void RenameFamilySet(const CObjectID& set, const QString& name);
+    QString GetFamilySetName(const CObjectID& set);
+    CObjectID CreateFamily(const CObjectID& set, const CObjectID& folder, const QString& name,
+                           const DetailValues& details);
+    void RemoveFamily(const CObjectID& family);
+    CTheDocumentImpl::ObjectIds GetFamilies();
+    CTheDocumentImpl::ObjectIds GetFamiliesInSet(const CObjectID& set);
+    bool FamilyExists(const CObjectID& family);
+    CObjectID GetFamilySetOf(const CObjectID& family);
+    CFamilyData GetFamilyInfo(const CObjectID& family);
+    QString GetFamilyLabel(const CObjectID& family);
+    QString GetFamilyName(const CObjectID& family);
+    DetailValues GetFamilyDetails(const CObjectID& family);
+    oleauto::Variant GetFamilyDetailValue(const CObjectID& family, const CObjectID& field);
+    void SetFamilyKey(const CObjectID& family, const QString& key);
+    void SetFamilyLabel(const CObjectID& family, const QString& label);
+    void SetFamilyDetails(const CObjectID& family, const DetailValues& details);
+    void SetFamilyDetailValue(const CObjectID& family, const CObjectID& field, const oleauto::Variant& value);
+    std::set<QString> GetFamilyTags(const CObjectID& family);
+    void SetFamilyTags(const CObjectID& family, const std::set<QString>& tags);
+    CTheDocumentImpl::ObjectIds GetFamilyMembers(const CObjectID& family);
+    void AddFamilyMember(const CObjectID& family, const CObjectID& subject);
+    void RemoveFamilyMember(const CObjectID& family, const CObjectID& subject);
+    CFamilyMember GetFamilyMember(const CObjectID& family, const CObjectID& subject);
+    void SetFamilyMembersOrder(const CObjectID& family, const CObjectID& subject, const CFamilyMember& member);
+    CObjectID GetSubjectFamily(const CObjectID& subject);
+    CObjectID GetFamilyHomeFolder(const CObjectID& family);
+    bool HasFamilyHomeFolder(const CObjectID& family);
+    void SetFamilyHomeFolder(const CObjectID& family, const CObjectID& folder);
+    CTheDocumentImpl::ObjectIds GetFamiliesInFolder(const CObjectID& folder);
+    CTheDocumentImpl::ObjectIds GetFamiliesWithoutFolder();
+    void AddFamilyFolder(const CObjectID& family, const CObjectID& folder);
+    void RemoveFamilyFolder(const CObjectID& family, const CObjectID& folder);
+    bool IsFamilyInFolder(const CObjectID& family, const CObjectID& folder);
+    // A family of the subjects, named by their distinct last names in order, joined by ", "
+    // (at most 255 characters), with the subjects added as members in list order.
+    CObjectID CreateFamilyFromSubjects(const CObjectID& set, const CObjectID& folder,
+                                       const CTheDocumentImpl::ObjectIds& subjects, const DetailValues& details);
+    // A details barcode's "field%value" read over the family fields (ParseDetailAssignment):
+    // the field's id and the value as text; an empty id and value when no field is named.
+    std::pair<CObjectID, oleauto::Variant> ParseFamilyFieldValue(const QString& text);
+    // The parsed value set as the family's value.
+    void SetFamilyDetailFromText(const CObjectID& family, const QString& text);
 
     // --- Detail definitions, tag codes, job values and tags (thedocument_details.cpp) ---
     // Each forwarded to the back end: the getters hand out the members of its field set

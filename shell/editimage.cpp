@@ -181,7 +181,8 @@ bool CEditImage::DoIt(QWidget* parent)
 ComPtr<qyvImage::IImage> CEditImage::LoadResult(const QString& key) const
 {
     const auto found = m_files.find(key);
-    if (found == m_files.end() || found->second.After == found->second.Before)
+    // No file after the wait (or no wait at all) leaves nothing to load.
+    if (found == m_files.end() || !found->second.After.Exists || found->second.After == found->second.Before)
         return {};
     CWaitCursor wait;
     ComPtr<qyvImage::IImage> image;

@@ -7,6 +7,8 @@
 #include "foundation/graphics/aspectrect.h"
 #include "foundation/graphics/memdc.h"
 #include "imaging/maskinterfaces.h"
+#include "resources/stringids.h"
+#include "resources/stringtable.h"
 #include "shell/controls/dialogitem.h"
 #include "shell/controls/ownerctl.h"
 #include "shell/displaydevice.h"
@@ -163,8 +165,8 @@ void CImageMaskDlg::Changed()
 void CImageMaskDlg::OnLoad()
 {
     CFileOpenDialog choice(tr("Open"), MaskFolder(), this,
-                           tr("Bitmap Files") + QStringLiteral(" (*.bmp;*.png;*.jpg;*.tif)|*.bmp;*.png;*.jpg;*.tif|")
-                               + tr("All Files") + QStringLiteral(" (*.*)|*.*||"));
+                           LoadStringResource(IDS_BITMAP_FILES) + QStringLiteral(" (*.bmp;*.png;*.jpg;*.tif)|*.bmp;*.png;*.jpg;*.tif|")
+                               + LoadStringResource(IDS_ALL_FILES) + QStringLiteral(" (*.*)|*.*||"));
     if (choice.DoModal() != QDialog::Accepted)
         return;
     const QString path = choice.GetPathName();

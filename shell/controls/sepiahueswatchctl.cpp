@@ -1,6 +1,5 @@
 #include "shell/controls/sepiahueswatchctl.h"
 
-#include "foundation/graphics/memdc.h"
 #include "shell/controls/captureddrag.h"
 #include "shell/controls/dialogunits.h"
 
@@ -39,6 +38,23 @@ QRgb Greyed(QRgb colour)
 {
     const int level = int(0.3 * qRed(colour) + 0.59 * qGreen(colour) + 0.11 * qBlue(colour));
     return qRgb(level, level, level);
+}
+
+// The marker: a raised frame around a sunken one, clear inside so the band shows through.
+QImage MarkerImage(QSize size, const QColor& light, const QColor& shadow)
+{
+    QImage marker(size, QImage::Format_ARGB32_Premultiplied);
+    marker.fill(Qt::transparent);
+    QPainter painter(&marker);
+    const auto frame = [&painter](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+        painter.fillRect(r.left(), r.top(), r.width() - 1, 1, topLeft);
+        painter.fillRect(r.left(), r.top(), 1, r.height() - 1, topLeft);
+        painter.fillRect(r.right(), r.top(), 1, r.height(), bottomRight);
+        painter.fillRect(r.left(), r.bottom(), r.width(), 1, bottomRight);
+    };
+    frame(QRect(QPoint(0, 0), size), light, shadow);
+    frame(QRect(1, 1, size.width() - 2, size.height() - 2), shadow, light);
+    return marker;
 }
 
 QImage ComputeBand(const QSize& size, bool enabled)
@@ -85,42 +101,41 @@ int CSepiaHueSwatchCtl::PickedHue(int x, int left, int width)
     return std::clamp((x - left) * kSpan / width - kMargin, 0, 359);
 }
 
-const QImage& CSepiaHueSwatchCtl::Band(const QSize& size, bool enabled)
+const QImage& CSepiaHueSwatchCtl::Face(const QRect& client, bool enabled)
 {
-    QImage& band = enabled ? m_enabledBand : m_disabledBand;
-    if (band.size() != size)
-        band = ComputeBand(size, enabled);
-    return band;
-}
-
-void CSepiaHueSwatchCtl::DoPaint(QPainter* dc, const QRect& client, const QRect& paint)
-{
-    CMemDC mem(dc, paint);
-    mem->fillRect(client, palette().color(QPalette::Button));
-    mem->fillRect(client.adjusted(1, 1, -1, -1), Qt::black);
-    const QRect band = BandRect();
+    QImage& face = enabled ? m_enabledFace : m_disabledFace;
+    if (face.size() == client.size())
+        return face;
+    face = QImage(client.size(), QImage::Format_RGB32);
+    QPainter painter(&face);
+    const QRect local(QPoint(0, 0), client.size());
+    painter.fillRect(local, palette().color(QPalette::Button));
+    painter.fillRect(local.adjusted(1, 1, -1, -1), Qt::black);
+    const QRect band = local.adjusted(2, 2, -2, -2);
     // A band narrower than a pixel has no columns to show a hue in.
-    if (band.width() > 0 && band.height() > 0) {
-        mem->drawImage(band.topLeft(), Band(band.size(), isEnabled()));
-        DrawMarker(mem.Get(), band);
-    }
-    mem.Flush();
+    if (band.width() > 0 && band.height() > 0)
+        painter.drawImage(band.topLeft(), ComputeBand(band.size(), enabled));
+    return face;
 }
 
-void CSepiaHueSwatchCtl::DrawMarker(QPainter* dc, const QRect& band) const
+void CSepiaHueSwatchCtl::DoPaint(QPainter* dc, const QRect& client, const QRect&)
+{
+    // The face is drawn once per look and size; a repaint is one copy of it and the marker,
+    // straight onto the widget's own double buffer.
+    dc->drawImage(client.topLeft(), Face(client, isEnabled()));
+    const QRect band = BandRect();
+    if (band.width() > 0 && band.height() > 0)
+        DrawMarker(dc, band);
+}
+
+void CSepiaHueSwatchCtl::DrawMarker(QPainter* dc, const QRect& band)
 {
     const int m = DialogBaseUnits().width() * 6 / 4;
     const int x = band.left() + band.width() * (m_hue + kMargin) / kSpan - m / 2;
-    const QColor light = palette().color(QPalette::Light);
-    const QColor shadow = palette().color(QPalette::Dark);
-    const auto frame = [dc](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
-        dc->fillRect(r.left(), r.top(), r.width() - 1, 1, topLeft);
-        dc->fillRect(r.left(), r.top(), 1, r.height() - 1, topLeft);
-        dc->fillRect(r.right(), r.top(), 1, r.height(), bottomRight);
-        dc->fillRect(r.left(), r.bottom(), r.width(), 1, bottomRight);
-    };
-    frame(QRect(x, band.top() - 2, m, band.height() + 4), light, shadow);
-    frame(QRect(x + 1, band.top() - 1, m - 2, band.height() + 2), shadow, light);
+    const QSize size(m, band.height() + 4);
+    if (m_marker.size() != size)
+        m_marker = MarkerImage(size, palette().color(QPalette::Light), palette().color(QPalette::Dark));
+    dc->drawImage(x, band.top() - 2, m_marker);
 }
 
 void CSepiaHueSwatchCtl::DoLButtonDown(unsigned flags, const QPoint& point)

@@ -37,11 +37,12 @@ signals:
     void command(int controlId, int code);
 
 private:
-    const QImage& Band(const QSize& size, bool enabled);
-    void DrawMarker(QPainter* dc, const QRect& band) const;
+    // The edge and band of a look for the client rectangle, made on first use at each size.
+    const QImage& Face(const QRect& client, bool enabled);
+    void DrawMarker(QPainter* dc, const QRect& band);
 
-    // The band of each look, computed once per band size.
-    QImage m_enabledBand;
-    QImage m_disabledBand;
+    QImage m_enabledFace;
+    QImage m_disabledFace;
+    QImage m_marker;
     int m_hue = 0;
 };

@@ -7,6 +7,7 @@
 #include "foundation/events/waitcursor.h"
 #include "foundation/files/filesystem.h"
 #include "shell/editimagewait.h"
+#include "shell/engineimage.h"
 #include "shell/shelllog.h"
 #include "storage/hglobal.h"
 
@@ -22,12 +23,9 @@ namespace {
 // The image's TIFF bytes (format code 3 at its own depth).
 QByteArray TiffBytes(qyvImage::IImage* image)
 {
-    ComPtr<qyvImage::IBitmapPersist> persist;
-    HRESULT hr = image->QueryInterface(qyvImage::IID_IBitmapPersist, reinterpret_cast<void**>(persist.ReleaseAndGetAddressOf()));
-    if (FAILED(hr))
-        throw ComError(hr);
+    const auto persist = RequiredPart<qyvImage::IBitmapPersist>(image, qyvImage::IID_IBitmapPersist);
     ComPtr<IStream> stream;
-    hr = CreateStreamOnHGlobal(nullptr, true, stream.ReleaseAndGetAddressOf());
+    HRESULT hr = CreateStreamOnHGlobal(nullptr, true, stream.ReleaseAndGetAddressOf());
     if (SUCCEEDED(hr))
         hr = persist->SaveToStream(stream.Get(), qyvImage::kFormatTiff, 0, -1);
     HGLOBAL block = nullptr;
@@ -185,12 +183,8 @@ ComPtr<qyvImage::IImage> CEditImage::LoadResult(const QString& key) const
     if (found == m_files.end() || !found->second.After.Exists || found->second.After == found->second.Before)
         return {};
     CWaitCursor wait;
-    ComPtr<qyvImage::IImage> image;
-    const HRESULT hr = CoCreateInstance(qyvImage::CLSID_Image, nullptr, CLSCTX_ALL, qyvImage::IID_IImage,
-                                        reinterpret_cast<void**>(image.ReleaseAndGetAddressOf()));
-    if (FAILED(hr))
-        throw ComError(hr);
-    const HRESULT loaded = image->LoadFromFile(reinterpret_cast<const char16_t*>(found->second.Path.utf16()), 0);
+    const ComPtr<qyvImage::IImage> image = NewEngineImage();
+    const HRESULT loaded = image->LoadFromFile(EnginePath(found->second.Path), 0);
     if (loaded != S_OK) {
         qCWarning(lcShell) << "cannot load the edited image" << found->second.Path << Qt::hex << loaded;
         return {};

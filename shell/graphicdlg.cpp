@@ -13,7 +13,9 @@
 #include "shell/controls/dialogitem.h"
 #include "shell/controls/ownerctl.h"
 #include "shell/displaydevice.h"
+#include "shell/commandbuttons.h"
 #include "shell/editimage.h"
+#include "shell/engineimage.h"
 #include "shell/filegraphicopendlg.h"
 #include "shell/imageeditor.h"
 #include "shell/imagemaskdlg.h"
@@ -29,42 +31,9 @@
 
 namespace {
 
-void Check(HRESULT hr)
-{
-    if (FAILED(hr))
-        throw ComError(hr);
-}
-
-ComPtr<qyvImage::IImage> NewBitmap()
-{
-    ComPtr<qyvImage::IImage> image;
-    Check(CoCreateInstance(qyvImage::CLSID_Image, nullptr, CLSCTX_ALL, qyvImage::IID_IImage,
-                           reinterpret_cast<void**>(image.ReleaseAndGetAddressOf())));
-    return image;
-}
-
-// The optional interface of an image; null when it has none.
-template <class T>
-ComPtr<T> Optional(qyvImage::IImage* image, const IID& iid)
-{
-    ComPtr<T> part;
-    const HRESULT hr = image->QueryInterface(iid, reinterpret_cast<void**>(part.ReleaseAndGetAddressOf()));
-    if (FAILED(hr) && hr != E_NOINTERFACE)
-        throw ComError(hr);
-    return part;
-}
-
 ComPtr<qyvImage::IImageMask> MaskOf(qyvImage::IImage* image)
 {
-    ComPtr<qyvImage::IImageMask> mask = Optional<qyvImage::IImageMask>(image, qyvImage::IID_IImageMask);
-    if (!mask)
-        throw ComError(E_NOINTERFACE);
-    return mask;
-}
-
-const char16_t* Utf16(const QString& text)
-{
-    return reinterpret_cast<const char16_t*>(text.utf16());
+    return RequiredPart<qyvImage::IImageMask>(image, qyvImage::IID_IImageMask);
 }
 
 constexpr QRgb kBackground = 0xCCCCCC;
@@ -114,12 +83,7 @@ CGraphicDlg::CGraphicDlg(const CGraphicEntry& graphic, QWidget* parent)
     buttons->addWidget(AddButton(IDC_EDIT, tr("E&dit")));
     buttons->addWidget(AddButton(IDC_EMPTY, tr("&Empty")));
     buttons->addStretch();
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    SetDialogItemId(box->button(QDialogButtonBox::Ok), 1);
-    SetDialogItemId(box->button(QDialogButtonBox::Cancel), 2);
-    box->button(QDialogButtonBox::Ok)->setDefault(true);
-    connect(box, &QDialogButtonBox::accepted, this, &CGraphicDlg::accept);
-    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* box = AddOkCancelBox(this);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_nameLabel, 0, 0);
@@ -145,15 +109,12 @@ int CGraphicDlg::DoModal()
 
 QPushButton* CGraphicDlg::AddButton(int id, const QString& text)
 {
-    auto* button = new QPushButton(text, this);
-    button->setAutoDefault(false);
-    SetDialogItemId(button, id);
-    return button;
+    return AddCommandButton(this, id, text);
 }
 
 QPushButton* CGraphicDlg::Button(int id) const
 {
-    return qobject_cast<QPushButton*>(FindDialogItem(this, id));
+    return CommandButton(this, id);
 }
 
 CGraphic CGraphicDlg::GetResult() const
@@ -178,8 +139,7 @@ void CGraphicDlg::UpdateControls()
     m_pickNote->setEnabled(bitmap);
     Button(IDC_MASK_FILE)->setEnabled(bitmap);
     Button(IDC_NO_MASK)->setEnabled(bitmap && (m_maskColor != CGraphic::kNoColor || m_maskImage));
-    auto* ok = qobject_cast<QPushButton*>(FindDialogItem(this, 1));
-    ok->setEnabled(m_changed);
+    CommandButton(this, 1)->setEnabled(m_changed);
 }
 
 void CGraphicDlg::Changed()
@@ -196,8 +156,8 @@ QRect CGraphicDlg::PictureRect(const QRect& client) const
     std::int32_t width = 0;
     std::int32_t height = 0;
     if (m_kind == CGraphic::Bitmap) {
-        Check(m_bitmap->GetWidth(&width));
-        Check(m_bitmap->GetHeight(&height));
+        CheckResult(m_bitmap->GetWidth(&width));
+        CheckResult(m_bitmap->GetHeight(&height));
     }
     // A vector drawing's own size is not known here: it takes the whole inner rectangle.
     return FitAspectRect(inner, width, height);
@@ -227,9 +187,9 @@ void CGraphicDlg::OnOwnerLButtonDown(COwnerCtl* ctl, unsigned, const QPoint& poi
         if (picture.isEmpty())
             return;
         if (m_picking.isNull()) {
-            const ComPtr<qyvImage::IImage> shown = NewBitmap();
-            Check(shown->Copy(m_bitmap.Get()));
-            Check(shown->Resize(picture.width(), picture.height(), qyvImage::kBitsColour));
+            const ComPtr<qyvImage::IImage> shown = NewEngineImage();
+            CheckResult(shown->Copy(m_bitmap.Get()));
+            CheckResult(shown->Resize(picture.width(), picture.height(), qyvImage::kBitsColour));
             m_picking = BitmapToQImage(shown);
             if (m_picking.isNull())
                 return;
@@ -241,7 +201,7 @@ void CGraphicDlg::OnOwnerLButtonDown(COwnerCtl* ctl, unsigned, const QPoint& poi
         m_maskColor = qRed(pixel) | qGreen(pixel) << 8 | qBlue(pixel) << 16;
         {
             CWaitCursor wait;
-            Check(MaskOf(m_bitmap.Get())->SetTransparentColour(m_maskColor));
+            CheckResult(MaskOf(m_bitmap.Get())->SetTransparentColour(m_maskColor));
         }
         Changed();
     });
@@ -265,20 +225,20 @@ void CGraphicDlg::OnSelectFile()
 
 void CGraphicDlg::LoadFile(const QString& path)
 {
-    const ComPtr<qyvImage::IImage> bitmap = NewBitmap();
-    if (bitmap->LoadFromFile(Utf16(path), 0) == S_OK) {
+    const ComPtr<qyvImage::IImage> bitmap = NewEngineImage();
+    if (bitmap->LoadFromFile(EnginePath(path), 0) == S_OK) {
         m_maskColor = CGraphic::kNoColor;
         m_maskImage.Reset();
-        const auto info = Optional<qyvImage::IImageMaskInfo>(bitmap.Get(), qyvImage::IID_IImageMaskInfo);
+        const auto info = OptionalPart<qyvImage::IImageMaskInfo>(bitmap.Get(), qyvImage::IID_IImageMaskInfo);
         std::int32_t kind = qyvImage::kMaskNone;
         if (info)
-            Check(info->GetMaskKind(&kind));
+            CheckResult(info->GetMaskKind(&kind));
         if (kind == qyvImage::kMaskColour)
-            Check(info->GetMaskColour(&m_maskColor));
+            CheckResult(info->GetMaskColour(&m_maskColor));
         else if (kind == qyvImage::kMaskImage)
-            Check(info->GetMaskImage(m_maskImage.ReleaseAndGetAddressOf()));
+            CheckResult(info->GetMaskImage(m_maskImage.ReleaseAndGetAddressOf()));
         if (m_maskColor == CGraphic::kNoColor && !m_maskImage)
-            Check(MaskOf(bitmap.Get())->ClearMask());
+            CheckResult(MaskOf(bitmap.Get())->ClearMask());
         TakeBitmap(bitmap);
         const GraphicsSettings& settings = TheGraphicsSettings();
         m_path = settings.Reference ? path : QString();
@@ -287,8 +247,8 @@ void CGraphicDlg::LoadFile(const QString& path)
         return;
     }
     ComPtr<IVectorDrawing> vector;
-    Check(CreateVectorDrawing(IID_IVectorDrawing, reinterpret_cast<void**>(vector.ReleaseAndGetAddressOf())));
-    if (vector->LoadFromFile(Utf16(path)) != S_OK) {
+    CheckResult(CreateVectorDrawing(IID_IVectorDrawing, reinterpret_cast<void**>(vector.ReleaseAndGetAddressOf())));
+    if (vector->LoadFromFile(EnginePath(path)) != S_OK) {
         // Neither a bitmap nor a drawing: the value stays as it was.
         qCInfo(lcShell) << "the chosen file is no graphic" << path;
         return;
@@ -322,7 +282,7 @@ void CGraphicDlg::OnMaskFile()
         {
             CWaitCursor wait;
             const auto mask = MaskOf(m_bitmap.Get());
-            Check(m_maskImage ? mask->SetMaskImage(m_maskImage.Get()) : mask->ClearMask());
+            CheckResult(m_maskImage ? mask->SetMaskImage(m_maskImage.Get()) : mask->ClearMask());
         }
         Changed();
     });
@@ -333,7 +293,7 @@ void CGraphicDlg::OnNoMask()
     RunUnderStandardHandler([&] {
         m_maskColor = CGraphic::kNoColor;
         m_maskImage.Reset();
-        Check(MaskOf(m_bitmap.Get())->ClearMask());
+        CheckResult(MaskOf(m_bitmap.Get())->ClearMask());
         Changed();
     });
 }
@@ -365,7 +325,7 @@ void CGraphicDlg::OnEmpty()
 void CGraphicDlg::accept()
 {
     // The mask travels in the result, beside the bitmap, not inside it.
-    if (m_kind == CGraphic::Bitmap && !RunUnderStandardHandler([&] { Check(MaskOf(m_bitmap.Get())->ClearMask()); }))
+    if (m_kind == CGraphic::Bitmap && !RunUnderStandardHandler([&] { CheckResult(MaskOf(m_bitmap.Get())->ClearMask()); }))
         return;
     QDialog::accept();
 }

@@ -11,7 +11,9 @@
 #include "resources/stringtable.h"
 #include "shell/controls/dialogitem.h"
 #include "shell/controls/ownerctl.h"
+#include "shell/commandbuttons.h"
 #include "shell/displaydevice.h"
+#include "shell/engineimage.h"
 #include "shell/fileopendialog.h"
 #include "shell/shelllog.h"
 
@@ -37,32 +39,6 @@ QString& MaskFolder()
     return folder;
 }
 
-ComPtr<qyvImage::IImage> NewImage()
-{
-    ComPtr<qyvImage::IImage> image;
-    const HRESULT hr = CoCreateInstance(qyvImage::CLSID_Image, nullptr, CLSCTX_ALL, qyvImage::IID_IImage,
-                                        reinterpret_cast<void**>(image.ReleaseAndGetAddressOf()));
-    if (FAILED(hr))
-        throw ComError(hr);
-    return image;
-}
-
-template <class T>
-ComPtr<T> Ask(qyvImage::IImage* image, const IID& iid)
-{
-    ComPtr<T> part;
-    const HRESULT hr = image->QueryInterface(iid, reinterpret_cast<void**>(part.ReleaseAndGetAddressOf()));
-    if (FAILED(hr))
-        throw ComError(hr);
-    return part;
-}
-
-void Check(HRESULT hr)
-{
-    if (FAILED(hr))
-        throw ComError(hr);
-}
-
 // The percentage the edit holds: an empty edit is 0; nothing for text that is no whole number
 // from 0 to 100.
 std::optional<int> ReadPercentage(const QString& text)
@@ -86,8 +62,8 @@ CImageMaskDlg::CImageMaskDlg(qyvImage::IImage* mask, QWidget* parent)
     setObjectName(QStringLiteral("IDD_%1").arg(IDD));
     setWindowTitle(tr("Set Mask"));
     if (mask) {
-        m_mask = NewImage();
-        Check(m_mask->Copy(mask));
+        m_mask = NewEngineImage();
+        CheckResult(m_mask->Copy(mask));
     }
     m_preview->SetDlgCtrlID(IDC_PREVIEW);
     m_preview->setMinimumSize(160, 160);
@@ -107,11 +83,7 @@ CImageMaskDlg::CImageMaskDlg(qyvImage::IImage* mask, QWidget* parent)
     buttons->addWidget(AddButton(IDC_ROTATE_CCW, tr("Rotate &CCW")), 4, 1);
     buttons->addWidget(AddButton(IDC_FLIP_X, tr("Flip &X")), 5, 0);
     buttons->addWidget(AddButton(IDC_FLIP_Y, tr("Flip &Y")), 5, 1);
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    SetDialogItemId(box->button(QDialogButtonBox::Ok), 1);
-    SetDialogItemId(box->button(QDialogButtonBox::Cancel), 2);
-    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* box = AddOkCancelBox(this);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_preview, 0, 0);
@@ -138,15 +110,12 @@ int CImageMaskDlg::DoModal()
 
 QPushButton* CImageMaskDlg::AddButton(int id, const QString& text)
 {
-    auto* button = new QPushButton(text, this);
-    button->setAutoDefault(false);
-    SetDialogItemId(button, id);
-    return button;
+    return AddCommandButton(this, id, text);
 }
 
 QPushButton* CImageMaskDlg::Button(int id) const
 {
-    return qobject_cast<QPushButton*>(FindDialogItem(this, id));
+    return CommandButton(this, id);
 }
 
 void CImageMaskDlg::UpdateButtons()
@@ -174,8 +143,8 @@ void CImageMaskDlg::OnLoad()
     RunUnderStandardHandler([&] {
         // The new image becomes the mask only once it holds the file's picture: a file that
         // cannot be read leaves the mask the user had.
-        const ComPtr<qyvImage::IImage> loaded = NewImage();
-        const HRESULT hr = loaded->LoadFromFile(reinterpret_cast<const char16_t*>(path.utf16()), 0);
+        const ComPtr<qyvImage::IImage> loaded = NewEngineImage();
+        const HRESULT hr = loaded->LoadFromFile(EnginePath(path), 0);
         if (hr != S_OK) {
             qCWarning(lcShell) << "cannot load the mask image" << path << Qt::hex << hr;
             throw ComError(hr);
@@ -195,11 +164,11 @@ void CImageMaskDlg::OnMake()
     }
     m_percentage = *percentage;
     RunUnderStandardHandler([&] {
-        m_mask = NewImage();
-        const auto canvas = Ask<qyvImage::IImageCanvas>(m_mask.Get(), qyvImage::IID_IImageCanvas);
-        Check(canvas->CreateBlank(1, 1, qyvImage::kBitsColour));
+        m_mask = NewEngineImage();
+        const auto canvas = RequiredPart<qyvImage::IImageCanvas>(m_mask.Get(), qyvImage::IID_IImageCanvas);
+        CheckResult(canvas->CreateBlank(1, 1, qyvImage::kBitsColour));
         const int grey = 255 - m_percentage * 255 / 100;
-        Check(canvas->FillRectangle(0, 0, 1, 1, grey | grey << 8 | grey << 16));
+        CheckResult(canvas->FillRectangle(0, 0, 1, 1, grey | grey << 8 | grey << 16));
     });
     Changed();
 }
@@ -214,14 +183,14 @@ void CImageMaskDlg::WithMask(const std::function<HRESULT(qyvImage::IImage*)>& st
 {
     if (!m_mask)
         return;
-    RunUnderStandardHandler([&] { Check(step(m_mask.Get())); });
+    RunUnderStandardHandler([&] { CheckResult(step(m_mask.Get())); });
     Changed();
 }
 
 void CImageMaskDlg::OnInvert()
 {
     WithMask([](qyvImage::IImage* mask) {
-        return Ask<qyvImage::IImageProcessing>(mask, qyvImage::IID_IImageProcessing)->Invert();
+        return RequiredPart<qyvImage::IImageProcessing>(mask, qyvImage::IID_IImageProcessing)->Invert();
     });
 }
 
@@ -239,14 +208,14 @@ void CImageMaskDlg::OnRotateCCW()
 void CImageMaskDlg::OnFlipX()
 {
     WithMask([](qyvImage::IImage* mask) {
-        return Ask<qyvImage::IImageProcessing>(mask, qyvImage::IID_IImageProcessing)->FlipHorizontal();
+        return RequiredPart<qyvImage::IImageProcessing>(mask, qyvImage::IID_IImageProcessing)->FlipHorizontal();
     });
 }
 
 void CImageMaskDlg::OnFlipY()
 {
     WithMask([](qyvImage::IImage* mask) {
-        return Ask<qyvImage::IImageProcessing>(mask, qyvImage::IID_IImageProcessing)->FlipVertical();
+        return RequiredPart<qyvImage::IImageProcessing>(mask, qyvImage::IID_IImageProcessing)->FlipVertical();
     });
 }
 

@@ -12,14 +12,6 @@ namespace {
 
 using namespace qyvImage;
 
-template <class Interface>
-ComPtr<Interface> Ask(IUnknown* image, REFIID iid)
-{
-    ComPtr<Interface> result;
-    EXPECT_EQ(image->QueryInterface(iid, reinterpret_cast<void**>(result.ReleaseAndGetAddressOf())), S_OK);
-    return result;
-}
-
 std::int32_t KindOf(IImage* image)
 {
     std::int32_t kind = -5;

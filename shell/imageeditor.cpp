@@ -1,26 +1,28 @@
 #include "shell/imageeditor.h"
 
+#include <utility>
+
 namespace {
 
-QString& Program()
+std::function<QString()>& Source()
 {
-    static QString program;
-    return program;
+    static std::function<QString()> source;
+    return source;
 }
 
 } // namespace
 
-void SetImageEditorProgram(const QString& program)
+void SetImageEditorProgramSource(std::function<QString()> source)
 {
-    Program() = program;
+    Source() = std::move(source);
 }
 
 QString ImageEditorProgram()
 {
-    return Program();
+    return Source() ? Source()() : QString();
 }
 
 bool HasImageEditor()
 {
-    return !Program().isEmpty();
+    return !ImageEditorProgram().isEmpty();
 }

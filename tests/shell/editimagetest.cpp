@@ -162,12 +162,14 @@ TEST_F(EditImage, AnEditorThatCannotStartIsReportedByName)
 
 TEST(ImageEditor, IsOfferedOnlyWhenAProgramIsNamed)
 {
-    SetImageEditorProgram(QString());
+    EXPECT_FALSE(HasImageEditor()) << "nothing installed";
+    QString named;
+    SetImageEditorProgramSource([&] { return named; });
     EXPECT_FALSE(HasImageEditor());
-    SetImageEditorProgram(QStringLiteral("/usr/bin/editor"));
+    named = QStringLiteral("/usr/bin/editor");
     EXPECT_TRUE(HasImageEditor());
     EXPECT_EQ(ImageEditorProgram(), QStringLiteral("/usr/bin/editor"));
-    SetImageEditorProgram(QString());
+    SetImageEditorProgramSource({});
 }
 
 } // namespace

@@ -18,6 +18,8 @@
 #include <QTemporaryFile>
 #include <QWidget>
 
+#include <cstdint>
+
 namespace {
 
 // The image's TIFF bytes (format code 3 at its own depth).
@@ -186,7 +188,8 @@ ComPtr<qyvImage::IImage> CEditImage::LoadResult(const QString& key) const
     const ComPtr<qyvImage::IImage> image = NewEngineImage();
     const HRESULT loaded = image->LoadFromFile(EnginePath(found->second.Path), 0);
     if (loaded != S_OK) {
-        qCWarning(lcShell) << "cannot load the edited image" << found->second.Path << Qt::hex << loaded;
+        qCWarning(lcShell) << "cannot load the edited image" << found->second.Path
+                           << QString::number(std::uint32_t(loaded), 16);
         return {};
     }
     return image;

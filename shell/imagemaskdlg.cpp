@@ -18,6 +18,7 @@
 #include "shell/shelllog.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -26,6 +27,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <cstdint>
 #include <optional>
 
 namespace {
@@ -145,11 +147,13 @@ void CImageMaskDlg::OnLoad()
         // cannot be read leaves the mask the user had.
         const ComPtr<qyvImage::IImage> loaded = NewEngineImage();
         const HRESULT hr = loaded->LoadFromFile(EnginePath(path), 0);
-        if (hr != S_OK) {
-            qCWarning(lcShell) << "cannot load the mask image" << path << Qt::hex << hr;
-            throw ComError(hr);
+        if (hr == S_OK) {
+            m_mask = loaded;
+            return;
         }
-        m_mask = loaded;
+        qCWarning(lcShell) << "cannot load the mask image" << path << QString::number(std::uint32_t(hr), 16);
+        ShowMessage(tr("The file %1 cannot be loaded as a mask.").arg(QDir::toNativeSeparators(path)),
+                    QMessageBox::Warning, QMessageBox::Ok, this);
     });
     Changed();
 }

@@ -23,6 +23,7 @@ constexpr SaveFormat kSaveFormats[] = {
     {kFormatJpeg, "jpeg", false, false, true},
     {kFormatLossless, "png", false, false, false},
     {kFormatAsIs, "png", true, true, false},
+    {kFormatTiff, "tiff", false, false, false},
 };
 
 const SaveFormat* FindSaveFormat(int code)

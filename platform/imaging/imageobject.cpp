@@ -6,6 +6,8 @@
 #include "imaging/encoder_p.h"
 #include "imaging/processinginterfaces.h"
 #include "imaging/lookuptable_p.h"
+#include "imaging/maskinterfaces.h"
+#include "imaging/masking_p.h"
 #include "imaging/picture_p.h"
 #include "imaging/pixellayout_p.h"
 #include "imaging/rasterprocess_p.h"
@@ -35,7 +37,8 @@ constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr float kMaxSaturation = 10.0f;
 
 class ImageObject final : public MultiInterfaceObject<IBitmapPersist, ILookupTable, IImageProcessing, IImageRotate,
-                                                     IImageSaturation, IProfileKey, IProfileKeyRegions> {
+                                                     IImageMaskInfo, IImageMask, IImageCanvas, IProfileKey,
+                                                     IProfileKeyRegions> {
 public:
     HRESULT QueryInterface(REFIID riid, void** ppv) override
     {
@@ -46,7 +49,9 @@ public:
                               {IID_ILookupTable, static_cast<ILookupTable*>(this)},
                               {IID_IImageProcessing, static_cast<IImageProcessing*>(this)},
                               {IID_IImageRotate, static_cast<IImageRotate*>(this)},
-                              {IID_IImageSaturation, static_cast<IImageSaturation*>(this)},
+                              {IID_IImageMaskInfo, static_cast<IImageMaskInfo*>(this)},
+                              {IID_IImageMask, static_cast<IImageMask*>(this)},
+                              {IID_IImageCanvas, static_cast<IImageCanvas*>(this)},
                               {IID_IProfileKey, static_cast<IProfileKey*>(this)},
                               {IID_IProfileKeyRegions, static_cast<IProfileKeyRegions*>(this)}},
                              riid, ppv);
@@ -77,6 +82,8 @@ public:
         if (!image)
             return E_INVALIDARG;
         m_picture = image->m_picture;
+        m_transparentColour = image->m_transparentColour;
+        m_maskLevels = image->m_maskLevels;
         return S_OK;
     }
 
@@ -269,6 +276,98 @@ public:
         return Key(opaque, garbage, turn);
     }
 
+    HRESULT SetTransparentColour(std::int32_t colour) override
+    {
+        if (colour < 0)
+            return E_INVALIDARG;
+        m_transparentColour = colour;
+        m_maskLevels = QImage();
+        return S_OK;
+    }
+
+    HRESULT SetMaskImage(IImage* mask) override
+    {
+        if (!mask)
+            return E_POINTER;
+        auto* image = dynamic_cast<ImageObject*>(mask);
+        if (!image || image->m_picture.IsEmpty())
+            return E_INVALIDARG;
+        QImage pixels;
+        const HRESULT hr = image->m_picture.Pixels(&pixels);
+        if (FAILED(hr))
+            return hr;
+        const QImage levels = GreyLevels(pixels);
+        if (levels.isNull())
+            return E_OUTOFMEMORY;
+        m_maskLevels = levels;
+        m_transparentColour = -1;
+        return S_OK;
+    }
+
+    HRESULT ClearMask() override
+    {
+        m_transparentColour = -1;
+        m_maskLevels = QImage();
+        if (m_picture.Bits() != kBitsAlpha)
+            return S_OK;
+        return Transform(&Opaque);
+    }
+
+    HRESULT GetMaskKind(std::int32_t* kind) override
+    {
+        if (m_transparentColour >= 0)
+            return Answer(kind, kMaskColour);
+        return Answer(kind, !m_maskLevels.isNull() || m_picture.Bits() == kBitsAlpha ? kMaskImage : kMaskNone);
+    }
+
+    HRESULT GetMaskColour(std::int32_t* colour) override { return Answer(colour, m_transparentColour); }
+
+    HRESULT GetMaskImage(IImage** mask) override
+    {
+        if (!mask)
+            return E_POINTER;
+        *mask = nullptr;
+        QImage levels = m_maskLevels;
+        if (levels.isNull() && m_picture.Bits() == kBitsAlpha) {
+            QImage pixels;
+            const HRESULT hr = m_picture.Pixels(&pixels);
+            if (FAILED(hr))
+                return hr;
+            levels = AlphaLevels(pixels);
+            if (levels.isNull())
+                return E_OUTOFMEMORY;
+        }
+        if (levels.isNull())
+            return S_OK;
+        auto* image = new ImageObject;
+        image->m_picture.ReplacePixels(levels);
+        *mask = image;
+        return S_OK;
+    }
+
+    HRESULT CreateBlank(std::int32_t width, std::int32_t height, std::int32_t bits) override
+    {
+        if (width < 1 || height < 1 || (bits != kBitsGrey && bits != kBitsColour && bits != kBitsAlpha))
+            return E_INVALIDARG;
+        const QImage blank = BlankPicture(QSize(width, height), bits);
+        if (blank.isNull())
+            return E_OUTOFMEMORY;
+        m_picture.ReplacePixels(blank);
+        m_transparentColour = -1;
+        m_maskLevels = QImage();
+        return S_OK;
+    }
+
+    HRESULT FillRectangle(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
+                          std::int32_t colour) override
+    {
+        if (width < 0 || height < 0 || colour < 0)
+            return E_INVALIDARG;
+        return Transform([&](const QImage& pixels) {
+            return FilledPicture(pixels, QRect(x, y, width, height), ColourOfColorRef(colour));
+        });
+    }
+
 private:
     ~ImageObject() override = default;
 
@@ -306,6 +405,9 @@ private:
     }
 
     Picture m_picture;
+    // The transparency kept beside the picture: a colour (0x00BBGGRR, -1 none) or grey levels.
+    std::int32_t m_transparentColour = -1;
+    QImage m_maskLevels;
     // What the picture was before the profile key, so that regions can key it afresh.
     QImage m_unkeyed;
     std::optional<chromakey::KeyProfile> m_profile;

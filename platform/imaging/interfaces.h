@@ -34,6 +34,9 @@ constexpr std::int32_t kBitsAlpha = 32;
 constexpr std::int32_t kFormatJpeg = 10;
 // A lossless PNG file; the quality argument is not used.
 constexpr std::int32_t kFormatLossless = 17;
+// A TIFF file, lossless for colour and grey pictures; alpha is kept, but the colours of
+// translucent pixels may come back changed. The quality argument is not used.
+constexpr std::int32_t kFormatTiff = 3;
 // The picture kept as it is: the bytes it was loaded from, while its pixels are still
 // theirs, and otherwise a lossless PNG file at its own bit depth (alpha kept). Neither the
 // bit-depth nor the quality argument is used.

@@ -6,6 +6,7 @@
 #include "shell/frame/commandlineinfo.h"
 #include "shell/frame/mainframegroup.h"
 #include "shell/frame/messagebox.h"
+#include "shell/frame/options.h"
 #include "shell/frame/recentfilelist.h"
 #include "shell/frame/settingsmodules.h"
 #include "shell/frame/splashversionreader.h"
@@ -27,6 +28,7 @@
 #include "resources/stringtable.h"
 #include "shell/barcodeeventfilter.h"
 #include "shell/busyapp.h"
+#include "shell/imageeditor.h"
 #include "shell/splashversion.h"
 #include "shell/splashwnd.h"
 
@@ -113,6 +115,7 @@ bool CTavikApp::InitInstance()
     ParseCommandLine(m_arguments, commandLine);
     // The splash stays up while the rest starts behind it.
     SetSplashVersionSource(ReadProgramSplashVersion);
+    SetImageEditorProgramSource([] { return GetOptions().ImageEditor; });
     if (commandLine.m_bShowSplash)
         CSplashWnd::ShowSplashScreen(nullptr);
     // The classes the program makes by class id.

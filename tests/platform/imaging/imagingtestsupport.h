@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <functional>
 #include <ostream>
@@ -17,6 +19,15 @@ namespace imagingtest {
 
 using Line = std::vector<std::uint8_t>;
 using Lines = std::vector<Line>;
+
+// The interface iid of an object; fails the test when the object does not offer it.
+template <class Interface>
+ComPtr<Interface> Ask(IUnknown* object, REFIID iid)
+{
+    ComPtr<Interface> result;
+    EXPECT_EQ(object->QueryInterface(iid, reinterpret_cast<void**>(result.ReleaseAndGetAddressOf())), S_OK);
+    return result;
+}
 
 // A new image object, made by class id as the program makes them.
 ComPtr<qyvImage::IBitmapPersist> NewImage();

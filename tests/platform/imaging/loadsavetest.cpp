@@ -215,7 +215,7 @@ TEST_P(SaveFailures, WriteNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Saving, SaveFailures,
-                         ::testing::Values(SaveFailure{"UnknownFormat", 3, 0, false, E_INVALIDARG},
+                         ::testing::Values(SaveFailure{"UnknownFormat", 4, 0, false, E_INVALIDARG},
                                            SaveFailure{"UnknownDepth", kFormatLossless, 16, false, E_INVALIDARG},
                                            SaveFailure{"NoPicture", kFormatLossless, 0, true, E_UNEXPECTED}),
                          [](const ::testing::TestParamInfo<SaveFailure>& info) { return info.param.name; });

@@ -14,14 +14,6 @@ namespace {
 
 using namespace qyvImage;
 
-template <class Interface>
-ComPtr<Interface> Ask(IUnknown* image, REFIID iid)
-{
-    ComPtr<Interface> result;
-    EXPECT_EQ(image->QueryInterface(iid, reinterpret_cast<void**>(result.ReleaseAndGetAddressOf())), S_OK);
-    return result;
-}
-
 // The picture an image holds, with its alpha when it has one.
 QImage PictureOf(IBitmapPersist* image)
 {

@@ -1,0 +1,235 @@
+// The graphic value dialog: working on a copy, picking the transparent colour, loading files
+// by the graphics settings, emptying and the control states.
+#include "imageeditingsupport.h"
+
+#include "foundation/graphics/graphicelements.h"
+#include "foundation/graphics/graphicssettings.h"
+#include "imaging/engine.h"
+#include "imaging/maskinterfaces.h"
+#include "shell/controls/ownerctl.h"
+#include "shell/filegraphicopendlg.h"
+#include "shell/graphicdlg.h"
+#include "shell/modalrunner.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace editingtest;
+
+std::int32_t MaskKindOf(qyvImage::IImage* image)
+{
+    ComPtr<qyvImage::IImageMaskInfo> info;
+    image->QueryInterface(qyvImage::IID_IImageMaskInfo, reinterpret_cast<void**>(info.ReleaseAndGetAddressOf()));
+    std::int32_t kind = -1;
+    EXPECT_EQ(info->GetMaskKind(&kind), S_OK);
+    return kind;
+}
+
+void Click(COwnerCtl* preview, QPoint point)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, point, preview->mapToGlobal(point), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(preview, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, point, preview->mapToGlobal(point), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(preview, &release);
+}
+
+class GraphicDialog : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        qyvImage::RegisterImagingEngine();
+        RegisterGraphicElements();
+        m_settings = TheGraphicsSettings();
+        // Left half red, right half blue.
+        picture = Filled(20, 10, qRgb(255, 0, 0));
+        for (int y = 0; y < 10; ++y)
+            for (int x = 10; x < 20; ++x)
+                picture.setPixel(x, y, qRgb(0, 0, 255));
+        bitmap = ImageOf(picture);
+    }
+    void TearDown() override { TheGraphicsSettings() = m_settings; }
+
+    static QPushButton* FindOk(CGraphicDlg& dialog)
+    {
+        for (auto* button : dialog.findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("&OK") || button->text() == QStringLiteral("OK"))
+                return button;
+        return nullptr;
+    }
+
+    // A preview of 200 × 160, whose picture (2 : 1) is 180 × 90 at (10, 35).
+    static void ShowPreview(CGraphicDlg& dialog)
+    {
+        dialog.Preview()->resize(200, 160);
+        ASSERT_EQ(dialog.PictureRect(dialog.Preview()->GetClientRect()), QRect(10, 35, 180, 90));
+    }
+
+    // Loads path through the graphic file dialog with the reference setting given.
+    static void Load(CGraphicDlg& dialog, const QString& path, bool reference)
+    {
+        const ScopedModalRunner answer([&](QDialog& shown) {
+            auto* files = qobject_cast<CFileGraphicOpenDlg*>(&shown);
+            EXPECT_NE(files, nullptr);
+            if (!files)
+                return int(QDialog::Rejected);
+            files->ReferenceBox()->setChecked(reference);
+            files->selectFile(path);
+            return int(QDialog::Accepted);
+        });
+        dialog.Button(CGraphicDlg::IDC_SELECT_FILE)->click();
+    }
+
+    GraphicsSettings m_settings;
+    QImage picture;
+    ComPtr<qyvImage::IImage> bitmap;
+};
+
+TEST_F(GraphicDialog, PickingAColourTakesThePixelUnderTheClickOnACopy)
+{
+    CGraphicDlg dialog(CGraphicEntry(CGraphic(bitmap.Get(), GraphicId{})), nullptr);
+    ShowPreview(dialog);
+    EXPECT_FALSE(FindOk(dialog)->isEnabled());
+    EXPECT_FALSE(dialog.Button(CGraphicDlg::IDC_NO_MASK)->isEnabled());
+    Click(dialog.Preview(), {150, 80});
+    EXPECT_EQ(dialog.GetMaskColor(), 0x00FF0000);
+    Click(dialog.Preview(), {20, 80});
+    EXPECT_EQ(dialog.GetMaskColor(), 0x000000FF);
+    EXPECT_TRUE(FindOk(dialog)->isEnabled());
+    EXPECT_TRUE(dialog.Button(CGraphicDlg::IDC_NO_MASK)->isEnabled());
+    dialog.reject();
+    // Cancel: the caller's bitmap never got the colour.
+    EXPECT_EQ(MaskKindOf(bitmap.Get()), qyvImage::kMaskNone);
+}
+
+TEST_F(GraphicDialog, AClickOutsideThePictureOrOnADrawingDoesNothing)
+{
+    CGraphicDlg dialog(CGraphicEntry(CGraphic(bitmap.Get(), GraphicId{})), nullptr);
+    ShowPreview(dialog);
+    Click(dialog.Preview(), {100, 20});
+    Click(dialog.Preview(), {195, 150});
+    EXPECT_EQ(dialog.GetMaskColor(), CGraphic::kNoColor);
+    EXPECT_FALSE(FindOk(dialog)->isEnabled());
+
+    FakeEditor files(false);
+    const QString path = files.FilePath(QStringLiteral("drawing.wmf"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromHex("d7cdc69a00000000000000000000000000000000000000000000"));
+    file.close();
+    CGraphicDlg vector(CGraphicEntry(CGraphic()), nullptr);
+    Load(vector, path, true);
+    ASSERT_EQ(vector.GetKind(), CGraphic::Vector);
+    // Drawings are always embedded, whatever the reference setting.
+    EXPECT_TRUE(vector.GetPath().isEmpty());
+    EXPECT_TRUE(vector.GetFileName().isEmpty());
+    vector.Preview()->resize(200, 120);
+    Click(vector.Preview(), {100, 60});
+    EXPECT_EQ(vector.GetMaskColor(), CGraphic::kNoColor);
+    EXPECT_FALSE(vector.Button(CGraphicDlg::IDC_MASK_FILE)->isEnabled());
+}
+
+TEST_F(GraphicDialog, EmptyGivesAnEmptyResultAndKeepsTheName)
+{
+    CGraphicDlg dialog(CGraphicEntry(CGraphic(bitmap.Get(), GraphicId{}), QStringLiteral("pic.bmp"),
+                                     QStringLiteral("/photos/pic.bmp")),
+                       nullptr);
+    EXPECT_EQ(dialog.NameLabel()->text(), QStringLiteral("pic.bmp"));
+    EXPECT_TRUE(dialog.Button(CGraphicDlg::IDC_EDIT)->isEnabled());
+    dialog.Button(CGraphicDlg::IDC_EMPTY)->click();
+    EXPECT_TRUE(dialog.IsEmpty());
+    EXPECT_EQ(dialog.GetResult().GetKind(), CGraphic::Empty);
+    EXPECT_EQ(dialog.GetFileName(), QStringLiteral("pic.bmp"));
+    EXPECT_TRUE(dialog.NameLabel()->text().isEmpty());
+    EXPECT_TRUE(FindOk(dialog)->isEnabled());
+    EXPECT_FALSE(dialog.Button(CGraphicDlg::IDC_EMPTY)->isEnabled());
+    EXPECT_FALSE(dialog.Button(CGraphicDlg::IDC_EDIT)->isEnabled());
+}
+
+struct ReferenceCase {
+    const char* name;
+    bool reference;
+    bool keepPath;
+    bool keepsPath;
+    // The name is 0 none, 1 the file name, 2 the full path.
+    int nameKind;
+};
+
+class LoadedBitmap : public GraphicDialog, public testing::WithParamInterface<ReferenceCase> {};
+
+TEST_P(LoadedBitmap, FollowsTheReferenceSettings)
+{
+    FakeEditor files(false);
+    const QString path = files.FilePath(QStringLiteral("loaded.png"));
+    ASSERT_TRUE(picture.save(path, "PNG"));
+    TheGraphicsSettings().KeepPath = GetParam().keepPath;
+    CGraphicDlg dialog(CGraphicEntry(CGraphic()), nullptr);
+    EXPECT_FALSE(dialog.Button(CGraphicDlg::IDC_EDIT)->isEnabled());
+    Load(dialog, path, GetParam().reference);
+    ASSERT_EQ(dialog.GetKind(), CGraphic::Bitmap);
+    EXPECT_EQ(dialog.GetPath().toStdString(), (GetParam().keepsPath ? path : QString()).toStdString());
+    const QString names[] = {QString(), QStringLiteral("loaded.png"), path};
+    EXPECT_EQ(dialog.GetFileName().toStdString(), names[GetParam().nameKind].toStdString());
+    EXPECT_EQ(dialog.NameLabel()->text(), names[GetParam().nameKind]);
+    EXPECT_TRUE(dialog.Button(CGraphicDlg::IDC_EDIT)->isEnabled());
+    EXPECT_TRUE(FindOk(dialog)->isEnabled());
+    EXPECT_EQ(TheGraphicsSettings().Path.toStdString(), (files.FilePath(QString()) + QLatin1Char('/')).toStdString());
+    const CGraphic result = dialog.GetResult();
+    ASSERT_EQ(result.GetKind(), CGraphic::Bitmap);
+    EXPECT_EQ(PictureOf(result.GetBitmap()), picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, LoadedBitmap,
+                         testing::Values(ReferenceCase{"Embedded", false, true, false, 0},
+                                         ReferenceCase{"ReferenceWithPath", true, true, true, 2},
+                                         ReferenceCase{"ReferenceByName", true, false, true, 1}),
+                         [](const testing::TestParamInfo<ReferenceCase>& info) { return std::string(info.param.name); });
+
+TEST_F(GraphicDialog, AFileAlphaComesInAsTheMaskImageAndTravelsInTheResult)
+{
+    FakeEditor files(false);
+    const QString path = files.FilePath(QStringLiteral("alpha.png"));
+    QImage translucent(2, 1, QImage::Format_ARGB32);
+    translucent.setPixel(0, 0, qRgba(1, 2, 3, 0));
+    translucent.setPixel(1, 0, qRgba(4, 5, 6, 255));
+    ASSERT_TRUE(translucent.save(path, "PNG"));
+    CGraphicDlg dialog(CGraphicEntry(CGraphic()), nullptr);
+    Load(dialog, path, false);
+    ASSERT_EQ(dialog.GetKind(), CGraphic::Bitmap);
+    EXPECT_TRUE(dialog.Button(CGraphicDlg::IDC_NO_MASK)->isEnabled());
+    dialog.accept();
+    const CGraphic result = dialog.GetResult();
+    ASSERT_NE(result.GetMask(), nullptr);
+    EXPECT_EQ(PictureOf(result.GetMask()), []{
+        QImage levels = Filled(2, 1, qRgb(0, 0, 0));
+        levels.setPixel(1, 0, qRgb(255, 255, 255));
+        return levels;
+    }());
+    // The bitmap itself is opaque: the mask is beside it.
+    EXPECT_EQ(MaskKindOf(result.GetBitmap()), qyvImage::kMaskNone);
+}
+
+TEST_F(GraphicDialog, AFileThatIsNoGraphicChangesNothing)
+{
+    FakeEditor files(false);
+    const QString path = files.FilePath(QStringLiteral("text.png"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("hello");
+    file.close();
+    CGraphicDlg dialog(CGraphicEntry(CGraphic(bitmap.Get(), GraphicId{})), nullptr);
+    Load(dialog, path, true);
+    EXPECT_EQ(dialog.GetKind(), CGraphic::Bitmap);
+    EXPECT_FALSE(FindOk(dialog)->isEnabled());
+}
+
+} // namespace

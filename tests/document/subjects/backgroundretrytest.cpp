@@ -60,7 +60,8 @@ TEST_F(BackgroundRetry, AMissingFileAsksWithTheCodeAndTriesAgainWhileThePolicySa
     answers = {true, true};
     EXPECT_FALSE(document.LoadBackgroundBitmapRetry(QStringLiteral("7"), Policy()));
     EXPECT_EQ(backEnd->asked.size(), 3);
-    EXPECT_EQ(messages, QStringList(2, QStringLiteral("Cannot access background image file blue.jpg")));
+    const QString expected = QStringLiteral("Cannot access background image file blue.jpg");
+    EXPECT_EQ(messages, (QStringList{expected, expected}));
 }
 
 TEST_F(BackgroundRetry, AFileThatCannotBeOpenedAsksAsWellAndFalseGivesNone)

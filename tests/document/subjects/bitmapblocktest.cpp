@@ -116,7 +116,8 @@ TEST_F(BitmapBlock, AnotherSchemaVersionIsRefused)
 
 TEST_F(BitmapBlock, AShortBlockEndsTheFile)
 {
-    bytes = QByteArray::fromHex("000110000000");
+    // A draft of two bytes, then only half of the full length.
+    bytes = QByteArray::fromHex("000102000000AABB0000");
     EXPECT_THROW(ReadBitmapBlock(FromStart().Get(), true), Archive::EndOfFile);
 }
 

@@ -129,6 +129,11 @@ ComPtr<qyvImage::IImage> MakeBitmap8(ComPtr<qyvImage::IImage> image, std::uint32
     return MakeBitmap(std::move(image), budget, 1, qyvImage::kBitsGrey, forceCopy);
 }
 
+HRESULT CreateEngineImage(ComPtr<qyvImage::IBitmapPersist>& image)
+{
+    return CreateEngineObject(qyvImage::IID_IBitmapPersist, &image);
+}
+
 ComPtr<qyvImage::IBitmapPersist> LoadBitmapFromBytes(const QByteArray& bytes)
 {
     if (bytes.isEmpty())

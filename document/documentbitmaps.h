@@ -21,6 +21,9 @@ ComPtr<qyvImage::IImage> MakeBitmap(ComPtr<qyvImage::IImage> image, std::uint32_
 ComPtr<qyvImage::IImage> MakeBitmap24(ComPtr<qyvImage::IImage> image, std::uint32_t budget, bool forceCopy);
 ComPtr<qyvImage::IImage> MakeBitmap8(ComPtr<qyvImage::IImage> image, std::uint32_t budget, bool forceCopy);
 
+// A new, empty engine image; the engine's failure as it is.
+HRESULT CreateEngineImage(ComPtr<qyvImage::IBitmapPersist>& image);
+
 // A bitmap loaded from encoded bytes; none for empty bytes or bytes that are no picture.
 // Raises CMyException when the engine cannot make an image object.
 ComPtr<qyvImage::IBitmapPersist> LoadBitmapFromBytes(const QByteArray& bytes);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/backendkinds.h"
+#include "document/images/abortretryignore.h"
 #include "document/infosource.h"
 #include "document/thedocumentimpl.h"
 #include "document/undoentry.h"
@@ -8,6 +9,7 @@
 #include "foundation/events/eventbus.h"
 #include "foundation/archive/objectid.h"
 
+#include <QImage>
 #include <QObject>
 #include <QString>
 
@@ -289,6 +291,20 @@ public:
     // the identity) and stores them; false when the image has no bitmap or anything fails.
     bool DetectImageFaces(Faces& engine, const CObjectID& image, const ImageCropScale& crop);
     bool DetectFacesInImage(Faces& engine, const CObjectID& image, const QImage& bitmap, const ImageCropScale& crop);
+
+    // --- Backgrounds (document/subjects/thedocument_backgrounds.cpp) --------------------
+    // Forwarded to the back end; without one, no backgrounds and empty ids and texts.
+    // The picture goes to the back end encoded: as PNG when it has alpha, else as JPEG.
+    CObjectID AddBackgroundImage(const QString& key, const QString& code, const QString& source, const QImage& picture);
+    CObjectID AddBackground(qyvImage::IImage* bitmap, const QString& code, const std::optional<QString>& key);
+    QString GetBackgroundKey(const CObjectID& background);
+    QString GetBackgroundCode(const CObjectID& background);
+    CObjectID FindBackgroundByKey(const QString& key);
+    CObjectID FindBackgroundByCode(const QString& code);
+    // The full bitmap; while it cannot be found or read the policy is asked with the
+    // message naming the background's code: true tries again, false gives none. Any other
+    // failure passes on.
+    ImageBitmap LoadBackgroundBitmapRetry(const CObjectID& background, const ErrorPolicy& onError);
 
     // --- Group pages (document/subjects/thedocument_groups.cpp) -------------------------
     // Forwarded to the back end; without one, no pages and empty records.

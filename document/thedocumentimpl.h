@@ -6,6 +6,7 @@
 #include "oleauto/variantvalue.h"
 #include "orders/orderitemidentifyiterator.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -431,6 +433,35 @@ public:
     // The job's tags; the default keeps none.
     virtual std::set<QString> GetJobTags();
     virtual void SetJobTags(const std::set<QString>& tags);
+
+    // --- Backgrounds (document/subjects/thedocumentimpl_backgrounds.cpp) -----------------
+    // The pictures chroma-keyed images are composed onto. A background has an id, a key that
+    // identifies its content (the bitmap key unless the caller gives one; an empty key is a
+    // key), a code (its display name, as a rule its file's name), a draft bitmap for screens
+    // and the full bitmap for output. Adding content whose key the job has gives the existing
+    // background. The defaults answer as a job without backgrounds and keep nothing.
+    using BackgroundKeyMap = std::map<QString, CObjectID>;
+    // Encoded picture bytes (PNG or JPEG); source is a file path or name kept where the
+    // back end keeps one.
+    virtual CObjectID AddBackgroundImage(const QString& key, const QString& code, const QString& source,
+                                         const QByteArray& bytes);
+    // No key: the key is made from the bitmap.
+    virtual CObjectID AddBackground(qyvImage::IImage* bitmap, const QString& code, const std::optional<QString>& key);
+    // The draft: kind 0 as stored, kinds 2 and 4 as processed for display, others raise
+    // CMyException E_UNEXPECTED; none when the background cannot be had.
+    virtual ImageBitmap GetBackgroundBitmap(const CObjectID& background, std::int32_t kind);
+    // The full bitmap; raises CMyException E_CANNOT_FIND_IMAGE_FILE or E_CANNOT_OPEN_IMAGE_FILE
+    // when it cannot be found or read.
+    virtual ImageBitmap LoadBackgroundBitmap(const CObjectID& background);
+    virtual void RemoveBackground(const QString& key);
+    // Each empty for an id without a background.
+    virtual QString GetBackgroundCode(const CObjectID& background);
+    virtual QString GetBackgroundKey(const CObjectID& background);
+    virtual std::vector<CObjectID> GetBackgrounds();
+    // Each empty when none; the code compares exactly.
+    virtual CObjectID FindBackgroundByCode(const QString& code);
+    virtual CObjectID FindBackgroundByKey(const QString& key);
+    virtual BackgroundKeyMap GetBackgroundKeyMap();
 
     // --- Group pages (document/subjects/thedocumentimpl_groups.cpp) ----------------------
     // The defaults answer as a job without group pages: no ids, empty records, setters that

@@ -36,6 +36,7 @@ constexpr std::array kStrings = {
     StringEntry{IDS_COMPACTING_FILE, "Compacting file ... please wait."},
     StringEntry{IDS_SAVING_FILE, "Saving file ... please wait."},
     StringEntry{IDS_EXPORTING_FILE, "Exporting file ... please wait."},
+    StringEntry{IDS_CANNOT_ACCESS_BACKGROUND, "Cannot access background image file %1!s!"},
     StringEntry{IDS_DETAIL_FIELDS, "Detail Fields"},
     StringEntry{IDS_FILE_FIELDS, "File Fields"},
     StringEntry{IDS_FOLDER_FIELDS, "Folder Fields"},

@@ -83,15 +83,18 @@ private:
 };
 
 // Writes into the root; when the writing stops on the way, by the user's cancel or a failure,
-// the root drops what it took since the last commit, so that it holds what the file holds.
-template <class Write>
-void WriteOrRevert(IStorage* root, Write write)
+// the root drops what it took since the last commit, so that it holds what the file holds,
+// and then takes again what the job had put into it at once (restore).
+template <class Write, class Restore>
+void WriteOrRevert(IStorage* root, Write write, Restore restore)
 {
     try {
         write();
     } catch (...) {
-        if (root)
+        if (root) {
             root->Revert();
+            restore();
+        }
         throw;
     }
 }
@@ -339,7 +342,7 @@ bool CTheDocumentQZH::Save()
     {
         jobfile::BusyIndicator busy(IDS_SAVING_FILE);
         const CancelPoints points(m_busy, busy, m_root.Get());
-        WriteOrRevert(m_root.Get(), [this] { WriteQzhHeader(); });
+        WriteOrRevert(m_root.Get(), [this] { WriteQzhHeader(); }, [this] { RestoreUnsavedBackgrounds(); });
     }
     m_modified = false;
     FileSavedEvent saved;
@@ -371,7 +374,7 @@ bool CTheDocumentQZH::SaveJobAs()
     if (!m_tempPath.isEmpty()) {
         {
             const CancelPoints points(m_busy, busy, m_root.Get());
-            WriteOrRevert(m_root.Get(), [this] { WriteQzhHeader(); });
+            WriteOrRevert(m_root.Get(), [this] { WriteQzhHeader(); }, [this] { RestoreUnsavedBackgrounds(); });
         }
         written = true;
         m_root.Reset();
@@ -480,6 +483,7 @@ void CTheDocumentQZH::ReleaseJob()
     // details, notes, graphics, masks, backgrounds, orders, groups, colour settings.
     m_entities.Clear();
     ResetNotes();
+    ResetBackgrounds();
     ResetOrders();
     m_root.Reset();
     m_attributes.PrimaryImageFirst = false;

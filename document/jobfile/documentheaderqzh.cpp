@@ -89,6 +89,7 @@ void CTheDocumentQZH::ReadJobStreams()
     // lists, details, notes, graphics, masks, backgrounds, order tables, groups, then the
     // colour settings are dropped and the graphic references recomputed.
     LoadNotes();
+    LoadBackgrounds();
 }
 
 void CTheDocumentQZH::WriteQzhHeader()
@@ -110,6 +111,8 @@ void CTheDocumentQZH::WriteQzhHeader()
     // graphics removed, image lists, details, notes, graphics, masks, backgrounds, groups,
     // colour settings.
     SaveNotes();
+    SaveBackgrounds();
     CommitRoot();
     m_notesChanged = false;
+    m_unsavedBackgrounds.clear();
 }

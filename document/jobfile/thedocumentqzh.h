@@ -4,7 +4,10 @@
 #include "document/jobfile/jobfileentities.h"
 #include "document/jobfile/qzhstreams.h"
 #include "document/jobversioninfo.h"
+#include "document/subjects/backgroundbitmaps.h"
 #include "document/thedocumentimpl.h"
+#include "foundation/records/backgroundtable.h"
+#include "foundation/records/objectlinks.h"
 #include "orders/offer.h"
 #include "orders/orderitemindex.h"
 #include "orders/orderlist.h"
@@ -16,6 +19,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -156,6 +160,25 @@ public:
     // The entity tables, which the job file's details, image and graphics readers fill.
     JobFileEntities& GetEntities() { return m_entities; }
 
+    // --- Backgrounds (jobfilebackgrounds.cpp) --------------------------------------------
+    // A background's id is its key. Its bitmaps go into "@Backgrounds" at once, in an
+    // element of their own; the table and the image links only with the next save.
+    CObjectID AddBackgroundImage(const QString& key, const QString& code, const QString& source,
+                                 const QByteArray& bytes) override;
+    CObjectID AddBackground(qyvImage::IImage* bitmap, const QString& code, const std::optional<QString>& key) override;
+    ImageBitmap GetBackgroundBitmap(const CObjectID& background, std::int32_t kind) override;
+    ImageBitmap LoadBackgroundBitmap(const CObjectID& background) override;
+    void RemoveBackground(const QString& key) override;
+    QString GetBackgroundCode(const CObjectID& background) override;
+    QString GetBackgroundKey(const CObjectID& background) override;
+    std::vector<CObjectID> GetBackgrounds() override;
+    // The first background in key order with exactly the code.
+    CObjectID FindBackgroundByCode(const QString& code) override;
+    CObjectID FindBackgroundByKey(const QString& key) override;
+    BackgroundKeyMap GetBackgroundKeyMap() override;
+    // Which background each image uses (image id to background key).
+    CObjectLinksOneMany& GetBackgroundMap() { return m_backgroundLinks; }
+
     // --- Orders -------------------------------------------------------------------------
     class CMyOrderItemIdentifyIterator;
     // A subject gets an iterator over the job's subjects, a folder or family none, any other
@@ -209,6 +232,18 @@ private:
     void LoadNotes();
     void SaveNotes();
     void ResetNotes();
+    // "@Backgrounds": the table ("@List") and the links ("@Links") read at the open (a file
+    // without them has none) and written by every save; the bitmaps in one element per key.
+    void LoadBackgrounds();
+    void SaveBackgrounds();
+    void ResetBackgrounds();
+    // The root has dropped what it took since the last commit: the background elements
+    // written or destroyed since then are written or destroyed again, so that the elements
+    // keep agreeing with the table in memory.
+    void RestoreUnsavedBackgrounds();
+    void StoreBackgroundBitmap(const QString& key, qyvImage::IImage* bitmap);
+    void DestroyBackgroundBitmap(const QString& key);
+    ImageBitmap LoadBackgroundBitmapStream(const QString& key, bool full);
     // Opens the file at the path as the root storage: for writing, or for reading when asked
     // or when writing is refused.
     void OpenRootStorage(const QString& path, bool readOnly);
@@ -244,4 +279,12 @@ private:
     // Selections announced to the views.
     QString m_selectedQueue;
     QString m_selectedPackSet;
+
+    // The job's backgrounds by key and the images' links to them.
+    BackgroundTable m_backgrounds;
+    CObjectLinksOneMany m_backgroundLinks;
+    BackgroundBitmaps m_backgroundBitmaps;
+    // The background elements changed since the last commit, by key: the bitmap written, or
+    // none for an element destroyed. Emptied once a save has committed them.
+    std::map<QString, ImageBitmap> m_unsavedBackgrounds;
 };

@@ -318,6 +318,7 @@ void CTheDocumentSQL::ResetJobState()
     m_orderKeysStale = true;
     m_ordersStale = true;
     ClearEntityCaches();
+    ResetBackgrounds();
 }
 
 void CTheDocumentSQL::FireEvent(Event& event) const

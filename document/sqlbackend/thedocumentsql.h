@@ -7,6 +7,7 @@
 #include "document/sqlbackend/sqlentitycache.h"
 #include "document/sqlbackend/sqlfolderlists.h"
 #include "document/sqlbackend/sqlgroupcache.h"
+#include "document/subjects/backgroundbitmaps.h"
 #include "document/thedocumentimpl.h"
 #include "foundation/events/eventbus.h"
 #include "foundation/archive/objectid.h"
@@ -576,6 +577,49 @@ public:
     // Writes every recorded change, then leaves the idle work.
     void FlushAndLeaveIdleWork();
 
+    // --- Backgrounds (thedocumentsql_backgrounds.cpp) ----------------------------------
+    // Backgrounds rows of the job; a background's id is its BackgroundID. A row keeps the
+    // draft (the bitmap at 24 bits within 0x80000 bytes of pixels, as a JPEG), the auxiliary
+    // store the full bitmap; without that, the full bitmap is read from the row's Source or
+    // from its file name in the background folders. The source is kept as given.
+    CObjectID AddBackgroundImage(const QString& key, const QString& code, const QString& source,
+                                 const QByteArray& bytes) override;
+    CObjectID AddBackground(qyvImage::IImage* bitmap, const QString& code, const std::optional<QString>& key) override;
+    ImageBitmap GetBackgroundBitmap(const CObjectID& background, std::int32_t kind) override;
+    ImageBitmap LoadBackgroundBitmap(const CObjectID& background) override;
+    // Rows are never deleted: nothing in the program removes a database job's background.
+    void RemoveBackground(const QString& key) override;
+    QString GetBackgroundCode(const CObjectID& background) override;
+    QString GetBackgroundKey(const CObjectID& background) override;
+    // In code order.
+    std::vector<CObjectID> GetBackgrounds() override;
+    CObjectID FindBackgroundByCode(const QString& code) override;
+    CObjectID FindBackgroundByKey(const QString& key) override;
+    BackgroundKeyMap GetBackgroundKeyMap() override;
+
+private:
+    struct BackgroundData {
+        ImageBitmap Bitmap;
+        QString Code;
+        QString Key;
+    };
+    // The row's code and key, and its draft unless codeAndKeyOnly; a whole record (also an
+    // empty one, for an id without a row) stays loaded until the next cache reset.
+    BackgroundData LoadBackgroundRecord(const CObjectID& background, bool codeAndKeyOnly);
+    ImageBitmap LoadBackgroundFromAuxiliary(const CObjectID& background);
+    ImageBitmap LoadBackgroundImageFile(const CObjectID& background);
+    const BackgroundKeyMap& BackgroundKeys();
+    // The first column of the first row of the statement with the job id and the value.
+    CObjectID FirstBackgroundOfJob(const char* statement, const QString& value);
+    void ResetBackgrounds();
+
+    // Every background of the job by key, read again when stale.
+    BackgroundKeyMap m_backgroundKeys;
+    bool m_backgroundKeysStale = true;
+    std::map<CObjectID, BackgroundData> m_loadedBackgrounds;
+    BackgroundBitmaps m_backgroundBitmaps;
+
+public:
     // --- Auxiliary bitmap store ---------------------------------------------------------
     bool UsesAuxiliary() const { return m_usesAuxiliary; }
     // The job's store for one use: its MySQL tables when the job's auxiliary name is empty,

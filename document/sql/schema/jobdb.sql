@@ -462,6 +462,21 @@ CREATE TABLE Graphics (
     CONSTRAINT Graphics_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
+-- The chroma-key backgrounds of the jobs, one row per job and content key (compared by its
+-- exact bytes, since keys may differ by case alone): the draft bitmap, the display code and
+-- the file it came from (NULL when none was named).
+CREATE TABLE Backgrounds (
+    BackgroundID INT NOT NULL AUTO_INCREMENT,
+    BackgroundKey VARCHAR(64) COLLATE utf8mb4_bin NOT NULL,
+    JobID INT NOT NULL,
+    Image LONGBLOB NULL,
+    Code VARCHAR(255) NULL,
+    Source VARCHAR(1024) NULL,
+    PRIMARY KEY (BackgroundID),
+    UNIQUE KEY JobKey (JobID, BackgroundKey),
+    CONSTRAINT Backgrounds_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
 -- The images of both image sets of a job: Type -2 the individual images, -1 the group images.
 CREATE TABLE Images (
     ImageID INT NOT NULL AUTO_INCREMENT,

@@ -293,6 +293,28 @@ const std::map<QString, std::function<QByteArray(const QByteArray&)>>& Reencoder
              ReadOffer(in, offer);
              return Encoded([&](Archive& out) { WriteOffer(out, offer); });
          }},
+        {QStringLiteral("@Backgrounds/@List"),
+         [](const QByteArray& bytes) {
+             ArchiveMemory in = Over(bytes);
+             in.ReadWord();
+             BackgroundTable table;
+             ReadBackgrounds(in, table);
+             return Encoded([&](Archive& out) {
+                 out.WriteWord(0x0100);
+                 WriteBackgrounds(out, table);
+             });
+         }},
+        {QStringLiteral("@Backgrounds/@Links"),
+         [](const QByteArray& bytes) {
+             ArchiveMemory in = Over(bytes);
+             in.ReadWord();
+             CObjectLinksOneMany links;
+             CObjectLinksOneMany::Read(in, links);
+             return Encoded([&](Archive& out) {
+                 out.WriteWord(0x0100);
+                 CObjectLinksOneMany::Write(out, links);
+             });
+         }},
     };
     return reencoders;
 }

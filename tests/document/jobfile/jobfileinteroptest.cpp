@@ -57,7 +57,7 @@ TEST_F(JobFileInterop, OlefileListsAndReadsBackEveryStreamOfAJobFile)
         seen[fields[0]] = QByteArray::fromHex(fields[1].toLatin1());
     }
     const FileStreams expected = ReadFileStreams(path);
-    EXPECT_EQ(expected.size(), 9u);
+    EXPECT_EQ(expected.size(), 11u);
     EXPECT_EQ(seen, expected);
 }
 

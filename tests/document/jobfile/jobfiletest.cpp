@@ -87,13 +87,26 @@ void WriteFileStreams(const QString& path, const FileStreams& streams)
     ASSERT_EQ(StgCreateDocfile(jobfile::Utf16(path), STGM_CREATE | STGM_SHARE_EXCLUSIVE | STGM_READWRITE,
                                root.ReleaseAndGetAddressOf()),
               S_OK);
+    constexpr DWORD kMode = STGM_SHARE_EXCLUSIVE | STGM_READWRITE;
     for (const auto& [name, bytes] : streams) {
+        // A path "storage/stream" names a stream inside a storage of the root.
+        ComPtr<IStorage> parent = root;
+        const QString storageName = name.section(u'/', 0, -2);
+        if (!storageName.isEmpty()) {
+            parent.Reset();
+            if (FAILED(root->OpenStorage(jobfile::Utf16(storageName), kMode, parent.ReleaseAndGetAddressOf()))) {
+                ASSERT_EQ(root->CreateStorage(jobfile::Utf16(storageName), kMode, parent.ReleaseAndGetAddressOf()), S_OK);
+            }
+        }
+        const QString streamName = name.section(u'/', -1);
         ComPtr<IStream> stream;
-        ASSERT_EQ(root->CreateStream(jobfile::Utf16(name), STGM_CREATE | STGM_SHARE_EXCLUSIVE | STGM_READWRITE,
-                                     stream.ReleaseAndGetAddressOf()),
+        ASSERT_EQ(parent->CreateStream(jobfile::Utf16(streamName), STGM_CREATE | kMode, stream.ReleaseAndGetAddressOf()),
                   S_OK);
         ULONG written = 0;
         ASSERT_EQ(stream->Write(bytes.constData(), static_cast<ULONG>(bytes.size()), &written), S_OK);
+        if (parent.Get() != root.Get()) {
+            ASSERT_EQ(parent->Commit(STGC_DEFAULT), S_OK);
+        }
     }
     ASSERT_EQ(root->Commit(STGC_DEFAULT), S_OK);
 }

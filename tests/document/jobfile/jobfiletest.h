@@ -28,7 +28,7 @@ QzhHeader HeaderOf(const QByteArray& bytes);
 FileStreams ReadFileStreams(const QString& path);
 // The names of the root's elements.
 QStringList RootElements(const QString& path);
-// A compound file holding exactly these root streams.
+// A compound file holding exactly these streams ("storage/stream" inside a storage of the root).
 void WriteFileStreams(const QString& path, const FileStreams& streams);
 
 // Remembers the class of every event fired on the sources it is connected to.

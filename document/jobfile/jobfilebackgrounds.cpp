@@ -1,0 +1,221 @@
+// The backgrounds of a job file. Each background is named by its key; its bitmap block lives
+// in "@Backgrounds" under MakeElementName of the key from the moment it is added, while the
+// table ("@List") and the image links ("@Links") are rewritten by each save. Both of those
+// start with a schema word 0x0100 of their own before the list.
+
+#include "document/jobfile/thedocumentqzh.h"
+
+#include "com/errorinfo.h"
+#include "document/documentbitmaps.h"
+#include "document/jobfile/jobfilelog.h"
+#include "document/jobfile/jobfilestorage.h"
+#include "document/jobfile/recordfields.h"
+#include "document/subjects/bitmapblock.h"
+#include "document/subjects/bitmapkey.h"
+#include "foundation/archive/archivestream.h"
+#include "foundation/errors/myexception.h"
+
+#include <QScopeGuard>
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+const QString kBackgrounds = QStringLiteral("@Backgrounds");
+const QString kList = QStringLiteral("@List");
+const QString kLinks = QStringLiteral("@Links");
+constexpr std::uint16_t kListSchema = 0x0100;
+
+using ListBody = std::function<void(Archive&)>;
+
+} // namespace
+
+CObjectID CTheDocumentQZH::AddBackgroundImage(const QString& key, const QString& code, const QString& /*source*/,
+                                              const QByteArray& bytes)
+{
+    ComPtr<qyvImage::IBitmapPersist> bitmap;
+    if (FAILED(CreateEngineImage(bitmap)))
+        return {};
+    if (FAILED(bitmap->Initialise(0)) || FAILED(bitmap->LoadFromMemory(bytes.constData(), bytes.size(), 0)))
+        return {};
+    return AddBackground(bitmap.Get(), code, key);
+}
+
+CObjectID CTheDocumentQZH::AddBackground(qyvImage::IImage* bitmap, const QString& code, const std::optional<QString>& key)
+{
+    const QString id = key ? *key : QString::fromStdString(CalcJobFileBitmapKey(bitmap));
+    if (!m_backgrounds.Contains(id)) {
+        StoreBackgroundBitmap(id, bitmap);
+        m_unsavedBackgrounds[id] = ImageBitmap(bitmap);
+        m_backgrounds.Set(id, BackgroundRecord{code, QString(), 0});
+        m_modified = true;
+    }
+    return id;
+}
+
+ImageBitmap CTheDocumentQZH::GetBackgroundBitmap(const CObjectID& background, std::int32_t kind)
+{
+    if (!m_backgrounds.Contains(background))
+        return {};
+    if (!m_backgroundBitmaps.HasDraft(background)) {
+        // Views go on without a draft that cannot be read.
+        if (!LoggedBackgroundStep(lcJobFile, "cannot read the draft of background", background, [&] {
+                m_backgroundBitmaps.StoreDraft(background, LoadBackgroundBitmapStream(background, false).Get());
+            }))
+            return {};
+    }
+    return m_backgroundBitmaps.Draft(background, kind);
+}
+
+ImageBitmap CTheDocumentQZH::LoadBackgroundBitmap(const CObjectID& background)
+{
+    if (!m_backgrounds.Contains(background))
+        return {};
+    if (!m_backgroundBitmaps.HasFull(background))
+        m_backgroundBitmaps.StoreFull(background, LoadBackgroundBitmapStream(background, true).Get());
+    return m_backgroundBitmaps.Full(background);
+}
+
+void CTheDocumentQZH::RemoveBackground(const QString& key)
+{
+    if (!m_backgrounds.Contains(key))
+        return;
+    m_backgroundBitmaps.RemoveDraft(key);
+    m_backgrounds.Remove(key);
+    m_unsavedBackgrounds[key] = ImageBitmap();
+    m_modified = true;
+    // The entry is gone whatever becomes of its element: an element left behind is unused.
+    LoggedBackgroundStep(lcJobFile, "cannot remove the bitmaps of background", key, [&] { DestroyBackgroundBitmap(key); });
+}
+
+QString CTheDocumentQZH::GetBackgroundCode(const CObjectID& background)
+{
+    return m_backgrounds.Contains(background) ? m_backgrounds.Get(background).Code : QString();
+}
+
+QString CTheDocumentQZH::GetBackgroundKey(const CObjectID& background)
+{
+    return m_backgrounds.Contains(background) ? QString(background) : QString();
+}
+
+std::vector<CObjectID> CTheDocumentQZH::GetBackgrounds()
+{
+    std::vector<CObjectID> keys;
+    CObjectID key;
+    BackgroundRecord record;
+    for (auto at = m_backgrounds.Begin(); at.IsValid(); at = m_backgrounds.Next(at)) {
+        at.GetRecord(key, record);
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+CObjectID CTheDocumentQZH::FindBackgroundByCode(const QString& code)
+{
+    CObjectID key;
+    BackgroundRecord record;
+    for (auto at = m_backgrounds.Begin(); at.IsValid(); at = m_backgrounds.Next(at)) {
+        at.GetRecord(key, record);
+        if (record.Code == code)
+            return key;
+    }
+    return {};
+}
+
+CObjectID CTheDocumentQZH::FindBackgroundByKey(const QString& key)
+{
+    return m_backgrounds.Contains(key) ? CObjectID(key) : CObjectID();
+}
+
+CTheDocumentImpl::BackgroundKeyMap CTheDocumentQZH::GetBackgroundKeyMap()
+{
+    BackgroundKeyMap keys;
+    for (const CObjectID& key : GetBackgrounds())
+        keys.emplace(key, key);
+    return keys;
+}
+
+void CTheDocumentQZH::LoadBackgrounds()
+{
+    ResetBackgrounds();
+    if (!jobfile::StorageExists(m_root.Get(), kBackgrounds))
+        return;
+    const ComPtr<IStorage> storage = OpenStorage(m_root.Get(), kBackgrounds, false);
+    const auto read = [&](const QString& name, const ListBody& body) {
+        if (!jobfile::StreamExists(storage.Get(), name))
+            return;
+        ArchiveStream archive(OpenStream(storage.Get(), name, false).Get());
+        jobfile::ReadVersion1Schema(archive, __FILE__, __LINE__);
+        body(archive);
+    };
+    read(kList, [this](Archive& archive) { ReadBackgrounds(archive, m_backgrounds); });
+    read(kLinks, [this](Archive& archive) { CObjectLinksOneMany::Read(archive, m_backgroundLinks); });
+}
+
+void CTheDocumentQZH::SaveBackgrounds()
+{
+    const ComPtr<IStorage> storage = OpenStorage(m_root.Get(), kBackgrounds, true);
+    const auto write = [&](const QString& name, const ListBody& body) {
+        ArchiveStream archive(OpenStream(storage.Get(), name, true).Get());
+        archive.Seek(0, Archive::Begin);
+        archive.WriteWord(kListSchema);
+        body(archive);
+        archive.Truncate();
+    };
+    write(kList, [this](Archive& archive) { WriteBackgrounds(archive, m_backgrounds); });
+    write(kLinks, [this](Archive& archive) { CObjectLinksOneMany::Write(archive, m_backgroundLinks); });
+}
+
+void CTheDocumentQZH::ResetBackgrounds()
+{
+    m_backgrounds.Clear();
+    m_backgroundLinks.Clear();
+    m_backgroundBitmaps.Clear();
+    m_unsavedBackgrounds.clear();
+}
+
+void CTheDocumentQZH::RestoreUnsavedBackgrounds()
+{
+    // The save this follows may have been cancelled: the restore itself must not stop for it.
+    jobfile::BusyIndicator* const busy = std::exchange(m_busy, nullptr);
+    const auto resume = qScopeGuard([&] { m_busy = busy; });
+    for (const auto& [key, bitmap] : m_unsavedBackgrounds) {
+        LoggedBackgroundStep(lcJobFile, "cannot restore the bitmaps of background", key, [&] {
+            if (bitmap)
+                StoreBackgroundBitmap(key, bitmap.Get());
+            else
+                DestroyBackgroundBitmap(key);
+        });
+    }
+}
+
+void CTheDocumentQZH::StoreBackgroundBitmap(const QString& key, qyvImage::IImage* bitmap)
+{
+    const ComPtr<IStorage> storage = OpenStorage(m_root.Get(), kBackgrounds, true);
+    const ComPtr<IStream> stream = OpenStream(storage.Get(), MakeElementName(key), true);
+    ArchiveStream archive(stream.Get());
+    archive.Seek(0, Archive::Begin);
+    WriteBitmapBlock(stream.Get(), false, bitmap, static_cast<std::uint32_t>(GetDraftSize(0)));
+    archive.Truncate();
+}
+
+void CTheDocumentQZH::DestroyBackgroundBitmap(const QString& key)
+{
+    if (!jobfile::StorageExists(m_root.Get(), kBackgrounds))
+        return;
+    const ComPtr<IStorage> storage = OpenStorage(m_root.Get(), kBackgrounds, false);
+    if (const HRESULT hr = DestroyElement(storage.Get(), MakeElementName(key)); FAILED(hr) && hr != STG_E_FILENOTFOUND)
+        throw CMyException(hr, "DestroyElement", __FILE__, __LINE__);
+}
+
+ImageBitmap CTheDocumentQZH::LoadBackgroundBitmapStream(const QString& key, bool full)
+{
+    const QString name = MakeElementName(key);
+    if (!jobfile::StorageExists(m_root.Get(), kBackgrounds) && m_readOnly)
+        throw CMyException(E_CANNOT_FIND_IMAGE_FILE, "background storage", __FILE__, __LINE__);
+    const ComPtr<IStorage> storage = OpenStorage(m_root.Get(), kBackgrounds, true);
+    if (!jobfile::StreamExists(storage.Get(), name))
+        throw CMyException(E_CANNOT_FIND_IMAGE_FILE, "background element", __FILE__, __LINE__);
+    return ReadBitmapBlock(OpenStream(storage.Get(), name, false).Get(), full);
+}

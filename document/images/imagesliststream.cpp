@@ -80,60 +80,6 @@ bool IsKnownVersion(std::int16_t version)
     return version >= kChromaKey && version <= kFaces && (version & 0xFF) == 0;
 }
 
-void ReadCrop(Archive& archive, ImageCropScale& crop)
-{
-    if ((archive.ReadWord() >> 8) != 1)
-        throw Archive::BadSchema(__FILE__, __LINE__);
-    archive.Read64(crop.CropX);
-    archive.Read64(crop.CropY);
-    archive.Read64(crop.Scale);
-    crop.HasTrim = false;
-    crop.TrimX = 1;
-    crop.TrimY = 1;
-}
-
-void WriteCrop(Archive& archive, const ImageCropScale& crop)
-{
-    archive.WriteWord(kCropSchema);
-    archive.Write64(crop.CropX);
-    archive.Write64(crop.CropY);
-    archive.Write64(crop.Scale);
-}
-
-void ReadStreamBytes(Archive& archive, ArchiveMemory& stream)
-{
-    QByteArray bytes;
-    archive.ReadByteArray(bytes);
-    stream.Clear();
-    stream.Write(bytes.constData(), static_cast<std::uint32_t>(bytes.size()));
-    stream.Seek(0, Archive::Begin);
-}
-
-void WriteStreamBytes(Archive& archive, const ArchiveMemory& stream)
-{
-    archive.Write32(stream.GetLength());
-    if (stream.GetLength() != 0)
-        archive.Write(stream.GetBuffer(), stream.GetLength());
-}
-
-void ReadMark(Archive& archive, MarkPosition& mark)
-{
-    std::uint8_t present = 0;
-    archive.Read8(present);
-    mark = MarkPosition();
-    if (present != 0) {
-        archive.Read64(mark.Value);
-        mark.Unset = false;
-    }
-}
-
-void WriteMark(Archive& archive, const MarkPosition& mark)
-{
-    archive.Write8(static_cast<std::uint8_t>(mark.Unset ? 0 : 1));
-    if (!mark.Unset)
-        archive.Write64(mark.Value);
-}
-
 // An eye estimate folded into one signed number: the score of an open eye, its negation
 // otherwise.
 double FoldEye(const EyeEstimate& eye)
@@ -149,170 +95,291 @@ EyeEstimate UnfoldEye(double number)
     return eye;
 }
 
-void ReadFace(Archive& archive, Face& face)
-{
-    archive.Read64(face.captureX);
-    archive.Read64(face.captureY);
-    archive.Read64(face.captureCX);
-    archive.Read64(face.captureCY);
-    std::uint32_t templateType = 0;
-    archive.Read32(templateType);
-    face.templateType = static_cast<std::int32_t>(templateType);
-    archive.ReadByteArray(face.templateValue);
-    std::uint16_t count = 0;
-    archive.Read16(count);
-    if (count != kLandmarkCount)
-        throw Archive::BadSchema(__FILE__, __LINE__);
-    QList<QPointF> points;
-    for (int i = 0; i < kLandmarkCount; ++i) {
-        double x = 0.0;
-        double y = 0.0;
-        archive.Read64(x);
-        archive.Read64(y);
-        points.append(QPointF(x, y));
+// The two directions of the stream. The record's layout is told once (RecordFields below)
+// and each field goes through the same call of the reader or the writer.
+class FieldReader {
+public:
+    explicit FieldReader(Archive& archive)
+        : m_archive(archive)
+    {
     }
-    face.landmarks = Face::fromPointList(points);
-    archive.Read64(face.pitch);
-    archive.Read64(face.yaw);
-    archive.Read64(face.roll);
-    double eye = 0.0;
-    archive.Read64(eye);
-    face.leftEye = UnfoldEye(eye);
-    archive.Read64(eye);
-    face.rightEye = UnfoldEye(eye);
-}
 
-void WriteFace(Archive& archive, const Face& face)
-{
-    archive.Write64(face.captureX);
-    archive.Write64(face.captureY);
-    archive.Write64(face.captureCX);
-    archive.Write64(face.captureCY);
-    archive.Write32(static_cast<std::uint32_t>(face.templateType));
-    archive.WriteByteArray(face.templateValue);
-    archive.Write16(kLandmarkCount);
-    for (const QPointF& point : Face::toPointList(face.landmarks)) {
-        archive.Write64(point.x());
-        archive.Write64(point.y());
+    void operator()(double& value) { m_archive.Read64(value); }
+    void operator()(std::int16_t& value) { m_archive.Read16(value); }
+    void operator()(std::int32_t& value) { m_archive.Read32(value); }
+    void operator()(QString& text) { m_archive.ReadString(text); }
+    void operator()(QByteArray& bytes) { m_archive.ReadByteArray(bytes); }
+    void operator()(CObjectID& id) { CObjectID::Read(m_archive, id); }
+    void operator()(CColorCorrection& correction) { correction.Read(m_archive); }
+    void operator()(DetailValues& values) { ReadDetailValues(m_archive, values); }
+    void operator()(ImageChromaKey& key) { ReadImageChromaKey(m_archive, key); }
+    void Flag(bool& flag)
+    {
+        std::uint8_t byte = 0;
+        m_archive.Read8(byte);
+        flag = byte != 0;
     }
-    archive.Write64(face.pitch);
-    archive.Write64(face.yaw);
-    archive.Write64(face.roll);
-    archive.Write64(FoldEye(face.leftEye));
-    archive.Write64(FoldEye(face.rightEye));
-}
-
-void ReadMask(Archive& archive, ImageRecord& record)
-{
-    archive.ReadString(record.MaskFilePath);
-    archive.Read16(record.Mask.Auto);
-    archive.Read16(record.Mask.Black);
-    archive.Read16(record.Mask.White);
-    archive.Read64(record.Mask.CropX);
-    archive.Read64(record.Mask.CropY);
-    archive.Read64(record.Mask.Scale);
-    archive.Read64(record.Mask.Rotate);
-    archive.Read64(record.Mask.Blur);
-}
-
-void WriteMask(Archive& archive, const ImageRecord& record)
-{
-    archive.WriteString(record.MaskFilePath);
-    archive.Write16(record.Mask.Auto);
-    archive.Write16(record.Mask.Black);
-    archive.Write16(record.Mask.White);
-    archive.Write64(record.Mask.CropX);
-    archive.Write64(record.Mask.CropY);
-    archive.Write64(record.Mask.Scale);
-    archive.Write64(record.Mask.Rotate);
-    archive.Write64(record.Mask.Blur);
-}
-
-void ReadColorSettings(Archive& archive, ImageRecord& record)
-{
-    std::uint32_t orientation = 0;
-    archive.Read32(orientation);
-    record.Orientation = static_cast<std::int32_t>(orientation);
-    std::uint8_t flip = 0;
-    archive.Read8(flip);
-    record.FlipVertical = flip != 0;
-    archive.Read8(flip);
-    record.FlipHorizontal = flip != 0;
-    ReadStreamBytes(archive, record.LutStream);
-    ReadStreamBytes(archive, record.SharpenStream);
-}
-
-void WriteColorSettings(Archive& archive, const ImageRecord& record)
-{
-    archive.Write32(static_cast<std::uint32_t>(record.Orientation));
-    archive.Write8(static_cast<std::uint8_t>(record.FlipVertical ? 1 : 0));
-    archive.Write8(static_cast<std::uint8_t>(record.FlipHorizontal ? 1 : 0));
-    WriteStreamBytes(archive, record.LutStream);
-    WriteStreamBytes(archive, record.SharpenStream);
-}
-
-void ReadViews(Archive& archive, ImageRecord& record)
-{
-    std::uint32_t count = 0;
-    archive.Read32(count);
-    record.Views.clear();
-    for (std::uint32_t i = 0; i < count; ++i) {
-        CObjectID view;
-        CObjectID::Read(archive, view);
-        ImageCropScale crop;
-        ReadCrop(archive, crop);
-        record.Views.insert(view, crop);
+    // The byte says whether face detection has run.
+    void FacesStored(bool& noFaceControls)
+    {
+        bool stored = false;
+        Flag(stored);
+        noFaceControls = !stored;
     }
-}
-
-void WriteViews(Archive& archive, const ImageRecord& record)
-{
-    archive.Write32(static_cast<std::uint32_t>(record.Views.size()));
-    for (auto view = record.Views.cbegin(); view != record.Views.cend(); ++view) {
-        CObjectID::Write(archive, view.key());
-        WriteCrop(archive, view.value());
+    void Reserved()
+    {
+        std::uint32_t reserved = 0;
+        m_archive.Read32(reserved);
     }
-}
-
-void ReadStamp(Archive& archive, std::int16_t version, CreatedStamp& stamp)
-{
-    std::uint8_t present = 0;
-    archive.Read8(present);
-    if (present == 0)
-        return;
-    QString at;
-    QString by;
-    archive.ReadString(at);
-    archive.ReadString(by);
+    void operator()(ImageCropScale& crop)
+    {
+        if ((m_archive.ReadWord() >> 8) != 1)
+            throw Archive::BadSchema(__FILE__, __LINE__);
+        m_archive.Read64(crop.CropX);
+        m_archive.Read64(crop.CropY);
+        m_archive.Read64(crop.Scale);
+        crop.HasTrim = false;
+        crop.TrimX = 1;
+        crop.TrimY = 1;
+    }
+    void operator()(ArchiveMemory& stream)
+    {
+        QByteArray bytes;
+        m_archive.ReadByteArray(bytes);
+        stream.Clear();
+        stream.Write(bytes.constData(), static_cast<std::uint32_t>(bytes.size()));
+        stream.Seek(0, Archive::Begin);
+    }
+    void Extras(DetailFields& fields, DetailValues& values)
+    {
+        CDetails extras;
+        ReadDetails(m_archive, extras);
+        fields = extras.Fields;
+        values = extras.Values;
+    }
+    void operator()(MarkPosition& mark)
+    {
+        bool present = false;
+        Flag(present);
+        mark = MarkPosition();
+        if (present) {
+            m_archive.Read64(mark.Value);
+            mark.Unset = false;
+        }
+    }
+    void operator()(ImageViewCrops& views)
+    {
+        std::uint32_t count = 0;
+        m_archive.Read32(count);
+        views.clear();
+        for (std::uint32_t i = 0; i < count; ++i) {
+            CObjectID view;
+            ImageCropScale crop;
+            (*this)(view);
+            (*this)(crop);
+            views.insert(view, crop);
+        }
+    }
     // The version-8 stamp's texts are not this form's; they are dropped.
-    if (version < kStamp)
-        return;
-    stamp.Empty = false;
-    stamp.CreatedAt = QDateTime::fromString(at, Qt::ISODate);
-    stamp.CreatedBy = by;
-}
-
-void ReadFaces(Archive& archive, ImageRecord& record)
-{
-    std::uint8_t stored = 0;
-    archive.Read8(stored);
-    record.NoFaceControls = stored == 0;
-    std::uint32_t count = 0;
-    archive.Read32(count);
-    record.FaceList.clear();
-    for (std::uint32_t i = 0; i < count; ++i) {
-        Face face;
-        ReadFace(archive, face);
-        record.FaceList.append(face);
+    void Stamp(CreatedStamp& stamp, std::int16_t version)
+    {
+        bool present = false;
+        Flag(present);
+        if (!present)
+            return;
+        QString at;
+        QString by;
+        m_archive.ReadString(at);
+        m_archive.ReadString(by);
+        if (version < kStamp)
+            return;
+        stamp.Empty = false;
+        stamp.CreatedAt = QDateTime::fromString(at, Qt::ISODate);
+        stamp.CreatedBy = by;
     }
+    void Landmarks(FaceLandmarks& landmarks)
+    {
+        std::uint16_t count = 0;
+        m_archive.Read16(count);
+        if (count != kLandmarkCount)
+            throw Archive::BadSchema(__FILE__, __LINE__);
+        QList<QPointF> points;
+        for (int i = 0; i < kLandmarkCount; ++i) {
+            double x = 0.0;
+            double y = 0.0;
+            m_archive.Read64(x);
+            m_archive.Read64(y);
+            points.append(QPointF(x, y));
+        }
+        landmarks = Face::fromPointList(points);
+    }
+    void operator()(EyeEstimate& eye)
+    {
+        double number = 0.0;
+        m_archive.Read64(number);
+        eye = UnfoldEye(number);
+    }
+    template <class Faces> void List(QList<Face>& faces, const Faces& each)
+    {
+        std::uint32_t count = 0;
+        m_archive.Read32(count);
+        faces.clear();
+        for (std::uint32_t i = 0; i < count; ++i) {
+            Face face;
+            each(*this, face);
+            faces.append(face);
+        }
+    }
+
+private:
+    Archive& m_archive;
+};
+
+class FieldWriter {
+public:
+    explicit FieldWriter(Archive& archive)
+        : m_archive(archive)
+    {
+    }
+
+    void operator()(double value) { m_archive.Write64(value); }
+    void operator()(std::int16_t value) { m_archive.Write16(value); }
+    void operator()(std::int32_t value) { m_archive.Write32(value); }
+    void operator()(const QString& text) { m_archive.WriteString(text); }
+    void operator()(const QByteArray& bytes) { m_archive.WriteByteArray(bytes); }
+    void operator()(const CObjectID& id) { CObjectID::Write(m_archive, id); }
+    void operator()(const CColorCorrection& correction) { correction.Write(m_archive); }
+    void operator()(const DetailValues& values) { WriteDetailValues(m_archive, values); }
+    void operator()(const ImageChromaKey& key) { WriteImageChromaKey(m_archive, key); }
+    void Flag(bool flag) { m_archive.Write8(static_cast<std::uint8_t>(flag ? 1 : 0)); }
+    void FacesStored(bool noFaceControls) { Flag(!noFaceControls); }
+    void Reserved() { m_archive.Write32(std::uint32_t{0}); }
+    void operator()(const ImageCropScale& crop)
+    {
+        m_archive.WriteWord(kCropSchema);
+        m_archive.Write64(crop.CropX);
+        m_archive.Write64(crop.CropY);
+        m_archive.Write64(crop.Scale);
+    }
+    void operator()(const ArchiveMemory& stream)
+    {
+        m_archive.Write32(stream.GetLength());
+        if (stream.GetLength() != 0)
+            m_archive.Write(stream.GetBuffer(), stream.GetLength());
+    }
+    void Extras(const DetailFields& fields, const DetailValues& values)
+    {
+        WriteDetails(m_archive, CDetails(fields, values));
+    }
+    void operator()(const MarkPosition& mark)
+    {
+        Flag(!mark.Unset);
+        if (!mark.Unset)
+            m_archive.Write64(mark.Value);
+    }
+    void operator()(const ImageViewCrops& views)
+    {
+        m_archive.Write32(static_cast<std::uint32_t>(views.size()));
+        for (auto view = views.cbegin(); view != views.cend(); ++view) {
+            (*this)(view.key());
+            (*this)(view.value());
+        }
+    }
+    // Only the current form is written; no record is written as version 8.
+    void Stamp(const CreatedStamp& stamp, std::int16_t /*version*/)
+    {
+        Flag(true);
+        m_archive.WriteString(stamp.CreatedAt.toString(Qt::ISODate));
+        m_archive.WriteString(stamp.CreatedBy);
+    }
+    void Landmarks(const FaceLandmarks& landmarks)
+    {
+        m_archive.Write16(kLandmarkCount);
+        for (const QPointF& point : Face::toPointList(landmarks)) {
+            m_archive.Write64(point.x());
+            m_archive.Write64(point.y());
+        }
+    }
+    void operator()(const EyeEstimate& eye) { m_archive.Write64(FoldEye(eye)); }
+    template <class Faces> void List(const QList<Face>& faces, const Faces& each)
+    {
+        m_archive.Write32(static_cast<std::uint32_t>(faces.size()));
+        for (const Face& face : faces)
+            each(*this, face);
+    }
+
+private:
+    Archive& m_archive;
+};
+
+template <class Fields, class FaceRecord> void FaceFields(Fields& fields, FaceRecord& face)
+{
+    fields(face.captureX);
+    fields(face.captureY);
+    fields(face.captureCX);
+    fields(face.captureCY);
+    fields(face.templateType);
+    fields(face.templateValue);
+    fields.Landmarks(face.landmarks);
+    fields(face.pitch);
+    fields(face.yaw);
+    fields(face.roll);
+    fields(face.leftEye);
+    fields(face.rightEye);
 }
 
-void WriteFaces(Archive& archive, const ImageRecord& record)
+// Fields 2 to 31 of the record, in their order, for the record's version.
+template <class Fields, class Record> void RecordFields(Fields& fields, Record& record, bool groupSet, std::int16_t version)
 {
-    archive.Write8(static_cast<std::uint8_t>(record.NoFaceControls ? 0 : 1));
-    archive.Write32(static_cast<std::uint32_t>(record.FaceList.size()));
-    for (const Face& face : record.FaceList)
-        WriteFace(archive, face);
+    fields(record.ImageID);
+    fields.Reserved();
+    fields(record.Number);
+    fields(record.FilePath);
+    fields(record.Crop);
+    fields(record.ColorCorrection);
+    fields(record.Flags);
+    fields.Reserved();
+    if (groupSet)
+        fields(record.AuxText);
+    fields(record.Details);
+    fields.Extras(record.ExtraFields, record.ExtraValues);
+    if (HasColorSettings(record)) {
+        fields(record.Orientation);
+        fields.Flag(record.FlipVertical);
+        fields.Flag(record.FlipHorizontal);
+        fields(record.LutStream);
+        fields(record.SharpenStream);
+    }
+    if (version >= kChromaKey)
+        fields(record.ChromaKey);
+    if (version >= kRotation)
+        fields(record.Rotate);
+    if (version >= kKey)
+        fields(record.ImageKey);
+    if (version >= kViews)
+        fields(record.Views);
+    if (version >= kMarks) {
+        fields(record.Marks.Head);
+        fields(record.Marks.Feet);
+        fields(record.Marks.Navel);
+    }
+    if (version >= kMask) {
+        fields(record.MaskFilePath);
+        fields(record.Mask.Auto);
+        fields(record.Mask.Black);
+        fields(record.Mask.White);
+        fields(record.Mask.CropX);
+        fields(record.Mask.CropY);
+        fields(record.Mask.Scale);
+        fields(record.Mask.Rotate);
+        fields(record.Mask.Blur);
+    }
+    if (version >= kOldStamp)
+        fields.Stamp(record.Created, version);
+    if (version >= kFaces) {
+        fields.FacesStored(record.NoFaceControls);
+        fields.List(record.FaceList, [](Fields& each, auto& face) { FaceFields(each, face); });
+    }
 }
 
 } // namespace
@@ -322,49 +389,11 @@ void ReadImageRecord(Archive& archive, ImageRecord& record, bool groupSet)
     const auto version = static_cast<std::int16_t>(archive.ReadWord());
     if (!IsKnownVersion(version))
         throw Archive::BadSchema(__FILE__, __LINE__);
-    CObjectID::Read(archive, record.ImageID);
-    std::uint32_t reserved = 0;
-    archive.Read32(reserved);
-    archive.Read32(record.Number);
-    archive.ReadString(record.FilePath);
-    ReadCrop(archive, record.Crop);
-    record.ColorCorrection.Read(archive);
-    archive.Read32(record.Flags);
-    archive.Read32(reserved);
-    if (groupSet)
-        archive.ReadString(record.AuxText);
-    ReadDetailValues(archive, record.Details);
-    CDetails extras;
-    ReadDetails(archive, extras);
-    record.ExtraFields = extras.Fields;
-    record.ExtraValues = extras.Values;
-    if (HasColorSettings(record))
-        ReadColorSettings(archive, record);
-    if (version >= kChromaKey)
-        ReadImageChromaKey(archive, record.ChromaKey);
-    if (version >= kRotation)
-        archive.Read32(record.Rotate);
-    if (version >= kKey)
-        archive.ReadString(record.ImageKey);
-    if (version >= kViews)
-        ReadViews(archive, record);
-    if (version >= kMarks) {
-        ReadMark(archive, record.Marks.Head);
-        ReadMark(archive, record.Marks.Feet);
-        ReadMark(archive, record.Marks.Navel);
-    }
-    if (version >= kMask)
-        ReadMask(archive, record);
-    if (version >= kOldStamp)
-        ReadStamp(archive, version, record.Created);
-    if (version >= kFaces)
-        ReadFaces(archive, record);
+    FieldReader reader(archive);
+    RecordFields(reader, record, groupSet, version);
     // Every record read has a stamp; one stored without gets an empty one.
-    if (record.Created.Empty) {
-        record.Created.Empty = false;
-        record.Created.CreatedAt = QDateTime();
-        record.Created.CreatedBy.clear();
-    }
+    if (record.Created.Empty)
+        record.Created = CreatedStamp{false, QDateTime(), QString()};
     record.ImageID.replace(QLatin1Char('|'), QLatin1Char('/'));
 }
 
@@ -372,42 +401,8 @@ void WriteImageRecord(Archive& archive, const ImageRecord& record, bool groupSet
 {
     const std::int16_t version = VersionFor(record);
     archive.WriteWord(static_cast<std::uint16_t>(version));
-    CObjectID::Write(archive, record.ImageID);
-    archive.Write32(std::uint32_t{0});
-    archive.Write32(record.Number);
-    archive.WriteString(record.FilePath);
-    WriteCrop(archive, record.Crop);
-    record.ColorCorrection.Write(archive);
-    archive.Write32(record.Flags);
-    archive.Write32(std::uint32_t{0});
-    if (groupSet)
-        archive.WriteString(record.AuxText);
-    WriteDetailValues(archive, record.Details);
-    WriteDetails(archive, CDetails(record.ExtraFields, record.ExtraValues));
-    if (HasColorSettings(record))
-        WriteColorSettings(archive, record);
-    if (version >= kChromaKey)
-        WriteImageChromaKey(archive, record.ChromaKey);
-    if (version >= kRotation)
-        archive.Write32(record.Rotate);
-    if (version >= kKey)
-        archive.WriteString(record.ImageKey);
-    if (version >= kViews)
-        WriteViews(archive, record);
-    if (version >= kMarks) {
-        WriteMark(archive, record.Marks.Head);
-        WriteMark(archive, record.Marks.Feet);
-        WriteMark(archive, record.Marks.Navel);
-    }
-    if (version >= kMask)
-        WriteMask(archive, record);
-    if (version >= kStamp) {
-        archive.Write8(std::uint8_t{1});
-        archive.WriteString(record.Created.CreatedAt.toString(Qt::ISODate));
-        archive.WriteString(record.Created.CreatedBy);
-    }
-    if (version >= kFaces)
-        WriteFaces(archive, record);
+    FieldWriter writer(archive);
+    RecordFields(writer, record, groupSet, version);
 }
 
 void ReadImagesList(Archive& archive, CImagesList& list, bool groupSet, std::int32_t kind)

@@ -1,6 +1,6 @@
 #include "document/images/imageslist.h"
 
-#include "foundation/errors/myexception.h"
+#include "foundation/failureof.h"
 #include "win/hresult.h"
 
 #include <gtest/gtest.h>
@@ -20,16 +20,6 @@ ImageRecord Record(const char* id, std::int32_t number, const QString& path = QS
     return record;
 }
 
-HRESULT ErrorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const CMyException& error) {
-        return error.GetHResult();
-    }
-    return S_OK;
-}
-
 TEST(ImagesList, KeepsTheRecordsInNumberOrder)
 {
     CImagesList list;
@@ -41,7 +31,7 @@ TEST(ImagesList, KeepsTheRecordsInNumberOrder)
     EXPECT_THROW(list.GetAt(2), std::out_of_range);
     EXPECT_EQ(list.GetIdOfNumber(5), CObjectID("five"));
     EXPECT_FALSE(list.HasNumber(4));
-    EXPECT_EQ(ErrorOf([&] { list.GetIdOfNumber(4); }), E_INVALIDARG);
+    EXPECT_EQ(testfailure::FailureOf([&] { list.GetIdOfNumber(4); }), E_INVALIDARG);
     EXPECT_TRUE(list.IsModified());
 }
 
@@ -77,8 +67,8 @@ TEST(ImagesList, RefusesAnUnknownIdAndKeepsItsRecords)
     list.Add(Record("a", 1));
     list.SetModified(false);
 
-    EXPECT_EQ(ErrorOf([&] { list.Remove("b"); }), E_INVALIDARG);
-    EXPECT_EQ(ErrorOf([&] { list.Get("b"); }), E_INVALIDARG);
+    EXPECT_EQ(testfailure::FailureOf([&] { list.Remove("b"); }), E_INVALIDARG);
+    EXPECT_EQ(testfailure::FailureOf([&] { list.Get("b"); }), E_INVALIDARG);
     EXPECT_EQ(list.GetCount(), 1);
     EXPECT_FALSE(list.IsModified());
 }

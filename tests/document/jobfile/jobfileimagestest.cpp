@@ -13,7 +13,7 @@
 #include "document/jobfile/jobfileimagepaths.h"
 #include "foundation/archive/archivememory.h"
 #include "foundation/archive/memorystreams.h"
-#include "foundation/errors/myexception.h"
+#include "foundation/failureof.h"
 #include "imaging/engine.h"
 
 #include <QBuffer>
@@ -45,16 +45,6 @@ QImage PixelsOf(const ImageBitmap& bitmap)
     sink.Attach(new CBytes_IStream);
     EXPECT_TRUE(SaveMaskBitmapToBytes(bitmap, sink.Get()));
     return QImage::fromData(sink->GetBytes()).convertToFormat(QImage::Format_RGB32);
-}
-
-HRESULT ErrorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const CMyException& error) {
-        return error.GetHResult();
-    }
-    return S_OK;
 }
 
 constexpr std::int32_t kKeepsOwnFile = 1;
@@ -267,7 +257,8 @@ TEST_F(JobFileImages, RemovingWithAnUnknownIdRemovesNothing)
 {
     const CObjectID first = Insert(kGroupImages);
     const CObjectID second = Insert(kGroupImages);
-    EXPECT_EQ(ErrorOf([&] { backEnd.RemoveImages({first, CObjectID("unknown"), second}); }), E_INVALIDARG);
+    const ImageIdList images{first, CObjectID("unknown"), second};
+    EXPECT_EQ(testfailure::FailureOf([&] { backEnd.RemoveImages(images); }), E_INVALIDARG);
     EXPECT_EQ(backEnd.GetImages(kGroupImages), (ImageIdList{first, second}));
 }
 
@@ -329,6 +320,29 @@ TEST_F(JobFileImages, CopyingFromAnotherJobFileBringsTheBitmaps)
     EXPECT_NE(backEnd.GetImageKey(image), other.GetImageKey(image));
     EXPECT_EQ(PixelsOf(backEnd.ReadImageBitmap(image, true)), PixelsOf(data.Bitmap));
     ASSERT_TRUE(other.CloseJob());
+}
+
+TEST_F(JobFileImages, RewritingABitmapReplacesTheStreamsWhole)
+{
+    const CObjectID image = Insert(kGroupImages, -1, 0, CObjectID(), qRgb(10, 10, 10));
+    const ImageBitmap edited = TestBitmap(qRgb(90, 90, 90));
+    backEnd.RewriteImageBitmaps(image, false, ImageColorSettings(), edited);
+    EXPECT_EQ(PixelsOf(backEnd.ReadImageBitmap(image, true)), PixelsOf(edited));
+    EXPECT_EQ(PixelsOf(backEnd.ReadImageBitmap(image, false)), PixelsOf(edited));
+
+    // An image that reads its own file keeps only the draft.
+    backEnd.RewriteImageBitmaps(image, true, ImageColorSettings(), TestBitmap(qRgb(1, 1, 1)));
+    EXPECT_NE(testfailure::FailureOf([&] { backEnd.ReadImageBitmap(image, true); }), S_OK);
+    backEnd.WriteDraftBitmap(image, edited, kGroupImages);
+    EXPECT_EQ(PixelsOf(backEnd.ReadImageBitmap(image, false)), PixelsOf(edited));
+}
+
+TEST_F(JobFileImages, ClearingThePathsKeepsTheFileNames)
+{
+    const CObjectID image = Insert(kGroupImages, -1, kKeepsOwnFile);
+    backEnd.ClearImagePaths();
+    EXPECT_EQ(backEnd.GetImagePathFilename(image), QStringLiteral("shot.jpg"));
+    EXPECT_EQ(backEnd.FindImageByName(QStringLiteral("SHOT.JPG"), kGroupImages), ImageIdList{image});
 }
 
 // --- Numbering ---------------------------------------------------------------------------

@@ -109,6 +109,7 @@ TEST_P(ObjectModelNamed, AnswersEmptyOnceItsEntityIsRemoved)
 {
     const auto object = GetParam().get(*manager);
     backEnd->GetEntities().Clear();
+    backEnd->ResetImages();
     QString name = QStringLiteral("unset");
     QString key = QStringLiteral("unset");
     EXPECT_NO_THROW(name = object->GetName());

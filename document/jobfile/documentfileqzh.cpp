@@ -14,6 +14,7 @@
 #include "document/jobfile/jobfiledialogs.h"
 #include "document/jobfile/jobfilelog.h"
 #include "document/jobfile/jobfilesettings.h"
+#include "document/images/imagesets.h"
 #include "document/jobfile/jobfilestorage.h"
 #include "document/jobselectionevents.h"
 #include "document/thedocument.h"
@@ -205,6 +206,7 @@ bool CTheDocumentQZH::NewJob(const QString& path, std::int32_t flags, const NewJ
         m_root = std::move(root);
         m_attributes = std::move(attributes);
         m_header = std::move(header);
+        m_hasBitmapPadByte = false;
         m_selectedQueue.clear();
         m_selectedPackSet.clear();
         m_creator.Clear();
@@ -300,8 +302,10 @@ bool CTheDocumentQZH::OpenJob(const QString& path, std::int32_t flags)
     Document()->Fire(opened);
     FireOpenedEvents(packSetBefore, templateFolderBefore);
     // Fixed image numbers last only until the job is opened again: from then on the group
-    // images are numbered by their place in the list. The renumbering itself joins here with
-    // the image lists; the flag goes now, and with the next save from the file too.
+    // images are numbered by their place in the list; the flag goes now, and with the next
+    // save from the file too.
+    if (m_attributes.IndexedImages)
+        RenumberImages(kGroupImages, 0);
     m_attributes.IndexedImages = false;
     return true;
 }
@@ -481,6 +485,7 @@ void CTheDocumentQZH::ReleaseJob()
 {
     // Each entity family's reset joins here as the family is built, in this order: images,
     // details, notes, graphics, masks, backgrounds, orders, groups, colour settings.
+    ResetImages();
     m_entities.Clear();
     ResetNotes();
     ResetBackgrounds();

@@ -72,6 +72,7 @@ void CTheDocumentQZH::ReadJobStreams()
     QzhHeader header;
     ReadStream(*this, kHeader, [&](Archive& archive) { ReadHeaderStream(archive, header); });
     m_header = std::move(header);
+    m_hasBitmapPadByte = m_header.CheckWord == QzhHeader::kPaddedCheckWord;
 
     m_creator.Clear();
     m_saver.Clear();
@@ -88,6 +89,8 @@ void CTheDocumentQZH::ReadJobStreams()
     // Each entity family's load joins here as the family is built, in this order: image
     // lists, details, notes, graphics, masks, backgrounds, order tables, groups, then the
     // colour settings are dropped and the graphic references recomputed.
+    ResetImages();
+    LoadImageLists();
     LoadNotes();
     LoadBackgrounds();
 }
@@ -110,6 +113,7 @@ void CTheDocumentQZH::WriteQzhHeader()
     // Each entity family's save joins here as the family is built, in this order: unused
     // graphics removed, image lists, details, notes, graphics, masks, backgrounds, groups,
     // colour settings.
+    SaveImageLists();
     SaveNotes();
     SaveBackgrounds();
     CommitRoot();

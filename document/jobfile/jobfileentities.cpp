@@ -27,7 +27,6 @@ void JobFileEntities::Clear()
     Folders.Clear();
     Families.Clear();
     Subjects.Clear();
-    Images.clear();
     Graphics = CGraphicsList();
     for (CGraphicsCache& cache : GraphicsRead)
         cache.Clear();

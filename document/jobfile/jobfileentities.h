@@ -33,16 +33,8 @@ private:
     std::map<CObjectID, JobFileObjectRecord> m_records;
 };
 
-// What the job file's entity operations read of one image.
-struct JobFileImageRecord {
-    QString ImageKey;
-    // The image's file, or for an image without a file the stored text.
-    QString FilePath;
-    bool HasImageFile = false;
-};
-
 // The job file's entity tables in memory: the detail field set, the job's values, folders,
-// families, subjects, images and graphics, with the caches of the graphics read.
+// families, subjects and graphics, with the caches of the graphics read.
 struct JobFileEntities {
     DetailFieldSet FieldSet;
     DetailValues JobDetails;
@@ -51,7 +43,6 @@ struct JobFileEntities {
     JobFileObjectList Folders;
     JobFileObjectList Families;
     CItemsList Subjects;
-    std::map<CObjectID, JobFileImageRecord> Images;
     CGraphicsList Graphics;
     // The graphics read from the job file, without and with bitmaps, by key.
     CGraphicsCache GraphicsRead[2] = {CGraphicsCache(16), CGraphicsCache(16)};

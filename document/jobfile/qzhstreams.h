@@ -23,8 +23,13 @@ using JobFileId = std::array<std::uint8_t, 16>;
 // and 2 read, the low byte ignored, a version 2 header carrying a u32 more after it), the
 // file id (16 bytes), the check word, the file key (string) and the u32 open count.
 struct QzhHeader {
+    // The check word this program writes. Its bitwise complement marks a job whose bitmap
+    // streams carry a pad byte after their header; a job keeps the form it was read with.
+    static constexpr std::uint16_t kOrdinaryCheckWord = 0x0000;
+    static constexpr std::uint16_t kPaddedCheckWord = static_cast<std::uint16_t>(~kOrdinaryCheckWord);
+
     JobFileId FileId{};
-    std::uint16_t CheckWord = 0; // carried as read; nothing looks at it
+    std::uint16_t CheckWord = kOrdinaryCheckWord;
     QString FileKey;
     std::uint32_t OpenCount = 0;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "document/heightsettings.h"
+#include "document/images/documentimagecache.h"
+#include "document/images/imageslist.h"
 #include "document/jobfile/jobfileentities.h"
 #include "document/jobfile/qzhstreams.h"
 #include "document/jobversioninfo.h"
@@ -13,6 +15,7 @@
 #include "orders/orderlist.h"
 #include "orders/packagetexts.h"
 #include "orders/preorders.h"
+#include "foundation/records/objectlinks.h"
 #include "storage/comptr.h"
 #include "storage/interfaces.h"
 
@@ -21,6 +24,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 class CTheDocument;
@@ -179,6 +183,113 @@ public:
     // Which background each image uses (image id to background key).
     CObjectLinksOneMany& GetBackgroundMap() { return m_backgroundLinks; }
 
+    // --- Images (jobfileimages*.cpp) ----------------------------------------------------
+    // One list per image set, the bitmaps in a sub-storage per image ("-" and the id) of the
+    // set's storage: "@Bitmap-Final" unless the image reads its own file, and "@Bitmap-Draft".
+    // Lists reach the file only on a save; bitmaps when they change.
+    std::int32_t GetImageCount(std::int32_t imageSet) override;
+    ImageIdList GetImages(std::int32_t imageSet) override;
+    bool ImageExists(const CObjectID& image) override;
+    bool IsImageNumberValid(std::int32_t number, std::int32_t imageSet) override;
+    std::int32_t GetImageType(const CObjectID& image) override;
+    bool IsBlankImage(const CObjectID& image) override;
+    ImageIdList FindImageByName(const QString& name, std::int32_t imageSet) override;
+    std::int32_t GetImageNumber(const CObjectID& image) override;
+    CObjectID GetImageAtNumber(std::int32_t number, std::int32_t imageSet) override;
+    ImageRecord GetImageRecord(const CObjectID& image) override;
+    // Derived and kept in the record when it has none yet; no event.
+    std::string GetImageGid(const CObjectID& image) override;
+    CObjectID FindImageByGid(const std::string& gid);
+    CObjectID FindImageByKey(const QString& key);
+    // The key, made first (ImageChangedEvent) when the image has none.
+    QString EnsureImageKey(const CObjectID& image);
+    QString RenewImageKey(const CObjectID& image);
+    bool IsImageDuplicate(const CObjectID& image);
+    bool KeepsImageNumbers(std::int32_t imageSet) override;
+    std::int32_t GetDraftSize(std::int32_t imageSet) override;
+    bool HasImageFile(const CObjectID& image) override;
+    QString GetImagePathFilename(const CObjectID& image) override;
+    // False for an unknown id; an empty mask path keeps the mask's. No event.
+    bool SetImagePathFilename(const CObjectID& image, const QString& path, const QString& maskPath);
+    QString LocateImageFile(const CObjectID& image) override;
+
+    CObjectID InsertImage(std::int32_t imageSet, std::int32_t position, const NewImageData& data,
+                          std::int32_t flags, const ImageColorSettings& settings) override;
+    CObjectID ReplaceImage(std::int32_t imageSet, std::int32_t position, const NewImageData& data,
+                           std::int32_t flags, const ImageColorSettings& settings) override;
+    // For a set with fixed numbers: a new image at a free number, else new pixels for the
+    // image that has it (which keeps its id).
+    CObjectID SetImageAtNumber(std::int32_t imageSet, std::int32_t number, const NewImageData& data,
+                               std::int32_t flags, const ImageColorSettings& settings);
+    // Every id is checked first: an unknown one raises CMyException E_INVALIDARG and nothing
+    // is removed. The sets that do not keep numbers close up, and the import position moves
+    // back by the images renumbered before it.
+    void RemoveImages(const ImageIdList& images) override;
+    std::int32_t RemoveImage(const CObjectID& image);
+    // A copy right after the image (or after the set's last number), marked duplicate; none
+    // for a blank image.
+    CObjectID DuplicateImage(const CObjectID& image, std::int32_t copyDetails) override;
+    // Copies an image of another job file with its stored bitmaps, under the same id; an
+    // empty id and no change for any other back end.
+    CObjectID CopyImageFromJobFile(std::int32_t position, CTheDocumentImpl& other, const CObjectID& image,
+                                   bool newKey);
+    // Closes up the set's numbers; the count of renumbered images before the position.
+    std::int32_t RenumberImages(std::int32_t imageSet, std::int32_t position);
+
+    // Folder links: each image in at most one folder, each folder with at most one own image.
+    CObjectID GetImageFolder(const CObjectID& image) override;
+    bool HasImageFolderLink(const CObjectID& image) override;
+    void SetImageFolder(const CObjectID& image, const CObjectID& folder);
+    bool HasImageFolder(const CObjectID& image);
+    // The folder's members, then its own image.
+    ImageIdList GetFolderImages(const CObjectID& folder);
+    void SetFolderImage(const CObjectID& folder, const CObjectID& image);
+    CObjectID GetFolderImage(const CObjectID& folder);
+    bool HasFolderImage(const CObjectID& folder);
+    CObjectID GetImageFolderLink(const CObjectID& image);
+    // The two link tables, which the details streams read and write.
+    CObjectLinksOneMany& GetImageFolderLinks() { return m_imageFolders; }
+    CObjectLinksOneOne& GetFolderImageLinks() { return m_folderImages; }
+
+    // Storage of the images.
+    static QString ImageSetStorageName(std::int32_t imageSet);
+    // The first set, individual first, that holds the id; 0 for none.
+    std::int32_t FindImageSet(const CObjectID& image);
+    CImagesList& GetImageList(std::int32_t imageSet);
+    DocumentImageCache& GetImageCache() { return m_imageCache; }
+    // The draft read back from the new sub-storage; none for no bitmap.
+    ImageBitmap WriteImageBitmaps(const CObjectID& image, bool skipFinal, const ImageColorSettings& settings,
+                                  const ImageBitmap& bitmap, std::int32_t imageSet, bool reduceDraft);
+    struct StoredBitmaps {
+        CObjectID image;
+        QString key;
+        ImageBitmap draft;
+    };
+    // An empty id or key is made new; the bitmaps are written only when there is one.
+    StoredBitmaps StoreNewImageBitmaps(std::int32_t imageSet, const ImageBitmap& bitmap, const CObjectID& image,
+                                       const QString& key, bool skipFinal, const ImageColorSettings& settings,
+                                       bool reduceDraft);
+    ImageBitmap RewriteImageBitmaps(const CObjectID& image, bool hasImageFile, const ImageColorSettings& settings,
+                                    const ImageBitmap& bitmap);
+    void WriteDraftBitmap(const CObjectID& image, const ImageBitmap& draft, std::int32_t imageSet);
+    // Raises CMyException E_FAIL for a stream that is no stored bitmap.
+    ImageBitmap ReadImageBitmap(const CObjectID& image, bool final);
+    void CopyImageStorage(const CObjectID& newImage, const CObjectID& oldImage);
+    void CopyImageStorageFromJob(CTheDocumentQZH& other, const CObjectID& image);
+    void DestroyImageStorage(const CObjectID& image);
+    void RenameImageStorage(std::int32_t imageSet, const CObjectID& target, const CObjectID& source);
+    void LoadImageLists();
+    void SaveImageLists();
+    void ResetImages();
+    // The first place the stored path's file is found: as stored, in the search paths, beside
+    // the job, in the job's "#images" folder; FindImageFile also tries the other extensions.
+    QString ResolveImagePath(const QString& storedPath);
+    QString FindImageFile(const QString& storedPath);
+    // Every stored path cut to its file name.
+    void ClearImagePaths();
+    // The bitmap streams carry one byte more after their header (the job's header says so).
+    bool HasBitmapPadByte() const { return m_hasBitmapPadByte; }
+
     // --- Orders -------------------------------------------------------------------------
     class CMyOrderItemIdentifyIterator;
     // A subject gets an iterator over the job's subjects, a folder or family none, any other
@@ -275,6 +386,33 @@ private:
     // Until a save has committed them: a save that fails is rolled back, and the next one
     // must write the notes again.
     bool m_notesChanged = false;
+
+    // The images (jobfileimages*.cpp).
+    void LoadImageList(std::int32_t imageSet);
+    void SaveImageList(std::int32_t imageSet);
+    ComPtr<IStorage> OpenImageSetStorage(std::int32_t imageSet, bool create);
+    CObjectID AddImageRecordAt(std::int32_t imageSet, std::int32_t position, const CObjectID& image,
+                               const QString& key, const NewImageData& data, bool refersToFile,
+                               const ImageColorSettings& settings, bool blank);
+    CObjectID StoreImageRecordAtNumber(std::int32_t imageSet, std::int32_t number, const CObjectID& image,
+                                       const QString& key, const NewImageData& data, bool refersToFile,
+                                       const ImageColorSettings& settings, bool blank);
+    // Gives the record at the number the new bitmaps' sub-storage and file; its id.
+    CObjectID RenewImageRecord(std::int32_t imageSet, ImageRecord record, const CObjectID& newImage,
+                               const NewImageData& data, bool refersToFile, const ImageColorSettings& settings);
+    // Numbers from the position on move up one to make room; the position, -1 read as the end.
+    std::int32_t MakeRoomAt(std::int32_t imageSet, std::int32_t position);
+    void RemoveImageRecord(const CObjectID& image);
+    // Removes the images (every id checked first) and closes up their sets; the count of
+    // images renumbered before the import position.
+    std::int32_t RemoveImageIds(const ImageIdList& images);
+    std::map<std::int32_t, CImagesList> m_imageLists;
+    DocumentImageCache m_imageCache{32};
+    // Held around every use of a set storage; nothing else is locked while it is held.
+    std::mutex m_imageDataLock;
+    bool m_hasBitmapPadByte = false;
+    CObjectLinksOneMany m_imageFolders;
+    CObjectLinksOneOne m_folderImages;
 
     // Selections announced to the views.
     QString m_selectedQueue;

@@ -88,24 +88,6 @@ DetailValues CTheDocumentQZH::GetSubjectDetails(const CObjectID& subject)
     return m_entities.Subjects.Get(subject).Details;
 }
 
-QString CTheDocumentQZH::GetImageKey(const CObjectID& image)
-{
-    const auto entry = m_entities.Images.find(image);
-    if (entry == m_entities.Images.end())
-        throw CMyException(E_INVALIDARG, "CTheDocumentQZH::GetImageKey", __FILE__, __LINE__);
-    return entry->second.ImageKey;
-}
-
-QString CTheDocumentQZH::GetImageName(const CObjectID& image, bool withExtension)
-{
-    const auto entry = m_entities.Images.find(image);
-    if (entry == m_entities.Images.end())
-        return QString();
-    const JobFileImageRecord& record = entry->second;
-    return record.HasImageFile && withExtension ? GetFileNameFromPath(record.FilePath)
-                                                : GetFileTitleFromPath(record.FilePath);
-}
-
 // Graphics kept by reference are found by their source as an absolute path only, until the
 // graphics search folders are read here.
 CGraphicEntry CTheDocumentQZH::GetGraphic(const QString& key, bool withBitmaps)

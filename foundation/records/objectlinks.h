@@ -83,6 +83,8 @@ public:
     void Link(const CObjectID& first, const CObjectID& second);
     // The partner of a second id; the empty id when it has none.
     CObjectID GetFirst(const CObjectID& second) const;
+    // The partner of a first id; the empty id when it has none.
+    CObjectID GetSecond(const CObjectID& first) const;
     // Removes the id's pair from both sides.
     void RemoveFirst(const CObjectID& first);
     void RemoveSecond(const CObjectID& second);

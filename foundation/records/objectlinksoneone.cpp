@@ -32,6 +32,12 @@ CObjectID CObjectLinksOneOne::GetFirst(const CObjectID& second) const
     return it == m_firsts.end() ? CObjectID() : it->second;
 }
 
+CObjectID CObjectLinksOneOne::GetSecond(const CObjectID& first) const
+{
+    const auto it = m_seconds.find(first);
+    return it == m_seconds.end() ? CObjectID() : it->second;
+}
+
 void CObjectLinksOneOne::RemoveFirst(const CObjectID& first)
 {
     RemovePair(m_seconds, m_firsts, first);

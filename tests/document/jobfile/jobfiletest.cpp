@@ -8,6 +8,9 @@
 #include "support/filechoiceanswers.h"
 #include "storage/storage.h"
 
+#include <QProcess>
+#include <QTextStream>
+
 #include <functional>
 
 namespace {
@@ -70,6 +73,36 @@ FileStreams ReadFileStreams(const QString& path)
     if (SUCCEEDED(hr))
         Walk(root.Get(), QString(), streams);
     return streams;
+}
+
+FileStreams OlefileStreams(const QString& path)
+{
+    // Debian's own interpreter, where python3-olefile is installed. The script prints one
+    // line per stream: its path, a tab and its bytes in hexadecimal.
+    const QString python = QStringLiteral("/usr/bin/python3");
+    const char listStreams[] = R"(
+import sys, olefile
+ole = olefile.OleFileIO(sys.argv[1], raise_defects=olefile.DEFECT_INCORRECT)
+for entry in ole.listdir(streams=True, storages=False):
+    print('/'.join(entry) + '\t' + ole.openstream(entry).read().hex())
+)";
+    FileStreams seen;
+    QProcess probe;
+    probe.start(python, {QStringLiteral("-c"), QStringLiteral("import olefile")});
+    EXPECT_TRUE(probe.waitForFinished(30000) && probe.exitCode() == 0)
+        << "python3-olefile for /usr/bin/python3 is missing; scripts/setup installs it";
+    QProcess script;
+    script.start(python, {QStringLiteral("-c"), QString::fromLatin1(listStreams), path});
+    EXPECT_TRUE(script.waitForFinished(60000));
+    EXPECT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
+    QTextStream lines(script.readAllStandardOutput());
+    while (!lines.atEnd()) {
+        const QStringList fields = lines.readLine().split(u'\t');
+        EXPECT_EQ(fields.size(), 2);
+        if (fields.size() == 2)
+            seen[fields[0]] = QByteArray::fromHex(fields[1].toLatin1());
+    }
+    return seen;
 }
 
 QStringList RootElements(const QString& path)

@@ -28,6 +28,9 @@ QzhHeader HeaderOf(const QByteArray& bytes);
 FileStreams ReadFileStreams(const QString& path);
 // The names of the root's elements.
 QStringList RootElements(const QString& path);
+// Every stream of the compound file as python3-olefile (under /usr/bin/python3) reads it;
+// fails the test when the reader is missing or finds a defect.
+FileStreams OlefileStreams(const QString& path);
 // A compound file holding exactly these streams ("storage/stream" inside a storage of the root).
 void WriteFileStreams(const QString& path, const FileStreams& streams);
 

@@ -1,6 +1,7 @@
 #include "document/objectmodel/databasemanager.h"
 
 #include "document/entityevents.h"
+#include "document/images/imagesets.h"
 #include "document/jobfile/thedocumentqzh.h"
 #include "document/lookupsubjectquery.h"
 #include "document/thedocument.h"
@@ -59,7 +60,13 @@ protected:
         subject.SubjectKey = QStringLiteral("KS");
         subject.Details.SetValue(QStringLiteral("f"), oleauto::Variant(QStringLiteral("Ann")));
         entities.Subjects.Add(subject);
-        entities.Images[QStringLiteral("I1")] = {QStringLiteral("KI"), QStringLiteral("D:\\Photos\\A 001.jpg"), true};
+        ImageRecord image;
+        image.ImageID = QStringLiteral("I1");
+        image.ImageKey = QStringLiteral("KI");
+        image.FilePath = QStringLiteral("D:\\Photos\\A 001.jpg");
+        image.Flags = ImageRecord::kHasImageFile;
+        image.Number = 1;
+        backEnd->GetImageList(kGroupImages).Add(image);
     }
 
     CTheDocument document{0};
@@ -102,6 +109,7 @@ TEST_P(ObjectModelNamed, AnswersEmptyOnceItsEntityIsRemoved)
 {
     const auto object = GetParam().get(*manager);
     backEnd->GetEntities().Clear();
+    backEnd->ResetImages();
     QString name = QStringLiteral("unset");
     QString key = QStringLiteral("unset");
     EXPECT_NO_THROW(name = object->GetName());

@@ -1,0 +1,111 @@
+#include "document/images/imageslist.h"
+
+#include "foundation/failureof.h"
+#include "win/hresult.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+ImageRecord Record(const char* id, std::int32_t number, const QString& path = QString(), bool refersToFile = false)
+{
+    ImageRecord record;
+    record.ImageID = QString::fromLatin1(id);
+    record.Number = number;
+    record.FilePath = path;
+    record.Flags = refersToFile ? ImageRecord::kHasImageFile : 0;
+    return record;
+}
+
+TEST(ImagesList, KeepsTheRecordsInNumberOrder)
+{
+    CImagesList list;
+    EXPECT_EQ(list.GetCount(), 0);
+    list.Add(Record("five", 5)).Add(Record("three", 3));
+
+    EXPECT_EQ(list.GetAt(0).ImageID, CObjectID("three"));
+    EXPECT_EQ(list.GetAt(1).ImageID, CObjectID("five"));
+    EXPECT_THROW(list.GetAt(2), std::out_of_range);
+    EXPECT_EQ(list.GetIdOfNumber(5), CObjectID("five"));
+    EXPECT_FALSE(list.HasNumber(4));
+    EXPECT_EQ(testfailure::FailureOf([&] { list.GetIdOfNumber(4); }), E_INVALIDARG);
+    EXPECT_TRUE(list.IsModified());
+}
+
+TEST(ImagesList, FindsAFileByItsNameThenByItsTitle)
+{
+    CImagesList list;
+    list.Add(Record("file", 1, QStringLiteral("D:\\Photos\\Ann.JPG"), true));
+    list.Add(Record("text", 2, QStringLiteral("D:\\Photos\\Ann.JPG"), false));
+
+    EXPECT_EQ(list.FindByFileName(QStringLiteral("ann.jpg")), QList<CObjectID>{CObjectID("file")});
+    EXPECT_EQ(list.FindByFileName(QStringLiteral("ANN")), QList<CObjectID>{CObjectID("file")});
+    // A record without a file is known by its whole stored text only.
+    EXPECT_EQ(list.FindByFileName(QStringLiteral("d:\\photos\\ann.jpg")), QList<CObjectID>{CObjectID("text")});
+    EXPECT_TRUE(list.FindByFileName(QStringLiteral("Bob")).isEmpty());
+}
+
+TEST(ImagesList, LooksUpKeysAndGlobalIds)
+{
+    CImagesList list;
+    ImageRecord keyed = Record("12", 1);
+    keyed.ImageKey = QStringLiteral("KEY");
+    list.Add(keyed).Add(Record("unkeyed", 2));
+
+    EXPECT_EQ(list.GetIdOfKey(QStringLiteral("KEY")), CObjectID("12"));
+    EXPECT_FALSE(list.HasKey(QString()));
+    EXPECT_EQ(list.Get("12").ImageGID, "wgrU12_pd1mqJ6DJm_9nEA");
+    EXPECT_EQ(list.GetIdOfGid("wgrU12_pd1mqJ6DJm_9nEA"), CObjectID("12"));
+}
+
+TEST(ImagesList, RefusesAnUnknownIdAndKeepsItsRecords)
+{
+    CImagesList list;
+    list.Add(Record("a", 1));
+    list.SetModified(false);
+
+    EXPECT_EQ(testfailure::FailureOf([&] { list.Remove("b"); }), E_INVALIDARG);
+    EXPECT_EQ(testfailure::FailureOf([&] { list.Get("b"); }), E_INVALIDARG);
+    EXPECT_EQ(list.GetCount(), 1);
+    EXPECT_FALSE(list.IsModified());
+}
+
+TEST(ImagesList, ACopyChangesOnlyItself)
+{
+    CImagesList list;
+    ImageRecord keyed = Record("a", 1, QStringLiteral("a.jpg"));
+    keyed.ImageKey = QStringLiteral("K");
+    list.Add(keyed).Add(Record("b", 2));
+    CImagesList copy = list;
+    EXPECT_FALSE(copy.IsModified());
+
+    copy.Remove("a");
+    copy.Get("b").FilePath = QStringLiteral("changed");
+
+    EXPECT_TRUE(list.Contains("a"));
+    EXPECT_EQ(list.GetIdOfKey(QStringLiteral("K")), CObjectID("a"));
+    EXPECT_EQ(list.FindByFileName(QStringLiteral("a.jpg")), QList<CObjectID>{CObjectID("a")});
+    EXPECT_TRUE(list.Get("b").FilePath.isEmpty());
+    EXPECT_FALSE(copy.Contains("a"));
+    EXPECT_FALSE(copy.HasKey(QStringLiteral("K")));
+}
+
+TEST(ImagesList, ReplacingMovesARecordToItsNewNumber)
+{
+    CImagesList list;
+    list.Add(Record("a", 1)).Add(Record("b", 2)).Add(Record("c", 3));
+    ImageRecord moved = list.GetAt(0);
+    moved.Number = 4;
+    list.ReplaceAt(0, moved);
+
+    EXPECT_EQ(list.GetAt(2).ImageID, CObjectID("a"));
+    EXPECT_FALSE(list.HasNumber(1));
+    list.Reset();
+    EXPECT_EQ(list.GetCount(), 0);
+    EXPECT_TRUE(list.IsModified());
+}
+
+} // namespace

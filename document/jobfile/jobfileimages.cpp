@@ -255,6 +255,7 @@ void CTheDocumentQZH::RemoveImageRecord(const CObjectID& image)
     // A removed image belongs to no folder and is no folder's own image any more.
     m_imageFolders.RemoveMember(image);
     m_folderImages.RemoveSecond(image);
+    m_backgroundLinks.RemoveMember(image);
     DestroyImageStorage(image);
     GetImageList(FindImageSet(image)).Remove(image);
     m_imageCache.Remove(image);

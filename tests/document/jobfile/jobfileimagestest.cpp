@@ -239,11 +239,12 @@ TEST_F(JobFileImages, ADuplicateKeepsTheSourcesWayOfHoldingItsBitmap)
     EXPECT_EQ(PixelsOf(backEnd.ReadImageBitmap(storedCopy, true)), PixelsOf(backEnd.ReadImageBitmap(stored, true)));
 }
 
-TEST_F(JobFileImages, ARemovedImageLeavesBothFolderLinks)
+TEST_F(JobFileImages, ARemovedImageLeavesBothFolderLinksAndItsBackgroundLink)
 {
     const CObjectID image = Insert(kGroupImages);
     backEnd.SetImageFolder(image, CObjectID("A"));
     backEnd.SetFolderImage(CObjectID("B"), image);
+    backEnd.GetBackgroundMap().SetOwner(image, CObjectID("K"));
     ASSERT_EQ(backEnd.GetFolderImages(CObjectID("A")), ImageIdList{image});
 
     backEnd.RemoveImages({image});
@@ -251,6 +252,7 @@ TEST_F(JobFileImages, ARemovedImageLeavesBothFolderLinks)
     EXPECT_TRUE(backEnd.GetFolderImages(CObjectID("A")).isEmpty());
     EXPECT_TRUE(backEnd.GetFolderImage(CObjectID("B")).isEmpty());
     EXPECT_TRUE(backEnd.GetImageFolder(image).isEmpty());
+    EXPECT_FALSE(backEnd.GetBackgroundMap().HasOwner(image));
 }
 
 TEST_F(JobFileImages, RemovingWithAnUnknownIdRemovesNothing)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "document/backendkinds.h"
+#include "document/heightsettings.h"
 #include "document/infosource.h"
+#include "document/subjects/itemssort.h"
 #include "document/thedocumentimpl.h"
 #include "document/undoentry.h"
 #include "document/undoring.h"
@@ -17,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 class CDesigns;
@@ -35,6 +38,7 @@ class Faces;
 class LookupSubjectQuery;
 struct CItemRecord;
 class CObjectRef;
+class CObjectIDSet;
 
 // The document's Qt face and its event source. The three signals relay the back end's signals
 // of the same names, so that a Qt-side subscriber connects once and keeps receiving them when
@@ -182,7 +186,8 @@ public:
     QString GetFamilyDisplayName(const CObjectID& family);
     QString GetFamilyKey(const CObjectID& family);
     void RenameFamily(const CObjectID& family, const QString& name);
-    // The subject's detail values joined by ", "; empty for a subject the job does not hold.
+    // The subject level's name code filled in by the subject's info source, else the
+    // subject's detail values joined by ", "; empty for a subject the job does not hold.
     QString GetSubjectName(const CObjectID& subject);
     // The name of a folder (kind 1: its display name) or subject (kind 2); the empty text for
     // any other kind.
@@ -356,6 +361,47 @@ public:
     CTheDocumentImpl::ObjectIds GetSubjectRelationshipFolders(const CObjectID& subject);
     CTheDocumentImpl::ObjectIds GetFolderRelationshipSubjects(const CObjectID& folder);
     CTheDocumentImpl::ObjectIds FindSubjectsByRelationship(const CObjectID& folder, const QString& text);
+
+    // --- Subject names, sort keys, sorting and heights (document/subjects/) ----------------
+    // GetFirstName and GetLastName over the subject fields and the subject's values.
+    QString GetSubjectFirstName(const CObjectID& subject);
+    QString GetSubjectLastName(const CObjectID& subject);
+    // The text a subject sorts by: the subject level's sorting code filled in by the
+    // subject's info source, else the text of its sort field, else empty. Mode 0 gives the
+    // sort key of that text alone, mode 256 of the text, the display name and the key, any
+    // other mode of the text or, when it is empty, of the name (MakeSortKey). Empty for a
+    // subject the job does not hold.
+    QString GetSubjectSortKey(const CObjectID& subject, std::uint16_t mode);
+    // Negative when a comes first. The four keys in order, each negated when descending; then,
+    // unless told not to, the ties broken by existence, sort key, name key and sort key with
+    // key, so that only equal ids compare equal. The caller's comparison may be none.
+    std::int32_t CompareSubjects(const CObjectID& a, const CObjectID& b, const CItemsSort& order,
+                                 ObjectsComparison* comparison, bool noTieBreak, const SubjectSortKeys& keys);
+    // The set's subjects in the order's order; the keys are resolved once per call.
+    std::vector<CObjectID> SortSubjects(const CObjectIDSet& subjects, const CItemsSort& order,
+                                        ObjectsComparison* comparison);
+    // "field%value": the field named (a subject field, else "height" in any case as the token
+    // "{height}", else the n-th subject field counted from 1) and the rest as a text value;
+    // an empty field id and value for a text that names no field.
+    std::pair<CObjectID, oleauto::Variant> ParseSubjectFieldValue(const QString& text);
+    // Stores the parsed value: the "{height}" token through SetSubjectHeight, a field through
+    // SetSubjectDetailValue; nothing for a text that names no field.
+    void SetSubjectFieldValue(const CObjectID& subject, const QString& text);
+    // Forwarded to the back end; without one, no indicators, no heights and nothing stored.
+    HeightSettings GetHeightSettings();
+    void SetHeightSettings(const HeightSettings& settings);
+    QString GetSubjectHeight(const CObjectID& subject);
+    bool SetSubjectHeight(const CObjectID& subject, const QString& height);
+
+    // --- Folder sort keys and sorting (document/details/thedocument_foldersort.cpp) -------
+    // The folder level's sorting code filled in by the folder's info source, else the text
+    // of its sort field, else empty; with key, MakeSortKey of that text, the display name and
+    // the folder's key, without, of the text or (when empty) the display name alone. Empty
+    // for a folder the job does not hold.
+    QString GetFolderSortKey(const CObjectID& folder, bool withKey);
+    // The set's folders by sort key, then name, then sort key with key, each by collation
+    // without case.
+    std::vector<CObjectID> SortFolders(const CObjectIDSet& folders);
 
     // --- Detail definitions, tag codes, job values and tags (thedocument_details.cpp) ---
     // Each forwarded to the back end: the getters hand out the members of its field set

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "foundation/archive/objectid.h"
+#include "foundation/records/objectssort.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+class DetailFields;
+
+// What the sort orders of subjects and families share: the key kinds, the keys resolved
+// against the job's fields before a sort, the caller's own comparison, the text collation and
+// the sort itself.
+
+// The kinds of a sort key (CObjectsSort::Key::Kind).
+enum SortKeyKind : std::int32_t {
+    kSortKeyNone = 0,
+    kSortKeyOwnField = 1,    // a field of the object, or one of the sort tokens
+    kSortKeyFolderField = 2, // a field of the object's home folder
+    kSortKeyCaller = 256,    // and above: the caller's column kind - 256
+};
+
+// One key resolved against the job: the field it names (id and type), else the sort token it
+// names, else neither.
+struct ResolvedSortKey {
+    CObjectID FieldId;
+    QString Token;
+    std::uint32_t FieldType = 0;
+};
+using ResolvedSortKeys = std::array<ResolvedSortKey, 4>;
+
+// A key of kind 1 names a field of the own list or one of the tokens "{label}",
+// "{image:tag}", "{image:no}", "{height}", "{relative-height}" and "{sort}" (exactly); a key
+// of kind 2 a field of the folder list; other keys resolve to nothing.
+ResolvedSortKeys ResolveSortKeys(const CObjectsSort& order, const DetailFields& ownFields,
+                                 const DetailFields& folderFields);
+
+// A comparison that the caller of a sort makes for its own columns.
+class ObjectsComparison {
+public:
+    virtual ~ObjectsComparison();
+    // Negative when a comes first, positive when b does. column is the key's kind - 256.
+    virtual int Compare(const CObjectID& a, const CObjectID& b, std::int32_t column, const QString& name) = 0;
+};
+
+// Two texts by the user's collation, without regard to case.
+int CollateNoCase(const QString& a, const QString& b);
+
+// -1, 0 or 1 for two objects of which only those that count can be compared: one that does
+// not count sorts after one that does. Both counting: 0, for the caller to compare them.
+int CompareCounting(bool aCounts, bool bCounts);
+
+// The items sorted in place by gap-halving insertion (Shell's method): gaps n/2, n/4, ... 1;
+// an item moves back past the one a gap before it only while greater(that one, it).
+template <class Item, class Greater>
+void ShellSort(std::vector<Item>& items, Greater greater)
+{
+    const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(items.size());
+    for (std::ptrdiff_t gap = n / 2; gap > 0; gap /= 2) {
+        for (std::ptrdiff_t i = 0; i + gap < n; ++i) {
+            for (std::ptrdiff_t j = i; j >= 0 && greater(items[j], items[j + gap]); j -= gap)
+                std::swap(items[j], items[j + gap]);
+        }
+    }
+}

@@ -1,0 +1,110 @@
+#include "document/subjects/iteminfosource.h"
+
+#include "document/details/folderinfosource.h"
+#include "document/details/infosourcesearch.h"
+#include "document/details/itemrecord.h"
+#include "document/thedocument.h"
+
+using infosource::AnswerText;
+using infosource::IsKey;
+
+CItemInfoSource::CItemInfoSource(CTheDocument* document, const CObjectID& subject)
+    : m_document(document)
+    , m_subject(subject)
+{
+}
+
+CItemInfoSource::~CItemInfoSource() = default;
+
+void CItemInfoSource::Load()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    // A subject the job does not hold has no records: only the made texts and the document
+    // answer for it.
+    if (!m_document->SubjectExists(m_subject))
+        return;
+    m_homeFolder = m_document->GetSubjectHomeFolder(m_subject);
+    m_subjectRecord = CDetails(m_document->GetSubjectDetailFields(), m_document->GetSubjectDetails(m_subject));
+    if (!m_homeFolder.isEmpty() && m_document->FolderExists(m_homeFolder))
+        m_folderRecord = infosource::FolderRecord(*m_document, m_homeFolder);
+    m_jobRecord = infosource::JobRecord(*m_document);
+}
+
+bool CItemInfoSource::GetField(const QString* scope, const QString& key, std::int32_t flags,
+                               oleauto::Variant& result, std::int32_t mode)
+{
+    if (!m_document || m_subject.isEmpty())
+        return false;
+    Load();
+    if (scope)
+        return GetScopedField(*scope, key, flags, result, mode);
+    if (mode == 0) {
+        const QString text = ComputedText(key);
+        if (!text.isEmpty())
+            return AnswerText(result, text);
+    }
+    if (IsKey(key, "name")) {
+        // A field of that name wins over the name made from first and last name.
+        if (m_document->GetJobField(m_subjectRecord, key, flags, result, mode))
+            return true;
+        if (mode == 0) {
+            const QString first = m_document->GetSubjectFirstName(m_subject);
+            const QString last = m_document->GetSubjectLastName(m_subject);
+            return AnswerText(result, first.isEmpty() ? last : first + QLatin1Char(' ') + last);
+        }
+        return SearchOutwards(key, flags, result, mode);
+    }
+    if (mode == 0 && AnswerDirectly(key, result))
+        return true;
+    return SearchOutwards(key, flags, result, mode);
+}
+
+bool CItemInfoSource::GetScopedField(const QString& scope, const QString& key, std::int32_t flags,
+                                     oleauto::Variant& result, std::int32_t mode)
+{
+    if (IsKey(scope, "folder")) {
+        if (m_document->GetJobField(m_folderRecord, key, flags, result, mode))
+            return true;
+        if (m_homeFolder.isEmpty())
+            return false;
+        CFolderInfoSource folder(m_document, m_homeFolder);
+        return folder.GetField(nullptr, key, flags, result, mode);
+    }
+    if (IsKey(scope, "file"))
+        return m_document->GetJobField(m_jobRecord, key, flags, result, mode);
+    return false;
+}
+
+QString CItemInfoSource::ComputedText(const QString& key)
+{
+    if (IsKey(key, "folder") && !m_homeFolder.isEmpty())
+        return m_document->GetFolderName(m_homeFolder);
+    return QString();
+}
+
+bool CItemInfoSource::AnswerDirectly(const QString& key, oleauto::Variant& result)
+{
+    if (IsKey(key, "key") || IsKey(key, "subjectkey"))
+        return AnswerText(result, m_document->GetSubjectKey(m_subject));
+    if (infosource::IsCreationKey(key))
+        return infosource::AnswerCreationStamp(key, m_document->GetSubjectRecord(m_subject).Created, result);
+    if (IsKey(key, "folderkey"))
+        return AnswerText(result, m_document->GetFolderKey(m_homeFolder));
+    if (IsKey(key, "jobkey"))
+        return AnswerText(result, m_document->GetJobKey());
+    if (IsKey(key, "height"))
+        return AnswerText(result, m_document->GetSubjectHeight(m_subject));
+    return false;
+}
+
+bool CItemInfoSource::SearchOutwards(const QString& key, std::int32_t flags, oleauto::Variant& result,
+                                     std::int32_t mode)
+{
+    if (infosource::FindWithValue(*m_document, m_subjectRecord, key, flags, result, mode)
+        || infosource::FindInFolderChain(*m_document, m_homeFolder, key, flags, result, mode)
+        || infosource::FindWithValue(*m_document, m_jobRecord, key, flags, result, mode))
+        return true;
+    return m_document->GetField(nullptr, key, flags, result, mode);
+}

@@ -1,0 +1,164 @@
+// Comparing and sorting subjects by a CItemsSort.
+
+#include "document/thedocument.h"
+
+#include "document/detailfieldset.h"
+#include "document/details/detailorder.h"
+#include "document/details/objectsorting.h"
+#include "foundation/archive/objectidset.h"
+
+#include <array>
+#include <optional>
+
+namespace {
+
+// A subject with the texts that one sort asks for again and again, made on first use. Kept
+// only for the length of one comparison or one sort, so they never go stale.
+struct SortedSubject {
+    CObjectID Id;
+    std::array<std::optional<QString>, 3> SortKeys; // modes 0, 1 and 256
+    std::optional<QString> NameKey;
+    std::optional<bool> Exists;
+};
+
+class SubjectComparer {
+public:
+    SubjectComparer(CTheDocument& document, const CItemsSort& order, ObjectsComparison* comparison,
+                    const SubjectSortKeys& keys)
+        : m_document(document)
+        , m_order(order)
+        , m_comparison(comparison)
+        , m_keys(keys)
+    {
+    }
+
+    std::int32_t Compare(SortedSubject& a, SortedSubject& b, bool noTieBreak)
+    {
+        bool namesCompared = false;
+        for (std::size_t i = 0; i < m_keys.size(); ++i) {
+            const int v = CompareByKey(a, b, m_order.Keys[i], m_keys[i], namesCompared);
+            if (v != 0)
+                return m_order.Keys[i].Ascending ? v : -v;
+        }
+        if (a.Id == b.Id || noTieBreak)
+            return 0;
+        const bool aExists = Exists(a);
+        const bool bExists = Exists(b);
+        if (!aExists && !bExists)
+            return a.Id < b.Id ? -1 : (QString::compare(a.Id, b.Id) > 0 ? 1 : 0);
+        if (aExists != bExists)
+            return aExists ? 1 : -1;
+        if (const int v = CollateNoCase(SortKey(a, 0), SortKey(b, 0)); v != 0)
+            return v;
+        if (!namesCompared) {
+            if (const int v = CollateNoCase(NameKey(a), NameKey(b)); v != 0)
+                return v;
+        }
+        return CollateNoCase(SortKey(a, 256), SortKey(b, 256));
+    }
+
+private:
+    int CompareByKey(SortedSubject& a, SortedSubject& b, const CObjectsSort::Key& key,
+                     const ResolvedSortKey& resolved, bool& namesCompared)
+    {
+        if (key.Kind >= kSortKeyCaller)
+            return m_comparison ? m_comparison->Compare(a.Id, b.Id, key.Kind - kSortKeyCaller, key.Name) : 0;
+        if (key.Kind == kSortKeyFolderField)
+            return CompareHomeFolders(a.Id, b.Id, resolved);
+        if (key.Kind != kSortKeyOwnField)
+            return 0;
+        if (!resolved.FieldId.isEmpty())
+            return CompareDetailValues(m_document.GetSubjectDetailValue(a.Id, resolved.FieldId),
+                                       m_document.GetSubjectDetailValue(b.Id, resolved.FieldId), resolved.FieldType);
+        if (resolved.Token.isEmpty()) {
+            namesCompared = true;
+            return CollateNoCase(NameKey(a), NameKey(b));
+        }
+        if (resolved.Token == QLatin1String("{label}"))
+            return CollateNoCase(m_document.GetSubjectLabel(a.Id), m_document.GetSubjectLabel(b.Id));
+        if (resolved.Token == QLatin1String("{height}")) {
+            const std::int32_t ha = m_document.HeightFromText(m_document.GetSubjectHeight(a.Id));
+            const std::int32_t hb = m_document.HeightFromText(m_document.GetSubjectHeight(b.Id));
+            return ha < hb ? -1 : (hb < ha ? 1 : 0);
+        }
+        if (resolved.Token == QLatin1String("{sort}"))
+            return CollateNoCase(SortKey(a, 1), SortKey(b, 1));
+        // The image tokens wait for the subjects' images.
+        return 0;
+    }
+
+    int CompareHomeFolders(const CObjectID& a, const CObjectID& b, const ResolvedSortKey& resolved)
+    {
+        const CObjectID folderA = m_document.GetSubjectHomeFolder(a);
+        const CObjectID folderB = m_document.GetSubjectHomeFolder(b);
+        const bool aCounts = !folderA.isEmpty() && m_document.FolderExists(folderA);
+        const bool bCounts = !folderB.isEmpty() && m_document.FolderExists(folderB);
+        if (!aCounts || !bCounts)
+            return CompareCounting(aCounts, bCounts);
+        if (!resolved.FieldId.isEmpty())
+            return CompareDetailValues(m_document.GetFolderDetailValue(folderA, resolved.FieldId),
+                                       m_document.GetFolderDetailValue(folderB, resolved.FieldId),
+                                       resolved.FieldType);
+        return CollateNoCase(m_document.GetFolderSortKey(folderA, false), m_document.GetFolderSortKey(folderB, false));
+    }
+
+    bool Exists(SortedSubject& subject)
+    {
+        if (!subject.Exists)
+            subject.Exists = m_document.SubjectExists(subject.Id);
+        return *subject.Exists;
+    }
+
+    const QString& SortKey(SortedSubject& subject, std::uint16_t mode)
+    {
+        std::optional<QString>& key = subject.SortKeys[mode == 0 ? 0 : (mode == 1 ? 1 : 2)];
+        if (!key)
+            key = m_document.GetSubjectSortKey(subject.Id, mode);
+        return *key;
+    }
+
+    const QString& NameKey(SortedSubject& subject)
+    {
+        if (!subject.NameKey)
+            subject.NameKey = m_document.GetSubjectNameKey(subject.Id);
+        return *subject.NameKey;
+    }
+
+    CTheDocument& m_document;
+    const CItemsSort& m_order;
+    ObjectsComparison* m_comparison;
+    const SubjectSortKeys& m_keys;
+};
+
+} // namespace
+
+std::int32_t CTheDocument::CompareSubjects(const CObjectID& a, const CObjectID& b, const CItemsSort& order,
+                                           ObjectsComparison* comparison, bool noTieBreak,
+                                           const SubjectSortKeys& keys)
+{
+    SortedSubject subjectA{a, {}, {}, {}};
+    SortedSubject subjectB{b, {}, {}, {}};
+    return SubjectComparer(*this, order, comparison, keys).Compare(subjectA, subjectB, noTieBreak);
+}
+
+std::vector<CObjectID> CTheDocument::SortSubjects(const CObjectIDSet& subjects, const CItemsSort& order,
+                                                  ObjectsComparison* comparison)
+{
+    const SubjectSortKeys keys = ResolveSortKeys(order, GetSubjectDetailFields(), GetFolderDetailFields());
+    // The entries stay where they are; the sort moves pointers to them.
+    std::vector<SortedSubject> entries;
+    entries.reserve(subjects.GetCount());
+    for (const CObjectID& subject : subjects)
+        entries.push_back(SortedSubject{subject, {}, {}, {}});
+    std::vector<SortedSubject*> sorted;
+    sorted.reserve(entries.size());
+    for (SortedSubject& entry : entries)
+        sorted.push_back(&entry);
+    SubjectComparer comparer(*this, order, comparison, keys);
+    ShellSort(sorted, [&](SortedSubject* a, SortedSubject* b) { return comparer.Compare(*a, *b, false) > 0; });
+    std::vector<CObjectID> ids;
+    ids.reserve(sorted.size());
+    for (const SortedSubject* entry : sorted)
+        ids.push_back(entry->Id);
+    return ids;
+}

@@ -79,7 +79,7 @@ QString CTheDocument::GetSubjectName(const CObjectID& subject)
         return QString();
     const QString code = TagCodeText(GetSubjectTagCodes(), kTagCodeName);
     if (!code.isEmpty()) {
-        CItemInfoSource source(this, subject);
+        CItemInfoSource source(this, subject, true);
         return ExpandFieldTemplate(source, code);
     }
     const QString prefix;

@@ -2,7 +2,6 @@
 
 #include "document/details/detailsfields.h"
 
-#include <QCollator>
 #include <QLocale>
 
 #include <initializer_list>
@@ -50,9 +49,11 @@ ResolvedSortKeys ResolveSortKeys(const CObjectsSort& order, const DetailFields& 
 
 ObjectsComparison::~ObjectsComparison() = default;
 
-int CollateNoCase(const QString& a, const QString& b)
+namespace {
+
+// Sorting collates many pairs: one collator serves them while the user's locale stays.
+QCollator& NoCaseCollator()
 {
-    // Sorting collates many pairs: one collator serves them while the user's locale stays.
     thread_local QLocale locale;
     thread_local QCollator collator = [] {
         QCollator made{QLocale()};
@@ -63,7 +64,19 @@ int CollateNoCase(const QString& a, const QString& b)
         locale = QLocale();
         collator.setLocale(locale);
     }
-    return collator.compare(a, b);
+    return collator;
+}
+
+} // namespace
+
+int CollateNoCase(const QString& a, const QString& b)
+{
+    return NoCaseCollator().compare(a, b);
+}
+
+QCollatorSortKey CollationKey(const QString& text)
+{
+    return NoCaseCollator().sortKey(text);
 }
 
 int CompareCounting(bool aCounts, bool bCounts)

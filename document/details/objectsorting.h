@@ -3,6 +3,7 @@
 #include "foundation/archive/objectid.h"
 #include "foundation/records/objectssort.h"
 
+#include <QCollator>
 #include <QString>
 
 #include <array>
@@ -49,6 +50,9 @@ public:
 
 // Two texts by the user's collation, without regard to case.
 int CollateNoCase(const QString& a, const QString& b);
+// The key that orders a text as CollateNoCase does, for a text compared many times: keys
+// compare much faster than texts collate.
+QCollatorSortKey CollationKey(const QString& text);
 
 // -1, 0 or 1 for two objects of which only those that count can be compared: one that does
 // not count sorts after one that does. Both counting: 0, for the caller to compare them.

@@ -8,9 +8,10 @@
 using infosource::AnswerText;
 using infosource::IsKey;
 
-CItemInfoSource::CItemInfoSource(CTheDocument* document, const CObjectID& subject)
+CItemInfoSource::CItemInfoSource(CTheDocument* document, const CObjectID& subject, bool knownToExist)
     : m_document(document)
     , m_subject(subject)
+    , m_knownToExist(knownToExist)
 {
 }
 
@@ -23,13 +24,35 @@ void CItemInfoSource::Load()
     m_loaded = true;
     // A subject the job does not hold has no records: only the made texts and the document
     // answer for it.
-    if (!m_document->SubjectExists(m_subject))
+    m_exists = m_knownToExist || m_document->SubjectExists(m_subject);
+    if (!m_exists)
         return;
-    m_homeFolder = m_document->GetSubjectHomeFolder(m_subject);
     m_subjectRecord = CDetails(m_document->GetSubjectDetailFields(), m_document->GetSubjectDetails(m_subject));
-    if (!m_homeFolder.isEmpty() && m_document->FolderExists(m_homeFolder))
-        m_folderRecord = infosource::FolderRecord(*m_document, m_homeFolder);
-    m_jobRecord = infosource::JobRecord(*m_document);
+}
+
+const CObjectID& CItemInfoSource::HomeFolder()
+{
+    if (!m_homeFolder)
+        m_homeFolder = m_exists ? m_document->GetSubjectHomeFolder(m_subject) : CObjectID();
+    return *m_homeFolder;
+}
+
+const CDetails& CItemInfoSource::FolderRecord()
+{
+    if (!m_folderRecord) {
+        const CObjectID& folder = HomeFolder();
+        m_folderRecord = !folder.isEmpty() && m_document->FolderExists(folder)
+                             ? infosource::FolderRecord(*m_document, folder)
+                             : CDetails();
+    }
+    return *m_folderRecord;
+}
+
+const CDetails& CItemInfoSource::JobRecord()
+{
+    if (!m_jobRecord)
+        m_jobRecord = m_exists ? infosource::JobRecord(*m_document) : CDetails();
+    return *m_jobRecord;
 }
 
 bool CItemInfoSource::GetField(const QString* scope, const QString& key, std::int32_t flags,
@@ -65,22 +88,22 @@ bool CItemInfoSource::GetScopedField(const QString& scope, const QString& key, s
                                      oleauto::Variant& result, std::int32_t mode)
 {
     if (IsKey(scope, "folder")) {
-        if (m_document->GetJobField(m_folderRecord, key, flags, result, mode))
+        if (m_document->GetJobField(FolderRecord(), key, flags, result, mode))
             return true;
-        if (m_homeFolder.isEmpty())
+        if (HomeFolder().isEmpty())
             return false;
-        CFolderInfoSource folder(m_document, m_homeFolder);
+        CFolderInfoSource folder(m_document, HomeFolder());
         return folder.GetField(nullptr, key, flags, result, mode);
     }
     if (IsKey(scope, "file"))
-        return m_document->GetJobField(m_jobRecord, key, flags, result, mode);
+        return m_document->GetJobField(JobRecord(), key, flags, result, mode);
     return false;
 }
 
 QString CItemInfoSource::ComputedText(const QString& key)
 {
-    if (IsKey(key, "folder") && !m_homeFolder.isEmpty())
-        return m_document->GetFolderName(m_homeFolder);
+    if (IsKey(key, "folder") && !HomeFolder().isEmpty())
+        return m_document->GetFolderName(HomeFolder());
     return QString();
 }
 
@@ -91,7 +114,7 @@ bool CItemInfoSource::AnswerDirectly(const QString& key, oleauto::Variant& resul
     if (infosource::IsCreationKey(key))
         return infosource::AnswerCreationStamp(key, m_document->GetSubjectRecord(m_subject).Created, result);
     if (IsKey(key, "folderkey"))
-        return AnswerText(result, m_document->GetFolderKey(m_homeFolder));
+        return AnswerText(result, HomeFolder().isEmpty() ? QString() : m_document->GetFolderKey(HomeFolder()));
     if (IsKey(key, "jobkey"))
         return AnswerText(result, m_document->GetJobKey());
     if (IsKey(key, "height"))
@@ -103,8 +126,8 @@ bool CItemInfoSource::SearchOutwards(const QString& key, std::int32_t flags, ole
                                      std::int32_t mode)
 {
     if (infosource::FindWithValue(*m_document, m_subjectRecord, key, flags, result, mode)
-        || infosource::FindInFolderChain(*m_document, m_homeFolder, key, flags, result, mode)
-        || infosource::FindWithValue(*m_document, m_jobRecord, key, flags, result, mode))
+        || infosource::FindInFolderChain(*m_document, HomeFolder(), key, flags, result, mode)
+        || infosource::FindWithValue(*m_document, JobRecord(), key, flags, result, mode))
         return true;
     return m_document->GetField(nullptr, key, flags, result, mode);
 }

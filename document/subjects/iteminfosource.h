@@ -4,16 +4,19 @@
 #include "document/infosource.h"
 #include "foundation/archive/objectid.h"
 
+#include <optional>
+
 class CTheDocument;
 
 // The info source of one subject, for its display name, sort key, file names and printed
 // texts: a few texts made from the subject and its home folder, then the subject's values,
 // its home folder's and that folder's ancestors', the job's, and finally the document's own
-// answer. Short-lived: it reads the job once, at the first question, and keeps what it read.
+// answer. Short-lived: it reads each part of the job it needs once and keeps what it read.
 class CItemInfoSource : public CInfoSource {
 public:
-    // The document is not owned; without one nothing is answered.
-    CItemInfoSource(CTheDocument* document, const CObjectID& subject);
+    // The document is not owned; without one nothing is answered. A caller that has just
+    // found the subject in the job says so, which spares the source asking again.
+    CItemInfoSource(CTheDocument* document, const CObjectID& subject, bool knownToExist = false);
     ~CItemInfoSource() override;
 
     bool GetField(const QString* scope, const QString& key, std::int32_t flags, oleauto::Variant& result,
@@ -21,6 +24,11 @@ public:
 
 private:
     void Load();
+    // The home folder, its record and the job's record, read on their first use: most
+    // questions are answered before any of them is needed.
+    const CObjectID& HomeFolder();
+    const CDetails& FolderRecord();
+    const CDetails& JobRecord();
     bool GetScopedField(const QString& scope, const QString& key, std::int32_t flags, oleauto::Variant& result,
                         std::int32_t mode);
     // The texts tried before the values in mode 0; an empty one lets a field of the same name
@@ -32,9 +40,11 @@ private:
 
     CTheDocument* m_document;
     CObjectID m_subject;
-    CObjectID m_homeFolder;
+    std::optional<CObjectID> m_homeFolder;
+    bool m_knownToExist;
+    bool m_exists = false;
     CDetails m_subjectRecord;
-    CDetails m_folderRecord;
-    CDetails m_jobRecord;
+    std::optional<CDetails> m_folderRecord;
+    std::optional<CDetails> m_jobRecord;
     bool m_loaded = false;
 };

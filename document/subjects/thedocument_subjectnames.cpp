@@ -34,7 +34,7 @@ QString CTheDocument::GetSubjectSortKey(const CObjectID& subject, std::uint16_t 
     QString sortText;
     const QString code = TagCodeText(GetSubjectTagCodes(), kTagCodeSorting);
     if (!code.isEmpty()) {
-        CItemInfoSource source(this, subject);
+        CItemInfoSource source(this, subject, true);
         sortText = ExpandFieldTemplate(source, code);
     } else if (const CObjectID field = GetSortField(GetSubjectDetailFields()); !field.isEmpty()) {
         sortText = DetailValueToText(GetSubjectDetailValue(subject, field));

@@ -14,10 +14,11 @@ namespace {
 
 // A subject with the texts that one sort asks for again and again, made on first use. Kept
 // only for the length of one comparison or one sort, so they never go stale.
+// The texts are kept as their collation keys, which compare fast.
 struct SortedSubject {
     CObjectID Id;
-    std::array<std::optional<QString>, 3> SortKeys; // modes 0, 1 and 256
-    std::optional<QString> NameKey;
+    std::array<std::optional<QCollatorSortKey>, 3> SortKeys; // modes 0, 1 and 256
+    std::optional<QCollatorSortKey> NameKey;
     std::optional<bool> Exists;
 };
 
@@ -48,13 +49,13 @@ public:
             return a.Id < b.Id ? -1 : (QString::compare(a.Id, b.Id) > 0 ? 1 : 0);
         if (aExists != bExists)
             return aExists ? 1 : -1;
-        if (const int v = CollateNoCase(SortKey(a, 0), SortKey(b, 0)); v != 0)
+        if (const int v = SortKey(a, 0).compare(SortKey(b, 0)); v != 0)
             return v;
         if (!namesCompared) {
-            if (const int v = CollateNoCase(NameKey(a), NameKey(b)); v != 0)
+            if (const int v = NameKey(a).compare(NameKey(b)); v != 0)
                 return v;
         }
-        return CollateNoCase(SortKey(a, 256), SortKey(b, 256));
+        return SortKey(a, 256).compare(SortKey(b, 256));
     }
 
 private:
@@ -72,7 +73,7 @@ private:
                                        m_document.GetSubjectDetailValue(b.Id, resolved.FieldId), resolved.FieldType);
         if (resolved.Token.isEmpty()) {
             namesCompared = true;
-            return CollateNoCase(NameKey(a), NameKey(b));
+            return NameKey(a).compare(NameKey(b));
         }
         if (resolved.Token == QLatin1String("{label}"))
             return CollateNoCase(m_document.GetSubjectLabel(a.Id), m_document.GetSubjectLabel(b.Id));
@@ -82,7 +83,7 @@ private:
             return ha < hb ? -1 : (hb < ha ? 1 : 0);
         }
         if (resolved.Token == QLatin1String("{sort}"))
-            return CollateNoCase(SortKey(a, 1), SortKey(b, 1));
+            return SortKey(a, 1).compare(SortKey(b, 1));
         // The image tokens wait for the subjects' images.
         return 0;
     }
@@ -102,25 +103,30 @@ private:
         return CollateNoCase(m_document.GetFolderSortKey(folderA, false), m_document.GetFolderSortKey(folderB, false));
     }
 
+    // Only a subject the job does not hold has an empty sort key, so making the key answers
+    // this too.
     bool Exists(SortedSubject& subject)
     {
-        if (!subject.Exists)
-            subject.Exists = m_document.SubjectExists(subject.Id);
+        SortKey(subject, 0);
         return *subject.Exists;
     }
 
-    const QString& SortKey(SortedSubject& subject, std::uint16_t mode)
+    const QCollatorSortKey& SortKey(SortedSubject& subject, std::uint16_t mode)
     {
-        std::optional<QString>& key = subject.SortKeys[mode == 0 ? 0 : (mode == 1 ? 1 : 2)];
-        if (!key)
-            key = m_document.GetSubjectSortKey(subject.Id, mode);
+        std::optional<QCollatorSortKey>& key = subject.SortKeys[mode == 0 ? 0 : (mode == 1 ? 1 : 2)];
+        if (!key) {
+            const QString text = m_document.GetSubjectSortKey(subject.Id, mode);
+            if (mode == 0)
+                subject.Exists = !text.isEmpty();
+            key.emplace(CollationKey(text));
+        }
         return *key;
     }
 
-    const QString& NameKey(SortedSubject& subject)
+    const QCollatorSortKey& NameKey(SortedSubject& subject)
     {
         if (!subject.NameKey)
-            subject.NameKey = m_document.GetSubjectNameKey(subject.Id);
+            subject.NameKey.emplace(CollationKey(m_document.GetSubjectNameKey(subject.Id)));
         return *subject.NameKey;
     }
 

@@ -74,28 +74,33 @@ INSTANTIATE_TEST_SUITE_P(
         TemplateCase{"AnUnclosedQuoteRunsToTheEnd", "x@\"grade", "x4", {"-|grade|1|0"}}),
     [](const ::testing::TestParamInfo<TemplateCase>& info) { return std::string(info.param.name); });
 
-TEST(ParseFieldToken, StopsBeforeTheStopCharacterAndLeavesIt)
+struct TokenCase {
+    const char* name;
+    const char* text;
+    const char* token;
+    std::int32_t flags;
+    qsizetype end; // where the position is left
+};
+
+class ParseFieldTokenTest : public ::testing::TestWithParam<TokenCase> {};
+
+TEST_P(ParseFieldTokenTest, ReadsOneName)
 {
-    const QString text = QStringLiteral("first-name_2'*=x/rest");
+    const QString text = QString::fromUtf8(GetParam().text);
     qsizetype position = 0;
     const FieldToken token = ParseFieldToken(text, position);
-    EXPECT_EQ(token.Name, QStringLiteral("first-name_2'*=x"));
-    EXPECT_FALSE(token.Bracketed);
-    EXPECT_FALSE(token.Optional);
-    EXPECT_EQ(text.at(position), QLatin1Char('/'));
+    EXPECT_EQ(token.Name, QString::fromUtf8(GetParam().token));
+    EXPECT_EQ(token.Flags(), GetParam().flags);
+    EXPECT_EQ(position, GetParam().end);
 }
 
-TEST(ParseFieldToken, SkipsTheClosingQuote)
-{
-    const QString text = QStringLiteral("?\"a:b\"c");
-    qsizetype position = 0;
-    const FieldToken token = ParseFieldToken(text, position);
-    EXPECT_EQ(token.Name, QStringLiteral("a:b"));
-    EXPECT_TRUE(token.Bracketed);
-    EXPECT_TRUE(token.Optional);
-    EXPECT_EQ(token.Flags(), 3);
-    EXPECT_EQ(position, 6);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Tokens, ParseFieldTokenTest,
+    ::testing::Values(TokenCase{"ABareNameStopsBeforeTheStopCharacter", "first-name_2'*=x/rest", "first-name_2'*=x", 0, 16},
+                      TokenCase{"TheClosingQuoteIsSkipped", "?\"a:b\"c", "a:b", 3, 6},
+                      TokenCase{"TheClosingAngleIsSkipped", "<a b>c", "a b", 1, 5},
+                      TokenCase{"AStopCharacterFirstGivesAnEmptyName", ".x", "", 0, 0}),
+    [](const ::testing::TestParamInfo<TokenCase>& info) { return std::string(info.param.name); });
 
 TEST(ResolvePictureReference, TakesNoPictureFromTheWholeTextAndAsksNoFurther)
 {

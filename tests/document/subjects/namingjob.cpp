@@ -1,5 +1,7 @@
 #include "namingjob.h"
 
+#include "../details/fieldlist.h"
+
 #include "document/detailfieldset.h"
 #include "document/details/detailsfields.h"
 #include "document/details/detailsvalues.h"
@@ -19,14 +21,6 @@ DetailFieldDef Field(const char* name, std::uint32_t special = DetailSpecialNone
     field.Special = special;
     field.Type = type;
     return field;
-}
-
-DetailFields List(std::initializer_list<DetailFieldDef> fields)
-{
-    DetailFields list;
-    for (const DetailFieldDef& field : fields)
-        list.Add(field);
-    return list;
 }
 
 DetailValues Values(const DetailFields& fields, const std::vector<std::pair<const char*, QString>>& values)
@@ -50,9 +44,9 @@ NamingJob::NamingJob(CTheDocument& document)
     image.fill(Qt::red);
     EXPECT_TRUE(image.save(picture, "PNG"));
 
-    document.SetJobDetailFields(List({Field("Venue")}));
-    document.SetFolderDetailFields(List({Field("School"), Field("Room"), Field("Motto")}));
-    document.SetSubjectDetailFields(List({Field("Title"), Field("First", DetailSpecialFirstName), Field("Middle"),
+    document.SetJobDetailFields(FieldList({Field("Venue")}));
+    document.SetFolderDetailFields(FieldList({Field("School"), Field("Room"), Field("Motto")}));
+    document.SetSubjectDetailFields(FieldList({Field("Title"), Field("First", DetailSpecialFirstName), Field("Middle"),
                                           Field("Last", DetailSpecialLastName),
                                           Field("Grade", DetailSpecialNone, DetailFieldInteger), Field("School"),
                                           Field("folder"), Field("Size", DetailSpecialHeight)}));

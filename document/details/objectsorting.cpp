@@ -1,6 +1,8 @@
 #include "document/details/objectsorting.h"
 
+#include "document/details/detailorder.h"
 #include "document/details/detailsfields.h"
+#include "document/thedocument.h"
 
 #include <QLocale>
 
@@ -84,4 +86,26 @@ int CompareCounting(bool aCounts, bool bCounts)
     if (aCounts == bCounts)
         return 0;
     return aCounts ? -1 : 1;
+}
+
+int CompareMissingIds(const CObjectID& a, const CObjectID& b)
+{
+    if (a < b)
+        return -1;
+    return QString::compare(a, b) > 0 ? 1 : 0;
+}
+
+int CompareHomeFolders(CTheDocument& document, const CObjectID& folderA, const CObjectID& folderB,
+                       const ResolvedSortKey& key, FolderOrder order)
+{
+    const bool aCounts = !folderA.isEmpty() && document.FolderExists(folderA);
+    const bool bCounts = !folderB.isEmpty() && document.FolderExists(folderB);
+    if (!aCounts || !bCounts)
+        return CompareCounting(aCounts, bCounts);
+    if (!key.FieldId.isEmpty())
+        return CompareDetailValues(document.GetFolderDetailValue(folderA, key.FieldId),
+                                   document.GetFolderDetailValue(folderB, key.FieldId), key.FieldType);
+    if (order == FolderOrder::ByName)
+        return CollateNoCase(document.GetFolderName(folderA), document.GetFolderName(folderB));
+    return CollateNoCase(document.GetFolderSortKey(folderA, false), document.GetFolderSortKey(folderB, false));
 }

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+class CTheDocument;
 class DetailFields;
 
 // What the sort orders of subjects and families share: the key kinds, the keys resolved
@@ -57,6 +58,30 @@ QCollatorSortKey CollationKey(const QString& text);
 // -1, 0 or 1 for two objects of which only those that count can be compared: one that does
 // not count sorts after one that does. Both counting: 0, for the caller to compare them.
 int CompareCounting(bool aCounts, bool bCounts);
+
+// The first key whose comparison (compareKey(key, resolved)) is not 0 decides, negated when
+// the key is descending; 0 when none does.
+template <class CompareKey>
+int CompareByKeys(const CObjectsSort& order, const ResolvedSortKeys& keys, CompareKey compareKey)
+{
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const int v = compareKey(order.Keys[i], keys[i]);
+        if (v != 0)
+            return order.Keys[i].Ascending ? v : -v;
+    }
+    return 0;
+}
+
+// Two ids of objects that the job does not hold: -1 when a comes first in CObjectID order, else
+// 1 when its text is greater, else 0.
+int CompareMissingIds(const CObjectID& a, const CObjectID& b);
+
+// Two objects by a key on their home folders: an object without a folder the job holds sorts
+// after one with; two folders by the key's field when it names one, else by their sort keys
+// without key (subjects) or their names (families).
+enum class FolderOrder { BySortKey, ByName };
+int CompareHomeFolders(CTheDocument& document, const CObjectID& folderA, const CObjectID& folderB,
+                       const ResolvedSortKey& key, FolderOrder order);
 
 // The items sorted in place by gap-halving insertion (Shell's method): gaps n/2, n/4, ... 1;
 // an item moves back past the one a gap before it only while greater(that one, it).

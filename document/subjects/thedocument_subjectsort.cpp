@@ -36,17 +36,18 @@ public:
     std::int32_t Compare(SortedSubject& a, SortedSubject& b, bool noTieBreak)
     {
         bool namesCompared = false;
-        for (std::size_t i = 0; i < m_keys.size(); ++i) {
-            const int v = CompareByKey(a, b, m_order.Keys[i], m_keys[i], namesCompared);
-            if (v != 0)
-                return m_order.Keys[i].Ascending ? v : -v;
-        }
+        if (const int v = CompareByKeys(m_order, m_keys,
+                                        [&](const CObjectsSort::Key& key, const ResolvedSortKey& resolved) {
+                                            return CompareByKey(a, b, key, resolved, namesCompared);
+                                        });
+            v != 0)
+            return v;
         if (a.Id == b.Id || noTieBreak)
             return 0;
         const bool aExists = Exists(a);
         const bool bExists = Exists(b);
         if (!aExists && !bExists)
-            return a.Id < b.Id ? -1 : (QString::compare(a.Id, b.Id) > 0 ? 1 : 0);
+            return CompareMissingIds(a.Id, b.Id);
         if (aExists != bExists)
             return aExists ? 1 : -1;
         if (const int v = SortKey(a, 0).compare(SortKey(b, 0)); v != 0)
@@ -65,7 +66,8 @@ private:
         if (key.Kind >= kSortKeyCaller)
             return m_comparison ? m_comparison->Compare(a.Id, b.Id, key.Kind - kSortKeyCaller, key.Name) : 0;
         if (key.Kind == kSortKeyFolderField)
-            return CompareHomeFolders(a.Id, b.Id, resolved);
+            return CompareHomeFolders(m_document, m_document.GetSubjectHomeFolder(a.Id),
+                                      m_document.GetSubjectHomeFolder(b.Id), resolved, FolderOrder::BySortKey);
         if (key.Kind != kSortKeyOwnField)
             return 0;
         if (!resolved.FieldId.isEmpty())
@@ -86,21 +88,6 @@ private:
             return SortKey(a, 1).compare(SortKey(b, 1));
         // The image tokens wait for the subjects' images.
         return 0;
-    }
-
-    int CompareHomeFolders(const CObjectID& a, const CObjectID& b, const ResolvedSortKey& resolved)
-    {
-        const CObjectID folderA = m_document.GetSubjectHomeFolder(a);
-        const CObjectID folderB = m_document.GetSubjectHomeFolder(b);
-        const bool aCounts = !folderA.isEmpty() && m_document.FolderExists(folderA);
-        const bool bCounts = !folderB.isEmpty() && m_document.FolderExists(folderB);
-        if (!aCounts || !bCounts)
-            return CompareCounting(aCounts, bCounts);
-        if (!resolved.FieldId.isEmpty())
-            return CompareDetailValues(m_document.GetFolderDetailValue(folderA, resolved.FieldId),
-                                       m_document.GetFolderDetailValue(folderB, resolved.FieldId),
-                                       resolved.FieldType);
-        return CollateNoCase(m_document.GetFolderSortKey(folderA, false), m_document.GetFolderSortKey(folderB, false));
     }
 
     // Only a subject the job does not hold has an empty sort key, so making the key answers

@@ -36,6 +36,7 @@ class DetailValues;
 class DetailFields;
 class Faces;
 class LookupSubjectQuery;
+struct GroupCopyCounts;
 struct CItemRecord;
 class CObjectRef;
 class CObjectIDSet;
@@ -313,6 +314,13 @@ public:
     std::vector<CObjectID> GetImageGroups(const CObjectID& image);
     std::vector<CObjectID> GetGroupImageIds(const CObjectID& group);
     QString GetGroupName(const CObjectID& group);
+    // The names of the page's folder and its ancestors, outermost first, joined by ", "; the
+    // page's description plays no part. Empty for a page without folder.
+    QString GetGroupTitle(const CObjectID& group);
+    // How many prints of the page to make: source 0 by the names in its rows, 1 by the
+    // subjects of its folder, 2 by the subjects' orders, any other by the page's own setting
+    // (groupops::CountGroupCopies).
+    GroupCopyCounts CountGroupCopies(const CObjectID& group, std::int32_t source);
 
     // --- Subjects (document/subjects/thedocument_subjects.cpp) ---------------------------
     // Each forwarded to the back end; without one, as a job without subjects.

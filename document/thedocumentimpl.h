@@ -146,16 +146,16 @@ public:
     virtual QString GetSubjectLabel(const CObjectID& subject);
     // An empty label removes the subject's label.
     virtual void SetSubjectLabels(const CObjectID& subject, const QString& label);
-    // The subjects whose label equals the text ignoring case; none for the empty text.
+    // Case-insensitive label match; an empty label matches nobody.
     virtual ObjectIds FindSubjectsByLabel(const QString& label);
     virtual oleauto::Variant GetSubjectDetailValue(const CObjectID& subject, const CObjectID& field);
     virtual void SetSubjectDetails(const CObjectID& subject, const DetailValues& details);
     // An empty value clears the field; an equal value or a field that is no subject field
     // changes nothing.
     virtual void SetSubjectDetailValue(const CObjectID& subject, const CObjectID& field, const oleauto::Variant& value);
-    // The subjects whose unique-key field value equals the text ignoring case.
+    // Case-insensitive match on the unique-key field.
     virtual ObjectIds FindSubjectsByUniqueValue(const QString& value);
-    // Last name, TAB, first name, TAB, middle name, without blanks, "." and "-".
+    // Last, first and middle name separated by TABs, with spaces, dots and hyphens removed.
     virtual QString GetSubjectNameKey(const CObjectID& subject);
 
     // A subject's folders: its home folder (at most one), the folders it is a member of, and
@@ -166,14 +166,14 @@ public:
     // The empty folder gives the subjects without home folder.
     virtual ObjectIds GetSubjectsOfHomeFolder(const CObjectID& folder);
     ObjectIds GetSubjectsWithoutFolder();
-    // The subjects whose home folder it is and its members.
+    // Subjects that live in the folder (home folder) plus those that are members of it.
     virtual ObjectIds GetSubjectsInFolder(const CObjectID& folder);
     // An empty folder does nothing.
     virtual void AddSubjectFolder(const CObjectID& subject, const CObjectID& folder);
     virtual bool IsSubjectInFolder(const CObjectID& subject, const CObjectID& folder);
     // Leaving the home folder also clears it.
     virtual void RemoveSubjectFolder(const CObjectID& subject, const CObjectID& folder);
-    // The member folders read afresh, in storage order.
+    // Read from storage on every call, in stored order.
     virtual ObjectIds ListSubjectFolders(const CObjectID& subject);
     // The home folder and the member folders.
     virtual ObjectIds GetSubjectAllFolders(const CObjectID& subject);
@@ -253,7 +253,7 @@ public:
     virtual std::vector<CObjectID> GetFolders();
     virtual std::vector<CObjectID> GetChildFolders(const CObjectID& parent);
     std::vector<CObjectID> GetRootFolders();
-    // Empty for a root folder and for an unknown one.
+    // Empty id when the folder is at the top level or does not exist.
     virtual CObjectID GetFolderParent(const CObjectID& folder);
     // A copy of the folder's record.
     virtual CFolderData GetFolderInfo(const CObjectID& folder);
@@ -263,7 +263,7 @@ public:
     virtual CObjectID FindFolderByKey(const QString& key);
     // The key, which a back end that makes keys on demand makes first.
     virtual QString GetOrMakeFolderKey(const CObjectID& folder);
-    // Gives the folder a new random key and returns it.
+    // Replaces the folder's key with a freshly generated random one; returns the new key.
     virtual QString RenewFolderKey(const CObjectID& folder);
     // ChangeFolderEvent.
     virtual void SetFolderKey(const CObjectID& folder, const QString& key);
@@ -361,11 +361,13 @@ public:
     virtual void SetGroupCopies(const CObjectID& group, const CGroupCopies& copies);
     virtual CGroupVersions GetGroupVersions(const CObjectID& group);
     virtual void SetGroupVersions(const CObjectID& group, const CGroupVersions& versions);
-    // The pages whose image list holds the image.
+    // Group pages that include the image.
     virtual std::vector<CObjectID> GetImageGroups(const CObjectID& image);
     virtual std::vector<CObjectID> GetGroupImageIds(const CObjectID& group);
     // The description, else the folder's name, else empty.
     QString GetGroupName(const CObjectID& group);
+    // The names of the page's folder and its ancestors, outermost first, joined by ", ".
+    QString GetGroupTitle(const CObjectID& group);
     // Takes every entry of the image out of every page that holds it (SetGroupImages per
     // page, also when nothing was taken out).
     void RemoveImageFromGroups(const CObjectID& image);

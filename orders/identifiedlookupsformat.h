@@ -4,10 +4,10 @@
 
 class Archive;
 
-// The table of identification keys with the objects they were found to stand for: u16 schema
-// (version 1), u32 count, per entry the key, the object's id and its kind as an i16. The
-// reader empties the table first and raises Archive::BadSchema (placed at
-// "documentordersqzh") for another version, Archive::EndOfFile for a short read; entries read
-// before a failure stay, and a later entry of a key replaces an earlier one.
+// Remembers which object each identification key resolved to. Layout: u16 schema (1), u32
+// entry count, then per entry: key, object id, object kind (i16). Reading clears the map
+// first. An unknown schema throws Archive::BadSchema (location "documentordersqzh") and a
+// truncated stream Archive::EndOfFile; whatever was read up to the error is kept. If a key
+// occurs twice, the later entry wins.
 void ReadIdentifiedLookups(Archive& archive, IdentifiedLookupMap& lookups);
 void WriteIdentifiedLookups(Archive& archive, const IdentifiedLookupMap& lookups);

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The readable form of an order item's package options ("<tag>value</tag>,<tag>value</tag>"):
-// the values joined by "; ", with "&comma;" in a value turned back into ",". The elements are
-// taken one after another with one separator character between them; the first that is not
-// a complete element ends the text.
+// Turns package options stored as "<tag>value</tag>,<tag>value</tag>" into display text: just
+// the values, separated by "; ", each "&comma;" restored to ",". Elements are expected to
+// follow each other with a single separator character; parsing stops at the first element
+// that is malformed or cut off.
 QString OptionValuesText(const QString& packageOptions);

@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
-// Whom an order item is for, in the terms the order itself uses: a subject's names, id and
-// folder, a family's name and members, or a folder's name. The texts are filled when the
-// object is made and never changed afterwards, so order items may share one object.
+// The recipient of an order item as written in the order: a subject (names, id, folder), a
+// family (name, members) or a whole folder (name). Immutable after construction, which is
+// what lets several items point at the same instance.
 class COrderItemIdentifiyObject {
 public:
     COrderItemIdentifiyObject() = default;
@@ -108,8 +108,8 @@ public:
     const QString& Extra() const { return Text(3); }
 };
 
-// No identification: kind 0, not valid, no key, no label. Code reading the identification of
-// an item that holds none uses Instance() in its place.
+// Null object for items without a recipient: kind 0, invalid, empty key and label. Readers
+// get Instance() instead of a null pointer.
 class COrderItemIdentifiyNone final : public COrderItemIdentifiyObject {
 public:
     COrderItemIdentifiyNone() = default;
@@ -125,7 +125,7 @@ public:
     QStringList GetFieldTexts() const override;
 };
 
-// The contact data an order item carries with its identification.
+// Contact details that arrive together with an item's recipient.
 struct OrderItemContact {
     QString Name;
     QString Phone;

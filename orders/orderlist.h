@@ -23,7 +23,7 @@ public:
     int Count() const;
     void RemoveAll();
 
-    // The position of the first record (in sorted order) with exactly that key; -1 for none.
+    // Index, in the sorted list, of the earliest record whose key matches exactly; -1 if absent.
     int IndexOf(const QString& orderKey);
     // The first record with the key, or a shared empty record (Source -1) when there is none.
     // Read-only, so that nobody can change the shared record: change a record through At.
@@ -49,8 +49,8 @@ private:
     // Where an item lies: its order's key and its position among that order's items.
     using ItemPlace = std::pair<QString, int>;
 
-    // The positions of the indexed item's record and of the item in it; -1 and -1 when the
-    // key is not indexed or its place is gone.
+    // Record index and item index for the key; both -1 if the key is unknown or the place it
+    // pointed at no longer exists.
     std::pair<int, int> LocateItem(const QString& orderItemKey);
 
     QList<OrderRecord> m_records;

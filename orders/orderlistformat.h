@@ -3,15 +3,15 @@
 class Archive;
 class OrderList;
 
-// A job's orders as one stored list: a schema word whose high byte is the version (1 to 11),
-// an i32 count and the order records, every field in a fixed order, the fields a version
-// lacks left out. The items (version 5 on) carry their components, texts, contact and
-// identification; up to version 6 the images of an item follow its components and belong to
-// every one of them, from version 7 on each component carries its own.
+// Stored form of a job's orders: schema word (version 1..11 in its high byte), i32 record
+// count, then the records with their fields always in the same sequence; fields newer than
+// the version are simply absent. Items appear from version 5, each with components, texts,
+// contact and identification. Through version 6 an item's images come after its components
+// and apply to all of them; version 7 and later store images per component.
 
-// Replaces the list's records by those read. Raises Archive::BadSchema (placed at "order")
-// for a list word or a record word it does not take, Archive::EndOfFile for a short read;
-// the records read completely before the failure stay in the list.
+// Reading discards the current records first. An unsupported list or record schema throws
+// Archive::BadSchema (location "order"), a truncated stream Archive::EndOfFile; every record
+// fully read before the error is kept.
 void ReadOrderList(Archive& archive, OrderList& orders);
 
 // Writes the list as version 11, in the list's sorted order. A card number is never written

@@ -102,8 +102,8 @@ struct OrderItem {
     OrderItemTexts Texts;
     std::int32_t IdentificationStatus = -1;
     OrderItemContact Contact; // delivered with the identification
-    // Whom the item is for as the order describes it; null when it does not say. Copies of
-    // the item share the object, which nobody changes once it is made.
+    // Recipient as stated by the order, or null if it names none. Shared between copies of
+    // the item; safe because the object is immutable.
     std::shared_ptr<const COrderItemIdentifiyObject> Identification;
 };
 

@@ -49,7 +49,7 @@ using PreOrderOptions = std::map<QString, std::map<QString, QString>>;
 // One pre-ordered package line; its position in its list is its sequence.
 struct PreOrderItem {
     PreOrderItem() = default;
-    // An item without components whose options are read from their text form.
+    // Builds a component-less item, parsing the options from optionsText.
     PreOrderItem(QString itemKey, QString packageCode, const QString& optionsText, std::int32_t copies);
 
     // The options as text: per tag that has options, "<tag>name=value,name=value</tag>", the

@@ -76,7 +76,7 @@ CFolderOnlineDlg::CFolderOnlineDlg(std::uint32_t excludeFlags, std::uint32_t pre
     column->addLayout(row);
 
     connect(m_everything, &QCheckBox::clicked, this, &CFolderOnlineDlg::UpdateListChecks);
-    // The two present switches exclude each other; clearing one leaves the other alone.
+    // Checking one "present" box unchecks the other; unchecking touches nothing else.
     connect(m_presentThis, &QCheckBox::clicked, this, [this](bool checked) {
         if (checked)
             m_presentSubfolders->setChecked(false);

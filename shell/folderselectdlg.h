@@ -23,8 +23,8 @@ struct FolderTree {
     std::function<QString(const CObjectID& folder)> folderName;
 };
 
-// Lets the user pick one folder of the job from the tree of all its folders, or "[none]"
-// where the caller allows it.
+// Folder chooser: shows the job's whole folder tree; the caller may also offer a "[none]"
+// entry.
 class CFolderSelectDlg : public QDialog {
     Q_OBJECT
 

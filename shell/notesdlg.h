@@ -6,8 +6,8 @@
 class QPlainTextEdit;
 class QPushButton;
 
-// Shows a job's notes in a multi-line box, for editing or only for reading. The dialog keeps
-// nothing itself: the caller hands the text in and, after OK, takes the edited text out.
+// Multi-line editor for job notes, optionally read-only. It stores nothing: the caller sets
+// the text beforehand and fetches the result once the user has pressed OK.
 class CNotesDlg : public QDialog {
     Q_OBJECT
 

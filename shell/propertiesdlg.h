@@ -52,7 +52,7 @@ public:
     QString m_workspaceCode;
     std::uint32_t m_flags = 0;
     std::uint8_t m_primaryIsFirst = 0;
-    // Kilobytes; a limit of 0 keeps imported images at their original size.
+    // In kilobytes; 0 means no limit, images are imported unscaled.
     std::int32_t m_imageSizeLimit = 0;
     std::int32_t m_draftSize = 0;
 
@@ -62,8 +62,8 @@ private:
     std::function<void(std::int32_t)> m_defaultDraftSizeHandler;
 };
 
-// "Bitmap sizes": the size imported images are reduced to, and the stored size of the draft
-// bitmap used for previews, both in kilobytes.
+// The "Bitmap sizes" page. Two limits in kilobytes: the target size for images on import, and
+// the size of the draft copy kept for previews.
 class CPropertiesSizesPpg : public CPropertiesDlg::CMyPropertyPage {
     Q_OBJECT
 

@@ -12,9 +12,9 @@ class QLabel;
 class QPushButton;
 struct NMHDR;
 
-// One detail field as the dialog offers it: its name and its type code (0 text, 1 integer,
-// 2 real, 3 date, 4 currency, 5 yes/no, 6 graphic). The caller passes the definitions of
-// its level in their display order.
+// An entry of the field list: name plus type code (text 0, integer 1, real 2, date 3,
+// currency 4, yes/no 5, graphic 6). Callers supply their level's fields in the order they
+// should appear.
 struct SelectFieldChoice {
     QString name;
     std::uint32_t type = 0;
@@ -37,7 +37,7 @@ public:
                     const QString& fieldName, QWidget* parent = nullptr);
 
     int DoModal();
-    // The chosen field's name in upper case after OK; the name given before that.
+    // Before OK: the name passed in. After OK: the selected field, upper-cased.
     const QString& FieldName() const { return m_fieldName; }
 
     CMenuList* FieldList() const { return m_fieldList; }

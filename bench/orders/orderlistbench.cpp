@@ -1,6 +1,7 @@
-// Look-ups in a job's order list after one batch of adds, at 1 000 and at 100 000 orders: by
-// order key and by order item key. The sorting and indexing run once, before the timing, so
-// that the time per look-up at 100 000 orders stays within three times that at 1 000.
+// How look-ups scale with the size of a job's order list: 1 000 orders against 100 000, each
+// list filled in one batch. Both the order-key and the item-key look-up are timed. Sorting and
+// indexing happen before the clock starts; the goal is a look-up at 100 000 costing no more
+// than three times one at 1 000.
 //
 // Both sizes look up the same number of keys, 1 000 spread over the whole list, again and
 // again: the times then compare the look-ups' own work, not how much of a large list the

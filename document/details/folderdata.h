@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <string>
 
-// One folder of a job, as the back ends keep it and hand it out. Copies copy the texts and
-// the stamp and share the detail handles.
+// A job folder's record, the form both back ends store and return. A copy duplicates the
+// strings and the creation stamp; the detail handles stay shared between copies.
 struct CFolderData {
-    // Empty in a record that is still to be added.
+    // Not set until the record has been added.
     CObjectID FolderID;
     // A new record has no stamp yet: adding it stamps it with now and the current user.
     CreatedStamp Created;

@@ -1,6 +1,6 @@
-// The job file's notes: held in memory while the job is open, kept in the stream "@Notes" of
-// the file (schema 0x0100, then the notes as an archive string), and written only by a save
-// after a change, so that a file whose notes never changed keeps its stream as it was.
+// Notes of a job file. Loaded once and held in memory while it stays open; on disk they are
+// the "@Notes" stream: the schema word 0x0100 followed by one archive string. Saving rewrites
+// the stream only when the notes were edited, so untouched notes stay byte-for-byte intact.
 
 #include "document/jobfile/thedocumentqzh.h"
 

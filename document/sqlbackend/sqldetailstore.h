@@ -10,9 +10,9 @@
 
 #include <set>
 
-// Storing one object's detail values at a level: the common fields in the columns of the
-// level's details table (one row per object), every other field in a row of its extras
-// table, in the value column of the field's type.
+// Where a level's detail values go in SQL. Fields every object of the level has are columns
+// of the details table, one row per object; any other field gets its own row in the extras
+// table, with the value written to the column that matches the field's type.
 struct SqlDetailTables {
     const char* details;
     const char* extras;

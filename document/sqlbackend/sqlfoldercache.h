@@ -8,8 +8,8 @@
 #include <map>
 #include <memory>
 
-// What the SQL back end keeps of the open job's folders, each part read on first use and
-// kept in step by the back end's own writes.
+// Cached folder data of the open SQL job. Every part is loaded lazily, the first time it is
+// asked for, and the back end's own writes update it so it never has to be re-read.
 struct SqlFolderCache {
     SortedIdList Ids;
     // The folders' records; an id without a row has a record holding only its id.

@@ -1,21 +1,24 @@
 #pragma once
 
+#include "document/sqlbackend/sqlidindexes.h"
 #include "foundation/archive/objectid.h"
 #include "groups/records/group.h"
 
 #include <map>
-#include <set>
 
 // What the SQL back end keeps of the open job's group pages. Each part fills on its first use
 // and is kept in step by the back end's own writes.
 struct SqlGroupCache {
-    std::set<CObjectID> Ids;
-    bool IdsStale = true;
+    SortedIdList Ids;
     // The loaded pages; a page the database does not hold loads as an empty record.
     std::map<CObjectID, CGroup> Records;
-    // Page to folder and folder to page; an empty page id caches "no page".
-    std::map<CObjectID, CObjectID> PageFolders;
-    std::map<CObjectID, CObjectID> FolderPages;
+    // Page to folder and folder to page; an empty answer is kept as well.
+    IdOwnerIndex PageFolders;
+    IdOwnerIndex FolderPages;
     // Image to the pages that hold it, for the images asked about.
-    std::map<CObjectID, std::set<CObjectID>> ImagePages;
+    IdRelationIndex ImagePages;
+
+    // A removed folder has no page any more, and its pages no folder: both sides are read
+    // again on their next question.
+    void ForgetFolder(const CObjectID& folder);
 };

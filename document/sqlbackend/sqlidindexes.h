@@ -8,9 +8,10 @@
 #include <set>
 #include <vector>
 
-// The in-memory answers of the SQL back end: each holds what one query read and is kept up to
-// date by the back end's own writes, so that a question asked twice costs one query. A key
-// with an entry (even an empty one) is loaded; a key without one is read on its next question.
+// Query results the SQL back end remembers. Each index stores the result of one query and is
+// patched by the back end's own writes, so repeating a question does not hit the database
+// again. Having an entry for a key, empty or not, means loaded; a missing key is queried the
+// next time someone asks for it.
 
 using IdSet = std::set<CObjectID>;
 using TagSet = std::set<QString>;
@@ -25,11 +26,12 @@ struct TagSetLess {
     bool operator()(const TagSet& left, const TagSet& right) const noexcept;
 };
 
-// Orders texts that may be numbers (pose names): texts with a non-zero number prefix first, by
-// that number; then the rest without regard to case. Equal non-zero numbers are equivalent.
+// Sorts names that are often numeric, such as pose names: those starting with a non-zero
+// number come first in numeric order (two with the same number compare equal), then all
+// others, compared case-insensitively.
 bool LessNumberFirst(const QString& left, const QString& right) noexcept;
 
-// The ids of all objects of one kind. Sorting is put off until the list is read.
+// Every id of one object kind. Appends leave the list unsorted; it is sorted when read.
 class SortedIdList {
 public:
     bool IsStale() const noexcept { return m_stale; }
@@ -51,8 +53,8 @@ private:
     bool m_unsorted = false;
 };
 
-// A many-to-many relation known per key; the reverse side lets a key or an id be dropped
-// from both sides.
+// Key-to-ids links loaded key by key. A reverse map is kept as well so that forgetting a key
+// or an id cleans up both directions.
 template <typename Key, typename KeyLess>
 class BasicRelationIndex {
 public:

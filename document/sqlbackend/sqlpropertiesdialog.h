@@ -15,7 +15,7 @@ class Server;
 // The properties of an SQL job as the properties dialog shows and gives them back.
 struct SqlJobProperties {
     QString name;
-    // Out: 0 for an entry that means none, -1 for a list left without a selection.
+    // On return: 0 if the user picked the "no value" entry, -1 if nothing is selected.
     std::int32_t seasonId = 0;
     std::int32_t workspaceId = 0;
     std::int32_t accountId = 0;

@@ -26,7 +26,7 @@ struct SqlRelationshipCache {
     // Puts the entry on each side whose key is loaded.
     void Put(const CObjectID& subject, const CObjectID& folder, const QString& text);
     void Remove(const CObjectID& subject, const CObjectID& folder);
-    // Drops the subject's side and its entries on the folders' side.
+    // Removes everything known about the subject, in both maps.
     void ForgetSubject(const CObjectID& subject);
     // The same for a folder.
     void ForgetFolder(const CObjectID& folder);

@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -152,10 +153,11 @@ public:
     // an empty text is stored as NULL, and NULL or a missing row reads as empty. No event.
     QString GetJobNotes() override;
     void SetJobNotes(const QString& notes) override;
-    // The SQL job dialog in its properties mode over the parent, then the changes to the job's
-    // row and its auxiliary store (thedocumentsql_properties.cpp). PropertiesChangeEvent
-    // follows when anything changed. A store that cannot be made or moved is reported in the
-    // error box and leaves the job on the store it had; an existing file is never replaced.
+    // Opens the job dialog for editing properties, parented to the given widget, and applies
+    // what the user changed to the job's row and auxiliary store (thedocumentsql_properties.cpp),
+    // firing PropertiesChangeEvent if anything differs. If the store cannot be created or
+    // moved, the error box says so and the job keeps its old store; existing files are not
+    // overwritten.
     void EditProperties(QWidget* parent) override;
 
     // --- Designs ------------------------------------------------------------------------
@@ -376,6 +378,11 @@ public:
     std::vector<CObjectID> GetImageGroups(const CObjectID& image) override;
     // In list order, repeats kept.
     std::vector<CObjectID> GetGroupImageIds(const CObjectID& group) override;
+    // Ordered by sub-type, then the pages naming the subject, those of its home folder and
+    // each folder above it, those of its member folders; each page once, at its first place.
+    // The empty sub-type takes the pages without one.
+    std::vector<CObjectID> GetSubjectGroupsOfSubType(const CObjectID& subject, const QString& subType) override;
+    std::vector<CObjectID> GetSubjectGroups(const CObjectID& subject) override;
 
     // --- Folder lists -------------------------------------------------------------------
     // Reads the open job's image, graphic, background and template folders (LoadSqlFolderLists);
@@ -675,6 +682,8 @@ private:
     CGroupNames LoadGroupNames(const CObjectID& group);
     void StoreGroupNames(const CObjectID& group, const CGroupNames& names);
     void CacheGroupFolder(const CObjectID& group, const CObjectID& folder);
+    // Without a sub-type no filter.
+    std::vector<CObjectID> QuerySubjectGroups(const CObjectID& subject, const std::optional<QString>& subType);
     bool m_deferImageWrites = true;
     std::map<CObjectID, PendingImageChange> m_pendingImageChanges;
     // Last, so that it is made once the rest is and goes first.

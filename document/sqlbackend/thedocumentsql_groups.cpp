@@ -80,6 +80,16 @@ void BindImage(sql::PreparedStmt& statement, int first, std::int32_t position, c
     statement.BindValue(first + 2, sql::Value::FromStringOrNull(image.Description));
 }
 
+// Enters the page under each of its images that the index has loaded; the others are read
+// with the page on their next question.
+void IndexGroupImages(IdRelationIndex& imagePages, const CObjectID& group, const CGroupImages& images)
+{
+    for (const CGroupImages::IMAGE& image : images) {
+        if (imagePages.IsLoaded(image.ImageID))
+            imagePages.Add(image.ImageID, group);
+    }
+}
+
 // Deletes the page's list rows from the sequence on.
 void DeleteFromSequence(SqlConnection& connection, const char* statement, const CObjectID& group,
                         std::int32_t sequence)
@@ -100,15 +110,15 @@ SqlGroupCache& CTheDocumentSQL::Groups()
 void CTheDocumentSQL::LoadGroupIds()
 {
     SqlGroupCache& cache = Groups();
-    if (!cache.IdsStale)
+    if (!cache.Ids.IsStale())
         return;
-    cache.Ids.clear();
     const auto statement = m_connection.Prepare("SELECT GroupPageID FROM GroupPages WHERE JobID=?", 1);
     statement->BindValue(0, sql::Value::FromInt32(m_jobId));
     const auto rows = statement->Execute();
+    std::vector<CObjectID> ids;
     while (rows && rows->Next())
-        cache.Ids.insert(Column(*rows, 0).ToQString());
-    cache.IdsStale = false;
+        ids.push_back(Column(*rows, 0).ToQString());
+    cache.Ids.Assign(std::move(ids));
 }
 
 CGroup& CTheDocumentSQL::LoadGroup(const CObjectID& group)
@@ -159,8 +169,7 @@ CGroup& CTheDocumentSQL::LoadGroup(const CObjectID& group)
 std::vector<CObjectID> CTheDocumentSQL::GetGroups()
 {
     LoadGroupIds();
-    const std::set<CObjectID>& ids = Groups().Ids;
-    return std::vector<CObjectID>(ids.begin(), ids.end());
+    return Groups().Ids.Ids();
 }
 
 CObjectID CTheDocumentSQL::AddGroup(const CObjectID& folder, const GroupInfo& info, const CGroupVersions& versions,
@@ -216,14 +225,10 @@ CObjectID CTheDocumentSQL::AddGroup(const CObjectID& folder, const GroupInfo& in
     transaction.Commit();
 
     SqlGroupCache& cache = Groups();
-    if (!cache.IdsStale)
-        cache.Ids.insert(group);
+    cache.Ids.Append(group);
     cache.Records[group] = record;
     CacheGroupFolder(group, folder);
-    for (const CGroupImages::IMAGE& image : images) {
-        if (const auto loaded = cache.ImagePages.find(image.ImageID); loaded != cache.ImagePages.end())
-            loaded->second.insert(group);
-    }
+    IndexGroupImages(cache.ImagePages, group, images);
     AddGroupEvent added(group, folder);
     FireOnDocument(added);
     return group;
@@ -233,13 +238,12 @@ void CTheDocumentSQL::RemoveGroup(const CObjectID& group)
 {
     RunForId(m_connection, "DELETE FROM GroupPages WHERE GroupPageID=?", group);
     SqlGroupCache& cache = Groups();
-    if (!cache.IdsStale)
-        cache.Ids.erase(group);
+    if (!cache.Ids.IsStale())
+        cache.Ids.Remove(group);
     cache.Records.erase(group);
-    cache.PageFolders.erase(group);
-    std::erase_if(cache.FolderPages, [&group](const auto& entry) { return entry.second == group; });
-    for (auto& [image, pages] : cache.ImagePages)
-        pages.erase(group);
+    cache.PageFolders.Forget(group);
+    cache.FolderPages.ForgetOwner(group);
+    cache.ImagePages.ForgetId(group);
     RemoveGroupEvent removed(group);
     FireOnDocument(removed);
 }
@@ -248,15 +252,15 @@ void CTheDocumentSQL::CacheGroupFolder(const CObjectID& group, const CObjectID& 
 {
     SqlGroupCache& cache = Groups();
     if (!group.isEmpty())
-        cache.PageFolders[group] = folder;
+        cache.PageFolders.Set(group, folder);
     if (!folder.isEmpty())
-        cache.FolderPages[folder] = group;
+        cache.FolderPages.Set(folder, group);
 }
 
 CObjectID CTheDocumentSQL::GetGroupFolder(const CObjectID& group)
 {
-    if (const auto found = Groups().PageFolders.find(group); found != Groups().PageFolders.end())
-        return found->second;
+    if (Groups().PageFolders.IsLoaded(group))
+        return Groups().PageFolders.Get(group);
     const CObjectID folder = FirstId(RunForId(m_connection, "SELECT FolderID FROM GroupPages WHERE GroupPageID=?", group));
     CacheGroupFolder(group, folder);
     return folder;
@@ -264,8 +268,8 @@ CObjectID CTheDocumentSQL::GetGroupFolder(const CObjectID& group)
 
 CObjectID CTheDocumentSQL::GetFolderGroup(const CObjectID& folder)
 {
-    if (const auto found = Groups().FolderPages.find(folder); found != Groups().FolderPages.end())
-        return found->second;
+    if (Groups().FolderPages.IsLoaded(folder))
+        return Groups().FolderPages.Get(folder);
     const CObjectID group = FirstId(RunForId(
         m_connection, "SELECT GroupPageID FROM GroupPages WHERE FolderID=? ORDER BY GroupPageID LIMIT 1", folder));
     CacheGroupFolder(group, folder);
@@ -342,13 +346,9 @@ void CTheDocumentSQL::SetGroupImages(const CObjectID& group, const CGroupImages&
     transaction.Commit();
 
     record.Images = images;
-    SqlGroupCache& cache = Groups();
-    for (auto& [image, pages] : cache.ImagePages)
-        pages.erase(group);
-    for (const CGroupImages::IMAGE& image : images) {
-        if (const auto loaded = cache.ImagePages.find(image.ImageID); loaded != cache.ImagePages.end())
-            loaded->second.insert(group);
-    }
+    IdRelationIndex& imagePages = Groups().ImagePages;
+    imagePages.ForgetId(group);
+    IndexGroupImages(imagePages, group, images);
     GroupChangedEvent changed(group);
     FireOnDocument(changed);
     GroupImagesChangedEvent imagesChanged(group, images);
@@ -412,17 +412,15 @@ void CTheDocumentSQL::SetGroupVersions(const CObjectID& group, const CGroupVersi
 
 std::vector<CObjectID> CTheDocumentSQL::GetImageGroups(const CObjectID& image)
 {
-    SqlGroupCache& cache = Groups();
-    if (!cache.ImagePages.contains(image)) {
+    IdRelationIndex& imagePages = Groups().ImagePages;
+    if (!imagePages.IsLoaded(image)) {
         const auto rows = RunForId(m_connection, "SELECT GroupPageID FROM GroupPageImages WHERE ImageID=?", image);
         // Only an image found in a page is entered, so an image in none is asked again.
         while (rows && rows->Next())
-            cache.ImagePages[image].insert(Column(*rows, 0).ToQString());
+            imagePages.Add(image, Column(*rows, 0).ToQString());
     }
-    const auto loaded = cache.ImagePages.find(image);
-    if (loaded == cache.ImagePages.end())
-        return {};
-    return std::vector<CObjectID>(loaded->second.begin(), loaded->second.end());
+    const IdSet& pages = imagePages.Get(image);
+    return std::vector<CObjectID>(pages.begin(), pages.end());
 }
 
 std::vector<CObjectID> CTheDocumentSQL::GetGroupImageIds(const CObjectID& group)

@@ -1,4 +1,4 @@
-// The SQL back end's notes: the Notes column of the job's Jobs row.
+// Job notes in SQL, kept in one column of the job's row in Jobs.
 
 #include "document/sqlbackend/thedocumentsql.h"
 

@@ -62,6 +62,8 @@ GroupCopyCounts CountGroupCopies(std::int32_t source, const QString& subType, co
             counts.BySubject[subject][noVersion] = 1;
         break;
     case kSubjectsOrders:
+        if (!sources.orderedProducts)
+            break;
         for (const CObjectID& subject : sources.folderSubjects()) {
             for (const auto& [orderedSubType, versions] : sources.orderedProducts(subject)) {
                 if (orderedSubType.compare(subType, Qt::CaseInsensitive) != 0)

@@ -38,7 +38,7 @@ using OrderedGroupProducts = std::map<QString, VersionCopies>;
 struct CopyCountSources {
     // The subjects of the page's folder, home subjects and members.
     std::function<std::vector<CObjectID>()> folderSubjects;
-    // What the subject ordered of the group products.
+    // What the subject ordered of the group products; without it nobody ordered any.
     std::function<OrderedGroupProducts(const CObjectID&)> orderedProducts;
 };
 

@@ -2,6 +2,7 @@
 
 #include "document/thedocument.h"
 
+#include "document/subjects/groupoperations.h"
 #include "groups/records/group.h"
 
 std::vector<CObjectID> CTheDocument::GetGroups()
@@ -104,4 +105,20 @@ std::vector<CObjectID> CTheDocument::GetGroupImageIds(const CObjectID& group)
 QString CTheDocument::GetGroupName(const CObjectID& group)
 {
     return m_impl ? m_impl->GetGroupName(group) : QString();
+}
+
+QString CTheDocument::GetGroupTitle(const CObjectID& group)
+{
+    return groupops::GroupTitle(
+        GetGroupFolder(group), [this](const CObjectID& folder) { return GetFolderName(folder); },
+        [this](const CObjectID& folder) { return GetFolderParent(folder); });
+}
+
+GroupCopyCounts CTheDocument::CountGroupCopies(const CObjectID& group, std::int32_t source)
+{
+    groupops::CopyCountSources sources;
+    sources.folderSubjects = [this, &group] { return GetSubjectsInFolder(GetGroupFolder(group)); };
+    // The subjects' ordered group products join once the orders can be asked for them.
+    return groupops::CountGroupCopies(source, GetGroupInfo(group).second, GetGroupCopies(group), GetGroupNames(group),
+                                      sources);
 }

@@ -106,6 +106,13 @@ QString CTheDocumentImpl::GetGroupName(const CObjectID& group)
                                [this](const CObjectID& folder) { return GetFolderName(folder); });
 }
 
+QString CTheDocumentImpl::GetGroupTitle(const CObjectID& group)
+{
+    return groupops::GroupTitle(
+        GetGroupFolder(group), [this](const CObjectID& folder) { return GetFolderName(folder); },
+        [this](const CObjectID& folder) { return GetFolderParent(folder); });
+}
+
 void CTheDocumentImpl::RemoveImageFromGroups(const CObjectID& image)
 {
     for (const CObjectID& group : GetImageGroups(image))

@@ -3,7 +3,6 @@
 
 #include "com/errorinfo.h"
 #include "imaging/rasterline.h"
-#include "oleauto/variant.h"
 
 #include <QRgb>
 
@@ -20,65 +19,13 @@ ComPtr<CBmpToImage> CBmpToImage::Create(int width, int height)
     return process;
 }
 
-CBmpToImage::CBmpToImage(int width, int height) : m_image(width, height, QImage::Format_ARGB32)
+CBmpToImage::CBmpToImage(int width, int height)
+    : BitmapProcess(0, 4, qyvImage::kLineReadWrite)
+    , m_image(width, height, QImage::Format_ARGB32)
 {
     // QImage leaves new pixels undefined; a line the engine never hands over must not show
     // stale memory.
     m_image.fill(Qt::transparent);
-}
-
-HRESULT CBmpToImage::GetName(BSTR* name)
-{
-    if (!name)
-        return E_POINTER;
-    *name = SysAllocString(u"");
-    return *name ? S_OK : E_OUTOFMEMORY;
-}
-
-HRESULT CBmpToImage::GetProperty(std::int16_t index, VARIANT* value)
-{
-    if (!value)
-        return E_POINTER;
-    VariantInit(value);
-    if (index == 0 || index == 1) {
-        value->vt = VT_I2;
-        value->iVal = index == 0 ? 0 : 4;
-    }
-    return S_OK;
-}
-
-HRESULT CBmpToImage::BeginProcess()
-{
-    return S_OK;
-}
-
-HRESULT CBmpToImage::EndProcess()
-{
-    return S_OK;
-}
-
-HRESULT CBmpToImage::GetLineOrder(std::int32_t* order)
-{
-    if (!order)
-        return E_POINTER;
-    *order = qyvImage::kLinesTopDown;
-    return S_OK;
-}
-
-HRESULT CBmpToImage::GetPixelLayout(qyvImage::RasterLayout* layout)
-{
-    if (!layout)
-        return E_POINTER;
-    *layout = {2, 1, 0};
-    return S_OK;
-}
-
-HRESULT CBmpToImage::GetLineAccess(std::int32_t* access)
-{
-    if (!access)
-        return E_POINTER;
-    *access = qyvImage::kLineReadWrite;
-    return S_OK;
 }
 
 HRESULT CBmpToImage::ProcessLine(std::int32_t line, std::uint8_t* raster)

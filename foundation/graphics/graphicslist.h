@@ -1,12 +1,11 @@
 #pragma once
 
-#include "foundation/records/keyedlist.h"
+#include "foundation/records/backgroundtable.h"
 
 #include <QString>
 
 #include <cstdint>
-
-class Archive;
+#include <tuple>
 
 // What the job file keeps of one graphic beside its picture stream.
 struct GraphicRecord {
@@ -18,16 +17,24 @@ struct GraphicRecord {
     bool operator==(const GraphicRecord& other) const = default;
 };
 
+// The fields in the order the list format stores them.
+inline auto ListFields(GraphicRecord& record)
+{
+    return std::tie(record.Name, record.Source, record.Value);
+}
+inline auto ListFields(const GraphicRecord& record)
+{
+    return std::tie(record.Name, record.Source, record.Value);
+}
+
 // The job file's graphics by graphic id, in id order.
 class CGraphicsList : public CKeyedList<GraphicRecord> {
 public:
     bool IsChanged() const { return m_changed; }
     void SetChanged(bool changed) { m_changed = changed; }
 
-    // The shared record list form (u16 0x0100, u32 count, per entry the id, u16 0x0100, the
-    // name, the source, u32 value and a reserved u32). Reading empties the list first, keeping
-    // the changed flag, and fills it in place: an id read twice keeps its last record and
-    // what was read before a failure stays.
+    // The list format of the backgrounds (ReadBackgrounds, WriteBackgrounds): the name, the
+    // source and the value in the places of the code, the text and the number.
     void Read(Archive& archive);
     void Write(Archive& archive) const;
 };

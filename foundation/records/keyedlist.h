@@ -6,7 +6,16 @@
 #include <iterator>
 #include <map>
 
-// The job file's tables of records by id (masks, graphics), in id order. Unknown ids raise
+class Archive;
+template <class Record>
+class CKeyedList;
+template <class Record>
+void ReadBackgrounds(Archive& archive, CKeyedList<Record>& table);
+template <class Record>
+void WriteBackgrounds(Archive& archive, const CKeyedList<Record>& table);
+
+// The job file's tables of records by id (backgrounds, masks, graphics), in id order; their
+// stored form is the list format of foundation/records/backgroundtable.h. Unknown ids raise
 // CMyException E_INVALIDARG and invalid iterators E_HANDLE; a failed call changes nothing.
 // Every change sets the changed flag, which the owner clears once it has saved.
 template <class Record>
@@ -46,6 +55,11 @@ public:
         m_entries.erase(Find(id));
         m_changed = true;
     }
+    void Clear()
+    {
+        m_entries.clear();
+        m_changed = true;
+    }
     bool Contains(const CObjectID& id) const { return m_entries.count(id) != 0; }
     int GetCount() const { return static_cast<int>(m_entries.size()); }
 
@@ -54,6 +68,11 @@ public:
     Iterator Next(const Iterator& at) const { return at.m_valid ? At(std::next(at.m_entry)) : at; }
 
 protected:
+    template <class R>
+    friend void ReadBackgrounds(Archive& archive, CKeyedList<R>& table);
+    template <class R>
+    friend void WriteBackgrounds(Archive& archive, const CKeyedList<R>& table);
+
     Map m_entries;
     bool m_changed = false;
 

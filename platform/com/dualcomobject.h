@@ -1,9 +1,6 @@
 #pragma once
 
-#include "com/unknown.h"
-
-#include <atomic>
-#include <cstdint>
+#include "com/multiinterfaceobject.h"
 
 // The reference counting and interface query of an object that answers two interfaces
 // (and IUnknown, through the first). FirstBaseIds are the ids of the interfaces the first
@@ -11,7 +8,7 @@
 // creator hands out and deletes itself with the last Release; the count may be taken and
 // given back on any thread.
 template <class First, IID FirstId, class Second, IID SecondId, IID... FirstBaseIds>
-class DualComObject : public First, public Second {
+class DualComObject : public MultiInterfaceObject<First, Second> {
 public:
     HRESULT QueryInterface(REFIID riid, void** ppvObject) override
     {
@@ -25,24 +22,11 @@ public:
             *ppvObject = nullptr;
             return E_NOINTERFACE;
         }
-        AddRef();
+        this->AddRef();
         return S_OK;
-    }
-
-    std::uint32_t AddRef() override { return ++m_references; }
-
-    std::uint32_t Release() override
-    {
-        const std::uint32_t left = --m_references;
-        if (left == 0)
-            delete this;
-        return left;
     }
 
 protected:
     DualComObject() = default;
     ~DualComObject() override = default;
-
-private:
-    std::atomic<std::uint32_t> m_references{1};
 };

@@ -1,5 +1,6 @@
 #include "imaging/engine.h"
 
+#include "chromakey/server.h"
 #include "com/classregistry.h"
 #include "imaging/imageobject_p.h"
 #include "imaging/interfaces.h"
@@ -12,6 +13,7 @@ void RegisterImagingEngine()
 {
     RegisterClassFactory(CLSID_Image, &detail::CreateImageObject);
     RegisterClassFactory(CLSID_TextItem, &detail::CreateTextItem);
+    chromakey::RegisterChromaKeyServer();
 }
 
 } // namespace qyvImage

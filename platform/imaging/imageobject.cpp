@@ -1,20 +1,26 @@
 #include "imaging/imageobject_p.h"
 
-#include "com/dualcomobject.h"
+#include "chromakey/keyer.h"
+#include "com/interfacetable.h"
+#include "com/multiinterfaceobject.h"
 #include "imaging/encoder_p.h"
-#include "imaging/interfaces.h"
+#include "imaging/processinginterfaces.h"
 #include "imaging/lookuptable_p.h"
 #include "imaging/picture_p.h"
 #include "imaging/pixellayout_p.h"
 #include "imaging/rasterprocess_p.h"
 #include "imaging/streambytes_p.h"
+#include "imaging/transform_p.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
 
+#include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 namespace qyvImage::detail {
 namespace {
@@ -24,9 +30,28 @@ QString PathText(const char16_t* path)
     return QString::fromUtf16(path);
 }
 
-class ImageObject final
-    : public DualComObject<IBitmapPersist, IID_IBitmapPersist, ILookupTable, IID_ILookupTable, IID_IImage> {
+constexpr QRgb kWhite = 0xFFFFFFFF;
+// The largest saturation factor the engine takes.
+constexpr float kMaxSaturation = 10.0f;
+
+class ImageObject final : public MultiInterfaceObject<IBitmapPersist, ILookupTable, IImageProcessing, IImageRotate,
+                                                     IImageSaturation, IProfileKey, IProfileKeyRegions> {
 public:
+    HRESULT QueryInterface(REFIID riid, void** ppv) override
+    {
+        IUnknown* identity = static_cast<IBitmapPersist*>(this);
+        return FindInterface({{IID_IUnknown, identity},
+                              {IID_IImage, identity},
+                              {IID_IBitmapPersist, identity},
+                              {IID_ILookupTable, static_cast<ILookupTable*>(this)},
+                              {IID_IImageProcessing, static_cast<IImageProcessing*>(this)},
+                              {IID_IImageRotate, static_cast<IImageRotate*>(this)},
+                              {IID_IImageSaturation, static_cast<IImageSaturation*>(this)},
+                              {IID_IProfileKey, static_cast<IProfileKey*>(this)},
+                              {IID_IProfileKeyRegions, static_cast<IProfileKeyRegions*>(this)}},
+                             riid, ppv);
+    }
+
     HRESULT Initialise(std::int32_t option) override
     {
         if (option != 0)
@@ -159,22 +184,117 @@ public:
     HRESULT ApplyLut(const VARIANT& table) override
     {
         Curves curves;
-        HRESULT hr = ReadCurves(table, &curves);
+        const HRESULT hr = ReadCurves(table, &curves);
         if (FAILED(hr))
             return hr;
-        QImage pixels;
-        hr = m_picture.Pixels(&pixels);
+        return Transform([&](const QImage& pixels) { return ApplyCurves(pixels, curves); });
+    }
+
+    HRESULT Rotate(float turn) override { return RotateFilled(turn, 0, 255, 255, 255); }
+
+    HRESULT RotateFilled(float turn, std::int32_t option, std::uint8_t red, std::uint8_t green, std::uint8_t blue) override
+    {
+        if (option != 0 || !std::isfinite(turn))
+            return E_INVALIDARG;
+        return Transform([&](const QImage& pixels) { return TurnedPicture(pixels, turn, qRgb(red, green, blue)); });
+    }
+
+    HRESULT SetSimpleKey(float hue, float hueRange, float hueSoftness, float minSaturation, float minValue) override
+    {
+        return Transform([&](const QImage& pixels) {
+            return HueKeyedPicture(pixels, hue, hueRange, hueSoftness, minSaturation, minValue);
+        });
+    }
+
+    HRESULT FlipVertical() override
+    {
+        return Transform([](const QImage& pixels) { return pixels.mirrored(false, true); });
+    }
+    HRESULT FlipHorizontal() override
+    {
+        return Transform([](const QImage& pixels) { return pixels.mirrored(true, false); });
+    }
+    HRESULT Invert() override { return Transform(&InvertedPicture); }
+
+    HRESULT Sharpen(std::int16_t kernel, std::int16_t strength) override
+    {
+        if ((kernel != 3 && kernel != 5 && kernel != 7) || strength < 0 || strength > 500)
+            return E_INVALIDARG;
+        return Transform([&](const QImage& pixels) { return SharpenedPicture(pixels, kernel, strength); });
+    }
+
+    HRESULT AttachMask(IImage* mask) override
+    {
+        if (!mask)
+            return E_POINTER;
+        auto* image = dynamic_cast<ImageObject*>(mask);
+        if (!image || image->m_picture.Bits() != kBitsGrey || image->m_picture.Size() != m_picture.Size())
+            return E_INVALIDARG;
+        QImage alpha;
+        const HRESULT hr = image->m_picture.Pixels(&alpha);
         if (FAILED(hr))
             return hr;
-        const QImage corrected = ApplyCurves(pixels, curves);
-        if (corrected.isNull())
-            return E_OUTOFMEMORY;
-        m_picture.ReplacePixels(corrected);
-        return S_OK;
+        return Transform([&](const QImage& pixels) { return MaskedPicture(pixels, alpha); });
+    }
+
+    HRESULT SetSaturation(float factor) override
+    {
+        if (!(factor >= 0.0f && factor <= kMaxSaturation))
+            return E_INVALIDARG;
+        return Transform([&](const QImage& pixels) { return SaturatedPicture(pixels, factor); });
+    }
+
+    HRESULT KeyByProfile(const char* profile) override
+    {
+        if (!profile)
+            return E_POINTER;
+        const std::optional<chromakey::KeyProfile> read = chromakey::ReadKeyProfile(profile);
+        if (!read)
+            return E_INVALIDARG;
+        QImage unkeyed;
+        const HRESULT hr = m_picture.Pixels(&unkeyed);
+        if (FAILED(hr))
+            return hr;
+        m_unkeyed = unkeyed;
+        m_profile = read;
+        return Key("", "", 0.0);
+    }
+
+    HRESULT SetRegions(const char* opaque, const char* garbage, float turn) override
+    {
+        if (!opaque || !garbage)
+            return E_POINTER;
+        if (!m_profile)
+            return E_UNEXPECTED;
+        return Key(opaque, garbage, turn);
     }
 
 private:
     ~ImageObject() override = default;
+
+    // Replaces the pixels by what make gives for them; a null picture is out of memory.
+    template <class Make>
+    HRESULT Transform(Make make)
+    {
+        QImage pixels;
+        const HRESULT hr = m_picture.Pixels(&pixels);
+        if (FAILED(hr))
+            return hr;
+        const QImage made = make(pixels);
+        if (made.isNull())
+            return E_OUTOFMEMORY;
+        m_picture.ReplacePixels(made);
+        return S_OK;
+    }
+
+    HRESULT Key(const char* opaque, const char* garbage, double turn)
+    {
+        const QImage keyed = chromakey::KeyPicture(m_unkeyed, *m_profile, opaque, garbage, turn);
+        if (keyed.isNull())
+            return E_OUTOFMEMORY;
+        m_picture.ReplacePixels(keyed);
+        return S_OK;
+    }
 
     template <class T, class V>
     static HRESULT Answer(T* out, V value)
@@ -186,6 +306,9 @@ private:
     }
 
     Picture m_picture;
+    // What the picture was before the profile key, so that regions can key it afresh.
+    QImage m_unkeyed;
+    std::optional<chromakey::KeyProfile> m_profile;
 };
 
 } // namespace

@@ -10,7 +10,7 @@
 // The imaging engine: image objects that hold one picture each (decoded pixels of 8-bit grey,
 // 24-bit colour or 32-bit colour with alpha), made by class id (CLSID_Image, see
 // RegisterImagingEngine) and used through the interfaces below. One object answers IImage,
-// IBitmapPersist and ILookupTable. Objects are used on the thread that made them; their
+// IBitmapPersist and ILookupTable, and those of imaging/processinginterfaces.h. Objects are used on the thread that made them; their
 // reference counts may be touched from any thread.
 //
 // Failures every call may give: E_POINTER for a null pointer argument, E_INVALIDARG for a
@@ -92,6 +92,21 @@ public:
     // the process is returned; E_INVALIDARG for a layout, order or access the engine does not
     // know, or a picture too wide for a raster line (over 65 535 bytes).
     virtual HRESULT Process(IBitmapProcess* process, std::int32_t mode) = 0;
+
+    // Turns the picture clockwise by turn, a fraction of a full turn (0.25 a quarter turn;
+    // negative turns count back). Quarter turns move every pixel exactly, an odd number of
+    // them swapping width and height; any other angle keeps the size, resamples the pixels
+    // and fills what the turned picture leaves uncovered white (see IImageRotate for another
+    // colour).
+    virtual HRESULT Rotate(float turn) = 0;
+
+    // Keys the picture by a colour: hue is the key colour's hue as a fraction of the colour
+    // circle (a negative one keys nothing and leaves the picture as it is), hueRange how far
+    // a pixel's hue may lie from it to be cleared and hueSoftness over how much farther the
+    // key fades out, both fractions of the circle; pixels of less saturation than
+    // minSaturation or less brightness than minValue (both 0..1) are never cleared. The
+    // keyed picture has alpha (bit depth 32).
+    virtual HRESULT SetSimpleKey(float hue, float hueRange, float hueSoftness, float minSaturation, float minValue) = 0;
 
 protected:
     ~IImage() override = default;

@@ -19,9 +19,9 @@ class QPainter;
 // fires IImageEvents after every change of the text, its formats or its layout settings
 // (not after caret, selection or typing-format changes).
 //
-// Positions index the item's characters. The text always ends with one terminating position
-// (a paragraph mark of its own) that cannot be deleted or passed: a caret or bound stands at
-// most before it, at length - 1. Paragraphs end at each character 13 and at the terminator.
+// Positions index the item's characters. The last position is a built-in end mark that acts
+// as a paragraph mark and can be neither deleted nor stepped over, so carets and bounds go no
+// further than length - 1. Every character 13 closes a paragraph, and so does the end mark.
 //
 // Geometry calls take a measuring context (the device whose resolution the fonts are sized
 // for), the display mapping and its text frame (below) and the caller's flags (0; others are
@@ -122,10 +122,9 @@ protected:
     ~ITextLines() override = default;
 };
 
-// The size record: a unit kind and a value. The item's characters are sized from it: with
-// kUnitPixels and a value above 0, a 12-point character is value pixels high (others in
-// proportion); with kUnitRelative, value times the frame height; with 0, the fonts take their
-// point sizes at the context's resolution.
+// How big the item's characters are drawn. kUnitPixels with value > 0: a 12-point character
+// becomes value pixels tall and other sizes scale with it. kUnitRelative: value is a fraction
+// of the frame height. Value 0: fonts keep their point sizes at the context's resolution.
 struct TextSize {
     std::int32_t unit = kUnitPixels;
     double value = 0.0;

@@ -1,5 +1,7 @@
 #include "imaging/textitem_p.h"
 
+#include "com/interfacetable.h"
+#include "com/multiinterfaceobject.h"
 #include "imaging/textcontent_p.h"
 #include "imaging/textinterfaces.h"
 #include "imaging/textlayout_p.h"
@@ -9,35 +11,12 @@
 #include <QPainter>
 #include <QtEndian>
 
-#include <atomic>
-#include <initializer_list>
 #include <map>
 #include <optional>
 #include <vector>
 
 namespace qyvImage::detail {
 namespace {
-
-// One interface an object answers, for the look-up of QueryInterface.
-struct InterfaceEntry {
-    IID iid;
-    IUnknown* pointer;
-};
-
-HRESULT FindInterface(std::initializer_list<InterfaceEntry> entries, REFIID riid, void** ppv)
-{
-    if (!ppv)
-        return E_POINTER;
-    for (const InterfaceEntry& entry : entries) {
-        if (entry.iid == riid) {
-            entry.pointer->AddRef();
-            *ppv = entry.pointer;
-            return S_OK;
-        }
-    }
-    *ppv = nullptr;
-    return E_NOINTERFACE;
-}
 
 template <class T>
 HRESULT Answer(T* out, T value)
@@ -141,12 +120,8 @@ private:
     DWORD m_lastCookie = 0;
 };
 
-class TextItem final : public ITextLines,
-                       public ITextLayout,
-                       public ITextParagraphs,
-                       public IImageRender,
-                       public IConnectionPointContainer,
-                       public IDispatch {
+class TextItem final : public MultiInterfaceObject<ITextLines, ITextLayout, ITextParagraphs, IImageRender,
+                                                  IConnectionPointContainer, IDispatch> {
 public:
     TextItem()
         : m_events(*Identity())
@@ -165,14 +140,6 @@ public:
                               {IID_IConnectionPointContainer, static_cast<IConnectionPointContainer*>(this)},
                               {IID_IDispatch, static_cast<IDispatch*>(this)}},
                              riid, ppv);
-    }
-    std::uint32_t AddRef() override { return ++m_references; }
-    std::uint32_t Release() override
-    {
-        const std::uint32_t left = --m_references;
-        if (left == 0)
-            delete this;
-        return left;
     }
 
     HRESULT GetLength(std::int32_t* length) override { return Answer(length, std::int32_t(m_content.Length())); }
@@ -417,7 +384,6 @@ private:
     bool m_fit = false;
     TextSize m_size;
     ChangeEvents m_events;
-    std::atomic<std::uint32_t> m_references{1};
 };
 
 } // namespace

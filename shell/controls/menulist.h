@@ -32,9 +32,9 @@ public:
     explicit CMenuList(QWidget* parent = nullptr);
     ~CMenuList() override;
 
-    // Appends (or inserts at position, clamped to the list) a choice; with makeCurrent the
-    // current choice becomes a copy of it. A value that cannot be copied throws
-    // oleauto::VariantError. Neither repaints.
+    // Adds a choice at the end, or at position (clamped to the valid range). makeCurrent also
+    // selects it, storing a copy of the value as the current choice. Throws
+    // oleauto::VariantError if the value is not copyable. Neither call repaints.
     void AddItem(const oleauto::Variant& value, const QString& text, bool makeCurrent = false);
     void InsertItem(int position, const oleauto::Variant& value, const QString& text, bool makeCurrent = false);
     // No choices and no current choice.
@@ -45,7 +45,7 @@ public:
     void SetValue(const oleauto::Variant& value);
     // The int form dialogs move their values with.
     void SetValue(int value);
-    // The current value; empty when there is no current choice.
+    // Value of the selected choice, or an empty variant when nothing is selected.
     oleauto::Variant GetValue() const;
     // The current value as an int (0 when there is none); a value that does not convert
     // throws oleauto::VariantError.

@@ -15,12 +15,12 @@
 #include <functional>
 #include <memory>
 
-// Edits a text item of the imaging engine in place: the engine draws the item (fonts,
-// colours, selection) and the control lays a caret over the drawing and turns keys, clicks
-// and the clipboard into calls on the item. The control owns no text: characters, caret,
-// selection bounds and formats all live in the item. It keeps the caret where the engine
-// says the caret box is, scrolls the text so that the caret stays in view, and tells its host
-// of every selection change through selChanged.
+// In-place editor for an imaging-engine text item. Rendering (fonts, colours, highlight) is
+// left to the engine; this widget paints only the caret on top and translates keyboard,
+// mouse and clipboard input into item calls. All state (characters, caret, selection,
+// formats) stays in the item, never duplicated here. The caret is placed from the engine's
+// caret rectangle, the view scrolls to keep it visible, and selChanged notifies the host
+// whenever the selection moves.
 //
 // Failed engine calls throw ComError to callers of the public functions; in the control's
 // own event handlers they are logged and the event ends there.

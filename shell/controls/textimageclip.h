@@ -9,12 +9,13 @@
 #include <optional>
 #include <vector>
 
-// The text-image clipboard block: formatted text that the text-over-image control copies
-// and pastes. Little-endian and packed: the text in UTF-16 with a 16-bit zero after it; the
-// number N of character-format runs and N records of a 32-bit offset and the 96-byte
-// character format; the number M of paragraph records and M records of a 32-bit offset and
-// the 16-byte paragraph format. Offsets count from the start of the text, ascending; a run
-// or paragraph reaches to the next record's offset or to the end of the text.
+// Clipboard payload used by the text-over-image control for copy and paste of styled text.
+// Packed, little-endian:
+//   UTF-16 text, terminated by a 16-bit zero
+//   u32 N, then N × { u32 offset, 96-byte character format }
+//   u32 M, then M × { u32 offset, 16-byte paragraph format }
+// Offsets are character indexes into the text and increase; each run or paragraph lasts up
+// to the following record's offset, the last one up to the end.
 struct TextImageClip {
     template <class Format>
     struct Record {
@@ -27,7 +28,7 @@ struct TextImageClip {
     std::vector<Record<qyvImage::ParaFormat>> paragraphs;
 };
 
-// 100·N + 20·M + 2·(text length) + 10 bytes.
+// Size in bytes: 10 + 2 per character + 100 per run + 20 per paragraph.
 QByteArray EncodeTextImageClip(const TextImageClip& clip);
 
 // The block's text with its runs and paragraph records, when the block holds them: its text

@@ -3,6 +3,7 @@
 #include "shell/frame/options.h"
 #include "shell/frame/windowstate.h"
 
+#include "document/images/backgroundsettings.h"
 #include "foundation/graphics/graphicssettings.h"
 #include "foundation/graphics/masksettings.h"
 #include "groups/records/pagedefaults.h"
@@ -19,6 +20,7 @@ constexpr SettingsOwner kSettingsOwners[] = {
     {[] { GetOptions().Load(); }, [] { GetOptions().Save(); }},                  // "Settings"
     {LoadGraphicsSettings, SaveGraphicsSettings},                                 // "Graphics"
     {LoadMaskSettings, SaveMaskSettings},                                         // "Masks"
+    {LoadBackgroundSettings, SaveBackgroundSettings},                             // "Backgrounds"
     {LoadPageDefaults, SavePageDefaults},                                         // "Page Defaults"
 };
 

@@ -40,4 +40,23 @@ struct Blob {
     ArchiveMemory archive;
 };
 
+// What a record's writer stores for the value.
+template <class Value>
+Bytes Stored(Archive& (*write)(Archive&, const Value&), const Value& value)
+{
+    ArchiveMemory archive;
+    write(archive, value);
+    return Contents(archive);
+}
+
+// A new value as the record's reader fills it from the bytes.
+template <class Value>
+Value ReadBack(Archive& (*read)(Archive&, Value&), const Bytes& bytes)
+{
+    Blob blob(bytes);
+    Value value;
+    read(blob.archive, value);
+    return value;
+}
+
 } // namespace testbytes

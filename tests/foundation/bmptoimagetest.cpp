@@ -148,6 +148,8 @@ public:
     MOCK_METHOD(HRESULT, LoadFromFile, (const char16_t*, std::int32_t), (override));
     MOCK_METHOD(HRESULT, SaveToFile, (const char16_t*, std::int32_t, std::int32_t, std::int32_t), (override));
     MOCK_METHOD(HRESULT, Process, (qyvImage::IBitmapProcess*, std::int32_t), (override));
+    MOCK_METHOD(HRESULT, Rotate, (float), (override));
+    MOCK_METHOD(HRESULT, SetSimpleKey, (float, float, float, float, float), (override));
 };
 
 // What a failing engine call leaves as the thread's error information.

@@ -15,21 +15,15 @@ namespace {
 
 using testbytes::Blob;
 using testbytes::Bytes;
-using testbytes::Contents;
 
 Bytes Written(const CGroupNames& names)
 {
-    ArchiveMemory archive;
-    WriteGroupNames(archive, names);
-    return Contents(archive);
+    return testbytes::Stored(WriteGroupNames, names);
 }
 
 CGroupNames ReadBack(const Bytes& bytes)
 {
-    Blob blob(bytes);
-    CGroupNames names;
-    ReadGroupNames(blob.archive, names);
-    return names;
+    return testbytes::ReadBack(ReadGroupNames, bytes);
 }
 
 std::uint16_t WordAt(const Bytes& bytes, std::size_t offset)

@@ -12,13 +12,10 @@ namespace {
 
 using testbytes::Blob;
 using testbytes::Bytes;
-using testbytes::Contents;
 
 Bytes Written(const CGroupImages& images)
 {
-    ArchiveMemory archive;
-    WriteGroupImages(archive, images);
-    return Contents(archive);
+    return testbytes::Stored(WriteGroupImages, images);
 }
 
 TEST(GroupImages, EmptyListWritesSixBytesAndHasAnEmptyFirstEntry)

@@ -11,23 +11,16 @@
 
 namespace {
 
-using testbytes::Blob;
 using testbytes::Bytes;
-using testbytes::Contents;
 
 Bytes Written(const CGroup& group)
 {
-    ArchiveMemory archive;
-    WriteGroup(archive, group);
-    return Contents(archive);
+    return testbytes::Stored(WriteGroup, group);
 }
 
 CGroup ReadBack(const Bytes& bytes)
 {
-    Blob blob(bytes);
-    CGroup group;
-    ReadGroup(blob.archive, group);
-    return group;
+    return testbytes::ReadBack(ReadGroup, bytes);
 }
 
 std::uint16_t SchemaOf(const Bytes& bytes)

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "com/unknown.h"
+#include "oleauto/bstr.h"
+
+#include <QString>
+
+#include <cstdint>
+
+// The interfaces of a printer plug-in (an outside COM object of the bitmap-dump kind) that
+// the program calls.
+class IBmpDumpPlugIn : public IUnknown {
+protected:
+    ~IBmpDumpPlugIn() override = default;
+};
+
+class IBmpDumpSettings : public IUnknown {
+public:
+    // Shows the plug-in's settings dialog over the window; S_OK when the user changed them.
+    virtual HRESULT ShowProperties(std::uintptr_t parentWindow) = 0;
+    // The colour profile the plug-in prints with, and setting it.
+    virtual HRESULT GetProfile(BSTR* profile) = 0;
+    virtual HRESULT SetProfile(BSTR profile) = 0;
+    // The plug-in's text about itself and its settings, a new BSTR the caller frees.
+    virtual HRESULT GetText(BSTR* text) = 0;
+
+protected:
+    ~IBmpDumpSettings() override = default;
+};
+
+constexpr IID IID_IBmpDumpPlugIn = {0x2A701EE0, 0xCF95, 0x412B, {0x9B, 0x4D, 0xE0, 0xE6, 0x96, 0x4E, 0x5D, 0x9A}};
+constexpr IID IID_IBmpDumpSettings = {0x2A701EE2, 0xCF95, 0x412B, {0x9B, 0x4D, 0xE0, 0xE6, 0x96, 0x4E, 0x5D, 0x9A}};
+
+// A COM class as the print set-up describes it: whether the record names one, its class id,
+// and its display name and ProgID as registered (empty when unknown).
+struct ComClassInfo {
+    ComClassInfo() = default;
+    explicit ComClassInfo(const CLSID& classId)
+        : set(true)
+        , clsid(classId)
+    {
+    }
+
+    // Makes a plug-in of the class, loads its settings from the bitmap-dump section and
+    // returns the text it reports; empty when the class makes no plug-in or the plug-in has
+    // no settings interface or text.
+    QString GetPluginText() const;
+
+    bool set = false;
+    CLSID clsid{};
+    QString name;
+    QString progId;
+};

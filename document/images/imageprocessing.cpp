@@ -1,0 +1,211 @@
+#include "document/images/imageprocessing_p.h"
+
+#include "chromakey/server.h"
+#include "com/classregistry.h"
+#include "com/errorinfo.h"
+#include "document/images/documentimageslog.h"
+#include "imaging/processinginterfaces.h"
+#include "oleauto/variant.h"
+
+namespace imageprocessing {
+namespace {
+
+using qyvImage::IImage;
+
+constexpr double kTenthsPerTurn = 3600.0;
+constexpr std::int32_t kDegreesPerTurn = 360;
+constexpr std::int32_t kGreenHue = 120;
+constexpr std::int32_t kBlueHue = 240;
+
+// The interface iid of an object; none when the object lacks it; any other failure raised.
+template <class Interface>
+ComPtr<Interface> QueryOptional(IUnknown* object, REFIID iid)
+{
+    ComPtr<Interface> result;
+    const HRESULT hr = object->QueryInterface(iid, reinterpret_cast<void**>(result.ReleaseAndGetAddressOf()));
+    if (hr == E_NOINTERFACE)
+        return nullptr;
+    if (FAILED(hr))
+        ThrowComError(hr);
+    return result;
+}
+
+// A new engine image holding a copy of source; none when the engine gives no image or
+// refuses the source.
+ComPtr<IImage> NewImageOf(IImage* source)
+{
+    ComPtr<IUnknown> object;
+    HRESULT hr = CoCreateInstance(qyvImage::CLSID_Image, nullptr, CLSCTX_ALL, IID_IUnknown,
+                                  reinterpret_cast<void**>(object.ReleaseAndGetAddressOf()));
+    if (hr == E_NOINTERFACE || (SUCCEEDED(hr) && !object))
+        return nullptr;
+    if (FAILED(hr))
+        ThrowComError(hr);
+    hr = OleRun(object.Get());
+    if (FAILED(hr))
+        ThrowComError(hr);
+    ComPtr<IImage> image = QueryOptional<IImage>(object.Get(), qyvImage::IID_IImage);
+    if (!image)
+        return nullptr;
+    hr = image->Copy(source);
+    if (FAILED(hr)) {
+        qCWarning(lcDocumentImages, "The engine refused an image's source bitmap (0x%08x)", unsigned(hr));
+        return nullptr;
+    }
+    return image;
+}
+
+bool ByProfile(const ImageChromaKey& chromaKey)
+{
+    return chromaKey.kind == ImageChromaKey::kEngineProfile;
+}
+
+struct Fill {
+    std::uint8_t red = 255;
+    std::uint8_t green = 255;
+    std::uint8_t blue = 255;
+};
+
+// White, or the backing colour of the key's profile, so that the corners a fine turn
+// uncovers are keyed away with the backing.
+Fill FillOf(const ImageChromaKey& chromaKey)
+{
+    Fill fill;
+    if (!chromaKey.isOn || !ByProfile(chromaKey))
+        return fill;
+    ComPtr<chromakey::IChromaKeyServer> server;
+    HRESULT hr = CoCreateInstance(chromakey::CLSID_ChromaKeyServer, nullptr, CLSCTX_ALL, chromakey::IID_IChromaKeyServer,
+                                  reinterpret_cast<void**>(server.ReleaseAndGetAddressOf()));
+    if (SUCCEEDED(hr) && server)
+        hr = server->LoadProfile(chromaKey.profile.c_str());
+    Fill backing;
+    if (SUCCEEDED(hr) && server)
+        hr = server->GetBackingColour(&backing.red, &backing.green, &backing.blue);
+    if (FAILED(hr) || !server) {
+        qCWarning(lcDocumentImages, "No backing colour for a turned keyed image, filling white (0x%08x)", unsigned(hr));
+        return fill;
+    }
+    return backing;
+}
+
+bool Turn(IImage* image, std::int32_t rotation, const ImageChromaKey& chromaKey)
+{
+    const float turn = float(rotation / kTenthsPerTurn);
+    HRESULT hr = S_OK;
+    if (const auto rotate = QueryOptional<qyvImage::IImageRotate>(image, qyvImage::IID_IImageRotate)) {
+        const Fill fill = FillOf(chromaKey);
+        hr = rotate->RotateFilled(turn, 0, fill.red, fill.green, fill.blue);
+    } else {
+        hr = image->Rotate(turn);
+    }
+    if (FAILED(hr))
+        qCWarning(lcDocumentImages, "The engine could not turn an image (0x%08x)", unsigned(hr));
+    return SUCCEEDED(hr);
+}
+
+bool KeyByProfile(IImage* image, const ImageChromaKey& chromaKey, std::int32_t rotation)
+{
+    const auto key = QueryOptional<qyvImage::IProfileKey>(image, qyvImage::IID_IProfileKey);
+    if (!key)
+        return true;
+    HRESULT hr = key->KeyByProfile(chromaKey.profile.c_str());
+    if (SUCCEEDED(hr) && (!chromaKey.opaque.isEmpty() || !chromaKey.garbage.isEmpty())) {
+        if (const auto regions = QueryOptional<qyvImage::IProfileKeyRegions>(key.Get(), qyvImage::IID_IProfileKeyRegions)) {
+            const float turn = rotation != 0 ? float(rotation / kTenthsPerTurn - 1.0) : 0.0f;
+            hr = regions->SetRegions(AppendRegionsText(chromaKey.opaque).c_str(),
+                                     AppendRegionsText(chromaKey.garbage).c_str(), turn);
+        }
+    }
+    if (FAILED(hr))
+        qCWarning(lcDocumentImages, "The keyer could not key an image by its profile (0x%08x)", unsigned(hr));
+    return SUCCEEDED(hr);
+}
+
+bool KeySimply(IImage* image, const ImageChromaKey& chromaKey)
+{
+    const SimpleKeyParameters key = SimpleKeyOf(chromaKey);
+    const HRESULT hr = image->SetSimpleKey(key.hue, key.hueRange, key.hueSoftness, key.first, key.second);
+    if (FAILED(hr))
+        qCWarning(lcDocumentImages, "The engine could not key an image by colour (0x%08x)", unsigned(hr));
+    return SUCCEEDED(hr);
+}
+
+// Gives the variant back when the correction is done.
+class OwnedVariant {
+public:
+    OwnedVariant() { VariantInit(&m_value); }
+    ~OwnedVariant() { VariantClear(&m_value); }
+    OwnedVariant(const OwnedVariant&) = delete;
+    OwnedVariant& operator=(const OwnedVariant&) = delete;
+    VARIANT* get() { return &m_value; }
+
+private:
+    VARIANT m_value;
+};
+
+void Correct(IImage* image, const VARIANT& table, const CColorCorrection& correction)
+{
+    if (const auto lut = QueryOptional<qyvImage::ILookupTable>(image, qyvImage::IID_ILookupTable)) {
+        const HRESULT hr = lut->ApplyLut(table);
+        if (FAILED(hr))
+            ThrowComError(hr);
+    }
+    if (correction.Saturation == 0)
+        return;
+    if (const auto saturation = QueryOptional<qyvImage::IImageSaturation>(image, qyvImage::IID_IImageSaturation)) {
+        const HRESULT hr = saturation->SetSaturation(float(CColorCorrection::SaturationFactor(correction.Saturation)));
+        if (FAILED(hr))
+            ThrowComError(hr);
+    }
+}
+
+} // namespace
+
+bool ChangesNothing(const CColorCorrection& correction, const ImageChromaKey& chromaKey, std::int32_t rotation)
+{
+    return correction == CColorCorrection() && !chromaKey.isOn && rotation == 0;
+}
+
+SimpleKeyParameters SimpleKeyOf(const ImageChromaKey& chromaKey)
+{
+    // The hue of the key colour on the circle; -1 (no colour) keys nothing. The remainders
+    // keep the sign of what they divide.
+    std::int32_t hue = -1;
+    if (chromaKey.keyColor == 1)
+        hue = chromaKey.keyHueOffset + kGreenHue;
+    else if (chromaKey.keyColor == 2)
+        hue = chromaKey.keyHueOffset + kBlueHue;
+    const auto fraction = [](std::int32_t degrees) { return float(degrees % kDegreesPerTurn) / float(kDegreesPerTurn); };
+    return {fraction(hue), fraction(chromaKey.angleA), fraction(chromaKey.angleB), chromaKey.thresholdA,
+            chromaKey.thresholdB};
+}
+
+std::optional<ProcessedImages> Process(IImage* source, const CColorCorrection& correction,
+                                       const ImageChromaKey& chromaKey, std::int32_t rotation)
+{
+    ProcessedImages made;
+    made.corrected = NewImageOf(source);
+    if (!made.corrected)
+        return std::nullopt;
+    if (rotation != 0 && !Turn(made.corrected.Get(), rotation, chromaKey))
+        return std::nullopt;
+    if (chromaKey.isOn && (ByProfile(chromaKey) || chromaKey.keyColor != 0)) {
+        made.keyed = NewImageOf(made.corrected.Get());
+        if (!made.keyed)
+            return std::nullopt;
+        const bool keyed = ByProfile(chromaKey) ? KeyByProfile(made.keyed.Get(), chromaKey, rotation)
+                                                : KeySimply(made.keyed.Get(), chromaKey);
+        if (!keyed)
+            return std::nullopt;
+    }
+    if (correction != CColorCorrection()) {
+        OwnedVariant table;
+        correction.MakeLut(table.get());
+        Correct(made.corrected.Get(), *table.get(), correction);
+        if (made.keyed)
+            Correct(made.keyed.Get(), *table.get(), correction);
+    }
+    return made;
+}
+
+} // namespace imageprocessing

@@ -1,0 +1,7 @@
+#include "document/sqlbackend/sqlgroupcache.h"
+
+void SqlGroupCache::ForgetFolder(const CObjectID& folder)
+{
+    FolderPages.Forget(folder);
+    PageFolders.ForgetOwner(folder);
+}

@@ -1,0 +1,27 @@
+#include "shell/frame/settingsmodules.h"
+
+#include "document/images/backgroundsettings.h"
+#include "platform/registry/temporarysettings.h"
+#include "registry/profile.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SettingsModules, TheBackgroundSettingsAreSavedAtTheStopAndReadAtTheStart)
+{
+    TemporarySettingsFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    TheBackgroundSettings() = BackgroundSettings{QStringLiteral("/backdrops"), false, true, QStringLiteral("Scene")};
+    StopModules();
+    EXPECT_EQ(GetProfileString(QStringLiteral("Backgrounds"), QStringLiteral("Path")), "/backdrops");
+
+    TheBackgroundSettings() = BackgroundSettings();
+    StartModules();
+    EXPECT_EQ(TheBackgroundSettings().Path, "/backdrops");
+    EXPECT_FALSE(TheBackgroundSettings().Reference);
+    EXPECT_EQ(TheBackgroundSettings().FromField, "Scene");
+    TheBackgroundSettings() = BackgroundSettings();
+}
+
+} // namespace

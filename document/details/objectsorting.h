@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/archive/objectid.h"
+#include "foundation/archive/objectidset.h"
 #include "foundation/records/objectssort.h"
 
 #include <QCollator>
@@ -95,4 +96,26 @@ void ShellSort(std::vector<Item>& items, Greater greater)
                 std::swap(items[j], items[j + gap]);
         }
     }
+}
+
+// The ids in the order of ShellSort over entries made of them by make(id), which stay where
+// they are while pointers to them move, so that what an entry keeps of its object is made
+// once for the whole sort.
+template <class Entry, class Make, class Greater>
+std::vector<CObjectID> SortIdsByEntries(const CObjectIDSet& ids, Make make, Greater greater)
+{
+    std::vector<Entry> entries;
+    entries.reserve(ids.GetCount());
+    for (const CObjectID& id : ids)
+        entries.push_back(make(id));
+    std::vector<Entry*> sorted;
+    sorted.reserve(entries.size());
+    for (Entry& entry : entries)
+        sorted.push_back(&entry);
+    ShellSort(sorted, [&](Entry* a, Entry* b) { return greater(*a, *b); });
+    std::vector<CObjectID> result;
+    result.reserve(sorted.size());
+    for (const Entry* entry : sorted)
+        result.push_back(entry->Id);
+    return result;
 }

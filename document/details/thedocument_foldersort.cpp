@@ -9,7 +9,6 @@
 #include "document/details/folderinfosource.h"
 #include "document/details/objectsorting.h"
 #include "document/details/sortkey.h"
-#include "foundation/archive/objectidset.h"
 
 #include <vector>
 
@@ -40,20 +39,17 @@ std::vector<CObjectID> CTheDocument::SortFolders(const CObjectIDSet& folders)
         QString Name;
         QString SortKeyWithKey;
     };
-    std::vector<SortedFolder> sorted;
-    sorted.reserve(folders.GetCount());
-    for (const CObjectID& folder : folders)
-        sorted.push_back({folder, GetFolderSortKey(folder, false), GetFolderName(folder), GetFolderSortKey(folder, true)});
-    ShellSort(sorted, [](const SortedFolder& a, const SortedFolder& b) {
-        if (const int v = CollateNoCase(a.SortKey, b.SortKey); v != 0)
-            return v > 0;
-        if (const int v = QString::compare(a.Name, b.Name, Qt::CaseInsensitive); v != 0)
-            return v > 0;
-        return CollateNoCase(a.SortKeyWithKey, b.SortKeyWithKey) > 0;
-    });
-    std::vector<CObjectID> ids;
-    ids.reserve(sorted.size());
-    for (const SortedFolder& folder : sorted)
-        ids.push_back(folder.Id);
-    return ids;
+    return SortIdsByEntries<SortedFolder>(
+        folders,
+        [this](const CObjectID& folder) {
+            return SortedFolder{folder, GetFolderSortKey(folder, false), GetFolderName(folder),
+                                GetFolderSortKey(folder, true)};
+        },
+        [](const SortedFolder& a, const SortedFolder& b) {
+            if (const int v = CollateNoCase(a.SortKey, b.SortKey); v != 0)
+                return v > 0;
+            if (const int v = QString::compare(a.Name, b.Name, Qt::CaseInsensitive); v != 0)
+                return v > 0;
+            return CollateNoCase(a.SortKeyWithKey, b.SortKeyWithKey) > 0;
+        });
 }

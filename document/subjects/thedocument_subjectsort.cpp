@@ -5,7 +5,6 @@
 #include "document/detailfieldset.h"
 #include "document/details/detailorder.h"
 #include "document/details/objectsorting.h"
-#include "foundation/archive/objectidset.h"
 
 #include <array>
 #include <optional>
@@ -138,20 +137,8 @@ std::vector<CObjectID> CTheDocument::SortSubjects(const CObjectIDSet& subjects, 
                                                   ObjectsComparison* comparison)
 {
     const SubjectSortKeys keys = ResolveSortKeys(order, GetSubjectDetailFields(), GetFolderDetailFields());
-    // The entries stay where they are; the sort moves pointers to them.
-    std::vector<SortedSubject> entries;
-    entries.reserve(subjects.GetCount());
-    for (const CObjectID& subject : subjects)
-        entries.push_back(SortedSubject{subject, {}, {}, {}});
-    std::vector<SortedSubject*> sorted;
-    sorted.reserve(entries.size());
-    for (SortedSubject& entry : entries)
-        sorted.push_back(&entry);
     SubjectComparer comparer(*this, order, comparison, keys);
-    ShellSort(sorted, [&](SortedSubject* a, SortedSubject* b) { return comparer.Compare(*a, *b, false) > 0; });
-    std::vector<CObjectID> ids;
-    ids.reserve(sorted.size());
-    for (const SortedSubject* entry : sorted)
-        ids.push_back(entry->Id);
-    return ids;
+    return SortIdsByEntries<SortedSubject>(
+        subjects, [](const CObjectID& id) { return SortedSubject{id, {}, {}, {}}; },
+        [&](SortedSubject& a, SortedSubject& b) { return comparer.Compare(a, b, false) > 0; });
 }

@@ -28,6 +28,8 @@ class BackEndHost;
 class FileCommandHost;
 class QWidget;
 struct CDetails;
+struct CFamilyData;
+struct CFamilyMember;
 struct CFolderData;
 struct CGraphicEntry;
 struct DetailFieldSet;
@@ -41,9 +43,9 @@ struct CItemRecord;
 class CObjectRef;
 class CObjectIDSet;
 
-// The document's Qt face and its event source. The three signals relay the back end's signals
-// of the same names, so that a Qt-side subscriber connects once and keeps receiving them when
-// the back end is replaced; event sinks likewise stay connected to the source.
+// Qt-facing half of the document, and its event source. The three signals forward the current
+// back end's identically named ones, so a Qt subscriber connects a single time and keeps
+// receiving them across back-end swaps; event sinks on the source stay connected the same way.
 class TheDocumentSignals : public QObject, public EventSource {
     Q_OBJECT
 public:
@@ -64,9 +66,9 @@ protected:
     std::shared_ptr<CTheDocumentImpl> m_impl; // empty before the first back end is set
 };
 
-// The one job document of the program: every view reads and changes the job through it, and
-// it hands each job operation to its current back end. A document made with a kind that has no
-// back end must not be used for job operations. It is also the job-level info source.
+// The program's single job document. Views go through it for every read and change of the job,
+// and it forwards job operations to whatever back end is current; one created with a kind that
+// has no back end is not fit for job operations. Also serves as the job-level info source.
 // User-interface thread only.
 class CTheDocument : public CInfoSource, public TheDocumentSignals {
 public:
@@ -78,20 +80,20 @@ public:
     // The kind of the current back end, from its exact class; 0 without one.
     std::int32_t GetKind() const;
     std::int32_t GetDefaultKind() const { return m_defaultKind; }
-    // Makes sure the back end is of the kind, replacing it by a new, empty one when it is not;
-    // the job of the replaced back end must be closed first. False for a kind other than 1
-    // and 2, for kind 1 while the shared database connection is not open, and when making the
-    // back end fails; the current back end then stays.
+    // Ensures a back end of this kind, swapping in a new empty one if needed (close the old
+    // back end's job beforehand). Returns false, keeping the current back end, for kinds other
+    // than 1 and 2, for kind 1 while the shared database connection is closed, or when the new
+    // back end cannot be made.
     bool SetKind(std::int32_t kind);
 
     // Whether a job is open; false without a back end.
     bool IsOpen();
 
     // --- Job lifecycle ------------------------------------------------------------------
-    // Makes sure the back end is of the path's kind ("SQL:" or a job file), closing the job of
-    // a back end of the other kind first, then opens. False when the job did not open; a new
-    // back end then stays, empty. False also when the other kind's job cannot be closed, and
-    // then it stays open. The back end's own failures pass on as exceptions.
+    // Switches to the back end that suits the path (an "SQL:" prefix or a job file), first
+    // closing a job held by a back end of the other kind, and then opens. Returns false when
+    // opening fails, leaving the new back end in place and empty, or when the other kind's job
+    // refuses to close, which leaves that job open. Back-end failures propagate as exceptions.
     bool OpenJob(const QString& path, std::int32_t flags);
     // The current back end's NewJob; false without a back end.
     bool NewJob(const QString& path, std::int32_t flags, const NewJobParameters& parameters, bool copyDesigns);
@@ -147,8 +149,8 @@ public:
     // an empty search and an empty graphic.
     const DetailFieldSet& GetDetailFieldSet();
     DetailValues GetJobDetails();
-    // The folder's name, or the folder level's name format filled from its details, name
-    // and key; empty for a folder the job does not hold.
+    // The folder's name, or its level's name format filled in from the folder's details, name
+    // and key; empty if the folder is not in the job.
     QString GetFolderDisplayName(const CObjectID& folder);
     QString GetFolderKey(const CObjectID& folder);
     void RenameFolder(const CObjectID& folder, const QString& name);
@@ -182,16 +184,16 @@ public:
     // A details barcode's "field%value" (ParseDetailAssignment over the folder fields) set
     // as the folder's value; a text that names no folder field changes nothing.
     void SetFolderDetailFromText(const CObjectID& folder, const QString& text);
-    // The family's name followed by its detail values, joined by ", "; empty for a family
-    // the job does not hold.
+    // The family's name, then its detail values, separated by ", "; empty if the family is not
+    // in the job.
     QString GetFamilyDisplayName(const CObjectID& family);
     QString GetFamilyKey(const CObjectID& family);
     void RenameFamily(const CObjectID& family, const QString& name);
     // The subject level's name code filled in by the subject's info source, else the
     // subject's detail values joined by ", "; empty for a subject the job does not hold.
     QString GetSubjectName(const CObjectID& subject);
-    // The name of a folder (kind 1: its display name) or subject (kind 2); the empty text for
-    // any other kind.
+    // The name of a folder (kind 1: its display name), subject (kind 2) or family (kind 4:
+    // its display name); the empty text for any other kind.
     QString GetObjectName(const CObjectRef& object);
     QString GetSubjectKey(const CObjectID& subject);
     QString GetImageName(const CObjectID& image, bool withExtension);
@@ -314,8 +316,9 @@ public:
     std::vector<CObjectID> GetImageGroups(const CObjectID& image);
     std::vector<CObjectID> GetGroupImageIds(const CObjectID& group);
     QString GetGroupName(const CObjectID& group);
-    // The names of the page's folder and its ancestors, outermost first, joined by ", "; the
-    // page's description plays no part. Empty for a page without folder.
+    // Folder path of the page: the names of its folder and that folder's ancestors, outermost
+    // first, separated by ", ". The page's description is not used. Empty when the page has no
+    // folder.
     QString GetGroupTitle(const CObjectID& group);
     // How many prints of the page to make: source 0 by the names in its rows, 1 by the
     // subjects of its folder, 2 by the subjects' orders, any other by the page's own setting
@@ -411,6 +414,55 @@ public:
     // without case.
     std::vector<CObjectID> SortFolders(const CObjectIDSet& folders);
 
+    // --- Families (document/details/thedocument_families.cpp) ---------------------------
+    // Forwarded to the back end (empty answers and nothing stored without one).
+    CTheDocumentImpl::ObjectIds GetFamilySets();
+    CObjectID CreateFamilySet(const QString& name);
+    void RemoveFamilySet(const CObjectID& set);
+    void RenameFamilySet(const CObjectID& set, const QString& name);
+    QString GetFamilySetName(const CObjectID& set);
+    CObjectID CreateFamily(const CObjectID& set, const CObjectID& folder, const QString& name,
+                           const DetailValues& details);
+    void RemoveFamily(const CObjectID& family);
+    CTheDocumentImpl::ObjectIds GetFamilies();
+    CTheDocumentImpl::ObjectIds GetFamiliesInSet(const CObjectID& set);
+    bool FamilyExists(const CObjectID& family);
+    CObjectID GetFamilySetOf(const CObjectID& family);
+    CFamilyData GetFamilyInfo(const CObjectID& family);
+    QString GetFamilyLabel(const CObjectID& family);
+    QString GetFamilyName(const CObjectID& family);
+    DetailValues GetFamilyDetails(const CObjectID& family);
+    oleauto::Variant GetFamilyDetailValue(const CObjectID& family, const CObjectID& field);
+    void SetFamilyKey(const CObjectID& family, const QString& key);
+    void SetFamilyLabel(const CObjectID& family, const QString& label);
+    void SetFamilyDetails(const CObjectID& family, const DetailValues& details);
+    void SetFamilyDetailValue(const CObjectID& family, const CObjectID& field, const oleauto::Variant& value);
+    std::set<QString> GetFamilyTags(const CObjectID& family);
+    void SetFamilyTags(const CObjectID& family, const std::set<QString>& tags);
+    CTheDocumentImpl::ObjectIds GetFamilyMembers(const CObjectID& family);
+    void AddFamilyMember(const CObjectID& family, const CObjectID& subject);
+    void RemoveFamilyMember(const CObjectID& family, const CObjectID& subject);
+    CFamilyMember GetFamilyMember(const CObjectID& family, const CObjectID& subject);
+    void SetFamilyMembersOrder(const CObjectID& family, const CObjectID& subject, const CFamilyMember& member);
+    CObjectID GetSubjectFamily(const CObjectID& subject);
+    CObjectID GetFamilyHomeFolder(const CObjectID& family);
+    bool HasFamilyHomeFolder(const CObjectID& family);
+    void SetFamilyHomeFolder(const CObjectID& family, const CObjectID& folder);
+    CTheDocumentImpl::ObjectIds GetFamiliesInFolder(const CObjectID& folder);
+    CTheDocumentImpl::ObjectIds GetFamiliesWithoutFolder();
+    void AddFamilyFolder(const CObjectID& family, const CObjectID& folder);
+    void RemoveFamilyFolder(const CObjectID& family, const CObjectID& folder);
+    bool IsFamilyInFolder(const CObjectID& family, const CObjectID& folder);
+    // A family of the subjects, named by their distinct last names in order, joined by ", "
+    // (at most 255 characters), with the subjects added as members in list order.
+    CObjectID CreateFamilyFromSubjects(const CObjectID& set, const CObjectID& folder,
+                                       const CTheDocumentImpl::ObjectIds& subjects, const DetailValues& details);
+    // A details barcode's "field%value" read over the family fields (ParseDetailAssignment):
+    // the field's id and the value as text; an empty id and value when no field is named.
+    std::pair<CObjectID, oleauto::Variant> ParseFamilyFieldValue(const QString& text);
+    // The parsed value set as the family's value.
+    void SetFamilyDetailFromText(const CObjectID& family, const QString& text);
+
     // --- Detail definitions, tag codes, job values and tags (thedocument_details.cpp) ---
     // Each forwarded to the back end: the getters hand out the members of its field set
     // (those of an empty set without a back end), the setters store through the back end's
@@ -488,14 +540,15 @@ public:
     // copy without id is added; the map takes old id -> target name. Always false.
     static bool MergeDetailFieldDefs(const DetailFields& source, DetailFields& target,
                                      std::map<CObjectID, QString>& fieldMap);
-    // Fills this document's new job from the source's: the four levels' definitions and tag
-    // codes, then the job-level values. Bracketed by MergeBeginEvent and MergeEndEvent, also
-    // when a step throws. Only a job-file job can be filled so far (else CMyException).
+    // Populates this document's freshly made job from source: definitions and tag codes of all
+    // four levels first, then the job-level values. MergeBeginEvent and MergeEndEvent surround
+    // the whole step even when it throws. For now only a job-file job can be the target
+    // (CMyException otherwise).
     void CopyJobFrom(CTheDocument& source, std::uint8_t keyOption, std::int32_t matchImageKeys, bool copyOffer,
                      bool copyAspectRatios, std::int32_t flags);
-    // Writes the open job whole into a new job file; true when the file was created, filled
-    // and saved. A job holding what a job file cannot carry yet raises CMyException and
-    // leaves no file; so does any failure on the way.
+    // Exports the whole open job to a new job file; true once the file exists with everything
+    // written and saved. A job with content a job file cannot hold yet throws CMyException and
+    // leaves no file, as does any failure along the way.
     bool ExportToJobFile(const QString& path, bool includeImages, bool includeOrders, bool includeOffer);
 
 private:

@@ -95,6 +95,8 @@ QString CTheDocument::GetObjectName(const CObjectRef& object)
         return GetFolderDisplayName(object.Id);
     case CObjectRef::kSubject:
         return GetSubjectName(object.Id);
+    case CObjectRef::kFamily:
+        return GetFamilyDisplayName(object.Id);
     default:
         return QString();
     }

@@ -32,6 +32,9 @@ class Event;
 class QWidget;
 class LookupSubjectQuery;
 struct CDetails;
+struct CFamilyData;
+struct CFamilyMember;
+struct CFamilySetInfo;
 struct CFolderData;
 struct CItemRecord;
 struct CGraphicEntry;
@@ -190,6 +193,107 @@ public:
     // The subjects the text names in the folder: by relationship text, else by label among
     // the folder's home subjects, else by label alone.
     ObjectIds FindSubjectsByRelationship(const CObjectID& folder, const QString& text);
+
+    // --- Families (document/details/thedocumentimpl_families.cpp) -----------------------
+    // The families of the job, their sets, members and folders. The defaults answer as a job
+    // without families and store nothing; a back end that keeps families fires, after each
+    // change it stored, the change's events (document/details/familyevents.h): the specific
+    // one, then FamilyEvent where the change concerns the families' lists. An empty set or
+    // folder id means none.
+    virtual ObjectIds GetFamilySets();
+    // A new set record with the name, stored by AddFamilySet.
+    virtual CObjectID CreateFamilySet(const QString& name);
+    // AddFamilySetEvent.
+    virtual CObjectID AddFamilySet(const CFamilySetInfo& record);
+    // RemoveFamilySetEvent.
+    virtual void RemoveFamilySet(const CObjectID& set);
+    // RenameFamilySetEvent.
+    virtual void RenameFamilySet(const CObjectID& set, const QString& name);
+    virtual QString GetFamilySetName(const CObjectID& set);
+    // An empty record for an id that names no set.
+    virtual CFamilySetInfo GetFamilySetInfo(const CObjectID& set);
+    // A new random key, stored; no event.
+    virtual QString RenewFamilySetKey(const CObjectID& set);
+    virtual QString GetFamilySetKey(const CObjectID& set);
+    virtual CObjectID FindFamilySetByKey(const QString& key);
+    // A new record with the name and values, stored by AddFamily.
+    virtual CObjectID CreateFamily(const CObjectID& set, const CObjectID& folder, const QString& name,
+                                   const DetailValues& details);
+    // Stores the record in the set with the home folder, stamping a record without stamp.
+    // AddFamilyEvent, FamilyEvent.
+    virtual CObjectID AddFamily(const CFamilyData& record, const CObjectID& set, const CObjectID& folder);
+    // Removes the family with its set link and members. RemoveFamilyEvent, FamilyEvent.
+    virtual void RemoveFamily(const CObjectID& family);
+    // Nothing when the family is in the set already. MoveFamilyEvent, FamilyEvent.
+    virtual void MoveFamilyToSet(const CObjectID& family, const CObjectID& set);
+    virtual ObjectIds GetFamilies();
+    // The empty set gives the families without a set.
+    virtual ObjectIds GetFamiliesInSet(const CObjectID& set);
+    virtual CObjectID GetFamilySetOf(const CObjectID& family);
+    // A copy of the family's record.
+    virtual CFamilyData GetFamilyInfo(const CObjectID& family);
+    virtual std::string GetFamilyGID(const CObjectID& family);
+    virtual CObjectID FindFamilyByGID(const std::string& gid);
+    // The key, which a back end that makes keys on demand makes first.
+    virtual QString GetOrMakeFamilyKey(const CObjectID& family);
+    virtual QString RenewFamilyKey(const CObjectID& family);
+    // ChangeFamilyEvent, FamilyEvent.
+    virtual void SetFamilyKey(const CObjectID& family, const QString& key);
+    virtual CObjectID FindFamilyByKey(const QString& key);
+    virtual QString GetFamilyLabel(const CObjectID& family);
+    // An empty label removes the family's label. ChangeFamilyEvent, FamilyEvent.
+    virtual void SetFamilyLabel(const CObjectID& family, const QString& label);
+    // The families whose label equals the text ignoring case; none for the empty text.
+    virtual ObjectIds FindFamiliesByLabel(const QString& label);
+    // Those of FindFamiliesByLabel whose home folder is the folder; all of them when none is.
+    ObjectIds FindFamiliesByLabelInFolder(const CObjectID& folder, const QString& label);
+    // The empty value when the family has none for the field.
+    virtual oleauto::Variant GetFamilyDetailValue(const CObjectID& family, const CObjectID& field);
+    // Replaces all of the family's values. ChangeFamilyEvent.
+    virtual void SetFamilyDetails(const CObjectID& family, const DetailValues& details);
+    // Nothing when the family has the value already or the field is no family field.
+    // ChangeFamilyEvent.
+    virtual void SetFamilyDetailValue(const CObjectID& family, const CObjectID& field, const oleauto::Variant& value);
+    // The families whose unique-key field value equals the text ignoring case.
+    virtual ObjectIds FindFamiliesByUniqueValue(const QString& value);
+    virtual std::set<QString> GetFamilyTags(const CObjectID& family);
+    // Replaces the family's tags. FamilyTagsEvent, FamilyEvent.
+    virtual void SetFamilyTags(const CObjectID& family, const std::set<QString>& tags);
+
+    // The members' subject ids. Each change: FamilyItemsEvent, FamilyEvent.
+    virtual ObjectIds GetFamilyMembers(const CObjectID& family);
+    // A second call keeps one link.
+    virtual void AddFamilyMember(const CObjectID& family, const CObjectID& subject);
+    virtual void RemoveFamilyMember(const CObjectID& family, const CObjectID& subject);
+    // An empty record when none is stored.
+    virtual CFamilyMember GetFamilyMember(const CObjectID& family, const CObjectID& subject);
+    // A responsible record takes the responsibility from every other member.
+    virtual void SetFamilyMembersOrder(const CObjectID& family, const CObjectID& subject, const CFamilyMember& member);
+    virtual ObjectIds GetFamiliesOfSubject(const CObjectID& subject);
+    // The subject's families in the set (the empty set: without one), by name and then id,
+    // compared with case.
+    ObjectIds GetFamiliesOfSubjectInSet(const CObjectID& subject, const CObjectID& set);
+    // The first of the subject's families without a set; empty when none.
+    CObjectID GetSubjectFamily(const CObjectID& subject);
+    bool SubjectHasFamily(const CObjectID& subject);
+
+    // A family's home folder (at most one) and its further folders, independent of each other.
+    // FamilyFolderEvent.
+    virtual void SetFamilyHomeFolder(const CObjectID& family, const CObjectID& folder);
+    virtual CObjectID GetFamilyHomeFolder(const CObjectID& family);
+    bool HasFamilyHomeFolder(const CObjectID& family);
+    // The families the folder is home to; the empty folder gives those without home folder.
+    virtual ObjectIds GetFamiliesInFolder(const CObjectID& folder);
+    ObjectIds GetFamiliesWithoutFolder();
+    // An empty folder does nothing. FamilyAddFolderEvent, FamilyFolderEvent, FamilyEvent,
+    // FolderEvent.
+    virtual void AddFamilyFolder(const CObjectID& family, const CObjectID& folder);
+    virtual bool IsFamilyInFolder(const CObjectID& family, const CObjectID& folder);
+    // Leaving the home folder also clears it.
+    // FamilyRemoveFolderEvent, FamilyFolderEvent, FamilyEvent, FolderEvent.
+    virtual void RemoveFamilyFolder(const CObjectID& family, const CObjectID& folder);
+    // The further folders.
+    virtual ObjectIds GetFamilyFolders(const CObjectID& family);
 
     // --- Orders -------------------------------------------------------------------------
     // The objects offered for identifying the order items of the object's kind; none by

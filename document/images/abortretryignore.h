@@ -9,7 +9,7 @@
 // but by an exception.
 using ErrorPolicy = std::function<bool(const QString& message, bool* abort)>;
 
-// The policy of the background loads: the message in a warning box with Abort, Retry and
-// Ignore over the active window. Retry tries again; Ignore goes on; Abort sets the caller's
-// flag and goes on, or raises CMyException E_ABORT when the caller passed no flag.
+// The usual policy for background loads: asks in a warning box (Abort, Retry, Ignore) over the
+// active window. Retry answers true and Ignore false; Abort answers false after setting
+// *abort, or throws CMyException(E_ABORT) when abort is null.
 bool OnErrorAbortRetryIgnore(const QString& message, bool* abort);

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The user's last choices when setting backgrounds on images, one set for the program, kept
-// in the profile section "Backgrounds": loaded at start-up and saved at exit with the other
+// The user's most recent choices for the set-background commands, one program-wide set kept in
+// the profile section "Backgrounds": read at start-up, written at exit along with the other
 // settings.
 struct BackgroundSettings {
     // The folder the file dialog for setting a background from a file starts in ("Path").
@@ -11,7 +11,7 @@ struct BackgroundSettings {
     // Loaded and saved ("Reference", "KeepPath").
     bool Reference = true;
     bool KeepPath = true;
-    // The detail field last chosen for setting backgrounds from a field ("FromField").
+    // The detail field picked the last time backgrounds came from a field ("FromField").
     QString FromField;
 };
 

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-// The interfaces of a printer plug-in (an outside COM object of the bitmap-dump kind) that
-// the program calls.
+// What the program calls on a bitmap-dump printing plug-in, a COM object from outside the
+// program.
 class IBmpDumpPlugIn : public IUnknown {
 protected:
     ~IBmpDumpPlugIn() override = default;

@@ -11,13 +11,13 @@
 #include <optional>
 #include <vector>
 
-// A back end's processed bitmaps by object id: each entry holds the stored (source) bitmap
-// with the settings that turn it into what views and printer show (colour correction,
-// chroma key, fine rotation) and, once a lookup asks for them, the processed images the
-// engine made from it. Processing is lazy and runs once per settings state. The cache keeps
-// to its entry limit and to kByteLimit estimated bytes by dropping the entries used longest
-// ago; uses are counted, not timed, so that entries touched within one tick are ordered as
-// well. A single entry is never dropped for its size. Not copyable; user-interface thread.
+// One per back end: maps object ids to the stored bitmap, the colour correction, chroma key
+// and fine rotation that views and printouts need applied to it, and, after a lookup, the
+// engine's results of applying them. The work is done on first lookup and again only after the
+// settings change. To stay within the entry limit and kByteLimit estimated bytes, the
+// oldest-used entries go first; age is a use counter rather than a clock so that uses inside
+// one tick still order. The byte limit never evicts the last remaining entry, however large.
+// Not copyable; user-interface thread only.
 //
 // The engine is reached by class id (qyvImage::CLSID_Image, chromakey::CLSID_ChromaKeyServer).
 // A lookup whose processing the engine cannot do (no image object, a refused source, a failed
@@ -33,9 +33,9 @@ public:
     DocumentImageCache(const DocumentImageCache&) = delete;
     DocumentImageCache& operator=(const DocumentImageCache&) = delete;
 
-    // Adds or updates the entry: new settings and source, no processed images. A new id first
-    // evicts the least recently used entry when the cache is full; then the cache trims to
-    // its byte limit.
+    // Sets the entry's source and settings and drops any processed images. Storing an unknown
+    // id into a full cache first evicts the entry used longest ago; the cache is then trimmed
+    // to its byte limit.
     void Store(const CObjectID& id, qyvImage::IImage* bitmap, const CColorCorrection& correction,
                const ImageChromaKey& chromaKey, std::int32_t rotation);
     // The processed image, made now when it is not there yet: the keyed one unless unkeyed is

@@ -52,7 +52,7 @@ public:
     virtual std::int32_t GetImageType(const CObjectID& image);
     // A placeholder without an image file or a bitmap.
     virtual bool IsBlankImage(const CObjectID& image);
-    // The images of the set whose file name or name is the text.
+    // Matches the text against each image's file name and its name, within the set.
     virtual ImageIdList FindImageByName(const QString& name, std::int32_t imageSet);
     // The number within its set; 0 when unknown.
     virtual std::int32_t GetImageNumber(const CObjectID& image);
@@ -69,9 +69,9 @@ public:
     // A new image at the end of the group set; the id is empty when nothing was added.
     virtual CObjectID AddImage(const QString& path, const QString& name, const QImage& thumbnail,
                                std::int32_t unused, const CObjectID& folder);
-    // A new image before the 0-based position (-1 appends). Flags: 1 the original bitmap is
-    // not stored, 2 the thumbnail is not reduced to the set's draft budget, 4 the colour
-    // settings are not applied to the thumbnail.
+    // Inserts before the 0-based position; -1 appends. Flag bits: 1 skips storing the original
+    // bitmap, 2 keeps the thumbnail at full size instead of the set's draft budget, 4 leaves
+    // the colour settings off the thumbnail.
     virtual CObjectID InsertImage(std::int32_t imageSet, std::int32_t position, const NewImageData& data,
                                   std::int32_t flags, const ImageColorSettings& settings);
     // The image at the position gets the new file, bitmaps and mask; its id.
@@ -119,7 +119,7 @@ public:
     // offsets added to the own ones and its scale multiplied by the own one, without trim.
     ImageCropScale GetImageCropScaleForView(const CObjectID& image, const CObjectID& view);
     virtual void SetImageCropScale(const CObjectID& image, const ImageCropScale& crop, const CObjectID& view);
-    // An entry equal to the default is removed.
+    // Setting the default crop removes the image's entry for the view instead of storing it.
     virtual void SetImageView(const CObjectID& image, const CObjectID& view, const ImageCropScale& crop);
     virtual CColorCorrection GetImageColorCorrection(const CObjectID& image);
     virtual void SetImageColorCorrection(const CObjectID& image, const CColorCorrection& correction);
@@ -129,7 +129,7 @@ public:
     virtual std::int32_t GetImageRotation(const CObjectID& image);
     // Adds the step, refusing a rotation of 90 degrees or more either way.
     virtual void SetImageRotation(const CObjectID& image, std::int32_t step);
-    // Quarter turns: 1 to the left, 2 half a turn, 3 to the right.
+    // 1 = a quarter turn left, 2 = upside down, 3 = a quarter turn right.
     virtual bool RotateImage(const CObjectID& image, std::int32_t quarterTurns);
     virtual ImageMarks GetImageMarks(const CObjectID& image);
     virtual void SetImageMarks(const CObjectID& image, const ImageMarks& marks);

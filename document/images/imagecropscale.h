@@ -12,9 +12,9 @@ struct ImageCropScale {
 
     // The identity: no offset, scale 1, no trim.
     ImageCropScale() = default;
-    // Offsets and scale as the back ends store them: rounded to hundredths (halves away from
-    // zero) when the rounded values lie within the ranges, else unrounded but held in them;
-    // no trim.
+    // As the back ends store them: offsets and scale snap to hundredths (halves rounding away
+    // from zero) if the snapped values stay in range; otherwise the given values are clamped
+    // into range. Trim off.
     ImageCropScale(double cropX, double cropY, double scale);
 
     // No offset, scale 1 and no trim.

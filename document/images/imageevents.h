@@ -5,10 +5,10 @@
 
 #include <utility>
 
-// The events of the job's images, fired on the document's event source by the back ends
-// after each change. Sinks tell them apart by class and read only the image id and the
-// follow flag. The selection request (ImageSelectEvent) and the draft-size change
-// (ImageDraftSizeChanged) are the document's own events (document/documentevents.h).
+// Image events. The back ends raise them on the document's event source once a change is made;
+// a sink recognises the kind by its class and uses only the image id and the follow flag. Two
+// related events, the selection request (ImageSelectEvent) and the draft-size change
+// (ImageDraftSizeChanged), belong to the document itself (document/documentevents.h).
 
 // Something happened to one image.
 class ImageEvent : public Event {
@@ -52,15 +52,16 @@ class ImageStatusEvent : public ImageEvent {
     using ImageEvent::ImageEvent;
 };
 
-// A per-image setting that the SQL back end may write to the database a little later.
+// Base of the per-image setting changes whose database write the SQL back end may put off for
+// a moment.
 class ImageDeferredEvent : public ImageEvent {
     using ImageEvent::ImageEvent;
 };
-// The crop and scale of the image or of one of its views.
+// The image's own crop or one of its view crops changed.
 class ImageCropScaleChangeEvent : public ImageDeferredEvent {
     using ImageDeferredEvent::ImageDeferredEvent;
 };
-// The crop and scale of one of the image's views; fired before its ImageCropScaleChangeEvent.
+// A view's crop changed; sent just ahead of the ImageCropScaleChangeEvent for the same image.
 class ImageViewChangeEvent : public ImageDeferredEvent {
     using ImageDeferredEvent::ImageDeferredEvent;
 };
@@ -95,8 +96,8 @@ public:
     CObjectID ImageID;
 };
 
-// Bracket many image changes: the images view follows no single image event in between and
-// refreshes once at the end.
+// Sent around a batch of image changes so the images view ignores the single events in between
+// and redraws once when the batch ends.
 class ImageMultipleBeginEvent : public Event {};
 class ImageMultipleEndEvent : public Event {};
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-// Where imported images go, for the whole run: the import panel sets it, the document's import
-// reads and moves it on after each image, and the job-file back end moves the position back
-// when images before it are removed. User-interface thread only.
+// Placement of imported images, shared across one import run: set by the import panel, read
+// and advanced per image by the document's import, and shifted back by the job-file back end
+// when it deletes images ahead of the position. User-interface thread only.
 struct ImageImportPlacement {
     enum Mode : std::int32_t { kToEnd = 0, kInsert = 1, kReplace = 2 };
 

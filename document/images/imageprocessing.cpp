@@ -66,8 +66,8 @@ struct Fill {
     std::uint8_t blue = 255;
 };
 
-// White, or the backing colour of the key's profile, so that the corners a fine turn
-// uncovers are keyed away with the backing.
+// Corners uncovered by a fine turn get the profile's backing colour so keying removes them
+// with the rest of the backing; white without a profile key or when its colour cannot be had.
 Fill FillOf(const ImageChromaKey& chromaKey)
 {
     Fill fill;

@@ -40,7 +40,7 @@ struct ImageMarks {
     MarkPosition Navel;
 };
 
-// The crop and scale of an image in each image view, by view id.
+// Per-view crops of one image, keyed by view id.
 using ImageViewCrops = QMap<CObjectID, ImageCropScale>;
 
 // The in-memory record of one image, the one form both back ends hand out. It is a value:

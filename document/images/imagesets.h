@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <set>
 
-// The two image sets of a job. An image's number is its 1-based place in its set.
+// Set codes for individual and group images. Image numbers count from 1 inside each set.
 inline constexpr std::int32_t kIndividualImages = -2;
 inline constexpr std::int32_t kGroupImages = -1;
 

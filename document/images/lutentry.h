@@ -15,21 +15,22 @@ class Archive;
 struct LutEntry {
     CObjectID id;
     QString name;
-    // The entry belongs to an output list (export, bitmap printing); not stored.
+    // Marks an entry of an output list (export, bitmap printing); the flag is never saved.
     bool output = false;
     // The table object as it was stored; empty when the entry has none.
     QByteArray table;
 
     bool HasTable() const { return !table.isEmpty(); }
 
-    // The table as the engine's look-up-table interface takes it (VT_ARRAY | VT_UI1, 256 by
-    // 4), from a stored object of the engine's LUT class: its class id (16 bytes in memory
-    // order) followed by its four curves of 256 bytes (common, red, green, blue). The output
-    // is cleared first and stays VT_EMPTY for an entry without a table or with a table of
-    // another form; std::bad_alloc when the array cannot be made.
+    // Fills lut in the shape the engine's look-up-table interface wants, a VT_ARRAY | VT_UI1
+    // of 256 × 4. The stored object has to be one of the engine's LUT class: 16 bytes of class
+    // id in memory order, then four 256-byte curves (common, red, green, blue). lut is cleared
+    // first and left VT_EMPTY when there is no table or the table has another layout; throws
+    // std::bad_alloc if the array cannot be allocated.
     void GetTable(VARIANT* lut) const;
-    // Hands the table to the image's look-up-table interface when the entry has one and the
-    // image that interface; the engine's failure is returned, S_OK when nothing was to do.
+    // Runs the table through the image's LUT interface if the entry has a table and the image
+    // offers that interface; S_OK when there was nothing to apply, otherwise the engine's
+    // result.
     HRESULT ApplyTo(qyvImage::IImage* image) const;
 };
 

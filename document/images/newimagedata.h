@@ -17,6 +17,6 @@ struct NewImageData {
     CObjectID ImageID;
     // Empty: the back end makes a key.
     QString ImageKey;
-    // Empty: the back end stamps the current time and user.
+    // Empty: the back end fills in the present time and user.
     CreatedStamp Created;
 };

@@ -8,8 +8,7 @@
 // itself through IPersistPropertyBag, in a registry property bag under the current user's
 // key "Software\<registry key>\<profile name>\<section>\<class id>".
 
-// A class id as the registry names it: "{%08lX-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}"
-// with upper-case digits.
+// The registry's spelling of a class id: upper-case hex in 8-4-4-4-12 groups, in braces.
 QString ClassIdText(const CLSID& classId);
 // The key below HKEY_CURRENT_USER that keeps the settings of objects of the class in the section.
 QString ObjectSettingsKey(const QString& section, const CLSID& classId);

@@ -1,7 +1,10 @@
 #include "document/sqlbackend/sqldetailstore.h"
 
 #include "document/details/detailvalue.h"
+#include "document/sql/sqltransaction.h"
+#include "shell/controls/gridcellvalue.h"
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -95,6 +98,27 @@ void WriteDetailColumns(SqlConnection& connection, const SqlDetailTables& tables
     for (int i = 0; i < split.GetColumnCount(); ++i)
         statement->BindValue(i + 1, ColumnValue(StoredForm(split.GetColumnField(i), split.GetColumnValue(i))));
     statement->Execute();
+}
+
+int WriteAllDetails(SqlConnection& connection, const SqlDetailTables& tables, const sql::Value& owner,
+                    const DetailValuesByStorage& split, const DetailValues& before)
+{
+    // The extras rows are written one by one: together they stand or fall.
+    std::optional<sql::Transaction> transaction;
+    if (split.GetExtraCount() > 0)
+        transaction.emplace(*connection.Server());
+    WriteDetailColumns(connection, tables, owner, split);
+    int changed = 0;
+    for (int i = 0; i < split.GetExtraCount(); ++i) {
+        const DetailFieldDef& field = split.GetExtraField(i);
+        if (SameValue(before.GetValue(field.Id), split.GetExtraValue(i)))
+            continue;
+        WriteDetailValue(connection, tables, owner, field, split.GetExtraValue(i));
+        ++changed;
+    }
+    if (transaction)
+        transaction->Commit();
+    return changed;
 }
 
 void WriteTags(SqlConnection& connection, const SqlDetailTables& tables, const sql::Value& owner,

@@ -26,6 +26,7 @@ inline constexpr SqlDetailTables kJobDetailTables{"JobDetails", "JobExtras", "Jo
 inline constexpr SqlDetailTables kFolderDetailTables{"FolderDetails", "FolderExtras", "FolderTags",
                                                     "FolderID"};
 inline constexpr SqlDetailTables kSubjectDetailTables{"SubjectDetails", "SubjectExtras", nullptr, "SubjectID"};
+inline constexpr SqlDetailTables kFamilyDetailTables{"FamilyDetails", "FamilyExtras", "FamilyTags", "FamilyID"};
 
 // Stores one value of the field: its column, or its extras row (an empty value deletes the
 // row). A date is stored in its date form, whatever form it was given in.
@@ -35,6 +36,11 @@ void WriteDetailValue(SqlConnection& connection, const SqlDetailTables& tables, 
 // value as NULL; nothing when the split has no column field.
 void WriteDetailColumns(SqlConnection& connection, const SqlDetailTables& tables, const sql::Value& owner,
                         const DetailValuesByStorage& split);
+// Stores all of the object's values: the columns in one upsert, then each extra field whose
+// value differs from the one it had before, all in one transaction when the split has extra
+// fields (a failure rolls it back and passes on). Returns how many extra fields changed.
+int WriteAllDetails(SqlConnection& connection, const SqlDetailTables& tables, const sql::Value& owner,
+                    const DetailValuesByStorage& split, const DetailValues& before);
 // Replaces the object's rows of the tags table by the tags; the caller runs it in a
 // transaction, since it takes several statements.
 void WriteTags(SqlConnection& connection, const SqlDetailTables& tables, const sql::Value& owner,

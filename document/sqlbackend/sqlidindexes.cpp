@@ -282,6 +282,15 @@ const UniqueValueIndex::Values& UniqueValueIndex::Get(int kind) const
     return found == m_kinds.end() ? empty : found->second.Map;
 }
 
+std::vector<CObjectID> UniqueValueIndex::Find(int kind, const QString& value) const
+{
+    const auto [first, last] = Get(kind).equal_range(value);
+    IdSet found;
+    for (auto entry = first; entry != last; ++entry)
+        found.insert(entry->second);
+    return std::vector<CObjectID>(found.begin(), found.end());
+}
+
 void UniqueValueIndex::Reset(int kind)
 {
     m_kinds.erase(kind);

@@ -125,6 +125,8 @@ public:
     // The kind's values, now fresh, for the caller to fill.
     Values& Fill(int kind);
     const Values& Get(int kind) const;
+    // The ids filed under the value in the kind, in id order, each once.
+    std::vector<CObjectID> Find(int kind, const QString& value) const;
     // Empties the kind and marks it stale.
     void Reset(int kind);
     void Clear();

@@ -168,11 +168,6 @@ public:
     // statement passes on. An id without a row answers empty texts and values.
     const DetailFieldSet& GetDetailFieldSet() override;
     DetailValues GetJobDetails() override;
-    bool FamilyExists(const CObjectID& family) override;
-    QString GetFamilyName(const CObjectID& family) override;
-    QString GetFamilyKey(const CObjectID& family) override;
-    DetailValues GetFamilyDetails(const CObjectID& family) override;
-    void RenameFamily(const CObjectID& family, const QString& name) override;
     QString GetSubjectKey(const CObjectID& subject) override;
     DetailValues GetSubjectDetails(const CObjectID& subject) override;
     QString GetImageKey(const CObjectID& image) override;
@@ -305,6 +300,85 @@ public:
     ObjectIds ListSubjectRelationshipFolders(const CObjectID& subject) override;
     ObjectIds GetSubjectRelationshipFolders(const CObjectID& subject) override;
     ObjectIds GetFolderRelationshipSubjects(const CObjectID& folder) override;
+
+    // --- Families (thedocumentsql_families.cpp, thedocumentsql_familymembers.cpp,
+    //     thedocumentsql_familydetails.cpp) --------------------------------------------------
+    // Families, family sets, members, folders, details, tags and labels, each part read on
+    // first use and kept for the open job; the writers keep what is kept in step after their
+    // statements succeeded, then fire their events. A failing statement passes on and leaves
+    // the caches and the events out. An unknown id reads as an empty record.
+    ObjectIds GetFamilySets() override;
+    // The set's key is made here when it has none and read back as stored.
+    CObjectID AddFamilySet(const CFamilySetInfo& record) override;
+    // The database leaves the set's families without a set.
+    void RemoveFamilySet(const CObjectID& set) override;
+    void RenameFamilySet(const CObjectID& set, const QString& name) override;
+    QString GetFamilySetName(const CObjectID& set) override;
+    CFamilySetInfo GetFamilySetInfo(const CObjectID& set) override;
+    QString RenewFamilySetKey(const CObjectID& set) override;
+    QString GetFamilySetKey(const CObjectID& set) override;
+    CObjectID FindFamilySetByKey(const QString& key) override;
+    // Stamps a record without stamp, gives it a key and a global id when it has none, and
+    // stores it with its details and label in one transaction; the key is read back as stored.
+    // FolderEvent follows when the family has a home folder.
+    CObjectID AddFamily(const CFamilyData& record, const CObjectID& set, const CObjectID& folder) override;
+    // Deletes the family's order items and its row in one transaction; the database takes its
+    // members, folder links, details, extras, tags and label along.
+    void RemoveFamily(const CObjectID& family) override;
+    void MoveFamilyToSet(const CObjectID& family, const CObjectID& set) override;
+    ObjectIds GetFamilies() override;
+    ObjectIds GetFamiliesInSet(const CObjectID& set) override;
+    bool FamilyExists(const CObjectID& family) override;
+    CObjectID GetFamilySetOf(const CObjectID& family) override;
+    CFamilyData GetFamilyInfo(const CObjectID& family) override;
+    std::string GetFamilyGID(const CObjectID& family) override;
+    CObjectID FindFamilyByGID(const std::string& gid) override;
+    // Stored without an event.
+    QString RenewFamilyKey(const CObjectID& family) override;
+    QString GetFamilyKey(const CObjectID& family) override;
+    // The key is stored like a renewed one, so that keys given by a command or an import last.
+    void SetFamilyKey(const CObjectID& family, const QString& key) override;
+    CObjectID FindFamilyByKey(const QString& key) override;
+    QString GetFamilyName(const CObjectID& family) override;
+    void RenameFamily(const CObjectID& family, const QString& name) override;
+    // Look-ups over every job of the database, for the job import and merge: the first
+    // family with the key (empty when none) and the JobID of a family (0 when unknown).
+    CObjectID FindFamilyByKeyInDatabase(const QString& key);
+    std::int32_t GetFamilyJob(const CObjectID& family);
+
+    ObjectIds GetFamilyMembers(const CObjectID& family) override;
+    void AddFamilyMember(const CObjectID& family, const CObjectID& subject) override;
+    void RemoveFamilyMember(const CObjectID& family, const CObjectID& subject) override;
+    CFamilyMember GetFamilyMember(const CObjectID& family, const CObjectID& subject) override;
+    // The sort order and the responsibility in one transaction: a responsible member takes it
+    // from the others, any other member's is cleared.
+    void SetFamilyMembersOrder(const CObjectID& family, const CObjectID& subject, const CFamilyMember& member) override;
+    ObjectIds GetFamiliesOfSubject(const CObjectID& subject) override;
+    void SetFamilyHomeFolder(const CObjectID& family, const CObjectID& folder) override;
+    CObjectID GetFamilyHomeFolder(const CObjectID& family) override;
+    ObjectIds GetFamiliesInFolder(const CObjectID& folder) override;
+    void AddFamilyFolder(const CObjectID& family, const CObjectID& folder) override;
+    bool IsFamilyInFolder(const CObjectID& family, const CObjectID& folder) override;
+    void RemoveFamilyFolder(const CObjectID& family, const CObjectID& folder) override;
+    // Read afresh, in storage order.
+    ObjectIds GetFamilyFolders(const CObjectID& family) override;
+
+    DetailValues GetFamilyDetails(const CObjectID& family) override;
+    oleauto::Variant GetFamilyDetailValue(const CObjectID& family, const CObjectID& field) override;
+    // The columns in one upsert and the extra fields one by one, all in a transaction when
+    // there are extra fields; the extra fields' events follow the commit.
+    void SetFamilyDetails(const CObjectID& family, const DetailValues& details) override;
+    void SetFamilyDetailValue(const CObjectID& family, const CObjectID& field, const oleauto::Variant& value) override;
+    ObjectIds FindFamiliesByUniqueValue(const QString& value) override;
+    // Forgets the families' unique values; the next search reads them again.
+    void ResetFamilyUniqueIndex();
+    std::set<QString> GetFamilyTags(const CObjectID& family) override;
+    // In one transaction; nothing for the empty id.
+    void SetFamilyTags(const CObjectID& family, const std::set<QString>& tags) override;
+    QString GetFamilyLabel(const CObjectID& family) override;
+    // In one transaction.
+    void SetFamilyLabel(const CObjectID& family, const QString& label) override;
+    ObjectIds FindFamiliesByLabel(const QString& label) override;
 
     // --- Detail definitions and tag codes (thedocumentsql_detailfields.cpp) ---------------
     // The field set, read when stale.
@@ -646,9 +720,6 @@ private:
     void SetTagCodes(std::int32_t level, const DetailTagCodes& codes);
     void SaveTagCodes(const DetailTagCodes& codes, std::int32_t level, std::int32_t jobId);
     SqlEntityCache& LoadJobDetails();
-    const SqlObjectRecord& LoadObjectRecord(SqlObjectCache& cache, const SqlRecordQuery& query,
-                                            const DetailFields& fields, const CObjectID& id);
-    bool ObjectExists(SqlObjectCache& cache, const char* statement, const CObjectID& id);
     // The folder's cached record, read first when needed.
     CFolderData& FolderRecord(const CObjectID& folder);
     // The job's folder ids, read when stale.
@@ -659,7 +730,27 @@ private:
     void AnnounceFolderChange(Event& event);
     void UpdateFolderMask(const CObjectID& folder, const char* statement, std::uint32_t CFolderData::*mask,
                           std::uint32_t value);
-    const SqlObjectRecord& FamilyRecord(const CObjectID& family);
+    // The family's cached record, read first when needed (an id without row gets a record
+    // of its id alone).
+    CFamilyData& FamilyRecord(const CObjectID& family);
+    // The job's family ids, read when stale.
+    SortedIdList& FamilyIds();
+    // The job's family sets, read when stale.
+    std::map<CObjectID, CFamilySetInfo>& FamilySets();
+    // The family's members with their records, read when not loaded.
+    const IdSet& FamilyMembers(const CObjectID& family);
+    // The set's (empty: no set's) families or the folder's (empty: no folder's) home families,
+    // read when not loaded; each family read is recorded under its owner.
+    // The statement run with the value and the id bound in this order.
+    void RunWithId(const char* statement, const sql::Value& first, const CObjectID& id);
+    // The family's owner in the index, read by the statement (bound with the family) when the
+    // family has none there yet.
+    const QString& OwnerOf(IdOwnerIndex& owners, const char* statement, const CObjectID& family);
+    // The families (subjects) under the label ignoring case, read by the statement (bound with
+    // the job and the label) when the label is not loaded; none for the empty label.
+    ObjectIds LabelledIds(LabelIndex& labels, const char* statement, const QString& label);
+    const IdSet& OwnedFamilies(IdRelationIndex& families, IdOwnerIndex& owners, const char* column,
+                               const CObjectID& owner);
     // The cached record of the subject; the first miss of a job reads every record of the job
     // at once, a later miss the one record (an id without row gets a record of its id alone).
     CItemRecord& SubjectRecord(const CObjectID& subject);

@@ -63,13 +63,6 @@ void DropLevelCaches(SqlEntityCache& cache, std::int32_t level)
     }
 }
 
-void ForgetObjects(SqlObjectCache& objects)
-{
-    objects.Records.clear();
-    objects.Ids.clear();
-    objects.IdsStale = true;
-}
-
 sql::Value SpecialValue(std::uint32_t special)
 {
     return special == DetailSpecialNone ? sql::Value() : sql::Value::FromInt32(static_cast<std::int32_t>(special));
@@ -275,7 +268,10 @@ void CTheDocumentSQL::ClearSubjectIndexCache()
 
 void CTheDocumentSQL::ClearFamilyIndexCache()
 {
-    ForgetObjects(Entities().Families);
+    SqlFamilyCache& families = Entities().Families;
+    families.Records.clear();
+    families.Loader.reset();
+    ResetFamilyUniqueIndex();
 }
 
 const DetailFieldSet& CTheDocumentSQL::GetCommonDetailFieldSet()

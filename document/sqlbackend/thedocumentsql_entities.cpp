@@ -1,6 +1,6 @@
-// The SQL back end's entity operations: the detail field set, the job's values, the records
-// of families and subjects, image names, the subject search and the job's graphics,
-// each read from the job database on first use and kept for the open job.
+// The SQL back end's entity operations: the detail field set, the job's values, image names,
+// the subject search and the job's graphics, each read from the job database on first use and
+// kept for the open job.
 
 #include "document/sqlbackend/thedocumentsql.h"
 
@@ -21,22 +21,6 @@
 #include <vector>
 
 namespace {
-
-// Writes a folder's or family's new name: the statement takes the name, then the id.
-void StoreName(SqlConnection& connection, const char* statement, const CObjectID& id, const QString& name)
-{
-    const auto update = connection.Prepare(statement, 2);
-    update->BindValue(0, sql::Value::FromString(name));
-    update->BindValue(1, SqlIdValue(id));
-    update->Execute();
-}
-
-const SqlRecordQuery kFamilyQuery{
-    "FamilyDetails.",
-    "CreatedAt,CreatedBy,Families.FamilyGID,Families.FamilyKey,Families.Name,FamilyLabels.Label FROM Families "
-    "LEFT JOIN FamilyDetails USING (FamilyID) LEFT JOIN FamilyLabels ON (Families.FamilyID=FamilyLabels.FamilyID)"
-    " WHERE Families.FamilyID=?",
-    3, 4, "SELECT FieldID,TextValue,IntegerValue,FloatValue,DateValue,BlobValue FROM FamilyExtras WHERE FamilyID=?"};
 
 // The subject search: the statement's sub-queries, the rows read one at a time.
 class SqlLookupSubjectQuery final : public LookupSubjectQuery {
@@ -200,82 +184,6 @@ SqlEntityCache& CTheDocumentSQL::LoadJobDetails()
     cache.JobTags = tags;
     cache.JobDetailsStale = false;
     return cache;
-}
-
-// --- Families ---------------------------------------------------------------------------
-
-const SqlObjectRecord& CTheDocumentSQL::LoadObjectRecord(SqlObjectCache& cache, const SqlRecordQuery& query,
-                                                         const DetailFields& fields, const CObjectID& id)
-{
-    const auto cached = cache.Records.find(id);
-    if (cached != cache.Records.end())
-        return cached->second;
-    const auto columns = DetailColumnFields(fields);
-    if (!cache.Loader)
-        cache.Loader = m_connection.Server()->Prepare(
-            "SELECT " + DetailColumnList(*m_connection.Server(), query.detailsTable, columns) + query.tail, 1);
-    SqlObjectRecord record;
-    cache.Loader->BindValue(0, SqlIdValue(id));
-    const auto row = cache.Loader->Execute();
-    if (row->Next()) {
-        const int fixed = static_cast<int>(columns.size());
-        ReadDetailColumns(*row, columns, record.Details);
-        record.Key = SqlColumn(*row, fixed + query.keyColumn).ToQString();
-        if (query.nameColumn >= 0)
-            record.Name = SqlColumn(*row, fixed + query.nameColumn).ToQString();
-    }
-    const auto extras = m_connection.Prepare(query.extras, 1);
-    extras->BindValue(0, SqlIdValue(id));
-    AddExtraValues(*extras->Execute(), fields, record.Details);
-    return cache.Records.emplace(id, std::move(record)).first->second;
-}
-
-bool CTheDocumentSQL::ObjectExists(SqlObjectCache& cache, const char* statement, const CObjectID& id)
-{
-    if (cache.IdsStale) {
-        cache.Ids.clear();
-        const auto query = m_connection.Prepare(statement, 1);
-        query->BindValue(0, sql::Value::FromInt32(m_jobId));
-        const auto rows = query->Execute();
-        while (rows->Next())
-            cache.Ids.insert(SqlColumn(*rows, 0).ToQString());
-        cache.IdsStale = false;
-    }
-    return cache.Ids.count(id) != 0;
-}
-
-const SqlObjectRecord& CTheDocumentSQL::FamilyRecord(const CObjectID& family)
-{
-    const DetailFields& fields = GetDetailFieldSet().FamilyFields;
-    return LoadObjectRecord(Entities().Families, kFamilyQuery, fields, family);
-}
-
-bool CTheDocumentSQL::FamilyExists(const CObjectID& family)
-{
-    return ObjectExists(Entities().Families, "SELECT FamilyID FROM Families WHERE JobID=?", family);
-}
-
-QString CTheDocumentSQL::GetFamilyName(const CObjectID& family)
-{
-    return FamilyRecord(family).Name;
-}
-
-QString CTheDocumentSQL::GetFamilyKey(const CObjectID& family)
-{
-    return FamilyRecord(family).Key;
-}
-
-DetailValues CTheDocumentSQL::GetFamilyDetails(const CObjectID& family)
-{
-    return FamilyRecord(family).Details;
-}
-
-void CTheDocumentSQL::RenameFamily(const CObjectID& family, const QString& name)
-{
-    StoreName(m_connection, "UPDATE Families SET Name=? WHERE FamilyID=?", family, name);
-    FamilyRecord(family);
-    Entities().Families.Records[family].Name = name;
-    FireRenamed<RenameFamilyEvent, FamilyEvent>(Document(), family);
 }
 
 // --- Images ---------------------------------------------------------------------------------

@@ -334,6 +334,7 @@ void CTheDocumentSQL::RemoveFolder(const CObjectID& folder)
             cache.Children.ForgetKey(CObjectID());
     }
     Entities().Subjects.ForgetFolder(folder);
+    Entities().Families.ForgetFolder(folder);
     Entities().Groups.ForgetFolder(folder);
     RemoveFolderEvent removed(folder);
     AnnounceFolderChange(removed);

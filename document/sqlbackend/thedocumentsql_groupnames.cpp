@@ -110,8 +110,8 @@ void StoreFace(SqlConnection& connection, const CGroupNames::FACE& face)
 void StoreName(SqlConnection& connection, const CObjectID& group, std::int32_t rowNumber, std::int32_t position,
                const CGroupNames::NAME& name)
 {
-    // The id assignment makes LAST_INSERT_ID() name this name's row after an update too, so
-    // that the face statement below finds it.
+    // Routing the id through LAST_INSERT_ID() on the update path as well lets the face
+    // statement below pick up this row whether it was just inserted or already existed.
     const auto upsert = connection.Prepare(
         "INSERT INTO GroupPageRowNames (GroupPageID,RowNumber,RowPosition,Type,Text,SubjectID,Prefix,Suffix) "
         "VALUES (?:8) ON DUPLICATE KEY UPDATE GroupPageRowNameID=LAST_INSERT_ID(GroupPageRowNameID),"

@@ -28,7 +28,7 @@ std::unique_ptr<sql::Result> RunForId(SqlConnection& connection, const char* sta
     return prepared->Execute();
 }
 
-// The first column of the first row as an id; empty without a row.
+// Column 0 of the first row, read as an id; empty when there are no rows.
 CObjectID FirstId(std::unique_ptr<sql::Result> result)
 {
     return result && result->Next() ? CObjectID(Column(*result, 0).ToQString()) : CObjectID();

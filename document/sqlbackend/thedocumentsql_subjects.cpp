@@ -19,7 +19,6 @@
 #include <QUuid>
 
 #include <array>
-#include <optional>
 #include <string>
 
 namespace {
@@ -304,6 +303,7 @@ void CTheDocumentSQL::RemoveSubject(const CObjectID& subject)
     subjects.Relationships.ForgetSubject(subject);
     subjects.Labels.ForgetIds(subject);
     Entities().UniqueValues.Reset(kSubjectUniqueKind);
+    Entities().Families.ForgetSubject(subject);
     FireSubjectChange<RemoveItemEvent>(Document(), subject);
     if (Document()) {
         FolderEvent folders;
@@ -381,21 +381,10 @@ void CTheDocumentSQL::SetSubjectLabels(const CObjectID& subject, const QString& 
 
 CTheDocumentImpl::ObjectIds CTheDocumentSQL::FindSubjectsByLabel(const QString& label)
 {
-    if (label.isEmpty())
-        return {};
-    LabelIndex& labels = Entities().Subjects.Labels;
-    if (!labels.IsLoaded(label)) {
-        const auto query = m_connection.Prepare("SELECT Labels.SubjectID FROM Subjects LEFT JOIN SubjectLabels AS Labels "
-                                                "USING (SubjectID) WHERE Subjects.JobID=? AND Labels.Label=?",
-                                                2);
-        query->BindValue(0, sql::Value::FromInt32(m_jobId));
-        query->BindValue(1, sql::Value::FromString(label));
-        labels.MarkLoaded(label);
-        for (const auto rows = query->Execute(); rows->Next();)
-            labels.Add(label, SqlColumn(*rows, 0).ToQString());
-    }
-    const IdSet& ids = labels.Get(label);
-    return ObjectIds(ids.begin(), ids.end());
+    return LabelledIds(Entities().Subjects.Labels,
+                       "SELECT Labels.SubjectID FROM Subjects LEFT JOIN SubjectLabels AS Labels USING (SubjectID) "
+                       "WHERE Subjects.JobID=? AND Labels.Label=?",
+                       label);
 }
 
 // --- Detail values ------------------------------------------------------------------------
@@ -410,28 +399,12 @@ void CTheDocumentSQL::SetSubjectDetails(const CObjectID& subject, const DetailVa
 {
     const DetailFields fields = GetFieldSetLoaded().ItemFields;
     const DetailValuesByStorage split(fields, details, true);
-    const DetailValues before = SubjectRecord(subject).Details;
-    std::vector<CObjectID> changedExtras;
-    {
-        // The extras rows are written one by one: together they stand or fall.
-        std::optional<sql::Transaction> transaction;
-        if (split.GetExtraCount() > 0)
-            transaction.emplace(*m_connection.Server());
-        WriteDetailColumns(m_connection, kSubjectDetailTables, SqlIdValue(subject), split);
-        for (int i = 0; i < split.GetExtraCount(); ++i) {
-            const DetailFieldDef& field = split.GetExtraField(i);
-            if (SameValue(before.GetValue(field.Id), split.GetExtraValue(i)))
-                continue;
-            WriteDetailValue(m_connection, kSubjectDetailTables, SqlIdValue(subject), field, split.GetExtraValue(i));
-            changedExtras.push_back(field.Id);
-        }
-        if (transaction)
-            transaction->Commit();
-    }
+    const int changedExtras = WriteAllDetails(m_connection, kSubjectDetailTables, SqlIdValue(subject), split,
+                                              SubjectRecord(subject).Details);
     SubjectRecord(subject).Details = details;
     DropSubjectNameKeys(subject);
     // What the extra fields would have announced one by one comes once everything stands.
-    for (std::size_t i = 0; i < changedExtras.size(); ++i)
+    for (int i = 0; i < changedExtras; ++i)
         FireSubjectChange<ChangeItemEvent>(Document(), subject);
     FireSubjectChange<ChangeItemEvent>(Document(), subject);
 }
@@ -459,11 +432,7 @@ CTheDocumentImpl::ObjectIds CTheDocumentSQL::FindSubjectsByUniqueValue(const QSt
             if (const QString unique = GetUniqueValue(fields, SubjectRecord(subject).Details); !unique.isEmpty())
                 values.emplace(unique, subject);
     }
-    const auto [first, last] = index.Get(kSubjectUniqueKind).equal_range(value);
-    IdSet found;
-    for (auto entry = first; entry != last; ++entry)
-        found.insert(entry->second);
-    return ObjectIds(found.begin(), found.end());
+    return index.Find(kSubjectUniqueKind, value);
 }
 
 QString CTheDocumentSQL::GetSubjectNameKey(const CObjectID& subject)

@@ -36,17 +36,19 @@ using OrderedGroupProducts = std::map<QString, VersionCopies>;
 
 // The look-ups the copy counts take.
 struct CopyCountSources {
-    // The subjects of the page's folder, home subjects and members.
+    // Everyone in the page's folder: home subjects as well as members.
     std::function<std::vector<CObjectID>()> folderSubjects;
     // What the subject ordered of the group products; without it nobody ordered any.
     std::function<OrderedGroupProducts(const CObjectID&)> orderedProducts;
 };
 
-// The copies to print of a page: source 0 one copy for each subject named in a row (a
-// subject named twice still one) and one without subject for every other name or empty
-// place; 1 one copy for each subject of the folder; 2 the subjects' orders of the page's
-// sub-type (without regard to case); otherwise the explicit copies. Extra copies are never
-// part of the counts; unplaced names are not looked at.
+// Copies to print for a page, by source:
+// 0: one per distinct subject named in any row (naming someone twice still counts once),
+//    plus one copy with no subject per other name or empty place;
+// 1: one per subject in the folder;
+// 2: what the subjects ordered for the page's sub-type, compared case-insensitively;
+// anything else: the page's explicit copies.
+// Extra copies never enter these counts, and unplaced names are ignored.
 GroupCopyCounts CountGroupCopies(std::int32_t source, const QString& subType, const CGroupCopies& copies,
                                  const CGroupNames& names, const CopyCountSources& sources);
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <tuple>
 
-// One background of the job: the code shown to the user, a second text and a number, both
-// kept and stored; this program writes the text empty and the number 0.
+// A job background. Code is what the user sees; Text and Number are kept through load and
+// save, though this program itself always writes "" and 0.
 struct BackgroundRecord {
     QString Code;
     QString Text;
@@ -32,12 +32,14 @@ inline auto ListFields(const BackgroundRecord& record)
 // The job file's backgrounds by background id, in id order.
 using BackgroundTable = CKeyedList<BackgroundRecord>;
 
-// The list format that the job file's backgrounds, masks and graphics share (little-endian):
-// u16 schema word 0x0100, u32 count (read as signed: 0 or less is none), then per record in
-// id order the id (CObjectID's form), u16 schema word 0x0100, two strings, a u32 and a
-// reserved u32 (written 0, ignored when read). A reader needs version 1 of both schema
-// words, else Archive::BadSchema; a short list raises Archive::EndOfFile. A record's three
-// fields are those of ListFields(record), found by argument-dependent lookup.
+// Little-endian list layout used alike for the job file's backgrounds, masks and graphics:
+//   u16 0x0100 (schema)
+//   u32 count (signed when read; <= 0 means an empty list)
+//   per record, ascending id: CObjectID, u16 0x0100 (schema), string, string, u32,
+//   u32 reserved (0 on write, skipped on read)
+// Either schema word with a version other than 1 throws Archive::BadSchema; running out of
+// bytes throws Archive::EndOfFile. ListFields(record), found by argument-dependent lookup,
+// supplies a record's three fields.
 //
 // Reading replaces the table's records, keeping its changed flag until a record is read; an
 // id read twice keeps its later record, and what was read before a failure stays.

@@ -19,8 +19,8 @@ struct FaceLandmarkTriple {
     QPointF p2 = UnsetFacePoint();
 };
 
-// The 21 points of a face, as offsets from the centre of its box divided by the image's
-// width (x) and height (y). A point with a not-a-number coordinate is unset.
+// Landmarks of one face, 21 points in all: x is the offset from the face box's centre over the
+// image width, y the same over the image height. NaN in a coordinate marks the point as unset.
 struct FaceLandmarks {
     FaceLandmarkTriple le;  // left eye
     FaceLandmarkTriple re;  // right eye
@@ -67,15 +67,15 @@ struct Face {
     EyeEstimate leftEye;
     EyeEstimate rightEye;
 
-    // The landmark object: keys "le", "re", "leb", "reb", "lel", "rel", "n", "m", "c" in that
-    // order, a point as {"x", "y"}. A triple leaves out its unset points; the single points
-    // are always written, unset ones with their not-a-number values.
+    // Key order on output: le, re, leb, reb (eye and brow triples), lel, rel (ear lobes), n, m
+    // (nose and mouth triples), c (chin), each point as {"x", "y"}. A triple omits its unset
+    // points; single points are always written, NaN and all.
     static QJsonObject toVariantMap(const FaceLandmarks& landmarks);
     // Never fails: a value that is not an object gives 21 unset points, a member that is not
     // an object unset points, a missing or non-numeric "x" or "y" 0.
     static FaceLandmarks fromVariantMap(const QJsonValue& value);
-    // The 21 points in member order (le.p, le.p1, le.p2, re..., leb..., reb..., lel, rel,
-    // n..., m..., c), for mapping all of them through one transform.
+    // All 21 points flattened in declaration order, each triple giving p, p1, p2 in turn, so
+    // that one transform can map the lot.
     static QList<QPointF> toPointList(const FaceLandmarks& landmarks);
     // Points past the list's end stay unset; points after the 21st are ignored.
     static FaceLandmarks fromPointList(const QList<QPointF>& points);
@@ -94,6 +94,7 @@ struct FaceBox {
 // Unset landmarks give not-a-number values.
 FaceBox FaceBoxFromLandmarks(const Face& face);
 
-// The top of the head on the line from the chin through the middle of the eyes, twice the
-// chin-to-eyes distance away, stretched by the angle (in turns); in landmark units.
+// Estimated crown: starting at the chin and heading through the point midway between the eyes,
+// it lies 2 × (chin-to-eye-midpoint length) / cos(angle) out, angle in turns; unset when that
+// cosine is 0. Landmark units.
 QPointF FaceHeadTop(const FaceLandmarks& landmarks, double angle);

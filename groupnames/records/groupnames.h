@@ -11,14 +11,14 @@
 
 class Archive;
 
-// The names of a group composite page: its rows (from index 0 upward), each an ordered list
-// of name places, and the names of the group placed in no row (row index -1). A handle to
-// shared data: copies are cheap, and the first change through a handle that shares its data
-// copies all of it first. Bad row or position indexes raise CMyException E_INVALIDARG.
+// Name layout of a group composite page: rows numbered from 0, each holding name places in
+// order, plus the group's unplaced names under row index -1. Implicitly shared: copying costs
+// little, and a handle copies the whole data before its first change while another handle
+// still shares it. An out-of-range row or position throws CMyException E_INVALIDARG.
 class CGroupNames {
 public:
-    // The face found for a name place. An empty FaceID means the place has no face, and the
-    // other members mean nothing.
+    // Face data of a name place. An empty FaceID marks a place without a face and leaves the
+    // other members meaningless.
     struct FACE {
         QString FaceID;
         Face FaceRecord;
@@ -32,7 +32,8 @@ public:
         // A subject's name (Type 2) with its prefix and suffix.
         NAME(const CObjectID& subject, const QString& prefix, const QString& suffix);
 
-        // 0 an empty place (perhaps with a face only), 1 a free text, 2 a subject of the job.
+        // Type of the place: 0 empty (it may still carry a face), 1 free text in Text, 2 a job
+        // subject in SubjectID.
         std::int32_t Type = 0;
         // The name of a Type 1 place.
         QString Text;

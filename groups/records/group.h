@@ -15,7 +15,7 @@ class Archive;
 // Everything the job keeps about one group composite page. Copies copy every member; the
 // names share their data until one side changes them.
 struct CGroup {
-    // Empty until the document gives the page a key.
+    // Stays empty until the document assigns the page its key.
     QString GroupPageKey;
     // Empty: the page is named after its folder.
     QString Description;

@@ -10,8 +10,8 @@
 
 class Archive;
 
-// The images of a group page in the page's order; the first is the page's own image. Copies
-// share the entries until one of them changes.
+// A group page's images, in page order, with the page's own image at the front. Implicitly
+// shared: copies keep one list until either is modified.
 class CGroupImages {
 public:
     struct IMAGE {

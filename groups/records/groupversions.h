@@ -27,7 +27,8 @@ struct CGroupVersion {
 // again, so a number held outside is good until the versions are next read or replaced.
 struct CGroupVersions {
     CGroupVersion Default;
-    // The numbered versions in display and print order; the same numbers as Versions.
+    // Numbers of the versions in the sequence they are shown and printed; exactly the keys of
+    // Versions.
     std::vector<std::int32_t> Order;
     std::map<std::int32_t, CGroupVersion> Versions;
     // The number last given out; it never goes down, so no number is given twice.
@@ -39,8 +40,8 @@ struct CGroupVersions {
     CGroupVersion GetVersion(std::int32_t number) const;
     // The version at that place of Order, which must be within it.
     CGroupVersion GetVersionAt(std::size_t index) const;
-    // The number of the first version in Order whose code equals the name ignoring case; 0
-    // for an empty name or when none matches.
+    // Case-insensitive match of name against each code, walking Order; the first hit's number,
+    // or 0 when name is empty or nothing matches.
     std::int32_t FindVersion(const QString& name) const;
     CGroupVersion GetVersionByName(const QString& name) const;
     // Drops the number from Versions and Order; LastNumber stays.

@@ -93,11 +93,10 @@ public:
     // know, or a picture too wide for a raster line (over 65 535 bytes).
     virtual HRESULT Process(IBitmapProcess* process, std::int32_t mode) = 0;
 
-    // Turns the picture clockwise by turn, a fraction of a full turn (0.25 a quarter turn;
-    // negative turns count back). Quarter turns move every pixel exactly, an odd number of
-    // them swapping width and height; any other angle keeps the size, resamples the pixels
-    // and fills what the turned picture leaves uncovered white (see IImageRotate for another
-    // colour).
+    // Rotates clockwise by turn, given as a fraction of a revolution (0.25 = 90°; a negative
+    // value rotates anticlockwise). Multiples of a quarter turn are exact pixel moves, and odd
+    // ones swap width and height; other angles keep the size, resample, and paint the
+    // uncovered area white (IImageRotate lets a caller pick the colour).
     virtual HRESULT Rotate(float turn) = 0;
 
     // Keys the picture by a colour: hue is the key colour's hue as a fraction of the colour

@@ -1,5 +1,5 @@
-// The order records and the order list: lookups by order key and by item key over the sorted
-// records, and the values derived from an order's source.
+// Checks the order list: finding its sorted records through an order's key or an item's key,
+// and what each order works out from its source.
 #include "orders/orderlist.h"
 
 #include <gtest/gtest.h>

@@ -245,17 +245,34 @@ CREATE TABLE Folders (
     CONSTRAINT Folders_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
+-- The sets that gather a job's families.
+CREATE TABLE FamilySets (
+    FamilySetID INT NOT NULL AUTO_INCREMENT,
+    JobID INT NOT NULL,
+    FamilySetKey VARCHAR(32) NULL,
+    Name VARCHAR(255) NULL,
+    PRIMARY KEY (FamilySetID),
+    KEY FamilySetKey (FamilySetKey),
+    CONSTRAINT FamilySets_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- A family's set and home folder; a removed set or folder leaves the family without one.
 CREATE TABLE Families (
     FamilyID INT NOT NULL AUTO_INCREMENT,
     JobID INT NOT NULL,
     FamilyGID VARCHAR(64) NULL,
     FamilyKey VARCHAR(32) NULL,
+    FamilySetID INT NULL,
+    FolderID INT NULL,
     Name VARCHAR(255) NULL,
     CreatedAt DATETIME NULL,
     CreatedBy VARCHAR(255) NULL,
     PRIMARY KEY (FamilyID),
     KEY FamilyKey (FamilyKey),
-    CONSTRAINT Families_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE
+    KEY FamilyGID (FamilyGID),
+    CONSTRAINT Families_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE,
+    CONSTRAINT Families_Set FOREIGN KEY (FamilySetID) REFERENCES FamilySets (FamilySetID) ON DELETE SET NULL,
+    CONSTRAINT Families_Folder FOREIGN KEY (FolderID) REFERENCES Folders (FolderID) ON DELETE SET NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
 CREATE TABLE Subjects (
@@ -384,6 +401,39 @@ CREATE TABLE FamilyLabels (
     Label VARCHAR(255) NULL,
     PRIMARY KEY (FamilyID),
     CONSTRAINT FamilyLabels_Family FOREIGN KEY (FamilyID) REFERENCES Families (FamilyID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- The member subjects of a family, each once, with a sort order text; Responsibility is 1 for
+-- the family's responsible member and NULL for the others.
+CREATE TABLE FamilyMembers (
+    FamilyID INT NOT NULL,
+    SubjectID INT NOT NULL,
+    SortOrder VARCHAR(255) NULL,
+    Responsibility TINYINT NULL,
+    PRIMARY KEY (FamilyID, SubjectID),
+    KEY Subject (SubjectID),
+    CONSTRAINT FamilyMembers_Family FOREIGN KEY (FamilyID) REFERENCES Families (FamilyID) ON DELETE CASCADE,
+    CONSTRAINT FamilyMembers_Subject FOREIGN KEY (SubjectID) REFERENCES Subjects (SubjectID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- The further folders of a family, each once; this program writes Type 0 and leaves rows of
+-- a negative Type alone.
+CREATE TABLE FamilyFolders (
+    FamilyID INT NOT NULL,
+    FolderID INT NOT NULL,
+    Type SMALLINT NOT NULL DEFAULT 0,
+    PRIMARY KEY (FamilyID, FolderID),
+    KEY Folder (FolderID),
+    CONSTRAINT FamilyFolders_Family FOREIGN KEY (FamilyID) REFERENCES Families (FamilyID) ON DELETE CASCADE,
+    CONSTRAINT FamilyFolders_Folder FOREIGN KEY (FolderID) REFERENCES Folders (FolderID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- A family's free tags, compared byte for byte like the job's.
+CREATE TABLE FamilyTags (
+    FamilyID INT NOT NULL,
+    Tag VARCHAR(255) CHARACTER SET utf8mb4 COLLATE utf8mb4_nopad_bin NOT NULL,
+    PRIMARY KEY (FamilyID, Tag),
+    CONSTRAINT FamilyTags_Family FOREIGN KEY (FamilyID) REFERENCES Families (FamilyID) ON DELETE CASCADE
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
 -- A job's free tags, compared byte for byte: tags that differ in case or in trailing blanks

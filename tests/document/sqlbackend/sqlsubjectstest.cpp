@@ -14,13 +14,6 @@
 namespace sqltest {
 namespace {
 
-using Ids = CTheDocumentImpl::ObjectIds;
-using Names = std::vector<std::string>;
-
-QString Text(const oleauto::Variant& value)
-{
-    return value.vt() == VT_BSTR ? QString::fromUtf16(value.get().bstrVal) : QString();
-}
 
 TEST_F(SqlSubjects, AddsARecordWithoutIdKeyOrGlobalId)
 {

@@ -6,35 +6,18 @@
 
 namespace sqltest {
 
-namespace {
-
-template <class Specific>
-bool Names(Event& event, const char* name, std::vector<std::string>& names)
-{
-    auto* specific = dynamic_cast<Specific*>(&event);
-    if (!specific)
-        return false;
-    std::string text = name;
-    if constexpr (std::is_base_of_v<SubjectFolderEvent, Specific>)
-        text += ":" + specific->Folder.toStdString();
-    names.push_back(text);
-    return true;
-}
-
-} // namespace
-
 bool SubjectEventLog::OnEvent(EventSource*, Event& event)
 {
-    Names<AddItemEvent>(event, "AddItemEvent", names) || Names<RemoveItemEvent>(event, "RemoveItemEvent", names)
-        || Names<ChangeItemEvent>(event, "ChangeItemEvent", names) || Names<ItemEvent>(event, "ItemEvent", names)
-        || Names<FolderEvent>(event, "FolderEvent", names)
-        || Names<ItemFolderEvent>(event, "ItemFolderEvent", names)
-        || Names<ItemAddFolderEvent>(event, "ItemAddFolderEvent", names)
-        || Names<ItemRemoveFolderEvent>(event, "ItemRemoveFolderEvent", names)
-        || Names<ItemRelationshipEvent>(event, "ItemRelationshipEvent", names)
-        || Names<ItemAddRelationshipEvent>(event, "ItemAddRelationshipEvent", names)
-        || Names<ItemSetRelationshipEvent>(event, "ItemSetRelationshipEvent", names)
-        || Names<ItemRemoveRelationshipEvent>(event, "ItemRemoveRelationshipEvent", names);
+    LogEventAs<AddItemEvent>(event, "AddItemEvent", names) || LogEventAs<RemoveItemEvent>(event, "RemoveItemEvent", names)
+        || LogEventAs<ChangeItemEvent>(event, "ChangeItemEvent", names) || LogEventAs<ItemEvent>(event, "ItemEvent", names)
+        || LogEventAs<FolderEvent>(event, "FolderEvent", names)
+        || LogEventAs<ItemFolderEvent>(event, "ItemFolderEvent", names)
+        || LogEventAs<ItemAddFolderEvent>(event, "ItemAddFolderEvent", names)
+        || LogEventAs<ItemRemoveFolderEvent>(event, "ItemRemoveFolderEvent", names)
+        || LogEventAs<ItemRelationshipEvent>(event, "ItemRelationshipEvent", names)
+        || LogEventAs<ItemAddRelationshipEvent>(event, "ItemAddRelationshipEvent", names)
+        || LogEventAs<ItemSetRelationshipEvent>(event, "ItemSetRelationshipEvent", names)
+        || LogEventAs<ItemRemoveRelationshipEvent>(event, "ItemRemoveRelationshipEvent", names);
     return false;
 }
 
@@ -55,21 +38,31 @@ void SqlSubjects::SetUp()
              "INSERT INTO SubjectDetails (SubjectID,`First`,`Last`) VALUES (30,'Ann','Lee'),(31,'Bo','Park')",
          })
         Run(statement);
-    const std::shared_ptr<sql::Server> server(&Connection(), [](sql::Server*) {});
-    backEnd = std::make_shared<OpenedSqlBackEnd>(server, &document);
-    backEnd->Open(1);
-    document.SetImpl(backEnd);
+    OpenJob(1);
 }
 
 void SqlSubjects::TearDown()
 {
     document.Disconnect(&events);
+    SqlJobDocumentTest::TearDown();
+}
+
+void SqlJobDocumentTest::OpenJob(std::int32_t jobId)
+{
+    const std::shared_ptr<sql::Server> server(&Connection(), [](sql::Server*) {});
+    backEnd = std::make_shared<OpenedSqlBackEnd>(server, &document);
+    backEnd->Open(jobId);
+    document.SetImpl(backEnd);
+}
+
+void SqlJobDocumentTest::TearDown()
+{
     document.SetImpl(nullptr);
     backEnd.reset();
     JobDatabaseTest::TearDown();
 }
 
-int SqlSubjects::Count(const std::string& statement)
+int SqlJobDocumentTest::Count(const std::string& statement)
 {
     const auto rows = Run(statement);
     int count = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/backendkinds.h"
+#include "document/details/familiessort.h"
 #include "document/heightsettings.h"
 #include "document/infosource.h"
 #include "document/subjects/itemssort.h"
@@ -184,8 +185,8 @@ public:
     // A details barcode's "field%value" (ParseDetailAssignment over the folder fields) set
     // as the folder's value; a text that names no folder field changes nothing.
     void SetFolderDetailFromText(const CObjectID& folder, const QString& text);
-    // The family's name, then its detail values, separated by ", "; empty if the family is not
-    // in the job.
+    // The family level's name code filled in by the family's info source, else the family's
+    // name, then its detail values, separated by ", "; empty if the family is not in the job.
     QString GetFamilyDisplayName(const CObjectID& family);
     QString GetFamilyKey(const CObjectID& family);
     void RenameFamily(const CObjectID& family, const QString& name);
@@ -403,6 +404,21 @@ public:
     void SetHeightSettings(const HeightSettings& settings);
     QString GetSubjectHeight(const CObjectID& subject);
     bool SetSubjectHeight(const CObjectID& subject, const QString& height);
+
+    // --- Family sort keys and sorting (document/details/thedocument_familysort.cpp) -------
+    // The family level's sorting code filled in by the family's info source, else the text
+    // of its sort field, else empty; with key, MakeSortKey of that text, the display name and
+    // the family's key, without, of the text or (when empty) the display name alone. Empty
+    // for a family the job does not hold.
+    QString GetFamilySortKey(const CObjectID& family, bool withKey);
+    // Negative when a comes first: the four keys in order, each negated when descending; then
+    // the ties broken by existence, sort key, name and sort key with key, so that only equal
+    // ids compare equal. The caller's comparison may be none.
+    std::int32_t CompareFamilies(const CObjectID& a, const CObjectID& b, const CFamiliesSort& order,
+                                 ObjectsComparison* comparison, const FamilySortKeys& keys);
+    // The set's families in the order's order; the keys are resolved once per call.
+    std::vector<CObjectID> SortFamilies(const CObjectIDSet& families, const CFamiliesSort& order,
+                                        ObjectsComparison* comparison);
 
     // --- Folder sort keys and sorting (document/details/thedocument_foldersort.cpp) -------
     // The folder level's sorting code filled in by the folder's info source, else the text

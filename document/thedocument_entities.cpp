@@ -6,6 +6,7 @@
 #include "document/detailfieldset.h"
 #include "document/detailstext.h"
 #include "document/details/detailsvalues.h"
+#include "document/details/familyinfosource.h"
 #include "document/details/fieldtemplate.h"
 #include "document/lookupsubjectquery.h"
 #include "document/subjects/iteminfosource.h"
@@ -48,12 +49,17 @@ void CTheDocument::RenameFolder(const CObjectID& folder, const QString& name)
         m_impl->RenameFolder(folder, name);
 }
 
-// A family level's name format is a field template over the family's info source; until the
-// info sources answer templates, every family is named by the default label.
+// A family level's name format is a field template over the family's info source, which
+// reaches the family's home folder and the job; without one the name and values name it.
 QString CTheDocument::GetFamilyDisplayName(const CObjectID& family)
 {
     if (!m_impl || !m_impl->FamilyExists(family))
         return QString();
+    const QString code = TagCodeText(GetFamilyTagCodes(), kTagCodeName);
+    if (!code.isEmpty()) {
+        CFamilyInfoSource source(this, family);
+        return ExpandFieldTemplate(source, code);
+    }
     const QString name = m_impl->GetFamilyName(family);
     const QString key = m_impl->GetFamilyKey(family);
     return ExpandDetailsText(kDefaultDetailsLabel, m_impl->GetDetailFieldSet().FamilyFields,

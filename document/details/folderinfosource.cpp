@@ -4,6 +4,8 @@
 #include "document/details/infosourcesearch.h"
 #include "document/thedocument.h"
 
+#include <set>
+
 using infosource::AnswerText;
 using infosource::IsKey;
 
@@ -30,7 +32,22 @@ QString CFolderInfoSource::ComputedText(const QString& key)
         return QString::number(m_document->GetSubjectsInFolder(m_folder).size());
     if (IsKey(key, "homesubjectscount"))
         return QString::number(m_document->GetSubjectsOfHomeFolder(m_folder).size());
+    if (IsKey(key, "familiescount"))
+        return QString::number(FamiliesOfFolder().size());
+    if (IsKey(key, "homefamiliescount"))
+        return QString::number(m_document->GetFamiliesInFolder(m_folder).size());
     return QString();
+}
+
+std::set<CObjectID> CFolderInfoSource::FamiliesOfFolder()
+{
+    const CTheDocumentImpl::ObjectIds home = m_document->GetFamiliesInFolder(m_folder);
+    std::set<CObjectID> families(home.begin(), home.end());
+    for (const CObjectID& family : m_document->GetFamilies()) {
+        if (m_document->IsFamilyInFolder(family, m_folder))
+            families.insert(family);
+    }
+    return families;
 }
 
 bool CFolderInfoSource::GetField(const QString* scope, const QString& key, std::int32_t flags,

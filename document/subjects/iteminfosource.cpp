@@ -1,5 +1,6 @@
 #include "document/subjects/iteminfosource.h"
 
+#include "document/details/familyinfosource.h"
 #include "document/details/folderinfosource.h"
 #include "document/details/infosourcesearch.h"
 #include "document/details/itemrecord.h"
@@ -35,6 +36,24 @@ const CObjectID& CItemInfoSource::HomeFolder()
     if (!m_homeFolder)
         m_homeFolder = m_exists ? m_document->GetSubjectHomeFolder(m_subject) : CObjectID();
     return *m_homeFolder;
+}
+
+const CObjectID& CItemInfoSource::Family()
+{
+    if (!m_family)
+        m_family = m_exists ? m_document->GetSubjectFamily(m_subject) : CObjectID();
+    return *m_family;
+}
+
+const CDetails& CItemInfoSource::FamilyRecord()
+{
+    if (!m_familyRecord) {
+        const CObjectID& family = Family();
+        m_familyRecord = !family.isEmpty() && m_document->FamilyExists(family)
+                             ? CDetails(m_document->GetFamilyDetailFields(), m_document->GetFamilyDetails(family))
+                             : CDetails();
+    }
+    return *m_familyRecord;
 }
 
 const CDetails& CItemInfoSource::FolderRecord()
@@ -95,6 +114,14 @@ bool CItemInfoSource::GetScopedField(const QString& scope, const QString& key, s
         CFolderInfoSource folder(m_document, HomeFolder());
         return folder.GetField(nullptr, key, flags, result, mode);
     }
+    if (IsKey(scope, "family")) {
+        if (m_document->GetJobField(FamilyRecord(), key, flags, result, mode))
+            return true;
+        if (Family().isEmpty())
+            return false;
+        CFamilyInfoSource family(m_document, Family());
+        return family.GetField(nullptr, key, flags, result, mode);
+    }
     if (IsKey(scope, "file"))
         return m_document->GetJobField(JobRecord(), key, flags, result, mode);
     return false;
@@ -104,6 +131,8 @@ QString CItemInfoSource::ComputedText(const QString& key)
 {
     if (IsKey(key, "folder") && !HomeFolder().isEmpty())
         return m_document->GetFolderName(HomeFolder());
+    if (IsKey(key, "family") && !Family().isEmpty())
+        return m_document->GetFamilyName(Family());
     return QString();
 }
 
@@ -115,6 +144,8 @@ bool CItemInfoSource::AnswerDirectly(const QString& key, oleauto::Variant& resul
         return infosource::AnswerCreationStamp(key, m_document->GetSubjectRecord(m_subject).Created, result);
     if (IsKey(key, "folderkey"))
         return AnswerText(result, HomeFolder().isEmpty() ? QString() : m_document->GetFolderKey(HomeFolder()));
+    if (IsKey(key, "familykey"))
+        return AnswerText(result, Family().isEmpty() ? QString() : m_document->GetFamilyKey(Family()));
     if (IsKey(key, "jobkey"))
         return AnswerText(result, m_document->GetJobKey());
     if (IsKey(key, "height"))
@@ -127,6 +158,7 @@ bool CItemInfoSource::SearchOutwards(const QString& key, std::int32_t flags, ole
 {
     if (infosource::FindWithValue(*m_document, m_subjectRecord, key, flags, result, mode)
         || infosource::FindInFolderChain(*m_document, HomeFolder(), key, flags, result, mode)
+        || infosource::FindWithValue(*m_document, FamilyRecord(), key, flags, result, mode)
         || infosource::FindWithValue(*m_document, JobRecord(), key, flags, result, mode))
         return true;
     return m_document->GetField(nullptr, key, flags, result, mode);

@@ -9,9 +9,9 @@
 class CTheDocument;
 
 // The info source of one subject, for its display name, sort key, file names and printed
-// texts: a few texts made from the subject and its home folder, then the subject's values,
-// its home folder's and that folder's ancestors', the job's, and finally the document's own
-// answer. Short-lived: it reads each part of the job it needs once and keeps what it read.
+// texts: a few texts made from the subject, its home folder and its family, then the
+// subject's values, its home folder's and that folder's ancestors', its family's, the job's,
+// and finally the document's own answer. Short-lived: it reads each part of the job it needs once and keeps what it read.
 class CItemInfoSource : public CInfoSource {
 public:
     // The document is not owned; without one nothing is answered. A caller that has just
@@ -24,10 +24,12 @@ public:
 
 private:
     void Load();
-    // The home folder, its record and the job's record, read on their first use: most
-    // questions are answered before any of them is needed.
+    // The home folder, the family, their records and the job's record, read on their first
+    // use: most questions are answered before any of them is needed.
     const CObjectID& HomeFolder();
+    const CObjectID& Family();
     const CDetails& FolderRecord();
+    const CDetails& FamilyRecord();
     const CDetails& JobRecord();
     bool GetScopedField(const QString& scope, const QString& key, std::int32_t flags, oleauto::Variant& result,
                         std::int32_t mode);
@@ -41,10 +43,12 @@ private:
     CTheDocument* m_document;
     CObjectID m_subject;
     std::optional<CObjectID> m_homeFolder;
+    std::optional<CObjectID> m_family;
     bool m_knownToExist;
     bool m_exists = false;
     CDetails m_subjectRecord;
     std::optional<CDetails> m_folderRecord;
+    std::optional<CDetails> m_familyRecord;
     std::optional<CDetails> m_jobRecord;
     bool m_loaded = false;
 };

@@ -4,6 +4,8 @@
 
 #include "document/details/detailvalue.h"
 #include "document/details/detailsvalues.h"
+#include "document/details/familiessort.h"
+#include "document/details/familyinfosource.h"
 #include "document/details/fieldtemplate.h"
 #include "document/details/folderinfosource.h"
 #include "document/details/objectsorting.h"
@@ -304,6 +306,101 @@ void FoldersSortBySortKeyThenName(NamingJob& job)
     EXPECT_EQ(sorted.front(), cFirst ? job.folderC : other) << "equal keys and names: the keys with key decide";
 }
 
+void TheFamilyNameStopsBeforeTheParenthesis(NamingJob& job)
+{
+    CFamilyInfoSource smith(&job.document, job.smith);
+    EXPECT_EQ(NamingJob::Answer(smith, nullptr, "familyname", 0), QStringLiteral("Smith"));
+    EXPECT_EQ(NamingJob::Answer(smith, nullptr, "name", 0), QStringLiteral("Smith (2 children)"));
+    const CObjectID plain = job.AddFamily(QStringLiteral("Jones"), {});
+    CFamilyInfoSource jones(&job.document, plain);
+    EXPECT_EQ(NamingJob::Answer(jones, nullptr, "familyname", 0), QStringLiteral("Jones"));
+}
+
+void AFolderValueBeatsTheFamilysValue(NamingJob& job)
+{
+    CItemInfoSource ann(&job.document, job.ann);
+    EXPECT_EQ(NamingJob::Answer(ann, nullptr, "Motto", 0), QStringLiteral("Be kind"));
+    EXPECT_EQ(NamingJob::Answer(ann, nullptr, "Pets", 0), QStringLiteral("Cat")) << "no folder holds it";
+    EXPECT_EQ(NamingJob::Answer(ann, nullptr, "family", 0), QStringLiteral("Smith (2 children)"));
+    EXPECT_EQ(NamingJob::Answer(ann, nullptr, "familykey", 0), job.document.GetFamilyKey(job.smith));
+    const QString family = QStringLiteral("family");
+    EXPECT_EQ(NamingJob::Answer(ann, &family, "Motto", 0), QStringLiteral("Smiths first"));
+    EXPECT_EQ(NamingJob::Answer(ann, &family, "familyname", 0), QStringLiteral("Smith"))
+        << "a key the family's record does not hold goes to the family's source";
+}
+
+void TheFamilySourceSearchesOutwards(NamingJob& job)
+{
+    CFamilyInfoSource smith(&job.document, job.smith);
+    EXPECT_EQ(NamingJob::Answer(smith, nullptr, "Motto", 0), QStringLiteral("Smiths first"));
+    EXPECT_EQ(NamingJob::Answer(smith, nullptr, "folder", 0), QStringLiteral("Empty"));
+    EXPECT_EQ(NamingJob::Answer(smith, nullptr, "Venue", 0), QStringLiteral("Hall"));
+    EXPECT_EQ(NamingJob::Answer(smith, &kFile, "Venue", 0), QStringLiteral("Hall"));
+    EXPECT_EQ(NamingJob::Answer(smith, &kFile, "Pets", 0), QStringLiteral("(none)"));
+    EXPECT_EQ(NamingJob::Answer(smith, nullptr, "key", 0), job.document.GetFamilyKey(job.smith));
+}
+
+void FamilyCountsOfFolders(NamingJob& job)
+{
+    CFolderInfoSource linked(&job.document, job.folderA);
+    EXPECT_EQ(NamingJob::Answer(linked, nullptr, "familiescount", 0), QStringLiteral("1"));
+    EXPECT_EQ(NamingJob::Answer(linked, nullptr, "homefamiliescount", 0), QStringLiteral("0"));
+    job.document.AddFamilyFolder(job.smith, job.folderC);
+    CFolderInfoSource home(&job.document, job.folderC);
+    EXPECT_EQ(NamingJob::Answer(home, nullptr, "familiescount", 0), QStringLiteral("1"))
+        << "home and linked, counted once";
+    EXPECT_EQ(NamingJob::Answer(home, nullptr, "homefamiliescount", 0), QStringLiteral("1"));
+}
+
+void AFamilyNameCodeNamesTheFamily(NamingJob& job)
+{
+    job.SetFamilyCodes(QStringLiteral("@familyname family"), QString());
+    EXPECT_EQ(job.document.GetFamilyDisplayName(job.smith), QStringLiteral("Smith family"));
+    EXPECT_EQ(job.document.GetObjectName(CObjectRef(CObjectRef::kFamily, job.smith)), QStringLiteral("Smith family"));
+    job.SetFamilyCodes(QString(), QStringLiteral("@Pets"));
+    EXPECT_EQ(job.document.GetFamilySortKey(job.smith, false), QStringLiteral("?/Cat//"));
+}
+
+CFamiliesSort FamilyOrder(std::initializer_list<CObjectsSort::Key> keys)
+{
+    CFamiliesSort order;
+    std::size_t i = 0;
+    for (const CObjectsSort::Key& key : keys)
+        order.Keys[i++] = key;
+    return order;
+}
+
+void AHeightKeyLeavesFamiliesToTheNextKey(NamingJob& job)
+{
+    const CObjectID adams = job.AddFamily(QStringLiteral("Adams"), {{"Pets", QStringLiteral("Ant")}});
+    const CObjectIDSet both = Set({job.smith, adams});
+    EXPECT_EQ(job.document.SortFamilies(both, FamilyOrder({{kSortKeyOwnField, QStringLiteral("{height}"), true},
+                                                           {kSortKeyOwnField, QStringLiteral("Pets"), false}}),
+                                        nullptr),
+              (std::vector<CObjectID>{job.smith, adams}));
+    EXPECT_EQ(job.document.SortFamilies(both, CFamiliesSort(), nullptr), (std::vector<CObjectID>{adams, job.smith}))
+        << "four empty keys: by sort text, that is the display name";
+}
+
+void EqualFamiliesOrderBySortTextWithKey(NamingJob& job)
+{
+    const CObjectID x = job.AddFamily(QStringLiteral("Cy"), {});
+    const CObjectID y = job.AddFamily(QStringLiteral("Cy"), {});
+    const bool xFirst = CollateNoCase(job.document.GetFamilySortKey(x, true), job.document.GetFamilySortKey(y, true)) < 0;
+    const std::vector<CObjectID> expected = xFirst ? std::vector<CObjectID>{x, y} : std::vector<CObjectID>{y, x};
+    EXPECT_EQ(job.document.SortFamilies(Set({x, y}), CFamiliesSort(), nullptr), expected);
+    EXPECT_EQ(job.document.CompareFamilies(x, x, CFamiliesSort(), nullptr, FamilySortKeys{}), 0);
+}
+
+void OneFamilyOrNoneIsSortedWithoutAComparison(NamingJob& job)
+{
+    NotingComparison comparison;
+    const CFamiliesSort order = FamilyOrder({{kSortKeyCaller, QStringLiteral("Mine"), true}});
+    EXPECT_EQ(job.document.SortFamilies(Set({job.smith}), order, &comparison), (std::vector<CObjectID>{job.smith}));
+    EXPECT_TRUE(job.document.SortFamilies(CObjectIDSet(), order, &comparison).empty());
+    EXPECT_TRUE(comparison.asked.empty());
+}
+
 } // namespace
 
 std::vector<NamingCase> NamingCases()
@@ -332,5 +429,13 @@ std::vector<NamingCase> NamingCases()
         {"TheCallersComparisonDecidesItsColumns", TheCallersComparisonDecidesItsColumns},
         {"OneSubjectOrNoneIsSortedWithoutAComparison", OneSubjectOrNoneIsSortedWithoutAComparison},
         {"FoldersSortBySortKeyThenName", FoldersSortBySortKeyThenName},
+        {"TheFamilyNameStopsBeforeTheParenthesis", TheFamilyNameStopsBeforeTheParenthesis},
+        {"AFolderValueBeatsTheFamilysValue", AFolderValueBeatsTheFamilysValue},
+        {"TheFamilySourceSearchesOutwards", TheFamilySourceSearchesOutwards},
+        {"FamilyCountsOfFolders", FamilyCountsOfFolders},
+        {"AFamilyNameCodeNamesTheFamily", AFamilyNameCodeNamesTheFamily},
+        {"AHeightKeyLeavesFamiliesToTheNextKey", AHeightKeyLeavesFamiliesToTheNextKey},
+        {"EqualFamiliesOrderBySortTextWithKey", EqualFamiliesOrderBySortTextWithKey},
+        {"OneFamilyOrNoneIsSortedWithoutAComparison", OneFamilyOrNoneIsSortedWithoutAComparison},
     };
 }

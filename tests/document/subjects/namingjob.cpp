@@ -34,6 +34,13 @@ DetailValues Values(const DetailFields& fields, const std::vector<std::pair<cons
     return result;
 }
 
+DetailTagCodes WithCodes(DetailTagCodes codes, const QString& name, const QString& sorting)
+{
+    codes.Entries[kTagCodeName] = TagCode{name.isEmpty(), name};
+    codes.Entries[kTagCodeSorting] = TagCode{sorting.isEmpty(), sorting};
+    return codes;
+}
+
 } // namespace
 
 NamingJob::NamingJob(CTheDocument& document)
@@ -50,6 +57,7 @@ NamingJob::NamingJob(CTheDocument& document)
                                           Field("Last", DetailSpecialLastName),
                                           Field("Grade", DetailSpecialNone, DetailFieldInteger), Field("School"),
                                           Field("folder"), Field("Size", DetailSpecialHeight)}));
+    document.SetFamilyDetailFields(FieldList({Field("Motto"), Field("Pets")}));
     document.SetJobDetails(Values(document.GetDetailFieldSet().JobFields, {{"Venue", QStringLiteral("Hall")}}));
 
     const DetailFields& folderFields = document.GetFolderDetailFields();
@@ -66,6 +74,10 @@ NamingJob::NamingJob(CTheDocument& document)
                                   {"Last", QStringLiteral("Park")},
                                   {"Grade", QStringLiteral("10")},
                                   {"folder", QStringLiteral("own")}});
+    smith = AddFamily(QStringLiteral("Smith (2 children)"),
+                      {{"Motto", QStringLiteral("Smiths first")}, {"Pets", QStringLiteral("Cat")}});
+    document.AddFamilyFolder(smith, folderA);
+    document.AddFamilyMember(smith, ann);
 }
 
 CObjectID NamingJob::SubjectField(const char* name)
@@ -91,10 +103,17 @@ void NamingJob::KeepSubjectFields(const std::vector<QString>& names)
 
 void NamingJob::SetSubjectCodes(const QString& name, const QString& sorting)
 {
-    DetailTagCodes codes = document.GetSubjectTagCodes();
-    codes.Entries[kTagCodeName] = TagCode{name.isEmpty(), name};
-    codes.Entries[kTagCodeSorting] = TagCode{sorting.isEmpty(), sorting};
-    document.SetSubjectTagCodes(codes);
+    document.SetSubjectTagCodes(WithCodes(document.GetSubjectTagCodes(), name, sorting));
+}
+
+void NamingJob::SetFamilyCodes(const QString& name, const QString& sorting)
+{
+    document.SetFamilyTagCodes(WithCodes(document.GetFamilyTagCodes(), name, sorting));
+}
+
+CObjectID NamingJob::AddFamily(const QString& name, const std::vector<std::pair<const char*, QString>>& values)
+{
+    return document.CreateFamily(CObjectID(), folderC, name, Values(document.GetFamilyDetailFields(), values));
 }
 
 CObjectID NamingJob::AddSubject(const CObjectID& folder, const std::vector<std::pair<const char*, QString>>& values)

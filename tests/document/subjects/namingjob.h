@@ -20,7 +20,9 @@
 // - subject fields Title, First (first name), Middle, Last (last name), Grade, School, folder
 //   and Height (the height field), in this order;
 // - subjects Ann (First Ann, Last Lee, Grade 4, folder = the picture's path, home folder B)
-//   and Bo (First Bo, Last Park, folder "own", no home folder).
+//   and Bo (First Bo, Last Park, folder "own", no home folder);
+// - family fields Motto and Pets; the family "Smith (2 children)" without set (Motto
+//   "Smiths first", Pets "Cat"), home folder C, also linked to folder A, with Ann as member.
 class NamingJob {
 public:
     // The document must have an open, empty job.
@@ -31,6 +33,9 @@ public:
     // Keeps only the subject fields of the names, in list order.
     void KeepSubjectFields(const std::vector<QString>& names);
     void SetSubjectCodes(const QString& name, const QString& sorting);
+    void SetFamilyCodes(const QString& name, const QString& sorting);
+    // A new family without set, in folder C, with the values by field name.
+    CObjectID AddFamily(const QString& name, const std::vector<std::pair<const char*, QString>>& values);
     // A new subject in the folder with the values by field name.
     CObjectID AddSubject(const CObjectID& folder, const std::vector<std::pair<const char*, QString>>& values);
     // The text of what the source answers in the mode; "(none)" when it does not answer.
@@ -44,6 +49,7 @@ public:
     CObjectID folderC;
     CObjectID ann;
     CObjectID bo;
+    CObjectID smith;
 };
 
 // One case of the table: a readable name and the checks it makes on a fresh job.

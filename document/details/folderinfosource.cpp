@@ -10,7 +10,7 @@ using infosource::AnswerText;
 using infosource::IsKey;
 
 CFolderInfoSource::CFolderInfoSource(CTheDocument* document, const CObjectID& folder)
-    : m_document(document)
+    : CObjectInfoSource(document)
     , m_folder(folder)
 {
 }
@@ -21,62 +21,62 @@ void CFolderInfoSource::Load()
 {
     if (m_loaded)
         return;
-    m_folderRecord = infosource::FolderRecord(*m_document, m_folder);
-    m_jobRecord = infosource::JobRecord(*m_document);
+    m_folderRecord = infosource::FolderRecord(Document(), m_folder);
+    m_jobRecord = infosource::JobRecord(Document());
     m_loaded = true;
 }
 
 QString CFolderInfoSource::ComputedText(const QString& key)
 {
     if (IsKey(key, "subjectscount"))
-        return QString::number(m_document->GetSubjectsInFolder(m_folder).size());
+        return QString::number(Document().GetSubjectsInFolder(m_folder).size());
     if (IsKey(key, "homesubjectscount"))
-        return QString::number(m_document->GetSubjectsOfHomeFolder(m_folder).size());
+        return QString::number(Document().GetSubjectsOfHomeFolder(m_folder).size());
     if (IsKey(key, "familiescount"))
         return QString::number(FamiliesOfFolder().size());
     if (IsKey(key, "homefamiliescount"))
-        return QString::number(m_document->GetFamiliesInFolder(m_folder).size());
+        return QString::number(Document().GetFamiliesInFolder(m_folder).size());
     return QString();
 }
 
 std::set<CObjectID> CFolderInfoSource::FamiliesOfFolder()
 {
-    const CTheDocumentImpl::ObjectIds home = m_document->GetFamiliesInFolder(m_folder);
+    const CTheDocumentImpl::ObjectIds home = Document().GetFamiliesInFolder(m_folder);
     std::set<CObjectID> families(home.begin(), home.end());
-    for (const CObjectID& family : m_document->GetFamilies()) {
-        if (m_document->IsFamilyInFolder(family, m_folder))
+    for (const CObjectID& family : Document().GetFamilies()) {
+        if (Document().IsFamilyInFolder(family, m_folder))
             families.insert(family);
     }
     return families;
 }
 
-bool CFolderInfoSource::GetField(const QString* scope, const QString& key, std::int32_t flags,
-                                 oleauto::Variant& result, std::int32_t mode)
+bool CFolderInfoSource::HasObject() const
 {
-    if (!m_document)
-        return false;
-    Load();
-    if (scope) {
-        if (IsKey(*scope, "file"))
-            return m_document->GetJobField(m_jobRecord, key, flags, result, mode);
-        return false;
-    }
-    if (mode == 0) {
-        const QString text = ComputedText(key);
-        if (!text.isEmpty())
-            return AnswerText(result, text);
-    }
+    // A source of no folder still answers the job's fields.
+    return true;
+}
+
+bool CFolderInfoSource::GetScopedField(const QString& scope, const QString& key, std::int32_t flags,
+                                       oleauto::Variant& result, std::int32_t mode)
+{
+    if (IsKey(scope, "file"))
+        return Document().GetJobField(m_jobRecord, key, flags, result, mode);
+    return false;
+}
+
+bool CFolderInfoSource::GetOwnField(const QString& key, std::int32_t flags, oleauto::Variant& result, std::int32_t mode)
+{
     // The folder's own name and key answer as text whatever is asked.
     if (IsKey(key, "folder"))
-        return AnswerText(result, m_folder.isEmpty() ? QString() : m_document->GetFolderName(m_folder));
+        return AnswerText(result, m_folder.isEmpty() ? QString() : Document().GetFolderName(m_folder));
     if (IsKey(key, "key") || IsKey(key, "folderkey"))
-        return AnswerText(result, m_folder.isEmpty() ? QString() : m_document->GetFolderKey(m_folder));
+        return AnswerText(result, m_folder.isEmpty() ? QString() : Document().GetFolderKey(m_folder));
     if (mode == 0 && infosource::IsCreationKey(key))
-        return infosource::AnswerCreationStamp(key, m_document->GetFolderInfo(m_folder).Created, result);
-    if (infosource::FindWithValue(*m_document, m_folderRecord, key, flags, result, mode)
-        || infosource::FindInFolderChain(*m_document, m_document->GetFolderParent(m_folder), key, flags, result,
+        return infosource::AnswerCreationStamp(key, Document().GetFolderInfo(m_folder).Created, result);
+    if (infosource::FindWithValue(Document(), m_folderRecord, key, flags, result, mode)
+        || infosource::FindInFolderChain(Document(), Document().GetFolderParent(m_folder), key, flags, result,
                                          mode)
-        || infosource::FindWithValue(*m_document, m_jobRecord, key, flags, result, mode))
+        || infosource::FindWithValue(Document(), m_jobRecord, key, flags, result, mode))
         return true;
-    return m_document->GetField(nullptr, key, flags, result, mode);
+    return Document().GetField(nullptr, key, flags, result, mode);
 }

@@ -68,3 +68,27 @@ bool IsKey(const QString& key, const char* name)
 }
 
 } // namespace infosource
+
+CObjectInfoSource::CObjectInfoSource(CTheDocument* document)
+    : m_document(document)
+{
+}
+
+CObjectInfoSource::~CObjectInfoSource() = default;
+
+bool CObjectInfoSource::GetField(const QString* scope, const QString& key, std::int32_t flags,
+                                 oleauto::Variant& result, std::int32_t mode)
+{
+    if (!m_document || !HasObject())
+        return false;
+    Load();
+    if (scope)
+        return GetScopedField(*scope, key, flags, result, mode);
+    if (mode == 0) {
+        const QString text = ComputedText(key);
+        if (!text.isEmpty())
+            return infosource::AnswerText(result, text);
+    }
+    return GetOwnField(key, flags, result, mode);
+}
+

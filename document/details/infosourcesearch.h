@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/details/details.h"
+#include "document/infosource.h"
 #include "foundation/archive/objectid.h"
 #include "oleauto/variantvalue.h"
 
@@ -40,3 +41,33 @@ bool AnswerCreationStamp(const QString& key, const CreatedStamp& stamp, oleauto:
 bool IsKey(const QString& key, const char* name);
 
 } // namespace infosource
+
+// The plan every object's info source follows: nothing without a document or an object, the
+// job read at the first question, a scope by the scope's own rules, then in mode 0 the texts
+// the source makes (an empty one lets a field of the same name answer), then the source's own
+// answer to an unscoped key.
+class CObjectInfoSource : public CInfoSource {
+public:
+    ~CObjectInfoSource() override;
+
+    bool GetField(const QString* scope, const QString& key, std::int32_t flags, oleauto::Variant& result,
+                  std::int32_t mode) final;
+
+protected:
+    // The document is not owned.
+    explicit CObjectInfoSource(CTheDocument* document);
+
+    CTheDocument& Document() const { return *m_document; }
+
+    // Whether the source has an object to answer for.
+    virtual bool HasObject() const = 0;
+    virtual void Load() = 0;
+    virtual bool GetScopedField(const QString& scope, const QString& key, std::int32_t flags,
+                                oleauto::Variant& result, std::int32_t mode) = 0;
+    virtual QString ComputedText(const QString& key) = 0;
+    virtual bool GetOwnField(const QString& key, std::int32_t flags, oleauto::Variant& result, std::int32_t mode) = 0;
+
+private:
+    CTheDocument* m_document;
+};
+

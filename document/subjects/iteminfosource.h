@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/details/details.h"
-#include "document/infosource.h"
+#include "document/details/infosourcesearch.h"
 #include "foundation/archive/objectid.h"
 
 #include <optional>
@@ -11,19 +11,18 @@ class CTheDocument;
 // The info source of one subject, for its display name, sort key, file names and printed
 // texts: a few texts made from the subject, its home folder and its family, then the
 // subject's values, its home folder's and that folder's ancestors', its family's, the job's,
-// and finally the document's own answer. Short-lived: it reads each part of the job it needs once and keeps what it read.
-class CItemInfoSource : public CInfoSource {
+// and finally the document's own answer. Short-lived: it reads each part of the job it needs
+// once and keeps what it read.
+class CItemInfoSource : public CObjectInfoSource {
 public:
     // The document is not owned; without one nothing is answered. A caller that has just
     // found the subject in the job says so, which spares the source asking again.
     CItemInfoSource(CTheDocument* document, const CObjectID& subject, bool knownToExist = false);
     ~CItemInfoSource() override;
 
-    bool GetField(const QString* scope, const QString& key, std::int32_t flags, oleauto::Variant& result,
-                  std::int32_t mode) override;
-
 private:
-    void Load();
+    bool HasObject() const override;
+    void Load() override;
     // The home folder, the family, their records and the job's record, read on their first
     // use: most questions are answered before any of them is needed.
     const CObjectID& HomeFolder();
@@ -32,15 +31,14 @@ private:
     const CDetails& FamilyRecord();
     const CDetails& JobRecord();
     bool GetScopedField(const QString& scope, const QString& key, std::int32_t flags, oleauto::Variant& result,
-                        std::int32_t mode);
-    // The texts tried before the values in mode 0; an empty one lets a field of the same name
-    // answer.
-    QString ComputedText(const QString& key);
+                        std::int32_t mode) override;
+    // The texts tried before the values in mode 0.
+    QString ComputedText(const QString& key) override;
+    bool GetOwnField(const QString& key, std::int32_t flags, oleauto::Variant& result, std::int32_t mode) override;
     // The texts answered directly in mode 0, even when empty; false for other keys.
     bool AnswerDirectly(const QString& key, oleauto::Variant& result);
     bool SearchOutwards(const QString& key, std::int32_t flags, oleauto::Variant& result, std::int32_t mode);
 
-    CTheDocument* m_document;
     CObjectID m_subject;
     std::optional<CObjectID> m_homeFolder;
     std::optional<CObjectID> m_family;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "document/backendkinds.h"
+#include "document/details/familiessort.h"
+#include "document/heightsettings.h"
 #include "document/images/abortretryignore.h"
 #include "document/infosource.h"
+#include "document/subjects/itemssort.h"
 #include "document/thedocumentimpl.h"
 #include "document/undoentry.h"
 #include "document/undoring.h"
@@ -41,6 +44,7 @@ class LookupSubjectQuery;
 struct GroupCopyCounts;
 struct CItemRecord;
 class CObjectRef;
+class CObjectIDSet;
 
 // Qt-facing half of the document, and its event source. The three signals forward the current
 // back end's identically named ones, so a Qt subscriber connects a single time and keeps
@@ -183,12 +187,13 @@ public:
     // A details barcode's "field%value" (ParseDetailAssignment over the folder fields) set
     // as the folder's value; a text that names no folder field changes nothing.
     void SetFolderDetailFromText(const CObjectID& folder, const QString& text);
-    // The family's name, then its detail values, separated by ", "; empty if the family is not
-    // in the job.
+    // The family level's name code filled in by the family's info source, else the family's
+    // name, then its detail values, separated by ", "; empty if the family is not in the job.
     QString GetFamilyDisplayName(const CObjectID& family);
     QString GetFamilyKey(const CObjectID& family);
     void RenameFamily(const CObjectID& family, const QString& name);
-    // The subject's detail values joined by ", "; empty for a subject the job does not hold.
+    // The subject level's name code filled in by the subject's info source, else the
+    // subject's detail values joined by ", "; empty for a subject the job does not hold.
     QString GetSubjectName(const CObjectID& subject);
     // The name of a folder (kind 1: its display name), subject (kind 2) or family (kind 4:
     // its display name); the empty text for any other kind.
@@ -384,6 +389,62 @@ public:
     CTheDocumentImpl::ObjectIds GetSubjectRelationshipFolders(const CObjectID& subject);
     CTheDocumentImpl::ObjectIds GetFolderRelationshipSubjects(const CObjectID& folder);
     CTheDocumentImpl::ObjectIds FindSubjectsByRelationship(const CObjectID& folder, const QString& text);
+
+    // --- Subject names, sort keys, sorting and heights (document/subjects/) ----------------
+    // GetFirstName and GetLastName over the subject fields and the subject's values.
+    QString GetSubjectFirstName(const CObjectID& subject);
+    QString GetSubjectLastName(const CObjectID& subject);
+    // The text a subject sorts by: the subject level's sorting code filled in by the
+    // subject's info source, else the text of its sort field, else empty. Mode 0 gives the
+    // sort key of that text alone, mode 256 of the text, the display name and the key, any
+    // other mode of the text or, when it is empty, of the name (MakeSortKey). Empty for a
+    // subject the job does not hold.
+    QString GetSubjectSortKey(const CObjectID& subject, std::uint16_t mode);
+    // Negative when a comes first. The four keys in order, each negated when descending; then,
+    // unless told not to, the ties broken by existence, sort key, name key and sort key with
+    // key, so that only equal ids compare equal. The caller's comparison may be none.
+    std::int32_t CompareSubjects(const CObjectID& a, const CObjectID& b, const CItemsSort& order,
+                                 ObjectsComparison* comparison, bool noTieBreak, const SubjectSortKeys& keys);
+    // The set's subjects in the order's order; the keys are resolved once per call.
+    std::vector<CObjectID> SortSubjects(const CObjectIDSet& subjects, const CItemsSort& order,
+                                        ObjectsComparison* comparison);
+    // "field%value": the field named (a subject field, else "height" in any case as the token
+    // "{height}", else the n-th subject field counted from 1) and the rest as a text value;
+    // an empty field id and value for a text that names no field.
+    std::pair<CObjectID, oleauto::Variant> ParseSubjectFieldValue(const QString& text);
+    // Stores the parsed value: the "{height}" token through SetSubjectHeight, a field through
+    // SetSubjectDetailValue; nothing for a text that names no field.
+    void SetSubjectFieldValue(const CObjectID& subject, const QString& text);
+    // Forwarded to the back end; without one, no indicators, no heights and nothing stored.
+    HeightSettings GetHeightSettings();
+    void SetHeightSettings(const HeightSettings& settings);
+    QString GetSubjectHeight(const CObjectID& subject);
+    bool SetSubjectHeight(const CObjectID& subject, const QString& height);
+
+    // --- Family sort keys and sorting (document/details/thedocument_familysort.cpp) -------
+    // The family level's sorting code filled in by the family's info source, else the text
+    // of its sort field, else empty; with key, MakeSortKey of that text, the display name and
+    // the family's key, without, of the text or (when empty) the display name alone. Empty
+    // for a family the job does not hold.
+    QString GetFamilySortKey(const CObjectID& family, bool withKey);
+    // Negative when a comes first: the four keys in order, each negated when descending; then
+    // the ties broken by existence, sort key, name and sort key with key, so that only equal
+    // ids compare equal. The caller's comparison may be none.
+    std::int32_t CompareFamilies(const CObjectID& a, const CObjectID& b, const CFamiliesSort& order,
+                                 ObjectsComparison* comparison, const FamilySortKeys& keys);
+    // The set's families in the order's order; the keys are resolved once per call.
+    std::vector<CObjectID> SortFamilies(const CObjectIDSet& families, const CFamiliesSort& order,
+                                        ObjectsComparison* comparison);
+
+    // --- Folder sort keys and sorting (document/details/thedocument_foldersort.cpp) -------
+    // The folder level's sorting code filled in by the folder's info source, else the text
+    // of its sort field, else empty; with key, MakeSortKey of that text, the display name and
+    // the folder's key, without, of the text or (when empty) the display name alone. Empty
+    // for a folder the job does not hold.
+    QString GetFolderSortKey(const CObjectID& folder, bool withKey);
+    // The set's folders by sort key, then name, then sort key with key, each by collation
+    // without case.
+    std::vector<CObjectID> SortFolders(const CObjectIDSet& folders);
 
     // --- Families (document/details/thedocument_families.cpp) ---------------------------
     // Forwarded to the back end (empty answers and nothing stored without one).

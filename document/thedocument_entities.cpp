@@ -1,12 +1,15 @@
 // The document's entity operations: forwarders to the back end, and the display names that
-// both back ends build alike from their records.
+// both back ends build alike from their records and the levels' name codes.
 
 #include "document/thedocument.h"
 
 #include "document/detailfieldset.h"
 #include "document/detailstext.h"
 #include "document/details/detailsvalues.h"
+#include "document/details/familyinfosource.h"
+#include "document/details/fieldtemplate.h"
 #include "document/lookupsubjectquery.h"
+#include "document/subjects/iteminfosource.h"
 #include "document/thedocumentimpl.h"
 #include "foundation/graphics/graphic.h"
 #include "orders/objectref.h"
@@ -46,12 +49,17 @@ void CTheDocument::RenameFolder(const CObjectID& folder, const QString& name)
         m_impl->RenameFolder(folder, name);
 }
 
-// A family level's name format is a field template over the family's info source; until the
-// info sources answer templates, every family is named by the default label.
+// A family level's name format is a field template over the family's info source, which
+// reaches the family's home folder and the job; without one the name and values name it.
 QString CTheDocument::GetFamilyDisplayName(const CObjectID& family)
 {
     if (!m_impl || !m_impl->FamilyExists(family))
         return QString();
+    const QString code = TagCodeText(GetFamilyTagCodes(), kTagCodeName);
+    if (!code.isEmpty()) {
+        CFamilyInfoSource source(this, family);
+        return ExpandFieldTemplate(source, code);
+    }
     const QString name = m_impl->GetFamilyName(family);
     const QString key = m_impl->GetFamilyKey(family);
     return ExpandDetailsText(kDefaultDetailsLabel, m_impl->GetDetailFieldSet().FamilyFields,
@@ -69,11 +77,17 @@ void CTheDocument::RenameFamily(const CObjectID& family, const QString& name)
         m_impl->RenameFamily(family, name);
 }
 
-// As for families, the subject level's name format waits for the info sources.
+// The subject level's name code is a field template over the subject's info source, which
+// reaches the subject's folders and the job; without one the subject's values name it.
 QString CTheDocument::GetSubjectName(const CObjectID& subject)
 {
     if (!m_impl || !m_impl->SubjectExists(subject))
         return QString();
+    const QString code = TagCodeText(GetSubjectTagCodes(), kTagCodeName);
+    if (!code.isEmpty()) {
+        CItemInfoSource source(this, subject, true);
+        return ExpandFieldTemplate(source, code);
+    }
     const QString prefix;
     const QString key = m_impl->GetSubjectKey(subject);
     return ExpandDetailsText(kDefaultDetailsLabel, m_impl->GetDetailFieldSet().ItemFields,

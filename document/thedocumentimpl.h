@@ -117,6 +117,14 @@ public:
 
     // --- Subjects -----------------------------------------------------------------------
     virtual HeightSettings GetHeightSettings() = 0;
+    // Stores all four members and fires HeightSettingsChangeEvent; the default keeps nothing.
+    virtual void SetHeightSettings(const HeightSettings& settings);
+    // The height field's value as text (numbers in the user's locale); empty when the job
+    // has no height field or the subject no height (document/subjects/thedocumentimpl_heights.cpp).
+    QString GetSubjectHeight(const CObjectID& subject);
+    // Stores the text as the subject's height value; false, with nothing stored or fired,
+    // when the job has no height field.
+    bool SetSubjectHeight(const CObjectID& subject, const QString& height);
 
     // The subject operations (document/subjects/thedocumentimpl_subjects.cpp). Lists of ids
     // are in CObjectID order unless said otherwise. The defaults answer as a job without

@@ -1,15 +1,23 @@
 // Listing the names of every subject of a just-opened SQL job, against one SELECT of the same
 // columns: the back end reads the job's records in one go, so it should stay within a small
-// multiple of the plain read. Run with the test server of scripts/test.
+// multiple of the plain read. And sorting every subject by a sorting code, against std::sort
+// of their sort keys made beforehand: the sort makes each key once, so it should stay within
+// five times the plain sort. Run with the test server of scripts/test.
 
+#include "document/detailfieldset.h"
+#include "document/details/objectsorting.h"
 #include "document/sql/testdatabase.h"
 #include "document/sqlbackend/thedocumentsql.h"
 #include "document/thedocument.h"
 
 #include <benchmark/benchmark.h>
 
+#include "foundation/archive/objectidset.h"
+
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -137,5 +145,62 @@ void BM_OneSelectOfTheSameColumns(benchmark::State& state)
     state.counters["statements"] = static_cast<double>(statements);
 }
 BENCHMARK(BM_OneSelectOfTheSameColumns)->Unit(benchmark::kMillisecond);
+
+// A document on the bench job whose subjects sort by their last names, its caches filled.
+struct SortingDocument {
+    CTheDocument document{0};
+    std::shared_ptr<OpenedBackEnd> backEnd;
+    CObjectIDSet subjects;
+
+    explicit SortingDocument(BenchDatabase& bench)
+    {
+        const std::shared_ptr<sql::Server> server(&bench.connection, [](sql::Server*) {});
+        backEnd = std::make_shared<OpenedBackEnd>(server, &document);
+        backEnd->Open();
+        document.SetImpl(backEnd);
+        DetailTagCodes codes = document.GetSubjectTagCodes();
+        codes.Entries[kTagCodeSorting] = TagCode{false, QStringLiteral("@Last")};
+        document.SetSubjectTagCodes(codes);
+        for (const CObjectID& subject : document.GetSubjects())
+            subjects.Insert(subject);
+        for (const CObjectID& subject : subjects)
+            benchmark::DoNotOptimize(document.GetSubjectSortKey(subject, 0));
+    }
+
+    ~SortingDocument() { document.SetImpl(nullptr); }
+};
+
+void BM_SortSubjectsBySortingCode(benchmark::State& state)
+{
+    BenchDatabase& bench = Database();
+    if (!bench.ready) {
+        state.SkipWithError("no test MariaDB server");
+        return;
+    }
+    SortingDocument sorting(bench);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sorting.document.SortSubjects(sorting.subjects, CItemsSort(), nullptr));
+}
+BENCHMARK(BM_SortSubjectsBySortingCode)->Unit(benchmark::kMillisecond);
+
+void BM_StdSortOfTheirSortKeys(benchmark::State& state)
+{
+    BenchDatabase& bench = Database();
+    if (!bench.ready) {
+        state.SkipWithError("no test MariaDB server");
+        return;
+    }
+    SortingDocument sorting(bench);
+    std::vector<QString> keys;
+    for (const CObjectID& subject : sorting.subjects)
+        keys.push_back(sorting.document.GetSubjectSortKey(subject, 0));
+    for (auto _ : state) {
+        std::vector<QString> sorted = keys;
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const QString& a, const QString& b) { return CollateNoCase(a, b) < 0; });
+        benchmark::DoNotOptimize(sorted);
+    }
+}
+BENCHMARK(BM_StdSortOfTheirSortKeys)->Unit(benchmark::kMillisecond);
 
 } // namespace

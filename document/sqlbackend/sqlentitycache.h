@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/detailfieldset.h"
+#include "document/heightsettings.h"
 #include "document/details/detailsvalues.h"
 #include "document/sqlbackend/sqlidindexes.h"
 #include "document/sqlbackend/sqlsubjectcache.h"
@@ -46,4 +47,7 @@ struct SqlEntityCache {
     CGraphicsCache Graphics[2] = {CGraphicsCache(16), CGraphicsCache(16)};
 
     SqlGroupCache Groups;
+
+    HeightSettings Heights;
+    bool HeightsStale = true;
 };

@@ -258,11 +258,6 @@ bool CTheDocumentSQL::HasIndexedImages(std::int32_t /*imageSet*/)
     return false;
 }
 
-HeightSettings CTheDocumentSQL::GetHeightSettings()
-{
-    return HeightSettings();
-}
-
 void CTheDocumentSQL::SetTemplateFolder(const QString& path)
 {
     if (path == m_templateFolder)

@@ -136,10 +136,15 @@ public:
     QString GetSafeJobName() const;
 
     // --- Job settings -------------------------------------------------------------------
-    // The image services answer these from the job's settings; until then no image set is
-    // indexed and the job has no height indicators.
+    // The image services answer this from the job's settings; until then no image set is
+    // indexed.
     bool HasIndexedImages(std::int32_t imageSet) override;
+    // The four JobSettings rows of the height indicators, read once per job
+    // (thedocumentsql_heights.cpp). A member that is not set has no row. The four writes are
+    // one transaction, and what was read is read again after any attempt, so that a failure
+    // leaves neither half a change in the job nor stale answers.
     HeightSettings GetHeightSettings() override;
+    void SetHeightSettings(const HeightSettings& settings) override;
 
     // --- Selection and properties -------------------------------------------------------
     // A new folder fires TemplateFolderEvent; the same one changes nothing.

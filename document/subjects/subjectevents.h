@@ -52,3 +52,6 @@ class ItemSetRelationshipEvent : public SubjectFolderEvent {
 class ItemRemoveRelationshipEvent : public SubjectFolderEvent {
     using SubjectFolderEvent::SubjectFolderEvent;
 };
+
+// The job's height indicators changed.
+class HeightSettingsChangeEvent : public Event {};

@@ -8,6 +8,10 @@ void SqlImageIdList::Insert(std::int32_t position, const CObjectID& id)
         return;
     const auto count = static_cast<std::int32_t>(Ids.size());
     position = std::clamp(position, 0, count);
+    if (position == count) {
+        Append(id);
+        return;
+    }
     for (auto& [listed, index] : IndexOf) {
         if (index >= position)
             ++index;

@@ -53,22 +53,16 @@ struct BenchDatabase {
     }
 };
 
-BenchDatabase& Database()
-{
-    static BenchDatabase database;
-    return database;
-}
-
 void BM_AppendImagesAndReadEveryNumberAndRecord(benchmark::State& state)
 {
-    BenchDatabase& bench = Database();
-    if (!bench.ready) {
-        state.SkipWithError("no test MariaDB server");
-        return;
-    }
-    const std::shared_ptr<sql::Server> server(&bench.connection, [](sql::Server*) {});
+    static BenchDatabase bench;
     const auto images = static_cast<int>(state.range(0));
+    if (!bench.ready)
+        state.SkipWithError("no test MariaDB server");
+    const std::shared_ptr<sql::Server> server(&bench.connection, [](sql::Server*) {});
     for (auto _ : state) {
+        if (!bench.ready)
+            break;
         state.PauseTiming();
         OpenedBackEnd backEnd(server, nullptr);
         backEnd.Open(bench.NewJob());

@@ -225,11 +225,14 @@ void CTheDocumentSQL::ReadImageExtras(const CObjectID& image, ImageRecord& recor
         const QString name = nameValue.IsNull() ? QString() : nameValue.ToQString();
         if (name.isEmpty())
             continue;
-        DetailFieldDef definition;
-        definition.Id = CObjectID(name);
-        definition.Name = name;
-        definition.Type = 2;
-        record.ExtraFields.Add(definition);
+        // Names differing only in case share one definition, each keeping its own value.
+        if (!record.ExtraFields.ContainsName(name)) {
+            DetailFieldDef definition;
+            definition.Id = CObjectID(name);
+            definition.Name = name;
+            definition.Type = 2;
+            record.ExtraFields.Add(definition);
+        }
         if (!value.IsNull())
             record.ExtraValues.SetValue(CObjectID(name), value.ToVariant());
     }

@@ -527,7 +527,8 @@ CREATE TABLE ImageExtras (
     ImageExtraID INT NOT NULL AUTO_INCREMENT,
     ImageID INT NOT NULL,
     FieldID INT NULL,
-    FieldName VARCHAR(255) NULL,
+    -- Names differing in case are values of their own.
+    FieldName VARCHAR(255) COLLATE utf8mb4_bin NULL,
     TextValue TEXT NULL,
     IntegerValue INT NULL,
     FloatValue DOUBLE NULL,

@@ -1,6 +1,6 @@
 #include "document/images/imagecolorsettings.h"
 #include "document/sqlbackend/imageorientation.h"
-#include "document/sqlbackend/sqlbackendtest.h"
+#include "document/sqlbackend/sqlimagejob.h"
 #include "document/sqlbackend/sqlfacelandmarks.h"
 #include "document/sqlbackend/sqlimagerecordquery.h"
 
@@ -13,26 +13,13 @@
 
 namespace {
 
-using sqlbackendtest::SqlDocumentTest;
-
 constexpr const char* kFixedColumns = "Images.CreatedAt,Images.CreatedBy,Images.Type,";
 
-class SqlImageLoader : public SqlDocumentTest {
+class SqlImageLoader : public sqlbackendtest::SqlImageJob {
 protected:
-    void SetUp() override
-    {
-        SqlDocumentTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        job = AddJob("Spring", "ABCD2345");
-        BackEnd().OpenAs(job, QStringLiteral("Spring"));
-    }
-
-    // An image row with the columns and values given after JobID; its id.
     CObjectID AddImage(const std::string& columns = "", const std::string& values = "")
     {
-        return CObjectID(QString::number(Insert("INSERT INTO Images (JobID" + columns + ") VALUES ("
-                                                   + std::to_string(job) + values + ")")));
+        return AddImageRow(columns, values);
     }
     // The record as a back end that never saw the image reads it.
     ImageRecord Fresh(const CObjectID& image)
@@ -42,9 +29,6 @@ protected:
         return backEnd->GetImageRecord(image);
     }
 
-    std::string Scalar(const std::string& statement) { return Run(statement)->ScalarValue(false).ToStringA(); }
-
-    std::int32_t job = 0;
 };
 
 TEST(SqlImageRecordStatement, StartsWithTheFixedColumnsWithoutFieldsAndQuotesFieldNames)

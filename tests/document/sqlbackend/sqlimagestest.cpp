@@ -1,7 +1,7 @@
 #include "document/images/imageevents.h"
 #include "document/images/imageimportplacement.h"
 #include "document/images/matchevents.h"
-#include "document/sqlbackend/sqlbackendtest.h"
+#include "document/sqlbackend/sqlimagejob.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,29 +16,13 @@
 
 namespace {
 
-using sqlbackendtest::SqlDocumentTest;
-
-// Job "Spring" open on a document; images are made with rows of the statements given or with
-// the back end's own operations.
-class SqlImages : public SqlDocumentTest {
+class SqlImages : public sqlbackendtest::SqlImageJob {
 protected:
-    void SetUp() override
-    {
-        SqlDocumentTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        job = AddJob("Spring", "ABCD2345");
-        BackEnd().OpenAs(job, QStringLiteral("Spring"));
-    }
-
     // A group image (set -1) with the stored number; its id.
     CObjectID AddRow(int number, int type = -1)
     {
-        return CObjectID(QString::number(Insert("INSERT INTO Images (JobID,Type,Number) VALUES ("
-                                                   + std::to_string(job) + "," + std::to_string(type) + ","
-                                                   + std::to_string(number) + ")")));
+        return AddImageRow(",Type,Number", "," + std::to_string(type) + "," + std::to_string(number));
     }
-    std::string Scalar(const std::string& statement) { return Run(statement)->ScalarValue(false).ToStringA(); }
     std::string StoredNumber(const CObjectID& image)
     {
         return Scalar("SELECT Number FROM Images WHERE ImageID=" + image.toStdString());
@@ -52,11 +36,6 @@ protected:
         }
         return false;
     }
-
-    std::int32_t job = 0;
-
-public:
-    int Count(const std::string& statement) { return std::stoi(Scalar(statement)); }
 };
 
 TEST_F(SqlImages, InsertingAtTheStartTakesTheFirstStoredNumberAndMovesTheSetUp)

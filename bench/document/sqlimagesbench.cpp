@@ -34,14 +34,10 @@ struct BenchDatabase {
 
     BenchDatabase()
     {
-        const auto server = testsupport::FindMySqlTestServer();
-        if (!server)
-            return;
-        database = std::make_unique<sqltest::TestDatabase>(*server);
-        if (!database->IsReady() || !database->Connect(connection))
-            return;
-        sqltest::RunSqlScript(connection, sqltest::JobDatabaseSchemaPath());
-        ready = true;
+        if (const auto server = testsupport::FindMySqlTestServer()) {
+            database = std::make_unique<sqltest::TestDatabase>(*server, sqltest::Content::JobSchema);
+            ready = database->IsReady() && database->Connect(connection);
+        }
     }
 
     std::int32_t NewJob()

@@ -409,6 +409,12 @@ public:
     // The stored thumbnail, else the picture of the file, else the stored original; with
     // oriented, the image's turns and flips applied (the thumbnail carries them already).
     QImage LoadImageBitmap(const CObjectID& image, bool oriented) override;
+    // The file read at the budget of pixel bytes, enlarged or reduced, with the image's colour
+    // settings; CMyException E_CANNOT_FIND_IMAGE_FILE or E_CANNOT_OPEN_IMAGE_FILE.
+    ImageBitmap OpenImageFileAtSize(const CObjectID& image, std::uint32_t budget);
+    // 1 for a blank image; 0 when its stored original (without a file) or its file can be
+    // read; else E_CANNOT_FIND_IMAGE_FILE or E_CANNOT_OPEN_IMAGE_FILE.
+    HRESULT CheckImageFile(const CObjectID& image);
     // Replaces the image's auxiliary copies by reductions of the bitmap to each size of its
     // set; without a bitmap deletes them. Nothing without an auxiliary store.
     void UpdateAuxiliaryImages(const CObjectID& image, const ImageBitmap& bitmap);

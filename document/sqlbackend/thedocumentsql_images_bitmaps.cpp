@@ -5,10 +5,16 @@
 
 #include "document/documentbitmaps.h"
 #include "document/images/imagecolorsettings.h"
+#include "document/images/resizebysetting.h"
 #include "document/sqlbackend/imageorientation.h"
 #include "document/sqlbackend/sqlimagestatements.h"
 #include "document/sqlbackend/sqlrecordcolumns.h"
+#include "foundation/errors/myexception.h"
+#include "win/hresult.h"
 #include "foundation/files/pathtext.h"
+
+#include <QBuffer>
+#include <QFileInfo>
 
 #include <QImageReader>
 
@@ -42,7 +48,56 @@ QImage ReadFileWithinBudget(const QString& path, std::uint32_t budget)
     return reader.read();
 }
 
+// Where the image errors of this file say they come from.
+constexpr const char* kErrorSource = "documentimagessql";
+
 } // namespace
+
+ImageBitmap CTheDocumentSQL::OpenImageFileAtSize(const CObjectID& image, std::uint32_t budget)
+{
+    const QString path = LocateImageFile(image);
+    if (path.isEmpty())
+        throw CMyException(E_CANNOT_FIND_IMAGE_FILE, kErrorSource);
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (size.width() < 1 || size.height() < 1)
+        throw CMyException(E_CANNOT_OPEN_IMAGE_FILE, kErrorSource);
+    // Not bounded: a small file is enlarged to the budget as well.
+    const double factor = std::sqrt(static_cast<double>(budget) / (3.0 * size.width() * size.height()));
+    reader.setScaledSize(QSize(static_cast<int>(size.width() * factor), static_cast<int>(size.height() * factor)));
+    const QImage picture = reader.read();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (picture.isNull() || !picture.save(&buffer, "PNG"))
+        throw CMyException(E_CANNOT_OPEN_IMAGE_FILE, kErrorSource);
+    const ComPtr<qyvImage::IBitmapPersist> loaded = LoadBitmapFromBytes(png);
+    if (!loaded)
+        throw CMyException(E_CANNOT_OPEN_IMAGE_FILE, kErrorSource);
+    ImageBitmap bitmap(loaded.Get());
+    if (!ResizeImageBySetting(bitmap.Get(), GetImageColorSettings(LoadImageRecord(image))))
+        throw CMyException(E_CANNOT_OPEN_IMAGE_FILE, kErrorSource);
+    return bitmap;
+}
+
+HRESULT CTheDocumentSQL::CheckImageFile(const CObjectID& image)
+{
+    if (IsBlankImage(image))
+        return S_FALSE;
+    if (!HasImageFile(image)) {
+        const sql::Value original
+            = ImageScalar(m_connection, "SELECT Original FROM ImageBitmaps WHERE ImageID=?", {SqlIdValue(image)});
+        if (original.IsNull())
+            return E_CANNOT_FIND_IMAGE_FILE;
+        const std::string bytes = original.ToStdString();
+        return LoadBitmapFromBytes(QByteArray(bytes.data(), static_cast<int>(bytes.size()))) ? S_OK
+                                                                                              : E_CANNOT_FIND_IMAGE_FILE;
+    }
+    const QString path = LocateImageFile(image);
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return E_CANNOT_FIND_IMAGE_FILE;
+    return QImageReader(path).canRead() ? S_OK : E_CANNOT_OPEN_IMAGE_FILE;
+}
 
 QImage CTheDocumentSQL::LoadImageBitmap(const CObjectID& image, bool oriented)
 {

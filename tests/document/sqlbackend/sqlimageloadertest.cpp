@@ -3,6 +3,11 @@
 #include "document/sqlbackend/sqlimagejob.h"
 #include "document/sqlbackend/sqlfacelandmarks.h"
 #include "document/sqlbackend/sqlimagerecordquery.h"
+#include "foundation/errors/myexception.h"
+#include "imaging/engine.h"
+#include "win/hresult.h"
+
+#include <QTemporaryDir>
 
 #include <QImage>
 
@@ -214,5 +219,50 @@ INSTANTIATE_TEST_SUITE_P(EveryTurnAndFlip, ImageOrientation,
         return "Turn" + std::to_string(info.param.orientation) + (info.param.flipHorizontal ? "Horizontal" : "")
                + (info.param.flipVertical ? "Vertical" : "");
     });
+
+} // namespace
+
+namespace {
+
+class SqlImageFiles : public sqlbackendtest::SqlImageJob {
+protected:
+    CObjectID ImageOfFile(const QString& fileName)
+    {
+        return AddImageRow(",Path,Filename", ",'" + folder.path().toStdString() + "','" + fileName.toStdString() + "'");
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(SqlImageFiles, AFileReadAtABudgetIsEnlargedToIt)
+{
+    qyvImage::RegisterImagingEngine();
+    QImage picture(100, 100, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    ASSERT_TRUE(picture.save(folder.filePath(QStringLiteral("a.png"))));
+    const ImageBitmap bitmap = BackEnd().OpenImageFileAtSize(ImageOfFile(QStringLiteral("a.png")), 120000);
+    ASSERT_TRUE(bitmap);
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    EXPECT_EQ(bitmap->GetWidth(&width), S_OK);
+    EXPECT_EQ(bitmap->GetHeight(&height), S_OK);
+    EXPECT_EQ(width, 200);
+    EXPECT_EQ(height, 200);
+    EXPECT_THROW(BackEnd().OpenImageFileAtSize(ImageOfFile(QStringLiteral("gone.png")), 120000), CMyException);
+}
+
+TEST_F(SqlImageFiles, CheckingAnswersForBlankMissingAndReadableImages)
+{
+    const CObjectID blank = AddImageRow(",Filename", ",''");
+    const CObjectID withoutOriginal = AddImageRow();
+    Run("INSERT INTO ImageBitmaps (ImageID,Thumbnail) VALUES (" + withoutOriginal.toStdString() + ",'x')");
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(folder.filePath(QStringLiteral("b.png"))));
+    EXPECT_EQ(BackEnd().CheckImageFile(blank), S_FALSE);
+    EXPECT_EQ(BackEnd().CheckImageFile(withoutOriginal), E_CANNOT_FIND_IMAGE_FILE);
+    EXPECT_EQ(BackEnd().CheckImageFile(ImageOfFile(QStringLiteral("gone.png"))), E_CANNOT_FIND_IMAGE_FILE);
+    EXPECT_EQ(BackEnd().CheckImageFile(ImageOfFile(QStringLiteral("b.png"))), S_OK);
+}
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "document/sqlbackend/sqlfamilycache.h"
 #include "document/sqlbackend/sqlfoldercache.h"
 #include "document/sqlbackend/sqlgroupcache.h"
+#include "document/sqlbackend/sqlimagecache.h"
 #include "foundation/graphics/graphic.h"
 #include "foundation/graphics/graphicscache.h"
 #include "foundation/archive/objectid.h"
@@ -37,9 +38,7 @@ struct SqlEntityCache {
     // The unique-key values of the subjects (kind 2) and families (kind 4).
     UniqueValueIndex UniqueValues;
 
-    // Image id to key and name.
-    std::map<CObjectID, std::pair<QString, QString>> ImageNames;
-    std::map<CObjectID, QString> ImageKeys;
+    SqlImageCache Images;
 
     std::set<CObjectID> GraphicKeys;
     bool GraphicKeysStale = true;

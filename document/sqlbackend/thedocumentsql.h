@@ -7,6 +7,7 @@
 #include "document/sqlbackend/sqlentitycache.h"
 #include "document/sqlbackend/sqlfolderlists.h"
 #include "document/sqlbackend/sqlgroupcache.h"
+#include "document/sqlbackend/sqlimagecache.h"
 #include "document/subjects/backgroundbitmaps.h"
 #include "document/thedocumentimpl.h"
 #include "foundation/events/eventbus.h"
@@ -29,8 +30,8 @@ class QWidget;
 struct SqlJobProperties;
 struct SqlNewJobValues;
 
-// The status bit of an image set among an image's status flags: 0x80000 for the group images
-// (-1), 0x10000 for every other set.
+// The thumbnail budget of an image set in bytes of pixels (width x height x 3): 512 KiB for
+// the group images (-1), 64 KiB for every other set.
 std::uint32_t ImageSetStatusFlag(std::int32_t imageSet);
 
 // The job held in the MySQL job database, with its bitmaps kept apart in an auxiliary store
@@ -171,8 +172,6 @@ public:
     DetailValues GetJobDetails() override;
     QString GetSubjectKey(const CObjectID& subject) override;
     DetailValues GetSubjectDetails(const CObjectID& subject) override;
-    QString GetImageKey(const CObjectID& image) override;
-    QString GetImageName(const CObjectID& image, bool withExtension) override;
     // Subjects whose key, unique-key, last-name or first-name column or home folder's name
     // begins with the text, or, for a text of two words, whose last and first names begin
     // with them in either order. A text shorter than 2 characters, or no open job, finds
@@ -418,6 +417,87 @@ public:
     // Forgets every entity record read for the job; the next use reads them again. The job
     // changing does so by itself.
     void ClearEntityCaches();
+
+    // --- Images (thedocumentsql_images_*.cpp) ------------------------------------------
+    // Sets, numbers, types and records come from memory once read: a set's ids in one query,
+    // an image's set and record one query each, until the caches are emptied. An unknown id
+    // answers empty or default values; database errors pass on.
+    std::int32_t GetImageCount(std::int32_t imageSet) override;
+    ImageIdList GetImages(std::int32_t imageSet) override;
+    // The individual images, then the group images.
+    ImageIdList GetAllImages();
+    bool ImageExists(const CObjectID& image) override;
+    bool IsImageNumberValid(std::int32_t number, std::int32_t imageSet) override;
+    std::int32_t GetImageType(const CObjectID& image) override;
+    std::int32_t GetImageNumber(const CObjectID& image) override;
+    // std::out_of_range outside 1 to the set's count.
+    CObjectID GetImageAtNumber(std::int32_t number, std::int32_t imageSet) override;
+    ImageIdList FindImageByName(const QString& name, std::int32_t imageSet) override;
+    ImageRecord GetImageRecord(const CObjectID& image) override;
+    // The stored GID, or for an image without one the GID derived from its id (kept in the
+    // cached record, not written).
+    std::string GetImageGid(const CObjectID& image) override;
+    CObjectID FindImageByGid(const std::string& gid);
+    QString GetImageKey(const CObjectID& image) override;
+    QString EnsureImageKey(const CObjectID& image);
+    // A new random key, stored; no event.
+    QString RenewImageKey(const CObjectID& image);
+    CObjectID FindImageByKey(const QString& key);
+    bool IsImageDuplicate(const CObjectID& image);
+    bool IsBlankImage(const CObjectID& image) override;
+    bool HasImageAlpha(const CObjectID& image);
+    bool HasImageFile(const CObjectID& image) override;
+    // The file's name (without extension unless asked) for an image with a file, else the
+    // stored path as it is.
+    QString GetImageName(const CObjectID& image, bool withExtension) override;
+    QString GetImagePathFilename(const CObjectID& image) override;
+    // Stores the image's file and, when given (also empty), its own mask's file name; no event.
+    void SetImagePathFilename(const CObjectID& image, const QString& path, const std::optional<QString>& maskPath);
+    QString LocateImageFile(const CObjectID& image) override;
+    // The image's file and its own mask's file as found on disk; each empty when not found.
+    std::pair<QString, QString> LocateImageFiles(const CObjectID& image);
+    // The stored path itself when it is absolute and exists, else its file name in the first
+    // of the job's image folders that has it; empty when none does.
+    QString ResolveImagePath(const QString& storedPath);
+    // ResolveImagePath, else the same title with the extensions PNG, JPG, JPEG, each in upper
+    // and then lower case, since file names are case-sensitive here.
+    QString FindImageFile(const QString& storedPath);
+    // The processed bitmaps of the open job's images.
+    DocumentImageCache& GetImageCache();
+    // The set's list, read first when stale.
+    SqlImageIdList& GetImageIdList(std::int32_t imageSet);
+    // The cached record of the id, read on first use; an id without a row gets a default
+    // record of its own.
+    const ImageRecord& LoadImageRecord(const CObjectID& image);
+
+    // Each change writes first and then keeps the caches in step and fires its events; the
+    // inserts run in one transaction that a failure rolls back and passes on.
+    CObjectID AddImage(const QString& path, const QString& name, const QImage& thumbnail, std::int32_t unused,
+                       const CObjectID& folder) override;
+    // std::out_of_range for a position at or past the count (other than -1), nothing changed.
+    CObjectID InsertImage(std::int32_t imageSet, std::int32_t position, const NewImageData& data,
+                          std::int32_t flags, const ImageColorSettings& settings) override;
+    // In one transaction, so that a failure cannot mix the old row with the new bitmaps.
+    CObjectID ReplaceImage(std::int32_t imageSet, std::int32_t position, const NewImageData& data,
+                           std::int32_t flags, const ImageColorSettings& settings) override;
+    // Empty when it failed; the failure is logged, and the import events always pair up.
+    CObjectID DuplicateImage(const CObjectID& image, std::int32_t copyDetails) override;
+    void RemoveImages(const ImageIdList& images) override;
+    // The row goes with everything hanging off it, then the image's auxiliary copies.
+    void RemoveImage(const CObjectID& image);
+
+    // The stored thumbnail, else the picture of the file, else the stored original; with
+    // oriented, the image's turns and flips applied (the thumbnail carries them already).
+    QImage LoadImageBitmap(const CObjectID& image, bool oriented) override;
+    // The file read at the budget of pixel bytes, enlarged or reduced, with the image's colour
+    // settings; CMyException E_CANNOT_FIND_IMAGE_FILE or E_CANNOT_OPEN_IMAGE_FILE.
+    ImageBitmap OpenImageFileAtSize(const CObjectID& image, std::uint32_t budget);
+    // 1 for a blank image; 0 when its stored original (without a file) or its file can be
+    // read; else E_CANNOT_FIND_IMAGE_FILE or E_CANNOT_OPEN_IMAGE_FILE.
+    HRESULT CheckImageFile(const CObjectID& image);
+    // Replaces the image's auxiliary copies by reductions of the bitmap to each size of its
+    // set; without a bitmap deletes them. Nothing without an auxiliary store.
+    void UpdateAuxiliaryImages(const CObjectID& image, const ImageBitmap& bitmap);
 
     // --- Group pages (thedocumentsql_groups.cpp, thedocumentsql_groupnames.cpp) ---------
     // Pages are read through the record cache, once per page between flushes; the list
@@ -807,7 +887,17 @@ private:
     // Reads the relationships of one folder (or subject) into its side of the cache, unless
     // that key's side is loaded.
     void LoadRelationshipSide(bool ofFolder, const CObjectID& key);
-    void LoadImageName(const CObjectID& image);
+    // Steps of the image operations.
+    SqlImageCache& ImageCache();
+    void FillImageRecord(sql::Result& row, std::size_t columnFields, ImageRecord& record);
+    void ReadImageExtras(const CObjectID& image, ImageRecord& record);
+    void ReadImageViews(const CObjectID& image, ImageRecord& record);
+    void ReadImageFaces(const CObjectID& image, ImageRecord& record);
+    void ReadImageMarks(const CObjectID& image, ImageRecord& record);
+    // Stores the row's thumbnail and original and its mask file (or deletes the mask row).
+    void WriteInsertedImageRows(const QByteArray& thumbnail, const QByteArray& original, const QString& maskPath);
+    CObjectID LastInsertedImage();
+    void DeleteAuxiliaryImages(const CObjectID& image);
     const CGraphicEntry& GetGraphicRecord(const CObjectID& key);
     // Steps of the group page operations.
     SqlGroupCache& Groups();

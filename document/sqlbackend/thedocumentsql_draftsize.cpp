@@ -40,6 +40,7 @@ void CTheDocumentSQL::SetDraftSize(std::int32_t size, std::int32_t imageSet)
     if (GetImagePreviewSize(imageSet) == size)
         return;
     SetImagePreviewSize(imageSet, size);
+    GetImageCache().Clear();
     if (CTheDocument* document = Document()) {
         ImageDraftSizeChanged changed;
         document->Fire(changed);

@@ -186,49 +186,6 @@ SqlEntityCache& CTheDocumentSQL::LoadJobDetails()
     return cache;
 }
 
-// --- Images ---------------------------------------------------------------------------------
-
-// Only the image's key and file are read here; the whole image record comes with the image
-// services.
-void CTheDocumentSQL::LoadImageName(const CObjectID& image)
-{
-    SqlEntityCache& cache = Entities();
-    if (cache.ImageKeys.count(image))
-        return;
-    const auto statement = m_connection.Prepare("SELECT ImageKey,Path,Filename FROM Images WHERE ImageID=?", 1);
-    statement->BindValue(0, SqlIdValue(image));
-    const auto row = statement->Execute();
-    QString key;
-    QString name;
-    QString title;
-    if (row->Next()) {
-        key = SqlColumn(*row, 0).ToQString();
-        const sql::Value fileName = SqlColumn(*row, 2);
-        if (!fileName.IsNull()) {
-            const sql::Value folder = SqlColumn(*row, 1);
-            const QString path = (folder.IsNull() ? QString() : AddTrailingBackslash(folder.ToQString()))
-                                 + fileName.ToQString();
-            name = GetFileNameFromPath(path);
-            title = GetFileTitleFromPath(path);
-        }
-    }
-    cache.ImageKeys[image] = key;
-    cache.ImageNames[image] = {name, title};
-}
-
-QString CTheDocumentSQL::GetImageKey(const CObjectID& image)
-{
-    LoadImageName(image);
-    return Entities().ImageKeys[image];
-}
-
-QString CTheDocumentSQL::GetImageName(const CObjectID& image, bool withExtension)
-{
-    LoadImageName(image);
-    const auto& names = Entities().ImageNames[image];
-    return withExtension ? names.first : names.second;
-}
-
 // --- Subject search ---------------------------------------------------------------------------
 
 std::shared_ptr<LookupSubjectQuery> CTheDocumentSQL::FindSubjects(const QString& text)

@@ -508,6 +508,151 @@ CREATE TABLE ImageMatches (
     CONSTRAINT ImageMatches_Image FOREIGN KEY (ImageID) REFERENCES Images (ImageID) ON DELETE CASCADE
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
+-- The images' own settings and the rows that hang off an image, each deleted with its
+-- Images row. A NULL number column reads as 0, so Scale defaults to 1 (the whole picture).
+ALTER TABLE Images
+    ADD COLUMN CreatedAt DATETIME NULL,
+    ADD COLUMN CreatedBy VARCHAR(255) NULL,
+    ADD COLUMN FolderID INT NULL,
+    ADD COLUMN Orientation SMALLINT NOT NULL DEFAULT 0,
+    ADD COLUMN FlipVertical SMALLINT NOT NULL DEFAULT 0,
+    ADD COLUMN FlipHorizontal SMALLINT NOT NULL DEFAULT 0,
+    ADD COLUMN Rotate INT NOT NULL DEFAULT 0,
+    ADD COLUMN TrimX INT UNSIGNED NULL,
+    ADD COLUMN TrimY INT UNSIGNED NULL,
+    ADD COLUMN Scale DOUBLE NULL DEFAULT 1,
+    ADD COLUMN CropX DOUBLE NULL DEFAULT 0,
+    ADD COLUMN CropY DOUBLE NULL DEFAULT 0,
+    ADD COLUMN SharpenOn SMALLINT NOT NULL DEFAULT 0,
+    ADD COLUMN SharpenKernel SMALLINT NOT NULL DEFAULT 0,
+    ADD COLUMN SharpenStrength SMALLINT NOT NULL DEFAULT 0,
+    ADD COLUMN CcRed INT NOT NULL DEFAULT 0,
+    ADD COLUMN CcGreen INT NOT NULL DEFAULT 0,
+    ADD COLUMN CcBlue INT NOT NULL DEFAULT 0,
+    ADD COLUMN CcIntensity INT NOT NULL DEFAULT 0,
+    ADD COLUMN CcContrast INT NOT NULL DEFAULT 0,
+    ADD COLUMN CcSaturation INT NOT NULL DEFAULT 0,
+    ADD COLUMN IsOff TINYINT NOT NULL DEFAULT 0,
+    ADD COLUMN IsTagged TINYINT NOT NULL DEFAULT 0,
+    ADD COLUMN IsDuplicate TINYINT NOT NULL DEFAULT 0,
+    ADD COLUMN IsInLab TINYINT NOT NULL DEFAULT 0,
+    ADD COLUMN Preference SMALLINT NOT NULL DEFAULT 0,
+    ADD COLUMN MaskOn TINYINT NOT NULL DEFAULT 0,
+    ADD COLUMN MaskID INT NULL,
+    ADD COLUMN BackgroundOn TINYINT NOT NULL DEFAULT 0,
+    ADD COLUMN BackgroundID INT NULL,
+    ADD KEY ImageGID (JobID, ImageGID);
+
+-- The stored thumbnail and, for an image kept without its file, the original picture.
+CREATE TABLE ImageBitmaps (
+    ImageID INT NOT NULL,
+    Thumbnail LONGBLOB NULL,
+    Original LONGBLOB NULL,
+    PRIMARY KEY (ImageID),
+    CONSTRAINT ImageBitmaps_Image FOREIGN KEY (ImageID) REFERENCES Images (ImageID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- The image's own mask file (its name beside the image's file) and how it is placed.
+CREATE TABLE ImageMasks (
+    ImageID INT NOT NULL,
+    Filename VARCHAR(255) NULL,
+    Auto SMALLINT NOT NULL DEFAULT 0,
+    Black SMALLINT NOT NULL DEFAULT 0,
+    White SMALLINT NOT NULL DEFAULT 255,
+    CropX DOUBLE NOT NULL DEFAULT 0,
+    CropY DOUBLE NOT NULL DEFAULT 0,
+    Scale DOUBLE NOT NULL DEFAULT 1,
+    Rotate DOUBLE NOT NULL DEFAULT 0,
+    Blur DOUBLE NOT NULL DEFAULT 0,
+    PRIMARY KEY (ImageID),
+    CONSTRAINT ImageMasks_Image FOREIGN KEY (ImageID) REFERENCES Images (ImageID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- The chroma-key engine's settings of an image; the texts are packed key texts.
+CREATE TABLE ImageChromaKeys (
+    ImageID INT NOT NULL,
+    IsOn TINYINT NOT NULL DEFAULT 0,
+    Profile LONGBLOB NULL,
+    Opaque LONGBLOB NULL,
+    Garbage LONGBLOB NULL,
+    PRIMARY KEY (ImageID),
+    CONSTRAINT ImageChromaKeys_Image FOREIGN KEY (ImageID) REFERENCES Images (ImageID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- The images' detail values: beside ImageID one column per common image field, named after
+-- the field, added when the field is defined; every other field (or a value known only by
+-- its name, FieldID NULL) is a row of ImageExtras.
+CREATE TABLE ImageDetails (
+    ImageID INT NOT NULL,
+    PRIMARY KEY (ImageID),
+    CONSTRAINT ImageDetails_Image FOREIGN KEY (ImageID) REFERENCES Images (ImageID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE ImageExtras (
+    ImageExtraID INT NOT NULL AUTO_INCREMENT,
+    ImageID INT NOT NULL,
+    FieldID INT NULL,
+    -- Names differing in case are values of their own.
+    FieldName VARCHAR(255) COLLATE utf8mb4_bin NULL,
+    TextValue TEXT NULL,
+    IntegerValue INT NULL,
+    FloatValue DOUBLE NULL,
+    DateValue DATETIME NULL,
+    BlobValue LONGBLOB NULL,
+    PRIMARY KEY (ImageExtraID),
+    UNIQUE KEY ImageField (ImageID, FieldID),
+    UNIQUE KEY ImageFieldName (ImageID, FieldName),
+    CONSTRAINT ImageExtras_Image FOREIGN KEY (ImageID) REFERENCES Images (ImageID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- The image's crop and scale in each of the job's image views.
+CREATE TABLE ImageViews (
+    ImageID INT NOT NULL,
+    ImageViewID INT NOT NULL,
+    Scale DOUBLE NULL DEFAULT 1,
+    CropX DOUBLE NULL DEFAULT 0,
+    CropY DOUBLE NULL DEFAULT 0,
+    PRIMARY KEY (ImageID, ImageViewID),
+    CONSTRAINT ImageViews_Image FOREIGN KEY (ImageID) REFERENCES Images (ImageID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- A row once faces were detected on the image (with none found, no ImageFaces rows).
+CREATE TABLE ImageFaceControls (
+    ImageID INT NOT NULL,
+    Options INT NOT NULL DEFAULT 0,
+    PRIMARY KEY (ImageID),
+    CONSTRAINT ImageFaceControls_Image FOREIGN KEY (ImageID) REFERENCES Images (ImageID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE ImageFaces (
+    ImageID INT NOT NULL,
+    FaceIndex INT NOT NULL,
+    CaptureX DOUBLE NULL,
+    CaptureY DOUBLE NULL,
+    CaptureCX DOUBLE NULL,
+    CaptureCY DOUBLE NULL,
+    Landmarks LONGBLOB NULL,
+    PitchAngle DOUBLE NULL,
+    YawAngle DOUBLE NULL,
+    RollAngle DOUBLE NULL,
+    LeftEyeEstimate DOUBLE NULL,
+    RightEyeEstimate DOUBLE NULL,
+    TemplateType INT UNSIGNED NULL,
+    TemplateValue LONGBLOB NULL,
+    PRIMARY KEY (ImageID, FaceIndex),
+    CONSTRAINT ImageFaces_Image FOREIGN KEY (ImageID) REFERENCES Images (ImageID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- The body marks of an image, in fractions of its height; NULL for a mark not set.
+CREATE TABLE ImageMarks (
+    ImageID INT NOT NULL,
+    Head DOUBLE NULL,
+    Feet DOUBLE NULL,
+    Navel DOUBLE NULL,
+    PRIMARY KEY (ImageID),
+    CONSTRAINT ImageMarks_Image FOREIGN KEY (ImageID) REFERENCES Images (ImageID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
 -- Orders and pre-orders do not go with their job by themselves: a job that still has them
 -- cannot be deleted, and the program deletes them first.
 CREATE TABLE Orders (

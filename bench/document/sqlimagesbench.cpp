@@ -1,0 +1,85 @@
+// Appending images to an SQL job and reading back every image's number and record: each image
+// costs a fixed number of statements and the kept lists answer numbers from memory, so ten
+// times the images should take about ten times as long (at most twelve). Run with the test
+// server of scripts/test.
+
+#include "document/images/newimagedata.h"
+#include "document/sql/testdatabase.h"
+#include "document/sqlbackend/thedocumentsql.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// The back end with a job taken as open, as opening it leaves it.
+class OpenedBackEnd final : public CTheDocumentSQL {
+public:
+    using CTheDocumentSQL::CTheDocumentSQL;
+    void Open(std::int32_t jobId)
+    {
+        m_open = true;
+        m_jobId = jobId;
+    }
+};
+
+// One database with the schema, made on first use; each run appends to a job of its own.
+struct BenchDatabase {
+    std::unique_ptr<sqltest::TestDatabase> database;
+    sql::MySql connection;
+    bool ready = false;
+    std::int32_t jobs = 0;
+
+    BenchDatabase()
+    {
+        if (const auto server = testsupport::FindMySqlTestServer()) {
+            database = std::make_unique<sqltest::TestDatabase>(*server, sqltest::Content::JobSchema);
+            ready = database->IsReady() && database->Connect(connection);
+        }
+    }
+
+    std::int32_t NewJob()
+    {
+        ++jobs;
+        const std::string id = std::to_string(jobs);
+        connection.Query("INSERT INTO Jobs (JobID,JobKey,Name) VALUES (" + id + ",'J" + id + "','Bench " + id + "')");
+        return jobs;
+    }
+};
+
+void BM_AppendImagesAndReadEveryNumberAndRecord(benchmark::State& state)
+{
+    static BenchDatabase bench;
+    const auto images = static_cast<int>(state.range(0));
+    if (!bench.ready)
+        state.SkipWithError("no test MariaDB server");
+    const std::shared_ptr<sql::Server> server(&bench.connection, [](sql::Server*) {});
+    for (auto _ : state) {
+        if (!bench.ready)
+            break;
+        state.PauseTiming();
+        OpenedBackEnd backEnd(server, nullptr);
+        backEnd.Open(bench.NewJob());
+        state.ResumeTiming();
+        for (int i = 0; i < images; ++i)
+            backEnd.InsertImage(-1, -1, NewImageData(), 0, {});
+        backEnd.RefreshJob();
+        std::int64_t sum = 0;
+        for (const CObjectID& image : backEnd.GetImages(-1)) {
+            sum += backEnd.GetImageNumber(image);
+            sum += backEnd.GetImageRecord(image).Flags;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetComplexityN(images);
+}
+BENCHMARK(BM_AppendImagesAndReadEveryNumberAndRecord)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+} // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "document/details/detailsfields.h"
+#include "document/sql/sqlserver.h"
+
+#include <string>
+#include <vector>
+
+// The statement that reads one image's row with its chroma key, thumbnail head and mask file:
+// the image detail fields that are columns of ImageDetails, each quoted after "details.",
+// then the fixed columns. One parameter, the image id.
+std::string ImageRecordStatementText(const sql::Server& server, const std::vector<const DetailFieldDef*>& columns);

@@ -1,0 +1,36 @@
+#include "document/sqlbackend/sqlimagestatements.h"
+
+#include "document/documentbitmaps.h"
+#include "foundation/archive/memorystreams.h"
+
+std::unique_ptr<sql::Result> RunImageStatement(SqlConnection& connection, const std::string& statement,
+                                               std::initializer_list<sql::Value> values)
+{
+    const auto prepared = connection.Prepare(statement, static_cast<std::int32_t>(values.size()));
+    int index = 0;
+    for (const sql::Value& value : values)
+        prepared->BindValue(index++, value);
+    return prepared->Execute();
+}
+
+sql::Value ImageScalar(SqlConnection& connection, const std::string& statement,
+                       std::initializer_list<sql::Value> values)
+{
+    return RunImageStatement(connection, statement, values)->ScalarValue(false);
+}
+
+std::optional<QByteArray> EncodeImageBitmap(const ComPtr<qyvImage::IImage>& bitmap, std::int32_t quality)
+{
+    if (!bitmap)
+        return std::nullopt;
+    ComPtr<CBytes_IStream> stream;
+    stream.Attach(new CBytes_IStream);
+    if (!SaveBitmapToBytes(bitmap, stream.Get(), quality))
+        return std::nullopt;
+    return stream->GetBytes();
+}
+
+sql::Value BlobValueOrNull(const std::optional<QByteArray>& bytes)
+{
+    return bytes ? sql::Value::FromBlob(*bytes) : sql::Value();
+}

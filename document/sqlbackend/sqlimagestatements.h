@@ -1,0 +1,30 @@
+#pragma once
+
+#include "document/sql/sqlserver.h"
+#include "document/sql/sqlvalue.h"
+#include "document/sqlbackend/sqlconnection.h"
+#include "imaging/interfaces.h"
+#include "storage/comptr.h"
+
+#include <QByteArray>
+
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+
+// The image operations' statements: each a fixed text run on the job connection's statement
+// cache with its values bound in order.
+std::unique_ptr<sql::Result> RunImageStatement(SqlConnection& connection, const std::string& statement,
+                                               std::initializer_list<sql::Value> values);
+
+// The first column of the first row; NULL when there is no row.
+sql::Value ImageScalar(SqlConnection& connection, const std::string& statement,
+                       std::initializer_list<sql::Value> values);
+
+// The bytes SaveBitmapToBytes writes of the bitmap at the quality; none without a bitmap or
+// when the engine fails.
+std::optional<QByteArray> EncodeImageBitmap(const ComPtr<qyvImage::IImage>& bitmap, std::int32_t quality);
+
+// The bytes as a blob; NULL for none.
+sql::Value BlobValueOrNull(const std::optional<QByteArray>& bytes);

@@ -1,0 +1,292 @@
+// The SQL back end's image record loader: one image's row and the rows hanging off it, read
+// once per cache lifetime.
+
+#include "document/sqlbackend/thedocumentsql.h"
+
+#include "document/images/imagecolorsettings.h"
+#include "document/images/imagegid.h"
+#include "document/images/keytext.h"
+#include "document/sqlbackend/sqlfacelandmarks.h"
+#include "document/sqlbackend/sqlimagerecordquery.h"
+#include "document/sqlbackend/sqlimagestatements.h"
+#include "document/sqlbackend/sqlrecordcolumns.h"
+#include "foundation/files/pathtext.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// Where the fixed columns lie after the detail columns.
+enum FixedColumn : int {
+    kCreatedAt, kCreatedBy, kType, kImageGid, kImageKey, kPath, kFilename, kOrientation, kFlipVertical,
+    kFlipHorizontal, kRotate, kTrimX, kTrimY, kScale, kCropX, kCropY, kSharpenOn, kSharpenKernel,
+    kSharpenStrength, kCcRed, kCcGreen, kCcBlue, kCcIntensity, kCcContrast, kCcSaturation, kKeyIsOn,
+    kKeyProfile, kKeyOpaque, kKeyGarbage, kIsOff, kIsTagged, kIsDuplicate, kIsInLab, kPreference, kMaskOn,
+    kMaskId, kBackgroundOn, kBackgroundId, kThumbnailIsNull, kThumbnailHead, kMaskFilename,
+};
+
+// The head of a PNG thumbnail up to its IHDR colour type, which is 4 or 6 with alpha.
+constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+constexpr std::size_t kPngColourTypeOffset = 25;
+
+bool IsPngWithAlpha(const sql::Value& head)
+{
+    if (head.IsNull())
+        return false;
+    const std::string bytes = head.ToStdString();
+    if (bytes.size() <= kPngColourTypeOffset || !std::equal(std::begin(kPngSignature), std::end(kPngSignature),
+                                                          bytes.begin(), [](unsigned char a, char b) {
+                                                              return a == static_cast<unsigned char>(b);
+                                                          }))
+        return false;
+    const auto colourType = static_cast<unsigned char>(bytes[kPngColourTypeOffset]);
+    return colourType == 4 || colourType == 6;
+}
+
+// Each step within its own range, but only once any lies outside one.
+CColorCorrection ClampedCorrection(CColorCorrection correction)
+{
+    const auto outside = [](std::int32_t step, std::int32_t low, std::int32_t high) {
+        return step < low || step > high;
+    };
+    const int balance = CColorCorrection::kBalanceLimit;
+    const int contrast = CColorCorrection::kContrastLimit;
+    const bool anyOutside = outside(correction.Red, -balance, balance) || outside(correction.Green, -balance, balance)
+                            || outside(correction.Blue, -balance, balance)
+                            || outside(correction.Intensity, -balance, balance)
+                            || outside(correction.Contrast, -contrast, contrast)
+                            || outside(correction.Saturation, CColorCorrection::kSaturationLow,
+                                       CColorCorrection::kSaturationHigh);
+    if (!anyOutside)
+        return correction;
+    for (std::int32_t* step : {&correction.Red, &correction.Green, &correction.Blue, &correction.Intensity})
+        *step = std::clamp(*step, -balance, balance);
+    correction.Contrast = std::clamp(correction.Contrast, -contrast, contrast);
+    correction.Saturation
+        = std::clamp(correction.Saturation, CColorCorrection::kSaturationLow, CColorCorrection::kSaturationHigh);
+    return correction;
+}
+
+ChromaKeyRegions RegionsOfColumn(const sql::Value& value)
+{
+    return value.IsNull() ? ChromaKeyRegions() : ParseRegionsText(DecodeKeyText(value.ToStdString()));
+}
+
+// The engine's key as the ImageChromaKeys row holds it; all NULL without a row.
+ImageChromaKey ChromaKeyFromColumns(const sql::Value& isOn, const sql::Value& profile, const sql::Value& opaque,
+                                    const sql::Value& garbage)
+{
+    ImageChromaKey key;
+    key.kind = ImageChromaKey::kEngineProfile;
+    key.isOn = isOn.ToBool();
+    key.profile = profile.IsNull() ? std::string() : DecodeKeyText(profile.ToStdString());
+    key.opaque = RegionsOfColumn(opaque);
+    key.garbage = RegionsOfColumn(garbage);
+    return key;
+}
+
+std::optional<double> OptionalDouble(const sql::Value& value)
+{
+    return value.IsNull() ? std::nullopt : std::optional<double>(value.ToDouble());
+}
+
+// The first of the value columns from the index on that holds a value; NULL when none does.
+sql::Value FirstValue(sql::Result& row, int first, int count)
+{
+    for (int index = first; index < first + count; ++index) {
+        if (sql::Value value = SqlColumn(row, index); !value.IsNull())
+            return value;
+    }
+    return {};
+}
+
+} // namespace
+
+const ImageRecord& CTheDocumentSQL::LoadImageRecord(const CObjectID& image)
+{
+    SqlImageCache& cache = ImageCache();
+    if (const auto found = cache.Records.find(image); found != cache.Records.end())
+        return found->second;
+    ImageRecord record;
+    record.ImageID = image;
+    const std::vector<const DetailFieldDef*> columns = DetailColumnFields(GetDetailFieldSet().ImageFields);
+    if (!cache.Loader)
+        cache.Loader = m_connection.Server()->Prepare(ImageRecordStatementText(*m_connection.Server(), columns), 1);
+    cache.Loader->BindValue(0, SqlIdValue(image));
+    if (const auto row = cache.Loader->Execute(); row->Next()) {
+        ReadDetailColumns(*row, columns, record.Details);
+        FillImageRecord(*row, columns.size(), record);
+    }
+    ReadImageExtras(image, record);
+    ReadImageViews(image, record);
+    ReadImageFaces(image, record);
+    ReadImageMarks(image, record);
+    return cache.Records.insert_or_assign(image, std::move(record)).first->second;
+}
+
+void CTheDocumentSQL::FillImageRecord(sql::Result& row, std::size_t columnFields, ImageRecord& record)
+{
+    const auto column = [&](int fixed) { return SqlColumn(row, static_cast<int>(columnFields) + fixed); };
+    const auto number = [&](int fixed, double absent) {
+        const sql::Value value = column(fixed);
+        return value.IsNull() ? absent : value.ToDouble();
+    };
+    const sql::Value createdAt = column(kCreatedAt);
+    const sql::Value createdBy = column(kCreatedBy);
+    record.Created.Empty = false;
+    record.Created.CreatedAt = createdAt.IsNull() ? QDateTime() : createdAt.ToDateTime();
+    record.Created.CreatedBy = createdBy.IsNull() ? QString() : createdBy.ToQString();
+    record.Type = column(kType).ToInt();
+    // A row without a GID keeps none, so that each such image derives its own from its id.
+    const sql::Value gid = column(kImageGid);
+    const std::string gidText = gid.IsNull() ? std::string() : gid.ToStringA();
+    record.ImageGID = gidText.empty() ? std::string() : ImageGidFromId(CObjectID(QString::fromStdString(gidText)));
+    record.ImageKey = column(kImageKey).ToQString();
+
+    const sql::Value folder = column(kPath);
+    const QString prefix = folder.IsNull() ? QString() : AddTrailingBackslash(folder.ToQString());
+    const sql::Value fileName = column(kFilename);
+    if (!fileName.IsNull())
+        record.FilePath = prefix + fileName.ToQString();
+    if (const sql::Value maskName = column(kMaskFilename); !maskName.IsNull())
+        record.MaskFilePath = prefix + maskName.ToQString();
+
+    ImageColorSettings settings;
+    const std::int32_t orientation = column(kOrientation).ToInt();
+    settings.rotation = orientation >= 0 && orientation <= 3 ? orientation : 0;
+    settings.flipVertical = column(kFlipVertical).ToBool();
+    settings.flipHorizontal = column(kFlipHorizontal).ToBool();
+    settings.sharpen.on = column(kSharpenOn).ToBool();
+    settings.sharpen.kernel = static_cast<std::int16_t>(column(kSharpenKernel).ToInt());
+    settings.sharpen.strength = static_cast<std::int16_t>(column(kSharpenStrength).ToInt());
+    SetImageColorSettings(record, settings);
+
+    // Missing numbers read as the identity crop, not as the smallest scale.
+    record.Crop = ImageCropScale(number(kCropX, 0.0), number(kCropY, 0.0), number(kScale, 1.0));
+    const sql::Value trimX = column(kTrimX);
+    const sql::Value trimY = column(kTrimY);
+    if (!trimX.IsNull() && !trimY.IsNull()) {
+        record.Crop.HasTrim = true;
+        record.Crop.TrimX = trimX.ToInt();
+        record.Crop.TrimY = trimY.ToInt();
+    }
+
+    CColorCorrection correction;
+    correction.Red = column(kCcRed).ToInt();
+    correction.Green = column(kCcGreen).ToInt();
+    correction.Blue = column(kCcBlue).ToInt();
+    correction.Intensity = column(kCcIntensity).ToInt();
+    correction.Contrast = column(kCcContrast).ToInt();
+    correction.Saturation = column(kCcSaturation).ToInt();
+    record.ColorCorrection = ClampedCorrection(correction);
+    record.ChromaKey
+        = ChromaKeyFromColumns(column(kKeyIsOn), column(kKeyProfile), column(kKeyOpaque), column(kKeyGarbage));
+    record.Rotate = column(kRotate).ToInt();
+
+    std::int32_t flags = record.Flags & ImageRecord::kHasColorSettings;
+    if (column(kThumbnailIsNull).ToBool() && (fileName.IsNull() || fileName.ToQString().isEmpty()))
+        flags |= ImageRecord::kBlank;
+    else if (IsPngWithAlpha(column(kThumbnailHead)))
+        flags |= ImageRecord::kThumbnailHasAlpha;
+    if (!fileName.IsNull())
+        flags |= ImageRecord::kHasImageFile;
+    const std::pair<int, std::int32_t> statusColumns[] = {
+        {kIsOff, ImageRecord::kIsOff},     {kIsTagged, ImageRecord::kIsTagged}, {kIsDuplicate, ImageRecord::kIsDuplicate},
+        {kIsInLab, ImageRecord::kIsInLab}, {kMaskOn, ImageRecord::kMaskOn},     {kBackgroundOn, ImageRecord::kBackgroundOn},
+    };
+    for (const auto& [fixed, flag] : statusColumns) {
+        if (column(fixed).ToInt() != 0)
+            flags |= flag;
+    }
+    flags |= (column(kPreference).ToInt() << ImageRecord::kPreferenceShift) & ImageRecord::kPreference;
+    record.Flags = flags;
+}
+
+void CTheDocumentSQL::ReadImageExtras(const CObjectID& image, ImageRecord& record)
+{
+    const DetailFields& fields = GetDetailFieldSet().ImageFields;
+    const auto rows = RunImageStatement(m_connection,
+        "SELECT FieldID,FieldName,TextValue,IntegerValue,FloatValue,DateValue,BlobValue FROM ImageExtras "
+        "WHERE ImageID=?",
+        {SqlIdValue(image)});
+    constexpr int kFirstValue = 2;
+    constexpr int kValueCount = 5;
+    while (rows->Next()) {
+        const sql::Value fieldId = SqlColumn(*rows, 0);
+        const sql::Value value = FirstValue(*rows, kFirstValue, kValueCount);
+        if (!fieldId.IsNull()) {
+            const CObjectID field(fieldId.ToString());
+            if (fields.ContainsId(field) && !value.IsNull())
+                record.Details.SetValue(field, value.ToVariant());
+            continue;
+        }
+        const sql::Value nameValue = SqlColumn(*rows, 1);
+        const QString name = nameValue.IsNull() ? QString() : nameValue.ToQString();
+        if (name.isEmpty())
+            continue;
+        // Names differing only in case share one definition, each keeping its own value.
+        if (!record.ExtraFields.ContainsName(name)) {
+            DetailFieldDef definition;
+            definition.Id = CObjectID(name);
+            definition.Name = name;
+            definition.Type = 2;
+            record.ExtraFields.Add(definition);
+        }
+        if (!value.IsNull())
+            record.ExtraValues.SetValue(CObjectID(name), value.ToVariant());
+    }
+}
+
+void CTheDocumentSQL::ReadImageViews(const CObjectID& image, ImageRecord& record)
+{
+    const auto rows = RunImageStatement(m_connection,
+        "SELECT ImageViewID,Scale,CropX,CropY FROM ImageViews WHERE ImageID=?", {SqlIdValue(image)});
+    while (rows->Next()) {
+        record.Views.insert(CObjectID(SqlColumn(*rows, 0).ToString()),
+            ImageCropScale(SqlColumn(*rows, 2).ToDouble(), SqlColumn(*rows, 3).ToDouble(),
+                SqlColumn(*rows, 1).ToDouble()));
+    }
+}
+
+void CTheDocumentSQL::ReadImageFaces(const CObjectID& image, ImageRecord& record)
+{
+    const auto rows = RunImageStatement(m_connection,
+        "SELECT ImageFaces.ImageID,CaptureX,CaptureY,CaptureCX,CaptureCY,Landmarks,PitchAngle,YawAngle,"
+        "RollAngle,LeftEyeEstimate,RightEyeEstimate,TemplateType,TemplateValue FROM ImageFaceControls LEFT JOIN "
+        "ImageFaces USING (ImageID) WHERE ImageFaceControls.ImageID=? ORDER BY FaceIndex",
+        {SqlIdValue(image)});
+    while (rows->Next()) {
+        record.NoFaceControls = false;
+        if (SqlColumn(*rows, 0).IsNull())
+            continue;
+        Face face;
+        face.captureX = SqlColumn(*rows, 1).ToDouble();
+        face.captureY = SqlColumn(*rows, 2).ToDouble();
+        face.captureCX = SqlColumn(*rows, 3).ToDouble();
+        face.captureCY = SqlColumn(*rows, 4).ToDouble();
+        face.landmarks = ReadFaceLandmarks(SqlColumn(*rows, 5));
+        face.pitch = SqlColumn(*rows, 6).ToDouble();
+        face.yaw = SqlColumn(*rows, 7).ToDouble();
+        face.roll = SqlColumn(*rows, 8).ToDouble();
+        face.leftEye = EyeEstimateFromNumber(OptionalDouble(SqlColumn(*rows, 9)));
+        face.rightEye = EyeEstimateFromNumber(OptionalDouble(SqlColumn(*rows, 10)));
+        face.templateType = static_cast<std::int32_t>(static_cast<std::uint32_t>(SqlColumn(*rows, 11).ToInt64()));
+        const std::string templateBytes = SqlColumn(*rows, 12).ToStdString();
+        face.templateValue = QByteArray(templateBytes.data(), static_cast<int>(templateBytes.size()));
+        record.FaceList.append(face);
+    }
+}
+
+void CTheDocumentSQL::ReadImageMarks(const CObjectID& image, ImageRecord& record)
+{
+    const auto row
+        = RunImageStatement(m_connection, "SELECT Head,Feet,Navel FROM ImageMarks WHERE ImageID=?", {SqlIdValue(image)});
+    if (!row->Next())
+        return;
+    MarkPosition* marks[] = {&record.Marks.Head, &record.Marks.Feet, &record.Marks.Navel};
+    for (int index = 0; index < 3; ++index) {
+        if (const sql::Value value = SqlColumn(*row, index); !value.IsNull())
+            *marks[index] = MarkPosition{value.ToDouble(), false};
+    }
+}

@@ -1,0 +1,30 @@
+#include "document/sqlbackend/sqlimagejob.h"
+
+namespace sqlbackendtest {
+
+std::string SqlImageJob::Scalar(const std::string& statement)
+{
+    return Run(statement)->ScalarValue(false).ToStringA();
+}
+
+int SqlImageJob::Count(const std::string& statement)
+{
+    return std::stoi(Scalar(statement));
+}
+
+void SqlImageJob::SetUp()
+{
+    SqlDocumentTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    job = AddJob("Spring", "ABCD2345");
+    BackEnd().OpenAs(job, QStringLiteral("Spring"));
+}
+
+CObjectID SqlImageJob::AddImageRow(const std::string& columns, const std::string& values)
+{
+    return CObjectID(QString::number(
+        Insert("INSERT INTO Images (JobID" + columns + ") VALUES (" + std::to_string(job) + values + ")")));
+}
+
+} // namespace sqlbackendtest

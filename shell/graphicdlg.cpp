@@ -173,7 +173,7 @@ void CGraphicDlg::OnOwnerPaint(COwnerCtl*, QPainter* dc, const QRect& client, co
         mem->fillRect(picture, Qt::white);
         mem->fillRect(picture, QBrush(QColor(kHatch), Qt::DiagCrossPattern));
         if (m_kind == CGraphic::Bitmap)
-            DisplayDevice::DrawImage(mem.Get(), picture, m_bitmap.Get());
+            DisplayDevice::DrawMaskedImage(mem.Get(), picture, m_bitmap.Get(), m_maskColor, m_maskImage.Get());
     }
     mem.Flush();
 }

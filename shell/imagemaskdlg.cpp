@@ -15,6 +15,7 @@
 #include "shell/displaydevice.h"
 #include "shell/engineimage.h"
 #include "shell/fileopendialog.h"
+#include "shell/imagemaskfolder.h"
 #include "shell/shelllog.h"
 
 #include <QDialogButtonBox>
@@ -33,13 +34,6 @@
 namespace {
 
 constexpr int kGreyFill = 0xC0;
-
-// The folder the last mask was loaded from, for the next "&Load" of the run.
-QString& MaskFolder()
-{
-    static QString folder;
-    return folder;
-}
 
 // The percentage the edit holds: an empty edit is 0; nothing for text that is no whole number
 // from 0 to 100.
@@ -135,13 +129,13 @@ void CImageMaskDlg::Changed()
 
 void CImageMaskDlg::OnLoad()
 {
-    CFileOpenDialog choice(tr("Open"), MaskFolder(), this,
+    CFileOpenDialog choice(tr("Open"), TheImageMaskFolder(), this,
                            LoadStringResource(IDS_BITMAP_FILES) + QStringLiteral(" (*.bmp;*.png;*.jpg;*.tif)|*.bmp;*.png;*.jpg;*.tif|")
                                + LoadStringResource(IDS_ALL_FILES) + QStringLiteral(" (*.*)|*.*||"));
     if (choice.DoModal() != QDialog::Accepted)
         return;
     const QString path = choice.GetPathName();
-    MaskFolder() = QFileInfo(path).absolutePath();
+    TheImageMaskFolder() = QFileInfo(path).absolutePath();
     RunUnderStandardHandler([&] {
         // The new image becomes the mask only once it holds the file's picture: a file that
         // cannot be read leaves the mask the user had.

@@ -7,6 +7,7 @@
 #include "foundation/graphics/graphicssettings.h"
 #include "foundation/graphics/masksettings.h"
 #include "groups/records/pagedefaults.h"
+#include "shell/imagemaskfolder.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ constexpr SettingsOwner kSettingsOwners[] = {
     {LoadMaskSettings, SaveMaskSettings},                                         // "Masks"
     {LoadBackgroundSettings, SaveBackgroundSettings},                             // "Backgrounds"
     {LoadPageDefaults, SavePageDefaults},                                         // "Page Defaults"
+    {LoadImageMaskFolder, SaveImageMaskFolder},                                   // "Paths"
 };
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -110,6 +111,78 @@ TEST_F(GraphicDialog, PickingAColourTakesThePixelUnderTheClickOnACopy)
     // Cancel: the caller's bitmap never got the colour.
     EXPECT_EQ(MaskKindOf(bitmap.Get()), qyvImage::kMaskNone);
 }
+
+// What the preview shows of the left (red) and right (blue) halves of the bitmap, and that
+// the bitmap the dialog gives back keeps its pixels and has no mask of its own.
+struct PreviewCase {
+    const char* name;
+    std::int32_t maskColor;
+    // Mask image: the opacity of its left and right halves; negative for none.
+    int leftOpacity;
+    int rightOpacity;
+    bool leftShowsHatch;
+    bool rightShowsHatch;
+};
+
+void PrintTo(const PreviewCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PreviewOfMask : public GraphicDialog, public testing::WithParamInterface<PreviewCase> {
+protected:
+    // White or the hatch colour: what lies below the picture.
+    static bool IsHatch(QRgb pixel)
+    {
+        return pixel == qRgb(255, 255, 255) || pixel == qRgb(0xC0, 0xC0, 0xC0);
+    }
+};
+
+TEST_P(PreviewOfMask, LetsTheHatchShowThroughTheTransparentParts)
+{
+    const PreviewCase& c = GetParam();
+    ComPtr<qyvImage::IImage> mask;
+    if (c.leftOpacity >= 0) {
+        QImage levels = Filled(20, 10, qRgb(c.leftOpacity, c.leftOpacity, c.leftOpacity));
+        for (int y = 0; y < 10; ++y)
+            for (int x = 10; x < 20; ++x)
+                levels.setPixel(x, y, qRgb(c.rightOpacity, c.rightOpacity, c.rightOpacity));
+        mask = ImageOf(levels);
+    }
+    const CGraphic input = mask ? CGraphic(bitmap.Get(), mask.Get(), GraphicId{})
+                         : c.maskColor != CGraphic::kNoColor ? CGraphic(bitmap.Get(), c.maskColor, GraphicId{})
+                                                             : CGraphic(bitmap.Get(), GraphicId{});
+    CGraphicDlg dialog(CGraphicEntry(input), nullptr);
+    ShowPreview(dialog);
+    QImage shown(200, 160, QImage::Format_RGB32);
+    {
+        QPainter painter(&shown);
+        const QRect client = dialog.Preview()->GetClientRect();
+        dialog.OnOwnerPaint(dialog.Preview(), &painter, client, client);
+    }
+    const QRgb left = shown.pixel(40, 80);
+    const QRgb right = shown.pixel(160, 80);
+    EXPECT_EQ(IsHatch(left), c.leftShowsHatch) << std::hex << left;
+    EXPECT_EQ(IsHatch(right), c.rightShowsHatch) << std::hex << right;
+    if (!c.leftShowsHatch) {
+        EXPECT_EQ(left, qRgb(255, 0, 0));
+    }
+    if (!c.rightShowsHatch) {
+        EXPECT_EQ(right, qRgb(0, 0, 255));
+    }
+
+    const CGraphic result = dialog.GetResult();
+    EXPECT_EQ(PictureOf(result.GetBitmap()), picture);
+    EXPECT_EQ(MaskKindOf(result.GetBitmap()), qyvImage::kMaskNone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Masks, PreviewOfMask,
+                         testing::Values(PreviewCase{"NoMask", CGraphic::kNoColor, -1, -1, false, false},
+                                         PreviewCase{"RedIsTransparent", 0x000000FF, -1, -1, true, false},
+                                         PreviewCase{"BlueIsTransparent", 0x00FF0000, -1, -1, false, true},
+                                         PreviewCase{"MaskClearsTheLeft", CGraphic::kNoColor, 0, 255, true, false},
+                                         PreviewCase{"OpaqueMask", CGraphic::kNoColor, 255, 255, false, false}),
+                         [](const testing::TestParamInfo<PreviewCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GraphicDialog, AClickOutsideThePictureOrOnADrawingDoesNothing)
 {

@@ -5,9 +5,12 @@
 #include "imaging/engine.h"
 #include "shell/controls/ownerctl.h"
 #include "shell/imagemaskdlg.h"
+#include "shell/imagemaskfolder.h"
 #include "shell/modalrunner.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -19,7 +22,12 @@ using namespace editingtest;
 
 class MaskDialog : public testing::Test {
 protected:
-    void SetUp() override { qyvImage::RegisterImagingEngine(); }
+    void SetUp() override
+    {
+        qyvImage::RegisterImagingEngine();
+        m_folder = TheImageMaskFolder();
+    }
+    void TearDown() override { TheImageMaskFolder() = m_folder; }
 
     // Answers the next file choice with path.
     static ScopedModalRunner Choose(const QString& path)
@@ -32,6 +40,9 @@ protected:
             return int(QDialog::Accepted);
         });
     }
+
+private:
+    QString m_folder;
 };
 
 TEST_F(MaskDialog, WithoutAMaskOnlyTheMakingButtonsAreEnabled)
@@ -150,6 +161,33 @@ TEST_F(MaskDialog, LoadTakesTheFileAndAFailedLoadKeepsTheMaskAndSaysSo)
     EXPECT_EQ(shown.size(), 1u);
     ASSERT_TRUE(dialog.GetMask());
     EXPECT_EQ(PictureOf(dialog.GetMask().Get()), Filled(3, 3, qRgb(90, 90, 90)));
+}
+
+TEST_F(MaskDialog, LoadStartsInTheMaskFolderAndMovesItToTheChosenFile)
+{
+    FakeEditor files(false);
+    const QString path = files.FilePath(QStringLiteral("mask.bmp"));
+    ASSERT_TRUE(Filled(2, 2, qRgb(40, 40, 40)).save(path, "BMP"));
+    const QString start = QFileInfo(path).absolutePath() + QStringLiteral("/start");
+    ASSERT_TRUE(QDir().mkpath(start));
+    TheImageMaskFolder() = start;
+
+    QString shownFolder;
+    CImageMaskDlg dialog(nullptr, nullptr);
+    {
+        const ScopedModalRunner answer([&](QDialog& shown) {
+            auto* choice = qobject_cast<QFileDialog*>(&shown);
+            EXPECT_NE(choice, nullptr);
+            if (!choice)
+                return int(QDialog::Rejected);
+            shownFolder = choice->directory().absolutePath();
+            choice->selectFile(path);
+            return int(QDialog::Accepted);
+        });
+        dialog.Button(CImageMaskDlg::IDC_LOAD)->click();
+    }
+    EXPECT_EQ(shownFolder, start);
+    EXPECT_EQ(TheImageMaskFolder(), QFileInfo(path).absolutePath());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "document/images/backgroundsettings.h"
 #include "platform/registry/temporarysettings.h"
 #include "registry/profile.h"
+#include "shell/imagemaskfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,20 @@ TEST(SettingsModules, TheBackgroundSettingsAreSavedAtTheStopAndReadAtTheStart)
     EXPECT_FALSE(TheBackgroundSettings().Reference);
     EXPECT_EQ(TheBackgroundSettings().FromField, "Scene");
     TheBackgroundSettings() = BackgroundSettings();
+}
+
+TEST(SettingsModules, TheMaskFolderIsSavedAtTheStopAndReadAtTheStart)
+{
+    TemporarySettingsFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    TheImageMaskFolder() = QStringLiteral("/studio/masks");
+    StopModules();
+    EXPECT_EQ(GetProfileString(QStringLiteral("Paths"), QStringLiteral("Image Masks")), "/studio/masks");
+
+    TheImageMaskFolder().clear();
+    StartModules();
+    EXPECT_EQ(TheImageMaskFolder(), "/studio/masks");
+    TheImageMaskFolder().clear();
 }
 
 } // namespace

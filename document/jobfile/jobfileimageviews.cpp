@@ -14,6 +14,13 @@ namespace {
 // Beyond a quarter turn either way the fine rotation is no longer a correction.
 constexpr std::int32_t kRotationLimit = 900;
 
+template <class Changed>
+void Announce(CTheDocument& document, const CObjectID& image)
+{
+    Changed changed(image);
+    document.Fire(changed);
+}
+
 } // namespace
 
 ImageRecord& CTheDocumentQZH::ChangeImageRecord(const CObjectID& image)
@@ -101,8 +108,7 @@ void CTheDocumentQZH::SetImageCropScale(const CObjectID& image, const ImageCropS
         return;
     }
     ChangeImageRecord(image).Crop = crop;
-    ImageCropScaleChangeEvent changed(image);
-    Document()->Fire(changed);
+    Announce<ImageCropScaleChangeEvent>(*Document(), image);
 }
 
 void CTheDocumentQZH::SetImageView(const CObjectID& image, const CObjectID& view, const ImageCropScale& crop)
@@ -112,10 +118,8 @@ void CTheDocumentQZH::SetImageView(const CObjectID& image, const CObjectID& view
         return;
     }
     ChangeImageRecord(image).Views.insert(view, crop);
-    ImageViewChangeEvent viewChanged(image);
-    Document()->Fire(viewChanged);
-    ImageCropScaleChangeEvent changed(image);
-    Document()->Fire(changed);
+    Announce<ImageViewChangeEvent>(*Document(), image);
+    Announce<ImageCropScaleChangeEvent>(*Document(), image);
 }
 
 std::int32_t CTheDocumentQZH::GetImageRotation(const CObjectID& image)
@@ -131,8 +135,7 @@ void CTheDocumentQZH::SetImageRotation(const CObjectID& image, std::int32_t step
     ChangeImageRecord(image).Rotate = rotation;
     if (m_imageCache.Contains(image))
         m_imageCache.InvalidateRotation(image, rotation);
-    ImageRotationChangeEvent changed(image);
-    Document()->Fire(changed);
+    Announce<ImageRotationChangeEvent>(*Document(), image);
 }
 
 ImageMarks CTheDocumentQZH::GetImageMarks(const CObjectID& image)
@@ -143,8 +146,7 @@ ImageMarks CTheDocumentQZH::GetImageMarks(const CObjectID& image)
 void CTheDocumentQZH::SetImageMarks(const CObjectID& image, const ImageMarks& marks)
 {
     ChangeImageRecord(image).Marks = marks;
-    ImageMarksChangeEvent changed(image);
-    Document()->Fire(changed);
+    Announce<ImageMarksChangeEvent>(*Document(), image);
 }
 
 CColorCorrection CTheDocumentQZH::GetImageColorCorrection(const CObjectID& image)
@@ -158,8 +160,7 @@ void CTheDocumentQZH::SetImageColorCorrection(const CObjectID& image, const CCol
     if (m_imageCache.Contains(image))
         m_imageCache.InvalidateColorCorrection(image, correction);
     // Announced even when nothing changed: the sliders that sent it wait for the answer.
-    ImageColorCorrectChangeEvent changed(image);
-    Document()->Fire(changed);
+    Announce<ImageColorCorrectChangeEvent>(*Document(), image);
 }
 
 ImageChromaKey CTheDocumentQZH::GetImageChromaKey(const CObjectID& image)
@@ -174,12 +175,54 @@ void CTheDocumentQZH::SetImageChromaKey(const CObjectID& image, const ImageChrom
     ChangeImageRecord(image).ChromaKey = key;
     if (m_imageCache.Contains(image))
         m_imageCache.InvalidateChromaKey(image, key);
-    ImageChromaKeyChangeEvent changed(image);
-    Document()->Fire(changed);
+    Announce<ImageChromaKeyChangeEvent>(*Document(), image);
 }
 
 void CTheDocumentQZH::SetImagesChromaKey(const ImageIdList& images, const ImageChromaKey& key)
 {
     for (const CObjectID& image : images)
         SetImageChromaKey(image, key);
+}
+
+void CTheDocumentQZH::AdjustImagesCropScale(const ImageIdList& images, double dx, double dy, double factor)
+{
+    for (const CObjectID& image : images) {
+        // A step that would leave the range is dropped, yet announced like any other.
+        ChangeImageRecord(image).Crop.Adjust(dx, dy, factor);
+        Announce<ImageCropScaleChangeEvent>(*Document(), image);
+    }
+}
+
+void CTheDocumentQZH::AdjustImagesViewCropScale(const ImageIdList& images, const CObjectID& view, double dx,
+                                                double dy, double factor)
+{
+    if (view.isEmpty()) {
+        AdjustImagesCropScale(images, dx, dy, factor);
+        return;
+    }
+    // The images' own crops move; their entries for the view follow from them.
+    for (const CObjectID& image : images) {
+        ImageCropScale crop = GetImageRecord(image).Crop;
+        crop.Adjust(dx, dy, factor);
+        SetImageCropScale(image, crop, CObjectID());
+    }
+}
+
+void CTheDocumentQZH::AdjustImagesColorCorrection(const ImageIdList& images, const CColorCorrection& offsets)
+{
+    for (const CObjectID& image : images) {
+        CColorCorrection& steps = ChangeImageRecord(image).ColorCorrection;
+        steps.Set(steps.Red + offsets.Red, steps.Green + offsets.Green, steps.Blue + offsets.Blue,
+                  steps.Intensity + offsets.Intensity, steps.Contrast + offsets.Contrast,
+                  steps.Saturation + offsets.Saturation);
+        if (m_imageCache.Contains(image))
+            m_imageCache.InvalidateColorCorrection(image, steps);
+        Announce<ImageColorCorrectChangeEvent>(*Document(), image);
+    }
+}
+
+void CTheDocumentQZH::AdjustImagesRotation(const ImageIdList& images, std::int32_t step)
+{
+    for (const CObjectID& image : images)
+        SetImageRotation(image, step);
 }

@@ -260,6 +260,14 @@ public:
     ImageChromaKey GetImageChromaKey(const CObjectID& image) override;
     void SetImageChromaKey(const CObjectID& image, const ImageChromaKey& key) override;
     void SetImagesChromaKey(const ImageIdList& images, const ImageChromaKey& key);
+    // Each image in turn; an unknown one stops the walk, those before it keep their change.
+    // Steps that would leave their range leave the image as it was, still announced.
+    void AdjustImagesCropScale(const ImageIdList& images, double dx, double dy, double factor);
+    // The images' own crops move, not their entries for the view.
+    void AdjustImagesViewCropScale(const ImageIdList& images, const CObjectID& view, double dx, double dy,
+                                   double factor);
+    void AdjustImagesColorCorrection(const ImageIdList& images, const CColorCorrection& offsets);
+    void AdjustImagesRotation(const ImageIdList& images, std::int32_t step);
     // The record to change, its list and the job marked modified.
     ImageRecord& ChangeImageRecord(const CObjectID& image);
     // The job's own presets, whose trim GetImageView applies.

@@ -230,4 +230,63 @@ TEST_F(JobFileImageViews, ADuplicateTakesTheAdjustmentsInOrderWithTheirEvents)
     EXPECT_EQ(*adjustments[3], typeid(ImageRotationChangeEvent));
 }
 
+struct ScaleCase {
+    const char* name;
+    double factor;
+    double expectedScale;
+};
+
+class JobFileImageScaleSteps : public JobFileImageViews, public ::testing::WithParamInterface<ScaleCase> {};
+
+TEST_P(JobFileImageScaleSteps, RoundFirstAndStayInRange)
+{
+    const CObjectID image = Insert(kIndividualImages);
+    ImageCropScale own(0.1, 0.0, 2.0);
+    own.HasTrim = true;
+    backEnd.SetImageCropScale(image, own, CObjectID());
+    TakeEvents();
+    backEnd.AdjustImagesCropScale({image}, 0.0, 0.0, GetParam().factor);
+    const ImageCropScale stored = backEnd.GetImageView(image, CObjectID());
+    EXPECT_DOUBLE_EQ(stored.Scale, GetParam().expectedScale);
+    EXPECT_TRUE(stored.HasTrim);
+    EXPECT_EQ(events.Count<ImageCropScaleChangeEvent>(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, JobFileImageScaleSteps,
+                         ::testing::Values(ScaleCase{"RoundedDownToTheLimit", 2.502, 5.0},
+                                           ScaleCase{"RoundedUpBeyondTheLimit", 2.503, 2.0},
+                                           ScaleCase{"BelowTheLeast", 0.07, 2.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(JobFileImageViews, AdjustingForAViewMovesTheOwnCrop)
+{
+    const CObjectID image = Insert(kIndividualImages);
+    const CObjectID view = backEnd.AddImageView(QStringLiteral("proof"));
+    backEnd.SetImageView(image, view, ImageCropScale(0.5, 0.0, 1.0));
+    backEnd.AdjustImagesViewCropScale({image}, view, 0.25, -0.25, 2.0);
+    EXPECT_EQ(backEnd.GetImageView(image, CObjectID()), ImageCropScale(0.25, -0.25, 2.0));
+    EXPECT_EQ(backEnd.GetImageView(image, view), ImageCropScale(0.5, 0.0, 1.0));
+}
+
+TEST_F(JobFileImageViews, AdjustingTheCorrectionIsRefusedAsAWholeButAnnounced)
+{
+    const CObjectID first = Insert(kIndividualImages);
+    const CObjectID second = Insert(kIndividualImages);
+    backEnd.SetImageColorCorrection(second, CColorCorrection{0, 0, 0, 0, 0, 30});
+    TakeEvents();
+    backEnd.AdjustImagesColorCorrection({first, second}, CColorCorrection{5, 0, 0, 0, 0, 11});
+    EXPECT_EQ(backEnd.GetImageColorCorrection(first), (CColorCorrection{5, 0, 0, 0, 0, 11}));
+    EXPECT_EQ(backEnd.GetImageColorCorrection(second), (CColorCorrection{0, 0, 0, 0, 0, 30}));
+    EXPECT_EQ(events.Count<ImageColorCorrectChangeEvent>(), 2);
+}
+
+TEST_F(JobFileImageViews, AnUnknownImageStopsAListAfterTheOnesBeforeIt)
+{
+    const CObjectID known = Insert(kIndividualImages);
+    const CObjectID unknown(QStringLiteral("unknown"));
+    EXPECT_EQ(testfailure::FailureOf([&] { backEnd.AdjustImagesRotation({known, unknown, known}, 10); }),
+              E_INVALIDARG);
+    EXPECT_EQ(backEnd.GetImageRotation(known), 10);
+}
+
 } // namespace

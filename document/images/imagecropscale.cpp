@@ -18,18 +18,24 @@ bool IsWithin(double value, double low, double high)
 
 } // namespace
 
-ImageCropScale::ImageCropScale(double cropX, double cropY, double scale)
+bool ImageCropScale::StoreSnapped(double cropX, double cropY, double scale)
 {
     const double roundedX = RoundToHundredths(cropX);
     const double roundedY = RoundToHundredths(cropY);
     const double roundedScale = RoundToHundredths(scale);
-    if (IsWithin(roundedScale, kMinScale, kMaxScale) && IsWithin(roundedX, -kMaxOffset, kMaxOffset)
-        && IsWithin(roundedY, -kMaxOffset, kMaxOffset)) {
-        CropX = roundedX;
-        CropY = roundedY;
-        Scale = roundedScale;
+    if (!IsWithin(roundedScale, kMinScale, kMaxScale) || !IsWithin(roundedX, -kMaxOffset, kMaxOffset)
+        || !IsWithin(roundedY, -kMaxOffset, kMaxOffset))
+        return false;
+    CropX = roundedX;
+    CropY = roundedY;
+    Scale = roundedScale;
+    return true;
+}
+
+ImageCropScale::ImageCropScale(double cropX, double cropY, double scale)
+{
+    if (StoreSnapped(cropX, cropY, scale))
         return;
-    }
     CropX = std::clamp(cropX, -kMaxOffset, kMaxOffset);
     CropY = std::clamp(cropY, -kMaxOffset, kMaxOffset);
     Scale = std::clamp(scale, kMinScale, kMaxScale);
@@ -38,4 +44,9 @@ ImageCropScale::ImageCropScale(double cropX, double cropY, double scale)
 bool ImageCropScale::IsIdentity() const
 {
     return CropX == 0.0 && CropY == 0.0 && Scale == 1.0 && !HasTrim;
+}
+
+bool ImageCropScale::Adjust(double dx, double dy, double factor)
+{
+    return StoreSnapped(CropX + dx, CropY + dy, Scale * factor);
 }

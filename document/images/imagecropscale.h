@@ -19,6 +19,10 @@ struct ImageCropScale {
 
     // No offset, scale 1 and no trim.
     bool IsIdentity() const;
+    // Moves by the offsets and multiplies the scale by the factor, snapped to hundredths as
+    // above; false, and nothing changed, when the snapped values leave the range. The trim
+    // stays as it is.
+    bool Adjust(double dx, double dy, double factor);
 
     bool operator==(const ImageCropScale& other) const = default;
 
@@ -28,4 +32,8 @@ struct ImageCropScale {
     bool HasTrim = false;
     std::int32_t TrimX = 1;
     std::int32_t TrimY = 1;
+
+private:
+    // Stores the values snapped to hundredths when they stay in range.
+    bool StoreSnapped(double cropX, double cropY, double scale);
 };

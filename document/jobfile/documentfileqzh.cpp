@@ -8,7 +8,7 @@
 #include "document/documentevents.h"
 #include "document/documentruntime.h"
 #include "document/freezeguard.h"
-#include "document/jobfile/aspectratios.h"
+#include "document/images/aspectratios.h"
 #include "document/jobfile/jobfilebusy.h"
 #include "document/jobfile/jobfilecopy.h"
 #include "document/jobfile/jobfiledialogs.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/heightsettings.h"
-#include "document/jobfile/aspectratios.h"
+#include "document/images/aspectratios.h"
 #include "foundation/archive/objectid.h"
 
 #include <QString>

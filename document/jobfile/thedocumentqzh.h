@@ -236,6 +236,43 @@ public:
     // Closes up the set's numbers; the count of renumbered images before the position.
     std::int32_t RenumberImages(std::int32_t imageSet, std::int32_t position);
 
+    // --- Image views and adjustments (jobfileimageviews.cpp) ----------------------------
+    // An unknown image raises CMyException E_INVALIDARG before anything changes; only
+    // GetImageView answers it with the default crop. Every change marks the image's list and
+    // the job modified.
+    ImageViewSets GetImageViewSets() override;
+    // A code the job has, in any case, answers its id and changes nothing.
+    CObjectID AddImageView(const QString& code) override;
+    void RenameImageView(const CObjectID& view, const QString& code) override;
+    void RemoveImageView(const CObjectID& view) override;
+    // The own crop carries the job's trim while that is on.
+    ImageCropScale GetImageView(const CObjectID& image, const CObjectID& view) override;
+    void SetImageCropScale(const CObjectID& image, const ImageCropScale& crop, const CObjectID& view) override;
+    void SetImageView(const CObjectID& image, const CObjectID& view, const ImageCropScale& crop) override;
+    std::int32_t GetImageRotation(const CObjectID& image) override;
+    void SetImageRotation(const CObjectID& image, std::int32_t step) override;
+    ImageMarks GetImageMarks(const CObjectID& image) override;
+    void SetImageMarks(const CObjectID& image, const ImageMarks& marks) override;
+    // Stored as given and announced even when unchanged.
+    CColorCorrection GetImageColorCorrection(const CObjectID& image) override;
+    void SetImageColorCorrection(const CObjectID& image, const CColorCorrection& correction) override;
+    // Settings equal to the image's change nothing and raise no event.
+    ImageChromaKey GetImageChromaKey(const CObjectID& image) override;
+    void SetImageChromaKey(const CObjectID& image, const ImageChromaKey& key) override;
+    void SetImagesChromaKey(const ImageIdList& images, const ImageChromaKey& key);
+    // Each image in turn; an unknown one stops the walk, those before it keep their change.
+    // Steps that would leave their range leave the image as it was, still announced.
+    void AdjustImagesCropScale(const ImageIdList& images, double dx, double dy, double factor);
+    // The images' own crops move, not their entries for the view.
+    void AdjustImagesViewCropScale(const ImageIdList& images, const CObjectID& view, double dx, double dy,
+                                   double factor);
+    void AdjustImagesColorCorrection(const ImageIdList& images, const CColorCorrection& offsets);
+    void AdjustImagesRotation(const ImageIdList& images, std::int32_t step);
+    // The record to change, its list and the job marked modified.
+    ImageRecord& ChangeImageRecord(const CObjectID& image);
+    // The job's own presets, whose trim GetImageView applies.
+    AspectRatioSet& JobAspectRatios() { return m_attributes.AspectRatios; }
+
     // Folder links: each image in at most one folder, each folder with at most one own image.
     CObjectID GetImageFolder(const CObjectID& image) override;
     bool HasImageFolderLink(const CObjectID& image) override;

@@ -118,6 +118,31 @@ void CColorCorrection::GetValues(double* red, double* green, double* blue, doubl
     *saturation = SaturationFactor(Saturation);
 }
 
+namespace {
+
+bool InRange(std::int32_t step, std::int32_t low, std::int32_t high)
+{
+    return step >= low && step <= high;
+}
+
+} // namespace
+
+bool CColorCorrection::Set(std::int32_t red, std::int32_t green, std::int32_t blue, std::int32_t intensity,
+                           std::int32_t contrast, std::int32_t saturation)
+{
+    if (!InRange(intensity, -kBalanceLimit, kBalanceLimit) || !InRange(contrast, -kContrastLimit, kContrastLimit)
+        || !InRange(saturation, kSaturationLow, kSaturationHigh) || !InRange(red, -kBalanceLimit, kBalanceLimit)
+        || !InRange(green, -kBalanceLimit, kBalanceLimit) || !InRange(blue, -kBalanceLimit, kBalanceLimit))
+        return false;
+    Red = red;
+    Green = green;
+    Blue = blue;
+    Intensity = intensity;
+    Contrast = contrast;
+    Saturation = saturation;
+    return true;
+}
+
 void CColorCorrection::SetValues(double intensity, double contrast, double saturation)
 {
     Red = 0;

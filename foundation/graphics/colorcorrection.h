@@ -26,6 +26,11 @@ public:
 
     bool operator==(const CColorCorrection& other) const = default;
 
+    // Stores the six steps when each lies in its range (limits included); false, and nothing
+    // changed, otherwise.
+    bool Set(std::int32_t red, std::int32_t green, std::int32_t blue, std::int32_t intensity, std::int32_t contrast,
+             std::int32_t saturation);
+
     // The record: u16 schema word (0x0200 when the saturation step is not 0, else 0x0100),
     // then as f32 the gamma factors of red, green, blue and intensity, the contrast factor
     // and, in version 2 only, the saturation factor. Reading takes versions 1 and 2, turns

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstring>
+#include <string>
 #include <ostream>
 
 #include <gtest/gtest.h>
@@ -152,5 +153,40 @@ INSTANTIATE_TEST_SUITE_P(
                       LutCase{"BrighterContrast_51", Steps(0, 0, 0, 10, 5), 51, {78, 51, 51, 51}},
                       LutCase{"BrighterContrast_128", Steps(0, 0, 0, 10, 5), 128, {161, 128, 128, 128}}),
     [](const ::testing::TestParamInfo<LutCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+struct RangeCase {
+    const char* name;
+    std::int32_t steps[6]; // red, green, blue, intensity, contrast, saturation
+    bool stored;
+};
+
+class ColorCorrectionSet : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(ColorCorrectionSet, StoresAllSixOnlyWhenEachIsInRange)
+{
+    const auto& s = GetParam().steps;
+    CColorCorrection correction;
+    correction.Red = 7;
+    const CColorCorrection before = correction;
+    EXPECT_EQ(correction.Set(s[0], s[1], s[2], s[3], s[4], s[5]), GetParam().stored);
+    if (GetParam().stored)
+        EXPECT_EQ(correction, (CColorCorrection{s[0], s[1], s[2], s[3], s[4], s[5]}));
+    else
+        EXPECT_EQ(correction, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ColorCorrectionSet,
+                         ::testing::Values(RangeCase{"SaturationAboveForty", {0, 0, 0, 0, 0, 41}, false},
+                                           RangeCase{"LowestContrastAndSaturation", {0, 0, 0, 0, -20, -20}, true},
+                                           RangeCase{"SaturationBelowMinusTwenty", {0, 0, 0, 0, 0, -21}, false},
+                                           RangeCase{"ContrastAboveTwenty", {0, 0, 0, 0, 21, 0}, false},
+                                           RangeCase{"BalanceAtItsLimits", {-40, 40, -40, 40, 20, 40}, true},
+                                           RangeCase{"BlueBeyondForty", {0, 0, 41, 0, 0, 0}, false},
+                                           RangeCase{"IntensityBelowMinusForty", {0, 0, 0, -41, 0, 0}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,6 +1,6 @@
 // The images of a job file: where their records and bitmaps lie in the file, their numbers
 // and their lifecycle.
-#include "jobfiletest.h"
+#include "jobfileimagefixture.h"
 
 #include "../testbackends.h"
 #include "com/errorinfo.h"
@@ -24,67 +24,6 @@
 #include <memory>
 
 namespace {
-
-ImageBitmap TestBitmap(QRgb colour)
-{
-    QImage picture(24, 16, QImage::Format_RGB32);
-    picture.fill(colour);
-    picture.setPixel(3, 5, qRgb(250, 10, 20));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "png");
-    const ComPtr<qyvImage::IBitmapPersist> bitmap = LoadBitmapFromBytes(bytes);
-    EXPECT_TRUE(bitmap);
-    return ImageBitmap(bitmap.Get());
-}
-
-QImage PixelsOf(const ImageBitmap& bitmap)
-{
-    ComPtr<CBytes_IStream> sink;
-    sink.Attach(new CBytes_IStream);
-    EXPECT_TRUE(SaveMaskBitmapToBytes(bitmap, sink.Get()));
-    return QImage::fromData(sink->GetBytes()).convertToFormat(QImage::Format_RGB32);
-}
-
-constexpr std::int32_t kKeepsOwnFile = 1;
-
-class JobFileImages : public JobFileTest {
-protected:
-    JobFileImages()
-    {
-        qyvImage::RegisterImagingEngine();
-        GetImageImportPlacement() = ImageImportPlacement();
-        EXPECT_TRUE(backEnd.NewJob(path, 0, {}, false));
-    }
-
-    CObjectID Insert(std::int32_t imageSet, std::int32_t position = -1, std::int32_t flags = 0,
-                     const CObjectID& id = CObjectID(), QRgb colour = qRgb(0, 128, 255))
-    {
-        NewImageData data;
-        data.Bitmap = TestBitmap(colour);
-        data.FilePath = QStringLiteral("D:\\Photos\\shot.jpg");
-        data.ImageID = id;
-        return backEnd.InsertImage(imageSet, position, data, flags, ImageColorSettings());
-    }
-
-    std::vector<std::int32_t> Numbers(std::int32_t imageSet)
-    {
-        std::vector<std::int32_t> numbers;
-        for (const CObjectID& image : backEnd.GetImages(imageSet))
-            numbers.push_back(backEnd.GetImageNumber(image));
-        return numbers;
-    }
-
-    void SaveAndReopen()
-    {
-        ASSERT_TRUE(backEnd.Save());
-        ASSERT_TRUE(backEnd.CloseJob());
-        ASSERT_TRUE(backEnd.OpenJob(path, 0));
-    }
-
-    QString path = PathOf(QStringLiteral("camp.qzh"));
-};
 
 QString DraftOf(const CObjectID& image, const char* set = "@Images-Individual")
 {

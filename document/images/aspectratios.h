@@ -2,6 +2,7 @@
 
 #include "foundation/archive/objectid.h"
 
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -53,8 +54,20 @@ struct AspectRatioSet {
 void ReadAspectRatios(Archive& archive, AspectRatioSet& set);
 void WriteAspectRatios(Archive& archive, const AspectRatioSet& set);
 
-// The program-wide presets new jobs start from: the binary value "AspectRatios" of the
-// profile section "General" in the stored form, or, when there is none, the guides "4:5",
-// "5:7" and "2:3", all on. A value that cannot be read is read again at the next call; the
-// set then holds what the reader got to. User-interface thread only.
+// The program-wide presets live in the binary value "AspectRatios" of the profile section
+// "General" in the stored form. Loading fills the set from it, or, when there is none, with
+// the guides "4:5" red, "5:7" yellow and "2:3" green, all on; false when the value cannot be
+// read, the set then holding what the reader got to. Saving is false when the value could not
+// be built or written.
+bool LoadDefaultAspectRatios(AspectRatioSet& set);
+bool SaveDefaultAspectRatios(const AspectRatioSet& set);
+
+// The program-wide set new jobs start from, loaded on first use; a value that cannot be read
+// is read again at the next call. User-interface thread only.
 const AspectRatioSet& GetDefaultAspectRatios();
+
+// The widest preset ratio oriented like the size, presets that are off skipped when only
+// switched-on ones count; of equal ratios the earlier wins. A landscape size starts from 1:1
+// and answers (long, short); any other answers (short, long), or the size itself when no
+// preset counts.
+QSize GetWidestAspectRatio(const AspectRatioSet& set, QSize size, bool onlySwitchedOn);

@@ -422,10 +422,10 @@ public:
     bool SetSubjectHeight(const CObjectID& subject, const QString& height);
 
     // --- Family sort keys and sorting (document/details/thedocument_familysort.cpp) -------
-    // The family level's sorting code filled in by the family's info source, else the text
-    // of its sort field, else empty; with key, MakeSortKey of that text, the display name and
-    // the family's key, without, of the text or (when empty) the display name alone. Empty
-    // for a family the job does not hold.
+    // The sort code the family's info source fills in for the family level, falling back to
+    // the sort field's text, then to empty. withKey gives MakeSortKey of that text, the display
+    // name and the family key; otherwise MakeSortKey of the text alone, or of the display name
+    // when the text is empty. A family unknown to the job gets an empty key.
     QString GetFamilySortKey(const CObjectID& family, bool withKey);
     // Negative when a comes first: the four keys in order, each negated when descending; then
     // the ties broken by existence, sort key, name and sort key with key, so that only equal
@@ -437,10 +437,10 @@ public:
                                         ObjectsComparison* comparison);
 
     // --- Folder sort keys and sorting (document/details/thedocument_foldersort.cpp) -------
-    // The folder level's sorting code filled in by the folder's info source, else the text
-    // of its sort field, else empty; with key, MakeSortKey of that text, the display name and
-    // the folder's key, without, of the text or (when empty) the display name alone. Empty
-    // for a folder the job does not hold.
+    // The sort code the folder's info source fills in for the folder level, falling back to
+    // the sort field's text, then to empty. withKey gives MakeSortKey of that text, the display
+    // name and the folder key; otherwise MakeSortKey of the text alone, or of the display name
+    // when the text is empty. A folder unknown to the job gets an empty key.
     QString GetFolderSortKey(const CObjectID& folder, bool withKey);
     // The set's folders by sort key, then name, then sort key with key, each by collation
     // without case.

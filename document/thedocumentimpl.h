@@ -119,8 +119,9 @@ public:
     virtual HeightSettings GetHeightSettings() = 0;
     // Stores all four members and fires HeightSettingsChangeEvent; the default keeps nothing.
     virtual void SetHeightSettings(const HeightSettings& settings);
-    // The height field's value as text (numbers in the user's locale); empty when the job
-    // has no height field or the subject no height (document/subjects/thedocumentimpl_heights.cpp).
+    // The subject's height formatted for display (locale-aware numbers), or empty if the job
+    // defines no height field or the subject has no value in it
+    // (document/subjects/thedocumentimpl_heights.cpp).
     QString GetSubjectHeight(const CObjectID& subject);
     // Stores the text as the subject's height value; false, with nothing stored or fired,
     // when the job has no height field.
@@ -212,7 +213,7 @@ public:
     // RenameFamilySetEvent.
     virtual void RenameFamilySet(const CObjectID& set, const QString& name);
     virtual QString GetFamilySetName(const CObjectID& set);
-    // An empty record for an id that names no set.
+    // A default-constructed record for an unknown set id.
     virtual CFamilySetInfo GetFamilySetInfo(const CObjectID& set);
     // A new random key, stored; no event.
     virtual QString RenewFamilySetKey(const CObjectID& set);
@@ -256,7 +257,7 @@ public:
     // Nothing when the family has the value already or the field is no family field.
     // ChangeFamilyEvent.
     virtual void SetFamilyDetailValue(const CObjectID& family, const CObjectID& field, const oleauto::Variant& value);
-    // The families whose unique-key field value equals the text ignoring case.
+    // Case-insensitive lookup of families by the value of their unique-key field.
     virtual ObjectIds FindFamiliesByUniqueValue(const QString& value);
     virtual std::set<QString> GetFamilyTags(const CObjectID& family);
     // Replaces the family's tags. FamilyTagsEvent, FamilyEvent.
@@ -458,8 +459,8 @@ public:
     // The draft: kind 0 as stored, kinds 2 and 4 as processed for display, others raise
     // CMyException E_UNEXPECTED; none when the background cannot be had.
     virtual ImageBitmap GetBackgroundBitmap(const CObjectID& background, std::int32_t kind);
-    // The full bitmap; raises CMyException E_CANNOT_FIND_IMAGE_FILE or E_CANNOT_OPEN_IMAGE_FILE
-    // when it cannot be found or read.
+    // Full-size bitmap. Throws CMyException: E_CANNOT_FIND_IMAGE_FILE if it is missing,
+    // E_CANNOT_OPEN_IMAGE_FILE if it cannot be read.
     virtual ImageBitmap LoadBackgroundBitmap(const CObjectID& background);
     virtual void RemoveBackground(const QString& key);
     // Each empty for an id without a background.

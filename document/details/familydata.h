@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <string>
 
-// One family of a job: subjects who order together. Copies copy the texts and the stamp and
-// share the detail handles.
+// A family: subjects of a job who order together. A copy duplicates the strings and the
+// creation stamp, while the detail handles stay shared with the original.
 struct CFamilyData {
-    // Empty in a record that is still to be added.
+    // Empty until the record has been added to the job.
     CObjectID FamilyID;
     // A new record has no stamp yet: adding it stamps it with now and the current user.
     CreatedStamp Created;
@@ -39,7 +39,8 @@ struct CFamilySetInfo {
     std::int32_t Number = 0;
 };
 
-// What a family keeps of one member subject; at most one member of a family is responsible.
+// Per-member data a family holds for one subject. Responsible is set on no more than one
+// member per family.
 struct CFamilyMember {
     QString SortOrder;
     bool Responsible = false;

@@ -29,10 +29,10 @@ FieldToken ParseFieldToken(const QString& text, qsizetype& position);
 // "@scope:name" asks the scope. Never fails on the template's content.
 QString ExpandFieldTemplate(CInfoSource& source, const QString& pattern);
 
-// The value a single reference stands for, for elements that take a picture from a field or
-// a graphic: the whole text (after a leading "@") is first asked as a key, and only a picture
-// or nothing is taken from that answer; otherwise it is read as a reference. Empty when
-// nothing answers. A null reference asks the empty key. The context goes to the source's
-// GetFieldText unchanged.
+// Resolves one reference to a picture, for elements whose picture comes from a field or
+// graphic. The full text, less a leading "@", is tried as a key first, and from that answer
+// only a picture (or nothing) is accepted; failing that, the text is parsed as a reference.
+// Empty when nothing answers; a null reference looks up the empty key. context is handed
+// unchanged to the source's GetFieldText.
 oleauto::Variant ResolvePictureReference(CInfoSource& source, const QString* reference, bool withBitmaps,
                                          const void* context = nullptr);

@@ -36,9 +36,9 @@ struct ResolvedSortKey {
 };
 using ResolvedSortKeys = std::array<ResolvedSortKey, 4>;
 
-// A key of kind 1 names a field of the own list or one of the tokens "{label}",
-// "{image:tag}", "{image:no}", "{height}", "{relative-height}" and "{sort}" (exactly); a key
-// of kind 2 a field of the folder list; other keys resolve to nothing.
+// Kind 1 looks in the object's own field list, or matches one of the sort tokens exactly
+// ({sort}, {label}, {height}, {relative-height}, {image:no}, {image:tag}); kind 2 looks in
+// the folder field list. Any other key resolves to nothing.
 ResolvedSortKeys ResolveSortKeys(const CObjectsSort& order, const DetailFields& ownFields,
                                  const DetailFields& folderFields);
 
@@ -84,8 +84,9 @@ enum class FolderOrder { BySortKey, ByName };
 int CompareHomeFolders(CTheDocument& document, const CObjectID& folderA, const CObjectID& folderB,
                        const ResolvedSortKey& key, FolderOrder order);
 
-// The items sorted in place by gap-halving insertion (Shell's method): gaps n/2, n/4, ... 1;
-// an item moves back past the one a gap before it only while greater(that one, it).
+// In-place Shell sort: insertion passes with the gap halved each time, from half the size
+// down to 1. An item is swapped back over the one a gap earlier only while
+// greater(earlier, item) holds.
 template <class Item, class Greater>
 void ShellSort(std::vector<Item>& items, Greater greater)
 {

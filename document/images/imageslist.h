@@ -10,13 +10,13 @@
 #include <memory>
 #include <string>
 
-// The images of one image set of a job file, in memory: the records in number order per kind
-// (the job-file back end uses kind 0 only), with lookups by number, id, file name, file
-// title, image key and global id. Copies share one data block until one of them changes, and
-// a change first gives the changing list a private copy. The list checks no uniqueness:
-// callers look with Contains and HasNumber before they add. A record's number, path, key,
-// global id and id must not change in place while it is listed; renumbering goes through
-// ReplaceAt. No lock; only the use count of the shared block is safe across threads.
+// In-memory records of a single image set in a job file, kept sorted by number within each
+// kind (job files only ever use kind 0) and indexed by number, id, file name, file title,
+// key and global id. Copy-on-write: copies share the data until one is changed, which then
+// detaches. Uniqueness is the caller's job (check Contains and HasNumber before adding).
+// While a record is listed, its indexed members (number, path, key, global id, id) must not
+// be edited in place; renumber through ReplaceAt. Not thread-safe apart from the shared
+// block's reference count.
 class CImagesList {
 public:
     CImagesList();
@@ -46,9 +46,9 @@ public:
     // text without regard to case; when none does, those whose file title does.
     QList<CObjectID> FindByFileName(const QString& name, std::int32_t kind = 0) const;
 
-    // Adds a copy, before the first record whose number is not lower. An index entry that
-    // exists already (a number, key or global id listed twice) keeps its first record. The
-    // copy gets its derived global id.
+    // Inserts a copy ahead of the first record numbered the same or higher. On a duplicate
+    // number, key or global id the index keeps pointing at the earlier record. The copy has
+    // its global id derived on the way in.
     CImagesList& Add(const ImageRecord& record, std::int32_t kind = 0);
     // std::out_of_range at or past the count.
     void RemoveAt(std::int32_t position, std::int32_t kind = 0);

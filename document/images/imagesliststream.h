@@ -6,12 +6,14 @@ class Archive;
 class CImagesList;
 struct ImageRecord;
 
-// The stored form of an image list, as the job file's "@List" streams carry it after the
-// back end's own schema word: u16 schema 0x0100 (any version 1 read), two u32 0, the u32
-// count and the records in position order. Each record is written in the oldest version that
-// holds all it carries (0x0100 up to 0x0A00; 0x0800 is read only), so a record grows only as
-// it is used; the group list's records carry one text more. A bad schema word raises
-// Archive::BadSchema, a short read Archive::EndOfFile.
+// On-disk form of an image list inside a job file's "@List" stream, following the back
+// end's schema word:
+//   u16 schema 0x0100 (any 1.x is accepted), u32 0, u32 0, u32 count, then the records by
+//   position.
+// A record is saved in the lowest version able to hold its contents (0x0100..0x0A00, 0x0800
+// only ever read), so unused features cost no bytes; group-list records add one string.
+// Throws Archive::BadSchema on an unknown schema word and Archive::EndOfFile when the data
+// runs out.
 
 // Empties the list (marking it modified) once the list's schema is read, then adds each
 // record read; a failure leaves the records read so far.

@@ -34,7 +34,8 @@ struct SqlImageCache {
     std::map<CObjectID, std::int32_t> Types;
     std::map<std::int32_t, std::set<CObjectID>> TypedIds;
     std::map<CObjectID, ImageRecord> Records;
-    // The record statement, whose text depends on the job's image detail fields.
+    // Prepared query for one image record; its SQL varies with the image detail fields this
+    // job defines.
     std::unique_ptr<sql::PreparedStmt> Loader;
     // The processed bitmaps of the job's images.
     DocumentImageCache Bitmaps{32};

@@ -18,7 +18,8 @@
 std::unique_ptr<sql::Result> RunImageStatement(SqlConnection& connection, const std::string& statement,
                                                std::initializer_list<sql::Value> values);
 
-// The first column of the first row; NULL when there is no row.
+// Runs the statement and returns row 1, column 1 as a single value, or NULL if the result
+// is empty.
 sql::Value ImageScalar(SqlConnection& connection, const std::string& statement,
                        std::initializer_list<sql::Value> values);
 

@@ -454,7 +454,7 @@ public:
     // Stores the image's file and, when given (also empty), its own mask's file name; no event.
     void SetImagePathFilename(const CObjectID& image, const QString& path, const std::optional<QString>& maskPath);
     QString LocateImageFile(const CObjectID& image) override;
-    // The image's file and its own mask's file as found on disk; each empty when not found.
+    // Paths on disk of the image file and of its own mask file; either is empty if missing.
     std::pair<QString, QString> LocateImageFiles(const CObjectID& image);
     // The stored path itself when it is absolute and exists, else its file name in the first
     // of the job's image folders that has it; empty when none does.
@@ -489,11 +489,13 @@ public:
     // The stored thumbnail, else the picture of the file, else the stored original; with
     // oriented, the image's turns and flips applied (the thumbnail carries them already).
     QImage LoadImageBitmap(const CObjectID& image, bool oriented) override;
-    // The file read at the budget of pixel bytes, enlarged or reduced, with the image's colour
-    // settings; CMyException E_CANNOT_FIND_IMAGE_FILE or E_CANNOT_OPEN_IMAGE_FILE.
+    // Loads the file scaled up or down to fit budget bytes of pixels, with the image's colour
+    // settings applied. Throws CMyException: E_CANNOT_FIND_IMAGE_FILE when the file is not
+    // located, E_CANNOT_OPEN_IMAGE_FILE when it cannot be read or processed.
     ImageBitmap OpenImageFileAtSize(const CObjectID& image, std::uint32_t budget);
-    // 1 for a blank image; 0 when its stored original (without a file) or its file can be
-    // read; else E_CANNOT_FIND_IMAGE_FILE or E_CANNOT_OPEN_IMAGE_FILE.
+    // S_FALSE for a blank image; S_OK when its file (or, for an image without one, the stored
+    // original) is readable. Otherwise E_CANNOT_FIND_IMAGE_FILE when nothing usable exists,
+    // E_CANNOT_OPEN_IMAGE_FILE when the file exists but will not read.
     HRESULT CheckImageFile(const CObjectID& image);
     // Replaces the image's auxiliary copies by reductions of the bitmap to each size of its
     // set; without a bitmap deletes them. Nothing without an auxiliary store.

@@ -18,9 +18,9 @@
 // The name of an object's stream or storage in the job file: "-" and the key.
 QString MakeElementName(const QString& key);
 
-// Writes a bitmap block at the stream's position and leaves the position after it. The draft
-// keeps within draftBudget bytes of pixels. No draft can be made: ComError E_POINTER; an
-// engine failure: its ComError; a stream failure: Archive::Exception.
+// Appends one block at the current stream offset, leaving the stream just past it; the draft
+// is held to draftBudget pixel bytes. Throws ComError E_POINTER when no draft can be
+// produced, the engine's own ComError when it fails, and Archive::Exception on stream errors.
 void WriteBitmapBlock(IStream* stream, bool leaveOutFull, qyvImage::IImage* bitmap, std::uint32_t draftBudget);
 
 // A new image holding the block's draft, or its full bitmap when full is set. A schema word

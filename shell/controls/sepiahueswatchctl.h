@@ -4,11 +4,10 @@
 
 #include <QImage>
 
-// A horizontal band of hues with a marker on the chosen one; pressing and dragging across it
-// picks a hue. The band covers 400 degrees, -20 at its left edge to 380 at its right, so each
-// end shows a little of the other end of the colour circle; dragging into those margins pins
-// the hue at 0 or 359. Each change is reported through command (the control id and
-// kEnChange), to the owning dialog.
+// Hue picker: a horizontal strip of hues with a marker at the current one; click or drag to
+// choose. The strip spans 400 degrees (from -20 on the left to 380 on the right), so each end
+// previews the wrap-around of the colour wheel; a pointer in either overlap clamps to 0 or
+// 359. Every change emits command(control id, kEnChange) for the owning dialog.
 class CSepiaHueSwatchCtl : public COwnerCtl {
     Q_OBJECT
 

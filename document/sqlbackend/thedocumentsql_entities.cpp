@@ -162,8 +162,11 @@ SqlEntityCache& CTheDocumentSQL::LoadJobDetails()
     const auto columns = DetailColumnFields(fields);
     if (!columns.empty()) {
         std::string text = "SELECT ";
-        for (std::size_t i = 0; i < columns.size(); ++i)
-            text += (i ? "," : "") + m_connection.Server()->QuoteIdentifier(columns[i]->Name);
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            if (i)
+                text += ',';
+            text += m_connection.Server()->QuoteIdentifier(columns[i]->Name);
+        }
         text += " FROM JobDetails WHERE JobID=?";
         const auto statement = m_connection.Prepare(text, 1);
         statement->BindValue(0, sql::Value::FromInt32(m_jobId));

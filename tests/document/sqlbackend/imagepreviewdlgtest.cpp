@@ -44,8 +44,11 @@ protected:
     std::string Lines(const CImagePreviewDlg& dialog) const
     {
         std::string lines;
-        for (int row = 0; row < dialog.SizeList()->count(); ++row)
-            lines += (row ? "," : "") + dialog.SizeList()->item(row)->text().toStdString();
+        for (int row = 0; row < dialog.SizeList()->count(); ++row) {
+            if (row)
+                lines += ',';
+            lines += dialog.SizeList()->item(row)->text().toStdString();
+        }
         return lines;
     }
     std::string Selected(const CImagePreviewDlg& dialog) const

@@ -42,17 +42,24 @@ inline std::string EventDetail(const Event&)
 {
     return std::string();
 }
+// Appended rather than prefixed: GCC 12 warns falsely about a text put before a string.
+inline std::string FolderDetail(const QString& folder)
+{
+    std::string text(":");
+    text += folder.toStdString();
+    return text;
+}
 inline std::string EventDetail(const SubjectFolderEvent& event)
 {
-    return ":" + event.Folder.toStdString();
+    return FolderDetail(event.Folder);
 }
 inline std::string EventDetail(const FamilyFolderEvent& event)
 {
-    return ":" + event.Folder.toStdString();
+    return FolderDetail(event.Folder);
 }
 inline std::string EventDetail(const MoveFamilyEvent& event)
 {
-    return ":" + event.OldSet.toStdString() + ">" + event.NewSet.toStdString();
+    return std::string(":") + event.OldSet.toStdString() + ">" + event.NewSet.toStdString();
 }
 
 // Logs the event under the name when it is a Specific.
@@ -62,7 +69,7 @@ bool LogEventAs(Event& event, const char* name, std::vector<std::string>& names)
     auto* specific = dynamic_cast<Specific*>(&event);
     if (!specific)
         return false;
-    names.push_back(name + EventDetail(*specific));
+    names.push_back(std::string(name) + EventDetail(*specific));
     return true;
 }
 

@@ -33,7 +33,7 @@ std::string DecimalText(const DECIMAL& d)
         digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(rest % 10)));
         rest /= 10;
     } while (rest != 0);
-    return (d.sign ? "-" : "") + digits + "e-" + std::to_string(d.scale);
+    return std::string(d.sign ? "-" : "") + digits + "e-" + std::to_string(d.scale);
 }
 
 // The shortest text that reads back as the same number.

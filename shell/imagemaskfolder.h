@@ -2,9 +2,8 @@
 
 #include <QString>
 
-// The folder the mask dialog's "&Load" starts in, one for the program, kept in the profile
-// section "Paths" as "Image Masks": loaded at start-up and saved at exit with the other
-// settings, and moved to the folder of each mask loaded.
+// Where the mask dialog looks first: the folder of the last mask the user loaded, so that a
+// run of masks from one folder needs no browsing. It outlives the run through the profile.
 QString& TheImageMaskFolder();
 
 // An absent value gives an empty folder.

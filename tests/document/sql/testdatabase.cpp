@@ -160,6 +160,16 @@ std::int32_t DatabaseTest::Insert(const std::string& statement)
     return static_cast<std::int32_t>(m_connection->LastInsertId());
 }
 
+std::string DatabaseTest::Scalar(const std::string& statement)
+{
+    return Run(statement)->ScalarValue(false).ToStringA();
+}
+
+int DatabaseTest::Count(const std::string& statement)
+{
+    return std::stoi(Scalar(statement));
+}
+
 void JobDatabaseTest::SetUp()
 {
     SetUpDatabase(Content::JobSchema);

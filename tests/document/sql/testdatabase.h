@@ -64,6 +64,13 @@ QString JobDatabaseSchemaPath();
 // A test with an empty database on the test server and a connection to it; skipped when
 // there is no test server.
 class DatabaseTest : public ::testing::Test {
+public:
+    // What the server holds, read past the code under test (also from the tests' event sinks):
+    // the first column of the result as text, empty when it is NULL or there is no row; and
+    // that text as a number.
+    std::string Scalar(const std::string& statement);
+    int Count(const std::string& statement);
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -77,7 +84,6 @@ protected:
     // Runs an INSERT that must succeed and returns the id the server gave its (first) row. No
     // test may take ids for granted: a cluster steps them by its number of nodes.
     std::int32_t Insert(const std::string& statement);
-
 private:
     std::unique_ptr<TestDatabase> m_database;
     std::unique_ptr<sql::MySql> m_connection;

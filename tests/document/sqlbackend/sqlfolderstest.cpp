@@ -75,19 +75,6 @@ protected:
         count = fields.GetByName(QStringLiteral("Count")).Id;
     }
 
-    // The first column of the first row, as text; empty for NULL or no row.
-    std::string Value(const std::string& statement)
-    {
-        const auto row = Run(statement);
-        if (!row->Next())
-            return std::string();
-        sql::Value value;
-        row->GetColumn(0, &value);
-        return value.IsNull() ? std::string() : value.ToQString().toStdString();
-    }
-
-    int Count(const std::string& statement) { return std::stoi(Value(statement)); }
-
     CObjectID Create(const char* name, const CObjectID& parent = CObjectID())
     {
         return Document().CreateFolder(parent, QString::fromUtf8(name), DetailValues());
@@ -106,15 +93,15 @@ TEST_F(SqlFolders, ANewFolderGetsAKeyAGlobalIdAndTheServersId)
 {
     const CObjectID folder = Create("Class 1");
     EXPECT_EQ(log.entries, (Names<AddFolderEvent, FolderEvent>()));
-    EXPECT_EQ(Value("SELECT FolderID FROM Folders WHERE Name='Class 1'"), Id(folder));
+    EXPECT_EQ(Scalar("SELECT FolderID FROM Folders WHERE Name='Class 1'"), Id(folder));
     const QString key = Document().GetFolderKey(folder);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[23456789ABCDEFGHJKLMNPQRSTUVWXYZ]{8}$")).match(key).hasMatch())
         << key.toStdString();
-    EXPECT_EQ(Value("SELECT FolderKey FROM Folders WHERE FolderID=" + Id(folder)), key.toStdString());
+    EXPECT_EQ(Scalar("SELECT FolderKey FROM Folders WHERE FolderID=" + Id(folder)), key.toStdString());
     const std::string gid = BackEnd().GetFolderGid(folder);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Za-z0-9_-]{22}$")).match(QString::fromStdString(gid)).hasMatch())
         << gid;
-    EXPECT_EQ(Value("SELECT FolderGID FROM Folders WHERE FolderID=" + Id(folder)), gid);
+    EXPECT_EQ(Scalar("SELECT FolderGID FROM Folders WHERE FolderID=" + Id(folder)), gid);
     EXPECT_EQ(Document().GetFolders(), std::vector<CObjectID>{folder});
     EXPECT_EQ(Document().GetRootFolders(), std::vector<CObjectID>{folder});
 }
@@ -196,7 +183,7 @@ TEST_F(SqlFolders, SetFolderKeyStoresTheKeyBeforeItsEvents)
     EventProbe<ChangeFolderEvent> probe([&](ChangeFolderEvent& event) {
         EXPECT_EQ(event.ID, folder);
         seen.push_back(Document().GetFolderKey(folder).toStdString());
-        seen.push_back(Value("SELECT FolderKey FROM Folders WHERE FolderID=" + Id(folder)));
+        seen.push_back(Scalar("SELECT FolderKey FROM Folders WHERE FolderID=" + Id(folder)));
     });
     Document().Connect(&probe);
     Document().SetFolderKey(folder, QStringLiteral("QRST2345"));
@@ -216,7 +203,7 @@ TEST_F(SqlFolders, RenewFolderKeyStoresANewKeyWithoutAnEvent)
     EXPECT_NE(renewed, old);
     EXPECT_EQ(renewed.size(), 8);
     EXPECT_EQ(Document().GetFolderKey(folder), renewed);
-    EXPECT_EQ(Value("SELECT FolderKey FROM Folders WHERE FolderID=" + Id(folder)), renewed.toStdString());
+    EXPECT_EQ(Scalar("SELECT FolderKey FROM Folders WHERE FolderID=" + Id(folder)), renewed.toStdString());
     EXPECT_TRUE(log.entries.empty());
 }
 
@@ -231,7 +218,7 @@ TEST_F(SqlFolders, SetFolderDetailsAnnouncesTheExtrasOnceCommitted)
     log.entries.clear();
     std::vector<std::string> seen;
     EventProbe<FolderChangedEvent> probe([&](FolderChangedEvent&) {
-        seen.push_back(Value("SELECT TextValue FROM FolderExtras WHERE FolderID=" + Id(folder)
+        seen.push_back(Scalar("SELECT TextValue FROM FolderExtras WHERE FolderID=" + Id(folder)
                              + " AND FieldID=" + colour.toStdString()));
     });
     Document().Connect(&probe);
@@ -244,7 +231,7 @@ TEST_F(SqlFolders, SetFolderDetailsAnnouncesTheExtrasOnceCommitted)
     // One for the changed extras field (Count kept its value), one for the whole change.
     EXPECT_EQ(seen, (std::vector<std::string>{"Red", "Red"}));
     EXPECT_EQ(log.entries, (Names<FolderChangedEvent, FolderChangedEvent>()));
-    EXPECT_EQ(Value("SELECT Room FROM FolderDetails WHERE FolderID=" + Id(folder)), "7");
+    EXPECT_EQ(Scalar("SELECT Room FROM FolderDetails WHERE FolderID=" + Id(folder)), "7");
 }
 
 TEST_F(SqlFolders, ARolledBackSetFolderDetailsAnnouncesNothing)
@@ -261,8 +248,8 @@ TEST_F(SqlFolders, ARolledBackSetFolderDetailsAnnouncesNothing)
     changed.SetValue(count, Text("many"));
     EXPECT_THROW(Document().SetFolderDetails(folder, changed), std::exception);
     EXPECT_TRUE(log.entries.empty());
-    EXPECT_EQ(Value("SELECT Room FROM FolderDetails WHERE FolderID=" + Id(folder)), "7");
-    EXPECT_EQ(Value("SELECT TextValue FROM FolderExtras WHERE FolderID=" + Id(folder)
+    EXPECT_EQ(Scalar("SELECT Room FROM FolderDetails WHERE FolderID=" + Id(folder)), "7");
+    EXPECT_EQ(Scalar("SELECT TextValue FROM FolderExtras WHERE FolderID=" + Id(folder)
                     + " AND FieldID=" + colour.toStdString()),
               "Blue");
     EXPECT_TRUE(SameValue(Document().GetFolderDetailValue(folder, colour), Text("Blue")));
@@ -277,10 +264,10 @@ TEST_F(SqlFolders, SetFolderDetailValueSkipsEqualValuesAndOtherFields)
     Document().SetFolderDetailValue(folder, colour, Text("Green"));
     EXPECT_EQ(log.entries, (Names<FolderChangedEvent, FolderChangedEvent>()));
     // Each extras row fills the column of its own type alone.
-    EXPECT_EQ(Value("SELECT CONCAT_WS('/',IntegerValue,TextValue,FloatValue,DateValue) FROM FolderExtras WHERE FieldID="
+    EXPECT_EQ(Scalar("SELECT CONCAT_WS('/',IntegerValue,TextValue,FloatValue,DateValue) FROM FolderExtras WHERE FieldID="
                     + count.toStdString()),
               "4");
-    EXPECT_EQ(Value("SELECT CONCAT_WS('/',IntegerValue,TextValue,FloatValue,DateValue) FROM FolderExtras WHERE FieldID="
+    EXPECT_EQ(Scalar("SELECT CONCAT_WS('/',IntegerValue,TextValue,FloatValue,DateValue) FROM FolderExtras WHERE FieldID="
                     + colour.toStdString()),
               "Green");
     log.entries.clear();
@@ -296,7 +283,7 @@ TEST_F(SqlFolders, ADetailsBarcodeSetsTheFieldItNamesByPosition)
 {
     const CObjectID folder = Create("Class 1");
     Document().SetFolderDetailFromText(folder, QStringLiteral("2%Blue"));
-    EXPECT_EQ(Value("SELECT Teacher FROM FolderDetails WHERE FolderID=" + Id(folder)), "Blue");
+    EXPECT_EQ(Scalar("SELECT Teacher FROM FolderDetails WHERE FolderID=" + Id(folder)), "Blue");
     log.entries.clear();
     Document().SetFolderDetailFromText(folder, QStringLiteral("0%x"));
     Document().SetFolderDetailFromText(folder, QStringLiteral("5%x"));
@@ -341,7 +328,7 @@ TEST_F(SqlFolders, MovingToTheSameParentOrItselfDoesNothing)
     Document().MoveFolder(folder, school);
     Document().MoveFolder(folder, folder);
     EXPECT_TRUE(log.entries.empty());
-    EXPECT_EQ(Value("SELECT ParentID FROM Folders WHERE FolderID=" + Id(folder)), Id(school));
+    EXPECT_EQ(Scalar("SELECT ParentID FROM Folders WHERE FolderID=" + Id(folder)), Id(school));
 }
 
 TEST_F(SqlFolders, MovingAFolderUpdatesBothParentsChildren)
@@ -363,7 +350,7 @@ TEST_F(SqlFolders, MovingAFolderUpdatesBothParentsChildren)
     EXPECT_EQ(Document().GetChildFolders(school), std::vector<CObjectID>());
     EXPECT_EQ(Document().GetChildFolders(other), std::vector<CObjectID>{folder});
     Document().MoveFolder(folder, CObjectID());
-    EXPECT_EQ(Value("SELECT ParentID FROM Folders WHERE FolderID=" + Id(folder)), "");
+    EXPECT_EQ(Scalar("SELECT ParentID FROM Folders WHERE FolderID=" + Id(folder)), "");
     EXPECT_EQ(Document().GetRootFolders(), (std::vector<CObjectID>{school, other, folder}));
 }
 
@@ -389,9 +376,9 @@ TEST_F(SqlFolders, RemovingAFolderLeavesNoDependentRowAndItsChildrenBecomeRoots)
     for (const char* table : {"Folders", "FolderDetails", "FolderExtras", "FolderTags", "OrderItems"})
         EXPECT_EQ(Count(std::string("SELECT COUNT(*) FROM ") + table + " WHERE FolderID=" + Id(school)), 0) << table;
     EXPECT_EQ(Count("SELECT COUNT(*) FROM OrderItems"), 1);
-    EXPECT_EQ(Value("SELECT FolderID FROM Subjects WHERE SubjectID=" + subject), "");
-    EXPECT_EQ(Value("SELECT ParentID FROM Folders WHERE FolderID=" + Id(child)), "");
-    EXPECT_EQ(Value("SELECT ParentID FROM Folders WHERE FolderID=" + Id(grandchild)), Id(child));
+    EXPECT_EQ(Scalar("SELECT FolderID FROM Subjects WHERE SubjectID=" + subject), "");
+    EXPECT_EQ(Scalar("SELECT ParentID FROM Folders WHERE FolderID=" + Id(child)), "");
+    EXPECT_EQ(Scalar("SELECT ParentID FROM Folders WHERE FolderID=" + Id(grandchild)), Id(child));
     EXPECT_FALSE(Document().FolderExists(school));
     EXPECT_EQ(Document().GetFolders(), (std::vector<CObjectID>{child, grandchild}));
     EXPECT_EQ(Document().GetRootFolders(), std::vector<CObjectID>{child});

@@ -2,16 +2,6 @@
 
 namespace sqlbackendtest {
 
-std::string SqlImageJob::Scalar(const std::string& statement)
-{
-    return Run(statement)->ScalarValue(false).ToStringA();
-}
-
-int SqlImageJob::Count(const std::string& statement)
-{
-    return std::stoi(Scalar(statement));
-}
-
 void SqlImageJob::SetUp()
 {
     SqlDocumentTest::SetUp();

@@ -9,11 +9,6 @@ namespace sqlbackendtest {
 // Job "Spring" open on a document; its images are made with rows of the statements given or
 // with the back end's own operations.
 class SqlImageJob : public SqlDocumentTest {
-public:
-    // The first column of the statement's first row as text.
-    std::string Scalar(const std::string& statement);
-    int Count(const std::string& statement);
-
 protected:
     void SetUp() override;
 

@@ -4,6 +4,7 @@
 #include "document/jobfile/thedocumentqzh.h"
 
 #include "com/errorinfo.h"
+#include "document/backendhost.h"
 #include "document/defaultdetailfields.h"
 #include "document/documentevents.h"
 #include "document/documentruntime.h"
@@ -18,6 +19,8 @@
 #include "document/jobfile/jobfilestorage.h"
 #include "document/jobselectionevents.h"
 #include "document/thedocument.h"
+#include "document/workspaces/workspace.h"
+#include "document/workspaces/workspaceselectdlg.h"
 #include "foundation/files/filesystem.h"
 #include "foundation/errors/messagepresenter.h"
 #include "foundation/errors/myexception.h"
@@ -151,13 +154,35 @@ ComPtr<Child> OpenChild(IStorage* parent, const QString& name, bool create, bool
     return child;
 }
 
+// The workspace a job with this code takes its presets from: the default record (everything
+// from the program's defaults) when the code names none.
+const Workspace& WorkspaceRecord(const QString& code)
+{
+    static const Workspace kDefaultRecord;
+    const Workspace* found = code.isEmpty() ? nullptr : GetWorkspaceList().Find(code);
+    return found ? *found : kDefaultRecord;
+}
+
 } // namespace
 
+QWidget* CTheDocumentQZH::DialogOwner() const
+{
+    BackEndHost* host = Document() ? Document()->GetBackEndHost() : nullptr;
+    return host ? host->GetMainWindow() : nullptr;
+}
+
 bool CTheDocumentQZH::NewJob(const QString& path, std::int32_t flags, const NewJobParameters& parameters,
-                             bool /*copyDesigns*/)
+                             bool setDesignsSource)
 {
     if (IsBusy())
         return false;
+    QString workspaceCode;
+    if (GetWorkspaceList().Enabled) {
+        CWorkspaceSelectDlg select(GetWorkspaceList(), workspaceCode, DialogOwner());
+        if (select.DoModal() != QDialog::Accepted)
+            return false;
+    }
+    const Workspace& workspace = WorkspaceRecord(workspaceCode);
     const JobFileSettings& settings = GetJobFileSettings();
     QString filePath = path;
     if (filePath.isEmpty() && settings.FileOnNew) {
@@ -185,10 +210,13 @@ bool CTheDocumentQZH::NewJob(const QString& path, std::int32_t flags, const NewJ
     try {
         // The job is made in copies, so that the members keep what they held until it stands.
         JobAttributes attributes = m_attributes;
-        attributes.WorkspaceCode.clear();
+        attributes.WorkspaceCode = workspaceCode;
         attributes.AttributeText3.clear();
-        if (!BoolParameter(parameters, "Empty"))
-            attributes.AspectRatios = GetDefaultAspectRatios();
+        const bool empty = BoolParameter(parameters, "Empty");
+        if (!empty) {
+            attributes.AspectRatios = (workspace.Flags & Workspace::kDefaultAspectRatios) ? GetDefaultAspectRatios()
+                                                                                         : workspace.AspectRatios;
+        }
         const auto draftSize = Parameter(parameters, "DraftSize", VT_I4);
         attributes.DraftSize = draftSize ? draftSize->get().lVal : settings.DefaultDraftSize;
         attributes.PrimaryImageFirst = BoolParameter(parameters, "PrimaryIsFirst");
@@ -215,8 +243,16 @@ bool CTheDocumentQZH::NewJob(const QString& path, std::int32_t flags, const NewJ
         m_readOnly = false;
         m_path = filePath;
         m_tempPath = tempPath;
-        if (!BoolParameter(parameters, "Empty"))
-            SetDetailFieldSet(GetJobFileDefaultDetailFieldSet());
+        if (setDesignsSource) {
+            if (workspace.Flags & Workspace::kJobTemplates)
+                GetDesigns()->SetJobSource(QString());
+            else
+                GetDesigns()->SetFolderSource(workspaceCode, workspace.Templates, QString());
+        }
+        if (!empty) {
+            SetDetailFieldSet((workspace.Flags & Workspace::kDefaultDetailFields) ? GetJobFileDefaultDetailFieldSet()
+                                                                                   : workspace.DetailFields);
+        }
         if (settings.FileOnNew)
             Save();
     } catch (...) {
@@ -294,6 +330,7 @@ bool CTheDocumentQZH::OpenJob(const QString& path, std::int32_t flags)
         throw;
     }
     ++m_header.OpenCount;
+    CheckWorkspace();
 
     m_open = true;
     m_path = path;
@@ -308,6 +345,17 @@ bool CTheDocumentQZH::OpenJob(const QString& path, std::int32_t flags)
         RenumberImages(kGroupImages, 0);
     m_attributes.IndexedImages = false;
     return true;
+}
+
+void CTheDocumentQZH::CheckWorkspace() const
+{
+    const QString& code = m_attributes.WorkspaceCode;
+    if (code.isEmpty() || GetWorkspaceList().Contains(code))
+        return;
+    // The job keeps its code, so that it finds its workspace again once the workspace is back.
+    QString text = LoadStringResource(IDS_MISSING_WORKSPACE);
+    text.replace(QStringLiteral("%1!s!"), code);
+    ShowMessage(text, QMessageBox::Information, QMessageBox::Ok, DialogOwner());
 }
 
 void CTheDocumentQZH::FireOpenedEvents(const QString& packSetBefore, const QString& templateFolderBefore)

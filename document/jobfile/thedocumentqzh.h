@@ -397,6 +397,10 @@ private:
     void OpenRootStorage(const QString& path, bool readOnly);
     void FireOpenedEvents(const QString& packSetBefore, const QString& templateFolderBefore);
     QString MakeUntitledFile() const;
+    // Tells the user when the opened job names a workspace the list does not hold.
+    void CheckWorkspace() const;
+    // The owner of the back end's dialogs and boxes; may be none.
+    QWidget* DialogOwner() const;
 
     // The job file.
     ComPtr<IStorage> m_root;

@@ -466,4 +466,7 @@ private:
     // The background elements changed since the last commit, by key: the bitmap written, or
     // none for an element destroyed. Emptied once a save has committed them.
     std::map<QString, ImageBitmap> m_unsavedBackgrounds;
+
+    // Made on first use.
+    std::unique_ptr<CDesigns> m_designs;
 };

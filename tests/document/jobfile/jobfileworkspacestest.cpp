@@ -4,6 +4,7 @@
 
 #include "document/defaultdetailfields.h"
 #include "document/designs.h"
+#include "document/documentevents.h"
 #include "document/workspaces/workspace.h"
 #include "document/workspaces/workspaceselectdlg.h"
 #include "foundation/archive/archivememory.h"
@@ -11,6 +12,7 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -120,9 +122,14 @@ TEST_P(JobFileWorkspaceFlags, ChooseBetweenTheWorkspacesPresetsAndTheDefaults)
     GetWorkspaceList().Add(workspace);
     const auto runner = Choose(workspace.Code);
     ASSERT_TRUE(backEnd.NewJob(QString(), 0, {}, true));
-    const DetailFieldSet& expectedSet
-        = GetParam().defaultFields ? GetJobFileDefaultDetailFieldSet() : workspace.DetailFields;
-    EXPECT_EQ(backEnd.GetDetailFieldSet().JobFields, expectedSet.JobFields);
+    const DetailFields& jobFields = backEnd.GetDetailFieldSet().JobFields;
+    if (GetParam().defaultFields) {
+        EXPECT_EQ(jobFields, GetJobFileDefaultDetailFieldSet().JobFields);
+    } else {
+        // The job gives the workspace's definitions ids of its own.
+        ASSERT_EQ(jobFields.GetCount(), 1);
+        EXPECT_EQ(jobFields.GetAt(0).Name, "Studio room");
+    }
     EXPECT_EQ(backEnd.JobAspectRatios(), GetParam().defaultRatios ? GetDefaultAspectRatios() : workspace.AspectRatios);
     const CDesigns& designs = *backEnd.GetDesigns();
     if (GetParam().jobTemplates) {

@@ -39,6 +39,16 @@ DetailFields OneField(const QString& name)
     return fields;
 }
 
+// The names of a list, which a stored list keeps (its definitions come back in the job's
+// scope).
+QStringList Names(const DetailFields& fields)
+{
+    QStringList names;
+    for (int index = 0; index < fields.GetCount(); ++index)
+        names.append(fields.GetAt(index).Name);
+    return names;
+}
+
 DetailTagCodes Codes(const QString& text)
 {
     DetailTagCodes codes;
@@ -180,11 +190,11 @@ TEST_P(WorkspaceDetailFieldsVersions, StartWithTheirVersionAndRoundTrip)
     EXPECT_EQ(static_cast<std::uint8_t>(bytes[1]), GetParam().version >> 8);
 
     const DetailFieldSet back = ReadBack(bytes);
-    EXPECT_EQ(back.JobFields, set.JobFields);
-    EXPECT_EQ(back.FolderFields, set.FolderFields);
-    EXPECT_EQ(back.ItemFields, set.ItemFields);
-    EXPECT_EQ(back.ImageFields, set.ImageFields);
-    EXPECT_EQ(back.FamilyFields, set.FamilyFields);
+    EXPECT_EQ(Names(back.JobFields), Names(set.JobFields));
+    EXPECT_EQ(Names(back.FolderFields), Names(set.FolderFields));
+    EXPECT_EQ(Names(back.ItemFields), Names(set.ItemFields));
+    EXPECT_EQ(Names(back.ImageFields), Names(set.ImageFields));
+    EXPECT_EQ(Names(back.FamilyFields), Names(set.FamilyFields));
     EXPECT_EQ(back.FolderTagCodes, set.FolderTagCodes);
     EXPECT_EQ(back.ItemTagCodes, set.ItemTagCodes);
     EXPECT_EQ(back.ImageTagCodes, set.ImageTagCodes);
@@ -238,7 +248,7 @@ TEST(WorkspaceDetailFields, FamilyFieldsSurviveASaveAndALoad)
     CWorkspaceList loaded;
     loaded.Load();
     ASSERT_EQ(loaded.GetCount(), 1);
-    EXPECT_EQ(loaded.GetAt(0).DetailFields.FamilyFields, workspace.DetailFields.FamilyFields);
+    EXPECT_EQ(Names(loaded.GetAt(0).DetailFields.FamilyFields), QStringList{QStringLiteral("Household")});
     EXPECT_EQ(loaded.GetAt(0).DetailFields.FamilyTagCodes, workspace.DetailFields.FamilyTagCodes);
 }
 

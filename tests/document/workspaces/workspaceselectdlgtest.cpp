@@ -61,8 +61,9 @@ TEST_P(WorkspaceSelectTyping, SelectsARowOnlyOnAWholeCodeIgnoringCase)
     const int row = GetParam().row;
     EXPECT_EQ(CurrentWorkspaceRow(*dialog.Grid()), row);
     EXPECT_EQ(dialog.OkButton()->isEnabled(), row >= 0);
-    if (row >= 0)
+    if (row >= 0) {
         EXPECT_TRUE(dialog.Grid()->IsRowSelected(row));
+    }
     EXPECT_EQ(dialog.CodeEdit()->text(), QString::fromLatin1(GetParam().typed));
 }
 

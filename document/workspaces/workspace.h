@@ -13,7 +13,7 @@
 // detail field set and the template folders. Each of the three may instead come from the
 // program's defaults (the aspect ratios and field set) or from the job itself (templates).
 struct Workspace {
-    enum Flags : std::int32_t {
+    enum FlagBits : std::int32_t {
         kDefaultAspectRatios = 0x1,
         kDefaultDetailFields = 0x2,
         kJobTemplates = 0x4,

@@ -122,7 +122,7 @@ CWorkspacesDlg::CWorkspacesDlg(CWorkspaceList& list, QWidget* parent)
     auto* settings = new QGridLayout;
     const struct {
         const char* label;
-        Workspace::Flags flag;
+        Workspace::FlagBits flag;
         int checkId;
         int setId;
     } rows[] = {

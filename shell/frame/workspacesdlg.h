@@ -70,7 +70,7 @@ protected:
 
 private:
     struct DefaultSetting {
-        Workspace::Flags flag;
+        Workspace::FlagBits flag;
         QCheckBox* check;
         QPushButton* set;
     };

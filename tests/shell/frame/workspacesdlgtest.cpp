@@ -24,12 +24,18 @@ Workspace Named(const QString& code, std::int32_t flags = Workspace::kAllDefault
     return workspace;
 }
 
+CWorkspaceList TwoWorkspaces()
+{
+    CWorkspaceList list;
+    list.Add(Named(QStringLiteral("one"), Workspace::kDefaultAspectRatios));
+    list.Add(Named(QStringLiteral("two"), Workspace::kJobTemplates));
+    return list;
+}
+
 class WorkspacesDlg : public ::testing::Test {
 protected:
     WorkspacesDlg()
     {
-        list.Add(Named(QStringLiteral("one"), Workspace::kDefaultAspectRatios));
-        list.Add(Named(QStringLiteral("two"), Workspace::kJobTemplates));
         m_previous = SetMessagePresenter([this](const UserMessage& message) {
             messages.push_back(message.text);
             return QMessageBox::Ok;
@@ -42,7 +48,7 @@ protected:
     bool Enabled(CWorkspacesDlg::ControlId id) { return dialog.Button(id)->isEnabled(); }
 
     TemporarySettingsFolder folder;
-    CWorkspaceList list;
+    CWorkspaceList list = TwoWorkspaces();
     std::vector<QString> messages;
     CWorkspacesDlg dialog{list};
 

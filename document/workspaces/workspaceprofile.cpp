@@ -1,6 +1,7 @@
 #include "document/workspaces/workspaceprofile.h"
 
 #include "document/detailfieldset.h"
+#include "document/details/detailfieldsetrecord.h"
 #include "document/images/aspectratios.h"
 #include "document/workspaces/workspaceslog.h"
 #include "foundation/archive/archive.h"
@@ -9,6 +10,17 @@
 #include "registry/profile.h"
 
 #include <QByteArray>
+
+void ReadWorkspaceDetailFields(Archive& archive, DetailFieldSet& set)
+{
+    ReadDetailFieldSet(archive, set, "workspaces", __LINE__);
+}
+
+// Family settings need the third version, which keeps them from one start to the next.
+void WriteWorkspaceDetailFields(Archive& archive, const DetailFieldSet& set)
+{
+    WriteDetailFieldSet(archive, set, DetailFieldSetVersion(set));
+}
 
 void ReadProfileArchive(const QString& section, const QString& entry, const std::function<void(Archive&)>& read)
 {

@@ -2,6 +2,7 @@
 
 #include "details/detailsfieldsdlg.h"
 #include "document/defaultdetailfields.h"
+#include "document/images/aspectratiosdlg.h"
 #include "document/workspaces/workspacegrid.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
@@ -277,8 +278,14 @@ void CWorkspacesDlg::Move(int by)
 
 void CWorkspacesDlg::OnSetAspectRatios()
 {
-    // The guides editor comes with the aspect-ratio dialog; until then the presets are the
-    // ones the workspace was made with.
+    Workspace* workspace = CurrentWorkspace();
+    if (!workspace)
+        return;
+    AspectRatioSet presets = workspace->AspectRatios;
+    // The workspace keeps no line style of its own: the editor's choice of it goes nowhere.
+    bool solidLines = false;
+    if (EditAspectRatios(presets, solidLines, this))
+        workspace->AspectRatios = presets;
 }
 
 void CWorkspacesDlg::OnSetDetailFields()

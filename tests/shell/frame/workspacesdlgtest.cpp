@@ -3,9 +3,11 @@
 #include "shell/frame/workspacesdlg.h"
 
 #include "document/defaultdetailfields.h"
+#include "document/images/aspectratiosdlg.h"
 #include "document/workspaces/workspacegrid.h"
 #include "foundation/errors/messagepresenter.h"
 #include "platform/registry/temporarysettings.h"
+#include "shell/modalrunner.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -89,6 +91,26 @@ TEST_F(WorkspacesDlg, TheChecksShowTheCurrentWorkspacesFlagsAndGuardTheSetButton
     GoTo(2);
     EXPECT_TRUE(dialog.DefaultCheck(CWorkspacesDlg::kTemplatesDefaultId)->isChecked());
     EXPECT_FALSE(dialog.DefaultCheck(CWorkspacesDlg::kDetailFieldsDefaultId)->isChecked());
+}
+
+TEST_F(WorkspacesDlg, TheGuidesEditorWorksOnACopyTakenBackOnlyAtOk)
+{
+    GoTo(2);
+    const auto before = Grid().WorkspaceAt(2)->AspectRatios.Presets.size();
+    int answer = QDialog::Rejected;
+    const ScopedModalRunner runner([&answer](QDialog& dialog) {
+        auto& editor = dynamic_cast<CAspectRatiosDlg&>(dialog);
+        editor.NewButton()->click();
+        if (answer == QDialog::Accepted)
+            editor.accept();
+        return answer;
+    });
+    dialog.Button(CWorkspacesDlg::kAspectRatiosSetId)->click();
+    EXPECT_EQ(Grid().WorkspaceAt(2)->AspectRatios.Presets.size(), before);
+    answer = QDialog::Accepted;
+    dialog.Button(CWorkspacesDlg::kAspectRatiosSetId)->click();
+    EXPECT_EQ(Grid().WorkspaceAt(2)->AspectRatios.Presets.size(), before + 1);
+    EXPECT_EQ(list.GetAt(1).AspectRatios.Presets.size(), before);
 }
 
 TEST_F(WorkspacesDlg, TheFirstRowCannotMoveUpNorTheLastDown)

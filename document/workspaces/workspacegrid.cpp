@@ -4,6 +4,39 @@
 #include "shell/controls/dialogunits.h"
 #include "shell/controls/gridctrl.h"
 
+#include <QEvent>
+#include <QObject>
+
+namespace {
+
+void LayOutColumns(CGridCtrl& grid)
+{
+    grid.SetColumnWidth(kWorkspaceCodeColumn, grid.viewport()->width() / 5);
+    grid.ApplyFillMode();
+}
+
+// Keeps the code column at a fifth of the grid whenever the grid's size changes.
+class ColumnLayout : public QObject {
+public:
+    explicit ColumnLayout(CGridCtrl& grid)
+        : QObject(&grid)
+        , m_grid(grid)
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            LayOutColumns(m_grid);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    CGridCtrl& m_grid;
+};
+
+} // namespace
+
 void SetUpWorkspaceGrid(CGridCtrl& grid)
 {
     grid.RowMode = true;
@@ -20,14 +53,9 @@ void SetUpWorkspaceGrid(CGridCtrl& grid)
     QString headings = grid.windowTitle();
     for (int column = kWorkspaceCodeColumn; column < kWorkspaceColumnCount; ++column)
         grid.SetItemText(0, column, ExtractField(headings, QLatin1Char('|')));
-    LayOutWorkspaceColumns(grid);
+    LayOutColumns(grid);
     grid.SetFillColumn(kWorkspaceDescriptionColumn);
-}
-
-void LayOutWorkspaceColumns(CGridCtrl& grid)
-{
-    grid.SetColumnWidth(kWorkspaceCodeColumn, grid.viewport()->width() / 5);
-    grid.ApplyFillMode();
+    grid.viewport()->installEventFilter(new ColumnLayout(grid));
 }
 
 int CurrentWorkspaceRow(const CGridCtrl& grid)

@@ -3,11 +3,10 @@
 class CGridCtrl;
 
 // The layout both workspace dialogs give their grid: one heading row and one heading column,
-// code and description columns headed by the grid's window text "Code|Description".
+// code and description columns headed by the grid's window text "Code|Description". The code
+// takes a fifth of the client width and the description the rest, whenever the grid's size
+// changes.
 void SetUpWorkspaceGrid(CGridCtrl& grid);
-// Code a fifth of the client width, the description the rest; again whenever the grid is
-// laid out.
-void LayOutWorkspaceColumns(CGridCtrl& grid);
 // The row the user is on; -1 when there is none.
 int CurrentWorkspaceRow(const CGridCtrl& grid);
 

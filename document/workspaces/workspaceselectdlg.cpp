@@ -73,18 +73,6 @@ int CWorkspaceSelectDlg::DoModal()
     return RunModal(*this);
 }
 
-void CWorkspaceSelectDlg::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    LayOutWorkspaceColumns(*m_grid);
-}
-
-void CWorkspaceSelectDlg::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    LayOutWorkspaceColumns(*m_grid);
-}
-
 void CWorkspaceSelectDlg::OnCodeChanged(const QString& text)
 {
     if (m_followingGrid)

@@ -33,10 +33,6 @@ public:
 
     void accept() override;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void OnCodeChanged(const QString& text);
     void OnGridNotify(int code);

@@ -196,18 +196,6 @@ QCheckBox* CWorkspacesDlg::DefaultCheck(ControlId id) const
     return qobject_cast<QCheckBox*>(FindDialogItem(this, id));
 }
 
-void CWorkspacesDlg::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    LayOutWorkspaceColumns(*m_grid);
-}
-
-void CWorkspacesDlg::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    LayOutWorkspaceColumns(*m_grid);
-}
-
 Workspace* CWorkspacesDlg::CurrentWorkspace() const
 {
     const int row = CurrentWorkspaceRow(*m_grid);

@@ -64,10 +64,6 @@ public:
 
     void accept() override;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     struct DefaultSetting {
         Workspace::FlagBits flag;

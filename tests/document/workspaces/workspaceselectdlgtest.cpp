@@ -6,6 +6,7 @@
 
 #include "shell/controls/gridctrl.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -44,6 +45,19 @@ TEST_F(WorkspaceSelectDlg, ShowsEveryWorkspaceUnderItsHeadings)
     EXPECT_EQ(grid.GetItemText(3, kWorkspaceDescriptionColumn), "Fallback pictures");
     EXPECT_FALSE(grid.EditingEnabled);
     EXPECT_FALSE(dialog.OkButton()->isEnabled());
+}
+
+TEST_F(WorkspaceSelectDlg, TheCodeTakesAFifthOfTheGridAndTheDescriptionTheRest)
+{
+    dialog.show();
+    for (const int width : {400, 700}) {
+        dialog.resize(width, 300);
+        QCoreApplication::processEvents();
+        const CGridCtrl& grid = *dialog.Grid();
+        const int client = grid.viewport()->width();
+        EXPECT_EQ(grid.GetColumnWidth(kWorkspaceCodeColumn), client / 5);
+        EXPECT_EQ(grid.GetVirtualWidth(), client);
+    }
 }
 
 struct TypedCase {

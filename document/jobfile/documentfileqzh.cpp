@@ -23,6 +23,7 @@
 #include "document/workspaces/workspace.h"
 #include "document/workspaces/workspaceselectdlg.h"
 #include "foundation/files/filesystem.h"
+#include "foundation/files/pathtext.h"
 #include "foundation/errors/messagepresenter.h"
 #include "foundation/errors/myexception.h"
 #include "foundation/files/randomnumbers.h"
@@ -32,6 +33,7 @@
 #include "win/systemmessage.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <optional>
@@ -153,6 +155,14 @@ ComPtr<Child> OpenChild(IStorage* parent, const QString& name, bool create, bool
                              child.ReleaseAndGetAddressOf());
     Check(hr, __LINE__);
     return child;
+}
+
+// A job file's own template folder beside it ("Spring#templates" for "Spring.qzh"), when
+// there is one.
+QString JobTemplateFolder(const QString& jobPath)
+{
+    const QString folder = JoinPath(GetFolderFromPath(jobPath), GetFileTitleFromPath(jobPath) + QStringLiteral("#templates"));
+    return QFileInfo(folder).isDir() ? folder : QString();
 }
 
 // The workspace a job with this code takes its presets from: the default record (everything
@@ -331,7 +341,14 @@ bool CTheDocumentQZH::OpenJob(const QString& path, std::int32_t flags)
         throw;
     }
     ++m_header.OpenCount;
-    CheckWorkspace();
+    const QString jobTemplates = JobTemplateFolder(path);
+    const Workspace* workspace = OpenedWorkspace();
+    if (flags & kOpenDesignsSource) {
+        if (workspace && !(workspace->Flags & Workspace::kJobTemplates))
+            GetDesigns()->SetFolderSource(workspace->Code, workspace->Templates, jobTemplates);
+        else
+            GetDesigns()->SetJobSource(jobTemplates);
+    }
 
     m_open = true;
     m_path = path;
@@ -348,15 +365,18 @@ bool CTheDocumentQZH::OpenJob(const QString& path, std::int32_t flags)
     return true;
 }
 
-void CTheDocumentQZH::CheckWorkspace() const
+const Workspace* CTheDocumentQZH::OpenedWorkspace() const
 {
     const QString& code = m_attributes.WorkspaceCode;
-    if (code.isEmpty() || GetWorkspaceList().Contains(code))
-        return;
+    if (code.isEmpty())
+        return nullptr;
+    if (const Workspace* workspace = GetWorkspaceList().Find(code))
+        return workspace;
     // The job keeps its code, so that it finds its workspace again once the workspace is back.
     QString text = LoadStringResource(IDS_MISSING_WORKSPACE);
     text.replace(QStringLiteral("%1!s!"), code);
     ShowMessage(text, QMessageBox::Information, QMessageBox::Ok, DialogOwner());
+    return nullptr;
 }
 
 void CTheDocumentQZH::FireOpenedEvents(const QString& packSetBefore, const QString& templateFolderBefore)

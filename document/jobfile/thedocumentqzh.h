@@ -28,6 +28,7 @@
 #include <string>
 
 class CTheDocument;
+struct Workspace;
 namespace jobfile {
 class BusyIndicator;
 }
@@ -48,6 +49,8 @@ public:
     // Bits of OpenJob's and ReopenJob's flags.
     enum OpenFlags : std::int32_t {
         kOpenReadOnly = 2,
+        // The design catalogue takes its source from the job and its workspace.
+        kOpenDesignsSource = 8,
     };
 
     explicit CTheDocumentQZH(CTheDocument& document);
@@ -397,8 +400,9 @@ private:
     void OpenRootStorage(const QString& path, bool readOnly);
     void FireOpenedEvents(const QString& packSetBefore, const QString& templateFolderBefore);
     QString MakeUntitledFile() const;
-    // Tells the user when the opened job names a workspace the list does not hold.
-    void CheckWorkspace() const;
+    // The workspace the opened job names; none when it names none or one the list does not
+    // hold, which the user is told.
+    const Workspace* OpenedWorkspace() const;
     // The owner of the back end's dialogs and boxes; may be none.
     QWidget* DialogOwner() const;
 

@@ -10,6 +10,7 @@
 #include "foundation/archive/archivememory.h"
 #include "shell/modalrunner.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -196,6 +197,65 @@ TEST_F(JobFileWorkspaces, AnUnknownCodeIsToldOnceAtOpenAndKept)
     ASSERT_TRUE(backEnd.CloseJob());
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_EQ(CodeStoredIn(StreamOf(path, QStringLiteral("@Attributes"))), "Studio");
+}
+
+struct OpenSourceCase {
+    const char* name;
+    std::int32_t flags;
+    bool workspaceKnown;
+    bool ownTemplates;
+    CDesigns::SourceMode mode;
+};
+
+class JobFileWorkspaceOpenSource : public JobFileWorkspaces, public ::testing::WithParamInterface<OpenSourceCase> {};
+
+TEST_P(JobFileWorkspaceOpenSource, TheCatalogueTakesTheWorkspacesFoldersOrTheJobsOwn)
+{
+    GetWorkspaceList().Add(OwnWorkspace(GetParam().flags));
+    const QString path = PathOf(QStringLiteral("Spring.qzh"));
+    {
+        const auto runner = Choose(QStringLiteral("Studio"));
+        ASSERT_TRUE(backEnd.NewJob(path, 0, {}, false));
+        ASSERT_TRUE(backEnd.Save());
+        ASSERT_TRUE(backEnd.CloseJob());
+    }
+    if (GetParam().ownTemplates) {
+        ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Spring#templates")));
+    }
+    if (!GetParam().workspaceKnown)
+        GetWorkspaceList().Clear();
+    backEnd.GetDesigns()->ClearSource();
+    ASSERT_TRUE(backEnd.OpenJob(path, CTheDocumentQZH::kOpenDesignsSource));
+    const CDesigns& designs = *backEnd.GetDesigns();
+    EXPECT_EQ(designs.GetSourceMode(), GetParam().mode);
+    EXPECT_EQ(designs.GetJobFolder(), GetParam().ownTemplates ? PathOf(QStringLiteral("Spring#templates")) : QString());
+    if (GetParam().mode == CDesigns::kFolderSource) {
+        EXPECT_EQ(designs.GetWorkspace(), "Studio");
+        EXPECT_EQ(designs.GetFolders(), "/designs/studio");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, JobFileWorkspaceOpenSource,
+    ::testing::Values(OpenSourceCase{"WorkspaceFolders", 0, true, true, CDesigns::kFolderSource},
+                      OpenSourceCase{"WorkspaceFoldersNoOwnFolder", 0, true, false, CDesigns::kFolderSource},
+                      OpenSourceCase{"JobTemplatesFlag", Workspace::kJobTemplates, true, true, CDesigns::kJobSource},
+                      OpenSourceCase{"MissingWorkspace", 0, false, true, CDesigns::kJobSource}),
+    [](const ::testing::TestParamInfo<OpenSourceCase>& info) { return std::string(info.param.name); });
+
+TEST_F(JobFileWorkspaces, WithoutTheDesignsFlagOpenLeavesTheCatalogue)
+{
+    GetWorkspaceList().Add(OwnWorkspace(0));
+    const QString path = PathOf(QStringLiteral("quiet.qzh"));
+    {
+        const auto runner = Choose(QStringLiteral("Studio"));
+        ASSERT_TRUE(backEnd.NewJob(path, 0, {}, false));
+        ASSERT_TRUE(backEnd.Save());
+        ASSERT_TRUE(backEnd.CloseJob());
+    }
+    backEnd.GetDesigns()->ClearSource();
+    ASSERT_TRUE(backEnd.OpenJob(path, 0));
+    EXPECT_EQ(backEnd.GetDesigns()->GetSourceMode(), CDesigns::kNoSource);
 }
 
 } // namespace

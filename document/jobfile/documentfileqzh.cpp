@@ -161,7 +161,8 @@ ComPtr<Child> OpenChild(IStorage* parent, const QString& name, bool create, bool
 // there is one.
 QString JobTemplateFolder(const QString& jobPath)
 {
-    const QString folder = JoinPath(GetFolderFromPath(jobPath), GetFileTitleFromPath(jobPath) + QStringLiteral("#templates"));
+    const QString folder
+        = JoinPath(GetFolderFromPath(jobPath), GetFileTitleFromPath(jobPath) + QStringLiteral("#templates"));
     return QFileInfo(folder).isDir() ? folder : QString();
 }
 

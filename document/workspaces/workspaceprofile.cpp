@@ -46,7 +46,8 @@ void WriteProfileArchive(const QString& section, const QString& entry, const std
     } catch (...) {
         // Part of a record would read back as a damaged one: the old value is better.
         qCWarning(lcWorkspaces).noquote() << "The value" << entry << "of" << section
-                                          << "could not be built and keeps its old bytes:" << DescribeCurrentException();
+                                          << "could not be built and keeps its old bytes:"
+                                          << DescribeCurrentException();
         return;
     }
     if (!WriteProfileBinary(section, entry, bytes))

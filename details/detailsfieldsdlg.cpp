@@ -6,6 +6,7 @@
 #include "shell/controls/dialogbuttons.h"
 
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -51,11 +52,12 @@ CDetailsFieldsDlg::CDetailsFieldsDlg(QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    AddOkCancelButtons(*this, *buttons);
+    QPushButton* ok = AddOkCancelButtons(*this, *buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
     layout->addLayout(buttons);
 
+    connect(ok, &QPushButton::clicked, this, &CDetailsFieldsDlg::accept);
     connect(m_tabs, &QTabWidget::currentChanged, this, &CDetailsFieldsDlg::OnPageChanged);
 }
 

@@ -61,6 +61,7 @@ CWorkspaceSelectDlg::CWorkspaceSelectDlg(const CWorkspaceList& list, QString& re
     connect(m_grid, &CGridCtrl::notify, this,
             [this](const CGridCtrl::NotifyRecord& record) { OnGridNotify(record.hdr.code); });
     connect(m_noWorkspace, &QPushButton::clicked, this, &CWorkspaceSelectDlg::OnNoWorkspace);
+    connect(m_ok, &QPushButton::clicked, this, &CWorkspaceSelectDlg::accept);
 }
 
 CWorkspaceSelectDlg::~CWorkspaceSelectDlg()

@@ -147,7 +147,7 @@ CWorkspacesDlg::CWorkspacesDlg(CWorkspaceList& list, QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    AddOkCancelButtons(*this, *buttons);
+    QPushButton* ok = AddOkCancelButtons(*this, *buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_enable);
     layout->addLayout(gridRow, 1);
@@ -165,6 +165,7 @@ CWorkspacesDlg::CWorkspacesDlg(CWorkspaceList& list, QWidget* parent)
             OnRowChanged();
     });
     connect(m_enable, &QCheckBox::clicked, this, &CWorkspacesDlg::UpdateButtons);
+    connect(ok, &QPushButton::clicked, this, &CWorkspacesDlg::accept);
     connect(add, &QPushButton::clicked, this, &CWorkspacesDlg::OnNew);
     connect(remove, &QPushButton::clicked, this, &CWorkspacesDlg::OnRemove);
     connect(up, &QPushButton::clicked, this, [this] { Move(-1); });

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, WorkspaceSelectTyping,
 TEST_F(WorkspaceSelectDlg, OkHandsBackTheCodeOfTheCurrentRow)
 {
     dialog.CodeEdit()->setText(QStringLiteral("spring"));
-    dialog.accept();
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(result, "Spring");
 }

@@ -7,6 +7,7 @@
 #include "document/workspaces/workspacegrid.h"
 #include "foundation/errors/messagepresenter.h"
 #include "platform/registry/temporarysettings.h"
+#include "shell/controls/dialogitem.h"
 #include "shell/modalrunner.h"
 
 #include <QCheckBox>
@@ -152,7 +153,7 @@ TEST_F(WorkspacesDlg, EditedCellsAreTheWorkspacesCodeAndDescription)
     Grid().SetItemText(2, kWorkspaceDescriptionColumn, QStringLiteral("third"));
     EXPECT_EQ(Grid().WorkspaceAt(2)->Code, "three");
     dialog.EnableCheck()->setChecked(true);
-    dialog.accept();
+    QTest::mouseClick(qobject_cast<QPushButton*>(FindDialogItem(&dialog, 1)), Qt::LeftButton);
     EXPECT_TRUE(list.Enabled);
     ASSERT_TRUE(list.Contains(QStringLiteral("THREE")));
     EXPECT_EQ(list.Find(QStringLiteral("three"))->Description, "third");

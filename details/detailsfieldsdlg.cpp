@@ -6,7 +6,6 @@
 #include "shell/controls/dialogbuttons.h"
 
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -52,12 +51,11 @@ CDetailsFieldsDlg::CDetailsFieldsDlg(QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    QPushButton* ok = AddOkCancelButtons(*this, *buttons);
+    AddOkCancelButtons(*this, *buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
     layout->addLayout(buttons);
 
-    connect(ok, &QPushButton::clicked, this, &CDetailsFieldsDlg::accept);
     connect(m_tabs, &QTabWidget::currentChanged, this, &CDetailsFieldsDlg::OnPageChanged);
 }
 

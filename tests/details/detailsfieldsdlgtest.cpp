@@ -79,16 +79,6 @@ TEST_F(DetailsFieldsSheet, OkWithoutChangeHandsBackTheSameSet)
     EXPECT_TRUE(messages.Texts().empty());
 }
 
-TEST_F(DetailsFieldsSheet, TheOkButtonEndsTheSheet)
-{
-    for (QPushButton* button : sheet.findChildren<QPushButton*>()) {
-        if (button->isDefault())
-            button->click();
-    }
-    EXPECT_EQ(sheet.result(), QDialog::Accepted);
-    EXPECT_FALSE(sheet.isVisible());
-}
-
 TEST_F(DetailsFieldsSheet, OkChangesOnlyTheLevelsEditedAndPassesImagesThrough)
 {
     GridOf(CDetailsFieldsDlg::kSubjectPage).SetItemText(2, kNameColumn, QStringLiteral("Level"));

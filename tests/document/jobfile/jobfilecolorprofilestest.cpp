@@ -129,6 +129,15 @@ TEST_F(JobFileColorProfiles, ASpaceIsWrittenIntoItsSetAndSurvivesAReload)
     EXPECT_EQ(StreamOf(path, kGroupIcm), IcmBytes(7));
 }
 
+TEST_F(JobFileColorProfiles, AChangeThatWasNotSavedIsGoneAfterTheClose)
+{
+    ASSERT_TRUE(backEnd.Save());
+    ASSERT_TRUE(backEnd.SetImageColorSpace(5, kGroup));
+    ASSERT_TRUE(backEnd.CloseJob());
+    ASSERT_TRUE(backEnd.OpenJob(path, 0));
+    EXPECT_EQ(backEnd.GetImageColorSpace(kGroup), 0);
+}
+
 struct StoredIcmCase {
     const char* name;
     QByteArray stream;

@@ -517,6 +517,11 @@ public:
     // original) is readable. Otherwise E_CANNOT_FIND_IMAGE_FILE when nothing usable exists,
     // E_CANNOT_OPEN_IMAGE_FILE when the file exists but will not read.
     HRESULT CheckImageFile(const CObjectID& image);
+    // The record's colour correction, chroma key and fine turn (tenths of a degree), which
+    // the processed kinds and the rendered bitmap apply (thedocumentsql_imageadjustments.cpp).
+    CColorCorrection GetImageColorCorrection(const CObjectID& image) override;
+    ImageChromaKey GetImageChromaKey(const CObjectID& image) override;
+    std::int32_t GetImageRotation(const CObjectID& image) override;
     // Through the image cache: kind 0 the draft as read, 1 and 3 processed without the key,
     // 2 and 4 with it; any other kind throws CMyException E_UNEXPECTED. A blank image has
     // none. GetImageBitmap reads the draft into the cache first when it is not there.

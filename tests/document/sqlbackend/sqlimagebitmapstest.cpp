@@ -356,6 +356,24 @@ TEST_F(SqlImageBitmaps, KindsComeThroughTheImageCacheAndABlankImageHasNone)
     EXPECT_TRUE(BackEnd().GetImageQImage(blank, true).isNull());
 }
 
+TEST_F(SqlImageBitmaps, TheRecordsTurnAndCorrectionMakeTheProcessedKindsAndTheRenderedBitmap)
+{
+    // A fine turn of 90 degrees is an exact quarter turn, which swaps the sides.
+    const CObjectID image
+        = ImageWithBitmaps(PngLiteral(40, 20), PngLiteral(40, 20), ",Rotate,CcIntensity", ",900,20");
+    const ImageBitmap source = BackEnd().GetImageBitmap(image, 0);
+    EXPECT_EQ(SizeOf(source), QSize(40, 20));
+    EXPECT_EQ(CentreOf(source), kColour);
+    const ImageBitmap processed = BackEnd().GetImageBitmap(image, 1);
+    EXPECT_EQ(SizeOf(processed), QSize(20, 40));
+    EXPECT_NE(CentreOf(processed), kColour);
+    const ImageBitmap rendered = BackEnd().GetImageRenderedBitmap(image);
+    EXPECT_EQ(SizeOf(rendered), QSize(20, 40));
+    EXPECT_EQ(CentreOf(rendered), CentreOf(processed));
+    EXPECT_EQ(BackEnd().GetImageBitmapSize(image, true), QSize(20, 40));
+    EXPECT_EQ(BackEnd().GetImageBitmapSize(image, false), QSize(40, 20));
+}
+
 // --- Storing bitmaps ---------------------------------------------------------------------------
 
 TEST_F(SqlImageBitmaps, StoringWritesTheRowOrNothingWhenABitmapIsMissing)

@@ -5,7 +5,6 @@
 #include "shell/modalrunner.h"
 #include "shell/textlisteditor.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -31,13 +30,10 @@ CTemplatePathsDlg::CTemplatePathsDlg(QString& text)
     auto* label = new QLabel(tr("&Paths"));
     label->setBuddy(&m_editor->Grid());
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    AddOkCancelButtons(*this, *buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(m_editor, 1);
-    layout->addLayout(buttons);
+    AddOkCancelRow(*this, *layout);
 
     m_editor->SetTexts(SplitFolders(m_text));
 }

@@ -34,7 +34,7 @@ QGroupBox* ButtonPair(const QString& title, QPushButton* edit, QPushButton* impo
 } // namespace
 
 COptionsDefaultPpg::COptionsDefaultPpg(COptionsDlg& sheet)
-    : COptionsPage(sheet)
+    : COptionsPage(sheet, tr("QZH Default"))
 {
     auto* text = new QLabel(tr("These are the default values that are assigned to newly created QZH files (with no "
                                "workspace). You may edit them or import them from an existing file."));

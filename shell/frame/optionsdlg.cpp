@@ -12,12 +12,14 @@
 #include "shell/controls/dialogbuttons.h"
 #include "shell/modalrunner.h"
 
-#include <QHBoxLayout>
 #include <QTabWidget>
+
+#include <functional>
 #include <QVBoxLayout>
 
-COptionsPage::COptionsPage(COptionsDlg& sheet)
+COptionsPage::COptionsPage(COptionsDlg& sheet, const QString& caption)
     : m_sheet(sheet)
+    , m_caption(caption)
 {
 }
 
@@ -35,35 +37,32 @@ COptionsDlg::COptionsDlg(const COptions& options, int pageSet, QWidget* parent)
 {
     setWindowTitle(LoadStringResource(IDS_OPTIONS));
     m_tabs = new QTabWidget;
-    const auto wanted = [pageSet](int value) { return pageSet == kAllPages || pageSet == value; };
-    if (wanted(kGeneralPage))
-        AddPage(kGeneralPage, new COptionsGeneralPpg(*this), tr("General"));
-    if (wanted(kDefaultPage))
-        AddPage(kDefaultPage, new COptionsDefaultPpg(*this), tr("QZH Default"));
-    if (wanted(kPathsPage))
-        AddPage(kPathsPage, new COptionsPathsPpg(*this), tr("QZH Paths"));
-    if (wanted(kGroupRowsPage))
-        AddPage(kGroupRowsPage, new COptionsGroupRowsPpg(*this), tr("Group Rows"));
-    if (wanted(kImageCorrectPage))
-        AddPage(kImageCorrectPage, new COptionsImageCorrectPpg(*this), tr("Image Faces/Correct"));
-    if (wanted(kDocumentTypesPage))
-        AddPage(kDocumentTypesPage, new COptionsDocumentTypesPpg(*this), tr("Job/file types"));
+    // The pages in the order the sheet shows them.
+    const std::pair<int, std::function<COptionsPage*()>> pages[] = {
+        {kGeneralPage, [this] { return new COptionsGeneralPpg(*this); }},
+        {kDefaultPage, [this] { return new COptionsDefaultPpg(*this); }},
+        {kPathsPage, [this] { return new COptionsPathsPpg(*this); }},
+        {kGroupRowsPage, [this] { return new COptionsGroupRowsPpg(*this); }},
+        {kImageCorrectPage, [this] { return new COptionsImageCorrectPpg(*this); }},
+        {kDocumentTypesPage, [this] { return new COptionsDocumentTypesPpg(*this); }},
+    };
+    for (const auto& [value, make] : pages) {
+        if (pageSet == kAllPages || pageSet == value)
+            AddPage(value, make());
+    }
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    AddOkCancelButtons(*this, *buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
-    layout->addLayout(buttons);
+    AddOkCancelRow(*this, *layout);
     connect(m_tabs, &QTabWidget::currentChanged, this, &COptionsDlg::OnPageChanged);
 }
 
 COptionsDlg::~COptionsDlg() = default;
 
-void COptionsDlg::AddPage(int value, COptionsPage* page, const QString& caption)
+void COptionsDlg::AddPage(int value, COptionsPage* page)
 {
     m_pages.emplace_back(value, page);
-    m_tabs->addTab(page, caption);
+    m_tabs->addTab(page, page->Caption());
 }
 
 COptionsPage* COptionsDlg::Page(int pageSetValue) const

@@ -42,7 +42,7 @@ public:
     COptionsPage* Page(int pageSetValue) const;
 
 private:
-    void AddPage(int value, COptionsPage* page, const QString& caption);
+    void AddPage(int value, COptionsPage* page);
     void OnPageChanged(int index);
 
     QTabWidget* m_tabs = nullptr;

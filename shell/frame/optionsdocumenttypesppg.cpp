@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 COptionsDocumentTypesPpg::COptionsDocumentTypesPpg(COptionsDlg& sheet)
-    : COptionsPage(sheet)
+    : COptionsPage(sheet, tr("Job/file types"))
     , m_sentToSql(Identified(new QCheckBox(tr("I send my jobs to a lab &using SQL")), IDC_SENT_TO_SQL))
 {
     m_jobTypes = {

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -45,7 +46,7 @@ float InchesOfMillimetres(double millimetres)
 } // namespace
 
 COptionsGeneralPpg::COptionsGeneralPpg(COptionsDlg& sheet)
-    : COptionsPage(sheet)
+    : COptionsPage(sheet, tr("General"))
     , m_imperial(Identified(new QRadioButton(tr("&Imperial (inch)")), IDC_IMPERIAL))
     , m_metric(Identified(new QRadioButton(tr("&Metric (mm)")), IDC_METRIC))
     , m_width(Identified(new QLineEdit, IDC_WIDTH))

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 COptionsGroupRowsPpg::COptionsGroupRowsPpg(COptionsDlg& sheet)
-    : COptionsPage(sheet)
+    : COptionsPage(sheet, tr("Group Rows"))
     , m_editor(new CTextListEditor({IDC_ROWS, IDC_UP, IDC_DOWN, IDC_NEW, IDC_REMOVE, 0}))
 {
     auto* layout = new QVBoxLayout(this);

@@ -34,7 +34,7 @@ constexpr KeyPlace kKeyPlaces[kKeypadKeyCount] = {
 } // namespace
 
 COptionsImageCorrectPpg::COptionsImageCorrectPpg(COptionsDlg& sheet)
-    : COptionsPage(sheet)
+    : COptionsPage(sheet, tr("Image Faces/Correct"))
     , m_arrowKeys(Identified(new QCheckBox(tr("&Arrow keys always select images")), IDC_ARROW_KEYS))
     , m_buttons(Identified(new QCheckBox(tr("Show +/- &buttons")), IDC_BUTTONS))
     , m_useKeyboard(Identified(new QCheckBox(tr("Use numberic &keyboard to color correct")), IDC_USE_KEYBOARD))

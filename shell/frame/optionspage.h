@@ -13,7 +13,10 @@ class COptionsPage : public QWidget {
     Q_OBJECT
 
 public:
-    explicit COptionsPage(COptionsDlg& sheet);
+    COptionsPage(COptionsDlg& sheet, const QString& caption);
+
+    // The page's tab.
+    const QString& Caption() const { return m_caption; }
 
     // Fills the controls, once.
     void Activate();
@@ -27,6 +30,7 @@ protected:
 
 private:
     COptionsDlg& m_sheet;
+    QString m_caption;
     bool m_shown = false;
 };
 

@@ -1,9 +1,12 @@
 #include "shell/frame/optionspathsppg.h"
 
+#include "foundation/files/imagepaths.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 #include "shell/textlisteditor.h"
 
+#include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -33,6 +36,24 @@ COptionsPathsPpgDlg::COptionsPathsPpgDlg(const QStringList& folders)
     layout->addWidget(hint);
     layout->addWidget(new QLabel(tr("Used with QZH files only")));
     m_editor->SetTexts(folders);
+    m_editor->Grid().installEventFilter(this);
+}
+
+bool COptionsPathsPpgDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* sheet = qobject_cast<QDialog*>(window());
+        if (sheet && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            sheet->accept();
+            return true;
+        }
+        if (sheet && key == Qt::Key_Escape) {
+            sheet->reject();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QStringList COptionsPathsPpgDlg::Collect() const
@@ -41,7 +62,7 @@ QStringList COptionsPathsPpgDlg::Collect() const
 }
 
 COptionsPathsPpg::COptionsPathsPpg(COptionsDlg& sheet)
-    : COptionsPage(sheet)
+    : COptionsPage(sheet, tr("QZH Paths"))
     , m_tabs(Identified(new QTabWidget, IDC_TABS))
 {
     auto* layout = new QVBoxLayout(this);

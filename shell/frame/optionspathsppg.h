@@ -2,7 +2,7 @@
 
 #include "shell/frame/optionspage.h"
 
-#include "foundation/files/imagepaths.h"
+#include <QStringList>
 
 #include <array>
 
@@ -29,6 +29,11 @@ public:
     CTextListEditor& Editor() const { return *m_editor; }
     // The rows, top to bottom.
     QStringList Collect() const;
+
+protected:
+    // Enter and Escape on the grid end the sheet, OK and Cancel, as anywhere else on it: the
+    // grid would take them for itself.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     CTextListEditor* m_editor;

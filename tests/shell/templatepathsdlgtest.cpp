@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OpeningCase{"EmptyTextNoRows", "", {}},
                       OpeningCase{"FieldsTrimmed", "  /srv/a \t /srv/b", {"/srv/a", "/srv/b"}},
                       OpeningCase{"InnerSpacesKept", "/srv/my designs", {"/srv/my designs"}},
-                      OpeningCase{"QuotedFieldReadAsQuoted", "\"/srv/\"\"x\"\"\ty\"\t/z", {"/srv/\"x\"\ty", "/z"}},
+                      OpeningCase{"QuotedFieldReadAsQuoted", "\"/srv/a\tb \"\"x\"\"\"\t/z", {"/srv/a\tb \"x\"", "/z"}},
                       OpeningCase{"EmptyFieldInsideKept", "/a\t\t/b", {"/a", "", "/b"}},
                       OpeningCase{"TrailingTabLosesItsEmptyField", "/a\t", {"/a"}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -94,6 +95,7 @@ TEST(TemplatePathsDlg, ANewRowLeftEmptyIsAnEmptyField)
                      [](CTemplatePathsDlg& dialog) {
                          // The in-place editor opens only over a grid that is on the screen.
                          dialog.show();
+                         QApplication::setActiveWindow(&dialog);
                          dialog.Editor().Button(Ids::IDC_NEW)->click();
                          EXPECT_EQ(dialog.Editor().Grid().GetFocusCell().row, 1);
                          EXPECT_TRUE(dialog.Editor().Grid().IsEditorActive());

@@ -10,6 +10,7 @@
 #include "shell/frame/optionsgrouprowsppg.h"
 #include "shell/frame/optionsimagecorrectppg.h"
 #include "shell/frame/optionspathsppg.h"
+#include "shell/frame/optionsvariables.h"
 
 #include "document/defaultdetailfields.h"
 #include "document/detailfieldset.h"
@@ -27,12 +28,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -145,7 +148,7 @@ TEST_F(OptionsSheet, CancelChangesNothing)
 
 TEST_F(OptionsSheet, APageNeverShownKeepsItsValues)
 {
-    GetOptions().GroupRows = {QStringLiteral("Back"), QStringLiteral("Front")};
+    GetOptions().GroupRows = QStringList{"Back", "Front"};
     GetOptions().KeypadCorrection[2] = kKeypadBlueUp;
     EXPECT_TRUE(RunCommand(COptionsDlg::kAllPages, [](COptionsDlg&) {}));
     EXPECT_EQ(GetOptions().GroupRows, (QStringList{"Back", "Front"}));
@@ -183,6 +186,21 @@ TEST_F(OptionsSheet, APathRowMovedToTheTopIsSavedFirst)
     EXPECT_EQ(GetProfileString(QStringLiteral("Paths\\Designs"), QStringLiteral("Path1")), "/srv/new");
 }
 
+TEST_F(OptionsSheet, EnterAndEscapeInAPathGridEndTheSheet)
+{
+    for (const auto& [key, expected] : {std::pair{Qt::Key_Return, int(QDialog::Accepted)},
+                                        std::pair{Qt::Key_Escape, int(QDialog::Rejected)}}) {
+        COptionsDlg sheet(GetOptions(), COptionsDlg::kPathsPage);
+        sheet.show();
+        auto* page = static_cast<COptionsPathsPpg*>(sheet.Page(COptionsDlg::kPathsPage));
+        page->Activate();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&page->TabPage(COptionsPathsPpg::kGraphicsTab).Editor().Grid(), &press);
+        EXPECT_FALSE(sheet.isVisible()) << key;
+        EXPECT_EQ(sheet.result(), expected) << key;
+    }
+}
+
 TEST_F(OptionsSheet, TemplateFoldersThatDifferOnlyInCaseAreNotReadAgain)
 {
     SetImagePaths(ImagePathKind::Designs, kApplicationPaths, {QStringLiteral("/srv/a")});
@@ -200,7 +218,7 @@ TEST_F(OptionsSheet, TemplateFoldersThatDifferOnlyInCaseAreNotReadAgain)
 
 TEST_F(OptionsSheet, GroupRowsComeBackInTheirNewOrder)
 {
-    GetOptions().GroupRows = {QStringLiteral("Back"), QStringLiteral("Middle"), QStringLiteral("Front")};
+    GetOptions().GroupRows = QStringList{"Back", "Middle", "Front"};
     EXPECT_TRUE(RunCommand(COptionsDlg::kGroupRowsPage, [](COptionsDlg& sheet) {
         CTextListEditor& editor = static_cast<COptionsGroupRowsPpg*>(sheet.Page(COptionsDlg::kGroupRowsPage))->Editor();
         EXPECT_EQ(editor.Button(0), nullptr) << "no folder picker for rows";
@@ -282,11 +300,11 @@ TEST_F(OptionsSheet, AFailingImportFromFileShowsTheStandardBox)
     broken.close();
     const DetailFields before = GetJobFileDefaultDetailFieldSet().ItemFields;
 
-    QStringList shown;
+    std::vector<UserMessage> shown;
     const MessagePresenter previous = SetMessagePresenter([&](const UserMessage& message) {
         if (message.fileDialog)
             return AnswerFileChoice(message, QStringList{path});
-        shown.append(message.text);
+        shown.push_back(message);
         return QMessageBox::Ok;
     });
     COptionsDlg sheet(GetOptions(), COptionsDlg::kDefaultPage);
@@ -294,7 +312,9 @@ TEST_F(OptionsSheet, AFailingImportFromFileShowsTheStandardBox)
     Item<QPushButton>(sheet, COptionsDefaultPpg::IDC_IMPORT_DETAIL_FIELDS)->click();
     SetMessagePresenter(previous);
 
-    EXPECT_FALSE(shown.isEmpty());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown.front().onTop) << "the standard error box: " << shown.front().text.toStdString();
+    EXPECT_EQ(shown.front().icon, QMessageBox::Critical);
     EXPECT_TRUE(GetJobFileDefaultDetailFieldSet().ItemFields == before);
 }
 

@@ -31,6 +31,7 @@ QPushButton* AddOkCancelRow(QDialog& dialog, QBoxLayout& column)
     auto* row = new QHBoxLayout;
     row->addStretch();
     QPushButton* ok = AddOkCancelButtons(dialog, *row);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     column.addLayout(row);
     return ok;
 }

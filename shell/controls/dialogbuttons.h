@@ -10,5 +10,6 @@ class QPushButton;
 // dialog to connect to its own check.
 QPushButton* AddOkCancelButtons(QDialog& dialog, QHBoxLayout& row);
 
-// The same buttons on a row of their own at the right, appended to the dialog's column.
+// The same buttons on a row of their own at the right, appended to the dialog's column; OK
+// accepts the dialog (through its own accept, which may refuse).
 QPushButton* AddOkCancelRow(QDialog& dialog, QBoxLayout& column);

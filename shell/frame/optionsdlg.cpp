@@ -37,6 +37,8 @@ COptionsDlg::COptionsDlg(const COptions& options, int pageSet, QWidget* parent)
 {
     setWindowTitle(LoadStringResource(IDS_OPTIONS));
     m_tabs = new QTabWidget;
+    // Every page's tab in sight: the sheet is as wide as its tabs.
+    m_tabs->setUsesScrollButtons(false);
     // The pages in the order the sheet shows them.
     const std::pair<int, std::function<COptionsPage*()>> pages[] = {
         {kGeneralPage, [this] { return new COptionsGeneralPpg(*this); }},

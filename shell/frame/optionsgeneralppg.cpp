@@ -85,7 +85,9 @@ COptionsGeneralPpg::COptionsGeneralPpg(COptionsDlg& sheet)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(units);
     layout->addWidget(size);
-    layout->addWidget(new QLabel(tr("Image &editing application (EXE filename)")));
+    auto* editorLabel = new QLabel(tr("Image &editing application (EXE filename)"));
+    editorLabel->setBuddy(m_editor);
+    layout->addWidget(editorLabel);
     layout->addLayout(editorRow);
     layout->addWidget(drafts);
     layout->addStretch();

@@ -1,5 +1,6 @@
 // The template paths dialog and the list editor it shares with the options pages.
 
+#include "shell/controls/dialogitem.h"
 #include "shell/modalrunner.h"
 #include "shell/templatepathsdlg.h"
 #include "shell/textlisteditor.h"
@@ -75,7 +76,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TemplatePathsDlg, OkWritesTheRowsJoinedWithTabs)
 {
-    EXPECT_EQ(Edited(QStringLiteral(" /a \t/b"), [](CTemplatePathsDlg&) { return int(QDialog::Accepted); }),
+    EXPECT_EQ(Edited(QStringLiteral(" /a \t/b"),
+                     [](CTemplatePathsDlg& dialog) {
+                         auto* ok = qobject_cast<QPushButton*>(FindDialogItem(&dialog, 1));
+                         EXPECT_NE(ok, nullptr);
+                         if (ok)
+                             ok->click();
+                         return dialog.result();
+                     }),
               QStringLiteral("/a\t/b"));
 }
 

@@ -39,6 +39,8 @@
 
 namespace {
 
+constexpr int kOkButton = 1;
+
 class OptionsSheet : public FrameTest {
 protected:
     OptionsSheet()
@@ -70,9 +72,10 @@ protected:
             if (!sheet)
                 return int(QDialog::Rejected);
             steps(*sheet);
-            if (ok)
-                sheet->accept();
-            return ok ? sheet->result() : int(QDialog::Rejected);
+            if (!ok)
+                return int(QDialog::Rejected);
+            Item<QPushButton>(*sheet, kOkButton)->click();
+            return sheet->result();
         });
         return GetOptions().ShowOptionsDialog(nullptr, pageSet);
     }

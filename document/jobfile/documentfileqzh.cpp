@@ -265,6 +265,7 @@ bool CTheDocumentQZH::NewJob(const QString& path, std::int32_t flags, const NewJ
             SetDetailFieldSet((workspace.Flags & Workspace::kDefaultDetailFields) ? GetJobFileDefaultDetailFieldSet()
                                                                                    : workspace.DetailFields);
         }
+        CheckColorSpaces(true);
         if (settings.FileOnNew)
             Save();
     } catch (...) {
@@ -354,6 +355,9 @@ bool CTheDocumentQZH::OpenJob(const QString& path, std::int32_t flags)
     m_open = true;
     m_path = path;
     m_modified = false;
+    // After the modified flag is cleared, so that a default given here is offered for saving.
+    if (!(flags & kOpenWithoutColorCheck))
+        CheckColorSpaces(false);
     FileOpenEvent opened;
     Document()->Fire(opened);
     FireOpenedEvents(packSetBefore, templateFolderBefore);

@@ -5,10 +5,10 @@
 
 #include "document/images/backgroundsettings.h"
 #include "document/workspaces/workspace.h"
+#include "foundation/files/imagepaths.h"
 #include "foundation/graphics/graphicssettings.h"
 #include "foundation/graphics/masksettings.h"
 #include "groups/records/pagedefaults.h"
-#include "shell/imagemaskfolder.h"
 
 namespace {
 
@@ -23,8 +23,8 @@ constexpr SettingsOwner kSettingsOwners[] = {
     {LoadGraphicsSettings, SaveGraphicsSettings},                                 // "Graphics"
     {LoadMaskSettings, SaveMaskSettings},                                         // "Masks"
     {LoadBackgroundSettings, SaveBackgroundSettings},                             // "Backgrounds"
+    {LoadImagePaths, SaveImagePaths},                                             // "Paths"
     {LoadPageDefaults, SavePageDefaults},                                         // "Page Defaults"
-    {LoadImageMaskFolder, SaveImageMaskFolder},                                   // "Paths"
     {[] { GetWorkspaceList().Load(); }, [] { GetWorkspaceList().Save(); }},      // "Workspaces"
 };
 

@@ -4,12 +4,14 @@
 #include "document/defaultdetailfields.h"
 #include "document/images/aspectratiosdlg.h"
 #include "document/workspaces/workspacegrid.h"
+#include "foundation/files/imagepaths.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 #include "shell/controls/dialogbuttons.h"
 #include "shell/controls/dialogitem.h"
 #include "shell/frame/messagebox.h"
 #include "shell/modalrunner.h"
+#include "shell/templatepathsdlg.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -145,14 +147,11 @@ CWorkspacesDlg::CWorkspacesDlg(CWorkspaceList& list, QWidget* parent)
         m_defaults.push_back(DefaultSetting{row.flag, check, set});
     }
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    QPushButton* ok = AddOkCancelButtons(*this, *buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_enable);
     layout->addLayout(gridRow, 1);
     layout->addLayout(settings);
-    layout->addLayout(buttons);
+    AddOkCancelRow(*this, *layout);
     resize(440, 360);
 
     for (int index = 0; index < list.GetCount(); ++index)
@@ -165,7 +164,6 @@ CWorkspacesDlg::CWorkspacesDlg(CWorkspaceList& list, QWidget* parent)
             OnRowChanged();
     });
     connect(m_enable, &QCheckBox::clicked, this, &CWorkspacesDlg::UpdateButtons);
-    connect(ok, &QPushButton::clicked, this, &CWorkspacesDlg::accept);
     connect(add, &QPushButton::clicked, this, &CWorkspacesDlg::OnNew);
     connect(remove, &QPushButton::clicked, this, &CWorkspacesDlg::OnRemove);
     connect(up, &QPushButton::clicked, this, [this] { Move(-1); });
@@ -238,6 +236,7 @@ void CWorkspacesDlg::OnNew()
     Workspace workspace;
     workspace.AspectRatios = GetDefaultAspectRatios();
     workspace.DetailFields = GetDefaultDetailFieldSet(kJobFileKind);
+    workspace.Templates = DesignTemplateFolders().join(u'\t');
     const int row = m_grid->AppendWorkspace(workspace);
     GoToRow(row);
     OnRowChanged();
@@ -289,8 +288,13 @@ void CWorkspacesDlg::OnSetDetailFields()
 
 void CWorkspacesDlg::OnSetTemplates()
 {
-    // The template folders are edited with the template paths dialog; until then they stay
-    // as the workspace was made with them.
+    Workspace* workspace = CurrentWorkspace();
+    if (!workspace)
+        return;
+    QString templates = workspace->Templates;
+    CTemplatePathsDlg editor(templates);
+    if (editor.DoModal() == QDialog::Accepted)
+        workspace->Templates = templates;
 }
 
 void CWorkspacesDlg::GoToRow(int row)

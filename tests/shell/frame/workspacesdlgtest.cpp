@@ -6,9 +6,12 @@
 #include "document/images/aspectratiosdlg.h"
 #include "document/workspaces/workspacegrid.h"
 #include "foundation/errors/messagepresenter.h"
+#include "foundation/files/imagepaths.h"
 #include "platform/registry/temporarysettings.h"
 #include "shell/controls/dialogitem.h"
 #include "shell/modalrunner.h"
+#include "shell/templatepathsdlg.h"
+#include "shell/textlisteditor.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -132,8 +135,26 @@ TEST_F(WorkspacesDlg, TheFirstRowCannotMoveUpNorTheLastDown)
     EXPECT_EQ(list.GetAt(1).Code, "one");
 }
 
+TEST_F(WorkspacesDlg, TheTemplatesEditorWorksOnACopyTakenBackOnlyAtOk)
+{
+    GoTo(1);
+    int answer = QDialog::Rejected;
+    const ScopedModalRunner runner([&answer](QDialog& dialog) {
+        dynamic_cast<CTemplatePathsDlg&>(dialog).Editor().SetTexts({QStringLiteral("/a"), QStringLiteral("/b")});
+        return answer;
+    });
+    dialog.Button(CWorkspacesDlg::kTemplatesSetId)->click();
+    EXPECT_TRUE(Grid().WorkspaceAt(1)->Templates.isEmpty());
+    answer = QDialog::Accepted;
+    dialog.Button(CWorkspacesDlg::kTemplatesSetId)->click();
+    EXPECT_EQ(Grid().WorkspaceAt(1)->Templates, "/a\t/b");
+    EXPECT_TRUE(list.GetAt(0).Templates.isEmpty());
+}
+
 TEST_F(WorkspacesDlg, NewStartsFromTheProgramsDefaults)
 {
+    const QStringList designs = GetImagePaths(ImagePathKind::Designs, kApplicationPaths);
+    SetImagePaths(ImagePathKind::Designs, kApplicationPaths, {QStringLiteral("/designs/a"), QStringLiteral("/designs/b")});
     QTest::mouseClick(dialog.Button(CWorkspacesDlg::kNewId), Qt::LeftButton);
     ASSERT_EQ(Grid().GetRowCount(), 4);
     EXPECT_EQ(CurrentWorkspaceRow(Grid()), 3);
@@ -144,7 +165,9 @@ TEST_F(WorkspacesDlg, NewStartsFromTheProgramsDefaults)
     EXPECT_EQ(made.AspectRatios, GetDefaultAspectRatios());
     EXPECT_EQ(made.DetailFields.JobFields, GetDefaultDetailFieldSet(2).JobFields);
     EXPECT_EQ(made.DetailFields.ItemFields, GetDefaultDetailFieldSet(2).ItemFields);
+    EXPECT_EQ(made.Templates, "/designs/a\t/designs/b");
     EXPECT_TRUE(dialog.DefaultCheck(CWorkspacesDlg::kTemplatesDefaultId)->isChecked());
+    SetImagePaths(ImagePathKind::Designs, kApplicationPaths, designs);
 }
 
 TEST_F(WorkspacesDlg, EditedCellsAreTheWorkspacesCodeAndDescription)

@@ -311,6 +311,12 @@ public:
     // failure passes on.
     ImageBitmap LoadBackgroundBitmapRetry(const CObjectID& background, const ErrorPolicy& onError);
 
+    // --- Aspect ratios (document/subjects/thedocument_aspectratios.cpp) -----------------
+    // Forwarded to the back end; without one, the default set, nothing stored, nothing edited.
+    const AspectRatioSet& GetAspectRatios(std::int32_t imageType);
+    void SetAspectRatios(std::int32_t imageType, const AspectRatioSet& set);
+    bool EditAspectRatios(QWidget* parent, bool& solidLines);
+
     // --- Group pages (document/subjects/thedocument_groups.cpp) -------------------------
     // Forwarded to the back end; without one, no pages and empty records.
     std::vector<CObjectID> GetGroups();

@@ -3,7 +3,7 @@
 #include "document/jobfile/thedocumentqzh.h"
 
 #include "document/documentevents.h"
-#include "document/images/aspectratios.h"
+#include "document/images/aspectratiosdlg.h"
 
 namespace {
 
@@ -27,7 +27,11 @@ void CTheDocumentQZH::SetAspectRatios(std::int32_t imageType, const AspectRatioS
     m_modified = true;
 }
 
-bool CTheDocumentQZH::EditAspectRatios(QWidget* /*parent*/, bool& /*solidLines*/)
+bool CTheDocumentQZH::EditAspectRatios(QWidget* parent, bool& solidLines)
 {
-    return false;
+    AspectRatioSet edited = m_attributes.AspectRatios;
+    if (!::EditAspectRatios(edited, solidLines, parent))
+        return false;
+    SetAspectRatios(kGroupImages, edited);
+    return true;
 }

@@ -4,12 +4,16 @@
 #include "document/sqlbackend/thedocumentsql.h"
 
 #include "document/documentevents.h"
+#include "document/images/aspectratiosdlg.h"
 #include "document/sql/sqltransaction.h"
 #include "document/sqlbackend/sqlscope.h"
 
 #include <string>
 
 namespace {
+
+// The set the program edits: the group images'.
+constexpr std::int32_t kGroupImages = -1;
 
 // The database keeps colours as 0xRRGGBB, the program as 0x00BBGGRR: the same swap of the
 // outer bytes turns either into the other.
@@ -186,9 +190,13 @@ void CTheDocumentSQL::SetAspectRatios(std::int32_t imageType, const AspectRatioS
     FireEvent(changed);
 }
 
-bool CTheDocumentSQL::EditAspectRatios(QWidget* /*parent*/, bool& /*solidLines*/)
+bool CTheDocumentSQL::EditAspectRatios(QWidget* parent, bool& solidLines)
 {
-    return false;
+    AspectRatioSet edited = GetAspectRatioSet(kGroupImages);
+    if (!::EditAspectRatios(edited, solidLines, parent))
+        return false;
+    SetAspectRatios(kGroupImages, edited);
+    return true;
 }
 
 CTheDocumentSQL::ImageTrim CTheDocumentSQL::GetImageTrim(std::int32_t imageSet)

@@ -4,6 +4,8 @@
 
 #include "document/documentevents.h"
 #include "document/images/aspectratios.h"
+#include "../images/aspectratiosuser.h"
+#include "shell/modalrunner.h"
 
 namespace {
 
@@ -63,6 +65,34 @@ TEST_F(JobFileAspectRatios, TheIndividualImagesTypeChangesNothing)
     const AspectRatioSet before = backEnd.GetAspectRatios(kGroupImages);
     backEnd.SetAspectRatios(kIndividualImages, OneGuide());
 
+    EXPECT_EQ(backEnd.GetAspectRatios(kGroupImages), before);
+    EXPECT_EQ(events.Count<AspectRatiosChangeEvent>(), 0);
+    EXPECT_FALSE(backEnd.IsModified());
+}
+
+TEST_F(JobFileAspectRatios, AConfirmedEditIsStoredAnnouncedAndKeptByTheSave)
+{
+    const std::size_t before = backEnd.GetAspectRatios(kGroupImages).Presets.size();
+    bool solidLines = false;
+    const ScopedModalRunner user(AddGuideInSolidLines);
+
+    EXPECT_TRUE(backEnd.EditAspectRatios(nullptr, solidLines));
+
+    EXPECT_TRUE(solidLines);
+    EXPECT_EQ(events.Count<AspectRatiosChangeEvent>(), 1);
+    EXPECT_TRUE(backEnd.IsModified());
+    EXPECT_EQ(Reopened().Presets.size(), before + 1);
+}
+
+TEST_F(JobFileAspectRatios, ACancelledEditChangesNothing)
+{
+    const AspectRatioSet before = backEnd.GetAspectRatios(kGroupImages);
+    bool solidLines = false;
+    const ScopedModalRunner user(ChangeAndCancel);
+
+    EXPECT_FALSE(backEnd.EditAspectRatios(nullptr, solidLines));
+
+    EXPECT_FALSE(solidLines);
     EXPECT_EQ(backEnd.GetAspectRatios(kGroupImages), before);
     EXPECT_EQ(events.Count<AspectRatiosChangeEvent>(), 0);
     EXPECT_FALSE(backEnd.IsModified());

@@ -1,9 +1,11 @@
 // The aspect ratios of a job of the job database: the job's own presets with the defaults of
 // its scope, the trim and the head guides, as stored, read back after a refresh and announced.
 
+#include "../images/aspectratiosuser.h"
 #include "document/documentevents.h"
 #include "document/images/aspectratios.h"
 #include "document/sqlbackend/sqlbackendtest.h"
+#include "shell/modalrunner.h"
 
 #include <gtest/gtest.h>
 
@@ -189,6 +191,34 @@ TEST_F(SqlAspectRatios, TheTrimIsReadAgainAfterARefresh)
     EXPECT_TRUE(trim.IsOn);
     EXPECT_EQ(trim.X, 5);
     EXPECT_EQ(trim.Y, 7);
+}
+
+TEST_F(SqlAspectRatios, AConfirmedEditOfTheGroupImagesIsStoredAndAnnounced)
+{
+    Document().SetAspectRatios(kGroupImages, OwnPresets(2));
+    bool solidLines = false;
+    const ScopedModalRunner user(AddGuideInSolidLines);
+
+    EXPECT_TRUE(Document().EditAspectRatios(nullptr, solidLines));
+
+    EXPECT_TRUE(solidLines);
+    EXPECT_EQ(JobRows("ImageType=-1"), 3);
+    EXPECT_EQ(ChangeEvents(), 2);
+    EXPECT_EQ(Reread().Presets.size(), 3u);
+}
+
+TEST_F(SqlAspectRatios, ACancelledEditChangesNothing)
+{
+    Document().SetAspectRatios(kGroupImages, OwnPresets(2));
+    bool solidLines = false;
+    const ScopedModalRunner user(ChangeAndCancel);
+
+    EXPECT_FALSE(Document().EditAspectRatios(nullptr, solidLines));
+
+    EXPECT_FALSE(solidLines);
+    EXPECT_EQ(JobRows(), 2);
+    EXPECT_EQ(ChangeEvents(), 1);
+    EXPECT_EQ(Document().GetAspectRatios(kGroupImages), OwnPresets(2));
 }
 
 TEST_F(SqlAspectRatios, AFailedSaveLeavesTheRowsAndIsNotAnnounced)

@@ -40,6 +40,15 @@ sql::Value Column(sql::Result& rows, int index)
     return value;
 }
 
+// The rows of a per-job table for the job and the image type.
+auto JobRowOfType(SqlConnection& connection, const char* statement, std::int32_t jobId, std::int32_t imageType)
+{
+    const auto query = connection.Prepare(statement, 2);
+    query->BindValue(0, sql::Value::FromUInt32(static_cast<std::uint32_t>(jobId)));
+    query->BindValue(1, sql::Value::FromInt32(imageType));
+    return query->Execute();
+}
+
 sql::Value Flag(bool on)
 {
     return sql::Value::FromInt16(on ? 1 : 0);
@@ -86,21 +95,16 @@ void CTheDocumentSQL::LoadAspectRatios(std::int32_t imageType, AspectRatioSet& s
         set.Presets.push_back(std::move(preset));
     }
 
-    const auto trim = m_connection.Prepare("SELECT IsOn,X,Y FROM ImageTrims WHERE JobID=? AND ImageType=?", 2);
-    trim->BindValue(0, sql::Value::FromUInt32(static_cast<std::uint32_t>(jobId)));
-    trim->BindValue(1, sql::Value::FromInt32(imageType));
-    const auto trimRow = trim->Execute();
+    const auto trimRow
+        = JobRowOfType(m_connection, "SELECT IsOn,X,Y FROM ImageTrims WHERE JobID=? AND ImageType=?", jobId, imageType);
     if (trimRow->Next()) {
         set.TrimOn = Column(*trimRow, 0).ToInt() != 0;
         set.TrimX = Column(*trimRow, 1).ToInt();
         set.TrimY = Column(*trimRow, 2).ToInt();
     }
 
-    const auto guides = m_connection.Prepare(
-        "SELECT IsOn,X,Y,Top,Bottom,Center FROM HeadGuides WHERE JobID=? AND ImageType=?", 2);
-    guides->BindValue(0, sql::Value::FromUInt32(static_cast<std::uint32_t>(jobId)));
-    guides->BindValue(1, sql::Value::FromInt32(imageType));
-    const auto guideRow = guides->Execute();
+    const auto guideRow = JobRowOfType(
+        m_connection, "SELECT IsOn,X,Y,Top,Bottom,Center FROM HeadGuides WHERE JobID=? AND ImageType=?", jobId, imageType);
     if (guideRow->Next()) {
         set.HeadGuideOn = Column(*guideRow, 0).ToInt() != 0;
         set.HeadGuideX = Column(*guideRow, 1).ToInt();

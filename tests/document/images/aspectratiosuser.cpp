@@ -17,6 +17,14 @@ CAspectRatiosDlg& AddGuideSolid(QDialog& dialog)
 
 } // namespace
 
+std::vector<QString> Descriptions(const AspectRatioSet& set)
+{
+    std::vector<QString> descriptions;
+    for (const AspectRatio& preset : set.Presets)
+        descriptions.push_back(preset.Description);
+    return descriptions;
+}
+
 int AddGuideInSolidLines(QDialog& dialog)
 {
     AddGuideSolid(dialog).OkButton()->click();

@@ -1,6 +1,14 @@
 #pragma once
 
+#include <QString>
+
+#include <vector>
+
 class QDialog;
+struct AspectRatioSet;
+
+// The descriptions of the set's guides, in order.
+std::vector<QString> Descriptions(const AspectRatioSet& set);
 
 // Answers for the guides dialog (ScopedModalRunner) in place of the user.
 

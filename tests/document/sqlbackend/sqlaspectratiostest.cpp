@@ -36,14 +36,6 @@ AspectRatioSet OwnPresets(int count)
     return set;
 }
 
-std::vector<QString> Descriptions(const AspectRatioSet& set)
-{
-    std::vector<QString> descriptions;
-    for (const AspectRatio& preset : set.Presets)
-        descriptions.push_back(preset.Description);
-    return descriptions;
-}
-
 // A job of season 1, workspace 1 and account 1, open on a document; the scope rows exist.
 class SqlAspectRatios : public sqlbackendtest::SqlDocumentTest {
 protected:

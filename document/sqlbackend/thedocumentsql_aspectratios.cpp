@@ -6,6 +6,7 @@
 #include "document/documentevents.h"
 #include "document/images/aspectratiosdlg.h"
 #include "document/sql/sqltransaction.h"
+#include "document/sqlbackend/sqlrecordcolumns.h"
 #include "document/sqlbackend/sqlscope.h"
 
 #include <string>
@@ -31,13 +32,6 @@ std::int32_t Percent(float fraction)
 float Fraction(const sql::Value& percent)
 {
     return static_cast<float>(percent.ToDouble() / 100.0);
-}
-
-sql::Value Column(sql::Result& rows, int index)
-{
-    sql::Value value;
-    rows.GetColumn(index, &value);
-    return value;
 }
 
 // The rows of a per-job table for the job and the image type.
@@ -86,32 +80,32 @@ void CTheDocumentSQL::LoadAspectRatios(std::int32_t imageType, AspectRatioSet& s
     const auto rows = presets->Execute();
     while (rows->Next()) {
         AspectRatio preset;
-        preset.Level = Column(*rows, 0).IsNull() ? 1 : 0;
-        preset.Description = Column(*rows, 1).ToQString();
-        preset.X = Column(*rows, 2).ToInt();
-        preset.Y = Column(*rows, 3).ToInt();
-        preset.Color = SwapRedAndBlue(static_cast<std::uint32_t>(Column(*rows, 4).ToInt64()));
-        preset.On = Column(*rows, 5).ToInt() != 0;
+        preset.Level = SqlColumn(*rows, 0).IsNull() ? 1 : 0;
+        preset.Description = SqlColumn(*rows, 1).ToQString();
+        preset.X = SqlColumn(*rows, 2).ToInt();
+        preset.Y = SqlColumn(*rows, 3).ToInt();
+        preset.Color = SwapRedAndBlue(static_cast<std::uint32_t>(SqlColumn(*rows, 4).ToInt64()));
+        preset.On = SqlColumn(*rows, 5).ToInt() != 0;
         set.Presets.push_back(std::move(preset));
     }
 
     const auto trimRow
         = JobRowOfType(m_connection, "SELECT IsOn,X,Y FROM ImageTrims WHERE JobID=? AND ImageType=?", jobId, imageType);
     if (trimRow->Next()) {
-        set.TrimOn = Column(*trimRow, 0).ToInt() != 0;
-        set.TrimX = Column(*trimRow, 1).ToInt();
-        set.TrimY = Column(*trimRow, 2).ToInt();
+        set.TrimOn = SqlColumn(*trimRow, 0).ToInt() != 0;
+        set.TrimX = SqlColumn(*trimRow, 1).ToInt();
+        set.TrimY = SqlColumn(*trimRow, 2).ToInt();
     }
 
     const auto guideRow = JobRowOfType(
         m_connection, "SELECT IsOn,X,Y,Top,Bottom,Center FROM HeadGuides WHERE JobID=? AND ImageType=?", jobId, imageType);
     if (guideRow->Next()) {
-        set.HeadGuideOn = Column(*guideRow, 0).ToInt() != 0;
-        set.HeadGuideX = Column(*guideRow, 1).ToInt();
-        set.HeadGuideY = Column(*guideRow, 2).ToInt();
-        set.HeadGuideTop = Fraction(Column(*guideRow, 3));
-        set.HeadGuideBottom = Fraction(Column(*guideRow, 4));
-        set.HeadGuideCentre = Fraction(Column(*guideRow, 5));
+        set.HeadGuideOn = SqlColumn(*guideRow, 0).ToInt() != 0;
+        set.HeadGuideX = SqlColumn(*guideRow, 1).ToInt();
+        set.HeadGuideY = SqlColumn(*guideRow, 2).ToInt();
+        set.HeadGuideTop = Fraction(SqlColumn(*guideRow, 3));
+        set.HeadGuideBottom = Fraction(SqlColumn(*guideRow, 4));
+        set.HeadGuideCentre = Fraction(SqlColumn(*guideRow, 5));
     }
 }
 

@@ -115,17 +115,13 @@ TEST_F(JobFileAspectRatios, HeadGuidesSwitchedOnAreStoredWithTheTrimBlockBeforeT
     ASSERT_TRUE(backEnd.Save());
     ASSERT_TRUE(backEnd.CloseJob());
 
-    // Stream and set schema, no presets; the trim block at its defaults; the head guides on
-    // with 0.5, 0.08, 0.82 and 2:3.
-    EXPECT_EQ(StreamOf(path, QStringLiteral("@AspectRatios")).toHex(), QByteArray("0001"
-                                                                               "000300000000"
-                                                                               "0001"
-                                                                               "00"
-                                                                               "0100000001000000"
-                                                                               "0001"
-                                                                               "01"
-                                                                               "0000003f0ad7a33d85eb513f"
-                                                                               "0200000003000000"));
+    const QByteArray expected = QByteArray("0001")         // the stream's schema
+                                + "0003" + "00000000"       // the set's schema, no presets
+                                + "0001" + "00" + "01000000" + "01000000" // trim off, 1:1
+                                + "0001" + "01"             // head guides on
+                                + "0000003f" + "0ad7a33d" + "85eb513f" // centre 0.5, top 0.08, bottom 0.82
+                                + "02000000" + "03000000";  // frame 2:3
+    EXPECT_EQ(StreamOf(path, QStringLiteral("@AspectRatios")).toHex(), expected);
     ASSERT_TRUE(backEnd.OpenJob(path, 0));
     EXPECT_EQ(backEnd.GetAspectRatios(kGroupImages), set);
 }

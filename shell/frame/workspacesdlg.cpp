@@ -234,7 +234,7 @@ void CWorkspacesDlg::OnDefaultClicked(const DefaultSetting& setting)
 void CWorkspacesDlg::OnNew()
 {
     Workspace workspace;
-    workspace.AspectRatios = GetDefaultAspectRatios();
+    workspace.AspectRatios = GetDefaultAspectRatiosForWorkspace();
     workspace.DetailFields = GetDefaultDetailFieldSet(kJobFileKind);
     workspace.Templates = DesignTemplateFolders().join(u'\t');
     const int row = m_grid->AppendWorkspace(workspace);

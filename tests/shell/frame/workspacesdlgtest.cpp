@@ -162,7 +162,7 @@ TEST_F(WorkspacesDlg, NewStartsFromTheProgramsDefaults)
     const Workspace& made = *Grid().WorkspaceAt(3);
     EXPECT_TRUE(made.Code.isEmpty());
     EXPECT_EQ(made.Flags, 7);
-    EXPECT_EQ(made.AspectRatios, GetDefaultAspectRatios());
+    EXPECT_EQ(made.AspectRatios, GetDefaultAspectRatiosForWorkspace());
     EXPECT_EQ(made.DetailFields.JobFields, GetDefaultDetailFieldSet(2).JobFields);
     EXPECT_EQ(made.DetailFields.ItemFields, GetDefaultDetailFieldSet(2).ItemFields);
     EXPECT_EQ(made.Templates, "/designs/a\t/designs/b");

@@ -1,6 +1,7 @@
 #include "document/workspaces/workspacegrid.h"
 
 #include "foundation/text/fieldtext.h"
+#include "shell/controls/dialogitem.h"
 #include "shell/controls/dialogunits.h"
 #include "shell/controls/gridctrl.h"
 
@@ -39,6 +40,9 @@ private:
 
 void SetUpWorkspaceGrid(CGridCtrl& grid)
 {
+    grid.SetDlgCtrlID(kWorkspaceGridId);
+    SetDialogItemId(&grid, kWorkspaceGridId);
+    grid.setWindowTitle(QObject::tr("Code|Description"));
     grid.RowMode = true;
     grid.SingleSelection = true;
     grid.ColumnResizeAllowed = true;

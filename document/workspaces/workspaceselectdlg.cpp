@@ -24,9 +24,6 @@ CWorkspaceSelectDlg::CWorkspaceSelectDlg(const CWorkspaceList& list, QString& re
     auto* codeLabel = new QLabel(tr("&Code"), this);
     codeLabel->setBuddy(m_code);
     SetDialogItemId(m_code, kCodeId);
-    m_grid->SetDlgCtrlID(kGridId);
-    SetDialogItemId(m_grid, kGridId);
-    m_grid->setWindowTitle(tr("Code|Description"));
     m_grid->EditingEnabled = false;
     m_grid->FocusFrameHidden = true;
     SetUpWorkspaceGrid(*m_grid);

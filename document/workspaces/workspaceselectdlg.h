@@ -17,7 +17,6 @@ class CWorkspaceSelectDlg : public QDialog {
 public:
     enum ControlId : int {
         kNoWorkspaceId = 3264,
-        kGridId = 3517,
         kCodeId = 3534,
     };
 

@@ -22,10 +22,24 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 // The job-file kind of the default field sets.
 constexpr std::int32_t kJobFileKind = 2;
+
+// Runs an editor on a copy of one setting of the workspace (none: nothing runs); only the
+// editor's OK takes the copy back.
+template <class Value, class Edit>
+void EditSetting(Workspace* workspace, Value Workspace::*setting, Edit edit)
+{
+    if (!workspace)
+        return;
+    Value copy = workspace->*setting;
+    if (edit(copy))
+        workspace->*setting = std::move(copy);
+}
 
 QPushButton* MakeButton(QWidget* parent, const QString& text, int id)
 {
@@ -100,9 +114,6 @@ CWorkspacesDlg::CWorkspacesDlg(CWorkspaceList& list, QWidget* parent)
 {
     setWindowTitle(tr("Workspaces"));
     SetDialogItemId(m_enable, kEnableId);
-    m_grid->SetDlgCtrlID(kGridId);
-    SetDialogItemId(m_grid, kGridId);
-    m_grid->setWindowTitle(tr("Code|Description"));
     m_grid->EditingEnabled = true;
     m_grid->EditOnTyping = true;
     m_grid->EditOnClick = true;
@@ -266,35 +277,25 @@ void CWorkspacesDlg::Move(int by)
 
 void CWorkspacesDlg::OnSetAspectRatios()
 {
-    Workspace* workspace = CurrentWorkspace();
-    if (!workspace)
-        return;
-    AspectRatioSet presets = workspace->AspectRatios;
-    // The workspace keeps no line style of its own: the editor's choice of it goes nowhere.
-    bool solidLines = false;
-    if (EditAspectRatios(presets, solidLines, this))
-        workspace->AspectRatios = presets;
+    EditSetting(CurrentWorkspace(), &Workspace::AspectRatios, [this](AspectRatioSet& presets) {
+        // The workspace keeps no line style of its own: the editor's choice of it goes nowhere.
+        bool solidLines = false;
+        return EditAspectRatios(presets, solidLines, this);
+    });
 }
 
 void CWorkspacesDlg::OnSetDetailFields()
 {
-    Workspace* workspace = CurrentWorkspace();
-    if (!workspace)
-        return;
-    DetailFieldSet set = workspace->DetailFields;
-    if (RunDetailsFieldsSheet(this, set))
-        workspace->DetailFields = set;
+    EditSetting(CurrentWorkspace(), &Workspace::DetailFields,
+                [this](DetailFieldSet& set) { return RunDetailsFieldsSheet(this, set); });
 }
 
 void CWorkspacesDlg::OnSetTemplates()
 {
-    Workspace* workspace = CurrentWorkspace();
-    if (!workspace)
-        return;
-    QString templates = workspace->Templates;
-    CTemplatePathsDlg editor(templates);
-    if (editor.DoModal() == QDialog::Accepted)
-        workspace->Templates = templates;
+    EditSetting(CurrentWorkspace(), &Workspace::Templates, [](QString& templates) {
+        CTemplatePathsDlg editor(templates);
+        return editor.DoModal() == QDialog::Accepted;
+    });
 }
 
 void CWorkspacesDlg::GoToRow(int row)

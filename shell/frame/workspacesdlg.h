@@ -18,7 +18,6 @@ class CWorkspacesDlg : public QDialog {
 public:
     enum ControlId : int {
         kEnableId = 3516,
-        kGridId = 3517,
         kUpId = 3518,
         kDownId = 3519,
         kNewId = 3520,

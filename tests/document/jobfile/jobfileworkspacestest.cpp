@@ -62,6 +62,15 @@ protected:
         });
     }
 
+    // A job made at the path with the workspace of the code chosen, saved and closed.
+    void MakeJobIn(const QString& path, const QString& code)
+    {
+        const auto runner = Choose(code);
+        ASSERT_TRUE(backEnd.NewJob(path, 0, {}, false));
+        ASSERT_TRUE(backEnd.Save());
+        ASSERT_TRUE(backEnd.CloseJob());
+    }
+
     int asked = 0;
 };
 
@@ -92,12 +101,7 @@ TEST_F(JobFileWorkspaces, TheChosenCodeIsStoredAndKeptThroughAnotherSave)
 {
     GetWorkspaceList().Add(OwnWorkspace(Workspace::kAllDefaults));
     const QString path = PathOf(QStringLiteral("studio.qzh"));
-    {
-        const auto runner = Choose(QStringLiteral("studio"));
-        ASSERT_TRUE(backEnd.NewJob(path, 0, {}, true));
-        ASSERT_TRUE(backEnd.Save());
-        ASSERT_TRUE(backEnd.CloseJob());
-    }
+    MakeJobIn(path, QStringLiteral("studio"));
     EXPECT_EQ(CodeStoredIn(StreamOf(path, QStringLiteral("@Attributes"))), "Studio");
     ASSERT_TRUE(backEnd.OpenJob(path, 0));
     EXPECT_TRUE(messages.empty());
@@ -181,12 +185,7 @@ TEST_F(JobFileWorkspaces, AnUnknownCodeIsToldOnceAtOpenAndKept)
 {
     GetWorkspaceList().Add(OwnWorkspace(0));
     const QString path = PathOf(QStringLiteral("orphan.qzh"));
-    {
-        const auto runner = Choose(QStringLiteral("Studio"));
-        ASSERT_TRUE(backEnd.NewJob(path, 0, {}, true));
-        ASSERT_TRUE(backEnd.Save());
-        ASSERT_TRUE(backEnd.CloseJob());
-    }
+    MakeJobIn(path, QStringLiteral("Studio"));
     GetWorkspaceList().Clear();
     ASSERT_TRUE(backEnd.OpenJob(path, 0));
     ASSERT_EQ(messages.size(), 1u);
@@ -213,12 +212,7 @@ TEST_P(JobFileWorkspaceOpenSource, TheCatalogueTakesTheWorkspacesFoldersOrTheJob
 {
     GetWorkspaceList().Add(OwnWorkspace(GetParam().flags));
     const QString path = PathOf(QStringLiteral("Spring.qzh"));
-    {
-        const auto runner = Choose(QStringLiteral("Studio"));
-        ASSERT_TRUE(backEnd.NewJob(path, 0, {}, false));
-        ASSERT_TRUE(backEnd.Save());
-        ASSERT_TRUE(backEnd.CloseJob());
-    }
+    MakeJobIn(path, QStringLiteral("Studio"));
     if (GetParam().ownTemplates) {
         ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Spring#templates")));
     }
@@ -247,12 +241,7 @@ TEST_F(JobFileWorkspaces, WithoutTheDesignsFlagOpenLeavesTheCatalogue)
 {
     GetWorkspaceList().Add(OwnWorkspace(0));
     const QString path = PathOf(QStringLiteral("quiet.qzh"));
-    {
-        const auto runner = Choose(QStringLiteral("Studio"));
-        ASSERT_TRUE(backEnd.NewJob(path, 0, {}, false));
-        ASSERT_TRUE(backEnd.Save());
-        ASSERT_TRUE(backEnd.CloseJob());
-    }
+    MakeJobIn(path, QStringLiteral("Studio"));
     backEnd.GetDesigns()->ClearSource();
     ASSERT_TRUE(backEnd.OpenJob(path, 0));
     EXPECT_EQ(backEnd.GetDesigns()->GetSourceMode(), CDesigns::kNoSource);

@@ -91,6 +91,7 @@ void CTheDocumentQZH::ReadJobStreams()
     // colour settings are dropped and the graphic references recomputed.
     ResetImages();
     LoadImageLists();
+    ReadDetailsStorage();
     LoadNotes();
     LoadBackgrounds();
 }
@@ -114,6 +115,7 @@ void CTheDocumentQZH::WriteQzhHeader()
     // graphics removed, image lists, details, notes, graphics, masks, backgrounds, groups,
     // colour settings.
     SaveImageLists();
+    WriteDetailsStorage();
     SaveNotes();
     SaveBackgrounds();
     CommitRoot();

@@ -21,12 +21,23 @@ void JobFileObjectList::SetName(const CObjectID& id, const QString& name)
 
 void JobFileEntities::Clear()
 {
+    ClearDetails();
+    ClearGraphics();
+}
+
+void JobFileEntities::ClearDetails()
+{
     FieldSet = DetailFieldSet();
     JobDetails = DetailValues();
+    JobOtherDetails.Clear();
     JobTags.clear();
     Folders.Clear();
     Families.Clear();
     Subjects.Clear();
+}
+
+void JobFileEntities::ClearGraphics()
+{
     Graphics = CGraphicsList();
     for (CGraphicsCache& cache : GraphicsRead)
         cache.Clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/detailfieldset.h"
+#include "document/details/details.h"
 #include "document/details/detailsvalues.h"
 #include "document/details/itemslist.h"
 #include "foundation/graphics/graphicscache.h"
@@ -38,6 +39,8 @@ private:
 struct JobFileEntities {
     DetailFieldSet FieldSet;
     DetailValues JobDetails;
+    // A further detail record of the job with a field list of its own, kept as read.
+    CDetails JobOtherDetails;
     // The job's tags, joined by TAB.
     QString JobTags;
     JobFileObjectList Folders;
@@ -49,4 +52,7 @@ struct JobFileEntities {
 
     // Empties everything, as closing the job does.
     void Clear();
+    // Empties all but the graphics.
+    void ClearDetails();
+    void ClearGraphics();
 };

@@ -161,6 +161,13 @@ public:
     void SetJobTags(const std::set<QString>& tags) override;
     // The whole set of a new job, every list given its ids; no event.
     void SetDetailFieldSet(const DetailFieldSet& fieldSet);
+    // "@Details" (jobfiledetails.cpp): the detail field set, the job's values and tags and the
+    // subjects, read at the open after the image lists (the tables were emptied before),
+    // written at every save and emptied with the job. A bad version raises Archive::BadSchema,
+    // a short stream Archive::EndOfFile; storage failures pass on.
+    void ReadDetailsStorage();
+    void WriteDetailsStorage();
+    void ResetDetailsStorage();
     // The entity tables, which the job file's details, image and graphics readers fill.
     JobFileEntities& GetEntities() { return m_entities; }
 

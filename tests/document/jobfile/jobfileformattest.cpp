@@ -1,6 +1,9 @@
 // What the job-file back end reads from a job file and writes back into it.
 #include "jobfiletest.h"
 
+#include "document/details/detailfieldsetrecord.h"
+#include "document/details/details.h"
+#include "document/details/itemslist.h"
 #include "document/jobfile/qzhstreams.h"
 #include "document/jobversioninfo.h"
 #include "foundation/archive/archivememory.h"
@@ -233,6 +236,19 @@ TEST_F(JobFileFormat, TwoViewNamesThatDifferInCaseReadBackAsOneViewWithTheSecond
 
 // Each job-wide stream read back from a saved file and encoded again: the stream must be
 // exactly that, with nothing of an older, longer content behind it.
+// The stream word and the subjects list, as the details storage keeps them.
+QByteArray ReencodedSubjects(const QByteArray& bytes)
+{
+    ArchiveMemory in = Over(bytes);
+    in.ReadWord();
+    CItemsList subjects;
+    subjects.Read(in);
+    return Encoded([&](Archive& out) {
+        out.WriteWord(0x0100);
+        subjects.Write(out);
+    });
+}
+
 const std::map<QString, std::function<QByteArray(const QByteArray&)>>& Reencoders()
 {
     static const std::map<QString, std::function<QByteArray(const QByteArray&)>> reencoders = {
@@ -293,6 +309,35 @@ const std::map<QString, std::function<QByteArray(const QByteArray&)>>& Reencoder
              ReadOffer(in, offer);
              return Encoded([&](Archive& out) { WriteOffer(out, offer); });
          }},
+        {QStringLiteral("@Details/@Attributes"),
+         [](const QByteArray& bytes) {
+             ArchiveMemory in = Over(bytes);
+             DetailFieldSet set;
+             const std::uint16_t version = ReadDetailFieldSet(in, set, "test", __LINE__);
+             return Encoded([&](Archive& out) { WriteDetailFieldSet(out, set, version); });
+         }},
+        {QStringLiteral("@Details/@File"),
+         [](const QByteArray& bytes) {
+             ArchiveMemory in = Over(bytes);
+             const std::uint16_t version = in.ReadWord();
+             DetailValues values;
+             CDetails further;
+             QString tags;
+             ReadDetailValues(in, values);
+             ReadDetails(in, further);
+             if (version >= 0x0200)
+                 in.ReadString(tags);
+             return Encoded([&](Archive& out) {
+                 out.WriteWord(version);
+                 WriteDetailValues(out, values);
+                 WriteDetails(out, further);
+                 if (version >= 0x0200)
+                     out.WriteString(tags);
+             });
+         }},
+        {QStringLiteral("@Details/@Subjects/@List"), ReencodedSubjects},
+        {QStringLiteral("@Details/@Subjects/@List_copy"), ReencodedSubjects},
+        {QStringLiteral("@Details/@Subjects/@List_2"), ReencodedSubjects},
         {QStringLiteral("@Backgrounds/@List"),
          [](const QByteArray& bytes) {
              ArchiveMemory in = Over(bytes);

@@ -27,8 +27,9 @@ TEST_F(JobFileInterop, OlefileListsAndReadsBackEveryStreamOfAJobFile)
     FileStreams seen;
     ASSERT_NO_FATAL_FAILURE(seen = OlefileStreams(path));
     const FileStreams expected = ReadFileStreams(path);
-    // Beside the large stream: the group set's image list and the two background lists.
-    EXPECT_EQ(expected.size(), 12u);
+    // Beside the large stream: the group set's image list, the two background lists and the
+    // details' field set, job values and three subject lists.
+    EXPECT_EQ(expected.size(), 17u);
     EXPECT_EQ(seen, expected);
 }
 

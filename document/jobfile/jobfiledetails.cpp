@@ -1,5 +1,5 @@
 // The job file's details storage "@Details": the detail field set, the job's values and tags,
-// and the subjects. Read at the open after the image lists, written at every save, emptied
+// the folders with their links, and the subjects. Read at the open after the image lists, written at every save, emptied
 // with the job.
 
 #include "document/jobfile/thedocumentqzh.h"
@@ -12,14 +12,18 @@
 #include "foundation/archive/archivestream.h"
 #include "foundation/errors/myexception.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <vector>
 
 namespace {
 
 // The source named by the schema errors of these streams.
 constexpr const char* kSource = "documentdetailsqzh";
+// The source named by the schema errors of the link streams.
+constexpr const char* kLinksSource = "documentqzh";
 constexpr std::uint16_t kStreamWord = 0x0100;
 constexpr std::uint16_t kFileVersion = 0x0100;
 constexpr std::uint16_t kFileTagsVersion = 0x0200;
@@ -69,6 +73,75 @@ void WriteFileStream(Archive& archive, const JobFileEntities& entities)
     WriteDetails(archive, entities.JobOtherDetails);
     if (withTags)
         archive.WriteString(entities.JobTags);
+}
+
+// A link table's stream: read when it exists.
+template <class Table>
+void ReadLinkStream(CTheDocumentQZH& backEnd, IStorage* storage, const QString& name, Table& table)
+{
+    if (!jobfile::StreamExists(storage, name))
+        return;
+    ReadStreamOf(backEnd, storage, name, [&](Archive& archive) {
+        jobfile::ReadVersion1Schema(archive, kLinksSource, __LINE__);
+        Table::Read(archive, table);
+    });
+}
+
+// A link table's stream: left out while the file has none and the table is empty.
+template <class Table>
+void WriteLinkStream(CTheDocumentQZH& backEnd, IStorage* storage, const QString& name, const Table& table)
+{
+    ArchiveMemory records;
+    Table::Write(records, table);
+    if (!jobfile::StreamExists(storage, name)) {
+        ArchiveMemory none;
+        Table::Write(none, Table());
+        if (records.GetLength() == none.GetLength()
+            && std::equal(records.GetBuffer(), records.GetBuffer() + records.GetLength(), none.GetBuffer()))
+            return;
+    }
+    WriteStreamOf(backEnd, storage, name, [&](Archive& archive) {
+        archive.WriteWord(kStreamWord);
+        archive.Write(records.GetBuffer(), records.GetLength());
+    });
+}
+
+// Reads or writes the link streams of "@Folders" in their stored order.
+template <class Visit>
+void VisitFolderLinks(CTheDocumentQZH& backEnd, JobFileFolderLinks& links, Visit visit)
+{
+    visit(QStringLiteral("@Links"), links.Tree);
+    visit(QStringLiteral("@Links#ImagesFolder"), backEnd.GetImageFolderLinks());
+    visit(QStringLiteral("@Links#FolderImage"), backEnd.GetFolderImageLinks());
+    visit(QStringLiteral("@Links#Subjects"), links.Subjects);
+    visit(QStringLiteral("@Links#SubjectsHome"), links.SubjectHomes);
+    visit(QStringLiteral("@Links#SubjectsRelationships"), links.Relationships);
+    visit(QStringLiteral("@Links#Families"), links.Families);
+    visit(QStringLiteral("@Links#FamiliesHome"), links.FamilyHomes);
+    visit(QStringLiteral("@Links#Groups"), links.Groups);
+    visit(QStringLiteral("@Links#Composites"), links.Composites);
+}
+
+// Home links whose owner is no folder of the job are dropped.
+void DropHomesOutsideFolders(CObjectLinksOneMany& homes, const CFoldersList& folders)
+{
+    for (const CObjectID& owner : homes.Owners()) {
+        if (!folders.Contains(owner))
+            homes.RemoveOwner(owner);
+    }
+}
+
+// Every link of a subject that the job does not hold is dropped.
+void PurgeMissingSubjectLinks(JobFileFolderLinks& links, const std::vector<CObjectID>& subjects,
+                              const CItemsList& list)
+{
+    for (const CObjectID& subject : subjects) {
+        if (list.Contains(subject))
+            continue;
+        links.Subjects.UnlinkAll(subject);
+        links.SubjectHomes.RemoveMember(subject);
+        links.Relationships.RemoveSubject(subject);
+    }
 }
 
 void ThrowFailed(HRESULT hr, int line)
@@ -122,6 +195,8 @@ void CTheDocumentQZH::ReadDetailsStorage()
     // values and tags, which the next save would otherwise write empty.
     if (jobfile::StreamExists(details.Get(), kFile))
         ReadStreamOf(*this, details.Get(), kFile, [&](Archive& archive) { ReadFileStream(archive, m_entities); });
+    if (jobfile::StorageExists(details.Get(), kFolders))
+        ReadFolders(OpenStorage(details.Get(), kFolders, false).Get());
     if (jobfile::StorageExists(details.Get(), kSubjects)) {
         const ComPtr<IStorage> subjects = OpenStorage(details.Get(), kSubjects, false);
         if (jobfile::StreamExists(subjects.Get(), kList))
@@ -130,6 +205,39 @@ void CTheDocumentQZH::ReadDetailsStorage()
                 m_entities.Subjects.Read(archive);
             });
     }
+    JobFileFolderLinks& links = m_entities.FolderLinks;
+    const CItemsList& subjects = m_entities.Subjects;
+    PurgeMissingSubjectLinks(links, links.Subjects.Owners(), subjects);
+    PurgeMissingSubjectLinks(links, [&] {
+        std::vector<CObjectID> members;
+        for (const CObjectID& home : links.SubjectHomes.Owners()) {
+            const std::vector<CObjectID> homed = links.SubjectHomes.GetMembers(home);
+            members.insert(members.end(), homed.begin(), homed.end());
+        }
+        return members;
+    }(), subjects);
+    PurgeMissingSubjectLinks(links, links.Relationships.Subjects(), subjects);
+}
+
+void CTheDocumentQZH::ReadFolders(IStorage* folders)
+{
+    CFoldersList& list = m_entities.Folders;
+    if (jobfile::StreamExists(folders, kList))
+        ReadStreamOf(*this, folders, kList, [&](Archive& archive) {
+            jobfile::ReadVersion1Schema(archive, kSource, __LINE__);
+            list.Read(archive);
+        });
+    if (list.GetCount() == 0)
+        return;
+    JobFileFolderLinks& links = m_entities.FolderLinks;
+    VisitFolderLinks(*this, links, [&](const QString& name, auto& table) { ReadLinkStream(*this, folders, name, table); });
+    for (auto at = list.Begin(CFoldersList::Iterator::ListOrder); at.IsValid(); at = list.Next(at)) {
+        const CObjectID& folder = at.GetRecord().FolderID;
+        if (!links.Tree.HasOwner(folder))
+            links.Tree.SetOwner(folder, CObjectID());
+    }
+    DropHomesOutsideFolders(links.SubjectHomes, list);
+    DropHomesOutsideFolders(links.FamilyHomes, list);
 }
 
 void CTheDocumentQZH::WriteDetailsStorage()
@@ -138,8 +246,14 @@ void CTheDocumentQZH::WriteDetailsStorage()
     WriteStreamOf(*this, details.Get(), kAttributes, [&](Archive& archive) {
         WriteDetailFieldSet(archive, m_entities.FieldSet, DetailFieldSetVersion(m_entities.FieldSet));
     });
-    OpenStorage(details.Get(), kFolders, true);
+    const ComPtr<IStorage> folders = OpenStorage(details.Get(), kFolders, true);
     WriteStreamOf(*this, details.Get(), kFile, [&](Archive& archive) { WriteFileStream(archive, m_entities); });
+    WriteStreamOf(*this, folders.Get(), kList, [&](Archive& archive) {
+        archive.WriteWord(kStreamWord);
+        m_entities.Folders.Write(archive);
+    });
+    VisitFolderLinks(*this, m_entities.FolderLinks,
+                     [&](const QString& name, const auto& table) { WriteLinkStream(*this, folders.Get(), name, table); });
     const ComPtr<IStorage> subjects = OpenStorage(details.Get(), kSubjects, true);
     WriteStreamOf(*this, subjects.Get(), kList, [&](Archive& archive) {
         archive.WriteWord(kStreamWord);

@@ -32,6 +32,7 @@ void JobFileEntities::ClearDetails()
     JobOtherDetails.Clear();
     JobTags.clear();
     Folders.Clear();
+    FolderLinks.Clear();
     Families.Clear();
     Subjects.Clear();
 }
@@ -41,4 +42,16 @@ void JobFileEntities::ClearGraphics()
     Graphics = CGraphicsList();
     for (CGraphicsCache& cache : GraphicsRead)
         cache.Clear();
+}
+
+void JobFileFolderLinks::Clear()
+{
+    Tree.Clear();
+    Subjects.Clear();
+    SubjectHomes.Clear();
+    Relationships.Clear();
+    Families.Clear();
+    FamilyHomes.Clear();
+    Groups.Clear();
+    Composites.Clear();
 }

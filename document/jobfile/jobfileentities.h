@@ -3,23 +3,26 @@
 #include "document/detailfieldset.h"
 #include "document/details/details.h"
 #include "document/details/detailsvalues.h"
+#include "document/details/folderslist.h"
 #include "document/details/itemslist.h"
 #include "foundation/graphics/graphicscache.h"
 #include "foundation/graphics/graphicslist.h"
 #include "foundation/archive/objectid.h"
+#include "foundation/records/itemrelationships.h"
+#include "foundation/records/objectlinks.h"
 
 #include <QString>
 
 #include <map>
 
-// What the job file's entity operations read of one folder or family.
+// What the job file's entity operations read of one family.
 struct JobFileObjectRecord {
     QString Key;
     QString Name;
     DetailValues Details;
 };
 
-// The job file's folders or families by id. Unknown ids raise CMyException E_INVALIDARG and
+// The job file's families by id. Unknown ids raise CMyException E_INVALIDARG and
 // change nothing.
 class JobFileObjectList {
 public:
@@ -34,6 +37,27 @@ private:
     std::map<CObjectID, JobFileObjectRecord> m_records;
 };
 
+// The links of the job's folders: their tree and what else is linked with them. The links
+// of images with folders are the image lists' (CTheDocumentQZH).
+struct JobFileFolderLinks {
+    // Member a folder, owner its parent; a root folder has the empty parent.
+    CObjectLinksOneMany Tree;
+    // First a subject, second a folder.
+    CObjectLinksManyMany Subjects;
+    // Member a subject, owner its home folder.
+    CObjectLinksOneMany SubjectHomes;
+    CItemRelationships Relationships;
+    // First a family, second a further folder.
+    CObjectLinksManyMany Families;
+    // Member a family, owner its home folder.
+    CObjectLinksOneMany FamilyHomes;
+    // Member a group page or a composite, owner its folder.
+    CObjectLinksOneMany Groups;
+    CObjectLinksOneMany Composites;
+
+    void Clear();
+};
+
 // The job file's entity tables in memory: the detail field set, the job's values, folders,
 // families, subjects and graphics, with the caches of the graphics read.
 struct JobFileEntities {
@@ -43,7 +67,8 @@ struct JobFileEntities {
     CDetails JobOtherDetails;
     // The job's tags, joined by TAB.
     QString JobTags;
-    JobFileObjectList Folders;
+    CFoldersList Folders;
+    JobFileFolderLinks FolderLinks;
     JobFileObjectList Families;
     CItemsList Subjects;
     CGraphicsList Graphics;

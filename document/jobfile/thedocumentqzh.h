@@ -137,6 +137,37 @@ public:
     // A key of the graphics list is read from the job file's graphics storage (kept per
     // mode); any other key is a file graphic.
     CGraphicEntry GetGraphic(const QString& key, bool withBitmaps) override;
+    // --- Folders (jobfilefolders.cpp) ---------------------------------------------------
+    // The records in the folders list, the tree and the other links in the link tables. A
+    // new folder gets a 22-character id and a key; an added record without a stamp is
+    // stamped now. Unknown ids raise CMyException E_INVALIDARG from the list; tree, key and
+    // global-id look-ups answer empty. Every change marks the job modified.
+    CObjectID CreateFolder(const CObjectID& parent, const QString& name, const DetailValues& details) override;
+    CObjectID AddFolder(const CFolderData& record, const CObjectID& parent) override;
+    // The children are left without a parent link (roots once the file is read again).
+    void RemoveFolder(const CObjectID& folder) override;
+    void MoveFolder(const CObjectID& folder, const CObjectID& newParent) override;
+    std::vector<CObjectID> GetFolders() override;
+    std::vector<CObjectID> GetChildFolders(const CObjectID& parent) override;
+    CObjectID GetFolderParent(const CObjectID& folder) override;
+    CFolderData GetFolderInfo(const CObjectID& folder) override;
+    std::string GetFolderGid(const CObjectID& folder) override;
+    CObjectID FindFolderByGid(const std::string& gid) override;
+    CObjectID FindFolderByKey(const QString& key) override;
+    QString GetOrMakeFolderKey(const CObjectID& folder) override;
+    QString RenewFolderKey(const CObjectID& folder) override;
+    void SetFolderKey(const CObjectID& folder, const QString& key) override;
+    void SetFolderDetails(const CObjectID& folder, const DetailValues& details) override;
+    void SetFolderDetailValue(const CObjectID& folder, const CObjectID& field, const oleauto::Variant& value) override;
+    // Kept as one text, the tags joined by TAB (jobfiletags.h).
+    std::set<QString> GetFolderTags(const CObjectID& folder) override;
+    void SetFolderTags(const CObjectID& folder, const std::set<QString>& tags) override;
+    // Not stored in the file: they last while it is open.
+    std::uint32_t GetFolderExcludeOnline(const CObjectID& folder) override;
+    void SetFolderExcludeOnline(const CObjectID& folder, std::uint32_t mask) override;
+    std::uint32_t GetFolderPresentOnline(const CObjectID& folder) override;
+    void SetFolderPresentOnline(const CObjectID& folder, std::uint32_t mask) override;
+
     // --- Detail definitions, tag codes, job values and tags (thedocumentqzh_details.cpp) ---
     // Held in memory with the entities. The level setters give new definitions their ids
     // (AssignFieldIds: a later definition whose name or role the list has is dropped) and
@@ -380,6 +411,15 @@ private:
     void CheckCancel();
     // Empties the job and lets the file go; what is kept across jobs is kept.
     void ReleaseJob();
+    // The folder records, then, when there is one, the folder links; folders without a parent
+    // link become roots and home links of folders the job does not hold are dropped.
+    void ReadFolders(IStorage* folders);
+    // Marks the job modified and fires the folder's event, then FolderEvent.
+    template <class ChangeEvent>
+    void AnnounceFolderChange(const CObjectID& folder);
+    // Marks the job modified and fires FolderChangedEvent alone.
+    void AnnounceFolderChanged(const CObjectID& folder);
+
     // Empties the orders, the pre-orders and their lookups and restarts the pre-order numbers.
     void ResetOrders();
     // "@Notes": read at the open (a file without it has no notes), written by a save only

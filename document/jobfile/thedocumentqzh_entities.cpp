@@ -31,7 +31,7 @@ QString CTheDocumentQZH::GetFolderName(const CObjectID& folder)
 
 QString CTheDocumentQZH::GetFolderKey(const CObjectID& folder)
 {
-    return m_entities.Folders.Get(folder).Key;
+    return m_entities.Folders.Get(folder).FolderKey;
 }
 
 DetailValues CTheDocumentQZH::GetFolderDetails(const CObjectID& folder)
@@ -41,7 +41,7 @@ DetailValues CTheDocumentQZH::GetFolderDetails(const CObjectID& folder)
 
 void CTheDocumentQZH::RenameFolder(const CObjectID& folder, const QString& name)
 {
-    m_entities.Folders.SetName(folder, name);
+    m_entities.Folders.Rename(folder, name);
     SetModified();
     FireRenamed<RenameFolderEvent, FolderEvent>(Document(), folder);
 }

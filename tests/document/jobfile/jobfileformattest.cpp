@@ -3,6 +3,7 @@
 
 #include "document/details/detailfieldsetrecord.h"
 #include "document/details/details.h"
+#include "document/details/folderslist.h"
 #include "document/details/itemslist.h"
 #include "document/jobfile/qzhstreams.h"
 #include "document/jobversioninfo.h"
@@ -333,6 +334,17 @@ const std::map<QString, std::function<QByteArray(const QByteArray&)>>& Reencoder
                  WriteDetails(out, further);
                  if (version >= 0x0200)
                      out.WriteString(tags);
+             });
+         }},
+        {QStringLiteral("@Details/@Folders/@List"),
+         [](const QByteArray& bytes) {
+             ArchiveMemory in = Over(bytes);
+             in.ReadWord();
+             CFoldersList folders;
+             folders.Read(in);
+             return Encoded([&](Archive& out) {
+                 out.WriteWord(0x0100);
+                 folders.Write(out);
              });
          }},
         {QStringLiteral("@Details/@Subjects/@List"), ReencodedSubjects},

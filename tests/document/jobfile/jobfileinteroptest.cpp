@@ -28,8 +28,8 @@ TEST_F(JobFileInterop, OlefileListsAndReadsBackEveryStreamOfAJobFile)
     ASSERT_NO_FATAL_FAILURE(seen = OlefileStreams(path));
     const FileStreams expected = ReadFileStreams(path);
     // Beside the large stream: the group set's image list, the two background lists and the
-    // details' field set, job values and three subject lists.
-    EXPECT_EQ(expected.size(), 17u);
+    // details' field set, job values, folders list and three subject lists.
+    EXPECT_EQ(expected.size(), 18u);
     EXPECT_EQ(seen, expected);
 }
 

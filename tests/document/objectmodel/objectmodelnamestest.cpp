@@ -51,7 +51,11 @@ protected:
         first.Id = QStringLiteral("f");
         first.Name = QStringLiteral("First");
         entities.FieldSet.ItemFields.Add(first);
-        entities.Folders.Set(QStringLiteral("F1"), {QStringLiteral("K1"), QStringLiteral("Class 3A"), {}});
+        CFolderData folder;
+        folder.FolderID = QStringLiteral("F1");
+        folder.FolderKey = QStringLiteral("K1");
+        folder.Name = QStringLiteral("Class 3A");
+        entities.Folders.Add(folder);
         DetailValues familyValues;
         familyValues.SetValue(QStringLiteral("c"), oleauto::Variant(QStringLiteral("Bonn")));
         entities.Families.Set(QStringLiteral("M1"), {QStringLiteral("KM"), QStringLiteral("Meyer"), familyValues});

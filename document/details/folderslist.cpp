@@ -1,5 +1,6 @@
 #include "document/details/folderslist.h"
 
+#include "document/details/stamprecord.h"
 #include "foundation/archive/archive.h"
 #include "foundation/errors/myexception.h"
 #include "win/hresult.h"
@@ -38,14 +39,6 @@ int VersionToWrite(const CFolderData& record)
     return kFirstVersion;
 }
 
-template <class Index, class Position>
-void EraseEntryOf(Index& index, const typename Index::key_type& key, Position record)
-{
-    const auto entry = index.find(key);
-    if (entry != index.end() && entry->second == record)
-        index.erase(entry);
-}
-
 } // namespace
 
 void ReadFolderRecord(Archive& archive, CFolderData& record)
@@ -62,18 +55,11 @@ void ReadFolderRecord(Archive& archive, CFolderData& record)
         archive.ReadString(read.FolderKey);
         archive.ReadString(read.TagsText);
     }
-    if (version >= kStampVersion) {
-        std::uint8_t stamped = 0;
-        archive.Read8(stamped);
-        if (stamped != 0) {
-            QString createdAt;
-            archive.ReadString(createdAt);
-            archive.ReadString(read.Created.CreatedBy);
-            read.Created.CreatedAt = QDateTime::fromString(createdAt, Qt::ISODate);
-        }
-    }
     // A record from the file is never stamped again, with or without a stamp of its own.
-    read.Created.Empty = false;
+    if (version >= kStampVersion)
+        ReadStampPart(archive, read.Created);
+    else
+        read.Created.Empty = false;
     record = std::move(read);
 }
 
@@ -89,75 +75,30 @@ void WriteFolderRecord(Archive& archive, const CFolderData& record)
         archive.WriteString(record.FolderKey);
         archive.WriteString(record.TagsText);
     }
-    if (version >= kStampVersion) {
-        archive.Write8(std::uint8_t{1});
-        const QDateTime& at = record.Created.CreatedAt;
-        archive.WriteString(at.isNull() ? QString() : at.toString(Qt::ISODate));
-        archive.WriteString(record.Created.CreatedBy);
-    }
+    if (version >= kStampVersion)
+        WriteStampPart(archive, record.Created);
 }
 
 CFolderData& CFoldersList::Iterator::GetRecord() const
 {
-    if (!m_valid)
+    if (!m_at.valid)
         Throw(E_HANDLE, "E_HANDLE", kIteratorLine);
-    switch (m_mode) {
-    case ListOrder:
-        return *m_entry;
-    case NameOrder:
-        return *m_name->second;
-    default:
+    if (m_at.order != ListOrder && m_at.order != NameOrder)
         Throw(E_UNEXPECTED, "E_UNEXPECTED", kIteratorModeLine);
-    }
+    return *m_at;
 }
 
-void CFoldersList::Add(const CFolderData& record)
+CFoldersList::Records::Position CFoldersList::Locate(const CObjectID& id, int line) const
 {
-    const Position added = m_records.insert(m_records.end(), record);
-    if (!added->FolderID.isEmpty())
-        m_byId.emplace(added->FolderID, added);
-    m_byName.emplace(added->Name, added);
-    const std::string& gid = GetObjectGid(*added);
-    if (!gid.empty())
-        m_byGid.emplace(gid, added);
-    if (!added->FolderKey.isEmpty())
-        m_byKey.emplace(added->FolderKey, added);
-}
-
-CFoldersList::Position CFoldersList::Locate(const CObjectID& id, int line) const
-{
-    const auto entry = m_byId.find(id);
-    if (entry == m_byId.end())
+    const Records::Position record = m_records.Find(id);
+    if (m_records.IsEnd(record))
         Throw(E_INVALIDARG, "E_INVALIDARG", line);
-    return entry->second;
-}
-
-void CFoldersList::UnindexName(Position record)
-{
-    const auto names = m_byName.equal_range(record->Name);
-    for (auto entry = names.first; entry != names.second; ++entry) {
-        if (entry->second == record) {
-            m_byName.erase(entry);
-            break;
-        }
-    }
-}
-
-void CFoldersList::UnindexKey(Position record)
-{
-    if (!record->FolderKey.isEmpty())
-        EraseEntryOf(m_byKey, record->FolderKey, record);
+    return record;
 }
 
 void CFoldersList::Remove(const CObjectID& id)
 {
-    const Position record = Locate(id, kRemoveLine);
-    m_byId.erase(id);
-    UnindexName(record);
-    if (!record->FolderGID.empty())
-        EraseEntryOf(m_byGid, record->FolderGID, record);
-    UnindexKey(record);
-    m_records.erase(record);
+    m_records.Erase(Locate(id, kRemoveLine));
 }
 
 CFolderData& CFoldersList::Get(const CObjectID& id)
@@ -170,75 +111,32 @@ const CFolderData& CFoldersList::Get(const CObjectID& id) const
     return *Locate(id, kGetLine);
 }
 
-CObjectID CFoldersList::FindByGid(const std::string& gid) const
-{
-    const auto entry = m_byGid.find(gid);
-    return entry == m_byGid.end() ? CObjectID() : entry->second->FolderID;
-}
-
-CObjectID CFoldersList::FindByKey(const QString& key) const
-{
-    const auto entry = m_byKey.find(key);
-    return entry == m_byKey.end() ? CObjectID() : entry->second->FolderID;
-}
-
 void CFoldersList::SetKey(const CObjectID& id, const QString& key)
 {
-    const Position record = Locate(id, kGetLine);
-    UnindexKey(record);
-    record->FolderKey = key;
-    if (!key.isEmpty())
-        m_byKey.emplace(key, record);
+    m_records.SetKey(Locate(id, kGetLine), key);
 }
 
 void CFoldersList::Rename(const CObjectID& id, const QString& name)
 {
-    const Position record = Locate(id, kGetLine);
-    UnindexName(record);
-    record->Name = name;
-    m_byName.emplace(name, record);
-}
-
-void CFoldersList::Clear()
-{
-    m_byId.clear();
-    m_byName.clear();
-    m_byGid.clear();
-    m_byKey.clear();
-    m_records.clear();
+    m_records.Rename(Locate(id, kGetLine), name);
 }
 
 CFoldersList::Iterator CFoldersList::Begin(int mode)
 {
-    Iterator at;
-    at.m_mode = mode;
-    switch (mode) {
-    case Iterator::ListOrder:
-        at.m_entry = m_records.begin();
-        at.m_valid = at.m_entry != m_records.end();
-        return at;
-    case Iterator::NameOrder:
-        at.m_name = m_byName.begin();
-        at.m_valid = at.m_name != m_byName.end();
-        return at;
-    default:
+    if (mode != Iterator::ListOrder && mode != Iterator::NameOrder)
         Throw(E_INVALIDARG, "E_INVALIDARG", kBeginLine);
-    }
+    Iterator at;
+    at.m_at = m_records.Begin(mode);
+    return at;
 }
 
 CFoldersList::Iterator CFoldersList::Next(const Iterator& at)
 {
-    Iterator next = at;
-    switch (at.m_mode) {
-    case Iterator::ListOrder:
-        next.m_valid = at.m_valid && ++next.m_entry != m_records.end();
-        return next;
-    case Iterator::NameOrder:
-        next.m_valid = at.m_valid && ++next.m_name != m_byName.end();
-        return next;
-    default:
+    if (at.m_at.order != Iterator::ListOrder && at.m_at.order != Iterator::NameOrder)
         Throw(E_INVALIDARG, "E_INVALIDARG", kNextLine);
-    }
+    Iterator next;
+    next.m_at = m_records.Next(at.m_at);
+    return next;
 }
 
 void CFoldersList::Read(Archive& archive)
@@ -258,7 +156,7 @@ void CFoldersList::Read(Archive& archive)
 void CFoldersList::Write(Archive& archive) const
 {
     archive.WriteWord(kListSchema);
-    archive.Write32(static_cast<std::uint32_t>(m_records.size()));
-    for (const CFolderData& record : m_records)
+    archive.Write32(static_cast<std::uint32_t>(m_records.GetCount()));
+    for (const CFolderData& record : m_records.Records())
         WriteFolderRecord(archive, record);
 }

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "document/details/folderdata.h"
+#include "document/details/indexedrecordlist.h"
 
 #include <QString>
 
-#include <list>
-#include <map>
 #include <string>
 
 class Archive;
@@ -15,49 +14,44 @@ class Archive;
 // case), the indexes answer the first record added. Misuse raises CMyException: E_INVALIDARG
 // for an unknown id or iterator mode, E_HANDLE for reading through an iterator at its end.
 class CFoldersList {
-    using List = std::list<CFolderData>;
-    using Position = List::iterator;
-
-    struct NoCaseLess {
-        bool operator()(const QString& left, const QString& right) const
-        {
-            return left.compare(right, Qt::CaseInsensitive) < 0;
-        }
+    struct Fields {
+        static constexpr bool kLabelled = false;
+        static CObjectID& Id(CFolderData& record) { return record.FolderID; }
+        static QString& Name(CFolderData& record) { return record.Name; }
+        static QString& Key(CFolderData& record) { return record.FolderKey; }
+        static const std::string& Gid(CFolderData& record) { return GetObjectGid(record); }
     };
-    using NameIndex = std::multimap<QString, Position>;
+    using Records = IndexedRecordList<CFolderData, Fields>;
 
 public:
     // Walks the records in list order (mode 0) or in name order (mode 1).
     class Iterator {
     public:
-        enum Mode : int { ListOrder = 0, NameOrder = 1 };
+        enum Mode : int { ListOrder = Records::ListOrder, NameOrder = Records::NameOrder };
 
-        bool IsValid() const { return m_valid; }
+        bool IsValid() const { return m_at.valid; }
         CFolderData& GetRecord() const;
 
     private:
         friend class CFoldersList;
 
-        bool m_valid = false;
-        int m_mode = ListOrder;
-        Position m_entry{};
-        NameIndex::iterator m_name{};
+        Records::Cursor m_at;
     };
 
     // Appends a copy and indexes it; an index entry that is taken stays with its record. The
     // copy's global id is computed and kept when it has an id.
-    void Add(const CFolderData& record);
+    void Add(const CFolderData& record) { m_records.Append(record); }
     void Remove(const CObjectID& id);
-    bool Contains(const CObjectID& id) const { return m_byId.count(id) != 0; }
+    bool Contains(const CObjectID& id) const { return m_records.Contains(id); }
     CFolderData& Get(const CObjectID& id);
     const CFolderData& Get(const CObjectID& id) const;
     // The empty id when no record is indexed under the global id or the key.
-    CObjectID FindByGid(const std::string& gid) const;
-    CObjectID FindByKey(const QString& key) const;
+    CObjectID FindByGid(const std::string& gid) const { return m_records.FindByGid(gid); }
+    CObjectID FindByKey(const QString& key) const { return m_records.FindByKey(key); }
     void SetKey(const CObjectID& id, const QString& key);
     void Rename(const CObjectID& id, const QString& name);
-    void Clear();
-    int GetCount() const { return static_cast<int>(m_records.size()); }
+    void Clear() { m_records.Clear(); }
+    int GetCount() const { return m_records.GetCount(); }
 
     Iterator Begin(int mode);
     Iterator Next(const Iterator& at);
@@ -73,15 +67,9 @@ public:
     void Write(Archive& archive) const;
 
 private:
-    Position Locate(const CObjectID& id, int line) const;
-    void UnindexName(Position record);
-    void UnindexKey(Position record);
+    Records::Position Locate(const CObjectID& id, int line) const;
 
-    List m_records;
-    std::map<CObjectID, Position> m_byId;
-    NameIndex m_byName;
-    std::map<std::string, Position> m_byGid;
-    std::map<QString, Position, NoCaseLess> m_byKey;
+    Records m_records;
 };
 
 void ReadFolderRecord(Archive& archive, CFolderData& record);

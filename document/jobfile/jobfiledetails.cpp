@@ -1,5 +1,5 @@
 // The job file's details storage "@Details": the detail field set, the job's values and tags,
-// the folders with their links, and the subjects. Read at the open after the image lists, written at every save, emptied
+// the folders, subjects and families with their links. Read at the open after the image lists, written at every save, emptied
 // with the job.
 
 #include "document/jobfile/thedocumentqzh.h"
@@ -33,6 +33,11 @@ const QString kAttributes = QStringLiteral("@Attributes");
 const QString kFile = QStringLiteral("@File");
 const QString kFolders = QStringLiteral("@Folders");
 const QString kSubjects = QStringLiteral("@Subjects");
+const QString kFamilies = QStringLiteral("@Families");
+const QString kSets = QStringLiteral("@Sets");
+const QString kSetLinks = QStringLiteral("@Links#Folders");
+const QString kMemberLinks = QStringLiteral("@Links#Subjects");
+const QString kMemberRecords = QStringLiteral("@Subjects#Atts");
 const QString kList = QStringLiteral("@List");
 const QString kListCopy = QStringLiteral("@List_copy");
 const QString kSecondList = QStringLiteral("@List_2");
@@ -73,6 +78,26 @@ void WriteFileStream(Archive& archive, const JobFileEntities& entities)
     WriteDetails(archive, entities.JobOtherDetails);
     if (withTags)
         archive.WriteString(entities.JobTags);
+}
+
+// A container's stream: the stream word, then the container's own record.
+template <class Container>
+void ReadContainerStream(CTheDocumentQZH& backEnd, IStorage* storage, const QString& name, Container& container)
+{
+    ReadStreamOf(backEnd, storage, name, [&](Archive& archive) {
+        jobfile::ReadVersion1Schema(archive, kSource, __LINE__);
+        container.Read(archive);
+    });
+}
+
+template <class Container>
+void WriteContainerStream(CTheDocumentQZH& backEnd, IStorage* storage, const QString& name,
+                          const Container& container)
+{
+    WriteStreamOf(backEnd, storage, name, [&](Archive& archive) {
+        archive.WriteWord(kStreamWord);
+        container.Write(archive);
+    });
 }
 
 // A link table's stream: read when it exists.
@@ -144,6 +169,29 @@ void PurgeMissingSubjectLinks(JobFileFolderLinks& links, const std::vector<CObje
     }
 }
 
+// Every link of a family that the job does not hold is dropped from the folder tables.
+void PurgeMissingFamilyLinks(JobFileFolderLinks& links, const std::vector<CObjectID>& families,
+                             const CFamiliesList& list)
+{
+    for (const CObjectID& family : families) {
+        if (list.Contains(family))
+            continue;
+        links.Families.UnlinkAll(family);
+        links.FamilyHomes.RemoveMember(family);
+    }
+}
+
+// The members of every owner of the table.
+std::vector<CObjectID> MembersOf(const CObjectLinksOneMany& table)
+{
+    std::vector<CObjectID> members;
+    for (const CObjectID& owner : table.Owners()) {
+        const std::vector<CObjectID> owned = table.GetMembers(owner);
+        members.insert(members.end(), owned.begin(), owned.end());
+    }
+    return members;
+}
+
 void ThrowFailed(HRESULT hr, int line)
 {
     if (FAILED(hr))
@@ -200,33 +248,54 @@ void CTheDocumentQZH::ReadDetailsStorage()
     if (jobfile::StorageExists(details.Get(), kSubjects)) {
         const ComPtr<IStorage> subjects = OpenStorage(details.Get(), kSubjects, false);
         if (jobfile::StreamExists(subjects.Get(), kList))
-            ReadStreamOf(*this, subjects.Get(), kList, [&](Archive& archive) {
-                jobfile::ReadVersion1Schema(archive, kSource, __LINE__);
-                m_entities.Subjects.Read(archive);
-            });
+            ReadContainerStream(*this, subjects.Get(), kList, m_entities.Subjects);
     }
     JobFileFolderLinks& links = m_entities.FolderLinks;
     const CItemsList& subjects = m_entities.Subjects;
     PurgeMissingSubjectLinks(links, links.Subjects.Owners(), subjects);
-    PurgeMissingSubjectLinks(links, [&] {
-        std::vector<CObjectID> members;
-        for (const CObjectID& home : links.SubjectHomes.Owners()) {
-            const std::vector<CObjectID> homed = links.SubjectHomes.GetMembers(home);
-            members.insert(members.end(), homed.begin(), homed.end());
-        }
-        return members;
-    }(), subjects);
+    PurgeMissingSubjectLinks(links, MembersOf(links.SubjectHomes), subjects);
     PurgeMissingSubjectLinks(links, links.Relationships.Subjects(), subjects);
+    if (jobfile::StorageExists(details.Get(), kFamilies))
+        ReadFamilies(OpenStorage(details.Get(), kFamilies, false).Get());
+    PurgeMissingFamilyLinks(links, links.Families.Owners(), m_entities.Families);
+    PurgeMissingFamilyLinks(links, MembersOf(links.FamilyHomes), m_entities.Families);
+}
+
+void CTheDocumentQZH::ReadFamilies(IStorage* families)
+{
+    JobFileEntities& entities = m_entities;
+    if (jobfile::StreamExists(families, kSets))
+        ReadContainerStream(*this, families, kSets, entities.FamilySets);
+    if (jobfile::StreamExists(families, kList)) {
+        ReadContainerStream(*this, families, kList, entities.Families);
+        if (entities.Families.GetCount() > 0) {
+            ReadLinkStream(*this, families, kSetLinks, entities.FamilySetLinks);
+            ReadLinkStream(*this, families, kMemberLinks, entities.FamilyMemberLinks);
+            CFamiliesList& list = entities.Families;
+            for (auto at = list.Begin(CFamiliesList::Iterator::ListOrder); at.IsValid(); at = list.Next(at)) {
+                const CObjectID& family = list.Current(at).FamilyID;
+                if (!entities.FamilySetLinks.HasOwner(family))
+                    entities.FamilySetLinks.SetOwner(family, CObjectID());
+            }
+            if (jobfile::StreamExists(families, kMemberRecords))
+                ReadContainerStream(*this, families, kMemberRecords, entities.FamilyMembers);
+        }
+    }
+    CFamiliesList& list = entities.Families;
+    for (auto at = list.Begin(CFamiliesList::Iterator::ListOrder); at.IsValid(); at = list.Next(at)) {
+        for (const CObjectID& subject : entities.FamilyMemberLinks.GetFirsts(list.Current(at).FamilyID)) {
+            if (!entities.Subjects.Contains(subject))
+                entities.FamilyMemberLinks.UnlinkAll(subject);
+        }
+    }
+    list.SetChanged(false);
 }
 
 void CTheDocumentQZH::ReadFolders(IStorage* folders)
 {
     CFoldersList& list = m_entities.Folders;
     if (jobfile::StreamExists(folders, kList))
-        ReadStreamOf(*this, folders, kList, [&](Archive& archive) {
-            jobfile::ReadVersion1Schema(archive, kSource, __LINE__);
-            list.Read(archive);
-        });
+        ReadContainerStream(*this, folders, kList, list);
     if (list.GetCount() == 0)
         return;
     JobFileFolderLinks& links = m_entities.FolderLinks;
@@ -248,19 +317,22 @@ void CTheDocumentQZH::WriteDetailsStorage()
     });
     const ComPtr<IStorage> folders = OpenStorage(details.Get(), kFolders, true);
     WriteStreamOf(*this, details.Get(), kFile, [&](Archive& archive) { WriteFileStream(archive, m_entities); });
-    WriteStreamOf(*this, folders.Get(), kList, [&](Archive& archive) {
-        archive.WriteWord(kStreamWord);
-        m_entities.Folders.Write(archive);
-    });
+    WriteContainerStream(*this, folders.Get(), kList, m_entities.Folders);
     VisitFolderLinks(*this, m_entities.FolderLinks,
                      [&](const QString& name, const auto& table) { WriteLinkStream(*this, folders.Get(), name, table); });
     const ComPtr<IStorage> subjects = OpenStorage(details.Get(), kSubjects, true);
-    WriteStreamOf(*this, subjects.Get(), kList, [&](Archive& archive) {
-        archive.WriteWord(kStreamWord);
-        m_entities.Subjects.Write(archive);
-    });
+    WriteContainerStream(*this, subjects.Get(), kList, m_entities.Subjects);
     WriteListCopy(*this, subjects.Get());
     WriteSecondList(*this, subjects.Get(), m_entities.Subjects);
+    const ComPtr<IStorage> families = OpenStorage(details.Get(), kFamilies, true);
+    WriteContainerStream(*this, families.Get(), kSets, m_entities.FamilySets);
+    WriteContainerStream(*this, families.Get(), kList, m_entities.Families);
+    // Families without a set are linked to the empty one in memory only.
+    CObjectLinksOneMany setLinks = m_entities.FamilySetLinks;
+    setLinks.RemoveOwner(CObjectID());
+    WriteLinkStream(*this, families.Get(), kSetLinks, setLinks);
+    WriteLinkStream(*this, families.Get(), kMemberLinks, m_entities.FamilyMemberLinks);
+    WriteContainerStream(*this, families.Get(), kMemberRecords, m_entities.FamilyMembers);
 }
 
 void CTheDocumentQZH::ResetDetailsStorage()

@@ -3,6 +3,9 @@
 #include "document/detailfieldset.h"
 #include "document/details/details.h"
 #include "document/details/detailsvalues.h"
+#include "document/details/familieslist.h"
+#include "document/details/familymemberstable.h"
+#include "document/details/familysetslist.h"
 #include "document/details/folderslist.h"
 #include "document/details/itemslist.h"
 #include "foundation/graphics/graphicscache.h"
@@ -13,29 +16,6 @@
 
 #include <QString>
 
-#include <map>
-
-// What the job file's entity operations read of one family.
-struct JobFileObjectRecord {
-    QString Key;
-    QString Name;
-    DetailValues Details;
-};
-
-// The job file's families by id. Unknown ids raise CMyException E_INVALIDARG and
-// change nothing.
-class JobFileObjectList {
-public:
-    bool Contains(const CObjectID& id) const { return m_records.count(id) != 0; }
-    const JobFileObjectRecord& Get(const CObjectID& id) const;
-    // Inserts or replaces.
-    void Set(const CObjectID& id, const JobFileObjectRecord& record) { m_records[id] = record; }
-    void SetName(const CObjectID& id, const QString& name);
-    void Clear() { m_records.clear(); }
-
-private:
-    std::map<CObjectID, JobFileObjectRecord> m_records;
-};
 
 // The links of the job's folders: their tree and what else is linked with them. The links
 // of images with folders are the image lists' (CTheDocumentQZH).
@@ -69,7 +49,13 @@ struct JobFileEntities {
     QString JobTags;
     CFoldersList Folders;
     JobFileFolderLinks FolderLinks;
-    JobFileObjectList Families;
+    CFamilySetsList FamilySets;
+    CFamiliesList Families;
+    // Member a family, owner its set; a family without a set has the empty one.
+    CObjectLinksOneMany FamilySetLinks;
+    // First a subject, second a family.
+    CObjectLinksManyMany FamilyMemberLinks;
+    CFamilyMembersTable FamilyMembers;
     CItemsList Subjects;
     CGraphicsList Graphics;
     // The graphics read from the job file, without and with bitmaps, by key.

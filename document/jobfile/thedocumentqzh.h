@@ -414,6 +414,10 @@ private:
     // The folder records, then, when there is one, the folder links; folders without a parent
     // link become roots and home links of folders the job does not hold are dropped.
     void ReadFolders(IStorage* folders);
+    // The sets, the records and, when there is one, the set and member links and the member
+    // records; a family without a set link gets the empty set, and members the job does not
+    // hold lose their family links.
+    void ReadFamilies(IStorage* families);
     // Marks the job modified and fires the folder's event, then FolderEvent.
     template <class ChangeEvent>
     void AnnounceFolderChange(const CObjectID& folder);

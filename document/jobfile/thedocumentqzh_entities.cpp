@@ -58,7 +58,7 @@ QString CTheDocumentQZH::GetFamilyName(const CObjectID& family)
 
 QString CTheDocumentQZH::GetFamilyKey(const CObjectID& family)
 {
-    return m_entities.Families.Get(family).Key;
+    return m_entities.Families.Get(family).FamilyKey;
 }
 
 DetailValues CTheDocumentQZH::GetFamilyDetails(const CObjectID& family)
@@ -68,7 +68,7 @@ DetailValues CTheDocumentQZH::GetFamilyDetails(const CObjectID& family)
 
 void CTheDocumentQZH::RenameFamily(const CObjectID& family, const QString& name)
 {
-    m_entities.Families.SetName(family, name);
+    m_entities.Families.Rename(family, name);
     SetModified();
     FireRenamed<RenameFamilyEvent, FamilyEvent>(Document(), family);
 }

@@ -3,6 +3,9 @@
 
 #include "document/details/detailfieldsetrecord.h"
 #include "document/details/details.h"
+#include "document/details/familieslist.h"
+#include "document/details/familymemberstable.h"
+#include "document/details/familysetslist.h"
 #include "document/details/folderslist.h"
 #include "document/details/itemslist.h"
 #include "document/jobfile/qzhstreams.h"
@@ -237,16 +240,17 @@ TEST_F(JobFileFormat, TwoViewNamesThatDifferInCaseReadBackAsOneViewWithTheSecond
 
 // Each job-wide stream read back from a saved file and encoded again: the stream must be
 // exactly that, with nothing of an older, longer content behind it.
-// The stream word and the subjects list, as the details storage keeps them.
-QByteArray ReencodedSubjects(const QByteArray& bytes)
+// The stream word and a container's record, as the details storage keeps them.
+template <class Container>
+QByteArray ReencodedContainer(const QByteArray& bytes)
 {
     ArchiveMemory in = Over(bytes);
     in.ReadWord();
-    CItemsList subjects;
-    subjects.Read(in);
+    Container container;
+    container.Read(in);
     return Encoded([&](Archive& out) {
         out.WriteWord(0x0100);
-        subjects.Write(out);
+        container.Write(out);
     });
 }
 
@@ -336,20 +340,13 @@ const std::map<QString, std::function<QByteArray(const QByteArray&)>>& Reencoder
                      out.WriteString(tags);
              });
          }},
-        {QStringLiteral("@Details/@Folders/@List"),
-         [](const QByteArray& bytes) {
-             ArchiveMemory in = Over(bytes);
-             in.ReadWord();
-             CFoldersList folders;
-             folders.Read(in);
-             return Encoded([&](Archive& out) {
-                 out.WriteWord(0x0100);
-                 folders.Write(out);
-             });
-         }},
-        {QStringLiteral("@Details/@Subjects/@List"), ReencodedSubjects},
-        {QStringLiteral("@Details/@Subjects/@List_copy"), ReencodedSubjects},
-        {QStringLiteral("@Details/@Subjects/@List_2"), ReencodedSubjects},
+        {QStringLiteral("@Details/@Folders/@List"), ReencodedContainer<CFoldersList>},
+        {QStringLiteral("@Details/@Families/@Sets"), ReencodedContainer<CFamilySetsList>},
+        {QStringLiteral("@Details/@Families/@List"), ReencodedContainer<CFamiliesList>},
+        {QStringLiteral("@Details/@Families/@Subjects#Atts"), ReencodedContainer<CFamilyMembersTable>},
+        {QStringLiteral("@Details/@Subjects/@List"), ReencodedContainer<CItemsList>},
+        {QStringLiteral("@Details/@Subjects/@List_copy"), ReencodedContainer<CItemsList>},
+        {QStringLiteral("@Details/@Subjects/@List_2"), ReencodedContainer<CItemsList>},
         {QStringLiteral("@Backgrounds/@List"),
          [](const QByteArray& bytes) {
              ArchiveMemory in = Over(bytes);

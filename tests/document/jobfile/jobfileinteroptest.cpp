@@ -28,8 +28,9 @@ TEST_F(JobFileInterop, OlefileListsAndReadsBackEveryStreamOfAJobFile)
     ASSERT_NO_FATAL_FAILURE(seen = OlefileStreams(path));
     const FileStreams expected = ReadFileStreams(path);
     // Beside the large stream: the group set's image list, the two background lists and the
-    // details' field set, job values, folders list and three subject lists.
-    EXPECT_EQ(expected.size(), 18u);
+    // details' field set, job values, folders list, three subject lists, family sets, family
+    // list and member records.
+    EXPECT_EQ(expected.size(), 21u);
     EXPECT_EQ(seen, expected);
 }
 

@@ -58,7 +58,12 @@ protected:
         entities.Folders.Add(folder);
         DetailValues familyValues;
         familyValues.SetValue(QStringLiteral("c"), oleauto::Variant(QStringLiteral("Bonn")));
-        entities.Families.Set(QStringLiteral("M1"), {QStringLiteral("KM"), QStringLiteral("Meyer"), familyValues});
+        CFamilyData family;
+        family.FamilyID = QStringLiteral("M1");
+        family.FamilyKey = QStringLiteral("KM");
+        family.Name = QStringLiteral("Meyer");
+        family.Details = familyValues;
+        entities.Families.Add(family);
         CItemRecord subject;
         subject.SubjectID = QStringLiteral("S1");
         subject.SubjectKey = QStringLiteral("KS");

@@ -491,6 +491,7 @@ void CTheDocumentQZH::ReleaseJob()
     ResetNotes();
     ResetBackgrounds();
     ResetOrders();
+    ResetGroups();
     m_root.Reset();
     m_attributes.PrimaryImageFirst = false;
     m_attributes.MonitorMismatched = false;

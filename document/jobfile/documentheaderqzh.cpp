@@ -94,6 +94,7 @@ void CTheDocumentQZH::ReadJobStreams()
     ReadDetailsStorage();
     LoadNotes();
     LoadBackgrounds();
+    LoadGroups();
 }
 
 void CTheDocumentQZH::WriteQzhHeader()
@@ -118,6 +119,7 @@ void CTheDocumentQZH::WriteQzhHeader()
     WriteDetailsStorage();
     SaveNotes();
     SaveBackgrounds();
+    SaveGroups();
     CommitRoot();
     m_notesChanged = false;
     m_unsavedBackgrounds.clear();

@@ -13,15 +13,10 @@
 
 #include <QDateTime>
 
-namespace {
-
-// A new id: 22 characters of 16 random bytes.
-CObjectID NewObjectId()
+CObjectID CTheDocumentQZH::NewObjectId()
 {
     return CObjectID(QString::fromStdString(GuidToBase64Text(NewRandomGuid())));
 }
-
-} // namespace
 
 template <class ChangeEvent>
 void CTheDocumentQZH::AnnounceFolderChange(const CObjectID& folder)

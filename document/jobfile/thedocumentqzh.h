@@ -10,6 +10,7 @@
 #include "document/thedocumentimpl.h"
 #include "foundation/records/backgroundtable.h"
 #include "foundation/records/objectlinks.h"
+#include "groups/records/groupslist.h"
 #include "orders/offer.h"
 #include "orders/orderitemindex.h"
 #include "orders/orderlist.h"
@@ -167,6 +168,43 @@ public:
     void SetFolderExcludeOnline(const CObjectID& folder, std::uint32_t mask) override;
     std::uint32_t GetFolderPresentOnline(const CObjectID& folder) override;
     void SetFolderPresentOnline(const CObjectID& folder, std::uint32_t mask) override;
+
+    // A new id for a folder, family or group page: 22 characters of 16 random bytes.
+    static CObjectID NewObjectId();
+
+    // --- Group pages (jobfilegroups.cpp) ------------------------------------------------
+    // The pages in the groups list, each linked to its folder in the folder links. Unknown
+    // pages raise CMyException E_INVALIDARG from the list. Every change marks the job
+    // modified.
+    std::vector<CObjectID> GetGroups() override;
+    // The folder's former pages stay, without a folder.
+    CObjectID AddGroup(const CObjectID& folder, const GroupInfo& info, const CGroupVersions& versions,
+                       const CGroupCopies& copies, const CGroupImages& images) override;
+    void RemoveGroup(const CObjectID& group) override;
+    // Empty for a folder the job does not hold.
+    CObjectID GetGroupFolder(const CObjectID& group) override;
+    // Empty unless the folder has exactly one page.
+    CObjectID GetFolderGroup(const CObjectID& folder) override;
+    QString GetOrMakeGroupKey(const CObjectID& group) override;
+    QString RenewGroupKey(const CObjectID& group) override;
+    QString GetGroupKey(const CObjectID& group) override;
+    CObjectID FindGroupByKey(const QString& key) override;
+    GroupInfo GetGroupInfo(const CObjectID& group) override;
+    void SetGroupDescription(const CObjectID& group, const GroupInfo& info) override;
+    CGroupImages GetGroupImages(const CObjectID& group) override;
+    void SetGroupImages(const CObjectID& group, const CGroupImages& images) override;
+    CGroupNames GetGroupNames(const CObjectID& group) override;
+    void SetGroupNames(const CObjectID& group, const CGroupNames& names) override;
+    CGroupCopies GetGroupCopies(const CObjectID& group) override;
+    void SetGroupCopies(const CObjectID& group, const CGroupCopies& copies) override;
+    CGroupVersions GetGroupVersions(const CObjectID& group) override;
+    void SetGroupVersions(const CObjectID& group, const CGroupVersions& versions) override;
+    // Each page or image once, in id order.
+    std::vector<CObjectID> GetImageGroups(const CObjectID& image) override;
+    std::vector<CObjectID> GetGroupImageIds(const CObjectID& group) override;
+    // A job file keeps no pages of subjects.
+    std::vector<CObjectID> GetSubjectGroupsOfSubType(const CObjectID& subject, const QString& subType) override;
+    std::vector<CObjectID> GetSubjectGroups(const CObjectID& subject) override;
 
     // --- Detail definitions, tag codes, job values and tags (thedocumentqzh_details.cpp) ---
     // Held in memory with the entities. The level setters give new definitions their ids
@@ -423,6 +461,17 @@ private:
     void AnnounceFolderChange(const CObjectID& folder);
     // Marks the job modified and fires FolderChangedEvent alone.
     void AnnounceFolderChanged(const CObjectID& folder);
+    // "#Group" / "@List": u16 0x0110, then the groups list. Read at the open after the orders
+    // (a file without it, or with another version, has no pages), written by every save,
+    // emptied with the job.
+    void LoadGroups();
+    void SaveGroups();
+    void ResetGroups();
+    // For a list older than 0x0110: descriptions become folder names, and a folder with
+    // several pages is split into one new sibling folder per page.
+    void ConvertOldGroups();
+    // Marks the job modified and fires GroupChangedEvent.
+    void AnnounceGroupChange(const CObjectID& group);
 
     // Empties the orders, the pre-orders and their lookups and restarts the pre-order numbers.
     void ResetOrders();
@@ -505,6 +554,9 @@ private:
     // Selections announced to the views.
     QString m_selectedQueue;
     QString m_selectedPackSet;
+
+    // The job's group pages.
+    CGroupsList m_groups;
 
     // The job's backgrounds by key and the images' links to them.
     BackgroundTable m_backgrounds;

@@ -9,6 +9,7 @@
 #include "document/details/folderslist.h"
 #include "document/details/itemslist.h"
 #include "document/jobfile/qzhstreams.h"
+#include "groups/records/groupslist.h"
 #include "document/jobversioninfo.h"
 #include "foundation/archive/archivememory.h"
 #include "foundation/errors/myexception.h"
@@ -341,6 +342,17 @@ const std::map<QString, std::function<QByteArray(const QByteArray&)>>& Reencoder
              });
          }},
         {QStringLiteral("@Details/@Folders/@List"), ReencodedContainer<CFoldersList>},
+        {QStringLiteral("#Group/@List"),
+         [](const QByteArray& bytes) {
+             ArchiveMemory in = Over(bytes);
+             const std::uint16_t word = in.ReadWord();
+             CGroupsList pages;
+             ReadGroupsList(in, pages);
+             return Encoded([&](Archive& out) {
+                 out.WriteWord(word);
+                 WriteGroupsList(out, pages);
+             });
+         }},
         {QStringLiteral("@Details/@Families/@Sets"), ReencodedContainer<CFamilySetsList>},
         {QStringLiteral("@Details/@Families/@List"), ReencodedContainer<CFamiliesList>},
         {QStringLiteral("@Details/@Families/@Subjects#Atts"), ReencodedContainer<CFamilyMembersTable>},

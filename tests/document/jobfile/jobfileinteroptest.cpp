@@ -29,8 +29,8 @@ TEST_F(JobFileInterop, OlefileListsAndReadsBackEveryStreamOfAJobFile)
     const FileStreams expected = ReadFileStreams(path);
     // Beside the large stream: the group set's image list, the two background lists and the
     // details' field set, job values, folders list, three subject lists, family sets, family
-    // list and member records.
-    EXPECT_EQ(expected.size(), 21u);
+    // list, member records and the group pages.
+    EXPECT_EQ(expected.size(), 22u);
     EXPECT_EQ(seen, expected);
 }
 

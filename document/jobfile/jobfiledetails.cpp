@@ -38,6 +38,8 @@ const QString kSets = QStringLiteral("@Sets");
 const QString kSetLinks = QStringLiteral("@Links#Folders");
 const QString kMemberLinks = QStringLiteral("@Links#Subjects");
 const QString kMemberRecords = QStringLiteral("@Subjects#Atts");
+const QString kMatch = QStringLiteral("@Match");
+const QString kMatchTable = QStringLiteral("@Table");
 const QString kList = QStringLiteral("@List");
 const QString kListCopy = QStringLiteral("@List_copy");
 const QString kSecondList = QStringLiteral("@List_2");
@@ -259,6 +261,13 @@ void CTheDocumentQZH::ReadDetailsStorage()
         ReadFamilies(OpenStorage(details.Get(), kFamilies, false).Get());
     PurgeMissingFamilyLinks(links, links.Families.Owners(), m_entities.Families);
     PurgeMissingFamilyLinks(links, MembersOf(links.FamilyHomes), m_entities.Families);
+    if (jobfile::StorageExists(details.Get(), kMatch)) {
+        const ComPtr<IStorage> match = OpenStorage(details.Get(), kMatch, false);
+        if (jobfile::StreamExists(match.Get(), kMatchTable)) {
+            ReadContainerStream(*this, match.Get(), kMatchTable, m_entities.MatchTable);
+            m_entities.MatchTable.SetModified(false);
+        }
+    }
 }
 
 void CTheDocumentQZH::ReadFamilies(IStorage* families)

@@ -19,6 +19,7 @@ void JobFileEntities::ClearDetails()
     FamilySetLinks.Clear();
     FamilyMemberLinks.Clear();
     FamilyMembers.Clear();
+    MatchTable.Clear();
     Subjects.Clear();
 }
 

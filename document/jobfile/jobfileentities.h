@@ -12,6 +12,7 @@
 #include "foundation/graphics/graphicslist.h"
 #include "foundation/archive/objectid.h"
 #include "foundation/records/itemrelationships.h"
+#include "foundation/records/matchtable.h"
 #include "foundation/records/objectlinks.h"
 
 #include <QString>
@@ -56,6 +57,8 @@ struct JobFileEntities {
     // First a subject, second a family.
     CObjectLinksManyMany FamilyMemberLinks;
     CFamilyMembersTable FamilyMembers;
+    // The image matches as the file holds them; not written back here.
+    CMatchTable MatchTable;
     CItemsList Subjects;
     CGraphicsList Graphics;
     // The graphics read from the job file, without and with bitmaps, by key.

@@ -16,6 +16,7 @@ namespace {
 const QString kAttributes = QStringLiteral("@Details/@Attributes");
 const QString kFile = QStringLiteral("@Details/@File");
 const QString kSubjectList = QStringLiteral("@Details/@Subjects/@List");
+const QString kFolderList = QStringLiteral("@Details/@Folders/@List");
 const QString kSubjectCopy = QStringLiteral("@Details/@Subjects/@List_copy");
 const QString kSubjectSecond = QStringLiteral("@Details/@Subjects/@List_2");
 
@@ -161,6 +162,58 @@ TEST_F(JobFileDetailsStorage, AFileWithoutDetailsOpensEmpty)
     EXPECT_EQ(backEnd.GetEntities().Subjects.GetCount(), 0);
 }
 
+TEST_F(JobFileDetailsStorage, AMatchTableIsReadWhenTheFileHasOne)
+{
+    MakeFilledJob(DetailFieldSet());
+    FileStreams streams = ReadFileStreams(path);
+    // Stream word, table schema, the lock, no records.
+    streams[QStringLiteral("@Details/@Match/@Table")] = QByteArray::fromHex("0001000101" "00000000");
+    WriteFileStreams(path, streams);
+    ASSERT_TRUE(backEnd.OpenJob(path, 0));
+    EXPECT_TRUE(backEnd.GetEntities().MatchTable.IsLocked());
+    ASSERT_TRUE(backEnd.CloseJob());
+    EXPECT_FALSE(backEnd.GetEntities().MatchTable.IsLocked());
+}
+
+// Another reader of compound files finds every element of the details where it belongs.
+TEST_F(JobFileDetailsStorage, OlefileListsTheLayoutOfTheDetails)
+{
+    ASSERT_TRUE(backEnd.NewJob(path, 0, empty, false));
+    const CObjectID folder = backEnd.CreateFolder(CObjectID(), QStringLiteral("A"), DetailValues());
+    JobFileEntities& entities = backEnd.GetEntities();
+    entities.Subjects.Add(Subject("s1", "Ann"));
+    entities.FolderLinks.Subjects.Link(QStringLiteral("s1"), folder);
+    entities.FolderLinks.SubjectHomes.SetOwner(QStringLiteral("s1"), folder);
+    entities.FolderLinks.Relationships.SetRelationship(QStringLiteral("s1"), folder, QStringLiteral("x"));
+    CFamilyData family;
+    family.FamilyID = QStringLiteral("m1");
+    entities.Families.Add(family);
+    entities.FamilySets.Add(CFamilySetInfo{QStringLiteral("set"), QString(), QString(), QString(), 0});
+    entities.FamilySetLinks.SetOwner(QStringLiteral("m1"), QStringLiteral("set"));
+    entities.FamilyMemberLinks.Link(QStringLiteral("s1"), QStringLiteral("m1"));
+    entities.FolderLinks.Families.Link(QStringLiteral("m1"), folder);
+    entities.FolderLinks.FamilyHomes.SetOwner(QStringLiteral("m1"), folder);
+    ASSERT_TRUE(backEnd.Save());
+    ASSERT_TRUE(backEnd.CloseJob());
+
+    FileStreams seen;
+    ASSERT_NO_FATAL_FAILURE(seen = OlefileStreams(path));
+    QStringList details;
+    for (const auto& [name, bytes] : seen) {
+        if (name.startsWith(QStringLiteral("@Details/")))
+            details.append(name.mid(9));
+    }
+    details.sort();
+    EXPECT_EQ(details, (QStringList{"@Attributes", "@Families/@Links#Folders", "@Families/@Links#Subjects",
+                                    "@Families/@List", "@Families/@Sets", "@Families/@Subjects#Atts", "@File",
+                                    "@Folders/@Links", "@Folders/@Links#Families", "@Folders/@Links#FamiliesHome",
+                                    "@Folders/@Links#Subjects", "@Folders/@Links#SubjectsHome",
+                                    "@Folders/@Links#SubjectsRelationships", "@Folders/@List", "@Subjects/@List",
+                                    "@Subjects/@List_2", "@Subjects/@List_copy"}));
+    // Every link stream begins with its stream word.
+    EXPECT_EQ(seen[QStringLiteral("@Details/@Folders/@Links")].left(2), QByteArray::fromHex("0001"));
+}
+
 struct BadStream {
     const char* name;
     const QString* stream;
@@ -184,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(Streams, JobFileDetailsBadStream,
                          ::testing::Values(BadStream{"AttributesVersionFour", &kAttributes, QByteArray::fromHex("0004")},
                                            BadStream{"AttributesVersionZero", &kAttributes, QByteArray::fromHex("ff00")},
                                            BadStream{"FileVersionThree", &kFile, QByteArray::fromHex("0003")},
-                                           BadStream{"SubjectsStreamWordTwo", &kSubjectList, QByteArray::fromHex("0002")}),
+                                           BadStream{"SubjectsStreamWordTwo", &kSubjectList, QByteArray::fromHex("0002")},
+                                           BadStream{"FolderListStreamWordTwo", &kFolderList, QByteArray::fromHex("0002")}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(JobFileDetailsStorage, AShortAttributesStreamKeepsTheFileFromOpening)

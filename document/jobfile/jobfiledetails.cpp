@@ -46,9 +46,27 @@ const QString kSecondList = QStringLiteral("@List_2");
 
 using StreamBody = std::function<void(Archive&)>;
 
+void ThrowFailed(HRESULT hr, int line)
+{
+    if (FAILED(hr))
+        throw CMyException(hr, "hr", __FILE__, line);
+}
+
+// The stream is read whole first: its records are many and small.
 void ReadStreamOf(CTheDocumentQZH& backEnd, IStorage* storage, const QString& name, const StreamBody& body)
 {
-    ArchiveStream archive(backEnd.OpenStream(storage, name, false).Get());
+    const ComPtr<IStream> stream = backEnd.OpenStream(storage, name, false);
+    std::vector<std::uint8_t> bytes;
+    constexpr ULONG kChunk = 64 * 1024;
+    ULONG read = 0;
+    do {
+        const std::size_t at = bytes.size();
+        bytes.resize(at + kChunk);
+        read = 0;
+        ThrowFailed(stream->Read(bytes.data() + at, kChunk, &read), __LINE__);
+        bytes.resize(at + read);
+    } while (read == kChunk);
+    ArchiveMemory archive(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
     body(archive);
 }
 
@@ -194,11 +212,6 @@ std::vector<CObjectID> MembersOf(const CObjectLinksOneMany& table)
     return members;
 }
 
-void ThrowFailed(HRESULT hr, int line)
-{
-    if (FAILED(hr))
-        throw CMyException(hr, "hr", __FILE__, line);
-}
 
 // A byte copy of the subjects list, never read back; a copy that fails is left empty.
 void WriteListCopy(CTheDocumentQZH& backEnd, IStorage* subjects)

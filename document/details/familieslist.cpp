@@ -22,7 +22,6 @@ constexpr int kRemoveLine = 530;
 constexpr int kRecordSchemaLine = 619;
 constexpr int kListSchemaLine = 667;
 
-constexpr std::uint16_t kListSchema = 0x0100;
 constexpr int kFirstVersion = 1;
 constexpr int kKeyVersion = 2;
 constexpr int kLabelVersion = 3;
@@ -92,14 +91,6 @@ void WriteFamilyRecord(Archive& archive, const CFamilyData& record)
         WriteStampPart(archive, record.Created);
 }
 
-CFamiliesList::Records::Position CFamiliesList::Locate(const CObjectID& id, int line) const
-{
-    const Records::Position record = m_records.Find(id);
-    if (m_records.IsEnd(record))
-        Throw(E_INVALIDARG, "E_INVALIDARG", line);
-    return record;
-}
-
 void CFamiliesList::Add(const CFamilyData& record)
 {
     m_records.Append(record);
@@ -110,36 +101,36 @@ void CFamiliesList::Add(const CFamilyData& record)
 
 void CFamiliesList::Remove(const CObjectID& id)
 {
-    m_records.Erase(Locate(id, kRemoveLine));
+    m_records.Erase(m_records.Locate(id, kSource, kRemoveLine));
     m_flagged.erase(id);
     m_changed = true;
 }
 
 CFamilyData& CFamiliesList::Get(const CObjectID& id)
 {
-    return *Locate(id, kGetLine);
+    return *m_records.Locate(id, kSource, kGetLine);
 }
 
 const CFamilyData& CFamiliesList::Get(const CObjectID& id) const
 {
-    return *Locate(id, kGetLine);
+    return *m_records.Locate(id, kSource, kGetLine);
 }
 
 void CFamiliesList::SetKey(const CObjectID& id, const QString& key)
 {
-    m_records.SetKey(Locate(id, kSetKeyLine), key);
+    m_records.SetKey(m_records.Locate(id, kSource, kSetKeyLine), key);
     m_changed = true;
 }
 
 void CFamiliesList::SetLabel(const CObjectID& id, const QString& label)
 {
-    m_records.SetLabel(Locate(id, kSetLabelLine), label);
+    m_records.SetLabel(m_records.Locate(id, kSource, kSetLabelLine), label);
     m_changed = true;
 }
 
 void CFamiliesList::Rename(const CObjectID& id, const QString& name)
 {
-    m_records.Rename(Locate(id, kGetLine), name);
+    m_records.Rename(m_records.Locate(id, kSource, kGetLine), name);
     m_changed = true;
 }
 
@@ -179,22 +170,12 @@ CFamilyData& CFamiliesList::Current(const Iterator& at)
 
 void CFamiliesList::Read(Archive& archive)
 {
-    if ((archive.ReadWord() >> 8) != (kListSchema >> 8))
-        throw Archive::BadSchema(kSource, kListSchemaLine);
-    Clear();
-    std::uint32_t count = 0;
-    archive.Read32(count);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        CFamilyData record;
-        ReadFamilyRecord(archive, record);
-        Add(record);
-    }
+    m_records.Read(
+        archive, &ReadFamilyRecord, [this] { Clear(); }, [this](const CFamilyData& record) { Add(record); }, kSource,
+        kListSchemaLine);
 }
 
 void CFamiliesList::Write(Archive& archive) const
 {
-    archive.WriteWord(kListSchema);
-    archive.Write32(static_cast<std::uint32_t>(m_records.GetCount()));
-    for (const CFamilyData& record : m_records.Records())
-        WriteFamilyRecord(archive, record);
+    m_records.Write(archive, &WriteFamilyRecord);
 }

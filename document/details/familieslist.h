@@ -71,7 +71,6 @@ public:
     void Write(Archive& archive) const;
 
 private:
-    Records::Position Locate(const CObjectID& id, int line) const;
 
     Records m_records;
     std::set<CObjectID> m_flagged;

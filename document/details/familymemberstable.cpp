@@ -1,5 +1,6 @@
 #include "document/details/familymemberstable.h"
 
+#include "document/details/schemaword.h"
 #include "foundation/archive/archive.h"
 
 #include <cstdint>
@@ -10,12 +11,6 @@ constexpr const char* kSource = "familieslist";
 constexpr int kTableSchemaLine = 739;
 constexpr int kMemberSchemaLine = 754;
 constexpr std::uint16_t kSchema = 0x0100;
-
-void CheckSchema(Archive& archive, int line)
-{
-    if ((archive.ReadWord() >> 8) != (kSchema >> 8))
-        throw Archive::BadSchema(kSource, line);
-}
 
 } // namespace
 
@@ -46,7 +41,7 @@ void CFamilyMembersTable::RemoveSubject(const CObjectID& subject)
 
 void CFamilyMembersTable::Read(Archive& archive)
 {
-    CheckSchema(archive, kTableSchemaLine);
+    ReadVersion1Word(archive, kSource, kTableSchemaLine);
     Clear();
     std::uint32_t families = 0;
     archive.Read32(families);
@@ -58,7 +53,7 @@ void CFamilyMembersTable::Read(Archive& archive)
         for (std::uint32_t j = 0; j < count; ++j) {
             CObjectID subject;
             CObjectID::Read(archive, subject);
-            CheckSchema(archive, kMemberSchemaLine);
+            ReadVersion1Word(archive, kSource, kMemberSchemaLine);
             CFamilyMember member;
             archive.ReadString(member.SortOrder);
             member.Responsible = archive.ReadWord() != 0;

@@ -1,5 +1,6 @@
 #include "document/details/familysetslist.h"
 
+#include "document/details/schemaword.h"
 #include "foundation/archive/archive.h"
 
 #include <cstdint>
@@ -10,12 +11,6 @@ constexpr const char* kSource = "familieslist";
 constexpr int kSetSchemaLine = 102;
 constexpr int kListSchemaLine = 124;
 constexpr std::uint16_t kSchema = 0x0100;
-
-void CheckSchema(Archive& archive, int line)
-{
-    if ((archive.ReadWord() >> 8) != (kSchema >> 8))
-        throw Archive::BadSchema(kSource, line);
-}
 
 } // namespace
 
@@ -78,12 +73,12 @@ void CFamilySetsList::Clear()
 
 void CFamilySetsList::Read(Archive& archive)
 {
-    CheckSchema(archive, kListSchemaLine);
+    ReadVersion1Word(archive, kSource, kListSchemaLine);
     Clear();
     std::uint32_t count = 0;
     archive.Read32(count);
     for (std::uint32_t i = 0; i < count; ++i) {
-        CheckSchema(archive, kSetSchemaLine);
+        ReadVersion1Word(archive, kSource, kSetSchemaLine);
         CFamilySetInfo set;
         CObjectID::Read(archive, set.FamilySetID);
         archive.ReadString(set.Name);

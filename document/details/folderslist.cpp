@@ -20,7 +20,6 @@ constexpr int kRemoveLine = 262;
 constexpr int kRecordSchemaLine = 331;
 constexpr int kListSchemaLine = 371;
 
-constexpr std::uint16_t kListSchema = 0x0100;
 constexpr int kFirstVersion = 1;
 constexpr int kKeyVersion = 2;
 constexpr int kStampVersion = 3;
@@ -88,37 +87,29 @@ CFolderData& CFoldersList::Iterator::GetRecord() const
     return *m_at;
 }
 
-CFoldersList::Records::Position CFoldersList::Locate(const CObjectID& id, int line) const
-{
-    const Records::Position record = m_records.Find(id);
-    if (m_records.IsEnd(record))
-        Throw(E_INVALIDARG, "E_INVALIDARG", line);
-    return record;
-}
-
 void CFoldersList::Remove(const CObjectID& id)
 {
-    m_records.Erase(Locate(id, kRemoveLine));
+    m_records.Erase(m_records.Locate(id, kSource, kRemoveLine));
 }
 
 CFolderData& CFoldersList::Get(const CObjectID& id)
 {
-    return *Locate(id, kGetLine);
+    return *m_records.Locate(id, kSource, kGetLine);
 }
 
 const CFolderData& CFoldersList::Get(const CObjectID& id) const
 {
-    return *Locate(id, kGetLine);
+    return *m_records.Locate(id, kSource, kGetLine);
 }
 
 void CFoldersList::SetKey(const CObjectID& id, const QString& key)
 {
-    m_records.SetKey(Locate(id, kGetLine), key);
+    m_records.SetKey(m_records.Locate(id, kSource, kGetLine), key);
 }
 
 void CFoldersList::Rename(const CObjectID& id, const QString& name)
 {
-    m_records.Rename(Locate(id, kGetLine), name);
+    m_records.Rename(m_records.Locate(id, kSource, kGetLine), name);
 }
 
 CFoldersList::Iterator CFoldersList::Begin(int mode)
@@ -141,22 +132,12 @@ CFoldersList::Iterator CFoldersList::Next(const Iterator& at)
 
 void CFoldersList::Read(Archive& archive)
 {
-    if ((archive.ReadWord() >> 8) != (kListSchema >> 8))
-        throw Archive::BadSchema(kSource, kListSchemaLine);
-    Clear();
-    std::uint32_t count = 0;
-    archive.Read32(count);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        CFolderData record;
-        ReadFolderRecord(archive, record);
-        Add(record);
-    }
+    m_records.Read(
+        archive, &ReadFolderRecord, [this] { Clear(); }, [this](const CFolderData& record) { Add(record); }, kSource,
+        kListSchemaLine);
 }
 
 void CFoldersList::Write(Archive& archive) const
 {
-    archive.WriteWord(kListSchema);
-    archive.Write32(static_cast<std::uint32_t>(m_records.GetCount()));
-    for (const CFolderData& record : m_records.Records())
-        WriteFolderRecord(archive, record);
+    m_records.Write(archive, &WriteFolderRecord);
 }

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "document/details/schemaword.h"
+#include "foundation/archive/archive.h"
 #include "foundation/archive/objectid.h"
+#include "foundation/errors/myexception.h"
+#include "win/hresult.h"
 
 #include <QString>
 
+#include <cstdint>
 #include <list>
 #include <map>
 #include <string>
@@ -78,7 +83,15 @@ public:
         const auto entry = m_byId.find(id);
         return entry == m_byId.end() ? m_records.end() : entry->second;
     }
-    bool IsEnd(Position record) const { return record == m_records.end(); }
+    // The record of the id; an unknown id raises CMyException E_INVALIDARG from the owner's
+    // source and line.
+    Position Locate(const CObjectID& id, const char* source, int line) const
+    {
+        const Position record = Find(id);
+        if (record == m_records.end())
+            throw CMyException(E_INVALIDARG, "E_INVALIDARG", source, line);
+        return record;
+    }
     bool Contains(const CObjectID& id) const { return m_byId.count(id) != 0; }
 
     CObjectID FindByGid(const std::string& gid) const
@@ -131,7 +144,6 @@ public:
         m_records.clear();
     }
     int GetCount() const { return static_cast<int>(m_records.size()); }
-    const List& Records() const { return m_records; }
 
     // The first position of the order; the caller has checked the order.
     Cursor Begin(int order)
@@ -164,7 +176,34 @@ public:
         return next;
     }
 
+    // Stored form of the owners: u16 schema word 0x0100 (readers take version 1, else
+    // Archive::BadSchema from the owner's source and line), u32 count, the records. Reading
+    // empties the owner through clear after the schema word and adds each record through add.
+    template <class Clear, class Add>
+    void Read(Archive& archive, void (*readRecord)(Archive&, Record&), Clear clear, Add add, const char* source,
+              int line)
+    {
+        ReadVersion1Word(archive, source, line);
+        clear();
+        std::uint32_t count = 0;
+        archive.Read32(count);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            Record record;
+            readRecord(archive, record);
+            add(record);
+        }
+    }
+    void Write(Archive& archive, void (*writeRecord)(Archive&, const Record&)) const
+    {
+        archive.WriteWord(kListSchema);
+        archive.Write32(static_cast<std::uint32_t>(m_records.size()));
+        for (const Record& record : m_records)
+            writeRecord(archive, record);
+    }
+
 private:
+    static constexpr std::uint16_t kListSchema = 0x0100;
+
     template <class Index>
     static void EraseEntryOf(Index& index, const typename Index::key_type& key, Position record)
     {

@@ -1,5 +1,6 @@
 #include "groups/records/groupslist.h"
 
+#include "document/details/schemaword.h"
 #include "foundation/archive/archive.h"
 #include "foundation/errors/myexception.h"
 #include "win/hresult.h"
@@ -116,8 +117,7 @@ void CGroupsList::Clear()
 
 Archive& ReadGroupsList(Archive& archive, CGroupsList& list)
 {
-    if ((archive.ReadWord() >> 8) != (kSchema >> 8))
-        throw Archive::BadSchema(kSource, kSchemaLine);
+    ReadVersion1Word(archive, kSource, kSchemaLine);
     list.Clear();
     std::int32_t count = 0;
     archive.Read32(count);

@@ -2,7 +2,6 @@
 // reading keeps and repairs.
 #include "jobfiletest.h"
 
-#include "document/details/itemrecord.h"
 
 #include <set>
 #include <vector>
@@ -22,28 +21,9 @@ CFamilyData Family(const char* id, const char* name, const char* label = "")
     return record;
 }
 
-class JobFileFamilies : public JobFileTest {
+class JobFileFamilies : public OpenJobFileTest {
 protected:
-    const QString path = PathOf(QStringLiteral("families.qzh"));
-    const NewJobParameters empty{{QStringLiteral("Empty"), oleauto::Variant(true)}};
-
-    void SetUp() override { ASSERT_TRUE(backEnd.NewJob(path, 0, empty, false)); }
-
     JobFileEntities& Entities() { return backEnd.GetEntities(); }
-
-    void AddSubject(const char* id)
-    {
-        CItemRecord record;
-        record.SubjectID = CObjectID(QString::fromLatin1(id));
-        Entities().Subjects.Add(record);
-    }
-
-    void SaveAndReopen()
-    {
-        ASSERT_TRUE(backEnd.Save());
-        ASSERT_TRUE(backEnd.CloseJob());
-        ASSERT_TRUE(backEnd.OpenJob(path, 0));
-    }
 };
 
 TEST_F(JobFileFamilies, SetsFamiliesMembersAndLinksComeBackEqual)

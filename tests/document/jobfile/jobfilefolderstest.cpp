@@ -2,7 +2,6 @@
 // reopening keep of them.
 #include "jobfiletest.h"
 
-#include "document/details/itemrecord.h"
 #include "document/entityevents.h"
 #include "foundation/errors/myexception.h"
 
@@ -15,27 +14,7 @@ const QString kFolderList = QStringLiteral("@Details/@Folders/@List");
 const QString kFolderTree = QStringLiteral("@Details/@Folders/@Links");
 const QString kSubjectLinks = QStringLiteral("@Details/@Folders/@Links#Subjects");
 
-class JobFileFolders : public JobFileTest {
-protected:
-    const QString path = PathOf(QStringLiteral("folders.qzh"));
-    const NewJobParameters empty{{QStringLiteral("Empty"), oleauto::Variant(true)}};
-
-    void SetUp() override { ASSERT_TRUE(backEnd.NewJob(path, 0, empty, false)); }
-
-    void SaveAndReopen()
-    {
-        ASSERT_TRUE(backEnd.Save());
-        ASSERT_TRUE(backEnd.CloseJob());
-        ASSERT_TRUE(backEnd.OpenJob(path, 0));
-    }
-
-    void AddSubject(const char* id)
-    {
-        CItemRecord record;
-        record.SubjectID = CObjectID(QString::fromLatin1(id));
-        backEnd.GetEntities().Subjects.Add(record);
-    }
-};
+using JobFileFolders = OpenJobFileTest;
 
 TEST_F(JobFileFolders, ANewFolderHasATwentyTwoCharacterIdWithoutPaddingOrSlashAndAnEightCharacterKey)
 {

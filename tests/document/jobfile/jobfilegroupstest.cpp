@@ -13,20 +13,8 @@ namespace {
 
 const QString kGroupList = QStringLiteral("#Group/@List");
 
-class JobFileGroups : public JobFileTest {
+class JobFileGroups : public OpenJobFileTest {
 protected:
-    const QString path = PathOf(QStringLiteral("groups.qzh"));
-    const NewJobParameters empty{{QStringLiteral("Empty"), oleauto::Variant(true)}};
-
-    void SetUp() override { ASSERT_TRUE(backEnd.NewJob(path, 0, empty, false)); }
-
-    void SaveAndReopen()
-    {
-        ASSERT_TRUE(backEnd.Save());
-        ASSERT_TRUE(backEnd.CloseJob());
-        ASSERT_TRUE(backEnd.OpenJob(path, 0));
-    }
-
     CObjectID AddPage(const CObjectID& folder, const char* description)
     {
         return backEnd.AddGroup(folder, {QString::fromLatin1(description), QString()}, CGroupVersions(),

@@ -1,5 +1,6 @@
 #include "jobfiletest.h"
 
+#include "document/details/itemrecord.h"
 #include "document/jobfile/jobfiledialogs.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "document/jobfile/jobfilestorage.h"
@@ -203,4 +204,23 @@ QByteArray JobFileTest::StreamOf(const QString& path, const QString& stream)
     const auto it = streams.find(stream);
     EXPECT_NE(it, streams.end()) << stream.toStdString();
     return it == streams.end() ? QByteArray() : it->second;
+}
+
+void OpenJobFileTest::SetUp()
+{
+    ASSERT_TRUE(backEnd.NewJob(path, 0, {{QStringLiteral("Empty"), oleauto::Variant(true)}}, false));
+}
+
+void OpenJobFileTest::SaveAndReopen()
+{
+    ASSERT_TRUE(backEnd.Save());
+    ASSERT_TRUE(backEnd.CloseJob());
+    ASSERT_TRUE(backEnd.OpenJob(path, 0));
+}
+
+void OpenJobFileTest::AddSubject(const char* id)
+{
+    CItemRecord record;
+    record.SubjectID = CObjectID(QString::fromLatin1(id));
+    backEnd.GetEntities().Subjects.Add(record);
 }

@@ -169,6 +169,58 @@ public:
     std::uint32_t GetFolderPresentOnline(const CObjectID& folder) override;
     void SetFolderPresentOnline(const CObjectID& folder, std::uint32_t mask) override;
 
+    // --- Families (jobfilefamilies.cpp) --------------------------------------------------
+    // The records in the families list, their sets, member records and links. A new set or
+    // family gets a 22-character id and a key; an added family without a stamp is stamped
+    // now. Unknown families raise CMyException E_INVALIDARG from the list; unknown sets read
+    // as empty and change nothing. Every change marks the job modified.
+    ObjectIds GetFamilySets() override;
+    CObjectID CreateFamilySet(const QString& name) override;
+    CObjectID AddFamilySet(const CFamilySetInfo& record) override;
+    void RemoveFamilySet(const CObjectID& set) override;
+    void RenameFamilySet(const CObjectID& set, const QString& name) override;
+    QString GetFamilySetName(const CObjectID& set) override;
+    CFamilySetInfo GetFamilySetInfo(const CObjectID& set) override;
+    QString RenewFamilySetKey(const CObjectID& set) override;
+    QString GetFamilySetKey(const CObjectID& set) override;
+    CObjectID FindFamilySetByKey(const QString& key) override;
+    CObjectID CreateFamily(const CObjectID& set, const CObjectID& folder, const QString& name,
+                           const DetailValues& details) override;
+    CObjectID AddFamily(const CFamilyData& record, const CObjectID& set, const CObjectID& folder) override;
+    void RemoveFamily(const CObjectID& family) override;
+    void MoveFamilyToSet(const CObjectID& family, const CObjectID& set) override;
+    ObjectIds GetFamilies() override;
+    ObjectIds GetFamiliesInSet(const CObjectID& set) override;
+    CObjectID GetFamilySetOf(const CObjectID& family) override;
+    CFamilyData GetFamilyInfo(const CObjectID& family) override;
+    std::string GetFamilyGID(const CObjectID& family) override;
+    CObjectID FindFamilyByGID(const std::string& gid) override;
+    QString GetOrMakeFamilyKey(const CObjectID& family) override;
+    QString RenewFamilyKey(const CObjectID& family) override;
+    void SetFamilyKey(const CObjectID& family, const QString& key) override;
+    CObjectID FindFamilyByKey(const QString& key) override;
+    QString GetFamilyLabel(const CObjectID& family) override;
+    void SetFamilyLabel(const CObjectID& family, const QString& label) override;
+    ObjectIds FindFamiliesByLabel(const QString& label) override;
+    void SetFamilyDetails(const CObjectID& family, const DetailValues& details) override;
+    void SetFamilyDetailValue(const CObjectID& family, const CObjectID& field, const oleauto::Variant& value) override;
+    // Kept as one text, the tags joined by TAB (jobfiletags.h).
+    std::set<QString> GetFamilyTags(const CObjectID& family) override;
+    void SetFamilyTags(const CObjectID& family, const std::set<QString>& tags) override;
+    ObjectIds GetFamilyMembers(const CObjectID& family) override;
+    void AddFamilyMember(const CObjectID& family, const CObjectID& subject) override;
+    void RemoveFamilyMember(const CObjectID& family, const CObjectID& subject) override;
+    CFamilyMember GetFamilyMember(const CObjectID& family, const CObjectID& subject) override;
+    void SetFamilyMembersOrder(const CObjectID& family, const CObjectID& subject, const CFamilyMember& member) override;
+    ObjectIds GetFamiliesOfSubject(const CObjectID& subject) override;
+    void SetFamilyHomeFolder(const CObjectID& family, const CObjectID& folder) override;
+    CObjectID GetFamilyHomeFolder(const CObjectID& family) override;
+    ObjectIds GetFamiliesInFolder(const CObjectID& folder) override;
+    void AddFamilyFolder(const CObjectID& family, const CObjectID& folder) override;
+    bool IsFamilyInFolder(const CObjectID& family, const CObjectID& folder) override;
+    void RemoveFamilyFolder(const CObjectID& family, const CObjectID& folder) override;
+    ObjectIds GetFamilyFolders(const CObjectID& family) override;
+
     // A new id for a folder, family or group page: 22 characters of 16 random bytes.
     static CObjectID NewObjectId();
 
@@ -470,6 +522,15 @@ private:
     // For a list older than 0x0110: descriptions become folder names, and a folder with
     // several pages is split into one new sibling folder per page.
     void ConvertOldGroups();
+    // Marks the job modified and fires the family's event, then FamilyEvent.
+    template <class ChangeEvent>
+    void AnnounceFamilyChange(const CObjectID& family);
+    // Marks the job modified and fires ChangeFamilyEvent alone.
+    void AnnounceFamilyDetails(const CObjectID& family);
+    // Marks the job modified and fires the folder change, FamilyFolderEvent, FamilyEvent and
+    // FolderEvent.
+    template <class FolderChangeEvent>
+    void AnnounceFamilyFolder(const CObjectID& family, const CObjectID& folder);
     // Marks the job modified and fires GroupChangedEvent.
     void AnnounceGroupChange(const CObjectID& group);
 

@@ -98,6 +98,50 @@ TEST_F(JobFileFamilies, LinksOfMissingSubjectsFamiliesAndFoldersAreGoneAfterRead
     EXPECT_TRUE(read.FolderLinks.Families.GetSeconds(QStringLiteral("no family")).empty());
 }
 
+TEST_F(JobFileFamilies, OperationsKeepSetsMembersAndFoldersAndComeBackAfterReopening)
+{
+    const CObjectID home = backEnd.CreateFolder(CObjectID(), QStringLiteral("Home"), DetailValues());
+    const CObjectID further = backEnd.CreateFolder(CObjectID(), QStringLiteral("Further"), DetailValues());
+    AddSubject("s1");
+    AddSubject("s2");
+    const CObjectID set = backEnd.CreateFamilySet(QStringLiteral("Spring"));
+    const CObjectID family = backEnd.CreateFamily(set, home, QStringLiteral("Meyer"), DetailValues());
+    EXPECT_EQ(family.size(), 22);
+    EXPECT_EQ(backEnd.GetFamilyKey(family).size(), 8);
+    backEnd.AddFamilyMember(family, QStringLiteral("s1"));
+    backEnd.AddFamilyMember(family, QStringLiteral("s2"));
+    backEnd.SetFamilyMembersOrder(family, QStringLiteral("s1"), CFamilyMember{QStringLiteral("1"), true});
+    backEnd.SetFamilyMembersOrder(family, QStringLiteral("s2"), CFamilyMember{QStringLiteral("2"), true});
+    EXPECT_FALSE(backEnd.GetFamilyMember(family, QStringLiteral("s1")).Responsible);
+    backEnd.AddFamilyFolder(family, further);
+    backEnd.SetFamilyLabel(family, QStringLiteral("Gold"));
+    backEnd.SetFamilyTags(family, {QStringLiteral("a\tb")});
+    events.types.clear();
+    backEnd.MoveFamilyToSet(family, set);
+    EXPECT_TRUE(events.types.empty());
+
+    SaveAndReopen();
+    EXPECT_EQ(backEnd.GetFamilies(), std::vector<CObjectID>{family});
+    EXPECT_EQ(backEnd.GetFamilySetOf(family), set);
+    EXPECT_EQ(backEnd.GetFamiliesInSet(set), std::vector<CObjectID>{family});
+    EXPECT_EQ(backEnd.GetFamilyHomeFolder(family), home);
+    EXPECT_EQ(backEnd.GetFamilyFolders(family), std::vector<CObjectID>{further});
+    EXPECT_EQ(backEnd.GetFamilyMember(family, QStringLiteral("s2")), (CFamilyMember{QStringLiteral("2"), true}));
+    EXPECT_EQ(backEnd.GetFamiliesOfSubject(QStringLiteral("s1")), std::vector<CObjectID>{family});
+    EXPECT_EQ(backEnd.FindFamiliesByLabel(QStringLiteral("GOLD")), std::vector<CObjectID>{family});
+    EXPECT_EQ(backEnd.GetFamilyTags(family), std::set<QString>{QStringLiteral("a\tb")});
+    EXPECT_FALSE(backEnd.GetFamilyInfo(family).Created.CreatedBy.isEmpty());
+
+    // Leaving the home folder clears it; removing the family drops its members.
+    backEnd.RemoveFamilyFolder(family, home);
+    EXPECT_EQ(backEnd.GetFamilyHomeFolder(family), CObjectID());
+    EXPECT_EQ(backEnd.GetFamiliesInFolder(CObjectID()), std::vector<CObjectID>{family});
+    backEnd.RemoveFamily(family);
+    EXPECT_TRUE(backEnd.GetFamiliesOfSubject(QStringLiteral("s1")).empty());
+    EXPECT_TRUE(backEnd.GetFamiliesInSet(set).empty());
+    EXPECT_FALSE(backEnd.FamilyExists(family));
+}
+
 TEST_F(JobFileFamilies, ClosingEmptiesTheFamilies)
 {
     Entities().Families.Add(Family("m1", "Meyer"));

@@ -51,6 +51,8 @@ CObjectID CTheDocumentQZH::AddFolder(const CFolderData& given, const CObjectID& 
 
 void CTheDocumentQZH::RemoveFolder(const CObjectID& folder)
 {
+    if (const CObjectID page = GetFolderGroup(folder); !page.isEmpty())
+        RemoveGroup(page);
     JobFileFolderLinks& links = m_entities.FolderLinks;
     // The children stay without a parent until the file is read again, which makes them roots.
     links.Tree.RemoveMember(folder);

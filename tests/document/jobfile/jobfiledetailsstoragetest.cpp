@@ -217,6 +217,8 @@ TEST_F(JobFileDetailsStorage, OlefileListsTheLayoutOfTheDetails)
 struct BadStream {
     const char* name;
     const QString* stream;
+    // Where the word that is replaced begins.
+    int offset;
     QByteArray word;
 };
 
@@ -225,21 +227,29 @@ class JobFileDetailsBadStream : public JobFileDetailsStorage, public ::testing::
 TEST_P(JobFileDetailsBadStream, KeepsTheFileFromOpening)
 {
     MakeFilledJob(DetailFieldSet());
+    // A folder, so that the folders list holds a record.
+    ASSERT_TRUE(backEnd.OpenJob(path, 0));
+    backEnd.CreateFolder(CObjectID(), QStringLiteral("A"), DetailValues());
+    ASSERT_TRUE(backEnd.Save());
+    ASSERT_TRUE(backEnd.CloseJob());
     FileStreams streams = ReadFileStreams(path);
     QByteArray& bytes = streams[*GetParam().stream];
-    bytes.replace(0, 2, GetParam().word);
+    bytes.replace(GetParam().offset, 2, GetParam().word);
     WriteFileStreams(path, streams);
     EXPECT_THROW(backEnd.OpenJob(path, 0), CMyException);
     EXPECT_FALSE(backEnd.IsOpen());
 }
 
-INSTANTIATE_TEST_SUITE_P(Streams, JobFileDetailsBadStream,
-                         ::testing::Values(BadStream{"AttributesVersionFour", &kAttributes, QByteArray::fromHex("0004")},
-                                           BadStream{"AttributesVersionZero", &kAttributes, QByteArray::fromHex("ff00")},
-                                           BadStream{"FileVersionThree", &kFile, QByteArray::fromHex("0003")},
-                                           BadStream{"SubjectsStreamWordTwo", &kSubjectList, QByteArray::fromHex("0002")},
-                                           BadStream{"FolderListStreamWordTwo", &kFolderList, QByteArray::fromHex("0002")}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Streams, JobFileDetailsBadStream,
+    ::testing::Values(BadStream{"AttributesVersionFour", &kAttributes, 0, QByteArray::fromHex("0004")},
+                      BadStream{"AttributesVersionZero", &kAttributes, 0, QByteArray::fromHex("ff00")},
+                      BadStream{"FileVersionThree", &kFile, 0, QByteArray::fromHex("0003")},
+                      BadStream{"SubjectsStreamWordTwo", &kSubjectList, 0, QByteArray::fromHex("0002")},
+                      BadStream{"FolderStreamWordTwo", &kFolderList, 0, QByteArray::fromHex("0002")},
+                      BadStream{"FolderListWordTwo", &kFolderList, 2, QByteArray::fromHex("0002")},
+                      BadStream{"FolderRecordWordFour", &kFolderList, 8, QByteArray::fromHex("0004")}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(JobFileDetailsStorage, AShortAttributesStreamKeepsTheFileFromOpening)
 {

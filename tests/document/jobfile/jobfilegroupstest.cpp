@@ -151,6 +151,17 @@ TEST_F(JobFileGroups, AnotherOuterVersionOpensWithoutPages)
     EXPECT_TRUE(backEnd.GetGroups().empty());
 }
 
+TEST_F(JobFileGroups, RemovingAFolderRemovesItsPageFirst)
+{
+    const CObjectID folder = backEnd.CreateFolder(CObjectID(), QStringLiteral("3A"), DetailValues());
+    const CObjectID page = AddPage(folder, "one");
+    events.types.clear();
+    backEnd.RemoveFolder(folder);
+    EXPECT_TRUE(backEnd.GetGroups().empty());
+    EXPECT_EQ(events.Count<RemoveGroupEvent>(), 1);
+    EXPECT_THROW(backEnd.GetGroupInfo(page), CMyException);
+}
+
 TEST_F(JobFileGroups, SubjectsHaveNoPagesInAJobFile)
 {
     EXPECT_TRUE(backEnd.GetSubjectGroups(QStringLiteral("s1")).empty());

@@ -3,6 +3,7 @@
 
 #include "document/jobfile/thedocumentqzh.h"
 
+#include "document/details/detailnames.h"
 #include "document/details/familyevents.h"
 #include "document/documentruntime.h"
 #include "document/entityevents.h"
@@ -247,6 +248,20 @@ void CTheDocumentQZH::AnnounceFamilyDetails(const CObjectID& family)
     SetModified();
     ChangeFamilyEvent changed(family);
     FireOnDocument(changed);
+}
+
+CTheDocumentImpl::ObjectIds CTheDocumentQZH::FindFamiliesByUniqueValue(const QString& value)
+{
+    ObjectIds found;
+    const DetailFields& fields = m_entities.FieldSet.FamilyFields;
+    CFamiliesList& list = m_entities.Families;
+    for (auto at = list.Begin(CFamiliesList::Iterator::ListOrder); at.IsValid(); at = list.Next(at)) {
+        const CFamilyData& family = list.Current(at);
+        const QString unique = GetUniqueValue(fields, family.Details);
+        if (!unique.isEmpty() && unique.compare(value, Qt::CaseInsensitive) == 0)
+            found.push_back(family.FamilyID);
+    }
+    return found;
 }
 
 std::set<QString> CTheDocumentQZH::GetFamilyTags(const CObjectID& family)

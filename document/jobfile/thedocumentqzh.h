@@ -202,6 +202,8 @@ public:
     QString GetFamilyLabel(const CObjectID& family) override;
     void SetFamilyLabel(const CObjectID& family, const QString& label) override;
     ObjectIds FindFamiliesByLabel(const QString& label) override;
+    // The families whose unique-key value (GetUniqueValue) is the text, ignoring case.
+    ObjectIds FindFamiliesByUniqueValue(const QString& value) override;
     void SetFamilyDetails(const CObjectID& family, const DetailValues& details) override;
     void SetFamilyDetailValue(const CObjectID& family, const CObjectID& field, const oleauto::Variant& value) override;
     // Kept as one text, the tags joined by TAB (jobfiletags.h).

@@ -142,6 +142,22 @@ TEST_F(JobFileFamilies, OperationsKeepSetsMembersAndFoldersAndComeBackAfterReope
     EXPECT_FALSE(backEnd.FamilyExists(family));
 }
 
+TEST_F(JobFileFamilies, FamiliesAreFoundByTheirUniqueValueIgnoringCase)
+{
+    DetailFieldDef unique;
+    unique.Name = QStringLiteral("Number");
+    unique.Special = DetailSpecialUnique;
+    DetailFields fields;
+    fields.Add(unique);
+    backEnd.SetFamilyDetailFields(fields);
+    const CObjectID field = backEnd.GetDetailFieldSet().FamilyFields.GetAt(0).Id;
+    const CObjectID family = backEnd.CreateFamily(CObjectID(), CObjectID(), QStringLiteral("Meyer"), DetailValues());
+    backEnd.CreateFamily(CObjectID(), CObjectID(), QStringLiteral("Other"), DetailValues());
+    backEnd.SetFamilyDetailValue(family, field, oleauto::Variant(QStringLiteral("Ab7")));
+    EXPECT_EQ(backEnd.FindFamiliesByUniqueValue(QStringLiteral("AB7")), std::vector<CObjectID>{family});
+    EXPECT_TRUE(backEnd.FindFamiliesByUniqueValue(QString()).empty());
+}
+
 TEST_F(JobFileFamilies, ClosingEmptiesTheFamilies)
 {
     Entities().Families.Add(Family("m1", "Meyer"));

@@ -360,4 +360,6 @@ void CTheDocumentQZH::WriteDetailsStorage()
 void CTheDocumentQZH::ResetDetailsStorage()
 {
     m_entities.ClearDetails();
+    m_imageFolders.Clear();
+    m_folderImages.Clear();
 }

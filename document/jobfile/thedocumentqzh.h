@@ -284,10 +284,12 @@ public:
     void SetJobTags(const std::set<QString>& tags) override;
     // The whole set of a new job, every list given its ids; no event.
     void SetDetailFieldSet(const DetailFieldSet& fieldSet);
-    // "@Details" (jobfiledetails.cpp): the detail field set, the job's values and tags and the
-    // subjects, read at the open after the image lists (the tables were emptied before),
-    // written at every save and emptied with the job. A bad version raises Archive::BadSchema,
-    // a short stream Archive::EndOfFile; storage failures pass on.
+    // "@Details" (jobfiledetails.cpp): the detail field set, the job's values and tags, the
+    // folders, subjects and families with their links, and the image match table (read only).
+    // Read at the open after the image lists (the tables were emptied before), dropping links
+    // to folders, subjects and families the job does not hold; written at every save; emptied
+    // with the job. A bad version raises Archive::BadSchema, a short stream
+    // Archive::EndOfFile; storage failures pass on.
     void ReadDetailsStorage();
     void WriteDetailsStorage();
     void ResetDetailsStorage();

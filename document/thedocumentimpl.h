@@ -28,11 +28,14 @@ struct CGroupCopies;
 struct CGroupVersions;
 class CGraphicsCache;
 class CTheDocument;
+class ColorProfileStreamIn;
+class ColorProfileStreamOut;
 class DetailFields;
 class DetailValues;
 class Event;
 class QWidget;
 class LookupSubjectQuery;
+struct AspectRatioSet;
 struct CDetails;
 struct CFamilyData;
 struct CFamilyMember;
@@ -472,6 +475,24 @@ public:
     virtual CObjectID FindBackgroundByKey(const QString& key);
     virtual BackgroundKeyMap GetBackgroundKeyMap();
 
+    // --- Colour settings (document/subjects/thedocumentimpl_colorprofiles.cpp) ---------
+    // Each image set (-2 individual, -1 group images) has a colour space: 0 none set, -1
+    // colour management off for the set, 1 to 9 a built-in space, -2 an ICC profile kept with
+    // the job. Every stored change emits icmChanged. The defaults answer as a job without
+    // colour settings and keep nothing.
+    virtual std::int32_t GetImageColorSpace(std::int32_t imageSet);
+    // False, changing nothing, for 0 and -2.
+    virtual bool SetImageColorSpace(std::int32_t colorSpace, std::int32_t imageSet);
+    // Hands the set's profile to the sink in pieces of at most kColorProfileChunkSize bytes;
+    // false when the set holds no profile or the sink stopped.
+    virtual bool ReadImageColorProfile(ColorProfileStreamOut& sink, std::int32_t imageSet);
+    // Stores the profile file the text names (StoreColorProfileFile) through the source
+    // overload; false, changing nothing, when the file cannot be had.
+    virtual bool SetColorProfile(const QString& file, std::int32_t imageSet);
+    // Stores the source's bytes as the set's profile; false, storing nothing, when the source
+    // fails.
+    virtual bool SetColorProfile(ColorProfileStreamIn& source, std::int32_t imageSet);
+
     // --- Group pages (document/subjects/thedocumentimpl_groups.cpp) ----------------------
     // The defaults answer as a job without group pages: no ids, empty records, setters that
     // keep nothing. Ids come back each once, in CObjectID order.
@@ -511,6 +532,18 @@ public:
     // member folders; the job file keeps no such relation and answers none.
     virtual std::vector<CObjectID> GetSubjectGroupsOfSubType(const CObjectID& subject, const QString& subType);
     virtual std::vector<CObjectID> GetSubjectGroups(const CObjectID& subject);
+
+    // --- Aspect ratios (document/images/aspectratios.h) ---------------------------------
+    // The crop guides, trim and head guides of an image type (-2 individual, -1 group images;
+    // the program's callers pass -1). The reference stays the back end's and stays valid
+    // until the job is opened, closed or refreshed. A stored change fires
+    // AspectRatiosChangeEvent.
+    virtual const AspectRatioSet& GetAspectRatios(std::int32_t imageType) = 0;
+    virtual void SetAspectRatios(std::int32_t imageType, const AspectRatioSet& set) = 0;
+    // The user edits the job's guides in the dialog over the parent; solidLines is the
+    // program's guide style, shown and handed back as the user left it. True when confirmed
+    // and stored.
+    virtual bool EditAspectRatios(QWidget* parent, bool& solidLines) = 0;
 
     // --- Designs ------------------------------------------------------------------------
     // The job's design catalogue, made by the back end on first use and kept.

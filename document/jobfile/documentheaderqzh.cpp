@@ -95,6 +95,7 @@ void CTheDocumentQZH::ReadJobStreams()
     LoadNotes();
     LoadBackgrounds();
     LoadGroups();
+    ResetColorProfiles();
 }
 
 void CTheDocumentQZH::WriteQzhHeader()
@@ -120,7 +121,9 @@ void CTheDocumentQZH::WriteQzhHeader()
     SaveNotes();
     SaveBackgrounds();
     SaveGroups();
+    SaveColorProfiles();
     CommitRoot();
     m_notesChanged = false;
     m_unsavedBackgrounds.clear();
+    ColorProfilesCommitted();
 }

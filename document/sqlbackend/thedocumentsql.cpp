@@ -307,13 +307,14 @@ void CTheDocumentSQL::ResetJobState()
     for (ScopeText* text : {&m_accountText, &m_workspaceText, &m_seasonText, &m_offerText})
         *text = ScopeText();
     m_selectedQueue.clear();
-    m_colorSpaces.clear();
+    m_colorSettings.clear();
     m_offer = OfferRecord();
     m_offerStale = true;
     m_orderKeysStale = true;
     m_ordersStale = true;
     ClearEntityCaches();
     ResetBackgrounds();
+    m_aspectRatios.clear();
 }
 
 void CTheDocumentSQL::FireEvent(Event& event) const

@@ -4,6 +4,7 @@
 #include "shell/frame/menubuilding.h"
 #include "shell/frame/messagebox.h"
 #include "shell/frame/modepanes.h"
+#include "shell/frame/options.h"
 #include "shell/frame/tavikapp.h"
 #include "shell/frame/windowstate.h"
 
@@ -272,6 +273,12 @@ bool CMainFrame_Group::OnFrameCommand(unsigned int id, CCmdUI* ui)
         return true;
     }
     switch (id) {
+    case ID_ASPECT_RATIO_GUIDES:
+        if (ui)
+            ui->Enable(GetAppDocument() && GetAppDocument()->UpdateCommand(id).value_or(false));
+        else
+            OnAspectRatioGuides();
+        return true;
     case ID_HELP_QUICK_START:
         if (!ui)
             OnHelpQuickStart();
@@ -279,6 +286,10 @@ bool CMainFrame_Group::OnFrameCommand(unsigned int id, CCmdUI* ui)
     case ID_HELP_MANUAL:
         if (!ui)
             OnHelpManual();
+        return true;
+    case ID_OPTIONS:
+        if (!ui)
+            GetOptions().ShowOptionsDialog(this, 0);
         return true;
     case ID_APP_ABOUT:
         // The About box is the splash over this window, up until a key or mouse press.
@@ -296,6 +307,19 @@ bool CMainFrame_Group::OnFrameCommand(unsigned int id, CCmdUI* ui)
     default:
         return false;
     }
+}
+
+void CMainFrame_Group::OnAspectRatioGuides()
+{
+    CTheDocument* document = GetAppDocument();
+    if (!document)
+        return;
+    // The guide style is the program's option, not the job's: the dialog shows it and hands
+    // back the user's choice.
+    COptions& options = GetOptions();
+    bool solidLines = options.SolidARLines;
+    if (document->EditAspectRatios(this, solidLines))
+        options.SolidARLines = solidLines;
 }
 
 void CMainFrame_Group::OnHelpQuickStart()

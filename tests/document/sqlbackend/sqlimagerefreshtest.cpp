@@ -1,6 +1,7 @@
 // New pixels for the images of an SQL job: files read again (also under a newer name), bitmaps
 // from the external editor and quarter turns, on the test server.
 
+#include "document/documentsettings.h"
 #include "document/images/imagecolorsettings.h"
 #include "document/images/imageevents.h"
 #include "document/images/matchevents.h"
@@ -292,6 +293,32 @@ TEST_F(SqlRenamedImageFiles, ARefreshStoresTheThumbnailAndAnswersFalseWithoutAFi
     EXPECT_FALSE(BackEnd().RefreshImage(gone));
     EXPECT_FALSE(BackEnd().RefreshImage(withoutFile));
     EXPECT_TRUE(log.entries.empty());
+}
+
+TEST_F(SqlRenamedImageFiles, ACachedImageShowsTheRefreshedThumbnailOrientedAndReduced)
+{
+    const std::int32_t previewSize = GetImagePreviewSize(kGroupImages);
+    SetImagePreviewSize(kGroupImages, 0);
+    SaveFile(QStringLiteral("photo.png"), HalvedPicture(1200, 600), newer);
+    UseImageFolder();
+    const CObjectID image = AddImageRow(",Type,Filename,Orientation", ",-1,'photo.png',1");
+    BackEnd().GetImageCache().Store(image, testpictures::Solid(kLeft, 4, 3).Get(), {}, {}, 0);
+
+    EXPECT_TRUE(BackEnd().RefreshImage(image));
+    const ImageBitmap source = BackEnd().GetImageCache().GetSourceBitmap(image);
+    ASSERT_TRUE(source);
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    source->GetWidth(&width);
+    source->GetHeight(&height);
+    EXPECT_EQ(QSize(width, height), Stored(image, "Thumbnail").size());
+    EXPECT_LT(width, height) << "turned as the image is";
+    EXPECT_LT(height, 1200) << "reduced to the thumbnail";
+
+    SetImagePreviewSize(kGroupImages, 100);
+    EXPECT_TRUE(BackEnd().RefreshImage(image));
+    EXPECT_FALSE(BackEnd().GetImageCache().Contains(image)) << "the next draft comes from the auxiliary store";
+    SetImagePreviewSize(kGroupImages, previewSize);
 }
 
 } // namespace

@@ -41,13 +41,12 @@ QImage HalvedPicture(int width, int height)
     return picture;
 }
 
+// The picture as PNG bytes; none when it cannot be written.
 QByteArray PngOf(const QImage& picture)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
+    return buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG") ? bytes : QByteArray();
 }
 
 bool Near(QRgb actual, QRgb expected)
@@ -77,6 +76,13 @@ protected:
         NewImageData data;
         data.Bitmap = BitmapOfBlob(sql::Value::FromBlob(PngOf(picture)));
         return BackEnd().InsertImage(kGroupImages, -1, data, 0, {});
+    }
+    // Faces detected on the image, one found.
+    void AddDetectedFace(const CObjectID& image)
+    {
+        Run("INSERT INTO ImageFaceControls (ImageID) VALUES (" + image.toStdString() + ")");
+        Run("INSERT INTO ImageFaces (ImageID,FaceIndex) VALUES (" + image.toStdString() + ",0)");
+        ASSERT_EQ(BackEnd().GetImageRecord(image).FaceList.size(), 1);
     }
     QImage Stored(const CObjectID& image, const char* column)
     {
@@ -123,10 +129,9 @@ class SqlImageTurns : public SqlImageRefresh, public ::testing::WithParamInterfa
 TEST_P(SqlImageTurns, StoreTheNewOrientationAndTheTurnedThumbnailAndDropTheFaces)
 {
     const TurnCase& turn = GetParam();
-    const CObjectID image = ImageWithThumbnail(HalvedPicture(30, 20), ",Orientation", "," + std::to_string(turn.orientation));
-    Run("INSERT INTO ImageFaceControls (ImageID) VALUES (" + image.toStdString() + ")");
-    Run("INSERT INTO ImageFaces (ImageID,FaceIndex) VALUES (" + image.toStdString() + ",0)");
-    ASSERT_EQ(BackEnd().GetImageRecord(image).FaceList.size(), 1);
+    const CObjectID image
+        = ImageWithThumbnail(HalvedPicture(30, 20), ",Orientation", "," + std::to_string(turn.orientation));
+    AddDetectedFace(image);
 
     EXPECT_TRUE(BackEnd().RotateImage(image, turn.turns));
 
@@ -172,9 +177,7 @@ TEST_F(SqlImageRefresh, ATurnGivesAnImageWithoutColourSettingsItsOwn)
 TEST_F(SqlImageRefresh, AFailedTurnRollsBackPassesOnAndLeavesTheCachedRecord)
 {
     const CObjectID image = ImageWithThumbnail(HalvedPicture(30, 20), ",Orientation", ",1");
-    Run("INSERT INTO ImageFaceControls (ImageID) VALUES (" + image.toStdString() + ")");
-    Run("INSERT INTO ImageFaces (ImageID,FaceIndex) VALUES (" + image.toStdString() + ",0)");
-    ASSERT_EQ(BackEnd().GetImageRecord(image).FaceList.size(), 1);
+    AddDetectedFace(image);
     FailOn("BEFORE DELETE", "ImageFaceControls");
     log.entries.clear();
 

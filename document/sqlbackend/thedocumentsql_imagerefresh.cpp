@@ -103,13 +103,14 @@ void CTheDocumentSQL::UpdateImageFromFile(const CObjectID& image, const ImageBit
         return;
     const ImageBitmap thumbnail = NewImageThumbnail(image, bitmap);
     // An image with a file has the edited file as its full bitmap; without one the row keeps
-    // it as its original.
-    const bool stored = HasImageFile(image) ? StoreImageThumbnail(image, thumbnail)
-                                            : StoreImageBitmaps(image, bitmap, thumbnail);
+    // it as its original, and storing that writes the auxiliary copies as well.
+    const bool hasFile = HasImageFile(image);
+    const bool stored = hasFile ? StoreImageThumbnail(image, thumbnail) : StoreImageBitmaps(image, bitmap, thumbnail);
     // Announcing an edit that was not kept would show the views what the job no longer has.
     if (!stored)
         throw CMyException(E_FAIL, "The edited bitmap of the image could not be stored");
-    UpdateAuxiliaryImages(image, bitmap);
+    if (hasFile)
+        UpdateAuxiliaryImages(image, bitmap);
     RefreshCachedBitmap(image, thumbnail);
     ImageReplacedEvent replaced(image);
     FireEvent(replaced);

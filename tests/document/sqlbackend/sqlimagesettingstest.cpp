@@ -136,8 +136,9 @@ TEST_P(SqlImageChromaKey, TheRowHoldsWhatTheSettingsHave)
     WritePending();
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ImageChromaKeys WHERE ImageID=" + image.toStdString()),
         GetParam().storedOn.empty() ? 0 : 1);
-    if (!GetParam().storedOn.empty())
+    if (!GetParam().storedOn.empty()) {
         EXPECT_EQ(Stored("IsOn", "ImageChromaKeys"), GetParam().storedOn);
+    }
     EXPECT_EQ(ReadFresh().ChromaKey, GetParam().key);
 }
 
@@ -351,8 +352,9 @@ TEST_P(SqlImageWriteOrder, PendingSettingsAreWrittenInAspectOrder)
         [&] { return Count("SELECT COUNT(*) FROM ImageMarks WHERE ImageID=" + image.toStdString()) == 1; },
     };
     for (int aspect = 0; aspect < 4; ++aspect) {
-        if (aspect != GetParam().broken)
+        if (aspect != GetParam().broken) {
             EXPECT_EQ(written[aspect](), aspect < GetParam().broken) << "setting " << aspect;
+        }
     }
 }
 

@@ -47,7 +47,7 @@ bool IsPngWithAlpha(const sql::Value& head)
 
 ChromaKeyRegions RegionsOfColumn(const sql::Value& value)
 {
-    return value.IsNull() ? ChromaKeyRegions() : ParseRegionsText(DecodeKeyText(value.ToStdString()));
+    return value.IsNull() ? ChromaKeyRegions() : ParseRegionList(DecodeKeyText(value.ToStdString()));
 }
 
 // The engine's key as the ImageChromaKeys row holds it; all NULL without a row.

@@ -199,6 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, SqlImageRegionText,
                       RegionTextCase{"AnUnknownShapeEndsTheList", "2 1 1 1 1", {}},
                       RegionTextCase{"LineBreaksSeparateLikeBlanks", "0 1 2 3 4\n1 5 6 7 8",
                                      {{0, 1, 2, 3, 4}, {1, 5, 6, 7, 8}}},
+                      RegionTextCase{"ANegativeShapeIsKept", "-1 2 3 4 5 9 0 0 0 0", {{-1, 2, 3, 4, 5}}},
                       RegionTextCase{"RunsOfSeparatorsAndSignsAreRead", "\t 1\r\n-2  +3 x4 5",
                                      {{1, -2, 3, 0, 5}}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -534,6 +534,26 @@ public:
     CColorCorrection GetImageColorCorrection(const CObjectID& image) override;
     ImageChromaKey GetImageChromaKey(const CObjectID& image) override;
     std::int32_t GetImageRotation(const CObjectID& image) override;
+    // The setters of the colour correction, the chroma key, the fine turn and the marks
+    // (thedocumentsql_imagecorrection.cpp, _imagechromakey.cpp, _imagerotation.cpp,
+    // _imagemarks.cpp). Each changes the cached record at once; while the back end defers
+    // image writes, the database row follows at a later flush and the change is announced
+    // now, otherwise the row is written first and nothing is announced. A failing immediate
+    // write passes on and leaves the record and the image cache as they were.
+    // The correction is stored as given, in range or not.
+    void SetImageColorCorrection(const CObjectID& image, const CColorCorrection& correction) override;
+    // Adds the steps to each image's correction, every step held in its range once any of
+    // the sums leaves its own.
+    void AdjustImagesColorCorrection(const ImageIdList& images, const CColorCorrection& steps);
+    // Settings off with no profile and no regions remove the image's ImageChromaKeys row.
+    void SetImageChromaKey(const CObjectID& image, const ImageChromaKey& key) override;
+    void SetImagesChromaKey(const ImageIdList& images, const ImageChromaKey& key);
+    // A step that would reach 90 degrees either way is refused without a word.
+    void SetImageRotation(const CObjectID& image, std::int32_t step) override;
+    void AdjustImagesRotation(const ImageIdList& images, std::int32_t step);
+    // An unset mark is stored as NULL. Marks leave the image cache alone.
+    ImageMarks GetImageMarks(const CObjectID& image) override;
+    void SetImageMarks(const CObjectID& image, const ImageMarks& marks) override;
     // Through the image cache: kind 0 the draft as read, 1 and 3 processed without the key,
     // 2 and 4 with it; any other kind throws CMyException E_UNEXPECTED. A blank image has
     // none. GetImageBitmap reads the draft into the cache first when it is not there.
@@ -1046,6 +1066,12 @@ private:
     void ReadImageViews(const CObjectID& image, ImageRecord& record);
     void ReadImageFaces(const CObjectID& image, ImageRecord& record);
     void ReadImageMarks(const CObjectID& image, ImageRecord& record);
+    // One setting change of an image: the record must load; then, while deferring, the redo
+    // (the setter called again, which then writes) is recorded under the aspect, otherwise
+    // the write runs. Only then does apply change the cached record; while deferring the
+    // event is fired after it.
+    void ChangeImageSetting(const CObjectID& image, std::uint32_t aspect, std::function<void()> redo,
+        const std::function<void()>& write, const std::function<void(ImageRecord&)>& apply, Event& changed);
     // Stores the row's thumbnail and original and its mask file (or deletes the mask row).
     void WriteInsertedImageRows(const QByteArray& thumbnail, const QByteArray& original, const QString& maskPath);
     CObjectID LastInsertedImage();

@@ -534,6 +534,8 @@ public:
     CColorCorrection GetImageColorCorrection(const CObjectID& image) override;
     ImageChromaKey GetImageChromaKey(const CObjectID& image) override;
     std::int32_t GetImageRotation(const CObjectID& image) override;
+    // The faces of the cached record, and whether detection never ran on the image.
+    StoredImageFaces GetImageFaces(const CObjectID& image) override;
     // The setters of the colour correction, the chroma key, the fine turn and the marks
     // (thedocumentsql_imagecorrection.cpp, _imagechromakey.cpp, _imagerotation.cpp,
     // _imagemarks.cpp). Each changes the cached record at once; while the back end defers

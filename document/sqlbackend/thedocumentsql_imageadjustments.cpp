@@ -20,6 +20,12 @@ std::int32_t CTheDocumentSQL::GetImageRotation(const CObjectID& image)
     return LoadImageRecord(image).Rotate;
 }
 
+StoredImageFaces CTheDocumentSQL::GetImageFaces(const CObjectID& image)
+{
+    const ImageRecord& record = LoadImageRecord(image);
+    return StoredImageFaces{record.FaceList, record.NoFaceControls};
+}
+
 ImageMarks CTheDocumentSQL::GetImageMarks(const CObjectID& image)
 {
     return LoadImageRecord(image).Marks;

@@ -143,6 +143,8 @@ TEST_P(SqlImageTurns, StoreTheNewOrientationAndTheTurnedThumbnailAndDropTheFaces
     const ImageRecord record = BackEnd().GetImageRecord(image);
     EXPECT_TRUE(record.FaceList.isEmpty());
     EXPECT_FALSE(record.NoFaceControls) << "face data, with no faces";
+    EXPECT_TRUE(Document().HasImageFaceData(image));
+    EXPECT_TRUE(Document().GetImageFaces(image).isEmpty());
     EXPECT_EQ(GetImageColorSettings(record).rotation, turn.stored);
     EXPECT_EQ(Events({"ImageChangedEvent", "ImageFaceChangeEvent"}),
               (std::vector<std::string>{"ImageChangedEvent", "ImageFaceChangeEvent"}));

@@ -1,6 +1,11 @@
 #include "shell/frame/optionsdefaultppg.h"
 
+#include "shell/frame/optionsdlg.h"
+
 #include "document/defaultdetailfields.h"
+#include "document/images/aspectratios.h"
+#include "document/images/defaultaspectratiosedit.h"
+#include "document/images/imagesets.h"
 #include "document/backendkinds.h"
 #include "document/jobfile/jobfiledialogs.h"
 #include "document/thedocument.h"
@@ -41,9 +46,6 @@ COptionsDefaultPpg::COptionsDefaultPpg(COptionsDlg& sheet)
     text->setWordWrap(true);
     auto* editRatios = Identified(new QPushButton(tr("Edit")), IDC_EDIT_ASPECT_RATIOS);
     auto* importRatios = Identified(new QPushButton(tr("Import from file")), IDC_IMPORT_ASPECT_RATIOS);
-    // The editor of the program-wide aspect-ratio presets is not part of the program yet.
-    editRatios->setEnabled(false);
-    importRatios->setEnabled(false);
     auto* editFields = Identified(new QPushButton(tr("Edit")), IDC_EDIT_DETAIL_FIELDS);
     auto* importFields = Identified(new QPushButton(tr("Import from file")), IDC_IMPORT_DETAIL_FIELDS);
 
@@ -53,8 +55,22 @@ COptionsDefaultPpg::COptionsDefaultPpg(COptionsDlg& sheet)
     layout->addWidget(ButtonPair(tr("Details Fields"), editFields, importFields));
     layout->addStretch();
 
+    connect(editRatios, &QPushButton::clicked, this, &COptionsDefaultPpg::OnEditAspectRatios);
+    connect(importRatios, &QPushButton::clicked, this, &COptionsDefaultPpg::OnImportAspectRatios);
     connect(editFields, &QPushButton::clicked, this, &COptionsDefaultPpg::OnEditDetailFields);
     connect(importFields, &QPushButton::clicked, this, &COptionsDefaultPpg::OnImportDetailFields);
+}
+
+void COptionsDefaultPpg::OnEditAspectRatios()
+{
+    // The line style is the sheet's own copy, so the sheet's OK or Cancel decides on it.
+    EditDefaultAspectRatios(this, Sheet().Options.SolidARLines);
+}
+
+void COptionsDefaultPpg::OnImportAspectRatios()
+{
+    ImportFromJobFile(IDS_IMPORT_ASPECT_RATIOS_FROM,
+                      [](CTheDocument& job) { SetDefaultAspectRatios(job.GetAspectRatios(kGroupImages)); });
 }
 
 void COptionsDefaultPpg::OnEditDetailFields()

@@ -24,6 +24,8 @@ public:
 
     bool OnOK() override { return true; }
 
+    void OnEditAspectRatios();
+    void OnImportAspectRatios();
     void OnEditDetailFields();
     void OnImportDetailFields();
 

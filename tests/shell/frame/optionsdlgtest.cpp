@@ -13,6 +13,7 @@
 #include "shell/frame/optionsvariables.h"
 
 #include "document/defaultdetailfields.h"
+#include "document/images/aspectratios.h"
 #include "document/detailfieldset.h"
 #include "document/documentsettings.h"
 #include "foundation/files/imagepaths.h"
@@ -36,6 +37,8 @@
 
 #include <functional>
 #include <vector>
+
+#include "../../document/images/aspectratiosuser.h"
 
 namespace {
 
@@ -319,6 +322,24 @@ TEST_F(OptionsSheet, AFailingImportFromFileShowsTheStandardBox)
     EXPECT_TRUE(shown.front().onTop) << "the standard error box: " << shown.front().text.toStdString();
     EXPECT_EQ(shown.front().icon, QMessageBox::Critical);
     EXPECT_TRUE(GetJobFileDefaultDetailFieldSet().ItemFields == before);
+}
+
+// The guides are stored at once; the line style is the sheet's and goes with its OK only.
+TEST_F(OptionsSheet, TheDefaultGuidesAreEditedAtOnceAndTheLineStyleWithTheSheet)
+{
+    const AspectRatioSet before = GetDefaultAspectRatios();
+    for (const bool ok : {false, true}) {
+        GetOptions().SolidARLines = false;
+        EXPECT_EQ(RunCommand(COptionsDlg::kDefaultPage, [](COptionsDlg& sheet) {
+            sheet.Page(COptionsDlg::kDefaultPage)->Activate();
+            const ScopedModalRunner user(AddGuideInSolidLines);
+            Item<QPushButton>(sheet, COptionsDefaultPpg::IDC_EDIT_ASPECT_RATIOS)->click();
+        }, ok), ok);
+        EXPECT_EQ(GetOptions().SolidARLines, ok);
+        EXPECT_EQ(GetDefaultAspectRatios().Presets.size(), before.Presets.size() + (ok ? 2 : 1));
+    }
+    SetDefaultAspectRatios(before);
+    GetOptions().SolidARLines = false;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "oleauto/bstr.h"
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 namespace {
@@ -75,7 +76,8 @@ QStringList Describe(CTheDocumentQZH& job)
 {
     QStringList lines;
     lines << QStringLiteral("job ") + Text(job.GetJobDetails());
-    lines << QStringLiteral("job tags ") + QStringList(job.GetJobTags().begin(), job.GetJobTags().end()).join(u'|');
+    const std::set<QString> tags = job.GetJobTags();
+    lines << QStringLiteral("job tags ") + QStringList(tags.begin(), tags.end()).join(u'|');
     for (const CObjectID& id : job.GetFolders()) {
         const CFolderData folder = job.GetFolderInfo(id);
         lines << QStringLiteral("folder %1 parent=%2 key=%3 name=%4 tags=%5 details=%6 created=%7 children=%8")
@@ -117,6 +119,15 @@ FileStreams DetailStreams(const FileStreams& all)
         if (std::any_of(kDetailStreams.begin(), kDetailStreams.end(), [&](const QString& prefix) { return name.startsWith(prefix); }))
             kept.emplace(name, bytes);
     return kept;
+}
+
+// The stream names, in the map's order.
+QStringList SortedKeys(const FileStreams& streams)
+{
+    QStringList names;
+    for (const auto& entry : streams)
+        names << entry.first;
+    return names;
 }
 
 class JobFileRoundTrip : public OpenJobFileTest {
@@ -196,12 +207,18 @@ TEST_F(JobFileRoundTrip, AJobWithEveryKindOfDetailComesBackEqualAndIsWrittenAgai
 
     SaveAndReopen();
     EXPECT_EQ(Describe(backEnd), before);
+    // From then on a save writes back exactly what it read, so reading drops nothing.
+    ASSERT_TRUE(backEnd.Save());
     ASSERT_TRUE(backEnd.CloseJob());
     const FileStreams saved = DetailStreams(ReadFileStreams(path));
     ASSERT_TRUE(backEnd.OpenJob(path, 0));
+    EXPECT_EQ(Describe(backEnd), before);
     ASSERT_TRUE(backEnd.Save());
     ASSERT_TRUE(backEnd.CloseJob());
-    EXPECT_EQ(DetailStreams(ReadFileStreams(path)), saved);
+    const FileStreams again = DetailStreams(ReadFileStreams(path));
+    ASSERT_EQ(SortedKeys(again), SortedKeys(saved));
+    for (const auto& [name, bytes] : saved)
+        EXPECT_EQ(again.at(name).toHex(' ').toStdString(), bytes.toHex(' ').toStdString()) << name.toStdString();
 }
 
 } // namespace

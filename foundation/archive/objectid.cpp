@@ -50,6 +50,15 @@ bool NumericValue(const QString& id, std::uint32_t& value)
     return true;
 }
 
+// QString's own order (UTF-16 units, then length) without the call into Qt: ids mostly part
+// within their first few units, where a plain loop is done before Qt's has set up.
+bool LessUnits(const QString& left, const QString& right) noexcept
+{
+    const ushort* const a = left.utf16();
+    const ushort* const b = right.utf16();
+    return std::lexicographical_compare(a, a + left.size(), b, b + right.size());
+}
+
 } // namespace
 
 void CObjectID::Read(Archive& archive, CObjectID& id)
@@ -67,6 +76,9 @@ void CObjectID::Write(Archive& archive, const CObjectID& id)
 
 bool operator<(const CObjectID& left, const CObjectID& right) noexcept
 {
+    // Too long for a row number on both sides, as the job file's ids are: plain text order.
+    if (left.size() > kMaxNumericLength && right.size() > kMaxNumericLength)
+        return LessUnits(left, right);
     std::uint32_t leftValue = 0;
     std::uint32_t rightValue = 0;
     const bool leftNumeric = NumericValue(left, leftValue);
@@ -75,7 +87,7 @@ bool operator<(const CObjectID& left, const CObjectID& right) noexcept
         return leftValue < rightValue;
     if (leftNumeric != rightNumeric)
         return leftNumeric;
-    return static_cast<const QString&>(left) < static_cast<const QString&>(right);
+    return LessUnits(left, right);
 }
 
 std::string GuidToBase64Text(std::span<const std::uint8_t, 16> bytes)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <iterator>
 #include <limits>
 
@@ -50,13 +51,29 @@ bool NumericValue(const QString& id, std::uint32_t& value)
     return true;
 }
 
-// QString's own order (UTF-16 units, then length) without the call into Qt: ids mostly part
-// within their first few units, where a plain loop is done before Qt's has set up.
+// QString's own order (UTF-16 units, then length) without the call into Qt. Map look-ups
+// compare equal ids and ids with a shared start as often as different ones, so equal runs
+// are passed over four units at a time before the units that differ are weighed.
 bool LessUnits(const QString& left, const QString& right) noexcept
 {
-    const ushort* const a = left.utf16();
-    const ushort* const b = right.utf16();
-    return std::lexicographical_compare(a, a + left.size(), b, b + right.size());
+    const qsizetype shorter = std::min(left.size(), right.size());
+    const QChar* const a = left.constData();
+    const QChar* const b = right.constData();
+    constexpr qsizetype kStep = sizeof(std::uint64_t) / sizeof(QChar);
+    qsizetype at = 0;
+    for (; at + kStep <= shorter; at += kStep) {
+        std::uint64_t blockA = 0;
+        std::uint64_t blockB = 0;
+        std::memcpy(&blockA, a + at, sizeof blockA);
+        std::memcpy(&blockB, b + at, sizeof blockB);
+        if (blockA != blockB)
+            break;
+    }
+    for (; at < shorter; ++at) {
+        if (a[at] != b[at])
+            return a[at].unicode() < b[at].unicode();
+    }
+    return left.size() < right.size();
 }
 
 } // namespace

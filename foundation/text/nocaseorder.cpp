@@ -14,16 +14,20 @@ constexpr char16_t FoldAscii(char16_t unit)
 bool LessNoCase(QStringView left, QStringView right) noexcept
 {
     const qsizetype shorter = left.size() < right.size() ? left.size() : right.size();
+    const QChar* const a = left.data();
+    const QChar* const b = right.data();
     for (qsizetype at = 0; at < shorter; ++at) {
-        const char16_t a = left[at].unicode();
-        const char16_t b = right[at].unicode();
-        if (a >= kFirstNonAscii || b >= kFirstNonAscii) {
+        const char16_t unitA = a[at].unicode();
+        const char16_t unitB = b[at].unicode();
+        if (unitA == unitB && unitA < kFirstNonAscii)
+            continue;
+        if (unitA >= kFirstNonAscii || unitB >= kFirstNonAscii) {
             // Folding outside ASCII may join or split units; the equal ASCII prefix leaves
             // the order to the rest.
             return left.mid(at).compare(right.mid(at), Qt::CaseInsensitive) < 0;
         }
-        const char16_t foldedA = FoldAscii(a);
-        const char16_t foldedB = FoldAscii(b);
+        const char16_t foldedA = FoldAscii(unitA);
+        const char16_t foldedB = FoldAscii(unitB);
         if (foldedA != foldedB)
             return foldedA < foldedB;
     }

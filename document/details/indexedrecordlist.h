@@ -4,6 +4,7 @@
 #include "foundation/archive/archive.h"
 #include "foundation/archive/objectid.h"
 #include "foundation/errors/myexception.h"
+#include "foundation/text/nocaseorder.h"
 #include "win/hresult.h"
 
 #include <QString>
@@ -26,14 +27,8 @@ public:
     using List = std::list<Record>;
     using Position = typename List::iterator;
 
-    struct NoCaseLess {
-        bool operator()(const QString& left, const QString& right) const
-        {
-            return left.compare(right, Qt::CaseInsensitive) < 0;
-        }
-    };
     using NameIndex = std::multimap<QString, Position>;
-    using LabelIndex = std::multimap<QString, Position, NoCaseLess>;
+    using LabelIndex = std::multimap<QString, Position, NoCaseTextLess>;
 
     // The orders of iteration; the label order only for labelled records.
     enum Order : int { ListOrder = 0, NameOrder = 1, LabelOrder = 2 };
@@ -252,6 +247,6 @@ private:
     std::map<CObjectID, Position> m_byId;
     NameIndex m_byName;
     std::map<std::string, Position> m_byGid;
-    std::map<QString, Position, NoCaseLess> m_byKey;
+    std::map<QString, Position, NoCaseTextLess> m_byKey;
     LabelIndex m_byLabel;
 };

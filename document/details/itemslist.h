@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/details/itemrecord.h"
+#include "foundation/text/nocaseorder.h"
 
 #include <QString>
 
@@ -28,14 +29,8 @@ class CItemsList {
     using List = std::list<CItemRecord>;
     using Position = List::iterator;
 
-    struct NoCaseLess {
-        bool operator()(const QString& left, const QString& right) const
-        {
-            return left.compare(right, Qt::CaseInsensitive) < 0;
-        }
-    };
     using IdIndex = std::multimap<CObjectID, Position>;
-    using TextIndex = std::multimap<QString, Position, NoCaseLess>;
+    using TextIndex = std::multimap<QString, Position, NoCaseTextLess>;
     using GidIndex = std::multimap<std::string, Position>;
 
 public:

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <iterator>
 #include <limits>
 
@@ -50,6 +51,31 @@ bool NumericValue(const QString& id, std::uint32_t& value)
     return true;
 }
 
+// QString's own order (UTF-16 units, then length) without the call into Qt. Map look-ups
+// compare equal ids and ids with a shared start as often as different ones, so equal runs
+// are passed over four units at a time before the units that differ are weighed.
+bool LessUnits(const QString& left, const QString& right) noexcept
+{
+    const qsizetype shorter = std::min(left.size(), right.size());
+    const QChar* const a = left.constData();
+    const QChar* const b = right.constData();
+    constexpr qsizetype kStep = sizeof(std::uint64_t) / sizeof(QChar);
+    qsizetype at = 0;
+    for (; at + kStep <= shorter; at += kStep) {
+        std::uint64_t blockA = 0;
+        std::uint64_t blockB = 0;
+        std::memcpy(&blockA, a + at, sizeof blockA);
+        std::memcpy(&blockB, b + at, sizeof blockB);
+        if (blockA != blockB)
+            break;
+    }
+    for (; at < shorter; ++at) {
+        if (a[at] != b[at])
+            return a[at].unicode() < b[at].unicode();
+    }
+    return left.size() < right.size();
+}
+
 } // namespace
 
 void CObjectID::Read(Archive& archive, CObjectID& id)
@@ -67,6 +93,9 @@ void CObjectID::Write(Archive& archive, const CObjectID& id)
 
 bool operator<(const CObjectID& left, const CObjectID& right) noexcept
 {
+    // Too long for a row number on both sides, as the job file's ids are: plain text order.
+    if (left.size() > kMaxNumericLength && right.size() > kMaxNumericLength)
+        return LessUnits(left, right);
     std::uint32_t leftValue = 0;
     std::uint32_t rightValue = 0;
     const bool leftNumeric = NumericValue(left, leftValue);
@@ -75,7 +104,7 @@ bool operator<(const CObjectID& left, const CObjectID& right) noexcept
         return leftValue < rightValue;
     if (leftNumeric != rightNumeric)
         return leftNumeric;
-    return static_cast<const QString&>(left) < static_cast<const QString&>(right);
+    return LessUnits(left, right);
 }
 
 std::string GuidToBase64Text(std::span<const std::uint8_t, 16> bytes)

@@ -54,6 +54,15 @@ std::vector<CObjectID> DistinctKeys(const Multimap& container)
     return keys;
 }
 
+// Adds the pair to a multimap. The stored pairs come in key order, so each new one mostly
+// belongs at the end: the hint makes that insertion constant time, and a key that sorts
+// earlier still goes where a plain insertion would put it (after its equal keys).
+template <typename Multimap>
+void AppendPair(Multimap& container, const CObjectID& key, const CObjectID& value)
+{
+    container.emplace_hint(container.end(), key, value);
+}
+
 template <typename Container>
 void WritePairs(Archive& archive, const Container& pairs)
 {

@@ -66,7 +66,10 @@ void CObjectLinksManyMany::Read(Archive& archive, CObjectLinksManyMany& table)
 {
     objectlinks::ReadPairs(
         archive, __FILE__, __LINE__, [&table] { table.Clear(); },
-        [&table](const CObjectID& first, const CObjectID& second) { table.LinkAlways(first, second); });
+        [&table](const CObjectID& first, const CObjectID& second) {
+            objectlinks::AppendPair(table.m_seconds, first, second);
+            table.m_firsts.emplace(second, first);
+        });
 }
 
 void CObjectLinksManyMany::Write(Archive& archive, const CObjectLinksManyMany& table)

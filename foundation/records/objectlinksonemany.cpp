@@ -2,6 +2,8 @@
 
 #include "foundation/records/objectlinks_p.h"
 
+#include <iterator>
+
 using objectlinks::FindExact;
 using objectlinks::FindPair;
 
@@ -80,7 +82,11 @@ void CObjectLinksOneMany::Read(Archive& archive, CObjectLinksOneMany& table)
     objectlinks::ReadPairs(
         archive, __FILE__, __LINE__, [&table] { table.Clear(); },
         [&table](const CObjectID& member, const CObjectID& owner) {
-            table.m_owners[member] = owner;
+            // Members come in order: past the last one, the new entry goes straight to the end.
+            if (table.m_owners.empty() || std::prev(table.m_owners.end())->first < member)
+                table.m_owners.emplace_hint(table.m_owners.end(), member, owner);
+            else
+                table.m_owners[member] = owner;
             table.m_members.emplace(owner, member);
         });
 }

@@ -58,7 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"HexIsText", u"0x1A", u"zzz", true},
         OrderCase{"TrailingTextIsText", u"12a", u"99", false},
         OrderCase{"SignAloneIsText", u"+", u"1", false},
-        OrderCase{"TrailingSpaceIsText", u"7 ", u"8", false}),
+        OrderCase{"TrailingSpaceIsText", u"7 ", u"8", false},
+        OrderCase{"LongIdsByCodeUnit", u"Zbcdefghijklmnopqrstuv", u"abcdefghijklmnopqrstuv", true},
+        OrderCase{"LongIdPrefixFirst", u"abcdefghijklmnopqrstu", u"abcdefghijklmnopqrstuv", true},
+        OrderCase{"LongIdsHighUnitsLast", u"\u00e9bcdefghijklmnopqrstu", u"zbcdefghijklmnopqrstu", false},
+        OrderCase{"ElevenDigitsAgainstLongText", u"00000000001", u"abcdefghijklmnopqrstuv", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ObjectId, EquivalentNumbersAreOneKeyButEqualityStaysText)

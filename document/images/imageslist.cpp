@@ -3,6 +3,7 @@
 #include "document/images/imagegid.h"
 #include "foundation/errors/myexception.h"
 #include "foundation/files/pathtext.h"
+#include "foundation/text/nocaseorder.h"
 #include "win/hresult.h"
 
 #include <algorithm>
@@ -12,15 +13,8 @@
 
 namespace {
 
-struct NoCaseLess {
-    bool operator()(const QString& left, const QString& right) const
-    {
-        return QString::compare(left, right, Qt::CaseInsensitive) < 0;
-    }
-};
-
 using RecordPtr = std::unique_ptr<ImageRecord>;
-using NameIndex = std::multimap<QString, CObjectID, NoCaseLess>;
+using NameIndex = std::multimap<QString, CObjectID, NoCaseTextLess>;
 
 bool RefersToFile(const ImageRecord& record)
 {

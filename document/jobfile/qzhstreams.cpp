@@ -140,11 +140,6 @@ void WriteAspectRatiosStream(Archive& archive, const AspectRatioSet& set)
     WriteAspectRatios(archive, set);
 }
 
-bool NoCaseLess::operator()(const QString& left, const QString& right) const
-{
-    return left.compare(right, Qt::CaseInsensitive) < 0;
-}
-
 void ReadImageViewsStream(Archive& archive, ImageViewMap& views)
 {
     jobfile::ReadVersion1Schema(archive, __FILE__, __LINE__);

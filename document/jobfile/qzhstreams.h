@@ -3,6 +3,7 @@
 #include "document/heightsettings.h"
 #include "document/images/aspectratios.h"
 #include "foundation/archive/objectid.h"
+#include "foundation/text/nocaseorder.h"
 
 #include <QString>
 
@@ -68,11 +69,8 @@ void WriteAttributesStream(Archive& archive, const JobAttributes& attributes);
 void ReadAspectRatiosStream(Archive& archive, AspectRatioSet& set);
 void WriteAspectRatiosStream(Archive& archive, const AspectRatioSet& set);
 
-// Image-view names compared without case.
-struct NoCaseLess {
-    bool operator()(const QString& left, const QString& right) const;
-};
-using ImageViewMap = std::map<QString, CObjectID, NoCaseLess>;
+// Image-view names ordered without case.
+using ImageViewMap = std::map<QString, CObjectID, NoCaseTextLess>;
 
 // "@ImageViews": schema 0x0100, u32 count, then per view its name (string) and object id,
 // in map order. The reader adds to the map; a name already there, in any case, keeps its

@@ -1,6 +1,7 @@
 #include "document/merge/jobleveldetailsstorage.h"
 
 #include "document/details/details.h"
+#include "document/jobfile/jobfilestorage.h"
 #include "document/jobfile/thedocumentqzh.h"
 #include "foundation/archive/archivestream.h"
 
@@ -37,11 +38,45 @@ void WriteAttributes(Archive& archive, const DetailFieldSet& set)
     }
 }
 
-void WriteFile(Archive& archive, const DetailValues& jobValues)
+void ReadAttributes(Archive& archive, DetailFieldSet& set)
 {
-    archive.WriteWord(0x0100);
+    const std::uint16_t version = archive.ReadWord();
+    if (version != 0x0100 && version != 0x0200 && version != 0x0300)
+        throw Archive::BadSchema("jobleveldetailsstorage", __LINE__);
+    ReadDetailFields(archive, set.JobFields);
+    ReadDetailFields(archive, set.FolderFields);
+    ReadDetailFields(archive, set.ItemFields);
+    ReadDetailFields(archive, set.ImageFields);
+    ReadDetailTagCodes(archive, set.FolderTagCodes);
+    ReadDetailTagCodes(archive, set.ItemTagCodes);
+    if (version >= 0x0200)
+        ReadDetailTagCodes(archive, set.ImageTagCodes);
+    if (version >= 0x0300) {
+        ReadDetailFields(archive, set.FamilyFields);
+        ReadDetailTagCodes(archive, set.FamilyTagCodes);
+    }
+}
+
+// The job values and, from version 0x0200 on, the job's tags.
+void WriteFile(Archive& archive, const DetailValues& jobValues, const QString& tags)
+{
+    archive.WriteWord(tags.isEmpty() ? 0x0100 : 0x0200);
     WriteDetailValues(archive, jobValues);
     WriteDetails(archive, CDetails());
+    if (!tags.isEmpty())
+        archive.WriteString(tags);
+}
+
+void ReadFile(Archive& archive, DetailValues& jobValues, QString& tags)
+{
+    const std::uint16_t version = archive.ReadWord();
+    if (version != 0x0100 && version != 0x0200)
+        throw Archive::BadSchema("jobleveldetailsstorage", __LINE__);
+    ReadDetailValues(archive, jobValues);
+    CDetails further;
+    ReadDetails(archive, further);
+    if (version == 0x0200)
+        archive.ReadString(tags);
 }
 
 // Each stream from its start, cut at the end of what was written.
@@ -64,5 +99,30 @@ void WriteJobLevelDetails(CTheDocumentQZH& backEnd)
                 [&](Archive& archive) { WriteAttributes(archive, entities.FieldSet); });
     backEnd.OpenStorage(details.Get(), QStringLiteral("@Folders"), true);
     WriteStream(backEnd, details.Get(), QStringLiteral("@File"),
-                [&](Archive& archive) { WriteFile(archive, entities.JobDetails); });
+                [&](Archive& archive) { WriteFile(archive, entities.JobDetails, entities.JobTags); });
+}
+
+void ReadJobLevelDetails(CTheDocumentQZH& backEnd)
+{
+    IStorage* root = backEnd.GetRootStorage();
+    if (!jobfile::StorageExists(root, QStringLiteral("@Details")))
+        return;
+    const ComPtr<IStorage> details = backEnd.OpenStorage(root, QStringLiteral("@Details"), false);
+    JobFileEntities& entities = backEnd.GetEntities();
+    if (jobfile::StreamExists(details.Get(), QStringLiteral("@Attributes"))) {
+        DetailFieldSet set;
+        ArchiveStream archive(backEnd.OpenStream(details.Get(), QStringLiteral("@Attributes"), false).Get());
+        ReadAttributes(archive, set);
+        entities.FieldSet = std::move(set);
+    }
+    // Without the folders storage beside it the values stream is not read.
+    if (jobfile::StorageExists(details.Get(), QStringLiteral("@Folders"))
+        && jobfile::StreamExists(details.Get(), QStringLiteral("@File"))) {
+        DetailValues values;
+        QString tags;
+        ArchiveStream archive(backEnd.OpenStream(details.Get(), QStringLiteral("@File"), false).Get());
+        ReadFile(archive, values, tags);
+        entities.JobDetails = std::move(values);
+        entities.JobTags = tags;
+    }
 }

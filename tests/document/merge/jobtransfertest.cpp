@@ -1,0 +1,318 @@
+#include "../filecommands/filecommandtest.h"
+
+#include "document/detailfieldset.h"
+#include "document/details/detailsvalues.h"
+#include "document/documentsettings.h"
+#include "document/jobfile/jobfilesettings.h"
+#include "document/merge/importchoices.h"
+#include "document/merge/importqzhdlgs.h"
+#include "document/merge/jobfileexportregistration.h"
+#include "document/merge/mergesetup.h"
+#include "document/sqljobchooser.h"
+#include "oleauto/bstr.h"
+#include "shell/filemergesetupdlg.h"
+#include "shell/modalrunner.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QFile>
+
+#include <memory>
+#include <set>
+#include <string>
+
+namespace filecommandtest {
+namespace {
+
+constexpr unsigned int kMergeSql = 32843;
+constexpr unsigned int kImportQzh = 32844;
+constexpr unsigned int kNewFromQzh = 32834;
+
+const QString kJobPath = QStringLiteral("SQL:Autumn:K7QX2M4B");
+const QString kJobKey = QStringLiteral("K7QX2M4B");
+
+oleauto::Variant Text(const char* text)
+{
+    return oleauto::Variant(QString::fromLatin1(text));
+}
+
+QString TextOf(const oleauto::Variant& value)
+{
+    return value.vt() == VT_BSTR ? oleauto::ToQString(value.get().bstrVal) : QString();
+}
+
+DetailFieldDef Field(const char* name, std::uint32_t special = DetailSpecialNone)
+{
+    DetailFieldDef field;
+    field.Name = QString::fromLatin1(name);
+    field.Special = special;
+    field.Type = DetailFieldText;
+    return field;
+}
+
+// What a job holds that the transfers carry, read through its document.
+struct JobContent {
+    std::set<std::pair<QString, std::uint32_t>> subjectFields; // name and role
+    DetailTagCodes subjectTagCodes;
+    QString photographer;
+    std::set<QString> tags;
+    QString key;
+
+    static JobContent Of(CTheDocument& document)
+    {
+        JobContent content;
+        const DetailFieldSet& set = document.GetDetailFieldSet();
+        for (int i = 0; i < set.ItemFields.GetCount(); ++i)
+            content.subjectFields.emplace(set.ItemFields.GetAt(i).Name, set.ItemFields.GetAt(i).Special);
+        content.subjectTagCodes = set.ItemTagCodes;
+        if (set.JobFields.ContainsName(QStringLiteral("Photographer")))
+            content.photographer = TextOf(
+                document.GetJobDetails().GetValue(set.JobFields.GetByName(QStringLiteral("Photographer")).Id));
+        content.tags = document.GetJobTags();
+        content.key = document.GetJobKey();
+        return content;
+    }
+};
+
+// The SQL job "Autumn" of a fresh job database, filled through the document: a job field
+// "Photographer" = "Ann", a subject field "Teacher" and the last-name role under "Surname",
+// the subjects' tag codes and the job tags "spring" and "studio".
+class SqlJobTransfer : public SqlFileCommandTest {
+protected:
+    void SetUp() override
+    {
+        SqlFileCommandTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        TheMergeSettings() = MergeSettings{};
+        TheJobFileImportChoices() = JobFileImportChoices{};
+        SetSqlJobChooser([this](QWidget*, const QString&, bool, QString& sqlPath, NewJobParameters*) {
+            sqlPath = chosenPath;
+            return true;
+        });
+        RegisterJobFileExport();
+        Execute("INSERT INTO Jobs (Name,JobKey) VALUES ('Autumn','K7QX2M4B')");
+
+        Run(kOpenSql);
+        ASSERT_TRUE(document->IsOpen());
+        DetailFields jobFields = document->GetDetailFieldSet().JobFields;
+        jobFields.Add(Field("Photographer"));
+        document->SetJobDetailFields(jobFields);
+        DetailFields subjectFields = document->GetDetailFieldSet().ItemFields;
+        subjectFields.Add(Field("Teacher"));
+        if (!subjectFields.ContainsSpecial(DetailSpecialLastName))
+            subjectFields.Add(Field("Surname", DetailSpecialLastName));
+        document->SetSubjectDetailFields(subjectFields);
+        DetailTagCodes codes = document->GetDetailFieldSet().ItemTagCodes;
+        codes.Entries[kTagCodeName] = TagCode{false, QStringLiteral("@<Surname>")};
+        document->SetSubjectTagCodes(codes);
+        DetailValues values = document->GetJobDetails();
+        values.SetValue(document->GetDetailFieldSet().JobFields.GetByName(QStringLiteral("Photographer")).Id,
+                        Text("Ann"));
+        document->SetJobDetails(values);
+        document->SetJobTags({QStringLiteral("spring"), QStringLiteral("studio")});
+        before = JobContent::Of(*document);
+        ASSERT_EQ(before.photographer, QStringLiteral("Ann"));
+    }
+    void TearDown() override
+    {
+        SetMergeJobChooser(nullptr);
+        TheMergeSettings() = MergeSettings{};
+        TheJobFileImportChoices() = JobFileImportChoices{};
+        SqlFileCommandTest::TearDown();
+    }
+
+    void DeleteWithBackup()
+    {
+        messageAnswers = {QMessageBox::Yes};
+        dialogAnswers = {backup};
+        Run(kDelete);
+        ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+        ASSERT_EQ(Count("SELECT COUNT(*) FROM Jobs"), 0);
+    }
+
+    // New from QZH file on a document whose default kind is the SQL back end.
+    std::unique_ptr<CTheDocument> NewFromBackup(bool independent)
+    {
+        GetDocumentSettings().JobTypes = 0;
+        auto made = std::make_unique<CTheDocument>(kJobFileBackEnd);
+        made->SetFileCommandHost(&host);
+        GetJobFileSettings().JobIndependentFromFrom = independent;
+        dialogAnswers = {backup};
+        EXPECT_TRUE(made->OnTransferCommand(kNewFromQzh));
+        return made;
+    }
+
+    QString chosenPath = kJobPath;
+    const QString backup = JobPath(QStringLiteral("Autumn backup.qzh"));
+    JobContent before;
+};
+
+TEST_F(SqlJobTransfer, ABackupMadeAgainIsTheSameJob)
+{
+    DeleteWithBackup();
+    chosenPath = QStringLiteral("SQL:Autumn");
+
+    const auto made = NewFromBackup(false);
+
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    ASSERT_TRUE(made->IsOpen());
+    const JobContent after = JobContent::Of(*made);
+    EXPECT_EQ(after.subjectFields, before.subjectFields);
+    EXPECT_EQ(after.subjectTagCodes, before.subjectTagCodes);
+    EXPECT_EQ(after.photographer, QStringLiteral("Ann"));
+    EXPECT_EQ(after.tags, before.tags);
+    EXPECT_EQ(after.key, kJobKey);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Jobs WHERE JobKey='K7QX2M4B' AND IsActive=1"), 1);
+}
+
+TEST_F(SqlJobTransfer, AnIndependentJobGetsANewKey)
+{
+    DeleteWithBackup();
+    chosenPath = QStringLiteral("SQL:Autumn");
+
+    const auto made = NewFromBackup(true);
+
+    ASSERT_TRUE(made->IsOpen());
+    EXPECT_FALSE(made->GetJobKey().isEmpty());
+    EXPECT_NE(made->GetJobKey(), kJobKey);
+    EXPECT_EQ(JobContent::Of(*made).photographer, QStringLiteral("Ann"));
+}
+
+TEST_F(SqlJobTransfer, AnUnreadableFileSaysSoAndMakesNothing)
+{
+    document->CloseJob();
+    QFile bad(backup);
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a job file");
+    bad.close();
+    chosenPath = QStringLiteral("SQL:Winter");
+
+    const auto made = NewFromBackup(false);
+
+    EXPECT_FALSE(made->IsOpen());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Jobs WHERE Name='Winter'"), 0);
+    EXPECT_EQ(GetJobFileSettings().DefaultDraftSize, JobFileSettings{}.DefaultDraftSize);
+    EXPECT_FALSE(errors.isEmpty() && messages.isEmpty());
+}
+
+TEST_F(SqlJobTransfer, AJobIsNotMergedIntoItself)
+{
+    SetMergeJobChooser([](QWidget*, const QString&, QString& sqlPath) {
+        sqlPath = QStringLiteral("sql:AUTUMN:k7qx2m4b");
+        return true;
+    });
+    TheMergeSettings().valuesMode = 1;
+    document->SetJobTags({});
+
+    Run(kMergeSql);
+
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_TRUE(document->GetJobTags().empty());
+}
+
+TEST_F(SqlJobTransfer, AnotherSqlJobIsMergedIntoTheOpenOne)
+{
+    Execute("INSERT INTO Jobs (Name,JobKey) VALUES ('Winter','W1NT3R00')");
+    Execute("INSERT INTO JobTags (JobID,Tag) SELECT JobID,'winter' FROM Jobs WHERE JobKey='W1NT3R00'");
+    SetMergeJobChooser([](QWidget*, const QString&, QString& sqlPath) {
+        sqlPath = QStringLiteral("SQL:Winter:W1NT3R00");
+        return true;
+    });
+    TheMergeSettings().valuesMode = 3;
+
+    ASSERT_TRUE(document->OnTransferCommand(kMergeSql));
+
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(document->GetJobTags(),
+              (std::set<QString>{QStringLiteral("spring"), QStringLiteral("studio"), QStringLiteral("winter")}));
+}
+
+// Answers the import's question with the button, recording which question was asked.
+class QuestionAnswer {
+public:
+    explicit QuestionAnswer(int answer)
+        : m_runner([this, answer](QDialog& dialog) {
+            asked.push_back(dynamic_cast<CImportQZHExistsDlg*>(&dialog)      ? 815
+                            : dynamic_cast<CImportQZHNotExistsDlg*>(&dialog) ? 816
+                                                                             : 0);
+            return answer;
+        })
+    {
+    }
+    std::vector<int> asked;
+
+private:
+    ScopedModalRunner m_runner;
+};
+
+TEST_F(SqlJobTransfer, ImportOfAFileOfAJobAsksAndMergesIntoThatJob)
+{
+    const QString file = JobPath(QStringLiteral("Autumn.qzh"));
+    ASSERT_TRUE(document->ExportToJobFile(file, false, false, false));
+    // Another job is open; the import opens the file's own job first.
+    Execute("INSERT INTO Jobs (Name,JobKey) VALUES ('Winter','W1NT3R00')");
+    document->SetJobTags({});
+    ASSERT_TRUE(document->CloseJob());
+    ASSERT_TRUE(document->OpenJob(QStringLiteral("SQL:Winter:W1NT3R00"), 8));
+    Execute("DELETE FROM JobTags");
+    TheMergeSettings().valuesMode = 3;
+    QuestionAnswer answer(900);
+
+    EXPECT_TRUE(document->ImportJobFile(file));
+
+    EXPECT_EQ(answer.asked, std::vector<int>{815});
+    EXPECT_EQ(document->GetJobKey(), kJobKey);
+    EXPECT_EQ(document->GetJobTags(), before.tags);
+}
+
+struct NotExistsCase {
+    const char* name;
+    int answer;
+    bool keepsKey;
+};
+
+void PrintTo(const NotExistsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ImportOfAFileOfNoJob : public SqlJobTransfer, public ::testing::WithParamInterface<NotExistsCase> {};
+
+TEST_P(ImportOfAFileOfNoJob, MakesANewJobKeepingOrRenewingTheKey)
+{
+    const NotExistsCase& c = GetParam();
+    DeleteWithBackup();
+    chosenPath = QStringLiteral("SQL:Autumn");
+    QuestionAnswer answer(c.answer);
+
+    EXPECT_TRUE(document->ImportJobFile(backup));
+
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(answer.asked, std::vector<int>{816});
+    ASSERT_TRUE(document->IsOpen());
+    EXPECT_EQ(document->GetJobKey() == kJobKey, c.keepsKey);
+    EXPECT_EQ(JobContent::Of(*document).photographer, QStringLiteral("Ann"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ImportOfAFileOfNoJob,
+                         ::testing::Values(NotExistsCase{"PreserveKeys", 903, true},
+                                           NotExistsCase{"ReallocateKeys", 904, false}),
+                         [](const ::testing::TestParamInfo<NotExistsCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(SqlJobTransfer, ACancelledQuestionImportsNothing)
+{
+    DeleteWithBackup();
+    QuestionAnswer answer(QDialog::Rejected);
+
+    EXPECT_FALSE(document->ImportJobFile(backup));
+
+    EXPECT_EQ(answer.asked, std::vector<int>{816});
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Jobs"), 0);
+}
+
+} // namespace
+} // namespace filecommandtest

@@ -138,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
         NotCarriedCase{"Images", {"INSERT INTO Images (JobID,Name) VALUES (#,'a.jpg')"}, "images"},
         NotCarriedCase{"Orders", {"INSERT INTO Orders (JobID,OrderKey) VALUES (#,'O1')"}, "orders"},
         NotCarriedCase{"Graphics", {"INSERT INTO Graphics (JobID,GraphicKey) VALUES (#,'G1')"}, "graphics"},
-        NotCarriedCase{"JobTags", {"INSERT INTO JobTags (JobID,Tag) VALUES (#,'spring')"}, "job tags"},
+        NotCarriedCase{"GroupPages", {"INSERT INTO GroupPages (JobID,Description) VALUES (#,'Class photo')"},
+                       "group pages"},
         NotCarriedCase{"GraphicField",
                        {"INSERT INTO Fields (FieldSet,Sequence,Name,Type,JobID) VALUES (1,2,'Logo',6,#)",
                         "INSERT INTO JobExtras (JobID,FieldID,TextValue) SELECT #,FieldID,'logo.png' FROM Fields "

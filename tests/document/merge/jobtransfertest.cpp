@@ -7,15 +7,19 @@
 #include "document/merge/importchoices.h"
 #include "document/merge/importqzhdlgs.h"
 #include "document/merge/jobfileexportregistration.h"
+#include "document/merge/jobleveldetailsstorage.h"
+#include "document/merge/mergeevents.h"
 #include "document/merge/mergesetup.h"
 #include "document/sqljobchooser.h"
 #include "oleauto/bstr.h"
+#include "shell/busyapp.h"
 #include "shell/filemergesetupdlg.h"
 #include "shell/modalrunner.h"
 
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QProgressDialog>
 #include <QFile>
 
 #include <memory>
@@ -25,6 +29,7 @@
 namespace filecommandtest {
 namespace {
 
+constexpr unsigned int kMergeQzh = 32842;
 constexpr unsigned int kMergeSql = 32843;
 constexpr unsigned int kImportQzh = 32844;
 constexpr unsigned int kNewFromQzh = 32834;
@@ -49,6 +54,27 @@ DetailFieldDef Field(const char* name, std::uint32_t special = DetailSpecialNone
     field.Special = special;
     field.Type = DetailFieldText;
     return field;
+}
+
+// A job file at the path holding one job field "Photographer" (id "b1") with the value and
+// the job tag "outdoor", written as a saved file would hold it.
+void MakeSourceFile(CTheDocumentQZH*& jobFile, const QString& path, const char* photographer)
+{
+    CTheDocumentQZH* const kept = jobFile;
+    {
+        CTheDocument maker(kJobFileBackEnd);
+        ASSERT_TRUE(maker.NewJob(path, 0, NewJobParameters{{QStringLiteral("Empty"), oleauto::Variant(true)}}, true));
+        JobFileEntities& entities = jobFile->GetEntities();
+        DetailFieldDef field = Field("Photographer");
+        field.Id = QStringLiteral("b1");
+        entities.FieldSet.JobFields.Add(field);
+        entities.JobDetails.SetValue(QStringLiteral("b1"), Text(photographer));
+        entities.JobTags = QStringLiteral("outdoor");
+        WriteJobLevelDetails(*jobFile);
+        ASSERT_TRUE(jobFile->Save());
+        ASSERT_TRUE(maker.CloseJob());
+    }
+    jobFile = kept;
 }
 
 // What a job holds that the transfers carry, read through its document.
@@ -132,15 +158,20 @@ protected:
         ASSERT_EQ(Count("SELECT COUNT(*) FROM Jobs"), 0);
     }
 
-    // New from QZH file on a document whose default kind is the SQL back end.
-    std::unique_ptr<CTheDocument> NewFromBackup(bool independent)
+    // New from QZH file on a document whose default kind is the SQL back end; the sink, when
+    // given, hears the document's events meanwhile.
+    std::unique_ptr<CTheDocument> NewFromBackup(bool independent, EventSink* sink = nullptr)
     {
         GetDocumentSettings().JobTypes = 0;
         auto made = std::make_unique<CTheDocument>(kJobFileBackEnd);
         made->SetFileCommandHost(&host);
+        if (sink)
+            made->Connect(sink);
         GetJobFileSettings().JobIndependentFromFrom = independent;
         dialogAnswers = {backup};
         EXPECT_TRUE(made->OnTransferCommand(kNewFromQzh));
+        if (sink)
+            made->Disconnect(sink);
         return made;
     }
 
@@ -178,6 +209,32 @@ TEST_F(SqlJobTransfer, AnIndependentJobGetsANewKey)
     EXPECT_FALSE(made->GetJobKey().isEmpty());
     EXPECT_NE(made->GetJobKey(), kJobKey);
     EXPECT_EQ(JobContent::Of(*made).photographer, QStringLiteral("Ann"));
+}
+
+// Cancels the busy indicator when the filling of the new job ends.
+class CancelAtMergeEnd : public EventSink {
+public:
+    bool OnEvent(EventSource*, Event& event) override
+    {
+        if (dynamic_cast<MergeEndEvent*>(&event) && BusyDialog())
+            BusyDialog()->cancel();
+        return true;
+    }
+};
+
+TEST_F(SqlJobTransfer, ACancelledNewJobLeavesNothingBehind)
+{
+    DeleteWithBackup();
+    chosenPath = QStringLiteral("SQL:Autumn");
+    GetJobFileSettings().DefaultDraftSize = 123456;
+    CancelAtMergeEnd cancel;
+
+    const auto made = NewFromBackup(false, &cancel);
+
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_FALSE(made->IsOpen());
+    EXPECT_EQ(GetJobFileSettings().DefaultDraftSize, 123456);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Jobs"), 0);
 }
 
 TEST_F(SqlJobTransfer, AnUnreadableFileSaysSoAndMakesNothing)
@@ -312,6 +369,67 @@ TEST_F(SqlJobTransfer, ACancelledQuestionImportsNothing)
 
     EXPECT_EQ(answer.asked, std::vector<int>{816});
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Jobs"), 0);
+}
+
+TEST_F(SqlJobTransfer, AJobFileMergedIntoTheSqlJobKeepsItsValueUnderTheJobsField)
+{
+    const QString file = JobPath(QStringLiteral("other.qzh"));
+    MakeSourceFile(jobFile, file, "Bea");
+    TheMergeSettings().valuesMode = 1;
+
+    EXPECT_TRUE(document->MergeFromPath(file, 0, 0, false, false));
+
+    const JobContent after = JobContent::Of(*document);
+    EXPECT_EQ(after.photographer, QStringLiteral("Bea"));
+    EXPECT_EQ(after.tags, std::set<QString>{QStringLiteral("outdoor")});
+    EXPECT_EQ(after.subjectFields, before.subjectFields);
+}
+
+// A job file open in the document, with a field "Photographer" of its own id "a1".
+class JobFileMerge : public FileCommandTest {
+protected:
+    void SetUp() override
+    {
+        TheMergeSettings() = MergeSettings{};
+        ASSERT_TRUE(document->NewJob(own, 0, NewJobParameters{{QStringLiteral("Empty"), oleauto::Variant(true)}},
+                                     true));
+        target = jobFile;
+        DetailFieldDef field = Field("Photographer");
+        field.Id = QStringLiteral("a1");
+        target->GetEntities().FieldSet.JobFields.Add(field);
+    }
+
+    const QString own = JobPath(QStringLiteral("own.qzh"));
+    CTheDocumentQZH* target = nullptr;
+};
+
+TEST_F(JobFileMerge, MergesTheChosenFileUnderTheOpenJobsIds)
+{
+    const QString file = JobPath(QStringLiteral("other.qzh"));
+    MakeSourceFile(jobFile, file, "Bea");
+    dialogAnswers = {file};
+
+    ASSERT_TRUE(document->OnTransferCommand(kMergeQzh));
+
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    const JobFileEntities& merged = target->GetEntities();
+    EXPECT_EQ(merged.FieldSet.JobFields.GetCount(), 1);
+    EXPECT_EQ(TextOf(merged.JobDetails.GetValue(QStringLiteral("a1"))), QStringLiteral("Bea"));
+    EXPECT_EQ(document->GetJobTags(), std::set<QString>{QStringLiteral("outdoor")});
+    EXPECT_TRUE(target->IsModified());
+}
+
+TEST_F(JobFileMerge, TheOpenJobsOwnFileIsSkippedUnderAnyName)
+{
+    ASSERT_TRUE(target->Save());
+    // Another name of the same file.
+    ASSERT_TRUE(QFile::link(own, JobPath(QStringLiteral("alias.qzh"))));
+    dialogAnswers = {JobPath(QStringLiteral("alias.qzh"))};
+
+    ASSERT_TRUE(document->OnTransferCommand(kMergeQzh));
+
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_FALSE(target->IsModified());
 }
 
 } // namespace

@@ -331,8 +331,11 @@ TEST_F(CopyJob, ReplacesTheTagCodesOfFoldersSubjectsAndFamilies)
 
 TEST_F(CopyJob, ASourceWithSubjectsIsRefusedBeforeAnythingIsWritten)
 {
-    const ComPtr<IStorage> details = source->OpenStorage(source->GetRootStorage(), QStringLiteral("@Details"), true);
-    source->OpenStorage(details.Get(), QStringLiteral("@Subjects"), true);
+    {
+        const ComPtr<IStorage> details =
+            source->OpenStorage(source->GetRootStorage(), QStringLiteral("@Details"), true);
+        source->OpenStorage(details.Get(), QStringLiteral("@Subjects"), true);
+    }
 
     try {
         target->CopyJobFrom(*document, 0, 0, false, true, 0xF0);

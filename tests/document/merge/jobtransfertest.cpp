@@ -119,12 +119,14 @@ protected:
         });
         RegisterJobFileExport();
         Execute("INSERT INTO Jobs (Name,JobKey) VALUES ('Autumn','K7QX2M4B')");
+        const std::string id = std::to_string(Count("SELECT JobID FROM Jobs WHERE JobKey='K7QX2M4B'"));
+        Execute("INSERT INTO Fields (FieldSet,Sequence,Name,Type,JobID) VALUES (1,1,'Photographer',0," + id + ")");
+        Execute("INSERT INTO JobExtras (JobID,FieldID,TextValue) SELECT " + id
+                + ",FieldID,'Ann' FROM Fields WHERE Name='Photographer'");
+        Execute("INSERT INTO JobTags (JobID,Tag) VALUES (" + id + ",'spring'),(" + id + ",'studio')");
 
         Run(kOpenSql);
         ASSERT_TRUE(document->IsOpen());
-        DetailFields jobFields = document->GetDetailFieldSet().JobFields;
-        jobFields.Add(Field("Photographer"));
-        document->SetJobDetailFields(jobFields);
         DetailFields subjectFields = document->GetDetailFieldSet().ItemFields;
         subjectFields.Add(Field("Teacher"));
         if (!subjectFields.ContainsSpecial(DetailSpecialLastName))
@@ -133,11 +135,6 @@ protected:
         DetailTagCodes codes = document->GetDetailFieldSet().ItemTagCodes;
         codes.Entries[kTagCodeName] = TagCode{false, QStringLiteral("@<Surname>")};
         document->SetSubjectTagCodes(codes);
-        DetailValues values = document->GetJobDetails();
-        values.SetValue(document->GetDetailFieldSet().JobFields.GetByName(QStringLiteral("Photographer")).Id,
-                        Text("Ann"));
-        document->SetJobDetails(values);
-        document->SetJobTags({QStringLiteral("spring"), QStringLiteral("studio")});
         before = JobContent::Of(*document);
         ASSERT_EQ(before.photographer, QStringLiteral("Ann"));
     }
@@ -254,19 +251,32 @@ TEST_F(SqlJobTransfer, AnUnreadableFileSaysSoAndMakesNothing)
     EXPECT_FALSE(errors.isEmpty() && messages.isEmpty());
 }
 
+// Counts the transfers begun on the document.
+class MergeCounter : public EventSink {
+public:
+    bool OnEvent(EventSource*, Event& event) override
+    {
+        if (dynamic_cast<MergeBeginEvent*>(&event))
+            ++merges;
+        return true;
+    }
+    int merges = 0;
+};
+
 TEST_F(SqlJobTransfer, AJobIsNotMergedIntoItself)
 {
     SetMergeJobChooser([](QWidget*, const QString&, QString& sqlPath) {
         sqlPath = QStringLiteral("sql:AUTUMN:k7qx2m4b");
         return true;
     });
-    TheMergeSettings().valuesMode = 1;
-    document->SetJobTags({});
+    MergeCounter counter;
+    document->Connect(&counter);
 
-    Run(kMergeSql);
+    ASSERT_TRUE(document->OnTransferCommand(kMergeSql));
 
+    document->Disconnect(&counter);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
-    EXPECT_TRUE(document->GetJobTags().empty());
+    EXPECT_EQ(counter.merges, 0);
 }
 
 TEST_F(SqlJobTransfer, AnotherSqlJobIsMergedIntoTheOpenOne)

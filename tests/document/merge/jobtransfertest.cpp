@@ -10,7 +10,14 @@
 #include "document/merge/jobleveldetailsstorage.h"
 #include "document/merge/mergeevents.h"
 #include "document/merge/mergesetup.h"
+#include "document/sqlbackend/thedocumentsql.h"
 #include "document/sqljobchooser.h"
+#include "document/sql/mysqllibrary.h"
+#include "document/sql/mysqlserver.h"
+#include "foundation/errors/messagepresenter.h"
+#include "foundation/errors/myexception.h"
+#include "resources/stringids.h"
+#include "resources/stringtable.h"
 #include "oleauto/bstr.h"
 #include "shell/busyapp.h"
 #include "shell/filemergesetupdlg.h"
@@ -57,8 +64,9 @@ DetailFieldDef Field(const char* name, std::uint32_t special = DetailSpecialNone
 }
 
 // A job file at the path holding one job field "Photographer" (id "b1") with the value and
-// the job tag "outdoor", written as a saved file would hold it.
-void MakeSourceFile(CTheDocumentQZH*& jobFile, const QString& path, const char* photographer)
+// the one job tag, written as a saved file would hold it.
+void MakeSourceFile(CTheDocumentQZH*& jobFile, const QString& path, const char* photographer,
+                    const char* tag = "outdoor")
 {
     CTheDocumentQZH* const kept = jobFile;
     {
@@ -69,7 +77,7 @@ void MakeSourceFile(CTheDocumentQZH*& jobFile, const QString& path, const char* 
         field.Id = QStringLiteral("b1");
         entities.FieldSet.JobFields.Add(field);
         entities.JobDetails.SetValue(QStringLiteral("b1"), Text(photographer));
-        entities.JobTags = QStringLiteral("outdoor");
+        entities.JobTags = QString::fromLatin1(tag);
         WriteJobLevelDetails(*jobFile);
         ASSERT_TRUE(jobFile->Save());
         ASSERT_TRUE(maker.CloseJob());
@@ -99,6 +107,24 @@ struct JobContent {
         content.key = document.GetJobKey();
         return content;
     }
+};
+
+// Answers the import's question with the button, recording which question was asked.
+class QuestionAnswer {
+public:
+    explicit QuestionAnswer(int answer)
+        : m_runner([this, answer](QDialog& dialog) {
+            asked.push_back(dynamic_cast<CImportQZHExistsDlg*>(&dialog)      ? 815
+                            : dynamic_cast<CImportQZHNotExistsDlg*>(&dialog) ? 816
+                                                                             : 0);
+            return answer;
+        })
+    {
+    }
+    std::vector<int> asked;
+
+private:
+    ScopedModalRunner m_runner;
 };
 
 // The SQL job "Autumn" of a fresh job database, filled through the document: a job field
@@ -208,7 +234,7 @@ TEST_F(SqlJobTransfer, AnIndependentJobGetsANewKey)
     EXPECT_EQ(JobContent::Of(*made).photographer, QStringLiteral("Ann"));
 }
 
-// Cancels the busy indicator when the filling of the new job ends.
+// Cancels the busy indicator when a transfer ends.
 class CancelAtMergeEnd : public EventSink {
 public:
     bool OnEvent(EventSource*, Event& event) override
@@ -234,13 +260,9 @@ TEST_F(SqlJobTransfer, ACancelledNewJobLeavesNothingBehind)
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Jobs"), 0);
 }
 
-TEST_F(SqlJobTransfer, AnUnreadableFileSaysSoAndMakesNothing)
+TEST_F(SqlJobTransfer, AFileThatCannotBeOpenedSaysSoAndMakesNothing)
 {
     document->CloseJob();
-    QFile bad(backup);
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("not a job file");
-    bad.close();
     chosenPath = QStringLiteral("SQL:Winter");
 
     const auto made = NewFromBackup(false);
@@ -248,7 +270,42 @@ TEST_F(SqlJobTransfer, AnUnreadableFileSaysSoAndMakesNothing)
     EXPECT_FALSE(made->IsOpen());
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Jobs WHERE Name='Winter'"), 0);
     EXPECT_EQ(GetJobFileSettings().DefaultDraftSize, JobFileSettings{}.DefaultDraftSize);
-    EXPECT_FALSE(errors.isEmpty() && messages.isEmpty());
+    ASSERT_EQ(errors.size() + messages.size(), 1);
+    EXPECT_TRUE((errors + messages).front().contains(LoadStringResource(IDS_CANNOT_OPEN_FILE)))
+        << (errors + messages).front().toStdString();
+}
+
+TEST_F(SqlJobTransfer, AnExportFileThatCannotBeMadeSaysSo)
+{
+    const QString path = JobPath(QStringLiteral("no such folder/Autumn.qzh"));
+    try {
+        document->ExportToJobFile(path, false, false, false);
+        ADD_FAILURE() << "no exception";
+    } catch (const CMyException& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(LoadStringResource(IDS_CANNOT_CREATE_FILE))) << e.what();
+    }
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(SqlJobTransfer, ACancelledConnectImportsNothing)
+{
+    const QString file = JobPath(QStringLiteral("Autumn.qzh"));
+    ASSERT_TRUE(document->ExportToJobFile(file, false, false, false));
+    ASSERT_TRUE(document->CloseJob());
+    GetSqlServer()->Close();
+    int connects = 0;
+    CTheDocumentSQL::SetConnectFunction([&connects](QWidget*) {
+        ++connects;
+        return false;
+    });
+    QuestionAnswer answer(900);
+
+    EXPECT_FALSE(document->ImportJobFile(file));
+
+    CTheDocumentSQL::SetConnectFunction(nullptr);
+    EXPECT_EQ(connects, 1);
+    EXPECT_TRUE(answer.asked.empty());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
 // Counts the transfers begun on the document.
@@ -295,24 +352,6 @@ TEST_F(SqlJobTransfer, AnotherSqlJobIsMergedIntoTheOpenOne)
     EXPECT_EQ(document->GetJobTags(),
               (std::set<QString>{QStringLiteral("spring"), QStringLiteral("studio"), QStringLiteral("winter")}));
 }
-
-// Answers the import's question with the button, recording which question was asked.
-class QuestionAnswer {
-public:
-    explicit QuestionAnswer(int answer)
-        : m_runner([this, answer](QDialog& dialog) {
-            asked.push_back(dynamic_cast<CImportQZHExistsDlg*>(&dialog)      ? 815
-                            : dynamic_cast<CImportQZHNotExistsDlg*>(&dialog) ? 816
-                                                                             : 0);
-            return answer;
-        })
-    {
-    }
-    std::vector<int> asked;
-
-private:
-    ScopedModalRunner m_runner;
-};
 
 TEST_F(SqlJobTransfer, ImportOfAFileOfAJobAsksAndMergesIntoThatJob)
 {
@@ -440,6 +479,30 @@ TEST_F(JobFileMerge, TheOpenJobsOwnFileIsSkippedUnderAnyName)
 
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     EXPECT_FALSE(target->IsModified());
+}
+
+TEST_F(JobFileMerge, ACancelStopsAfterTheFilesMergedBefore)
+{
+    const QString first = JobPath(QStringLiteral("a.qzh"));
+    const QString second = JobPath(QStringLiteral("b.qzh"));
+    MakeSourceFile(jobFile, first, "Bea", "outdoor");
+    MakeSourceFile(jobFile, second, "Cy", "indoor");
+    TheMergeSettings().valuesMode = 3;
+    SetMessagePresenter([&](const UserMessage& message) {
+        if (message.fileDialog)
+            return AnswerFileChoice(message, QStringList{first, second});
+        errors.append(message.text);
+        return QMessageBox::Ok;
+    });
+    CancelAtMergeEnd cancel;
+    document->Connect(&cancel);
+
+    ASSERT_TRUE(document->OnTransferCommand(kMergeQzh));
+
+    document->Disconnect(&cancel);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(document->GetJobTags(), std::set<QString>{QStringLiteral("outdoor")});
+    EXPECT_EQ(TextOf(target->GetEntities().JobDetails.GetValue(QStringLiteral("a1"))), QStringLiteral("Bea"));
 }
 
 } // namespace

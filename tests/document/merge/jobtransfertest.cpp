@@ -3,6 +3,7 @@
 #include "document/detailfieldset.h"
 #include "document/details/detailsvalues.h"
 #include "document/documentsettings.h"
+#include "document/filecommands/filecommandtexts.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "document/merge/importchoices.h"
 #include "document/merge/importqzhdlgs.h"
@@ -503,6 +504,69 @@ TEST_F(JobFileMerge, ACancelStopsAfterTheFilesMergedBefore)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     EXPECT_EQ(document->GetJobTags(), std::set<QString>{QStringLiteral("outdoor")});
     EXPECT_EQ(TextOf(target->GetEntities().JobDetails.GetValue(QStringLiteral("a1"))), QStringLiteral("Bea"));
+}
+
+// The real job file whose close is refused while the flag is set, as one whose save failed is.
+class FaultyJobFile final : public CTheDocumentQZH {
+public:
+    using CTheDocumentQZH::CTheDocumentQZH;
+
+    bool CloseJob() override { return !refuseClose && CTheDocumentQZH::CloseJob(); }
+
+    static inline bool refuseClose = false;
+};
+
+// A document of job files, of the job file as its default kind, open on a job whose close is
+// refused, and a job file to make a new job from.
+class RefusedCloseBeforeNewJob : public FileCommandTest {
+protected:
+    void SetUp() override
+    {
+        MakeSourceFile(jobFile, source, "Bea");
+        GetDocumentSettings().JobTypes = 1;
+        m_faulty = std::make_unique<BackEndRegistration>(
+            kJobFileBackEnd, typeid(FaultyJobFile), [](CTheDocument& owner) -> std::shared_ptr<CTheDocumentImpl> {
+                return std::make_shared<FaultyJobFile>(owner);
+            });
+        faultyDocument = std::make_unique<CTheDocument>(kJobFileBackEnd);
+        faultyDocument->SetFileCommandHost(&host);
+        ASSERT_TRUE(faultyDocument->NewJob(own, 0, NewJobParameters(), true));
+    }
+    void TearDown() override
+    {
+        FaultyJobFile::refuseClose = false;
+        faultyDocument.reset();
+        m_faulty.reset();
+    }
+
+    const QString source = JobPath(QStringLiteral("source.qzh"));
+    const QString own = JobPath(QStringLiteral("own.qzh"));
+    std::unique_ptr<CTheDocument> faultyDocument;
+
+private:
+    std::unique_ptr<BackEndRegistration> m_faulty;
+};
+
+TEST_F(RefusedCloseBeforeNewJob, NewFromAJobFileStopsAndSaysSo)
+{
+    dialogAnswers = {source};
+    FaultyJobFile::refuseClose = true;
+
+    ASSERT_TRUE(faultyDocument->OnTransferCommand(kNewFromQzh));
+
+    EXPECT_EQ(messages, QStringList{JobNotClosedText()});
+    EXPECT_TRUE(faultyDocument->IsOpen());
+    EXPECT_EQ(faultyDocument->GetPathName(), own);
+}
+
+TEST_F(RefusedCloseBeforeNewJob, TheNewJobOfTheEngineStopsAndSaysSo)
+{
+    FaultyJobFile::refuseClose = true;
+
+    EXPECT_FALSE(faultyDocument->NewJobFromFile(source, false));
+
+    EXPECT_EQ(messages, QStringList{JobNotClosedText()});
+    EXPECT_EQ(faultyDocument->GetPathName(), own);
 }
 
 } // namespace

@@ -40,9 +40,9 @@ QPushButton* AddButton(QWidget* dialog, int id, const char* text)
 
 } // namespace
 
-CImportQZHQuestionDlg::CImportQZHQuestionDlg(const char* question, const Answer (&answers)[3], bool setupAllowed,
-                                             bool offerAllowed, std::shared_ptr<sql::Server> connection,
-                                             QWidget* parent)
+CImportQZHQuestionDlg::CImportQZHQuestionDlg(const char* question, const Answer (&answers)[3],
+                                             const char* setupText, bool setupAllowed, bool offerAllowed,
+                                             std::shared_ptr<sql::Server> connection, QWidget* parent)
     : QDialog(parent)
     , m_connection(std::move(connection))
 {
@@ -65,7 +65,7 @@ CImportQZHQuestionDlg::CImportQZHQuestionDlg(const char* question, const Answer 
     }
     column->addLayout(grid);
 
-    QPushButton* mergeSetup = AddButton(this, IDC_MERGE_SETUP, answers[0].id == 900 ? "Merge &Setup" : "&Setup");
+    QPushButton* mergeSetup = AddButton(this, IDC_MERGE_SETUP, setupText);
     mergeSetup->setEnabled(setupAllowed);
     connect(mergeSetup, &QPushButton::clicked, this, [this] { CFileMergeSetupDlg(this).DoModal(); });
     column->addWidget(mergeSetup);
@@ -117,7 +117,7 @@ CImportQZHExistsDlg::CImportQZHExistsDlg(bool mergeCurrentAllowed, bool offerAll
                               "Create a new independent job. (Note that this will allocate new keys to subjects, "
                               "folders etc.)",
                               true}},
-                            true, offerAllowed, std::move(connection), parent)
+                            "Merge &Setup", true, offerAllowed, std::move(connection), parent)
 {
 }
 
@@ -129,7 +129,7 @@ CImportQZHNotExistsDlg::CImportQZHNotExistsDlg(bool mergeCurrentAllowed, bool of
                               "Create an independent job and preserve the keys from the incoming job.", true},
                              {904, "New Job - &Reallocate keys", "Create an independent job and allocate all new keys.",
                               true}},
-                            mergeCurrentAllowed, offerAllowed, std::move(connection), parent)
+                            "&Setup", mergeCurrentAllowed, offerAllowed, std::move(connection), parent)
 {
 }
 

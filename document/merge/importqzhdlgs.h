@@ -35,10 +35,10 @@ protected:
         const char* note;
         bool enabled;
     };
-    // The question, its three answers, whether the merge set-up may be opened, and the job
-    // database the offer set-up lists (none: its button is off).
-    CImportQZHQuestionDlg(const char* question, const Answer (&answers)[3], bool setupAllowed, bool offerAllowed,
-                          std::shared_ptr<sql::Server> connection, QWidget* parent);
+    // The question, its three answers, the merge set-up button's text and whether it may be
+    // pressed, and the job database the offer set-up lists (none: its button is off).
+    CImportQZHQuestionDlg(const char* question, const Answer (&answers)[3], const char* setupText, bool setupAllowed,
+                          bool offerAllowed, std::shared_ptr<sql::Server> connection, QWidget* parent);
 
 private:
     std::shared_ptr<sql::Server> m_connection;

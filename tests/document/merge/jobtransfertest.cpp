@@ -65,9 +65,10 @@ DetailFieldDef Field(const char* name, std::uint32_t special = DetailSpecialNone
 }
 
 // A job file at the path holding one job field "Photographer" (id "b1") with the value and
-// the one job tag, written as a saved file would hold it.
+// the one job tag, and when a logo is given a graphic field "Logo" (id "b2") naming it,
+// written as a saved file would hold it.
 void MakeSourceFile(CTheDocumentQZH*& jobFile, const QString& path, const char* photographer,
-                    const char* tag = "outdoor")
+                    const char* tag = "outdoor", const char* logo = nullptr)
 {
     CTheDocumentQZH* const kept = jobFile;
     {
@@ -79,6 +80,13 @@ void MakeSourceFile(CTheDocumentQZH*& jobFile, const QString& path, const char* 
         entities.FieldSet.JobFields.Add(field);
         entities.JobDetails.SetValue(QStringLiteral("b1"), Text(photographer));
         entities.JobTags = QString::fromLatin1(tag);
+        if (logo) {
+            DetailFieldDef graphic = Field("Logo");
+            graphic.Id = QStringLiteral("b2");
+            graphic.Type = DetailFieldGraphic;
+            entities.FieldSet.JobFields.Add(graphic);
+            entities.JobDetails.SetValue(QStringLiteral("b2"), Text(logo));
+        }
         WriteJobLevelDetails(*jobFile);
         ASSERT_TRUE(jobFile->Save());
         ASSERT_TRUE(maker.CloseJob());
@@ -433,6 +441,23 @@ TEST_F(SqlJobTransfer, AJobFileMergedIntoTheSqlJobKeepsItsValueUnderTheJobsField
     EXPECT_EQ(after.photographer, QStringLiteral("Bea"));
     EXPECT_EQ(after.tags, std::set<QString>{QStringLiteral("outdoor")});
     EXPECT_EQ(after.subjectFields, before.subjectFields);
+}
+
+TEST_F(SqlJobTransfer, AGraphicTheSourceLacksIsLeftOut)
+{
+    Execute("INSERT INTO Fields (FieldSet,Sequence,Name,Type,JobID) SELECT 1,2,'Logo',6,JobID FROM Jobs");
+    ASSERT_TRUE(document->CloseJob());
+    Run(kOpenSql);
+    const QString file = JobPath(QStringLiteral("other.qzh"));
+    MakeSourceFile(jobFile, file, "Bea", "outdoor", "no such logo");
+
+    EXPECT_TRUE(document->MergeFromPath(file, 0, 0, false, false));
+
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    const DetailFields& fields = document->GetDetailFieldSet().JobFields;
+    ASSERT_TRUE(fields.ContainsName(QStringLiteral("Logo")));
+    EXPECT_EQ(document->GetJobDetails().GetValue(fields.GetByName(QStringLiteral("Logo")).Id).vt(), VT_EMPTY);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Graphics"), 0);
 }
 
 // A job file open in the document, with a field "Photographer" of its own id "a1".

@@ -20,22 +20,31 @@ std::uint16_t AttributesVersion(const DetailFieldSet& set)
     return 0x0100;
 }
 
+// Each list and tag-code record of the set that the version holds, in the stream's order.
+template <class Set, class OnFields, class OnCodes>
+void EachAttribute(std::uint16_t version, Set& set, OnFields onFields, OnCodes onCodes)
+{
+    onFields(set.JobFields);
+    onFields(set.FolderFields);
+    onFields(set.ItemFields);
+    onFields(set.ImageFields);
+    onCodes(set.FolderTagCodes);
+    onCodes(set.ItemTagCodes);
+    if (version >= 0x0200)
+        onCodes(set.ImageTagCodes);
+    if (version >= 0x0300) {
+        onFields(set.FamilyFields);
+        onCodes(set.FamilyTagCodes);
+    }
+}
+
 void WriteAttributes(Archive& archive, const DetailFieldSet& set)
 {
     const std::uint16_t version = AttributesVersion(set);
     archive.WriteWord(version);
-    WriteDetailFields(archive, set.JobFields);
-    WriteDetailFields(archive, set.FolderFields);
-    WriteDetailFields(archive, set.ItemFields);
-    WriteDetailFields(archive, set.ImageFields);
-    WriteDetailTagCodes(archive, set.FolderTagCodes);
-    WriteDetailTagCodes(archive, set.ItemTagCodes);
-    if (version >= 0x0200)
-        WriteDetailTagCodes(archive, set.ImageTagCodes);
-    if (version >= 0x0300) {
-        WriteDetailFields(archive, set.FamilyFields);
-        WriteDetailTagCodes(archive, set.FamilyTagCodes);
-    }
+    EachAttribute(
+        version, set, [&](const DetailFields& fields) { WriteDetailFields(archive, fields); },
+        [&](const DetailTagCodes& codes) { WriteDetailTagCodes(archive, codes); });
 }
 
 void ReadAttributes(Archive& archive, DetailFieldSet& set)
@@ -43,18 +52,9 @@ void ReadAttributes(Archive& archive, DetailFieldSet& set)
     const std::uint16_t version = archive.ReadWord();
     if (version != 0x0100 && version != 0x0200 && version != 0x0300)
         throw Archive::BadSchema("jobleveldetailsstorage", __LINE__);
-    ReadDetailFields(archive, set.JobFields);
-    ReadDetailFields(archive, set.FolderFields);
-    ReadDetailFields(archive, set.ItemFields);
-    ReadDetailFields(archive, set.ImageFields);
-    ReadDetailTagCodes(archive, set.FolderTagCodes);
-    ReadDetailTagCodes(archive, set.ItemTagCodes);
-    if (version >= 0x0200)
-        ReadDetailTagCodes(archive, set.ImageTagCodes);
-    if (version >= 0x0300) {
-        ReadDetailFields(archive, set.FamilyFields);
-        ReadDetailTagCodes(archive, set.FamilyTagCodes);
-    }
+    EachAttribute(
+        version, set, [&](DetailFields& fields) { ReadDetailFields(archive, fields); },
+        [&](DetailTagCodes& codes) { ReadDetailTagCodes(archive, codes); });
 }
 
 // The job values and, from version 0x0200 on, the job's tags.

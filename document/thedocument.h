@@ -5,6 +5,7 @@
 #include "document/heightsettings.h"
 #include "document/images/abortretryignore.h"
 #include "document/infosource.h"
+#include "document/subjects/colorprofilestreams.h"
 #include "document/subjects/itemssort.h"
 #include "document/thedocumentimpl.h"
 #include "document/undoentry.h"
@@ -311,6 +312,17 @@ public:
     // message naming the background's code: true tries again, false gives none. Any other
     // failure passes on.
     ImageBitmap LoadBackgroundBitmapRetry(const CObjectID& background, const ErrorPolicy& onError);
+
+    // --- Colour settings (document/subjects/thedocument_colorprofiles.cpp) --------------
+    // The back end's, unchanged (CTheDocumentImpl); without a back end no colour space and
+    // nothing stored.
+    using ColorProfileStreamIn = ::ColorProfileStreamIn;
+    using ColorProfileStreamOut = ::ColorProfileStreamOut;
+    std::int32_t GetImageColorSpace(std::int32_t imageSet);
+    bool SetImageColorSpace(std::int32_t colorSpace, std::int32_t imageSet);
+    bool ReadImageColorProfile(ColorProfileStreamOut& sink, std::int32_t imageSet);
+    bool SetImageColorProfileFile(const QString& file, std::int32_t imageSet);
+    bool SetImageColorProfile(ColorProfileStreamIn& source, std::int32_t imageSet);
 
     // --- Group pages (document/subjects/thedocument_groups.cpp) -------------------------
     // Forwarded to the back end; without one, no pages and empty records.

@@ -28,6 +28,8 @@ struct CGroupCopies;
 struct CGroupVersions;
 class CGraphicsCache;
 class CTheDocument;
+class ColorProfileStreamIn;
+class ColorProfileStreamOut;
 class DetailFields;
 class DetailValues;
 class Event;
@@ -471,6 +473,24 @@ public:
     virtual CObjectID FindBackgroundByCode(const QString& code);
     virtual CObjectID FindBackgroundByKey(const QString& key);
     virtual BackgroundKeyMap GetBackgroundKeyMap();
+
+    // --- Colour settings (document/subjects/thedocumentimpl_colorprofiles.cpp) ---------
+    // Each image set (-2 individual, -1 group images) has a colour space: 0 none set, -1
+    // colour management off for the set, 1 to 9 a built-in space, -2 an ICC profile kept with
+    // the job. Every stored change emits icmChanged. The defaults answer as a job without
+    // colour settings and keep nothing.
+    virtual std::int32_t GetImageColorSpace(std::int32_t imageSet);
+    // False, changing nothing, for 0 and -2.
+    virtual bool SetImageColorSpace(std::int32_t colorSpace, std::int32_t imageSet);
+    // Hands the set's profile to the sink in pieces of at most kColorProfileChunkSize bytes;
+    // false when the set holds no profile or the sink stopped.
+    virtual bool ReadImageColorProfile(ColorProfileStreamOut& sink, std::int32_t imageSet);
+    // Stores the profile file the text names (StoreColorProfileFile) through the source
+    // overload; false, changing nothing, when the file cannot be had.
+    virtual bool SetColorProfile(const QString& file, std::int32_t imageSet);
+    // Stores the source's bytes as the set's profile; false, storing nothing, when the source
+    // fails.
+    virtual bool SetColorProfile(ColorProfileStreamIn& source, std::int32_t imageSet);
 
     // --- Group pages (document/subjects/thedocumentimpl_groups.cpp) ----------------------
     // The defaults answer as a job without group pages: no ids, empty records, setters that

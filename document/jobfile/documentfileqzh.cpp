@@ -490,6 +490,7 @@ void CTheDocumentQZH::ReleaseJob()
     ResetNotes();
     ResetBackgrounds();
     ResetOrders();
+    ResetColorProfiles();
     m_root.Reset();
     m_attributes.PrimaryImageFirst = false;
     m_attributes.MonitorMismatched = false;

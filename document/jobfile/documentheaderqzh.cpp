@@ -93,6 +93,7 @@ void CTheDocumentQZH::ReadJobStreams()
     LoadImageLists();
     LoadNotes();
     LoadBackgrounds();
+    ResetColorProfiles();
 }
 
 void CTheDocumentQZH::WriteQzhHeader()
@@ -116,7 +117,9 @@ void CTheDocumentQZH::WriteQzhHeader()
     SaveImageLists();
     SaveNotes();
     SaveBackgrounds();
+    SaveColorProfiles();
     CommitRoot();
     m_notesChanged = false;
     m_unsavedBackgrounds.clear();
+    ColorProfilesCommitted();
 }

@@ -4,6 +4,7 @@
 #include "document/images/documentimagecache.h"
 #include "document/images/imageslist.h"
 #include "document/jobfile/jobfileentities.h"
+#include "document/jobfile/jobfileprofiletemp.h"
 #include "document/jobfile/qzhstreams.h"
 #include "document/jobversioninfo.h"
 #include "document/subjects/backgroundbitmaps.h"
@@ -327,6 +328,24 @@ public:
     // The bitmap streams carry one byte more after their header (the job's header says so).
     bool HasBitmapPadByte() const { return m_hasBitmapPadByte; }
 
+    // --- Colour settings (jobfilecolorprofiles.cpp) --------------------------------------
+    // Each set's "@ICM" stream (the colour space as a 32-bit number, a profile's bytes after
+    // -2) is read when first asked for; an older file's root "@ICM" stands for the individual
+    // images. A change lives in memory, its profile in a private temporary file, until a save
+    // writes it into the set and drops the root copy.
+    std::int32_t GetImageColorSpace(std::int32_t imageSet) override;
+    // The space the set has already changes nothing and emits nothing; any other marks the
+    // job modified.
+    bool SetImageColorSpace(std::int32_t colorSpace, std::int32_t imageSet) override;
+    bool ReadImageColorProfile(ColorProfileStreamOut& sink, std::int32_t imageSet) override;
+    using CTheDocumentImpl::SetColorProfile;
+    // Marks the job modified. A source without a byte raises CMyException 0x800707DB.
+    bool SetColorProfile(ColorProfileStreamIn& source, std::int32_t imageSet) override;
+    // Gives the set the application's default colour setting; marks the job modified only
+    // when asked. A profile file that cannot be had leaves the set as it is; other failures
+    // pass on.
+    void InitColorProfiles(bool markModified, std::int32_t imageSet);
+
     // --- Orders -------------------------------------------------------------------------
     class CMyOrderItemIdentifyIterator;
     // A subject gets an iterator over the job's subjects, a folder or family none, any other
@@ -423,6 +442,34 @@ private:
     // Until a save has committed them: a save that fails is rolled back, and the next one
     // must write the notes again.
     bool m_notesChanged = false;
+
+    // The colour settings of the sets (jobfilecolorprofiles.cpp).
+    struct ColorProfileEntry {
+        enum State { kNotLoaded, kAsStored, kChanged };
+        State state = kNotLoaded;
+        std::int32_t colorSpace = 0;
+        // The changed profile, or the one taken over from an older file's root.
+        std::unique_ptr<jobfile::ProfileTempFile> profile;
+    };
+    ColorProfileEntry& GetColorProfileEntry(std::int32_t imageSet);
+    // Fills the entry from the root's "@ICM" when the file has one.
+    bool ImportRootColorProfile(ColorProfileEntry& entry);
+    bool ApplyColorSpace(std::int32_t colorSpace, bool markModified, std::int32_t imageSet);
+    bool ApplyColorProfile(ColorProfileStreamIn& source, bool markModified, std::int32_t imageSet);
+    // The entry holds the changed setting (its former temporary file goes); the job is
+    // marked modified when asked, and icmChanged emitted.
+    void ChangeColorProfileEntry(ColorProfileEntry& entry, std::int32_t colorSpace,
+        std::unique_ptr<jobfile::ProfileTempFile> profile, bool markModified);
+    // Writes a changed entry into its set's "@ICM"; a failure destroys the half-written
+    // stream and passes on.
+    void SaveColorProfile(std::int32_t imageSet);
+    void SaveColorProfiles();
+    // The changes a save wrote count as stored once the save has committed them; until then
+    // a failed save leaves them for the next one.
+    void ColorProfilesCommitted();
+    // Forgets the settings read and the changes not saved; their temporary files go.
+    void ResetColorProfiles();
+    std::map<std::int32_t, ColorProfileEntry> m_colorProfiles;
 
     // The images (jobfileimages*.cpp).
     void LoadImageList(std::int32_t imageSet);

@@ -307,7 +307,7 @@ void CTheDocumentSQL::ResetJobState()
     for (ScopeText* text : {&m_accountText, &m_workspaceText, &m_seasonText, &m_offerText})
         *text = ScopeText();
     m_selectedQueue.clear();
-    m_colorSpaces.clear();
+    m_colorSettings.clear();
     m_offer = OfferRecord();
     m_offerStale = true;
     m_orderKeysStale = true;

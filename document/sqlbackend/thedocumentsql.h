@@ -14,6 +14,7 @@
 #include "foundation/archive/objectid.h"
 #include "orders/offerrecord.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -552,10 +553,16 @@ public:
     // The colour space of the image set (-2 individual, -1 group images): 0 none set, -2 a
     // profile stored with the job, -1 colour management off for the set, 1 to 9 a built-in
     // space. Read once per job; a failing read passes on.
-    std::int32_t GetImageColorSpace(std::int32_t imageSet);
+    std::int32_t GetImageColorSpace(std::int32_t imageSet) override;
     // Stores a colour space other than 0 and -2 for the set (false for those) and emits
-    // icmChanged.
-    bool SetImageColorSpace(std::int32_t colorSpace, std::int32_t imageSet);
+    // icmChanged, also when the set had that space already.
+    bool SetImageColorSpace(std::int32_t colorSpace, std::int32_t imageSet) override;
+    // The profile is kept in memory once read or stored (thedocumentsql_colorprofiles.cpp).
+    bool ReadImageColorProfile(ColorProfileStreamOut& sink, std::int32_t imageSet) override;
+    using CTheDocumentImpl::SetColorProfile;
+    // Equal profiles of the job share one stored copy. A source without a byte raises
+    // CMyException 0x800707DB, as the job file does.
+    bool SetColorProfile(ColorProfileStreamIn& source, std::int32_t imageSet) override;
     // Gives the image set the application's default colour setting; failures pass on.
     void InitColorProfiles(std::int32_t imageSet);
     // A new job's image sets all get the default colour setting; an opened job's sets without
@@ -830,7 +837,17 @@ private:
     QString m_templateFolder;
     SqlFolderLists m_folderLists;
     QString m_selectedQueue;
-    std::map<std::int32_t, std::int32_t> m_colorSpaces;
+    // The colour setting of an image set as the job stores it; the profile for space -2.
+    struct ColorSettings {
+        std::int32_t colorSpace = 0;
+        QByteArray profile;
+    };
+    // Read on first use per set and kept until the job's state is reset.
+    const ColorSettings& GetColorSettings(std::int32_t imageSet);
+    // Writes the setting in one transaction, then keeps it and emits icmChanged; a failure
+    // passes on and leaves the kept setting as it was.
+    void StoreColorSettings(const ColorSettings& settings, std::int32_t imageSet);
+    std::map<std::int32_t, ColorSettings> m_colorSettings;
     std::unique_ptr<CDesigns> m_designs;
     std::unique_ptr<SqlEntityCache> m_entities;
 

@@ -160,6 +160,7 @@ void CTheDocument::CopyJobFrom(CTheDocument& source, std::uint8_t keyOption, std
         SetFamilyTagCodes(source.GetFamilyTagCodes());
 
         MergeJobContents(source, data);
+        CopyColorSettings(source, *this);
         // Storing definitions leaves a job file's modified flag alone; a filled job has changes.
         if (auto* jobFile = dynamic_cast<CTheDocumentQZH*>(m_impl.get()))
             jobFile->SetModified();

@@ -1,9 +1,14 @@
 #pragma once
 
+class CTheDocument;
 class CTheDocumentImpl;
 
-// The job-wide settings a transfer takes over besides details: each copies what the source's
-// back end holds into the target's, for the back ends that keep it.
+// The job-wide settings a transfer takes over besides details: each copies what the source
+// holds into the target, for the back ends that keep it.
 
 // The aspect-ratio presets of both image sets.
 void CopyAspectRatioPresets(CTheDocumentImpl& source, CTheDocumentImpl& target);
+
+// The colour settings of both image sets: a built-in colour space, colour management off, or
+// the set's ICC profile. A set without settings of its own leaves the target's as they are.
+void CopyColorSettings(CTheDocument& source, CTheDocument& target);

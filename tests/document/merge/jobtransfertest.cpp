@@ -101,6 +101,7 @@ struct JobContent {
     QString photographer;
     std::set<QString> tags;
     QString key;
+    std::pair<std::int32_t, std::int32_t> colorSpaces; // individual, group images
 
     static JobContent Of(CTheDocument& document)
     {
@@ -114,6 +115,7 @@ struct JobContent {
                 document.GetJobDetails().GetValue(set.JobFields.GetByName(QStringLiteral("Photographer")).Id));
         content.tags = document.GetJobTags();
         content.key = document.GetJobKey();
+        content.colorSpaces = {document.GetImageColorSpace(-2), document.GetImageColorSpace(-1)};
         return content;
     }
 };
@@ -170,6 +172,9 @@ protected:
         DetailTagCodes codes = document->GetDetailFieldSet().ItemTagCodes;
         codes.Entries[kTagCodeName] = TagCode{false, QStringLiteral("@<Surname>")};
         document->SetSubjectTagCodes(codes);
+        // A built-in space for the individual images, colour management off for the groups.
+        ASSERT_TRUE(document->SetImageColorSpace(3, -2));
+        ASSERT_TRUE(document->SetImageColorSpace(-1, -1));
         before = JobContent::Of(*document);
         ASSERT_EQ(before.photographer, QStringLiteral("Ann"));
     }
@@ -226,6 +231,7 @@ TEST_F(SqlJobTransfer, ABackupMadeAgainIsTheSameJob)
     EXPECT_EQ(after.subjectTagCodes, before.subjectTagCodes);
     EXPECT_EQ(after.photographer, QStringLiteral("Ann"));
     EXPECT_EQ(after.tags, before.tags);
+    EXPECT_EQ(after.colorSpaces, std::make_pair(3, -1));
     EXPECT_EQ(after.key, kJobKey);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Jobs WHERE JobKey='K7QX2M4B' AND IsActive=1"), 1);
 }

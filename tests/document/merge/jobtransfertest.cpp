@@ -1,4 +1,5 @@
 #include "../filecommands/filecommandtest.h"
+#include "../subjects/colorprofilepieces.h"
 
 #include "document/detailfieldset.h"
 #include "document/details/detailsvalues.h"
@@ -234,6 +235,22 @@ TEST_F(SqlJobTransfer, ABackupMadeAgainIsTheSameJob)
     EXPECT_EQ(after.colorSpaces, std::make_pair(3, -1));
     EXPECT_EQ(after.key, kJobKey);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Jobs WHERE JobKey='K7QX2M4B' AND IsActive=1"), 1);
+}
+
+TEST_F(SqlJobTransfer, AColourProfileTravelsWithTheBackup)
+{
+    BytesProfileSource profile(ProfileBytes(300000));
+    ASSERT_TRUE(document->SetImageColorProfile(profile, -1));
+    DeleteWithBackup();
+    chosenPath = QStringLiteral("SQL:Autumn");
+
+    const auto made = NewFromBackup(false);
+
+    ASSERT_TRUE(made->IsOpen());
+    EXPECT_EQ(made->GetImageColorSpace(-1), -2);
+    RecordingProfileSink sink;
+    ASSERT_TRUE(made->ReadImageColorProfile(sink, -1));
+    EXPECT_EQ(sink.bytes, ProfileBytes(300000));
 }
 
 TEST_F(SqlJobTransfer, AnIndependentJobGetsANewKey)

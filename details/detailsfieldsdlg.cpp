@@ -5,7 +5,6 @@
 #include "resources/stringtable.h"
 #include "shell/controls/dialogbuttons.h"
 
-#include <QHBoxLayout>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -49,12 +48,9 @@ CDetailsFieldsDlg::CDetailsFieldsDlg(QWidget* parent)
     m_tabs->addTab(m_pages[kFolderPage], LoadStringResource(IDS_FOLDER_FIELDS));
     m_tabs->addTab(m_pages[kFilePage], LoadStringResource(IDS_FILE_FIELDS));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    AddOkCancelButtons(*this, *buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
-    layout->addLayout(buttons);
+    AddOkCancelRow(*this, *layout);
 
     connect(m_tabs, &QTabWidget::currentChanged, this, &CDetailsFieldsDlg::OnPageChanged);
 }

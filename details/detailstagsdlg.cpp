@@ -52,12 +52,9 @@ CDetailsTagsDlg::CDetailsTagsDlg(DetailTagCodes* tagCodes, DetailFields fields, 
     inGroup->addWidget(m_text);
     inGroup->addLayout(insertRow);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    AddOkCancelButtons(*this, *buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
-    layout->addLayout(buttons);
+    AddOkCancelRow(*this, *layout);
 
     connect(m_insert, &QToolButton::clicked, this, &CDetailsTagsDlg::OnInsertClicked);
     m_text->setFocus();

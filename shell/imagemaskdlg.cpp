@@ -4,6 +4,7 @@
 #include "com/errorinfo.h"
 #include "foundation/errors/errorbox.h"
 #include "foundation/errors/messagepresenter.h"
+#include "foundation/files/imagepaths.h"
 #include "foundation/graphics/aspectrect.h"
 #include "foundation/graphics/memdc.h"
 #include "imaging/maskinterfaces.h"
@@ -15,7 +16,6 @@
 #include "shell/displaydevice.h"
 #include "shell/engineimage.h"
 #include "shell/fileopendialog.h"
-#include "shell/imagemaskfolder.h"
 #include "shell/shelllog.h"
 
 #include <QDialogButtonBox>
@@ -129,13 +129,13 @@ void CImageMaskDlg::Changed()
 
 void CImageMaskDlg::OnLoad()
 {
-    CFileOpenDialog choice(tr("Open"), TheImageMaskFolder(), this,
+    CFileOpenDialog choice(tr("Open"), GetImageFolder(ImageFolderKind::ImageMasks), this,
                            LoadStringResource(IDS_BITMAP_FILES) + QStringLiteral(" (*.bmp;*.png;*.jpg;*.tif)|*.bmp;*.png;*.jpg;*.tif|")
                                + LoadStringResource(IDS_ALL_FILES) + QStringLiteral(" (*.*)|*.*||"));
     if (choice.DoModal() != QDialog::Accepted)
         return;
     const QString path = choice.GetPathName();
-    TheImageMaskFolder() = QFileInfo(path).absolutePath();
+    SetImageFolder(ImageFolderKind::ImageMasks, QFileInfo(path).absolutePath());
     RunUnderStandardHandler([&] {
         // The new image becomes the mask only once it holds the file's picture: a file that
         // cannot be read leaves the mask the user had.

@@ -6,12 +6,12 @@ namespace {
 
 const QString kSection = QStringLiteral("Index Line");
 
-int ChoiceOrZero(int value)
+} // namespace
+
+int IndexLineChoice(int value)
 {
     return static_cast<unsigned>(value) <= 2u ? value : 0;
 }
-
-} // namespace
 
 IndexLineSettings& TheIndexLineSettings()
 {
@@ -24,8 +24,8 @@ void LoadIndexLineSettings()
     IndexLineSettings& s = TheIndexLineSettings();
     s.height = GetProfileInt(kSection, QStringLiteral("Height"), s.height);
     s.gap = GetProfileInt(kSection, QStringLiteral("Gap"), s.gap);
-    s.position = ChoiceOrZero(GetProfileInt(kSection, QStringLiteral("Position"), s.position));
-    s.alignment = ChoiceOrZero(GetProfileInt(kSection, QStringLiteral("Align"), s.alignment));
+    s.position = IndexLineChoice(GetProfileInt(kSection, QStringLiteral("Position"), s.position));
+    s.alignment = IndexLineChoice(GetProfileInt(kSection, QStringLiteral("Align"), s.alignment));
     s.text = GetProfileString(kSection, QStringLiteral("Text"), s.text);
 }
 

@@ -16,9 +16,14 @@ struct IndexLineSettings {
     int alignment = 0;
     // The template; "@" and a code letter is replaced per image ("Text").
     QString text = QStringLiteral("@f @D @T @n @q @p");
+
+    friend bool operator==(const IndexLineSettings&, const IndexLineSettings&) = default;
 };
 
 IndexLineSettings& TheIndexLineSettings();
+
+// A position or alignment as the settings take it: 0 to 2 kept, anything else 0.
+int IndexLineChoice(int value);
 
 // A missing value keeps the value held; a position or alignment outside 0..2 becomes 0.
 void LoadIndexLineSettings();

@@ -5,6 +5,7 @@
 #include "resources/stringtable.h"
 #include "shell/controls/dialogbuttons.h"
 #include "shell/controls/dialogitem.h"
+#include "shell/controls/numberedit.h"
 #include "shell/modalrunner.h"
 
 #include <QButtonGroup>
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -30,14 +30,6 @@ constexpr int kAdjust = 1;
 // for the draft size.
 constexpr std::int64_t kMaxLimitKilobytes = std::numeric_limits<std::uint32_t>::max() / 1024;
 constexpr std::int64_t kMaxDraftKilobytes = std::numeric_limits<std::int32_t>::max() / 1024;
-
-QLineEdit* NumberEdit(QWidget* parent, int id)
-{
-    auto* edit = new QLineEdit(parent);
-    SetDialogItemId(edit, id);
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
-    return edit;
-}
 
 // The edit's number of kilobytes, or a message and the edit focused.
 bool ReadKilobytes(QLineEdit* edit, std::int64_t maximum, std::int32_t& value)
@@ -135,8 +127,8 @@ CPropertiesSizesPpg::CPropertiesSizesPpg(CPropertiesDlg& sheet)
     , m_keepOriginal(new QRadioButton(QStringLiteral("keep &original size"), this))
     , m_adjust(new QRadioButton(QStringLiteral("&adjust to:"), this))
     , m_sizeModes(new QButtonGroup(this))
-    , m_limitEdit(NumberEdit(this, IDC_LIMIT))
-    , m_draftEdit(NumberEdit(this, IDC_DRAFT))
+    , m_limitEdit(NewNumberEdit(this, IDC_LIMIT))
+    , m_draftEdit(NewNumberEdit(this, IDC_DRAFT))
     , m_setDefault(new QPushButton(QStringLiteral("Set as &default"), this))
 {
     SetDialogItemId(m_keepOriginal, IDC_KEEP_ORIGINAL);

@@ -1,6 +1,7 @@
 #include "document/images/aspectratios.h"
 
 #include "document/images/documentimageslog.h"
+#include "foundation/archive/archivefields.h"
 #include "foundation/archive/archivememory.h"
 #include "foundation/errors/capturedexception.h"
 #include "registry/profile.h"
@@ -15,25 +16,6 @@ namespace {
 constexpr std::uint16_t kInnerSchema = 0x0100;
 const QString kSection = QStringLiteral("General");
 const QString kEntry = QStringLiteral("AspectRatios");
-
-// Each block inside the record carries a schema word of its own, always of version 1.
-void ReadInnerSchema(Archive& archive, int line)
-{
-    if ((archive.ReadWord() >> 8) != 1)
-        throw Archive::BadSchema(__FILE__, line);
-}
-
-bool ReadOn(Archive& archive)
-{
-    std::uint8_t on = 0;
-    archive.Read8(on);
-    return on != 0;
-}
-
-void WriteOn(Archive& archive, bool on)
-{
-    archive.Write8(static_cast<std::uint8_t>(on ? 1 : 0));
-}
 
 bool HasHeadGuides(const AspectRatioSet& set)
 {
@@ -71,25 +53,25 @@ void ReadAspectRatios(Archive& archive, AspectRatioSet& set)
     std::uint32_t count = 0;
     archive.Read32(count);
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(count); ++i) {
-        ReadInnerSchema(archive, __LINE__);
+        ReadVersion1Schema(archive, __FILE__, __LINE__);
         AspectRatio preset;
         CObjectID::Read(archive, preset.OwnerId);
         archive.ReadString(preset.Description);
         archive.Read32(preset.X);
         archive.Read32(preset.Y);
         archive.Read32(preset.Color);
-        preset.On = ReadOn(archive);
+        preset.On = ReadFlag(archive);
         set.Presets.push_back(std::move(preset));
     }
     if (version >= 2) {
-        ReadInnerSchema(archive, __LINE__);
-        set.TrimOn = ReadOn(archive);
+        ReadVersion1Schema(archive, __FILE__, __LINE__);
+        set.TrimOn = ReadFlag(archive);
         archive.Read32(set.TrimX);
         archive.Read32(set.TrimY);
     }
     if (version == 3) {
-        ReadInnerSchema(archive, __LINE__);
-        set.HeadGuideOn = ReadOn(archive);
+        ReadVersion1Schema(archive, __FILE__, __LINE__);
+        set.HeadGuideOn = ReadFlag(archive);
         archive.Read32(set.HeadGuideCentre);
         archive.Read32(set.HeadGuideTop);
         archive.Read32(set.HeadGuideBottom);
@@ -110,17 +92,17 @@ void WriteAspectRatios(Archive& archive, const AspectRatioSet& set)
         archive.Write32(preset.X);
         archive.Write32(preset.Y);
         archive.Write32(preset.Color);
-        WriteOn(archive, preset.On);
+        WriteFlag(archive, preset.On);
     }
     if (version >= 2) {
         archive.WriteWord(kInnerSchema);
-        WriteOn(archive, set.TrimOn);
+        WriteFlag(archive, set.TrimOn);
         archive.Write32(set.TrimX);
         archive.Write32(set.TrimY);
     }
     if (version == 3) {
         archive.WriteWord(kInnerSchema);
-        WriteOn(archive, set.HeadGuideOn);
+        WriteFlag(archive, set.HeadGuideOn);
         archive.Write32(set.HeadGuideCentre);
         archive.Write32(set.HeadGuideTop);
         archive.Write32(set.HeadGuideBottom);

@@ -3,12 +3,14 @@
 #include "com/errorinfo.h"
 #include "document/images/documentimageslog.h"
 #include "foundation/errors/errorbox.h"
+#include "foundation/text/ddxtextint.h"
 #include "oleauto/variantvalue.h"
 #include "shell/controls/dialogbuttons.h"
 #include "shell/controls/dialogitem.h"
 #include "shell/controls/dialogunits.h"
 #include "shell/controls/drawtext.h"
 #include "shell/controls/gridctrl.h"
+#include "shell/controls/numberedit.h"
 #include "shell/modalrunner.h"
 
 #include <QCheckBox>
@@ -19,7 +21,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -73,23 +74,16 @@ std::uint32_t CellColorRef(const CGridCtrl& grid, int row)
     return SUCCEEDED(value.ChangeType(VT_I4)) ? static_cast<std::uint32_t>(value.get().lVal) : 0;
 }
 
-// A trim edit's number; an empty or unreadable edit counts as 0, which keeps OK off while the
-// trim is on.
+// A trim edit's number; an empty box counts as 0, which keeps OK off while the trim is on,
+// and 0 shows as an empty box.
 std::int32_t EditNumber(const QLineEdit& edit)
 {
-    return edit.text().toInt();
+    return TextIntFromText(edit.text(), 0);
 }
 
-QString EditText(std::int32_t number)
+QLineEdit* TrimEdit(QWidget* parent, int id)
 {
-    return number == 0 ? QString() : QString::number(number);
-}
-
-QLineEdit* NumberEdit(QWidget* parent, int id)
-{
-    auto* edit = new QLineEdit(parent);
-    SetDialogItemId(edit, id);
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    QLineEdit* edit = NewNumberEdit(parent, id);
     edit->setMaximumWidth(24 * DialogBaseUnits().width() / 4);
     return edit;
 }
@@ -150,8 +144,8 @@ CAspectRatiosDlg::CAspectRatiosDlg(AspectRatioSet& set, bool solidLines, QWidget
     , m_solidLines(solidLines)
     , m_grid(new CAspectRatioGrid([this](int row) { PickColor(row); }, this))
     , m_trim(new QCheckBox(QStringLiteral("&Trim images to an aspect ratio of"), this))
-    , m_trimX(NumberEdit(this, IDC_TRIM_X))
-    , m_trimY(NumberEdit(this, IDC_TRIM_Y))
+    , m_trimX(TrimEdit(this, IDC_TRIM_X))
+    , m_trimY(TrimEdit(this, IDC_TRIM_Y))
     , m_dotted(new QRadioButton(QStringLiteral("&dotted"), this))
     , m_solid(new QRadioButton(QStringLiteral("&solid"), this))
     , m_up(Button(this, IDC_UP, QString()))
@@ -198,8 +192,8 @@ CAspectRatiosDlg::CAspectRatiosDlg(AspectRatioSet& set, bool solidLines, QWidget
     column->addLayout(buttonRow);
 
     m_trim->setChecked(m_set.TrimOn);
-    m_trimX->setText(EditText(m_set.TrimX));
-    m_trimY->setText(EditText(m_set.TrimY));
+    m_trimX->setText(TextIntToText(m_set.TrimX, 0, true));
+    m_trimY->setText(TextIntToText(m_set.TrimY, 0, true));
     (m_solidLines ? m_solid : m_dotted)->setChecked(true);
     SetUpGrid();
     for (const AspectRatio& preset : m_set.Presets)

@@ -113,6 +113,11 @@ CObjectID ImageBackEnd::DuplicateImage(const CObjectID& /*image*/, std::int32_t 
     return {};
 }
 
+CObjectID ImageBackEnd::CopyImageFrom(ImageBackEnd& /*source*/, const ImageRecord& /*record*/)
+{
+    return {};
+}
+
 void ImageBackEnd::UpdateImageFromFile(const CObjectID& /*image*/, const ImageBitmap& /*bitmap*/)
 {
 }
@@ -157,6 +162,11 @@ ImageBitmap ImageBackEnd::GetImageBitmapOfKind(const CObjectID& /*image*/, std::
 }
 
 ImageBitmap ImageBackEnd::GetImageRenderedBitmap(const CObjectID& /*image*/)
+{
+    return {};
+}
+
+ImageBitmap ImageBackEnd::GetImageFullBitmap(const CObjectID& /*image*/)
 {
     return {};
 }

@@ -80,6 +80,8 @@ public:
     virtual void RemoveImages(const ImageIdList& images);
     // A copy right after the image; copyDetails non-zero copies its values and extras.
     virtual CObjectID DuplicateImage(const CObjectID& image, std::int32_t copyDetails);
+    // A new image of this job made from the source's image of the record; its id.
+    virtual CObjectID CopyImageFrom(ImageBackEnd& source, const ImageRecord& record);
     // Takes an edited bitmap for the image.
     virtual void UpdateImageFromFile(const CObjectID& image, const ImageBitmap& bitmap);
     // The image was read again from its file.
@@ -99,6 +101,8 @@ public:
     virtual ImageBitmap GetImageBitmapOfKind(const CObjectID& image, std::int32_t kind);
     // Corrected, cropped and keyed, for output.
     virtual ImageBitmap GetImageRenderedBitmap(const CObjectID& image);
+    // The whole picture without the image's settings.
+    virtual ImageBitmap GetImageFullBitmap(const CObjectID& image);
     // Of the rendered bitmap or of the bitmap of kind 0; 0 x 0 without one.
     virtual QSize GetImageBitmapSize(const CObjectID& image, bool processed);
     virtual ImageBitmap GetImageMaskBitmap(const CObjectID& image, std::int32_t kind);

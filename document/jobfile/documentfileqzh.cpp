@@ -217,6 +217,7 @@ bool CTheDocumentQZH::NewJob(const QString& path, std::int32_t flags, const NewJ
         m_tempPath = tempPath;
         if (!BoolParameter(parameters, "Empty"))
             SetDetailFieldSet(GetJobFileDefaultDetailFieldSet());
+        CheckColorSpaces(true);
         if (settings.FileOnNew)
             Save();
     } catch (...) {
@@ -298,6 +299,9 @@ bool CTheDocumentQZH::OpenJob(const QString& path, std::int32_t flags)
     m_open = true;
     m_path = path;
     m_modified = false;
+    // After the modified flag is cleared, so that a default given here is offered for saving.
+    if (!(flags & kOpenWithoutColorCheck))
+        CheckColorSpaces(false);
     FileOpenEvent opened;
     Document()->Fire(opened);
     FireOpenedEvents(packSetBefore, templateFolderBefore);

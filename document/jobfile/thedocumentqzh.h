@@ -49,6 +49,7 @@ public:
     // Bits of OpenJob's and ReopenJob's flags.
     enum OpenFlags : std::int32_t {
         kOpenReadOnly = 2,
+        kOpenWithoutColorCheck = 4,
     };
 
     explicit CTheDocumentQZH(CTheDocument& document);
@@ -345,6 +346,9 @@ public:
     // when asked. A profile file that cannot be had leaves the set as it is; other failures
     // pass on.
     void InitColorProfiles(bool markModified, std::int32_t imageSet);
+    // A new job takes the default colour setting in every image set; an opened one, while
+    // colour management is on, in each set that has none. Failures are shown, never thrown.
+    void CheckColorSpaces(bool newJob);
 
     // --- Orders -------------------------------------------------------------------------
     class CMyOrderItemIdentifyIterator;

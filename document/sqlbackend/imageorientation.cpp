@@ -1,5 +1,7 @@
 #include "document/sqlbackend/imageorientation.h"
 
+#include "document/images/imagecolorsettings.h"
+
 #include <QTransform>
 
 namespace {
@@ -31,4 +33,9 @@ QImage ApplyOrientationToQImage(const QImage& image, std::int32_t orientation, b
     if (direction < 0)
         return Turned(Flipped(image, flipHorizontal, flipVertical), orientation, direction);
     return Flipped(Turned(image, orientation, direction), flipHorizontal, flipVertical);
+}
+
+QImage ApplyOrientationToQImage(const QImage& image, const ImageColorSettings& settings, std::int32_t direction)
+{
+    return ApplyOrientationToQImage(image, settings.rotation, settings.flipHorizontal, settings.flipVertical, direction);
 }

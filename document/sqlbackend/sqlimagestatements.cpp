@@ -34,3 +34,24 @@ sql::Value BlobValueOrNull(const std::optional<QByteArray>& bytes)
 {
     return bytes ? sql::Value::FromBlob(*bytes) : sql::Value();
 }
+
+std::optional<QByteArray> BlobBytes(const sql::Value& value)
+{
+    if (value.GetType() != sql::Value::Type::Blob)
+        return std::nullopt;
+    return QByteArray::fromStdString(value.ToStdString());
+}
+
+ComPtr<qyvImage::IImage> BitmapOfBlob(const sql::Value& value)
+{
+    const std::optional<QByteArray> bytes = BlobBytes(value);
+    if (!bytes)
+        return nullptr;
+    return ComPtr<qyvImage::IImage>(LoadBitmapFromBytes(*bytes).Get());
+}
+
+QImage PictureOfBlob(const sql::Value& value)
+{
+    const std::optional<QByteArray> bytes = BlobBytes(value);
+    return bytes ? QImage::fromData(*bytes) : QImage();
+}

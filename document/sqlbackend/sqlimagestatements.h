@@ -7,11 +7,17 @@
 #include "storage/comptr.h"
 
 #include <QByteArray>
+#include <QImage>
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+
+// SaveBitmapToBytes' modes: stored thumbnails and originals, and the auxiliary copies.
+constexpr std::int32_t kStoredBitmapMode = 1;
+constexpr std::int32_t kAuxiliaryCopyMode = 0;
 
 // The image operations' statements: each a fixed text run on the job connection's statement
 // cache with its values bound in order.
@@ -29,3 +35,12 @@ std::optional<QByteArray> EncodeImageBitmap(const ComPtr<qyvImage::IImage>& bitm
 
 // The bytes as a blob; NULL for none.
 sql::Value BlobValueOrNull(const std::optional<QByteArray>& bytes);
+
+// The bytes of a blob value; none for NULL or a value of any other kind.
+std::optional<QByteArray> BlobBytes(const sql::Value& value);
+// The engine bitmap of a blob value; none for no blob or bytes that are no picture. Raises
+// CMyException when the engine cannot make an image object.
+ComPtr<qyvImage::IImage> BitmapOfBlob(const sql::Value& value);
+// The picture of a blob value as the Qt image reader finds it in the bytes; null for no blob
+// or bytes that are no picture.
+QImage PictureOfBlob(const sql::Value& value);

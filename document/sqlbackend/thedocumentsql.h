@@ -487,17 +487,67 @@ public:
     // The row goes with everything hanging off it, then the image's auxiliary copies.
     void RemoveImage(const CObjectID& image);
 
-    // The stored thumbnail, else the picture of the file, else the stored original; with
-    // oriented, the image's turns and flips applied (the thumbnail carries them already).
-    QImage LoadImageBitmap(const CObjectID& image, bool oriented) override;
+    // An image made in this job from another back end's image and record, appended to the
+    // record's set at the record's Number: its full bitmap as the auxiliary copies, its
+    // thumbnail made here, no original. The rows are one transaction that a failure rolls
+    // back and passes on. A chroma key that is on is then stored on the new image.
+    CObjectID CopyImageFrom(ImageBackEnd& source, const ImageRecord& record) override;
+
+    // --- Image bitmaps (thedocumentsql_imagebitmaps_*.cpp) ------------------------------
+    // An image's pixels live in its file (with HasImageFile), in its ImageBitmaps row (the
+    // thumbnail with its colour settings applied, the original without) and in the auxiliary
+    // copies, one per size of its set. The draft, when the set's preview size is not 0, is
+    // the largest copy within that size; otherwise the thumbnail.
+    //
+    // The draft (full false) or the full picture: the auxiliary copy (draft only, colour
+    // settings applied), else the stored blob (as stored; a blob that is no picture gives
+    // none), else the file (within the draft budget, or whole with the colour settings),
+    // else none. A file that cannot be found or read gives none.
+    ImageBitmap ReadImageBitmap(const CObjectID& image, bool full);
+    // The image's file with its own mask attached, and with applySettings its colour
+    // settings applied; none when the mask file does not load. Throws CMyException:
+    // E_CANNOT_FIND_IMAGE_FILE when the file is not located, E_CANNOT_OPEN_IMAGE_FILE when
+    // it cannot be read, E_NOINTERFACE without an engine bitmap.
+    ImageBitmap OpenImageFile(const CObjectID& image, bool applySettings);
     // Loads the file scaled up or down to fit budget bytes of pixels, with the image's colour
-    // settings applied. Throws CMyException: E_CANNOT_FIND_IMAGE_FILE when the file is not
-    // located, E_CANNOT_OPEN_IMAGE_FILE when it cannot be read or processed.
+    // settings applied. Throws CMyException as OpenImageFile does.
     ImageBitmap OpenImageFileAtSize(const CObjectID& image, std::uint32_t budget);
+    // The file without colour settings, else the stored original; the file's errors pass on.
+    ImageBitmap GetImageFullBitmap(const CObjectID& image) override;
     // S_FALSE for a blank image; S_OK when its file (or, for an image without one, the stored
     // original) is readable. Otherwise E_CANNOT_FIND_IMAGE_FILE when nothing usable exists,
     // E_CANNOT_OPEN_IMAGE_FILE when the file exists but will not read.
     HRESULT CheckImageFile(const CObjectID& image);
+    // The record's colour correction, chroma key and fine turn (tenths of a degree), which
+    // the processed kinds and the rendered bitmap apply (thedocumentsql_imageadjustments.cpp).
+    CColorCorrection GetImageColorCorrection(const CObjectID& image) override;
+    ImageChromaKey GetImageChromaKey(const CObjectID& image) override;
+    std::int32_t GetImageRotation(const CObjectID& image) override;
+    // Through the image cache: kind 0 the draft as read, 1 and 3 processed without the key,
+    // 2 and 4 with it; any other kind throws CMyException E_UNEXPECTED. A blank image has
+    // none. GetImageBitmap reads the draft into the cache first when it is not there.
+    ImageBitmap GetImageBitmap(const CObjectID& image, std::int32_t kind) override;
+    ImageBitmap GetImageBitmapOfKind(const CObjectID& image, std::int32_t kind) override;
+    // The full picture for output with every setting applied (colour settings, fine turn,
+    // key, correction), made anew each time and not cached; none when it cannot be made. The
+    // file's errors pass on.
+    ImageBitmap GetImageRenderedBitmap(const CObjectID& image) override;
+    // Of the rendered bitmap when processed, else of the draft; 0 x 0 without one.
+    QSize GetImageBitmapSize(const CObjectID& image, bool processed) override;
+    // The stored thumbnail, else the picture of the file, else the stored original; with
+    // oriented, the image's turns and flips applied (the thumbnail carries them already).
+    QImage LoadImageBitmap(const CObjectID& image, bool oriented) override;
+    // The largest auxiliary copy, else the full picture; with oriented turned and flipped.
+    QImage GetLargestCachedImage(const CObjectID& image, bool oriented) override;
+    QImage GetImageQImage(const CObjectID& image, bool oriented) override;
+    // The file's picture, else the stored original, each side times the scale; null for a
+    // blank image or when neither can be read.
+    QImage GetImageQImageScaled(const CObjectID& image, double scale, bool oriented);
+    // Write the image's ImageBitmaps row: the thumbnail alone, or the thumbnail with the
+    // original (which then also replaces the auxiliary copies). False, with nothing written,
+    // when a bitmap is missing or does not encode; false also when the database fails.
+    bool StoreImageThumbnail(const CObjectID& image, const ImageBitmap& thumbnail);
+    bool StoreImageBitmaps(const CObjectID& image, const ImageBitmap& original, const ImageBitmap& thumbnail);
     // Replaces the image's auxiliary copies by reductions of the bitmap to each size of its
     // set; without a bitmap deletes them. Nothing without an auxiliary store.
     void UpdateAuxiliaryImages(const CObjectID& image, const ImageBitmap& bitmap);
@@ -916,6 +966,14 @@ private:
     // Stores the row's thumbnail and original and its mask file (or deletes the mask row).
     void WriteInsertedImageRows(const QByteArray& thumbnail, const QByteArray& original, const QString& maskPath);
     CObjectID LastInsertedImage();
+    // The image's stored Thumbnail, or with original its Original; NULL without a row.
+    sql::Value StoredImageBitmap(const CObjectID& image, bool original);
+    // The auxiliary copy of at most the preview size (KB) with the colour settings applied;
+    // none without a store, a preview size or a copy that loads.
+    ImageBitmap ReadAuxiliaryDraft(const CObjectID& image, std::int32_t previewSize);
+    ImageColorSettings ColorSettingsOf(const CObjectID& image);
+    // The picture with the image's turns and flips applied when oriented; a null one as it is.
+    QImage AsShown(const CObjectID& image, const QImage& picture, bool oriented);
     void DeleteAuxiliaryImages(const CObjectID& image);
     const CGraphicEntry& GetGraphicRecord(const CObjectID& key);
     // Steps of the group page operations.

@@ -32,8 +32,6 @@ constexpr std::int32_t kGroupSet = -1;
 constexpr std::int32_t kKeepInFile = 0x1;
 constexpr std::int32_t kFullSizeThumbnail = 0x2;
 constexpr std::int32_t kThumbnailAsIs = 0x4;
-// SaveBitmapToBytes' mode of stored thumbnails and originals.
-constexpr std::int32_t kStoredBitmapMode = 1;
 
 std::string NewImageGid()
 {
@@ -334,6 +332,61 @@ CObjectID CTheDocumentSQL::DuplicateImage(const CObjectID& image, std::int32_t /
     ImageImportStopEvent stop;
     FireEvent(stop);
     return copy;
+}
+
+CObjectID CTheDocumentSQL::CopyImageFrom(ImageBackEnd& source, const ImageRecord& record)
+{
+    const ImageBitmap full = source.GetImageFullBitmap(record.ImageID);
+    const ImageColorSettings settings = GetImageColorSettings(record);
+    const std::optional<QByteArray> thumbnail
+        = EncodeImageBitmap(MakeImageThumbnail(full, record.Type, 0, settings), kStoredBitmapMode);
+    SqlImageIdList& list = GetImageIdList(record.Type);
+    std::string gid = record.ImageGID;
+    if (gid.empty())
+        gid = record.ImageID.isEmpty() ? NewImageGid() : ImageGidFromId(record.ImageID);
+    const QString key = record.ImageKey.isEmpty() ? MakeRandomCode() : record.ImageKey;
+    const CreatedStamp stamp = StampOfNow();
+    const ImageCropScale& crop = record.Crop;
+    const CColorCorrection& correction = record.ColorCorrection;
+    const auto trim = [&](std::int32_t side) {
+        return crop.HasTrim ? sql::Value::FromUInt32(static_cast<std::uint32_t>(side)) : sql::Value();
+    };
+
+    sql::Transaction transaction(*m_connection.Server());
+    RunImageStatement(m_connection,
+        "UPDATE Images SET Number=Number+1 WHERE JobID=? AND Type=? AND Number>=? ORDER BY Number DESC",
+        {sql::Value::FromInt32(m_jobId), Int16(record.Type), Int16(record.Number)});
+    RunImageStatement(m_connection,
+        "INSERT INTO Images (JobID,ImageGID,ImageKey,Type,Number,CreatedAt,CreatedBy,Path,Filename,Name,Orientation,"
+        "FlipVertical,FlipHorizontal,Rotate,TrimX,TrimY,Scale,CropX,CropY,SharpenOn,SharpenKernel,SharpenStrength,"
+        "CcRed,CcGreen,CcBlue,CcIntensity,CcContrast,CcSaturation) VALUES (?:28)",
+        {sql::Value::FromInt32(m_jobId), sql::Value::FromStringA(gid), sql::Value::FromString(key),
+         Int16(record.Type), Int16(record.Number), CreatedAtValue(stamp),
+         sql::Value::FromStringOrNull(stamp.CreatedBy), sql::Value::FromStringOrNull(GetFolderFromPath(record.FilePath)),
+         sql::Value::FromStringOrNull(GetFileNameFromPath(record.FilePath)),
+         sql::Value::FromStringOrNull(GetFileTitleFromPath(record.FilePath)), Int16(settings.rotation),
+         Int16(settings.flipVertical), Int16(settings.flipHorizontal), sql::Value::FromInt32(record.Rotate),
+         trim(crop.TrimX), trim(crop.TrimY), sql::Value::FromDouble(crop.Scale), sql::Value::FromDouble(crop.CropX),
+         sql::Value::FromDouble(crop.CropY), Int16(settings.sharpen.on), Int16(settings.sharpen.kernel),
+         Int16(settings.sharpen.strength), sql::Value::FromInt32(correction.Red), sql::Value::FromInt32(correction.Green),
+         sql::Value::FromInt32(correction.Blue), sql::Value::FromInt32(correction.Intensity),
+         sql::Value::FromInt32(correction.Contrast), sql::Value::FromInt32(correction.Saturation)});
+    // The full picture stays with the source; this job keeps its reduced copies.
+    RunImageStatement(m_connection, "INSERT INTO ImageBitmaps (ImageID,Thumbnail,Original) VALUES (LAST_INSERT_ID(),?,?)",
+        {BlobValueOrNull(thumbnail), sql::Value()});
+    transaction.Commit();
+    const CObjectID id = LastInsertedImage();
+
+    UpdateAuxiliaryImages(id, full);
+    SqlImageCache& cache = ImageCache();
+    cache.Types[id] = record.Type;
+    cache.TypedIds[record.Type].insert(id);
+    list.Append(id);
+    ImageAddedEvent added(id, false);
+    FireEvent(added);
+    if (record.ChromaKey.isOn)
+        SetImageChromaKey(id, record.ChromaKey);
+    return id;
 }
 
 void CTheDocumentSQL::RemoveImages(const ImageIdList& images)

@@ -57,3 +57,8 @@ QString MidTrimmed(const QString& text, int start, int end)
         --end;
     return text.mid(start, end - start);
 }
+
+QString TrimBlanks(const QString& text)
+{
+    return MidTrimmed(text, 0, text.size());
+}

@@ -15,3 +15,6 @@ QString ExtractField(QString& list, QChar delimiter);
 // The characters from start up to (not including) end, both clamped to the text, with the
 // spaces at both ends removed.
 QString MidTrimmed(const QString& text, int start, int end);
+
+// The text without the spaces at both ends; other blank characters (tabs, line breaks) stay.
+QString TrimBlanks(const QString& text);

@@ -25,3 +25,13 @@ QPushButton* AddOkCancelButtons(QDialog& dialog, QHBoxLayout& row)
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     return ok;
 }
+
+QPushButton* AddOkCancelRow(QDialog& dialog, QBoxLayout& column)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    QPushButton* ok = AddOkCancelButtons(dialog, *row);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    column.addLayout(row);
+    return ok;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+class QBoxLayout;
 class QDialog;
 class QHBoxLayout;
 class QPushButton;
@@ -8,3 +9,7 @@ class QPushButton;
 // button row: OK is the default button, Cancel rejects the dialog. Returns OK, for the
 // dialog to connect to its own check.
 QPushButton* AddOkCancelButtons(QDialog& dialog, QHBoxLayout& row);
+
+// The same buttons on a row of their own at the right, appended to the dialog's column; OK
+// accepts the dialog (through its own accept, which may refuse).
+QPushButton* AddOkCancelRow(QDialog& dialog, QBoxLayout& column);

@@ -23,6 +23,10 @@ public:
     bool Veto = false;
 };
 
+// The user changed the options; whoever shows something that depends on them reads them
+// again.
+class OptionsChange : public Event {};
+
 // A parameter of the command line that began with "/" or "-", without that character.
 class CmdLineParamEvent : public Event {
 public:

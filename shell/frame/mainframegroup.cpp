@@ -4,6 +4,7 @@
 #include "shell/frame/menubuilding.h"
 #include "shell/frame/messagebox.h"
 #include "shell/frame/modepanes.h"
+#include "shell/frame/options.h"
 #include "shell/frame/tavikapp.h"
 #include "shell/frame/windowstate.h"
 
@@ -286,6 +287,10 @@ bool CMainFrame_Group::OnFrameCommand(unsigned int id, CCmdUI* ui)
     case ID_HELP_MANUAL:
         if (!ui)
             OnHelpManual();
+        return true;
+    case ID_OPTIONS:
+        if (!ui)
+            GetOptions().ShowOptionsDialog(this, 0);
         return true;
     case ID_APP_ABOUT:
         // The About box is the splash over this window, up until a key or mouse press.

@@ -112,9 +112,11 @@ std::vector<OptionRow> SettingsRows(COptions& o)
         BoolRow(Name("ImagesCorrectDirectionKeys"), o.ArrowKeysSelectImages, Always),
         BoolRow(Name("ImagesCorrectUseKbd"), o.UseNumericKeyboard, Always),
     };
+    // A key the user set to nothing is stored as 0 like any other step: deleting its value
+    // would bring the key's built-in step back at the next start.
     for (int key = 0; key < kKeypadKeyCount; ++key)
         rows.push_back(RangeRow(KeypadValueName(key), o.KeypadCorrection[key], kKeypadNothing, kKeypadSaturationDown,
-                                DeleteEmpty));
+                                Always));
     const std::vector<OptionRow> rest = {
         BoolRow(Name("ImagesCorrectUseDevice"), o.UseCaptureDevice, Always),
         BoolRow(Name("ImagesCorrectUseFaceDetect"), o.ShowFacesToolbar, Always),

@@ -4,10 +4,10 @@
 #include "shell/frame/windowstate.h"
 
 #include "document/images/backgroundsettings.h"
+#include "foundation/files/imagepaths.h"
 #include "foundation/graphics/graphicssettings.h"
 #include "foundation/graphics/masksettings.h"
 #include "groups/records/pagedefaults.h"
-#include "shell/imagemaskfolder.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ constexpr SettingsOwner kSettingsOwners[] = {
     {LoadGraphicsSettings, SaveGraphicsSettings},                                 // "Graphics"
     {LoadMaskSettings, SaveMaskSettings},                                         // "Masks"
     {LoadBackgroundSettings, SaveBackgroundSettings},                             // "Backgrounds"
+    {LoadImagePaths, SaveImagePaths},                                             // "Paths"
     {LoadPageDefaults, SavePageDefaults},                                         // "Page Defaults"
-    {LoadImageMaskFolder, SaveImageMaskFolder},                                   // "Paths"
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "document/details/detailfieldssheet.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
+#include "shell/controls/dialogitem.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -73,7 +74,9 @@ TEST_F(DetailsFieldsSheet, OkWithoutChangeHandsBackTheSameSet)
 {
     sheet.Tabs().setCurrentIndex(CDetailsFieldsDlg::kFamilyPage);
     sheet.Tabs().setCurrentIndex(CDetailsFieldsDlg::kFilePage);
-    sheet.accept();
+    auto* ok = qobject_cast<QPushButton*>(FindDialogItem(&sheet, 1));
+    ASSERT_NE(ok, nullptr);
+    ok->click();
     EXPECT_EQ(sheet.result(), QDialog::Accepted);
     EXPECT_TRUE(SameSet(sheet.FieldSet, SampleSet()));
     EXPECT_TRUE(messages.Texts().empty());

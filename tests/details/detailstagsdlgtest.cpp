@@ -3,9 +3,11 @@
 #include "detailsdialogstestsupport.h"
 
 #include "details/detailstagsdlg.h"
+#include "shell/controls/dialogitem.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
 #include <QToolButton>
@@ -38,7 +40,10 @@ TEST_F(DetailsTagsDialog, ShowsAndStoresTheIdentifyingTextAlone)
     CDetailsTagsDlg dialog(&codes, fields);
     EXPECT_EQ(dialog.TextEdit().toPlainText(), QStringLiteral("@First\n@Last"));
     dialog.TextEdit().setPlainText(QStringLiteral("@Grade\n@Home"));
-    dialog.accept();
+    auto* ok = qobject_cast<QPushButton*>(FindDialogItem(&dialog, 1));
+    ASSERT_NE(ok, nullptr);
+    ok->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(codes.Entries[kTagCodeName].Text, QStringLiteral("@Grade\n@Home"));
     for (int entry = 0; entry < DetailTagCodes::kEntryCount; ++entry) {
         if (entry != kTagCodeName) {

@@ -75,6 +75,14 @@ TEST(MidTrimmed, TakesAColumnWithoutItsSpaces)
     EXPECT_EQ(MidTrimmed("ab\tcd", 1, 4), "b\tc");
 }
 
+TEST(TrimBlanks, TakesOnlyTheSpacesOffBothEnds)
+{
+    EXPECT_EQ(TrimBlanks("  /srv/designs  "), "/srv/designs");
+    EXPECT_EQ(TrimBlanks("a b"), "a b");
+    EXPECT_EQ(TrimBlanks("   "), "");
+    EXPECT_EQ(TrimBlanks("\tx \n"), "\tx \n");
+}
+
 TEST(MultiByte, ConvertsToTheCodePage)
 {
     const QString text = QString::fromUtf8("Grüße €");

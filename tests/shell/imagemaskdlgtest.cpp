@@ -5,7 +5,7 @@
 #include "imaging/engine.h"
 #include "shell/controls/ownerctl.h"
 #include "shell/imagemaskdlg.h"
-#include "shell/imagemaskfolder.h"
+#include "foundation/files/imagepaths.h"
 #include "shell/modalrunner.h"
 
 #include <QDir>
@@ -25,9 +25,9 @@ protected:
     void SetUp() override
     {
         qyvImage::RegisterImagingEngine();
-        m_folder = TheImageMaskFolder();
+        m_folder = GetImageFolder(ImageFolderKind::ImageMasks);
     }
-    void TearDown() override { TheImageMaskFolder() = m_folder; }
+    void TearDown() override { SetImageFolder(ImageFolderKind::ImageMasks, m_folder); }
 
     // Answers the next file choice with path.
     static ScopedModalRunner Choose(const QString& path)
@@ -170,7 +170,7 @@ TEST_F(MaskDialog, LoadStartsInTheMaskFolderAndMovesItToTheChosenFile)
     ASSERT_TRUE(Filled(2, 2, qRgb(40, 40, 40)).save(path, "BMP"));
     const QString start = QFileInfo(path).absolutePath() + QStringLiteral("/start");
     ASSERT_TRUE(QDir().mkpath(start));
-    TheImageMaskFolder() = start;
+    SetImageFolder(ImageFolderKind::ImageMasks, start);
 
     QString shownFolder;
     CImageMaskDlg dialog(nullptr, nullptr);
@@ -187,7 +187,7 @@ TEST_F(MaskDialog, LoadStartsInTheMaskFolderAndMovesItToTheChosenFile)
         dialog.Button(CImageMaskDlg::IDC_LOAD)->click();
     }
     EXPECT_EQ(shownFolder, start);
-    EXPECT_EQ(TheImageMaskFolder(), QFileInfo(path).absolutePath());
+    EXPECT_EQ(GetImageFolder(ImageFolderKind::ImageMasks), QFileInfo(path).absolutePath());
 }
 
 } // namespace

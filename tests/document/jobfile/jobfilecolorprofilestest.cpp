@@ -5,6 +5,8 @@
 
 #include "foundation/errors/myexception.h"
 #include "foundation/graphics/colormanagementsettings.h"
+#include "resources/stringids.h"
+#include "resources/stringtable.h"
 #include "../subjects/colorprofilepieces.h"
 
 #include <QDir>
@@ -38,16 +40,10 @@ protected:
         m_tmp = qgetenv("TMPDIR");
         QDir().mkpath(temporary);
         qputenv("TMPDIR", QFile::encodeName(temporary));
-        m_saved = GetColorManagementSettings();
-        GetColorManagementSettings() = ColorManagementSettings();
         EXPECT_TRUE(backEnd.NewJob(path, 0, {}, false));
         QObject::connect(&backEnd, &CTheDocumentImpl::icmChanged, [this] { ++changes; });
     }
-    ~JobFileColorProfiles() override
-    {
-        GetColorManagementSettings() = m_saved;
-        qputenv("TMPDIR", m_tmp);
-    }
+    ~JobFileColorProfiles() override { qputenv("TMPDIR", m_tmp); }
 
     QStringList TemporaryProfiles() const
     {
@@ -87,7 +83,6 @@ protected:
 
 private:
     QByteArray m_tmp;
-    ColorManagementSettings m_saved;
 };
 
 class RefusedJobFileColorSpaces
@@ -303,5 +298,53 @@ TEST_F(JobFileColorProfiles, TheDefaultMarksTheJobModifiedOnlyWhenAsked)
     EXPECT_EQ(backEnd.GetImageColorSpace(kGroup), -2);
     EXPECT_TRUE(backEnd.IsModified());
 }
+
+TEST_F(JobFileColorProfiles, ANewJobTakesTheDefaultInBothSetsAndIsNotModified)
+{
+    GetColorManagementSettings().BitmapSpace = 6;
+    ASSERT_TRUE(backEnd.NewJob(PathOf(QStringLiteral("new.qzh")), 0, {}, false));
+    EXPECT_EQ(backEnd.GetImageColorSpace(kIndividual), 6);
+    EXPECT_EQ(backEnd.GetImageColorSpace(kGroup), 6);
+    EXPECT_FALSE(backEnd.IsModified());
+    EXPECT_TRUE(messages.empty());
+}
+
+// An opened job whose individual images have a space and whose group images have none.
+struct OpenedColorCheck {
+    const char* name;
+    bool enabled;
+    std::int32_t openFlags;
+    std::int32_t groupSpace;
+    bool told;
+    bool modified;
+};
+
+class OpenedJobColorChecks
+    : public JobFileColorProfiles
+    , public ::testing::WithParamInterface<OpenedColorCheck> {};
+
+TEST_P(OpenedJobColorChecks, GiveTheDefaultOnlyToTheSetWithoutOne)
+{
+    const OpenedColorCheck& c = GetParam();
+    ASSERT_TRUE(backEnd.SetImageColorSpace(3, kIndividual));
+    ASSERT_TRUE(backEnd.Save());
+    ASSERT_TRUE(backEnd.CloseJob());
+    GetColorManagementSettings().Enabled = c.enabled;
+    GetColorManagementSettings().BitmapSpace = 6;
+
+    ASSERT_TRUE(backEnd.OpenJob(path, c.openFlags));
+    EXPECT_EQ(backEnd.GetImageColorSpace(kIndividual), 3);
+    EXPECT_EQ(backEnd.GetImageColorSpace(kGroup), c.groupSpace);
+    EXPECT_EQ(messages,
+        c.told ? std::vector<QString>{LoadStringResource(IDS_DEFAULT_COLOR_SPACE_SET)} : std::vector<QString>{});
+    EXPECT_EQ(backEnd.IsModified(), c.modified);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OpenedJobColorChecks,
+    ::testing::Values(OpenedColorCheck{"Enabled", true, 0, 6, true, true},
+        OpenedColorCheck{"ReadOnly", true, CTheDocumentQZH::kOpenReadOnly, 6, true, false},
+        OpenedColorCheck{"Disabled", false, 0, 0, false, false},
+        OpenedColorCheck{"CheckSkipped", true, CTheDocumentQZH::kOpenWithoutColorCheck, 0, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

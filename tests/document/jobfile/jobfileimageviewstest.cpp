@@ -5,6 +5,7 @@
 #include "document/images/imagesets.h"
 #include "foundation/failureof.h"
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -19,17 +20,17 @@ protected:
         return fired;
     }
 
-    void ClearModified()
+    void ClearModified(std::int32_t imageSet = kIndividualImages)
     {
-        backEnd.GetImageList(kIndividualImages).SetModified(false);
+        backEnd.GetImageList(imageSet).SetModified(false);
         ASSERT_TRUE(backEnd.Save());
         ASSERT_FALSE(backEnd.IsModified());
     }
 
-    void ExpectModified()
+    void ExpectModified(std::int32_t imageSet = kIndividualImages)
     {
         EXPECT_TRUE(backEnd.IsModified());
-        EXPECT_TRUE(backEnd.GetImageList(kIndividualImages).IsModified());
+        EXPECT_TRUE(backEnd.GetImageList(imageSet).IsModified());
     }
 };
 
@@ -146,25 +147,41 @@ TEST_F(JobFileImageViews, AnUnknownImageReadsTheDefaultCropAndRefusesChanges)
     EXPECT_EQ(events.Count<ImageMarksChangeEvent>(), 0);
 }
 
-TEST_F(JobFileImageViews, EveryAdjustmentSurvivesASaveAndReopen)
+struct ImageSetCase {
+    const char* name;
+    std::int32_t imageSet;
+};
+
+class JobFileImageSetAdjustments : public JobFileImageViews, public ::testing::WithParamInterface<ImageSetCase> {};
+
+TEST_P(JobFileImageSetAdjustments, EveryAdjustmentSurvivesASaveAndReopen)
 {
-    const CObjectID image = Insert(kIndividualImages);
+    const std::int32_t imageSet = GetParam().imageSet;
+    const CObjectID image = Insert(imageSet);
     const CObjectID view = backEnd.AddImageView(QStringLiteral("proof"));
-    ClearModified();
-    backEnd.SetImageCropScale(image, ImageCropScale(0.1, -0.2, 0.5), CObjectID());
-    ExpectModified();
-    ClearModified();
-    backEnd.SetImageView(image, view, ImageCropScale(0.25, 0.0, 1.5));
-    ExpectModified();
-    ClearModified();
-    backEnd.SetImageRotation(image, -120);
-    ExpectModified();
-    ClearModified();
     ImageMarks marks;
     marks.Head = {0.25, false};
     marks.Navel = {0.5, false};
-    backEnd.SetImageMarks(image, marks);
-    ExpectModified();
+    const CColorCorrection correction{12, -7, 3, 0, -20, 41};
+    ImageChromaKey key;
+    key.isOn = true;
+    key.keyColor = 2;
+    key.angleA = 14;
+    key.thresholdA = 0.25f;
+    const std::vector<std::function<void()>> adjustments = {
+        [&] { backEnd.SetImageCropScale(image, ImageCropScale(0.1, -0.2, 0.5), CObjectID()); },
+        [&] { backEnd.SetImageView(image, view, ImageCropScale(0.25, 0.0, 1.5)); },
+        [&] { backEnd.SetImageRotation(image, -120); },
+        [&] { backEnd.SetImageMarks(image, marks); },
+        [&] { backEnd.SetImageColorCorrection(image, correction); },
+        [&] { backEnd.SetImageChromaKey(image, key); },
+    };
+    for (std::size_t i = 0; i < adjustments.size(); ++i) {
+        ClearModified(imageSet);
+        adjustments[i]();
+        SCOPED_TRACE(testing::Message() << "adjustment " << i);
+        ExpectModified(imageSet);
+    }
     SaveAndReopen();
     EXPECT_EQ(backEnd.GetImageViewSets().value(QStringLiteral("proof")), view);
     EXPECT_EQ(backEnd.GetImageView(image, CObjectID()), ImageCropScale(0.1, -0.2, 0.5));
@@ -175,7 +192,14 @@ TEST_F(JobFileImageViews, EveryAdjustmentSurvivesASaveAndReopen)
     EXPECT_FALSE(read.Head.Unset);
     EXPECT_EQ(read.Navel.Value, 0.5);
     EXPECT_TRUE(read.Feet.Unset);
+    EXPECT_EQ(backEnd.GetImageColorCorrection(image), correction);
+    EXPECT_EQ(backEnd.GetImageChromaKey(image), key);
 }
+
+INSTANTIATE_TEST_SUITE_P(, JobFileImageSetAdjustments,
+                         ::testing::Values(ImageSetCase{"IndividualImages", kIndividualImages},
+                                           ImageSetCase{"GroupImages", kGroupImages}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(JobFileImageViews, SettingTheChromaKeyOfSeveralSkipsThoseThatHaveIt)
 {

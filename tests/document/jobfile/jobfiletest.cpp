@@ -156,6 +156,9 @@ JobFileTest::JobFileTest()
     qputenv("BREVANTO_SETTINGS_DIR", folder.filePath(QStringLiteral("settings")).toUtf8());
     GetJobFileSettings() = JobFileSettings();
     GetJobFileSettings().FilesPath = folder.path() + u'/';
+    m_colorSettings = GetColorManagementSettings();
+    GetColorManagementSettings() = ColorManagementSettings();
+    GetColorManagementSettings().BitmapSpace = 0;
     SetMessagePresenter([this](const UserMessage& message) -> QMessageBox::StandardButton {
             if (message.fileDialog) {
                 dialogTitles.push_back(message.fileDialog->windowTitle());
@@ -177,6 +180,7 @@ JobFileTest::JobFileTest()
 JobFileTest::~JobFileTest()
 {
     SetMessagePresenter({});
+    GetColorManagementSettings() = m_colorSettings;
 }
 
 QString JobFileTest::PathOf(const QString& name) const

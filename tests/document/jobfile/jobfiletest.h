@@ -3,6 +3,7 @@
 #include "document/jobfile/thedocumentqzh.h"
 #include "document/thedocument.h"
 #include "foundation/events/eventbus.h"
+#include "foundation/graphics/colormanagementsettings.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,8 @@ public:
 // A job-file back end on a document of its own, over a fresh folder that is also the
 // remembered job-file folder and the settings folder. The file dialogs and the message boxes
 // are answered from the queues below (a dialog with no answer queued is cancelled, a message
-// is answered Cancel).
+// is answered Cancel). The program has no default colour setting, so a new job stores none
+// unless a test gives one.
 class JobFileTest : public ::testing::Test {
 protected:
     JobFileTest();
@@ -75,4 +77,7 @@ protected:
     std::vector<QString> dialogTitles;
     std::deque<QMessageBox::StandardButton> messageAnswers;
     std::vector<QString> messages;
+
+private:
+    ColorManagementSettings m_colorSettings;
 };

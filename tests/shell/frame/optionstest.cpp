@@ -126,13 +126,13 @@ const SettingCase kSettingCases[] = {
     {"ImagesCorrect4", HELD(O().KeypadCorrection[4]), "1", V::Of(1), V::Of(3), "3"},
     {"ImagesCorrect5", HELD(O().KeypadCorrection[5]), "3", V::Of(3), V::Of(12), "12"},
     {"ImagesCorrect6", HELD(O().KeypadCorrection[6]), "5", V::Of(5), V::Of(3), "3"},
-    {"ImagesCorrect7", HELD(O().KeypadCorrection[7]), "0", V::Absent(), V::Of(4), "4"},
+    {"ImagesCorrect7", HELD(O().KeypadCorrection[7]), "0", V::Of(0), V::Of(4), "4"},
     {"ImagesCorrect8", HELD(O().KeypadCorrection[8]), "10", V::Of(10), V::Of(3), "3"},
     {"ImagesCorrect9", HELD(O().KeypadCorrection[9]), "12", V::Of(12), V::Of(3), "3"},
     {"ImagesCorrectDivide", HELD(O().KeypadCorrection[10]), "9", V::Of(9), V::Of(3), "3"},
     {"ImagesCorrectMultiply", HELD(O().KeypadCorrection[11]), "11", V::Of(11), V::Of(3), "3"},
-    {"ImagesCorrectMinus", HELD(O().KeypadCorrection[12]), "0", V::Absent(), V::Of(3), "3"},
-    {"ImagesCorrectPlus", HELD(O().KeypadCorrection[13]), "0", V::Absent(), V::Of(3), "3"},
+    {"ImagesCorrectMinus", HELD(O().KeypadCorrection[12]), "0", V::Of(0), V::Of(3), "3"},
+    {"ImagesCorrectPlus", HELD(O().KeypadCorrection[13]), "0", V::Of(0), V::Of(3), "3"},
     {"ImagesCorrectDot", HELD(O().KeypadCorrection[14]), "7", V::Of(7), V::Of(3), "3"},
     {"ImagesCorrectUseDevice", HELD(O().UseCaptureDevice), "0", V::Of(0), V::Of(1), "1"},
     {"ImagesCorrectUseFaceDetect", HELD(O().ShowFacesToolbar), "1", V::Of(1), V::Of(0), "0"},
@@ -260,15 +260,15 @@ TEST_F(OptionsTest, AViewSizeIsWrittenWithOneDecimal)
     EXPECT_EQ(ReadStoredValue(kSection, QStringLiteral("ViewSizeWidth")), V::Of("8.5"));
 }
 
-TEST_F(OptionsTest, AKeypadKeySetToNothingGetsItsBuiltInStepAtTheNextStart)
+TEST_F(OptionsTest, AKeypadKeySetToNothingStaysNothingAtTheNextStart)
 {
     LoadAndSave();
     GetOptions().KeypadCorrection[0] = kKeypadNothing;
     GetOptions().Save();
-    EXPECT_EQ(ReadStoredValue(kSection, QStringLiteral("ImagesCorrect0")), V::Absent());
+    EXPECT_EQ(ReadStoredValue(kSection, QStringLiteral("ImagesCorrect0")), V::Of(0));
     ResetProgramSettings();
     GetOptions().Load();
-    EXPECT_EQ(GetOptions().KeypadCorrection[0], kKeypadIntensityDown);
+    EXPECT_EQ(GetOptions().KeypadCorrection[0], kKeypadNothing);
 }
 
 TEST_F(OptionsTest, DetailsColumnsTakeTheStoredOrderThenTheOtherBuiltInColumns)

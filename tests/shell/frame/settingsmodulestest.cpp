@@ -3,7 +3,7 @@
 #include "document/images/backgroundsettings.h"
 #include "platform/registry/temporarysettings.h"
 #include "registry/profile.h"
-#include "shell/imagemaskfolder.h"
+#include "foundation/files/imagepaths.h"
 
 #include <gtest/gtest.h>
 
@@ -25,18 +25,23 @@ TEST(SettingsModules, TheBackgroundSettingsAreSavedAtTheStopAndReadAtTheStart)
     TheBackgroundSettings() = BackgroundSettings();
 }
 
-TEST(SettingsModules, TheMaskFolderIsSavedAtTheStopAndReadAtTheStart)
+TEST(SettingsModules, ThePathsAreSavedAtTheStopAndReadAtTheStart)
 {
     TemporarySettingsFolder folder;
     ASSERT_TRUE(folder.isValid());
-    TheImageMaskFolder() = QStringLiteral("/studio/masks");
+    SetImageFolder(ImageFolderKind::ImageMasks, QStringLiteral("/studio/masks"));
+    SetImagePaths(ImagePathKind::Designs, kApplicationPaths, {QStringLiteral("/studio/designs")});
     StopModules();
     EXPECT_EQ(GetProfileString(QStringLiteral("Paths"), QStringLiteral("Image Masks")), "/studio/masks");
+    EXPECT_EQ(GetProfileString(QStringLiteral("Paths\\Designs"), QStringLiteral("Path1")), "/studio/designs");
 
-    TheImageMaskFolder().clear();
+    SetImageFolder(ImageFolderKind::ImageMasks, QString());
+    SetImagePaths(ImagePathKind::Designs, kApplicationPaths, {});
     StartModules();
-    EXPECT_EQ(TheImageMaskFolder(), "/studio/masks");
-    TheImageMaskFolder().clear();
+    EXPECT_EQ(GetImageFolder(ImageFolderKind::ImageMasks), "/studio/masks");
+    EXPECT_EQ(DesignTemplateFolders(), QStringList{QStringLiteral("/studio/designs")});
+    SetImageFolder(ImageFolderKind::ImageMasks, QString());
+    SetImagePaths(ImagePathKind::Designs, kApplicationPaths, {});
 }
 
 } // namespace

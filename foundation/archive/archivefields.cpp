@@ -1,10 +1,8 @@
-#include "document/jobfile/recordfields.h"
+#include "foundation/archive/archivefields.h"
 
 #include "foundation/archive/archive.h"
 
 #include <cstdint>
-
-namespace jobfile {
 
 void ReadVersion1Schema(Archive& archive, const char* sourceFile, int line)
 {
@@ -23,5 +21,3 @@ void WriteFlag(Archive& archive, bool flag)
 {
     archive.Write8(static_cast<std::uint8_t>(flag ? 1 : 0));
 }
-
-} // namespace jobfile

@@ -81,3 +81,6 @@ public:
 // The draft size of an image set changed and the cached drafts were dropped: the views draw
 // their images again.
 class ImageDraftSizeChanged : public Event {};
+
+// The job's crop guides, trim or head guides were stored.
+class AspectRatiosChangeEvent : public Event {};

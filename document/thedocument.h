@@ -313,6 +313,12 @@ public:
     // failure passes on.
     ImageBitmap LoadBackgroundBitmapRetry(const CObjectID& background, const ErrorPolicy& onError);
 
+    // --- Aspect ratios (document/subjects/thedocument_aspectratios.cpp) -----------------
+    // Forwarded to the back end; without one, the default set, nothing stored, nothing edited.
+    const AspectRatioSet& GetAspectRatios(std::int32_t imageType);
+    void SetAspectRatios(std::int32_t imageType, const AspectRatioSet& set);
+    bool EditAspectRatios(QWidget* parent, bool& solidLines);
+
     // --- Colour settings (document/subjects/thedocument_colorprofiles.cpp) --------------
     // The back end's, unchanged (CTheDocumentImpl); without a back end no colour space and
     // nothing stored.

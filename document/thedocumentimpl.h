@@ -35,6 +35,7 @@ class DetailValues;
 class Event;
 class QWidget;
 class LookupSubjectQuery;
+struct AspectRatioSet;
 struct CDetails;
 struct CFamilyData;
 struct CFamilyMember;
@@ -531,6 +532,18 @@ public:
     // member folders; the job file keeps no such relation and answers none.
     virtual std::vector<CObjectID> GetSubjectGroupsOfSubType(const CObjectID& subject, const QString& subType);
     virtual std::vector<CObjectID> GetSubjectGroups(const CObjectID& subject);
+
+    // --- Aspect ratios (document/images/aspectratios.h) ---------------------------------
+    // The crop guides, trim and head guides of an image type (-2 individual, -1 group images;
+    // the program's callers pass -1). The reference stays the back end's and stays valid
+    // until the job is opened, closed or refreshed. A stored change fires
+    // AspectRatiosChangeEvent.
+    virtual const AspectRatioSet& GetAspectRatios(std::int32_t imageType) = 0;
+    virtual void SetAspectRatios(std::int32_t imageType, const AspectRatioSet& set) = 0;
+    // The user edits the job's guides in the dialog over the parent; solidLines is the
+    // program's guide style, shown and handed back as the user left it. True when confirmed
+    // and stored.
+    virtual bool EditAspectRatios(QWidget* parent, bool& solidLines) = 0;
 
     // --- Designs ------------------------------------------------------------------------
     // The job's design catalogue, made by the back end on first use and kept.

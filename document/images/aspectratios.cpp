@@ -173,13 +173,41 @@ QSize GetWidestAspectRatio(const AspectRatioSet& set, QSize size, bool onlySwitc
     return landscape ? QSize(longSide, shortSide) : QSize(shortSide, longSide);
 }
 
+namespace {
+
+struct DefaultAspectRatios {
+    AspectRatioSet set;
+    bool loaded = false;
+};
+
+DefaultAspectRatios& ProgramDefaults()
+{
+    static DefaultAspectRatios defaults;
+    return defaults;
+}
+
+} // namespace
+
 const AspectRatioSet& GetDefaultAspectRatios()
 {
-    static AspectRatioSet set;
-    static bool loaded = false;
-    if (!loaded) {
-        set = AspectRatioSet();
-        loaded = LoadDefaultAspectRatios(set);
+    DefaultAspectRatios& defaults = ProgramDefaults();
+    if (!defaults.loaded) {
+        defaults.set = AspectRatioSet();
+        defaults.loaded = LoadDefaultAspectRatios(defaults.set);
     }
-    return set;
+    return defaults.set;
+}
+
+void SetDefaultAspectRatios(const AspectRatioSet& set)
+{
+    DefaultAspectRatios& defaults = ProgramDefaults();
+    if (&set != &defaults.set)
+        defaults.set = set;
+    defaults.loaded = true;
+    SaveDefaultAspectRatios(defaults.set);
+}
+
+const AspectRatioSet& GetDefaultAspectRatiosForWorkspace()
+{
+    return GetDefaultAspectRatios();
 }

@@ -65,6 +65,11 @@ bool SaveDefaultAspectRatios(const AspectRatioSet& set);
 // The program-wide set new jobs start from, loaded on first use; a value that cannot be read
 // is read again at the next call. User-interface thread only.
 const AspectRatioSet& GetDefaultAspectRatios();
+// Replaces the program-wide set by a copy of the given one and saves it to the profile (a
+// failed save is logged; the run keeps the new set).
+void SetDefaultAspectRatios(const AspectRatioSet& set);
+// The program-wide set, for the workspaces, whose new entries start from it.
+const AspectRatioSet& GetDefaultAspectRatiosForWorkspace();
 
 // The widest preset ratio oriented like the size, presets that are off skipped when only
 // switched-on ones count; of equal ratios the earlier wins. A landscape size starts from 1:1

@@ -275,6 +275,14 @@ public:
     // The job's own presets, whose trim GetImageView applies.
     AspectRatioSet& JobAspectRatios() { return m_attributes.AspectRatios; }
 
+    // --- Aspect ratios (jobfileaspectratios.cpp) ------------------------------------------
+    // The job keeps one set, which answers for every image type; only the group images' type
+    // (-1) replaces it, the others are ignored. A change marks the job modified and reaches
+    // the file with the next save.
+    const AspectRatioSet& GetAspectRatios(std::int32_t imageType) override;
+    void SetAspectRatios(std::int32_t imageType, const AspectRatioSet& set) override;
+    bool EditAspectRatios(QWidget* parent, bool& solidLines) override;
+
     // Folder links: each image in at most one folder, each folder with at most one own image.
     CObjectID GetImageFolder(const CObjectID& image) override;
     bool HasImageFolderLink(const CObjectID& image) override;

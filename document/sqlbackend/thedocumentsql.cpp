@@ -314,6 +314,7 @@ void CTheDocumentSQL::ResetJobState()
     m_ordersStale = true;
     ClearEntityCaches();
     ResetBackgrounds();
+    m_aspectRatios.clear();
 }
 
 void CTheDocumentSQL::FireEvent(Event& event) const

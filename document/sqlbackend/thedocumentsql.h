@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/images/aspectratios.h"
 #include "document/jobversioninfo.h"
 #include "document/sql/auxiliarystore.h"
 #include "document/sqlbackend/detailvaluesbystorage.h"
@@ -762,6 +763,39 @@ private:
     bool m_backgroundKeysStale = true;
     std::map<CObjectID, BackgroundData> m_loadedBackgrounds;
     BackgroundBitmaps m_backgroundBitmaps;
+
+public:
+    // --- Aspect ratios (thedocumentsql_aspectratios.cpp) --------------------------------
+    // One set per image type, read at its first use after the job was opened, closed or
+    // refreshed: the job's own AspectRatios rows with the default rows of its scope (those
+    // marked inherited; the general and account defaults come first, then the job's own, then
+    // the workspace's and the season's), its ImageTrims row and its HeadGuides row. A change
+    // writes the job's own presets (inherited ones are never written back), its trim and its
+    // head guides in one transaction. A failed write passes on and leaves the database as it
+    // was, and then fires nothing.
+    const AspectRatioSet& GetAspectRatios(std::int32_t imageType) override;
+    void SetAspectRatios(std::int32_t imageType, const AspectRatioSet& set) override;
+    bool EditAspectRatios(QWidget* parent, bool& solidLines) override;
+    // The trim the job gives the images of the set that have none of their own.
+    struct ImageTrim {
+        bool IsOn = false;
+        std::int32_t X = 1;
+        std::int32_t Y = 1;
+    };
+    ImageTrim GetImageTrim(std::int32_t imageSet);
+
+private:
+    struct LoadedAspectRatios {
+        AspectRatioSet Set;
+        bool NeedsLoad = true;
+    };
+    // The set of the image type, read first when needed.
+    AspectRatioSet& GetAspectRatioSet(std::int32_t imageType);
+    void LoadAspectRatios(std::int32_t imageType, AspectRatioSet& set, std::int32_t seasonId, std::int32_t workspaceId,
+                          std::int32_t accountId, std::int32_t jobId);
+    void SaveAspectRatios(std::int32_t imageType, const AspectRatioSet& set);
+    // Emptied with the job's other caches.
+    std::map<std::int32_t, LoadedAspectRatios> m_aspectRatios;
 
 public:
     // --- Auxiliary bitmap store ---------------------------------------------------------

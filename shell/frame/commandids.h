@@ -38,6 +38,8 @@ enum CommandId : unsigned int {
     ID_DETAIL_FIELDS = 32812,
     ID_LOOKUP_SUBJECT = 35400,
     ID_LOOKUP_IMAGE = 35401,
+    // The job's crop guides.
+    ID_ASPECT_RATIO_GUIDES = 32808,
     // The recent-file entries take the ids from here upward, one per entry.
     ID_FILE_MRU_FILE1 = 57616,
 

@@ -280,6 +280,12 @@ bool CMainFrame_Group::OnFrameCommand(unsigned int id, CCmdUI* ui)
         return true;
     }
     switch (id) {
+    case ID_ASPECT_RATIO_GUIDES:
+        if (ui)
+            ui->Enable(GetAppDocument() && GetAppDocument()->UpdateCommand(id).value_or(false));
+        else
+            OnAspectRatioGuides();
+        return true;
     case ID_HELP_QUICK_START:
         if (!ui)
             OnHelpQuickStart();
@@ -308,6 +314,19 @@ bool CMainFrame_Group::OnFrameCommand(unsigned int id, CCmdUI* ui)
     default:
         return false;
     }
+}
+
+void CMainFrame_Group::OnAspectRatioGuides()
+{
+    CTheDocument* document = GetAppDocument();
+    if (!document)
+        return;
+    // The guide style is the program's option, not the job's: the dialog shows it and hands
+    // back the user's choice.
+    COptions& options = GetOptions();
+    bool solidLines = options.SolidARLines;
+    if (document->EditAspectRatios(this, solidLines))
+        options.SolidARLines = solidLines;
 }
 
 void CMainFrame_Group::OnHelpQuickStart()

@@ -56,6 +56,8 @@ private:
     bool OnFrameCommand(unsigned int id, CCmdUI* ui);
     // The document's file commands, after the frame, the application and the panes.
     bool OnDocumentCommand(unsigned int id, CCmdUI* ui);
+    // The job's crop guides in their dialog, with the program's guide style.
+    void OnAspectRatioGuides();
     void OnHelpQuickStart();
     void OnHelpManual();
     // Keeps the placement and the mode for the next run; once.

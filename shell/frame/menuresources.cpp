@@ -135,6 +135,7 @@ const MenuItemDef& SharedFileMenu()
                      Item(ID_FILE_NOTES, "Notes &..."),
                      Item(ID_FILE_PROPERTIES, "P&roperties ..."),
                      Item(ID_FILE_IMAGE_PREVIEWS, "Image previews ..."),
+                     Item(ID_ASPECT_RATIO_GUIDES, "&Aspect ratio guides ..."),
                      Item(ID_OPTIONS, "Options ..."),
                      Item(ID_COLOR_MANAGEMENT, "Color management ..."),
                      Item(ID_WORKSPACES, "&Workspaces ..."),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/backendkinds.h"
+#include "document/images/aspectratios.h"
 #include "document/thedocumentimpl.h"
 #include "foundation/events/eventbus.h"
 #include "oleauto/variantvalue.h"
@@ -44,6 +45,17 @@ public:
     void SetTemplateFolder(const QString& folder) override { templateFolder = folder; }
     QString GetTemplateFolder() override { return templateFolder; }
     CDesigns* GetDesigns() override { return nullptr; }
+    const AspectRatioSet& GetAspectRatios(std::int32_t) override { return aspectRatios; }
+    void SetAspectRatios(std::int32_t imageType, const AspectRatioSet& set) override
+    {
+        aspectRatiosType = imageType;
+        aspectRatios = set;
+    }
+    bool EditAspectRatios(QWidget*, bool& solidLines) override
+    {
+        solidLines = !solidLines;
+        return true;
+    }
     QDateTime CurrentDateTime() const override { return now; }
 
     bool open = false;
@@ -54,6 +66,8 @@ public:
     HeightSettings heights;
     QString templateFolder;
     QDateTime now;
+    AspectRatioSet aspectRatios;
+    std::int32_t aspectRatiosType = 0;
 };
 
 // The two kinds, told apart by their class.

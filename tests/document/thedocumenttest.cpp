@@ -283,6 +283,35 @@ TEST_F(DocumentTest, ForwardsToTheBackEnd)
     EXPECT_EQ(document.GetDesigns(), nullptr);
 }
 
+TEST_F(DocumentTest, ForwardsTheAspectRatiosToTheBackEnd)
+{
+    CTheDocument document(kSqlBackEnd);
+    TestBackEnd& backEnd = *LastMade();
+    AspectRatioSet set;
+    set.TrimOn = true;
+    document.SetAspectRatios(-1, set);
+    bool solidLines = false;
+
+    EXPECT_EQ(backEnd.aspectRatiosType, -1);
+    EXPECT_EQ(&document.GetAspectRatios(-1), &backEnd.aspectRatios);
+    EXPECT_EQ(document.GetAspectRatios(-1), set);
+    EXPECT_TRUE(document.EditAspectRatios(nullptr, solidLines));
+    EXPECT_TRUE(solidLines) << "the style the back end handed back";
+}
+
+TEST_F(DocumentTest, WithoutABackEndTheAspectRatiosAreTheDefaultSetAndCannotBeEdited)
+{
+    CTheDocument document(0);
+    AspectRatioSet set;
+    set.TrimOn = true;
+    document.SetAspectRatios(-1, set);
+    bool solidLines = true;
+
+    EXPECT_EQ(document.GetAspectRatios(-1), AspectRatioSet());
+    EXPECT_FALSE(document.EditAspectRatios(nullptr, solidLines));
+    EXPECT_TRUE(solidLines);
+}
+
 TEST_F(DocumentTest, FirePostPrintReachesTheSinks)
 {
     CTheDocument document(kJobFileBackEnd);

@@ -144,6 +144,31 @@ CREATE TABLE SubSampleSizes (
         ON DELETE CASCADE
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
+-- Crop guides of an image set, listed by Sequence from 1: Description, X:Y, Color as
+-- 0xRRGGBB and IsOn. Rows without a job are the defaults that every job of their scope shows
+-- before or after its own; a job's own rows are unique per image set and place, so that
+-- storing a list again replaces its rows.
+CREATE TABLE AspectRatios (
+    AspectRatioID INT NOT NULL AUTO_INCREMENT,
+    ImageType INT NOT NULL,
+    Sequence SMALLINT NOT NULL,
+    Description VARCHAR(255) NULL,
+    X INT NOT NULL DEFAULT 1,
+    Y INT NOT NULL DEFAULT 1,
+    Color INT UNSIGNED NOT NULL DEFAULT 0,
+    IsOn TINYINT NOT NULL DEFAULT 1,
+    SeasonID INT NULL,
+    WorkspaceID INT NULL,
+    AccountID INT NULL,
+    JobID INT NULL,
+    PRIMARY KEY (AspectRatioID),
+    UNIQUE KEY JobImageTypeSequence (JobID, ImageType, Sequence),
+    CONSTRAINT AspectRatios_Season FOREIGN KEY (SeasonID) REFERENCES Seasons (SeasonID),
+    CONSTRAINT AspectRatios_Workspace FOREIGN KEY (WorkspaceID) REFERENCES Workspaces (WorkspaceID),
+    CONSTRAINT AspectRatios_Account FOREIGN KEY (AccountID) REFERENCES Accounts (AccountID),
+    CONSTRAINT AspectRatios_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
 -- Trim of an image set (ImageType -2 individual, -1 group images) to X:Y; one row per job
 -- and image set, the rows without a job being the defaults a new job copies.
 CREATE TABLE ImageTrims (

@@ -1,6 +1,8 @@
 // The aspect ratio guides dialog: what inherited guides allow, when OK is possible, new,
 // moved and removed rows, the colour choice, a cell that holds no number, and what OK and
 // Cancel hand back.
+#include "aspectratiosuser.h"
+
 #include "document/images/aspectratiosdlg.h"
 
 #include "foundation/errors/messagepresenter.h"
@@ -41,14 +43,6 @@ AspectRatioSet MixedSet()
         preset.Color = row.color;
     }
     return set;
-}
-
-std::vector<QString> Descriptions(const AspectRatioSet& set)
-{
-    std::vector<QString> names;
-    for (const AspectRatio& preset : set.Presets)
-        names.push_back(preset.Description);
-    return names;
 }
 
 void Select(CAspectRatiosDlg& dialog, int row)

@@ -102,6 +102,19 @@ TEST_F(DefaultAspectRatios, ASavedSetReadsBack)
     EXPECT_EQ(read, saved);
 }
 
+// The program-wide set lives for the whole run: this is the only test of the program that
+// touches it.
+TEST_F(DefaultAspectRatios, ASetReplacingTheProgramsOneIsAnsweredAndStored)
+{
+    SetDefaultAspectRatios(OneGuide());
+
+    EXPECT_EQ(GetDefaultAspectRatios(), OneGuide());
+    EXPECT_EQ(&GetDefaultAspectRatiosForWorkspace(), &GetDefaultAspectRatios());
+    AspectRatioSet stored;
+    ASSERT_TRUE(LoadDefaultAspectRatios(stored));
+    EXPECT_EQ(stored, OneGuide());
+}
+
 struct WidestCase {
     const char* name;
     std::vector<AspectRatio> presets;

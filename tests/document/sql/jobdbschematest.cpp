@@ -81,6 +81,7 @@ TEST_F(JobSchema, AJobTakesItsRowsAlongOnceItsOrdersAreGone)
     Run("INSERT INTO Paths (Type,Path,JobID) VALUES (1,'D:\\\\Jobs'," + job + ")");
     Run("INSERT INTO ImageTrims (ImageType,IsOn,X,Y,JobID) VALUES (-2,1,4,5," + job + ")");
     Run("INSERT INTO HeadGuides (ImageType,JobID) VALUES (-1," + job + ")");
+    Run("INSERT INTO AspectRatios (ImageType,Sequence,JobID) VALUES (-1,1," + job + ")");
     Run("INSERT INTO AsTags (Type,Code,JobID) VALUES (3,'@<Name>'," + job + ")");
     const std::string subject = std::to_string(Insert("INSERT INTO Subjects (JobID) VALUES (" + job + ")"));
     Run("INSERT INTO Families (JobID) VALUES (" + job + ")");
@@ -92,8 +93,8 @@ TEST_F(JobSchema, AJobTakesItsRowsAlongOnceItsOrdersAreGone)
     Run("DELETE FROM Orders WHERE JobID=" + job);
     Run("DELETE PreOrders FROM PreOrders JOIN Subjects USING (SubjectID) WHERE JobID=" + job);
     Run("DELETE FROM Jobs WHERE JobID=" + job);
-    for (const char* table : {"JobSettings", "Paths", "ImageTrims", "HeadGuides", "AsTags", "Subjects", "Families",
-                              "Folders"})
+    for (const char* table : {"JobSettings", "Paths", "ImageTrims", "HeadGuides", "AspectRatios", "AsTags", "Subjects",
+                              "Families", "Folders"})
         EXPECT_EQ(Connection().Query(std::string("SELECT COUNT(*) FROM ") + table)->ScalarValue(true).ToInt(), 0)
             << table;
     EXPECT_EQ(Connection().Query("SELECT COUNT(*) FROM Seasons")->ScalarValue(true).ToInt(), 1);

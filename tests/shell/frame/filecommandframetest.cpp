@@ -2,12 +2,16 @@
 
 #include "shell/frame/commandids.h"
 #include "shell/frame/mainframegroup.h"
+#include "shell/frame/options.h"
 #include "shell/frame/recentfilelist.h"
 #include "shell/frame/tavikapp.h"
 
+#include "../../document/images/aspectratiosuser.h"
+#include "document/images/aspectratios.h"
 #include "document/jobfile/jobfiledialogs.h"
 #include "document/thedocument.h"
 #include "registry/profile.h"
+#include "shell/modalrunner.h"
 #include "support/filechoiceanswers.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +120,27 @@ TEST_F(FileCommandFrameTest, TheFrameRunsTheMergeOfAJobFileWhileAJobIsOpen)
     EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join(u'\n').toStdString();
     ASSERT_TRUE(DispatchCommand(Frame(), ID_FILE_CLOSE));
     EXPECT_FALSE(DispatchCommand(Frame(), ID_FILE_MERGE)) << "only while a job is open";
+}
+
+TEST_F(FileCommandFrameTest, TheGuidesCommandEditsTheOpenJobsGuidesInTheProgramsLineStyle)
+{
+    ASSERT_TRUE(m_app->InitInstance());
+    CTheDocument& document = *m_app->GetDocument();
+    const std::size_t before = document.GetAspectRatios(-1).Presets.size();
+    ASSERT_FALSE(GetOptions().SolidARLines);
+    {
+        const ScopedModalRunner user(ChangeAndCancel);
+        ASSERT_TRUE(DispatchCommand(Frame(), ID_ASPECT_RATIO_GUIDES));
+    }
+    EXPECT_FALSE(GetOptions().SolidARLines);
+
+    const ScopedModalRunner user(AddGuideInSolidLines);
+    ASSERT_TRUE(DispatchCommand(Frame(), ID_ASPECT_RATIO_GUIDES));
+
+    EXPECT_TRUE(GetOptions().SolidARLines);
+    EXPECT_EQ(document.GetAspectRatios(-1).Presets.size(), before + 1);
+    ASSERT_TRUE(DispatchCommand(Frame(), ID_FILE_CLOSE));
+    EXPECT_FALSE(DispatchCommand(Frame(), ID_ASPECT_RATIO_GUIDES)) << "only for an open job";
 }
 
 } // namespace

@@ -147,7 +147,7 @@ void CTheDocument::CopyJobFrom(CTheDocument& source, std::uint8_t keyOption, std
         RefuseUncarriedContent(source, *source.m_impl, ChoicesFor(*m_impl, flags, copyOffer));
         CMergeData data(0, keyOption, matchImageKeys, flags);
         if (copyAspectRatios)
-            CopyAspectRatioPresets(*source.m_impl, *m_impl);
+            CopyAspectRatioPresets(source, *this);
 
         const DetailFieldSet& from = source.GetDetailFieldSet();
         const DetailFieldSet own = GetDetailFieldSet();
@@ -176,7 +176,7 @@ void CTheDocument::MergeJobFrom(CTheDocument& source, std::uint8_t keyOption, st
         RefuseUncarriedContent(source, *source.m_impl, ChoicesFor(*m_impl, 0xFF, copyOffer));
         CMergeData data(1, keyOption, matchImageKeys, 0xFF);
         if (copyAspectRatios)
-            CopyAspectRatioPresets(*source.m_impl, *m_impl);
+            CopyAspectRatioPresets(source, *this);
 
         const DetailFieldSet& from = source.GetDetailFieldSet();
         const DetailFieldSet own = GetDetailFieldSet();

@@ -1,6 +1,6 @@
 #include "document/merge/transfercarriers.h"
 
-#include "document/jobfile/thedocumentqzh.h"
+#include "document/images/aspectratios.h"
 #include "document/subjects/colorprofilestreams.h"
 #include "document/thedocument.h"
 #include "foundation/errors/myexception.h"
@@ -41,13 +41,13 @@ private:
 
 } // namespace
 
-void CopyAspectRatioPresets(CTheDocumentImpl& source, CTheDocumentImpl& target)
+void CopyAspectRatioPresets(CTheDocument& source, CTheDocument& target)
 {
-    // A job file keeps one list of presets for both image sets.
-    auto* from = dynamic_cast<CTheDocumentQZH*>(&source);
-    auto* to = dynamic_cast<CTheDocumentQZH*>(&target);
-    if (from && to)
-        to->JobAspectRatios() = from->JobAspectRatios();
+    for (const std::int32_t imageSet : kImageSets) {
+        // A copy: the source's set is its back end's and the target's store must not alias it.
+        const AspectRatioSet presets = source.GetAspectRatios(imageSet);
+        target.SetAspectRatios(imageSet, presets);
+    }
 }
 
 void CopyColorSettings(CTheDocument& source, CTheDocument& target)

@@ -2,6 +2,7 @@
 #include "../subjects/colorprofilepieces.h"
 
 #include "document/detailfieldset.h"
+#include "document/images/aspectratios.h"
 #include "document/details/detailsvalues.h"
 #include "document/documentsettings.h"
 #include "document/filecommands/filecommandtexts.h"
@@ -30,6 +31,8 @@
 #include <QDialog>
 #include <QProgressDialog>
 #include <QFile>
+#include <QSize>
+#include <QStringList>
 
 #include <memory>
 #include <set>
@@ -103,6 +106,9 @@ struct JobContent {
     std::set<QString> tags;
     QString key;
     std::pair<std::int32_t, std::int32_t> colorSpaces; // individual, group images
+    // The group images' trim and their guides as "description x:y", in order.
+    std::pair<bool, QSize> trim;
+    QStringList guides;
 
     static JobContent Of(CTheDocument& document)
     {
@@ -117,6 +123,10 @@ struct JobContent {
         content.tags = document.GetJobTags();
         content.key = document.GetJobKey();
         content.colorSpaces = {document.GetImageColorSpace(-2), document.GetImageColorSpace(-1)};
+        const AspectRatioSet& ratios = document.GetAspectRatios(-1);
+        content.trim = {ratios.TrimOn, QSize(ratios.TrimX, ratios.TrimY)};
+        for (const AspectRatio& guide : ratios.Presets)
+            content.guides.append(QStringLiteral("%1 %2:%3").arg(guide.Description).arg(guide.X).arg(guide.Y));
         return content;
     }
 };
@@ -176,7 +186,18 @@ protected:
         // A built-in space for the individual images, colour management off for the groups.
         ASSERT_TRUE(document->SetImageColorSpace(3, -2));
         ASSERT_TRUE(document->SetImageColorSpace(-1, -1));
+        AspectRatioSet ratios = document->GetAspectRatios(-1);
+        AspectRatio guide;
+        guide.Description = QStringLiteral("Class");
+        guide.X = 5;
+        guide.Y = 7;
+        ratios.Presets.push_back(guide);
+        ratios.TrimOn = true;
+        ratios.TrimX = 4;
+        ratios.TrimY = 5;
+        document->SetAspectRatios(-1, ratios);
         before = JobContent::Of(*document);
+        ASSERT_TRUE(before.guides.contains(QStringLiteral("Class 5:7")));
         ASSERT_EQ(before.photographer, QStringLiteral("Ann"));
     }
     void TearDown() override
@@ -222,6 +243,7 @@ TEST_F(SqlJobTransfer, ABackupMadeAgainIsTheSameJob)
 {
     DeleteWithBackup();
     chosenPath = QStringLiteral("SQL:Autumn");
+    TheJobFileImportChoices().ImportAspectRatios = true;
 
     const auto made = NewFromBackup(false);
 
@@ -233,6 +255,8 @@ TEST_F(SqlJobTransfer, ABackupMadeAgainIsTheSameJob)
     EXPECT_EQ(after.photographer, QStringLiteral("Ann"));
     EXPECT_EQ(after.tags, before.tags);
     EXPECT_EQ(after.colorSpaces, std::make_pair(3, -1));
+    EXPECT_EQ(after.trim, std::make_pair(true, QSize(4, 5)));
+    EXPECT_EQ(after.guides, before.guides);
     EXPECT_EQ(after.key, kJobKey);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Jobs WHERE JobKey='K7QX2M4B' AND IsActive=1"), 1);
 }
@@ -251,6 +275,17 @@ TEST_F(SqlJobTransfer, AColourProfileTravelsWithTheBackup)
     RecordingProfileSink sink;
     ASSERT_TRUE(made->ReadImageColorProfile(sink, -1));
     EXPECT_EQ(sink.bytes, ProfileBytes(300000));
+}
+
+TEST_F(SqlJobTransfer, AspectRatiosComeWithANewJobOnlyWhenAsked)
+{
+    DeleteWithBackup();
+    chosenPath = QStringLiteral("SQL:Autumn");
+
+    const auto made = NewFromBackup(false);
+
+    ASSERT_TRUE(made->IsOpen());
+    EXPECT_FALSE(JobContent::Of(*made).guides.contains(QStringLiteral("Class 5:7")));
 }
 
 TEST_F(SqlJobTransfer, AnIndependentJobGetsANewKey)

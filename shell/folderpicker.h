@@ -4,7 +4,6 @@
 
 class QWidget;
 
-// The folder picker of the dialogs that edit folder lists: existing folders only, starting at
-// the start folder, run through the program's modal seam. The chosen folder, or the start
-// folder when the user cancels.
+// Asks for an existing folder, opening where the list's editor stands, through the modal seam
+// (tests answer for the user). Cancelling gives back the folder it opened at.
 QString PickFolder(QWidget* parent, const QString& startFolder);

@@ -65,8 +65,8 @@ bool SaveDefaultAspectRatios(const AspectRatioSet& set);
 // The program-wide set new jobs start from, loaded on first use; a value that cannot be read
 // is read again at the next call. User-interface thread only.
 const AspectRatioSet& GetDefaultAspectRatios();
-// Replaces the program-wide set by a copy of the given one and saves it to the profile (a
-// failed save is logged; the run keeps the new set).
+// The program-wide set becomes this one, at once and in the profile; when the profile cannot
+// be written that is logged and the new set still serves until the program ends.
 void SetDefaultAspectRatios(const AspectRatioSet& set);
 // The program-wide set, for the workspaces, whose new entries start from it.
 const AspectRatioSet& GetDefaultAspectRatiosForWorkspace();

@@ -69,8 +69,8 @@ void CTheDocumentSQL::LoadAspectRatios(std::int32_t imageType, AspectRatioSet& s
                                        std::int32_t workspaceId, std::int32_t accountId, std::int32_t jobId)
 {
     set = AspectRatioSet();
-    // NULL sorts first: the rows without season and workspace (general and account defaults,
-    // then the job's own) lead, the workspace's and then the season's defaults follow.
+    // Rows with no season or workspace come out first because NULL sorts low, so general,
+    // account and job rows lead and the workspace's and season's inherited rows come after.
     const auto presets = m_connection.Prepare(
         "SELECT JobID,Description,X,Y,Color,IsOn FROM AspectRatios WHERE ("
             + SqlScopeFilter(seasonId, workspaceId, accountId, jobId)

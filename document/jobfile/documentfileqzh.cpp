@@ -490,10 +490,12 @@ void CTheDocumentQZH::ReleaseJob()
     // Each entity family's reset joins here as the family is built, in this order: images,
     // details, notes, graphics, masks, backgrounds, orders, groups, colour settings.
     ResetImages();
-    m_entities.Clear();
+    ResetDetailsStorage();
+    m_entities.ClearGraphics();
     ResetNotes();
     ResetBackgrounds();
     ResetOrders();
+    ResetGroups();
     ResetColorProfiles();
     m_root.Reset();
     m_attributes.PrimaryImageFirst = false;

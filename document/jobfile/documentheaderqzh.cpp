@@ -91,8 +91,10 @@ void CTheDocumentQZH::ReadJobStreams()
     // colour settings are dropped and the graphic references recomputed.
     ResetImages();
     LoadImageLists();
+    ReadDetailsStorage();
     LoadNotes();
     LoadBackgrounds();
+    LoadGroups();
     ResetColorProfiles();
 }
 
@@ -115,8 +117,10 @@ void CTheDocumentQZH::WriteQzhHeader()
     // graphics removed, image lists, details, notes, graphics, masks, backgrounds, groups,
     // colour settings.
     SaveImageLists();
+    WriteDetailsStorage();
     SaveNotes();
     SaveBackgrounds();
+    SaveGroups();
     SaveColorProfiles();
     CommitRoot();
     m_notesChanged = false;

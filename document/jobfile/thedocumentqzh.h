@@ -11,6 +11,7 @@
 #include "document/thedocumentimpl.h"
 #include "foundation/records/backgroundtable.h"
 #include "foundation/records/objectlinks.h"
+#include "groups/records/groupslist.h"
 #include "orders/offer.h"
 #include "orders/orderitemindex.h"
 #include "orders/orderlist.h"
@@ -139,6 +140,128 @@ public:
     // A key of the graphics list is read from the job file's graphics storage (kept per
     // mode); any other key is a file graphic.
     CGraphicEntry GetGraphic(const QString& key, bool withBitmaps) override;
+    // --- Folders (jobfilefolders.cpp) ---------------------------------------------------
+    // The records in the folders list, the tree and the other links in the link tables. A
+    // new folder gets a 22-character id and a key; an added record without a stamp is
+    // stamped now. Unknown ids raise CMyException E_INVALIDARG from the list; tree, key and
+    // global-id look-ups answer empty. Every change marks the job modified.
+    CObjectID CreateFolder(const CObjectID& parent, const QString& name, const DetailValues& details) override;
+    CObjectID AddFolder(const CFolderData& record, const CObjectID& parent) override;
+    // The children are left without a parent link (roots once the file is read again).
+    void RemoveFolder(const CObjectID& folder) override;
+    void MoveFolder(const CObjectID& folder, const CObjectID& newParent) override;
+    std::vector<CObjectID> GetFolders() override;
+    std::vector<CObjectID> GetChildFolders(const CObjectID& parent) override;
+    CObjectID GetFolderParent(const CObjectID& folder) override;
+    CFolderData GetFolderInfo(const CObjectID& folder) override;
+    std::string GetFolderGid(const CObjectID& folder) override;
+    CObjectID FindFolderByGid(const std::string& gid) override;
+    CObjectID FindFolderByKey(const QString& key) override;
+    QString GetOrMakeFolderKey(const CObjectID& folder) override;
+    QString RenewFolderKey(const CObjectID& folder) override;
+    void SetFolderKey(const CObjectID& folder, const QString& key) override;
+    void SetFolderDetails(const CObjectID& folder, const DetailValues& details) override;
+    void SetFolderDetailValue(const CObjectID& folder, const CObjectID& field, const oleauto::Variant& value) override;
+    // Kept as one text, the tags joined by TAB (jobfiletags.h).
+    std::set<QString> GetFolderTags(const CObjectID& folder) override;
+    void SetFolderTags(const CObjectID& folder, const std::set<QString>& tags) override;
+    // Not stored in the file: they last while it is open.
+    std::uint32_t GetFolderExcludeOnline(const CObjectID& folder) override;
+    void SetFolderExcludeOnline(const CObjectID& folder, std::uint32_t mask) override;
+    std::uint32_t GetFolderPresentOnline(const CObjectID& folder) override;
+    void SetFolderPresentOnline(const CObjectID& folder, std::uint32_t mask) override;
+
+    // --- Families (jobfilefamilies.cpp) --------------------------------------------------
+    // The records in the families list, their sets, member records and links. A new set or
+    // family gets a 22-character id and a key; an added family without a stamp is stamped
+    // now. Unknown families raise CMyException E_INVALIDARG from the list; unknown sets read
+    // as empty and change nothing. Every change marks the job modified.
+    ObjectIds GetFamilySets() override;
+    CObjectID CreateFamilySet(const QString& name) override;
+    CObjectID AddFamilySet(const CFamilySetInfo& record) override;
+    void RemoveFamilySet(const CObjectID& set) override;
+    void RenameFamilySet(const CObjectID& set, const QString& name) override;
+    QString GetFamilySetName(const CObjectID& set) override;
+    CFamilySetInfo GetFamilySetInfo(const CObjectID& set) override;
+    QString RenewFamilySetKey(const CObjectID& set) override;
+    QString GetFamilySetKey(const CObjectID& set) override;
+    CObjectID FindFamilySetByKey(const QString& key) override;
+    CObjectID CreateFamily(const CObjectID& set, const CObjectID& folder, const QString& name,
+                           const DetailValues& details) override;
+    CObjectID AddFamily(const CFamilyData& record, const CObjectID& set, const CObjectID& folder) override;
+    void RemoveFamily(const CObjectID& family) override;
+    void MoveFamilyToSet(const CObjectID& family, const CObjectID& set) override;
+    ObjectIds GetFamilies() override;
+    ObjectIds GetFamiliesInSet(const CObjectID& set) override;
+    CObjectID GetFamilySetOf(const CObjectID& family) override;
+    CFamilyData GetFamilyInfo(const CObjectID& family) override;
+    std::string GetFamilyGID(const CObjectID& family) override;
+    CObjectID FindFamilyByGID(const std::string& gid) override;
+    QString GetOrMakeFamilyKey(const CObjectID& family) override;
+    QString RenewFamilyKey(const CObjectID& family) override;
+    void SetFamilyKey(const CObjectID& family, const QString& key) override;
+    CObjectID FindFamilyByKey(const QString& key) override;
+    QString GetFamilyLabel(const CObjectID& family) override;
+    void SetFamilyLabel(const CObjectID& family, const QString& label) override;
+    ObjectIds FindFamiliesByLabel(const QString& label) override;
+    // The families whose unique-key value (GetUniqueValue) is the text, ignoring case.
+    ObjectIds FindFamiliesByUniqueValue(const QString& value) override;
+    void SetFamilyDetails(const CObjectID& family, const DetailValues& details) override;
+    void SetFamilyDetailValue(const CObjectID& family, const CObjectID& field, const oleauto::Variant& value) override;
+    // Kept as one text, the tags joined by TAB (jobfiletags.h).
+    std::set<QString> GetFamilyTags(const CObjectID& family) override;
+    void SetFamilyTags(const CObjectID& family, const std::set<QString>& tags) override;
+    ObjectIds GetFamilyMembers(const CObjectID& family) override;
+    void AddFamilyMember(const CObjectID& family, const CObjectID& subject) override;
+    void RemoveFamilyMember(const CObjectID& family, const CObjectID& subject) override;
+    CFamilyMember GetFamilyMember(const CObjectID& family, const CObjectID& subject) override;
+    void SetFamilyMembersOrder(const CObjectID& family, const CObjectID& subject, const CFamilyMember& member) override;
+    ObjectIds GetFamiliesOfSubject(const CObjectID& subject) override;
+    void SetFamilyHomeFolder(const CObjectID& family, const CObjectID& folder) override;
+    CObjectID GetFamilyHomeFolder(const CObjectID& family) override;
+    ObjectIds GetFamiliesInFolder(const CObjectID& folder) override;
+    void AddFamilyFolder(const CObjectID& family, const CObjectID& folder) override;
+    bool IsFamilyInFolder(const CObjectID& family, const CObjectID& folder) override;
+    void RemoveFamilyFolder(const CObjectID& family, const CObjectID& folder) override;
+    ObjectIds GetFamilyFolders(const CObjectID& family) override;
+
+    // A new id for a folder, family or group page: 22 characters of 16 random bytes.
+    static CObjectID NewObjectId();
+
+    // --- Group pages (jobfilegroups.cpp) ------------------------------------------------
+    // The pages in the groups list, each linked to its folder in the folder links. Unknown
+    // pages raise CMyException E_INVALIDARG from the list. Every change marks the job
+    // modified.
+    std::vector<CObjectID> GetGroups() override;
+    // The folder's former pages stay, without a folder.
+    CObjectID AddGroup(const CObjectID& folder, const GroupInfo& info, const CGroupVersions& versions,
+                       const CGroupCopies& copies, const CGroupImages& images) override;
+    void RemoveGroup(const CObjectID& group) override;
+    // Empty for a folder the job does not hold.
+    CObjectID GetGroupFolder(const CObjectID& group) override;
+    // Empty unless the folder has exactly one page.
+    CObjectID GetFolderGroup(const CObjectID& folder) override;
+    QString GetOrMakeGroupKey(const CObjectID& group) override;
+    QString RenewGroupKey(const CObjectID& group) override;
+    QString GetGroupKey(const CObjectID& group) override;
+    CObjectID FindGroupByKey(const QString& key) override;
+    GroupInfo GetGroupInfo(const CObjectID& group) override;
+    void SetGroupDescription(const CObjectID& group, const GroupInfo& info) override;
+    CGroupImages GetGroupImages(const CObjectID& group) override;
+    void SetGroupImages(const CObjectID& group, const CGroupImages& images) override;
+    CGroupNames GetGroupNames(const CObjectID& group) override;
+    void SetGroupNames(const CObjectID& group, const CGroupNames& names) override;
+    CGroupCopies GetGroupCopies(const CObjectID& group) override;
+    void SetGroupCopies(const CObjectID& group, const CGroupCopies& copies) override;
+    CGroupVersions GetGroupVersions(const CObjectID& group) override;
+    void SetGroupVersions(const CObjectID& group, const CGroupVersions& versions) override;
+    // Each page or image once, in id order.
+    std::vector<CObjectID> GetImageGroups(const CObjectID& image) override;
+    std::vector<CObjectID> GetGroupImageIds(const CObjectID& group) override;
+    // A job file keeps no pages of subjects.
+    std::vector<CObjectID> GetSubjectGroupsOfSubType(const CObjectID& subject, const QString& subType) override;
+    std::vector<CObjectID> GetSubjectGroups(const CObjectID& subject) override;
+
     // --- Detail definitions, tag codes, job values and tags (thedocumentqzh_details.cpp) ---
     // Held in memory with the entities. The level setters give new definitions their ids
     // (AssignFieldIds: a later definition whose name or role the list has is dropped) and
@@ -163,6 +286,15 @@ public:
     void SetJobTags(const std::set<QString>& tags) override;
     // The whole set of a new job, every list given its ids; no event.
     void SetDetailFieldSet(const DetailFieldSet& fieldSet);
+    // "@Details" (jobfiledetails.cpp): the detail field set, the job's values and tags, the
+    // folders, subjects and families with their links, and the image match table (read only).
+    // Read at the open after the image lists (the tables were emptied before), dropping links
+    // to folders, subjects and families the job does not hold; written at every save; emptied
+    // with the job. A bad version raises Archive::BadSchema, a short stream
+    // Archive::EndOfFile; storage failures pass on.
+    void ReadDetailsStorage();
+    void WriteDetailsStorage();
+    void ResetDetailsStorage();
     // The entity tables, which the job file's details, image and graphics readers fill.
     JobFileEntities& GetEntities() { return m_entities; }
 
@@ -404,6 +536,39 @@ private:
     void CheckCancel();
     // Empties the job and lets the file go; what is kept across jobs is kept.
     void ReleaseJob();
+    // The folder records, then, when there is one, the folder links; folders without a parent
+    // link become roots and home links of folders the job does not hold are dropped.
+    void ReadFolders(IStorage* folders);
+    // The sets, the records and, when there is one, the set and member links and the member
+    // records; a family without a set link gets the empty set, and members the job does not
+    // hold lose their family links.
+    void ReadFamilies(IStorage* families);
+    // Marks the job modified and fires the folder's event, then FolderEvent.
+    template <class ChangeEvent>
+    void AnnounceFolderChange(const CObjectID& folder);
+    // Marks the job modified and fires FolderChangedEvent alone.
+    void AnnounceFolderChanged(const CObjectID& folder);
+    // "#Group" / "@List": u16 0x0110, then the groups list. Read at the open after the orders
+    // (a file without it, or with another version, has no pages), written by every save,
+    // emptied with the job.
+    void LoadGroups();
+    void SaveGroups();
+    void ResetGroups();
+    // For a list older than 0x0110: descriptions become folder names, and a folder with
+    // several pages is split into one new sibling folder per page.
+    void ConvertOldGroups();
+    // Marks the job modified and fires the family's event, then FamilyEvent.
+    template <class ChangeEvent>
+    void AnnounceFamilyChange(const CObjectID& family);
+    // Marks the job modified and fires ChangeFamilyEvent alone.
+    void AnnounceFamilyDetails(const CObjectID& family);
+    // Marks the job modified and fires the folder change, FamilyFolderEvent, FamilyEvent and
+    // FolderEvent.
+    template <class FolderChangeEvent>
+    void AnnounceFamilyFolder(const CObjectID& family, const CObjectID& folder);
+    // Marks the job modified and fires GroupChangedEvent.
+    void AnnounceGroupChange(const CObjectID& group);
+
     // Empties the orders, the pre-orders and their lookups and restarts the pre-order numbers.
     void ResetOrders();
     // "@Notes": read at the open (a file without it has no notes), written by a save only
@@ -513,6 +678,9 @@ private:
     // Selections announced to the views.
     QString m_selectedQueue;
     QString m_selectedPackSet;
+
+    // The job's group pages.
+    CGroupsList m_groups;
 
     // The job's backgrounds by key and the images' links to them.
     BackgroundTable m_backgrounds;

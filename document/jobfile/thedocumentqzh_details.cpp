@@ -5,14 +5,11 @@
 #include "document/details/detailevents.h"
 #include "document/details/fieldids.h"
 #include "document/documentevents.h"
+#include "document/jobfile/jobfiletags.h"
 #include "document/thedocument.h"
 #include "shell/controls/gridcellvalue.h"
 
-#include <QStringList>
-
 namespace {
-
-constexpr QChar kTagSeparator = u'\t';
 
 template <class ChangedEvent>
 void StoreLevel(DetailFields& stored, const DetailFields& fields, CTheDocument* document)
@@ -100,17 +97,12 @@ void CTheDocumentQZH::SetJobDetailValue(const CObjectID& field, const oleauto::V
 
 std::set<QString> CTheDocumentQZH::GetJobTags()
 {
-    // Split at every TAB, not read as quoted fields, so that a tag in quotes comes back as set.
-    if (m_entities.JobTags.isEmpty())
-        return {};
-    const QStringList parts = m_entities.JobTags.split(kTagSeparator);
-    return std::set<QString>(parts.begin(), parts.end());
+    return jobfile::SplitTagsText(m_entities.JobTags);
 }
 
 void CTheDocumentQZH::SetJobTags(const std::set<QString>& tags)
 {
-    QStringList parts(tags.begin(), tags.end());
-    m_entities.JobTags = parts.join(kTagSeparator);
+    m_entities.JobTags = jobfile::JoinTagsText(tags);
     SetModified();
 }
 

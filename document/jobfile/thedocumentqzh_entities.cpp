@@ -31,7 +31,7 @@ QString CTheDocumentQZH::GetFolderName(const CObjectID& folder)
 
 QString CTheDocumentQZH::GetFolderKey(const CObjectID& folder)
 {
-    return m_entities.Folders.Get(folder).Key;
+    return m_entities.Folders.Get(folder).FolderKey;
 }
 
 DetailValues CTheDocumentQZH::GetFolderDetails(const CObjectID& folder)
@@ -41,7 +41,7 @@ DetailValues CTheDocumentQZH::GetFolderDetails(const CObjectID& folder)
 
 void CTheDocumentQZH::RenameFolder(const CObjectID& folder, const QString& name)
 {
-    m_entities.Folders.SetName(folder, name);
+    m_entities.Folders.Rename(folder, name);
     SetModified();
     FireRenamed<RenameFolderEvent, FolderEvent>(Document(), folder);
 }
@@ -58,7 +58,7 @@ QString CTheDocumentQZH::GetFamilyName(const CObjectID& family)
 
 QString CTheDocumentQZH::GetFamilyKey(const CObjectID& family)
 {
-    return m_entities.Families.Get(family).Key;
+    return m_entities.Families.Get(family).FamilyKey;
 }
 
 DetailValues CTheDocumentQZH::GetFamilyDetails(const CObjectID& family)
@@ -68,7 +68,7 @@ DetailValues CTheDocumentQZH::GetFamilyDetails(const CObjectID& family)
 
 void CTheDocumentQZH::RenameFamily(const CObjectID& family, const QString& name)
 {
-    m_entities.Families.SetName(family, name);
+    m_entities.Families.Rename(family, name);
     SetModified();
     FireRenamed<RenameFamilyEvent, FamilyEvent>(Document(), family);
 }

@@ -5,7 +5,6 @@
 #include "document/jobfile/jobfilesettings.h"
 #include "document/jobfile/thedocumentqzh.h"
 #include "document/merge/transfersource.h"
-#include "document/merge/jobleveldetailsstorage.h"
 #include "document/merge/mergelog.h"
 #include "document/newjobparameters.h"
 #include "document/windowdisabler.h"
@@ -74,7 +73,6 @@ bool CTheDocument::ExportToJobFile(const QString& path, bool includeImages, bool
     const CWindowDisabler disabler(FileCommandWindow());
     const std::int32_t flags = 0xF0 | (includeImages ? 1 : 0) | (includeOrders ? 2 : 0) | (includeOffer ? 4 : 0);
     exported.CopyJobFrom(*this, 0, 0, includeOffer, true, flags);
-    WriteJobLevelDetails(*jobFile);
     if (busy.IsCancelled())
         throw CMyException(E_ABORT, "The export was cancelled.");
     if (!jobFile->Save())

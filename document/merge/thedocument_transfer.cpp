@@ -8,12 +8,10 @@
 #include "document/filecommands/filecommandsteps.h"
 #include "document/freezeguard.h"
 #include "document/jobfile/jobfilesettings.h"
-#include "document/jobfile/thedocumentqzh.h"
 #include "document/jobpaths.h"
 #include "document/newjobparameters.h"
 #include "document/merge/importchoices.h"
 #include "document/merge/importqzhdlgs.h"
-#include "document/merge/jobleveldetailsstorage.h"
 #include "document/merge/transfersource.h"
 #include "document/sql/mysqllibrary.h"
 #include "document/sqlbackend/thedocumentsql.h"
@@ -81,12 +79,7 @@ std::int32_t JobHoldingAKey(const std::vector<CObjectID>& objects, const std::fu
 
 bool CTheDocument::OpenTransferSource(CTheDocument& source, const QString& path)
 {
-    if (!source.OpenJob(path, kOpenAsTransferSource))
-        return false;
-    // The job file's job-level details are read here until its back end reads them itself.
-    if (auto* jobFile = dynamic_cast<CTheDocumentQZH*>(source.m_impl.get()))
-        ReadJobLevelDetails(*jobFile);
-    return true;
+    return source.OpenJob(path, kOpenAsTransferSource);
 }
 
 bool CTheDocument::OpenJobFileSource(CTheDocument& source, const QString& path)

@@ -130,16 +130,26 @@ TEST_F(JobFileDetails, AGetAfterASetGivesTheStoredListsAndCodes)
 
 TEST_F(JobFileDetails, TagsAreHeldAsOneTabJoinedText)
 {
-    backEnd.SetJobTags({QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("\"quoted\"")});
-    EXPECT_EQ(backEnd.GetEntities().JobTags, QStringLiteral("\"quoted\"\ta\tb"));
-    EXPECT_EQ(backEnd.GetJobTags(),
-              (std::set<QString>{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("\"quoted\"")}));
+    backEnd.SetJobTags({QStringLiteral("b"), QStringLiteral("a")});
+    EXPECT_EQ(backEnd.GetEntities().JobTags, QStringLiteral("a\tb"));
+    EXPECT_EQ(backEnd.GetJobTags(), (std::set<QString>{QStringLiteral("a"), QStringLiteral("b")}));
     EXPECT_TRUE(backEnd.IsModified());
 
     backEnd.SetJobTags({});
     EXPECT_TRUE(backEnd.GetEntities().JobTags.isEmpty());
     EXPECT_TRUE(backEnd.GetJobTags().empty());
     EXPECT_TRUE(events.types.empty());
+}
+
+// A tag that a plain join would split or misread is quoted, its quotes doubled.
+TEST_F(JobFileDetails, TagsWithATabOrALeadingQuoteAreQuotedAndComeBackWhole)
+{
+    const std::set<QString> tags{QStringLiteral("a\tb"), QStringLiteral("\"quoted\""), QStringLiteral("mid\"dle"),
+                                 QStringLiteral("plain")};
+    backEnd.SetJobTags(tags);
+    EXPECT_EQ(backEnd.GetEntities().JobTags,
+              QStringLiteral("\"\"\"quoted\"\"\"\t\"a\tb\"\tmid\"dle\tplain"));
+    EXPECT_EQ(backEnd.GetJobTags(), tags);
 }
 
 TEST_F(JobFileDetails, AnUnchangedJobValueLeavesTheModifiedFlag)

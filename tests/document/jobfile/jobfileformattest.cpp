@@ -1,7 +1,15 @@
 // What the job-file back end reads from a job file and writes back into it.
 #include "jobfiletest.h"
 
+#include "document/details/detailfieldsetrecord.h"
+#include "document/details/details.h"
+#include "document/details/familieslist.h"
+#include "document/details/familymemberstable.h"
+#include "document/details/familysetslist.h"
+#include "document/details/folderslist.h"
+#include "document/details/itemslist.h"
 #include "document/jobfile/qzhstreams.h"
+#include "groups/records/groupslist.h"
 #include "document/jobversioninfo.h"
 #include "foundation/archive/archivememory.h"
 #include "foundation/errors/myexception.h"
@@ -233,6 +241,20 @@ TEST_F(JobFileFormat, TwoViewNamesThatDifferInCaseReadBackAsOneViewWithTheSecond
 
 // Each job-wide stream read back from a saved file and encoded again: the stream must be
 // exactly that, with nothing of an older, longer content behind it.
+// The stream word and a container's record, as the details storage keeps them.
+template <class Container>
+QByteArray ReencodedContainer(const QByteArray& bytes)
+{
+    ArchiveMemory in = Over(bytes);
+    in.ReadWord();
+    Container container;
+    container.Read(in);
+    return Encoded([&](Archive& out) {
+        out.WriteWord(0x0100);
+        container.Write(out);
+    });
+}
+
 const std::map<QString, std::function<QByteArray(const QByteArray&)>>& Reencoders()
 {
     static const std::map<QString, std::function<QByteArray(const QByteArray&)>> reencoders = {
@@ -293,6 +315,50 @@ const std::map<QString, std::function<QByteArray(const QByteArray&)>>& Reencoder
              ReadOffer(in, offer);
              return Encoded([&](Archive& out) { WriteOffer(out, offer); });
          }},
+        {QStringLiteral("@Details/@Attributes"),
+         [](const QByteArray& bytes) {
+             ArchiveMemory in = Over(bytes);
+             DetailFieldSet set;
+             const std::uint16_t version = ReadDetailFieldSet(in, set, "test", __LINE__);
+             return Encoded([&](Archive& out) { WriteDetailFieldSet(out, set, version); });
+         }},
+        {QStringLiteral("@Details/@File"),
+         [](const QByteArray& bytes) {
+             ArchiveMemory in = Over(bytes);
+             const std::uint16_t version = in.ReadWord();
+             DetailValues values;
+             CDetails further;
+             QString tags;
+             ReadDetailValues(in, values);
+             ReadDetails(in, further);
+             if (version >= 0x0200)
+                 in.ReadString(tags);
+             return Encoded([&](Archive& out) {
+                 out.WriteWord(version);
+                 WriteDetailValues(out, values);
+                 WriteDetails(out, further);
+                 if (version >= 0x0200)
+                     out.WriteString(tags);
+             });
+         }},
+        {QStringLiteral("@Details/@Folders/@List"), ReencodedContainer<CFoldersList>},
+        {QStringLiteral("#Group/@List"),
+         [](const QByteArray& bytes) {
+             ArchiveMemory in = Over(bytes);
+             const std::uint16_t word = in.ReadWord();
+             CGroupsList pages;
+             ReadGroupsList(in, pages);
+             return Encoded([&](Archive& out) {
+                 out.WriteWord(word);
+                 WriteGroupsList(out, pages);
+             });
+         }},
+        {QStringLiteral("@Details/@Families/@Sets"), ReencodedContainer<CFamilySetsList>},
+        {QStringLiteral("@Details/@Families/@List"), ReencodedContainer<CFamiliesList>},
+        {QStringLiteral("@Details/@Families/@Subjects#Atts"), ReencodedContainer<CFamilyMembersTable>},
+        {QStringLiteral("@Details/@Subjects/@List"), ReencodedContainer<CItemsList>},
+        {QStringLiteral("@Details/@Subjects/@List_copy"), ReencodedContainer<CItemsList>},
+        {QStringLiteral("@Details/@Subjects/@List_2"), ReencodedContainer<CItemsList>},
         {QStringLiteral("@Backgrounds/@List"),
          [](const QByteArray& bytes) {
              ArchiveMemory in = Over(bytes);

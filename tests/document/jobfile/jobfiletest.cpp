@@ -1,5 +1,6 @@
 #include "jobfiletest.h"
 
+#include "document/details/itemrecord.h"
 #include "document/jobfile/jobfiledialogs.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "document/jobfile/jobfilestorage.h"
@@ -9,9 +10,11 @@
 #include "storage/storage.h"
 
 #include <QProcess>
+#include <QStringList>
 #include <QTextStream>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -122,23 +125,27 @@ void WriteFileStreams(const QString& path, const FileStreams& streams)
               S_OK);
     constexpr DWORD kMode = STGM_SHARE_EXCLUSIVE | STGM_READWRITE;
     for (const auto& [name, bytes] : streams) {
-        // A path "storage/stream" names a stream inside a storage of the root.
-        ComPtr<IStorage> parent = root;
-        const QString storageName = name.section(u'/', 0, -2);
-        if (!storageName.isEmpty()) {
-            parent.Reset();
-            if (FAILED(root->OpenStorage(jobfile::Utf16(storageName), kMode, parent.ReleaseAndGetAddressOf()))) {
-                ASSERT_EQ(root->CreateStorage(jobfile::Utf16(storageName), kMode, parent.ReleaseAndGetAddressOf()), S_OK);
+        // A path "storage/.../stream" names a stream inside storages of the root, made as needed.
+        std::vector<ComPtr<IStorage>> chain{root};
+        const QStringList parts = name.split(u'/');
+        for (int i = 0; i + 1 < parts.size(); ++i) {
+            ComPtr<IStorage> child;
+            IStorage* parent = chain.back().Get();
+            if (FAILED(parent->OpenStorage(jobfile::Utf16(parts[i]), kMode, child.ReleaseAndGetAddressOf()))) {
+                ASSERT_EQ(parent->CreateStorage(jobfile::Utf16(parts[i]), kMode, child.ReleaseAndGetAddressOf()), S_OK);
             }
+            chain.push_back(child);
         }
-        const QString streamName = name.section(u'/', -1);
         ComPtr<IStream> stream;
-        ASSERT_EQ(parent->CreateStream(jobfile::Utf16(streamName), STGM_CREATE | kMode, stream.ReleaseAndGetAddressOf()),
+        ASSERT_EQ(chain.back()->CreateStream(jobfile::Utf16(parts.back()), STGM_CREATE | kMode,
+                                             stream.ReleaseAndGetAddressOf()),
                   S_OK);
         ULONG written = 0;
         ASSERT_EQ(stream->Write(bytes.constData(), static_cast<ULONG>(bytes.size()), &written), S_OK);
-        if (parent.Get() != root.Get()) {
-            ASSERT_EQ(parent->Commit(STGC_DEFAULT), S_OK);
+        stream.Reset();
+        while (chain.size() > 1) {
+            ASSERT_EQ(chain.back()->Commit(STGC_DEFAULT), S_OK);
+            chain.pop_back();
         }
     }
     ASSERT_EQ(root->Commit(STGC_DEFAULT), S_OK);
@@ -201,4 +208,23 @@ QByteArray JobFileTest::StreamOf(const QString& path, const QString& stream)
     const auto it = streams.find(stream);
     EXPECT_NE(it, streams.end()) << stream.toStdString();
     return it == streams.end() ? QByteArray() : it->second;
+}
+
+void OpenJobFileTest::SetUp()
+{
+    ASSERT_TRUE(backEnd.NewJob(path, 0, {{QStringLiteral("Empty"), oleauto::Variant(true)}}, false));
+}
+
+void OpenJobFileTest::SaveAndReopen()
+{
+    ASSERT_TRUE(backEnd.Save());
+    ASSERT_TRUE(backEnd.CloseJob());
+    ASSERT_TRUE(backEnd.OpenJob(path, 0));
+}
+
+void OpenJobFileTest::AddSubject(const char* id)
+{
+    CItemRecord record;
+    record.SubjectID = CObjectID(QString::fromLatin1(id));
+    backEnd.GetEntities().Subjects.Add(record);
 }

@@ -81,3 +81,14 @@ protected:
 private:
     ColorManagementSettings m_colorSettings;
 };
+
+// A new empty job open at a path of the folder, to be saved and opened again.
+class OpenJobFileTest : public JobFileTest {
+protected:
+    void SetUp() override;
+    void SaveAndReopen();
+    // A subject with only its id, in the subjects list.
+    void AddSubject(const char* id);
+
+    const QString path = PathOf(QStringLiteral("job.qzh"));
+};

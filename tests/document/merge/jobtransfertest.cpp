@@ -10,7 +10,6 @@
 #include "document/merge/importchoices.h"
 #include "document/merge/importqzhdlgs.h"
 #include "document/merge/jobfileexportregistration.h"
-#include "document/merge/jobleveldetailsstorage.h"
 #include "document/merge/mergeevents.h"
 #include "document/merge/mergesetup.h"
 #include "document/sqlbackend/thedocumentsql.h"
@@ -91,7 +90,6 @@ void MakeSourceFile(CTheDocumentQZH*& jobFile, const QString& path, const char* 
             entities.FieldSet.JobFields.Add(graphic);
             entities.JobDetails.SetValue(QStringLiteral("b2"), Text(logo));
         }
-        WriteJobLevelDetails(*jobFile);
         ASSERT_TRUE(jobFile->Save());
         ASSERT_TRUE(maker.CloseJob());
     }

@@ -1,0 +1,365 @@
+// The job file's details storage "@Details": the detail field set, the job's values and tags,
+// the folders, subjects and families with their links. Read at the open after the image lists, written at every save, emptied
+// with the job.
+
+#include "document/jobfile/thedocumentqzh.h"
+
+#include "document/details/detailfieldsetrecord.h"
+#include "document/jobfile/jobfilelog.h"
+#include "document/jobfile/jobfilestorage.h"
+#include "document/jobfile/recordfields.h"
+#include "foundation/archive/archivememory.h"
+#include "foundation/archive/archivestream.h"
+#include "foundation/errors/myexception.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <vector>
+
+namespace {
+
+// The source named by the schema errors of these streams.
+constexpr const char* kSource = "documentdetailsqzh";
+// The source named by the schema errors of the link streams.
+constexpr const char* kLinksSource = "documentqzh";
+constexpr std::uint16_t kStreamWord = 0x0100;
+constexpr std::uint16_t kFileVersion = 0x0100;
+constexpr std::uint16_t kFileTagsVersion = 0x0200;
+
+const QString kDetails = QStringLiteral("@Details");
+const QString kAttributes = QStringLiteral("@Attributes");
+const QString kFile = QStringLiteral("@File");
+const QString kFolders = QStringLiteral("@Folders");
+const QString kSubjects = QStringLiteral("@Subjects");
+const QString kFamilies = QStringLiteral("@Families");
+const QString kSets = QStringLiteral("@Sets");
+const QString kSetLinks = QStringLiteral("@Links#Folders");
+const QString kMemberLinks = QStringLiteral("@Links#Subjects");
+const QString kMemberRecords = QStringLiteral("@Subjects#Atts");
+const QString kMatch = QStringLiteral("@Match");
+const QString kMatchTable = QStringLiteral("@Table");
+const QString kList = QStringLiteral("@List");
+const QString kListCopy = QStringLiteral("@List_copy");
+const QString kSecondList = QStringLiteral("@List_2");
+
+using StreamBody = std::function<void(Archive&)>;
+
+void ThrowFailed(HRESULT hr, int line)
+{
+    if (FAILED(hr))
+        throw CMyException(hr, "hr", __FILE__, line);
+}
+
+// The stream is read whole first: its records are many and small.
+void ReadStreamOf(CTheDocumentQZH& backEnd, IStorage* storage, const QString& name, const StreamBody& body)
+{
+    const ComPtr<IStream> stream = backEnd.OpenStream(storage, name, false);
+    std::vector<std::uint8_t> bytes;
+    constexpr ULONG kChunk = 64 * 1024;
+    ULONG read = 0;
+    do {
+        const std::size_t at = bytes.size();
+        bytes.resize(at + kChunk);
+        read = 0;
+        ThrowFailed(stream->Read(bytes.data() + at, kChunk, &read), __LINE__);
+        bytes.resize(at + read);
+    } while (read == kChunk);
+    ArchiveMemory archive(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+    body(archive);
+}
+
+// From the stream's start, cut where the new content ends.
+void WriteStreamOf(CTheDocumentQZH& backEnd, IStorage* storage, const QString& name, const StreamBody& body)
+{
+    ArchiveStream archive(backEnd.OpenStream(storage, name, true).Get());
+    archive.Seek(0, Archive::Begin);
+    body(archive);
+    archive.Truncate();
+}
+
+void ReadFileStream(Archive& archive, JobFileEntities& entities)
+{
+    const int version = archive.ReadWord() >> 8;
+    if (version != (kFileVersion >> 8) && version != (kFileTagsVersion >> 8))
+        throw Archive::BadSchema(kSource, __LINE__);
+    ReadDetailValues(archive, entities.JobDetails);
+    ReadDetails(archive, entities.JobOtherDetails);
+    if (version == (kFileTagsVersion >> 8))
+        archive.ReadString(entities.JobTags);
+}
+
+void WriteFileStream(Archive& archive, const JobFileEntities& entities)
+{
+    const bool withTags = !entities.JobTags.isEmpty();
+    archive.WriteWord(withTags ? kFileTagsVersion : kFileVersion);
+    WriteDetailValues(archive, entities.JobDetails);
+    WriteDetails(archive, entities.JobOtherDetails);
+    if (withTags)
+        archive.WriteString(entities.JobTags);
+}
+
+// A container's stream: the stream word, then the container's own record.
+template <class Container>
+void ReadContainerStream(CTheDocumentQZH& backEnd, IStorage* storage, const QString& name, Container& container)
+{
+    ReadStreamOf(backEnd, storage, name, [&](Archive& archive) {
+        jobfile::ReadVersion1Schema(archive, kSource, __LINE__);
+        container.Read(archive);
+    });
+}
+
+template <class Container>
+void WriteContainerStream(CTheDocumentQZH& backEnd, IStorage* storage, const QString& name,
+                          const Container& container)
+{
+    WriteStreamOf(backEnd, storage, name, [&](Archive& archive) {
+        archive.WriteWord(kStreamWord);
+        container.Write(archive);
+    });
+}
+
+// A link table's stream: read when it exists.
+template <class Table>
+void ReadLinkStream(CTheDocumentQZH& backEnd, IStorage* storage, const QString& name, Table& table)
+{
+    if (!jobfile::StreamExists(storage, name))
+        return;
+    ReadStreamOf(backEnd, storage, name, [&](Archive& archive) {
+        jobfile::ReadVersion1Schema(archive, kLinksSource, __LINE__);
+        Table::Read(archive, table);
+    });
+}
+
+// A link table's stream: left out while the file has none and the table is empty.
+template <class Table>
+void WriteLinkStream(CTheDocumentQZH& backEnd, IStorage* storage, const QString& name, const Table& table)
+{
+    ArchiveMemory records;
+    Table::Write(records, table);
+    if (!jobfile::StreamExists(storage, name)) {
+        ArchiveMemory none;
+        Table::Write(none, Table());
+        if (records.GetLength() == none.GetLength()
+            && std::equal(records.GetBuffer(), records.GetBuffer() + records.GetLength(), none.GetBuffer()))
+            return;
+    }
+    WriteStreamOf(backEnd, storage, name, [&](Archive& archive) {
+        archive.WriteWord(kStreamWord);
+        archive.Write(records.GetBuffer(), records.GetLength());
+    });
+}
+
+// Reads or writes the link streams of "@Folders" in their stored order.
+template <class Visit>
+void VisitFolderLinks(CTheDocumentQZH& backEnd, JobFileFolderLinks& links, Visit visit)
+{
+    visit(QStringLiteral("@Links"), links.Tree);
+    visit(QStringLiteral("@Links#ImagesFolder"), backEnd.GetImageFolderLinks());
+    visit(QStringLiteral("@Links#FolderImage"), backEnd.GetFolderImageLinks());
+    visit(QStringLiteral("@Links#Subjects"), links.Subjects);
+    visit(QStringLiteral("@Links#SubjectsHome"), links.SubjectHomes);
+    visit(QStringLiteral("@Links#SubjectsRelationships"), links.Relationships);
+    visit(QStringLiteral("@Links#Families"), links.Families);
+    visit(QStringLiteral("@Links#FamiliesHome"), links.FamilyHomes);
+    visit(QStringLiteral("@Links#Groups"), links.Groups);
+    visit(QStringLiteral("@Links#Composites"), links.Composites);
+}
+
+// Home links whose owner is no folder of the job are dropped.
+void DropHomesOutsideFolders(CObjectLinksOneMany& homes, const CFoldersList& folders)
+{
+    for (const CObjectID& owner : homes.Owners()) {
+        if (!folders.Contains(owner))
+            homes.RemoveOwner(owner);
+    }
+}
+
+// Every link of a subject that the job does not hold is dropped.
+void PurgeMissingSubjectLinks(JobFileFolderLinks& links, const std::vector<CObjectID>& subjects,
+                              const CItemsList& list)
+{
+    for (const CObjectID& subject : subjects) {
+        if (list.Contains(subject))
+            continue;
+        links.Subjects.UnlinkAll(subject);
+        links.SubjectHomes.RemoveMember(subject);
+        links.Relationships.RemoveSubject(subject);
+    }
+}
+
+// Every link of a family that the job does not hold is dropped from the folder tables.
+void PurgeMissingFamilyLinks(JobFileFolderLinks& links, const std::vector<CObjectID>& families,
+                             const CFamiliesList& list)
+{
+    for (const CObjectID& family : families) {
+        if (list.Contains(family))
+            continue;
+        links.Families.UnlinkAll(family);
+        links.FamilyHomes.RemoveMember(family);
+    }
+}
+
+// The members of every owner of the table.
+std::vector<CObjectID> MembersOf(const CObjectLinksOneMany& table)
+{
+    std::vector<CObjectID> members;
+    for (const CObjectID& owner : table.Owners()) {
+        const std::vector<CObjectID> owned = table.GetMembers(owner);
+        members.insert(members.end(), owned.begin(), owned.end());
+    }
+    return members;
+}
+
+
+// A byte copy of the subjects list, never read back; a copy that fails is left empty.
+void WriteListCopy(CTheDocumentQZH& backEnd, IStorage* subjects)
+{
+    CTheDocumentQZH::DestroyElement(subjects, kListCopy);
+    const ComPtr<IStream> copy = backEnd.OpenStream(subjects, kListCopy, true);
+    const ComPtr<IStream> list = backEnd.OpenStream(subjects, kList, false);
+    ThrowFailed(list->Seek(LARGE_INTEGER{}, STREAM_SEEK_SET, nullptr), __LINE__);
+    ULARGE_INTEGER all;
+    all.QuadPart = std::numeric_limits<std::uint64_t>::max();
+    const HRESULT hr = list->CopyTo(copy.Get(), all, nullptr, nullptr);
+    if (SUCCEEDED(hr))
+        return;
+    qCWarning(lcJobFile) << "cannot copy the subjects list, its copy is left empty: error" << Qt::hex << hr;
+    ThrowFailed(copy->Seek(LARGE_INTEGER{}, STREAM_SEEK_SET, nullptr), __LINE__);
+    ThrowFailed(copy->SetSize(ULARGE_INTEGER{}), __LINE__);
+}
+
+// A second writing of the subject records, never read back.
+void WriteSecondList(CTheDocumentQZH& backEnd, IStorage* subjects, const CItemsList& list)
+{
+    CTheDocumentQZH::DestroyElement(subjects, kSecondList);
+    ArchiveMemory records(ArchiveMemory::kGranule);
+    list.Write(records);
+    WriteStreamOf(backEnd, subjects, kSecondList, [&](Archive& archive) {
+        archive.WriteWord(kStreamWord);
+        if (records.GetLength() > 0)
+            archive.Write(records.GetBuffer(), records.GetLength());
+    });
+}
+
+} // namespace
+
+void CTheDocumentQZH::ReadDetailsStorage()
+{
+    if (!jobfile::StorageExists(m_root.Get(), kDetails))
+        return;
+    const ComPtr<IStorage> details = OpenStorage(m_root.Get(), kDetails, false);
+    DetailFieldSet fieldSet;
+    ReadStreamOf(*this, details.Get(), kAttributes,
+                 [&](Archive& archive) { ReadDetailFieldSet(archive, fieldSet, kSource, __LINE__); });
+    SetDetailFieldSet(fieldSet);
+    // Read whenever it is there: a file whose details have no folders still keeps its job
+    // values and tags, which the next save would otherwise write empty.
+    if (jobfile::StreamExists(details.Get(), kFile))
+        ReadStreamOf(*this, details.Get(), kFile, [&](Archive& archive) { ReadFileStream(archive, m_entities); });
+    if (jobfile::StorageExists(details.Get(), kFolders))
+        ReadFolders(OpenStorage(details.Get(), kFolders, false).Get());
+    if (jobfile::StorageExists(details.Get(), kSubjects)) {
+        const ComPtr<IStorage> subjects = OpenStorage(details.Get(), kSubjects, false);
+        if (jobfile::StreamExists(subjects.Get(), kList))
+            ReadContainerStream(*this, subjects.Get(), kList, m_entities.Subjects);
+    }
+    JobFileFolderLinks& links = m_entities.FolderLinks;
+    const CItemsList& subjects = m_entities.Subjects;
+    PurgeMissingSubjectLinks(links, links.Subjects.Owners(), subjects);
+    PurgeMissingSubjectLinks(links, MembersOf(links.SubjectHomes), subjects);
+    PurgeMissingSubjectLinks(links, links.Relationships.Subjects(), subjects);
+    if (jobfile::StorageExists(details.Get(), kFamilies))
+        ReadFamilies(OpenStorage(details.Get(), kFamilies, false).Get());
+    PurgeMissingFamilyLinks(links, links.Families.Owners(), m_entities.Families);
+    PurgeMissingFamilyLinks(links, MembersOf(links.FamilyHomes), m_entities.Families);
+    if (jobfile::StorageExists(details.Get(), kMatch)) {
+        const ComPtr<IStorage> match = OpenStorage(details.Get(), kMatch, false);
+        if (jobfile::StreamExists(match.Get(), kMatchTable)) {
+            ReadContainerStream(*this, match.Get(), kMatchTable, m_entities.MatchTable);
+            m_entities.MatchTable.SetModified(false);
+        }
+    }
+}
+
+void CTheDocumentQZH::ReadFamilies(IStorage* families)
+{
+    JobFileEntities& entities = m_entities;
+    if (jobfile::StreamExists(families, kSets))
+        ReadContainerStream(*this, families, kSets, entities.FamilySets);
+    if (jobfile::StreamExists(families, kList)) {
+        ReadContainerStream(*this, families, kList, entities.Families);
+        if (entities.Families.GetCount() > 0) {
+            ReadLinkStream(*this, families, kSetLinks, entities.FamilySetLinks);
+            ReadLinkStream(*this, families, kMemberLinks, entities.FamilyMemberLinks);
+            CFamiliesList& list = entities.Families;
+            for (auto at = list.Begin(CFamiliesList::Iterator::ListOrder); at.IsValid(); at = list.Next(at)) {
+                const CObjectID& family = list.Current(at).FamilyID;
+                if (!entities.FamilySetLinks.HasOwner(family))
+                    entities.FamilySetLinks.SetOwner(family, CObjectID());
+            }
+            if (jobfile::StreamExists(families, kMemberRecords))
+                ReadContainerStream(*this, families, kMemberRecords, entities.FamilyMembers);
+        }
+    }
+    CFamiliesList& list = entities.Families;
+    for (auto at = list.Begin(CFamiliesList::Iterator::ListOrder); at.IsValid(); at = list.Next(at)) {
+        for (const CObjectID& subject : entities.FamilyMemberLinks.GetFirsts(list.Current(at).FamilyID)) {
+            if (!entities.Subjects.Contains(subject))
+                entities.FamilyMemberLinks.UnlinkAll(subject);
+        }
+    }
+    list.SetChanged(false);
+}
+
+void CTheDocumentQZH::ReadFolders(IStorage* folders)
+{
+    CFoldersList& list = m_entities.Folders;
+    if (jobfile::StreamExists(folders, kList))
+        ReadContainerStream(*this, folders, kList, list);
+    if (list.GetCount() == 0)
+        return;
+    JobFileFolderLinks& links = m_entities.FolderLinks;
+    VisitFolderLinks(*this, links, [&](const QString& name, auto& table) { ReadLinkStream(*this, folders, name, table); });
+    for (auto at = list.Begin(CFoldersList::Iterator::ListOrder); at.IsValid(); at = list.Next(at)) {
+        const CObjectID& folder = at.GetRecord().FolderID;
+        if (!links.Tree.HasOwner(folder))
+            links.Tree.SetOwner(folder, CObjectID());
+    }
+    DropHomesOutsideFolders(links.SubjectHomes, list);
+    DropHomesOutsideFolders(links.FamilyHomes, list);
+}
+
+void CTheDocumentQZH::WriteDetailsStorage()
+{
+    const ComPtr<IStorage> details = OpenStorage(m_root.Get(), kDetails, true);
+    WriteStreamOf(*this, details.Get(), kAttributes, [&](Archive& archive) {
+        WriteDetailFieldSet(archive, m_entities.FieldSet, DetailFieldSetVersion(m_entities.FieldSet));
+    });
+    const ComPtr<IStorage> folders = OpenStorage(details.Get(), kFolders, true);
+    WriteStreamOf(*this, details.Get(), kFile, [&](Archive& archive) { WriteFileStream(archive, m_entities); });
+    WriteContainerStream(*this, folders.Get(), kList, m_entities.Folders);
+    VisitFolderLinks(*this, m_entities.FolderLinks,
+                     [&](const QString& name, const auto& table) { WriteLinkStream(*this, folders.Get(), name, table); });
+    const ComPtr<IStorage> subjects = OpenStorage(details.Get(), kSubjects, true);
+    WriteContainerStream(*this, subjects.Get(), kList, m_entities.Subjects);
+    WriteListCopy(*this, subjects.Get());
+    WriteSecondList(*this, subjects.Get(), m_entities.Subjects);
+    const ComPtr<IStorage> families = OpenStorage(details.Get(), kFamilies, true);
+    WriteContainerStream(*this, families.Get(), kSets, m_entities.FamilySets);
+    WriteContainerStream(*this, families.Get(), kList, m_entities.Families);
+    // Families without a set are linked to the empty one in memory only.
+    CObjectLinksOneMany setLinks = m_entities.FamilySetLinks;
+    setLinks.RemoveOwner(CObjectID());
+    WriteLinkStream(*this, families.Get(), kSetLinks, setLinks);
+    WriteLinkStream(*this, families.Get(), kMemberLinks, m_entities.FamilyMemberLinks);
+    WriteContainerStream(*this, families.Get(), kMemberRecords, m_entities.FamilyMembers);
+}
+
+void CTheDocumentQZH::ResetDetailsStorage()
+{
+    m_entities.ClearDetails();
+    m_imageFolders.Clear();
+    m_folderImages.Clear();
+}

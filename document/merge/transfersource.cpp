@@ -33,6 +33,10 @@ constexpr JobRows kImages = {"SELECT COUNT(*) FROM Images WHERE JobID=?", "image
 // Pre-orders belong to folders, subjects or families, which are refused by themselves.
 constexpr JobRows kOrders = {"SELECT COUNT(*) FROM Orders WHERE JobID=?", "orders"};
 constexpr JobRows kOffer = {"SELECT COUNT(*) FROM Jobs WHERE JobID=? AND OfferID IS NOT NULL", "an offer"};
+// The products the job's order items use, which travel with the offer.
+constexpr JobRows kOrderedProducts = {
+    "SELECT COUNT(*) FROM OrderItems JOIN Orders ON Orders.OrderID=OrderItems.OrderID WHERE Orders.JobID=?",
+    "ordered products"};
 
 bool HasRows(SqlConnection& connection, const JobRows& rows, std::int32_t jobId)
 {
@@ -60,77 +64,61 @@ void AddSqlContent(CTheDocumentSQL& backEnd, const TransferChoices& choices, QSt
         asked.push_back(kImages);
     if (choices.Flags & 2)
         asked.push_back(kOrders);
-    if (choices.CopyOffer)
+    if (choices.CopyOffer) {
         asked.push_back(kOffer);
+        asked.push_back(kOrderedProducts);
+    }
     for (const JobRows& rows : asked)
         if (HasRows(connection, rows, jobId))
             uncarried.append(QString::fromLatin1(rows.what));
 }
 
-std::vector<QString> ElementNames(IStorage* storage)
+// A record the job file keeps in a stream of its root, read with the reader; empty when the
+// file has no such stream.
+template <typename Record, typename Reader>
+Record ReadRootRecord(CTheDocumentQZH& backEnd, const QString& name, Reader reader)
 {
-    std::vector<STATSTG> elements;
-    const HRESULT hr = jobfile::Elements(storage, elements);
-    if (FAILED(hr))
-        throw CMyException(hr, "The elements of the job file cannot be read.");
-    std::vector<QString> names;
-    for (const STATSTG& element : elements)
-        names.push_back(QString::fromStdU16String(element.pwcsName));
-    return names;
-}
-
-// The user's name of a details element; the element's own name for one that has none.
-QString DetailsElementText(const QString& name)
-{
-    if (name == QLatin1String("@Folders"))
-        return QStringLiteral("folders");
-    if (name == QLatin1String("@Subjects"))
-        return QStringLiteral("subjects");
-    if (name == QLatin1String("@Families") || name == QLatin1String("@FamilySets"))
-        return QStringLiteral("families");
-    return QStringLiteral("details \"%1\"").arg(name);
+    Record record{};
+    if (!jobfile::StreamExists(backEnd.GetRootStorage(), name))
+        return record;
+    ArchiveStream archive(backEnd.OpenStream(backEnd.GetRootStorage(), name, false).Get());
+    reader(archive, record);
+    return record;
 }
 
 bool JobFileHasOffer(CTheDocumentQZH& backEnd)
 {
-    if (!jobfile::StreamExists(backEnd.GetRootStorage(), QStringLiteral("@Offer")))
-        return false;
-    ArchiveStream archive(backEnd.OpenStream(backEnd.GetRootStorage(), QStringLiteral("@Offer"), false).Get());
-    OfferRecord offer;
-    ReadOffer(archive, offer);
-    return offer.Present;
+    return ReadRootRecord<OfferRecord>(backEnd, QStringLiteral("@Offer"), ReadOffer).Present;
 }
 
-void AppendOnce(QStringList& list, const QString& text)
+bool JobFileHasOrderedProducts(CTheDocumentQZH& backEnd)
 {
-    if (!list.contains(text))
-        list.append(text);
+    return !ReadRootRecord<ProductList>(backEnd, QStringLiteral("@Products"), ReadProducts).empty();
 }
 
+// Asked of what the opened back end holds, not of the file's storages: every saved job file
+// has the storages of its folders, subjects and families, empty or not.
 void AddJobFileContent(CTheDocument& source, CTheDocumentQZH& backEnd, const TransferChoices& choices,
                        QStringList& uncarried)
 {
-    IStorage* root = backEnd.GetRootStorage();
-    if (jobfile::StorageExists(root, QStringLiteral("@Details"))) {
-        const ComPtr<IStorage> details = backEnd.OpenStorage(root, QStringLiteral("@Details"), false);
-        for (const QString& name : ElementNames(details.Get())) {
-            if (name == QLatin1String("@Attributes") || name == QLatin1String("@File"))
-                continue;
-            if (name == QLatin1String("@Folders")
-                && ElementNames(backEnd.OpenStorage(details.Get(), name, false).Get()).empty())
-                continue;
-            AppendOnce(uncarried, DetailsElementText(name));
-        }
-    }
-    for (const QString& name : ElementNames(root))
-        if (name.startsWith(u'#'))
-            AppendOnce(uncarried, QStringLiteral("group pages"));
+    if (!backEnd.GetFolders().empty())
+        uncarried.append(QStringLiteral("folders"));
+    // The back end has no subject operations of its own yet; its table tells.
+    if (backEnd.GetEntities().Subjects.GetCount() > 0)
+        uncarried.append(QStringLiteral("subjects"));
+    if (!backEnd.GetFamilies().empty() || !backEnd.GetFamilySets().empty())
+        uncarried.append(QStringLiteral("families"));
+    if (!backEnd.GetGroups().empty())
+        uncarried.append(QStringLiteral("group pages"));
     if ((choices.Flags & 1) && source.GetImageCount(-2) + source.GetImageCount(-1) > 0)
         uncarried.append(QStringLiteral("images"));
-    if ((choices.Flags & 2) && jobfile::StreamExists(root, QStringLiteral("@Orders2")))
+    // The back end keeps no orders of the file in memory; the file's order stream tells.
+    if ((choices.Flags & 2) && jobfile::StreamExists(backEnd.GetRootStorage(), QStringLiteral("@Orders2")))
         uncarried.append(QStringLiteral("orders"));
     if (choices.CopyOffer && JobFileHasOffer(backEnd))
         uncarried.append(QStringLiteral("an offer"));
+    if (choices.CopyOffer && JobFileHasOrderedProducts(backEnd))
+        uncarried.append(QStringLiteral("ordered products"));
 }
 
 bool HasGraphicJobValue(CTheDocument& document)

@@ -7,6 +7,7 @@
 #include "document/documentsettings.h"
 #include "document/filecommands/filecommandtexts.h"
 #include "document/jobfile/jobfilesettings.h"
+#include "document/jobfile/jobfilestorage.h"
 #include "document/merge/importchoices.h"
 #include "document/merge/importqzhdlgs.h"
 #include "document/merge/jobfileexportregistration.h"
@@ -17,13 +18,16 @@
 #include "document/sql/mysqllibrary.h"
 #include "document/sql/mysqlserver.h"
 #include "foundation/errors/messagepresenter.h"
+#include "foundation/archive/archivestream.h"
 #include "foundation/errors/myexception.h"
+#include "orders/offer.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 #include "oleauto/bstr.h"
 #include "shell/busyapp.h"
 #include "shell/filemergesetupdlg.h"
 #include "shell/modalrunner.h"
+#include "storage/storage.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +37,7 @@
 #include <QSize>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -67,11 +72,14 @@ DetailFieldDef Field(const char* name, std::uint32_t special = DetailSpecialNone
     return field;
 }
 
+// What a test puts into a source job file beside its job level, through the back end.
+using SourceFill = std::function<void(CTheDocumentQZH&)>;
+
 // A job file at the path holding one job field "Photographer" (id "b1") with the value and
-// the one job tag, and when a logo is given a graphic field "Logo" (id "b2") naming it,
-// written as a saved file would hold it.
+// the one job tag, and when a logo is given a graphic field "Logo" (id "b2") naming it, and
+// what the fill adds, saved.
 void MakeSourceFile(CTheDocumentQZH*& jobFile, const QString& path, const char* photographer,
-                    const char* tag = "outdoor", const char* logo = nullptr)
+                    const char* tag = "outdoor", const char* logo = nullptr, const SourceFill& fill = {})
 {
     CTheDocumentQZH* const kept = jobFile;
     {
@@ -90,6 +98,8 @@ void MakeSourceFile(CTheDocumentQZH*& jobFile, const QString& path, const char* 
             entities.FieldSet.JobFields.Add(graphic);
             entities.JobDetails.SetValue(QStringLiteral("b2"), Text(logo));
         }
+        if (fill)
+            fill(*jobFile);
         ASSERT_TRUE(jobFile->Save());
         ASSERT_TRUE(maker.CloseJob());
     }
@@ -584,6 +594,99 @@ TEST_F(JobFileMerge, ACancelStopsAfterTheFilesMergedBefore)
     document->Disconnect(&cancel);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     EXPECT_EQ(document->GetJobTags(), std::set<QString>{QStringLiteral("outdoor")});
+    EXPECT_EQ(TextOf(target->GetEntities().JobDetails.GetValue(QStringLiteral("a1"))), QStringLiteral("Bea"));
+}
+
+// A saved job file holding one kind of data that no merge carries yet.
+struct HeldContent {
+    const char* name;
+    SourceFill fill;
+    const char* named; // in the refusal's text
+};
+
+class HeldContentMerge : public JobFileMerge, public ::testing::WithParamInterface<HeldContent> {};
+
+TEST_P(HeldContentMerge, IsRefusedBeforeAnythingIsMerged)
+{
+    const QString file = JobPath(QStringLiteral("other.qzh"));
+    MakeSourceFile(jobFile, file, "Bea", "outdoor", nullptr, GetParam().fill);
+    dialogAnswers = {file};
+
+    ASSERT_TRUE(document->OnTransferCommand(kMergeQzh));
+
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.front().contains(QLatin1String(GetParam().named))) << errors.front().toStdString();
+    EXPECT_EQ(target->GetEntities().JobDetails.GetValue(QStringLiteral("a1")).vt(), VT_EMPTY);
+    EXPECT_TRUE(document->GetJobTags().empty());
+}
+
+CObjectID AddFolder(CTheDocumentQZH& backEnd)
+{
+    return backEnd.CreateFolder(CObjectID(), QStringLiteral("Class 3A"), DetailValues());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, HeldContentMerge,
+    ::testing::Values(
+        HeldContent{"Folder", [](CTheDocumentQZH& backEnd) { AddFolder(backEnd); }, "folders"},
+        HeldContent{"Subject",
+                    [](CTheDocumentQZH& backEnd) {
+                        CItemRecord subject;
+                        subject.SubjectID = CObjectID(QStringLiteral("s1"));
+                        subject.Label = QStringLiteral("Ann");
+                        backEnd.GetEntities().Subjects.Add(subject);
+                    },
+                    "subjects"},
+        HeldContent{"Family",
+                    [](CTheDocumentQZH& backEnd) {
+                        backEnd.CreateFamily(CObjectID(), CObjectID(), QStringLiteral("Meyer"), DetailValues());
+                    },
+                    "families"},
+        HeldContent{"GroupPage",
+                    [](CTheDocumentQZH& backEnd) {
+                        backEnd.AddGroup(AddFolder(backEnd), {QStringLiteral("Class"), QString()}, CGroupVersions(),
+                                         CGroupCopies(), CGroupImages());
+                    },
+                    "group pages"}),
+    [](const ::testing::TestParamInfo<HeldContent>& info) { return std::string(info.param.name); });
+
+// Puts a product list into the closed job file, as the back end writes it.
+void WriteOrderedProducts(const QString& path, const ProductList& products)
+{
+    ComPtr<IStorage> root;
+    ASSERT_EQ(StgOpenStorage(jobfile::Utf16(path), STGM_SHARE_EXCLUSIVE | STGM_READWRITE, root.ReleaseAndGetAddressOf()),
+              S_OK);
+    ComPtr<IStream> stream;
+    ASSERT_EQ(root->CreateStream(jobfile::Utf16(QStringLiteral("@Products")),
+                                 STGM_CREATE | STGM_SHARE_EXCLUSIVE | STGM_READWRITE, stream.ReleaseAndGetAddressOf()),
+              S_OK);
+    {
+        ArchiveStream archive(stream.Get());
+        WriteProducts(archive, products);
+    }
+    stream.Reset();
+    ASSERT_EQ(root->Commit(0), S_OK);
+}
+
+TEST_F(JobFileMerge, OrderedProductsAreRefusedWithTheOfferOnly)
+{
+    const QString file = JobPath(QStringLiteral("other.qzh"));
+    MakeSourceFile(jobFile, file, "Bea");
+    ProductRecord product;
+    product.ProductKey = QStringLiteral("P1");
+    product.Code = QStringLiteral("8x10");
+    WriteOrderedProducts(file, {product});
+
+    try {
+        document->MergeFromPath(file, 0, 0, true, false);
+        ADD_FAILURE() << "the ordered products were not refused";
+    } catch (const CMyException& e) {
+        EXPECT_EQ(e.GetHResult(), E_NOTIMPL);
+        EXPECT_TRUE(QString::fromStdString(e.what()).contains(QStringLiteral("ordered products"))) << e.what();
+    }
+    EXPECT_EQ(target->GetEntities().JobDetails.GetValue(QStringLiteral("a1")).vt(), VT_EMPTY);
+
+    EXPECT_TRUE(document->MergeFromPath(file, 0, 0, false, false));
     EXPECT_EQ(TextOf(target->GetEntities().JobDetails.GetValue(QStringLiteral("a1"))), QStringLiteral("Bea"));
 }
 

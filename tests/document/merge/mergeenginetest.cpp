@@ -331,11 +331,9 @@ TEST_F(CopyJob, ReplacesTheTagCodesOfFoldersSubjectsAndFamilies)
 
 TEST_F(CopyJob, ASourceWithSubjectsIsRefusedBeforeAnythingIsWritten)
 {
-    {
-        const ComPtr<IStorage> details =
-            source->OpenStorage(source->GetRootStorage(), QStringLiteral("@Details"), true);
-        source->OpenStorage(details.Get(), QStringLiteral("@Subjects"), true);
-    }
+    CItemRecord subject;
+    subject.SubjectID = CObjectID(QStringLiteral("s1"));
+    source->GetEntities().Subjects.Add(subject);
 
     try {
         target->CopyJobFrom(*document, 0, 0, false, true, 0xF0);

@@ -484,6 +484,72 @@ INSTANTIATE_TEST_SUITE_P(Answers, ImportOfAFileOfNoJob,
                              return std::string(info.param.name);
                          });
 
+// A file of no known job holding a family and a folder whose keys the named jobs hold
+// (nullptr: none does); the job key the import then works in.
+struct KeyedContentCase {
+    const char* name;
+    const char* familyJob;
+    const char* folderJob;
+    const QString& takenJob;
+};
+
+void PrintTo(const KeyedContentCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const QString kWinterKey = QStringLiteral("W1NT3R00");
+const QString kFamilyKey = QStringLiteral("FAM1LY01");
+const QString kFolderKey = QStringLiteral("F0LD3R01");
+
+class ImportByContentKey : public SqlJobTransfer, public ::testing::WithParamInterface<KeyedContentCase> {
+protected:
+    void HoldKey(const char* table, const char* column, const char* jobKey, const QString& key)
+    {
+        Execute(std::string("INSERT INTO ") + table + " (JobID," + column + ",Name) SELECT JobID,'"
+                + key.toStdString() + "','x' FROM Jobs WHERE JobKey='" + jobKey + "'");
+    }
+};
+
+TEST_P(ImportByContentKey, TakesTheJobHoldingTheFirstKnownKey)
+{
+    const KeyedContentCase& c = GetParam();
+    Execute("INSERT INTO Jobs (Name,JobKey) VALUES ('Winter','W1NT3R00')");
+    if (c.familyJob)
+        HoldKey("Families", "FamilyKey", c.familyJob, kFamilyKey);
+    if (c.folderJob)
+        HoldKey("Folders", "FolderKey", c.folderJob, kFolderKey);
+    const QString file = JobPath(QStringLiteral("keyed.qzh"));
+    MakeSourceFile(jobFile, file, "Bea", "outdoor", nullptr, [](CTheDocumentQZH& backEnd) {
+        const CObjectID folder = backEnd.CreateFolder(CObjectID(), QStringLiteral("Class 3A"), DetailValues());
+        backEnd.SetFolderKey(folder, kFolderKey);
+        const CObjectID family =
+            backEnd.CreateFamily(CObjectID(), CObjectID(), QStringLiteral("Meyer"), DetailValues());
+        backEnd.SetFamilyKey(family, kFamilyKey);
+    });
+    // The open job is Winter; a job found elsewhere is opened first.
+    ASSERT_TRUE(document->CloseJob());
+    ASSERT_TRUE(document->OpenJob(QStringLiteral("SQL:Winter:W1NT3R00"), 8));
+    QuestionAnswer answer(900);
+    dialogAnswers = {file};
+
+    ASSERT_TRUE(document->OnTransferCommand(kImportQzh));
+
+    EXPECT_EQ(answer.asked, std::vector<int>{815});
+    EXPECT_EQ(document->GetJobKey(), c.takenJob);
+    // The folders and families themselves cannot be merged yet, so the merge says so.
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.front().contains(QStringLiteral("folders"))) << errors.front().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ImportByContentKey,
+    ::testing::Values(KeyedContentCase{"FamilyKey", "K7QX2M4B", nullptr, kJobKey},
+                      KeyedContentCase{"FolderKey", nullptr, "K7QX2M4B", kJobKey},
+                      KeyedContentCase{"FamilyBeforeFolder", "K7QX2M4B", "W1NT3R00", kJobKey},
+                      KeyedContentCase{"FolderOfTheOpenJob", nullptr, "W1NT3R00", kWinterKey}),
+    [](const ::testing::TestParamInfo<KeyedContentCase>& info) { return std::string(info.param.name); });
+
 TEST_F(SqlJobTransfer, ACancelledQuestionImportsNothing)
 {
     DeleteWithBackup();

@@ -151,6 +151,25 @@ INSTANTIATE_TEST_SUITE_P(
                        "folders, subjects"}),
     [](const ::testing::TestParamInfo<NotCarriedCase>& info) { return std::string(info.param.name); });
 
+TEST_F(SqlJobExport, OrderedProductsAreRefusedWhenTheOfferIsAskedFor)
+{
+    Execute("INSERT INTO Orders (JobID,OrderKey) VALUES (" + Id() + ",'O1')");
+    Execute("INSERT INTO OrderItems (OrderID) SELECT OrderID FROM Orders");
+    Run(kOpenSql);
+    ASSERT_TRUE(document->IsOpen());
+
+    try {
+        document->ExportToJobFile(backup, false, false, true);
+        ADD_FAILURE() << "the ordered products were not refused";
+    } catch (const CMyException& e) {
+        EXPECT_TRUE(QString::fromStdString(e.what()).contains(QStringLiteral("ordered products"))) << e.what();
+    }
+    EXPECT_FALSE(QFile::exists(backup));
+
+    EXPECT_TRUE(document->ExportToJobFile(backup, false, false, false));
+    EXPECT_TRUE(QFile::exists(backup));
+}
+
 TEST_F(SqlJobExport, AJobFileIsNotExportedIntoAnother)
 {
     const QString path = MakeJobFile(QStringLiteral("source.qzh"));

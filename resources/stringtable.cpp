@@ -91,6 +91,8 @@ constexpr std::array kStrings = {
     StringEntry{IDS_TEMPLATE_FILE_PATHS, "Template Files"},
     StringEntry{IDS_PATH_SUBSTITUTION_HINT, "Use @+ to substitute job name, @<field> for a file field"},
     StringEntry{IDS_GRAPHIC_FILE_PATHS, "Graphic Files"},
+    StringEntry{IDS_DUPLICATE_CODES, "Duplicate codes not allowed."},
+    StringEntry{IDS_BLANK_CODE, "Blank code not allowed."},
     StringEntry{IDS_CANNOT_FIND_MANUAL, "Cannot find the user manual file. Please download it from our web site and copy it to:\n\n%1!s!"},
     StringEntry{IDS_DEFAULT_COLOR_SPACE_SET, "Default color space has been set in job."},
     StringEntry{IDS_CANNOT_READ_COLOR_SPACE, "Unable to read the color space information from this job. Color managagement has been "
@@ -98,6 +100,7 @@ constexpr std::array kStrings = {
     StringEntry{IDS_CANNOT_READ_DEFAULT_COLOR_SPACE, "An error occurred reading the default color space information. Color "
                                                      "managagement has been temporarily disabled. Please go to File - Color "
                                                      "Management and set the color space."},
+    StringEntry{IDS_MISSING_WORKSPACE, "Job file uses a missing workspace with code %1!s!. Default workspace has been set for now."},
     StringEntry{AFX_IDS_APP_TITLE, "Brevanto"},
 };
 

@@ -61,6 +61,23 @@ std::vector<std::string> SplitTokens(const std::string& text)
     return tokens;
 }
 
+// The complete groups of five before the first one whose shape the test refuses.
+template <class RefusesShape>
+ChromaKeyRegions ParseRegionGroups(const std::string& text, RefusesShape refuses)
+{
+    const std::vector<std::string> tokens = SplitTokens(text);
+    ChromaKeyRegions regions;
+    for (std::size_t at = 0; at + kRegionFields <= tokens.size(); at += kRegionFields) {
+        std::int32_t values[kRegionFields];
+        for (int i = 0; i < kRegionFields; ++i)
+            values[i] = static_cast<std::int32_t>(std::atoi(tokens[at + i].c_str()));
+        if (refuses(values[0]))
+            break;
+        regions.append({values[0], values[1], values[2], values[3], values[4]});
+    }
+    return regions;
+}
+
 } // namespace
 
 bool ImageChromaKey::operator==(const ImageChromaKey& other) const
@@ -97,18 +114,15 @@ std::string AppendRegionsText(const ChromaKeyRegions& regions)
 
 ChromaKeyRegions ParseRegionsText(const std::string& text)
 {
-    const std::vector<std::string> tokens = SplitTokens(text);
-    ChromaKeyRegions regions;
-    for (std::size_t at = 0; at + kRegionFields <= tokens.size(); at += kRegionFields) {
-        std::int32_t values[kRegionFields];
-        for (int i = 0; i < kRegionFields; ++i)
-            values[i] = static_cast<std::int32_t>(std::atoi(tokens[at + i].c_str()));
-        // Taken unsigned, so that a negative shape ends the list like any unknown one.
-        if (static_cast<std::uint32_t>(values[0]) > static_cast<std::uint32_t>(ChromaKeyRegion::kEllipse))
-            break;
-        regions.append({values[0], values[1], values[2], values[3], values[4]});
-    }
-    return regions;
+    // Taken unsigned, so that a negative shape ends the list like any unknown one.
+    return ParseRegionGroups(text, [](std::int32_t shape) {
+        return static_cast<std::uint32_t>(shape) > static_cast<std::uint32_t>(ChromaKeyRegion::kEllipse);
+    });
+}
+
+ChromaKeyRegions ParseRegionList(const std::string& text)
+{
+    return ParseRegionGroups(text, [](std::int32_t shape) { return shape > ChromaKeyRegion::kEllipse; });
 }
 
 void ReadChromaKeyRegions(Archive& archive, ChromaKeyRegions& regions)

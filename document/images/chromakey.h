@@ -62,6 +62,9 @@ std::string AppendRegionsText(const ChromaKeyRegions& regions);
 // breaks; the list ends at a group that is incomplete or whose shape is neither rectangle
 // nor ellipse. Never fails.
 ChromaKeyRegions ParseRegionsText(const std::string& text);
+// The same as the SQL store reads its region columns, where only a shape above 1 ends the
+// list: a group with a negative shape is kept.
+ChromaKeyRegions ParseRegionList(const std::string& text);
 
 // The stored record inside a job file's image entry: schema 0x0300 (on flag, settings text,
 // the opaque and the garbage region texts) when either list has regions, else 0x0200 (on

@@ -4,7 +4,9 @@
 #include "document/jobfile/thedocumentqzh.h"
 
 #include "com/errorinfo.h"
+#include "document/backendhost.h"
 #include "document/defaultdetailfields.h"
+#include "document/designs.h"
 #include "document/documentevents.h"
 #include "document/documentruntime.h"
 #include "document/freezeguard.h"
@@ -18,7 +20,10 @@
 #include "document/jobfile/jobfilestorage.h"
 #include "document/jobselectionevents.h"
 #include "document/thedocument.h"
+#include "document/workspaces/workspace.h"
+#include "document/workspaces/workspaceselectdlg.h"
 #include "foundation/files/filesystem.h"
+#include "foundation/files/pathtext.h"
 #include "foundation/errors/messagepresenter.h"
 #include "foundation/errors/myexception.h"
 #include "foundation/files/randomnumbers.h"
@@ -28,6 +33,7 @@
 #include "win/systemmessage.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <optional>
@@ -151,13 +157,44 @@ ComPtr<Child> OpenChild(IStorage* parent, const QString& name, bool create, bool
     return child;
 }
 
+// A job file's own template folder beside it ("Spring#templates" for "Spring.qzh"), when
+// there is one.
+QString JobTemplateFolder(const QString& jobPath)
+{
+    const QString folder
+        = JoinPath(GetFolderFromPath(jobPath), GetFileTitleFromPath(jobPath) + QStringLiteral("#templates"));
+    return QFileInfo(folder).isDir() ? folder : QString();
+}
+
+// The workspace a job with this code takes its presets from: the default record (everything
+// from the program's defaults) when the code names none.
+const Workspace& WorkspaceRecord(const QString& code)
+{
+    static const Workspace kDefaultRecord;
+    const Workspace* found = code.isEmpty() ? nullptr : GetWorkspaceList().Find(code);
+    return found ? *found : kDefaultRecord;
+}
+
 } // namespace
 
+QWidget* CTheDocumentQZH::DialogOwner() const
+{
+    BackEndHost* host = Document() ? Document()->GetBackEndHost() : nullptr;
+    return host ? host->GetMainWindow() : nullptr;
+}
+
 bool CTheDocumentQZH::NewJob(const QString& path, std::int32_t flags, const NewJobParameters& parameters,
-                             bool /*copyDesigns*/)
+                             bool setDesignsSource)
 {
     if (IsBusy())
         return false;
+    QString workspaceCode;
+    if (GetWorkspaceList().Enabled) {
+        CWorkspaceSelectDlg select(GetWorkspaceList(), workspaceCode, DialogOwner());
+        if (select.DoModal() != QDialog::Accepted)
+            return false;
+    }
+    const Workspace& workspace = WorkspaceRecord(workspaceCode);
     const JobFileSettings& settings = GetJobFileSettings();
     QString filePath = path;
     if (filePath.isEmpty() && settings.FileOnNew) {
@@ -185,10 +222,13 @@ bool CTheDocumentQZH::NewJob(const QString& path, std::int32_t flags, const NewJ
     try {
         // The job is made in copies, so that the members keep what they held until it stands.
         JobAttributes attributes = m_attributes;
-        attributes.WorkspaceCode.clear();
+        attributes.WorkspaceCode = workspaceCode;
         attributes.AttributeText3.clear();
-        if (!BoolParameter(parameters, "Empty"))
-            attributes.AspectRatios = GetDefaultAspectRatios();
+        const bool empty = BoolParameter(parameters, "Empty");
+        if (!empty) {
+            attributes.AspectRatios = (workspace.Flags & Workspace::kDefaultAspectRatios) ? GetDefaultAspectRatios()
+                                                                                         : workspace.AspectRatios;
+        }
         const auto draftSize = Parameter(parameters, "DraftSize", VT_I4);
         attributes.DraftSize = draftSize ? draftSize->get().lVal : settings.DefaultDraftSize;
         attributes.PrimaryImageFirst = BoolParameter(parameters, "PrimaryIsFirst");
@@ -215,8 +255,16 @@ bool CTheDocumentQZH::NewJob(const QString& path, std::int32_t flags, const NewJ
         m_readOnly = false;
         m_path = filePath;
         m_tempPath = tempPath;
-        if (!BoolParameter(parameters, "Empty"))
-            SetDetailFieldSet(GetJobFileDefaultDetailFieldSet());
+        if (setDesignsSource) {
+            if (workspace.Flags & Workspace::kJobTemplates)
+                GetDesigns()->SetJobSource(QString());
+            else
+                GetDesigns()->SetFolderSource(workspaceCode, workspace.Templates, QString());
+        }
+        if (!empty) {
+            SetDetailFieldSet((workspace.Flags & Workspace::kDefaultDetailFields) ? GetJobFileDefaultDetailFieldSet()
+                                                                                   : workspace.DetailFields);
+        }
         CheckColorSpaces(true);
         if (settings.FileOnNew)
             Save();
@@ -295,6 +343,14 @@ bool CTheDocumentQZH::OpenJob(const QString& path, std::int32_t flags)
         throw;
     }
     ++m_header.OpenCount;
+    const QString jobTemplates = JobTemplateFolder(path);
+    const Workspace* workspace = OpenedWorkspace();
+    if (flags & kOpenDesignsSource) {
+        if (workspace && !(workspace->Flags & Workspace::kJobTemplates))
+            GetDesigns()->SetFolderSource(workspace->Code, workspace->Templates, jobTemplates);
+        else
+            GetDesigns()->SetJobSource(jobTemplates);
+    }
 
     m_open = true;
     m_path = path;
@@ -312,6 +368,20 @@ bool CTheDocumentQZH::OpenJob(const QString& path, std::int32_t flags)
         RenumberImages(kGroupImages, 0);
     m_attributes.IndexedImages = false;
     return true;
+}
+
+const Workspace* CTheDocumentQZH::OpenedWorkspace() const
+{
+    const QString& code = m_attributes.WorkspaceCode;
+    if (code.isEmpty())
+        return nullptr;
+    if (const Workspace* workspace = GetWorkspaceList().Find(code))
+        return workspace;
+    // The job keeps its code, so that it finds its workspace again once the workspace is back.
+    QString text = LoadStringResource(IDS_MISSING_WORKSPACE);
+    text.replace(QStringLiteral("%1!s!"), code);
+    ShowMessage(text, QMessageBox::Information, QMessageBox::Ok, DialogOwner());
+    return nullptr;
 }
 
 void CTheDocumentQZH::FireOpenedEvents(const QString& packSetBefore, const QString& templateFolderBefore)

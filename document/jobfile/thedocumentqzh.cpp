@@ -2,6 +2,7 @@
 
 #include "document/jobfile/thedocumentqzh.h"
 
+#include "document/designs.h"
 #include "document/documentevents.h"
 #include "document/documentruntime.h"
 #include "document/thedocument.h"
@@ -118,9 +119,9 @@ QString CTheDocumentQZH::GetTemplateFolder()
     return m_attributes.AttributeText3;
 }
 
-// The job's design catalogue comes with the design templates; until then a job file has
-// none.
 CDesigns* CTheDocumentQZH::GetDesigns()
 {
-    return nullptr;
+    if (!m_designs)
+        m_designs = std::make_unique<CDesigns>();
+    return m_designs.get();
 }

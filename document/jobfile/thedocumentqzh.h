@@ -30,6 +30,7 @@
 #include <string>
 
 class CTheDocument;
+struct Workspace;
 namespace jobfile {
 class BusyIndicator;
 }
@@ -51,6 +52,8 @@ public:
     enum OpenFlags : std::int32_t {
         kOpenReadOnly = 2,
         kOpenWithoutColorCheck = 4,
+        // The design catalogue takes its source from the job and its workspace.
+        kOpenDesignsSource = 8,
     };
 
     explicit CTheDocumentQZH(CTheDocument& document);
@@ -593,6 +596,11 @@ private:
     void OpenRootStorage(const QString& path, bool readOnly);
     void FireOpenedEvents(const QString& packSetBefore, const QString& templateFolderBefore);
     QString MakeUntitledFile() const;
+    // The workspace the opened job names; none when it names none or one the list does not
+    // hold, which the user is told.
+    const Workspace* OpenedWorkspace() const;
+    // The owner of the back end's dialogs and boxes; may be none.
+    QWidget* DialogOwner() const;
 
     // The job file.
     ComPtr<IStorage> m_root;
@@ -689,4 +697,7 @@ private:
     // The background elements changed since the last commit, by key: the bitmap written, or
     // none for an element destroyed. Emptied once a save has committed them.
     std::map<QString, ImageBitmap> m_unsavedBackgrounds;
+
+    // Made on first use.
+    std::unique_ptr<CDesigns> m_designs;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/images/documentimagecache.h"
+#include "document/images/imagebackend.h"
 #include "document/images/imagerecord.h"
 #include "document/sql/sqlserver.h"
 #include "foundation/archive/objectid.h"
@@ -43,3 +44,8 @@ struct SqlImageCache {
     // Forgets the image's record, set, place in its set's list and processed bitmaps.
     void Forget(const CObjectID& id);
 };
+
+// Puts the bitmap into the cache with the image's correction, its key while that is on
+// (else none) and its fine turn.
+void StoreWithImageSettings(DocumentImageCache& cache, ImageBackEnd& images, const CObjectID& image,
+                            const ImageBitmap& bitmap);

@@ -15,6 +15,17 @@
 #include <optional>
 #include <string>
 
+struct ImageColorSettings;
+
+// Flags of InsertImage and ReplaceImage that shape the thumbnail.
+constexpr std::int32_t kFullSizeThumbnail = 0x2;
+constexpr std::int32_t kThumbnailAsIs = 0x4;
+
+// The thumbnail of a bitmap: a 24-bit copy within the set's budget (unless asked for its full
+// size), with the colour settings applied unless asked not to; none without a bitmap.
+ComPtr<qyvImage::IImage> MakeImageThumbnail(const ComPtr<qyvImage::IImage>& bitmap, std::int32_t imageSet,
+                                            std::int32_t flags, const ImageColorSettings& settings);
+
 // SaveBitmapToBytes' modes: stored thumbnails and originals, and the auxiliary copies.
 constexpr std::int32_t kStoredBitmapMode = 1;
 constexpr std::int32_t kAuxiliaryCopyMode = 0;

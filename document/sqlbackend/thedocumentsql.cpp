@@ -315,6 +315,8 @@ void CTheDocumentSQL::ResetJobState()
     ClearEntityCaches();
     ResetBackgrounds();
     m_aspectRatios.clear();
+    m_imageViewSets.clear();
+    m_imageViewSetsStale = true;
 }
 
 void CTheDocumentSQL::FireEvent(Event& event) const

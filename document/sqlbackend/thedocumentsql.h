@@ -8,6 +8,7 @@
 #include "document/sqlbackend/sqlentitycache.h"
 #include "document/sqlbackend/sqlfolderlists.h"
 #include "document/sqlbackend/sqlgroupcache.h"
+#include "document/sqlbackend/sqlidindexes.h"
 #include "document/sqlbackend/sqlimagecache.h"
 #include "document/subjects/backgroundbitmaps.h"
 #include "document/thedocumentimpl.h"
@@ -17,6 +18,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -31,6 +33,10 @@ class CDesigns;
 class QWidget;
 struct SqlJobProperties;
 struct SqlNewJobValues;
+
+// The stored path's title with the extensions PNG, JPG and JPEG, each in upper and then lower
+// case: the names an image's file may have taken since it was stored.
+QStringList ImageFileCandidates(const QString& storedPath);
 
 // The thumbnail budget of an image set in bytes of pixels (width x height x 3): 512 KiB for
 // the group images (-1), 64 KiB for every other set.
@@ -461,8 +467,8 @@ public:
     // The stored path itself when it is absolute and exists, else its file name in the first
     // of the job's image folders that has it; empty when none does.
     QString ResolveImagePath(const QString& storedPath);
-    // ResolveImagePath, else the same title with the extensions PNG, JPG, JPEG, each in upper
-    // and then lower case, since file names are case-sensitive here.
+    // ResolveImagePath, else the first of ImageFileCandidates that it finds, since file names
+    // are case-sensitive here.
     QString FindImageFile(const QString& storedPath);
     // The processed bitmaps of the open job's images.
     DocumentImageCache& GetImageCache();
@@ -510,6 +516,10 @@ public:
     // E_CANNOT_FIND_IMAGE_FILE when the file is not located, E_CANNOT_OPEN_IMAGE_FILE when
     // it cannot be read, E_NOINTERFACE without an engine bitmap.
     ImageBitmap OpenImageFile(const CObjectID& image, bool applySettings);
+    // The file's engine bitmap with the mask file (when given) attached, both loaded with the
+    // bits; none when either does not load. Throws CMyException E_NOINTERFACE without an
+    // engine bitmap.
+    ImageBitmap LoadImageFiles(const QString& imagePath, const QString& maskPath, std::int32_t bits);
     // Loads the file scaled up or down to fit budget bytes of pixels, with the image's colour
     // settings applied. Throws CMyException as OpenImageFile does.
     ImageBitmap OpenImageFileAtSize(const CObjectID& image, std::uint32_t budget);
@@ -524,6 +534,26 @@ public:
     CColorCorrection GetImageColorCorrection(const CObjectID& image) override;
     ImageChromaKey GetImageChromaKey(const CObjectID& image) override;
     std::int32_t GetImageRotation(const CObjectID& image) override;
+    // The setters of the colour correction, the chroma key, the fine turn and the marks
+    // (thedocumentsql_imagecorrection.cpp, _imagechromakey.cpp, _imagerotation.cpp,
+    // _imagemarks.cpp). Each changes the cached record at once; while the back end defers
+    // image writes, the database row follows at a later flush and the change is announced
+    // now, otherwise the row is written first and nothing is announced. A failing immediate
+    // write passes on and leaves the record and the image cache as they were.
+    // The correction is stored as given, in range or not.
+    void SetImageColorCorrection(const CObjectID& image, const CColorCorrection& correction) override;
+    // Adds the steps to each image's correction, every step held in its range once any of
+    // the sums leaves its own.
+    void AdjustImagesColorCorrection(const ImageIdList& images, const CColorCorrection& steps);
+    // Settings off with no profile and no regions remove the image's ImageChromaKeys row.
+    void SetImageChromaKey(const CObjectID& image, const ImageChromaKey& key) override;
+    void SetImagesChromaKey(const ImageIdList& images, const ImageChromaKey& key);
+    // A step that would reach 90 degrees either way is refused without a word.
+    void SetImageRotation(const CObjectID& image, std::int32_t step) override;
+    void AdjustImagesRotation(const ImageIdList& images, std::int32_t step);
+    // An unset mark is stored as NULL. Marks leave the image cache alone.
+    ImageMarks GetImageMarks(const CObjectID& image) override;
+    void SetImageMarks(const CObjectID& image, const ImageMarks& marks) override;
     // Through the image cache: kind 0 the draft as read, 1 and 3 processed without the key,
     // 2 and 4 with it; any other kind throws CMyException E_UNEXPECTED. A blank image has
     // none. GetImageBitmap reads the draft into the cache first when it is not there.
@@ -721,6 +751,45 @@ public:
     void LeaveIdleWork();
     // Writes every recorded change, then leaves the idle work.
     void FlushAndLeaveIdleWork();
+
+    // --- Image views and crops (thedocumentsql_imageviews.cpp, _imagecrops.cpp) --------
+    // The job's ImageViewSets rows by code (codes compared without regard to case), read when
+    // stale. Adding a code the job has returns that view's id. Removing a view touches only its
+    // ImageViewSets row: its ImageViews rows and cached entries stay.
+    ImageViewSets GetImageViewSets() override;
+    CObjectID AddImageView(const QString& code) override;
+    void RenameImageView(const CObjectID& view, const QString& code) override;
+    void RemoveImageView(const CObjectID& view) override;
+    // The image's own crop (with the set's trim when it has none of its own), or its entry in
+    // the view (the default value without one).
+    ImageCropScale GetImageView(const CObjectID& image, const CObjectID& view) override;
+    // With a view, stores the view entry that makes the image show the crop there; without,
+    // the own crop as given. Deferred while the deferral is on, and then announced.
+    void SetImageCropScale(const CObjectID& image, const ImageCropScale& crop, const CObjectID& view) override;
+    // An identity entry deletes the view's row and stays cached.
+    void SetImageView(const CObjectID& image, const CObjectID& view, const ImageCropScale& crop) override;
+    // Moves and scales each image's own crop; a step that would leave the range keeps the
+    // crop, which is stored and announced all the same. The view never moves its entries.
+    void AdjustImagesCropScale(const ImageIdList& images, double dx, double dy, double factor);
+    void AdjustImagesViewCropScale(const ImageIdList& images, const CObjectID& view, double dx, double dy,
+                                   double factor);
+
+    // --- Refresh, edited bitmaps and quarter turns (thedocumentsql_imagerefresh.cpp) ---
+    // Reads the image's file (and mask) again and stores its thumbnail and auxiliary copies;
+    // false, with no event, for an image without a file, a file or mask that cannot be found
+    // or loaded, or a thumbnail that cannot be stored.
+    bool RefreshImage(const CObjectID& image) override;
+    // The newest of the stored file and the files of its title with the extensions PNG, JPG
+    // and JPEG becomes the image's file (a bare name stays bare) and is read again; false
+    // when none is newer than the stored file.
+    bool RefreshRenamedImage(const CObjectID& image) override;
+    // Stores the edited bitmap's thumbnail (and, without a file, the bitmap as the original)
+    // and its auxiliary copies; a write that fails raises CMyException and announces nothing.
+    void UpdateImageFromFile(const CObjectID& image, const ImageBitmap& bitmap) override;
+    // Turns the draft by quarter turns (1 to the left) and stores it with the new orientation,
+    // dropping the image's faces, in one transaction; false without a draft. A failure rolls
+    // back, passes on and leaves the cached record as it was.
+    bool RotateImage(const CObjectID& image, std::int32_t quarterTurns) override;
 
     // --- Backgrounds (thedocumentsql_backgrounds.cpp) ----------------------------------
     // Backgrounds rows of the job; a background's id is its BackgroundID. A row keeps the
@@ -997,6 +1066,12 @@ private:
     void ReadImageViews(const CObjectID& image, ImageRecord& record);
     void ReadImageFaces(const CObjectID& image, ImageRecord& record);
     void ReadImageMarks(const CObjectID& image, ImageRecord& record);
+    // One setting change of an image: the record must load; then, while deferring, the redo
+    // (the setter called again, which then writes) is recorded under the aspect, otherwise
+    // the write runs. Only then does apply change the cached record; while deferring the
+    // event is fired after it.
+    void ChangeImageSetting(const CObjectID& image, std::uint32_t aspect, std::function<void()> redo,
+        const std::function<void()>& write, const std::function<void(ImageRecord&)>& apply, Event& changed);
     // Stores the row's thumbnail and original and its mask file (or deletes the mask row).
     void WriteInsertedImageRows(const QByteArray& thumbnail, const QByteArray& original, const QString& maskPath);
     CObjectID LastInsertedImage();
@@ -1020,6 +1095,15 @@ private:
     void CacheGroupFolder(const CObjectID& group, const CObjectID& folder);
     // Without a sub-type no filter.
     std::vector<CObjectID> QuerySubjectGroups(const CObjectID& subject, const std::optional<QString>& subType);
+    // The thumbnail of a new bitmap of the image: its colour settings without sharpening.
+    ImageBitmap NewImageThumbnail(const CObjectID& image, const ImageBitmap& bitmap);
+    // Keeps a cached entry of the image in step with its new bitmap.
+    void RefreshCachedBitmap(const CObjectID& image, const ImageBitmap& bitmap);
+    // The view sets of the open job by code, read again when stale.
+    std::map<QString, CObjectID, NoCaseTextLess> m_imageViewSets;
+    bool m_imageViewSetsStale = true;
+    // Forgets the view sets, so that their next use reads them, and announces the change.
+    void AnnounceImageViewSetsChanged();
     bool m_deferImageWrites = true;
     std::map<CObjectID, PendingImageChange> m_pendingImageChanges;
     // Last, so that it is made once the rest is and goes first.

@@ -51,7 +51,29 @@ void AttachMask(qyvImage::IImage& image, qyvImage::IImage* mask)
         ThrowComError(hr);
 }
 
+// Attaches the mask file's bitmap, loaded with the bits, to the bitmap; nothing without a mask
+// path. False when the mask does not load: a picture without the mask it was cut with would
+// show what the mask hides.
+bool LoadMaskFile(qyvImage::IBitmapPersist& bitmap, const QString& maskPath, std::int32_t bits)
+{
+    if (maskPath.isEmpty())
+        return true;
+    const ComPtr<qyvImage::IBitmapPersist> mask = NewFileBitmap();
+    if (!LoadFile(*mask.Get(), maskPath, bits))
+        return false;
+    AttachMask(bitmap, mask.Get());
+    return true;
+}
+
 } // namespace
+
+ImageBitmap CTheDocumentSQL::LoadImageFiles(const QString& imagePath, const QString& maskPath, std::int32_t bits)
+{
+    const ComPtr<qyvImage::IBitmapPersist> bitmap = NewFileBitmap();
+    if (!LoadFile(*bitmap.Get(), imagePath, bits) || !LoadMaskFile(*bitmap.Get(), maskPath, bits))
+        return {};
+    return ImageBitmap(bitmap.Get());
+}
 
 ImageBitmap CTheDocumentSQL::OpenImageFile(const CObjectID& image, bool applySettings)
 {
@@ -61,13 +83,8 @@ ImageBitmap CTheDocumentSQL::OpenImageFile(const CObjectID& image, bool applySet
     const ComPtr<qyvImage::IBitmapPersist> bitmap = NewFileBitmap();
     if (!LoadFile(*bitmap.Get(), imagePath, 0))
         throw CMyException(E_CANNOT_OPEN_IMAGE_FILE, kErrorSource);
-    if (!maskPath.isEmpty()) {
-        const ComPtr<qyvImage::IBitmapPersist> mask = NewFileBitmap();
-        // A picture without the mask it was cut with would show what the mask hides.
-        if (!LoadFile(*mask.Get(), maskPath, qyvImage::kBitsGrey))
-            return {};
-        AttachMask(*bitmap.Get(), mask.Get());
-    }
+    if (!LoadMaskFile(*bitmap.Get(), maskPath, qyvImage::kBitsGrey))
+        return {};
     ImageBitmap result(bitmap.Get());
     if (applySettings && !ResizeImageBySetting(result.Get(), ColorSettingsOf(image)))
         throw CMyException(E_CANNOT_OPEN_IMAGE_FILE, kErrorSource);

@@ -17,8 +17,8 @@ namespace {
 
 constexpr std::uint32_t kBytesPerKilobyte = 1024;
 
-// Puts the bitmap into the cache with the image's correction, its key while that is on
-// (else none) and its fine turn.
+} // namespace
+
 void StoreWithImageSettings(DocumentImageCache& cache, ImageBackEnd& images, const CObjectID& image,
                             const ImageBitmap& bitmap)
 {
@@ -26,8 +26,6 @@ void StoreWithImageSettings(DocumentImageCache& cache, ImageBackEnd& images, con
     cache.Store(image, bitmap.Get(), images.GetImageColorCorrection(image), key.isOn ? key : ImageChromaKey(),
                 images.GetImageRotation(image));
 }
-
-} // namespace
 
 ImageColorSettings CTheDocumentSQL::ColorSettingsOf(const CObjectID& image)
 {

@@ -240,16 +240,23 @@ QString CTheDocumentSQL::FindImageFile(const QString& storedPath)
 {
     if (QString found = ResolveImagePath(storedPath); !found.isEmpty())
         return found;
-    const QString stem = AddTrailingBackslash(GetFolderFromPath(storedPath)) + GetFileTitleFromPath(storedPath)
-                         + QLatin1Char('.');
-    for (const char* extension : {"PNG", "JPG", "JPEG"}) {
-        const QString upper = QString::fromLatin1(extension);
-        for (const QString& cased : {upper, upper.toLower()}) {
-            if (QString found = ResolveImagePath(stem + cased); !found.isEmpty())
-                return found;
-        }
+    for (const QString& candidate : ImageFileCandidates(storedPath)) {
+        if (QString found = ResolveImagePath(candidate); !found.isEmpty())
+            return found;
     }
     return {};
+}
+
+QStringList ImageFileCandidates(const QString& storedPath)
+{
+    const QString stem = AddTrailingBackslash(GetFolderFromPath(storedPath)) + GetFileTitleFromPath(storedPath)
+                         + QLatin1Char('.');
+    QStringList candidates;
+    for (const char* extension : {"PNG", "JPG", "JPEG"}) {
+        const QString upper = QString::fromLatin1(extension);
+        candidates << stem + upper << stem + upper.toLower();
+    }
+    return candidates;
 }
 
 std::pair<QString, QString> CTheDocumentSQL::LocateImageFiles(const CObjectID& image)

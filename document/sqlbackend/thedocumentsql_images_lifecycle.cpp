@@ -30,8 +30,6 @@ namespace {
 constexpr std::int32_t kGroupSet = -1;
 // Flags of InsertImage and ReplaceImage.
 constexpr std::int32_t kKeepInFile = 0x1;
-constexpr std::int32_t kFullSizeThumbnail = 0x2;
-constexpr std::int32_t kThumbnailAsIs = 0x4;
 
 std::string NewImageGid()
 {
@@ -56,8 +54,8 @@ sql::Value Int16(std::int32_t value)
     return sql::Value::FromInt16(static_cast<std::int16_t>(value));
 }
 
-// The thumbnail of a bitmap: a 24-bit copy within the set's budget (unless asked for its full
-// size), with the colour settings applied unless asked not to; none without a bitmap.
+} // namespace
+
 ImageBitmap MakeImageThumbnail(
     const ImageBitmap& bitmap, std::int32_t imageSet, std::int32_t flags, const ImageColorSettings& settings)
 {
@@ -69,6 +67,8 @@ ImageBitmap MakeImageThumbnail(
         qCWarning(lcSqlBackend) << "The colour settings could not be applied to a new thumbnail";
     return thumbnail;
 }
+
+namespace {
 
 // What an insert or a replacement writes of its image: the split file path, the stamp and the
 // encoded bitmaps.

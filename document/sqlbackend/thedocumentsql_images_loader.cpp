@@ -6,6 +6,7 @@
 #include "document/images/imagecolorsettings.h"
 #include "document/images/imagegid.h"
 #include "document/images/keytext.h"
+#include "document/sqlbackend/clampedcorrection.h"
 #include "document/sqlbackend/sqlfacelandmarks.h"
 #include "document/sqlbackend/sqlimagerecordquery.h"
 #include "document/sqlbackend/sqlimagestatements.h"
@@ -44,33 +45,9 @@ bool IsPngWithAlpha(const sql::Value& head)
     return colourType == 4 || colourType == 6;
 }
 
-// Each step within its own range, but only once any lies outside one.
-CColorCorrection ClampedCorrection(CColorCorrection correction)
-{
-    const auto outside = [](std::int32_t step, std::int32_t low, std::int32_t high) {
-        return step < low || step > high;
-    };
-    const int balance = CColorCorrection::kBalanceLimit;
-    const int contrast = CColorCorrection::kContrastLimit;
-    const bool anyOutside = outside(correction.Red, -balance, balance) || outside(correction.Green, -balance, balance)
-                            || outside(correction.Blue, -balance, balance)
-                            || outside(correction.Intensity, -balance, balance)
-                            || outside(correction.Contrast, -contrast, contrast)
-                            || outside(correction.Saturation, CColorCorrection::kSaturationLow,
-                                       CColorCorrection::kSaturationHigh);
-    if (!anyOutside)
-        return correction;
-    for (std::int32_t* step : {&correction.Red, &correction.Green, &correction.Blue, &correction.Intensity})
-        *step = std::clamp(*step, -balance, balance);
-    correction.Contrast = std::clamp(correction.Contrast, -contrast, contrast);
-    correction.Saturation
-        = std::clamp(correction.Saturation, CColorCorrection::kSaturationLow, CColorCorrection::kSaturationHigh);
-    return correction;
-}
-
 ChromaKeyRegions RegionsOfColumn(const sql::Value& value)
 {
-    return value.IsNull() ? ChromaKeyRegions() : ParseRegionsText(DecodeKeyText(value.ToStdString()));
+    return value.IsNull() ? ChromaKeyRegions() : ParseRegionList(DecodeKeyText(value.ToStdString()));
 }
 
 // The engine's key as the ImageChromaKeys row holds it; all NULL without a row.

@@ -7,6 +7,7 @@
 #include "shell/frame/options.h"
 #include "shell/frame/tavikapp.h"
 #include "shell/frame/windowstate.h"
+#include "shell/frame/workspacesdlg.h"
 
 #include "document/thedocument.h"
 #include "resources/stringids.h"
@@ -303,6 +304,12 @@ bool CMainFrame_Group::OnFrameCommand(unsigned int id, CCmdUI* ui)
         if (!ui) {
             CSplashWnd::ShowSplashScreen(this);
             CSplashWnd::WaitUntilClosed();
+        }
+        return true;
+    case ID_WORKSPACES:
+        if (!ui) {
+            CWorkspacesDlg dialog(GetWorkspaceList(), this);
+            dialog.DoModal();
         }
         return true;
     case ID_APP_EXIT:

@@ -4,6 +4,7 @@
 #include "shell/frame/windowstate.h"
 
 #include "document/images/backgroundsettings.h"
+#include "document/workspaces/workspace.h"
 #include "foundation/files/imagepaths.h"
 #include "foundation/graphics/graphicssettings.h"
 #include "foundation/graphics/masksettings.h"
@@ -24,6 +25,7 @@ constexpr SettingsOwner kSettingsOwners[] = {
     {LoadBackgroundSettings, SaveBackgroundSettings},                             // "Backgrounds"
     {LoadImagePaths, SaveImagePaths},                                             // "Paths"
     {LoadPageDefaults, SavePageDefaults},                                         // "Page Defaults"
+    {[] { GetWorkspaceList().Load(); }, [] { GetWorkspaceList().Save(); }},      // "Workspaces"
 };
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "document/jobpaths.h"
 #include "document/sql/mysqllibrary.h"
 #include "document/thedocument.h"
+#include "document/workspaces/workspace.h"
 #include "foundation/events/applicationevents.h"
 #include "foundation/errors/errorbox.h"
 #include "foundation/graphics/graphicelements.h"
@@ -164,7 +165,9 @@ bool CTavikApp::InitInstance()
             return false;
         jobOpened = outcome == StartOutcome::Started;
     }
-    if (!jobOpened && !GetJobFileSettings().FileOnNew && CreateNewJob() != StartOutcome::Started)
+    // With workspaces the user chooses one for every job made, which the start leaves to them.
+    if (!jobOpened && !GetJobFileSettings().FileOnNew && !GetWorkspaceList().Enabled
+        && CreateNewJob() != StartOutcome::Started)
         return false;
 
     // The program is always started for a normal window: it is restored, or maximised when it

@@ -630,6 +630,17 @@ CREATE TABLE ImageExtras (
     CONSTRAINT ImageExtras_Image FOREIGN KEY (ImageID) REFERENCES Images (ImageID) ON DELETE CASCADE
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
+-- The image views of a job, named by a code that is unique within the job.
+CREATE TABLE ImageViewSets (
+    ImageViewID INT NOT NULL AUTO_INCREMENT,
+    JobID INT NOT NULL,
+    Code VARCHAR(64) NOT NULL,
+    ImageViewKey CHAR(8) CHARACTER SET ascii NULL,
+    PRIMARY KEY (ImageViewID),
+    UNIQUE KEY JobCode (JobID, Code),
+    CONSTRAINT ImageViewSets_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
 -- The image's crop and scale in each of the job's image views.
 CREATE TABLE ImageViews (
     ImageID INT NOT NULL,

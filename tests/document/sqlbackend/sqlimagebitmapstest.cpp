@@ -554,4 +554,39 @@ TEST_F(SqlImageBitmaps, ACopiedImageKeepsAThumbnailAndAuxiliaryCopiesButNoOrigin
     EXPECT_LT(copy.width(), copy.height());
 }
 
+struct CopiedKeyCase {
+    const char* name;
+    bool on;
+    int rows;
+};
+
+class SqlCopiedChromaKey : public SqlImageBitmaps, public ::testing::WithParamInterface<CopiedKeyCase> {};
+
+TEST_P(SqlCopiedChromaKey, ACopiedImageTakesTheChromaKeyOnlyWhenItIsOn)
+{
+    SourceImages source;
+    source.bitmap = SolidBitmap(40, 20);
+    ImageRecord record;
+    record.Type = kIndividualImages;
+    record.Number = 1;
+    record.ChromaKey.kind = ImageChromaKey::kEngineProfile;
+    record.ChromaKey.isOn = GetParam().on;
+    record.ChromaKey.profile = "profile";
+    record.ChromaKey.opaque = {{1, 10, 20, 30, 40}};
+    const CObjectID image = BackEnd().CopyImageFrom(source, record);
+    BackEnd().FlushAndLeaveIdleWork();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ImageChromaKeys WHERE ImageID=" + image.toStdString()), GetParam().rows);
+
+    auto fresh = MakeBackEnd();
+    fresh->OpenAs(job, QStringLiteral("Spring"));
+    const ImageChromaKey read = fresh->GetImageChromaKey(image);
+    ImageChromaKey none;
+    none.kind = ImageChromaKey::kEngineProfile;
+    EXPECT_EQ(read, GetParam().on ? record.ChromaKey : none);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SqlCopiedChromaKey,
+    ::testing::Values(CopiedKeyCase{"On", true, 1}, CopiedKeyCase{"Off", false, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "shell/frame/settingsmodules.h"
 
 #include "document/images/backgroundsettings.h"
+#include "document/workspaces/workspace.h"
 #include "platform/registry/temporarysettings.h"
 #include "registry/profile.h"
 #include "foundation/files/imagepaths.h"
@@ -42,6 +43,26 @@ TEST(SettingsModules, ThePathsAreSavedAtTheStopAndReadAtTheStart)
     EXPECT_EQ(DesignTemplateFolders(), QStringList{QStringLiteral("/studio/designs")});
     SetImageFolder(ImageFolderKind::ImageMasks, QString());
     SetImagePaths(ImagePathKind::Designs, kApplicationPaths, {});
+}
+
+TEST(SettingsModules, TheWorkspacesAreSavedAtTheStopAndReadAtTheStart)
+{
+    TemporarySettingsFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    Workspace workspace;
+    workspace.Code = QStringLiteral("Spring");
+    GetWorkspaceList().Add(workspace);
+    GetWorkspaceList().Enabled = true;
+    StopModules();
+    EXPECT_EQ(GetProfileInt(QStringLiteral("Workspaces"), QStringLiteral("Count"), 0), 1);
+
+    GetWorkspaceList().Clear();
+    GetWorkspaceList().Enabled = false;
+    StartModules();
+    EXPECT_TRUE(GetWorkspaceList().Enabled);
+    EXPECT_TRUE(GetWorkspaceList().Contains(QStringLiteral("spring")));
+    GetWorkspaceList().Clear();
+    GetWorkspaceList().Enabled = false;
 }
 
 } // namespace

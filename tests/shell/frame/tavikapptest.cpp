@@ -10,6 +10,7 @@
 #include "shell/frame/tavikapp.h"
 #include "shell/frame/splashversionreader.h"
 #include "shell/frame/windowstate.h"
+#include "shell/frame/workspacesdlg.h"
 #include "shell/modalrunner.h"
 #include "shell/splashwnd.h"
 
@@ -19,6 +20,7 @@
 #include "document/jobpaths.h"
 #include "document/programbuild.h"
 #include "document/thedocument.h"
+#include "document/workspaces/workspace.h"
 #include "registry/profile.h"
 
 #include <gtest/gtest.h>
@@ -517,6 +519,44 @@ TEST_F(ApplicationTest, FileOnNewStartsWithoutAJob)
     ASSERT_TRUE(app.InitInstance());
     EXPECT_FALSE(app.GetDocument()->IsOpen());
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Brevanto"));
+}
+
+// The list outlives the application object; the next test starts from a disabled, empty one.
+class WorkspacesReset {
+public:
+    ~WorkspacesReset()
+    {
+        GetWorkspaceList().Clear();
+        GetWorkspaceList().Enabled = false;
+    }
+};
+
+TEST_F(ApplicationTest, EnabledWorkspacesStartWithoutAJob)
+{
+    const WorkspacesReset reset;
+    WriteProfileInt(kSettings, QStringLiteral("JobTypes"), 3);
+    WriteProfileInt(QStringLiteral("Workspaces"), QStringLiteral("Enabled"), 1);
+    CTavikApp& app = Start();
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_TRUE(GetWorkspaceList().Enabled);
+    EXPECT_FALSE(app.GetDocument()->IsOpen());
+}
+
+TEST_F(ApplicationTest, TheWorkspacesCommandShowsTheListOverTheFrame)
+{
+    const WorkspacesReset reset;
+    WriteProfileInt(kSettings, QStringLiteral("JobTypes"), 3);
+    CTavikApp& app = Start();
+    ASSERT_TRUE(app.InitInstance());
+    std::vector<QWidget*> parents;
+    const ScopedModalRunner runner([&parents](QDialog& dialog) {
+        if (dynamic_cast<CWorkspacesDlg*>(&dialog))
+            parents.push_back(dialog.parentWidget());
+        return static_cast<int>(QDialog::Rejected);
+    });
+    EXPECT_TRUE(DispatchCommand(Frame(), ID_WORKSPACES));
+    ASSERT_EQ(parents.size(), 1u);
+    EXPECT_EQ(parents[0], &Frame());
 }
 
 // Runs in place of the detail fields sheet and counts the windows it was shown over.

@@ -1,0 +1,3 @@
+#include "document/workspaces/workspaceslog.h"
+
+Q_LOGGING_CATEGORY(lcWorkspaces, "brevanto.workspaces")

@@ -49,6 +49,11 @@ public:
 // Around a batch of folder changes, so that the views can wait for its end.
 class FolderMultipleBeginEvent : public Event {};
 class FolderMultipleEndEvent : public Event {};
+// The same around a batch of subject changes and of family changes.
+class ItemMultipleBeginEvent : public Event {};
+class ItemMultipleEndEvent : public Event {};
+class FamilyMultipleBeginEvent : public Event {};
+class FamilyMultipleEndEvent : public Event {};
 
 class FamilyEvent : public Event {};
 class RenameFamilyEvent : public ObjectEvent {

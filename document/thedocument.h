@@ -46,6 +46,7 @@ struct GroupCopyCounts;
 struct CItemRecord;
 class CObjectRef;
 class CObjectIDSet;
+struct CMergeData;
 
 // Qt-facing half of the document, and its event source. The three signals forward the current
 // back end's identically named ones, so a Qt subscriber connects a single time and keeps
@@ -587,25 +588,68 @@ public:
     // --- Transfers between jobs (the document_merge library) ----------------------------
     // One level's definitions merged into the target list: each source definition maps to
     // the target's of the same name (either case), else of the same special role, else a
-    // copy without id is added; the map takes old id -> target name. Always false.
+    // copy without id is added; the map takes old id -> target name. True when a copy was
+    // added, so that the list must be stored.
     static bool MergeDetailFieldDefs(const DetailFields& source, DetailFields& target,
                                      std::map<CObjectID, QString>& fieldMap);
-    // Populates this document's freshly made job from source: definitions and tag codes of all
-    // four levels first, then the job-level values. MergeBeginEvent and MergeEndEvent surround
-    // the whole step even when it throws. For now only a job-file job can be the target
-    // (CMyException otherwise).
+    // Fills this document's freshly made job from source: aspect-ratio presets when asked,
+    // definitions of all four levels with the tag codes of folders, subjects and families,
+    // then MergeJobContents. A source holding what no transfer carries yet is refused with
+    // CMyException E_NOTIMPL before anything is written. MergeBeginEvent and MergeEndEvent
+    // surround the whole step even when it throws.
     void CopyJobFrom(CTheDocument& source, std::uint8_t keyOption, std::int32_t matchImageKeys, bool copyOffer,
                      bool copyAspectRatios, std::int32_t flags);
+    // Merges source into the open job: the definitions the job lacks are stored for folders,
+    // subjects and families (not for the job level), then MergeJobContents with every flag.
+    // Refused and bracketed as CopyJobFrom.
+    void MergeJobFrom(CTheDocument& source, std::uint8_t keyOption, std::int32_t matchImageKeys, bool copyOffer,
+                      bool copyAspectRatios);
+    // The job level, then each entity phase between its begin and end events; the image
+    // phase only with flag bit 0.
+    void MergeJobContents(CTheDocument& source, CMergeData& data);
+    // The source's job values under this job's field ids (a graphic copied into this job
+    // first, left out when the source lacks it or this job keeps none) and its job tags,
+    // both by the merge set-up's values mode.
+    void MergeJobLevel(CTheDocument& source, CMergeData& data);
     // Exports the whole open job to a new job file; true once the file exists with everything
     // written and saved. A job with content a job file cannot hold yet throws CMyException and
     // leaves no file, as does any failure along the way.
     bool ExportToJobFile(const QString& path, bool includeImages, bool includeOrders, bool includeOffer);
+    // Merges the job at the path (an SQL path or a job file) into the open job, under the
+    // busy indicator with the open job frozen; false without an open job or when the source
+    // does not open.
+    bool MergeFromPath(const QString& path, std::uint8_t keyOption, std::int32_t matchImageKeys, bool copyOffer,
+                       bool copyAspectRatios);
+    // Makes a new job of the current kind from the job file and fills it; the open job is
+    // closed first. False, with no half-made job left, when anything stops it.
+    bool NewJobFromFile(const QString& path, bool newKeys);
+    // Brings the job file into the job database: into the job it belongs to, the open job or
+    // a new one, as the user answers. True when it was merged or made a new job.
+    bool ImportJobFile(const QString& path);
+    // Whether the id names a transfer command, and runs it; false when the id names none.
+    static bool IsTransferCommand(unsigned int commandId);
+    bool OnTransferCommand(unsigned int commandId);
+    void OnFileMerge();
+    void OnFileMergeQzh();
+    void OnFileMergeSql();
+    void OnFileImportQzh();
+    void OnFileNewFromQzh();
+    void OnFileExportToQzh();
 
 private:
     // Runs a file command's steps under the standard handler; the caption then names the job
     // unless the steps stopped (false) or the user cancelled a long step.
     void RunFileCommand(const std::function<bool()>& steps);
     QWidget* FileCommandWindow() const;
+    // Opens the job at the path in source, a document of the path's kind made by the caller,
+    // for reading only, as the source of a transfer; false when it does not open.
+    static bool OpenTransferSource(CTheDocument& source, const QString& path);
+    // A job file at the path opened in source under the standard handler: false, after
+    // saying so, when it does not open or has no job.
+    bool OpenJobFileSource(CTheDocument& source, const QString& path);
+    // Closes the open job, if any, for a job to replace it; false, after saying so, when it
+    // refuses.
+    bool CloseForNewJob();
     void AddToRecentFileList(const QString& path);
 
     std::int32_t m_defaultKind = kNoBackEnd;

@@ -4,7 +4,7 @@
 
 #include "document/jobfile/jobfilesettings.h"
 #include "document/jobfile/thedocumentqzh.h"
-#include "document/merge/exportsource.h"
+#include "document/merge/transfersource.h"
 #include "document/merge/mergelog.h"
 #include "document/newjobparameters.h"
 #include "document/windowdisabler.h"

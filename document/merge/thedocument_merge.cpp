@@ -1,64 +1,118 @@
-// The merge engine: fills a job from another job's detail-field definitions, tag codes and
-// job-level values. The entity families (folders, subjects, families, images and matches,
-// groups, orders) and the offer, aspect-ratio presets, graphics and colour settings are not
-// transferred yet; callers make sure the source holds none of them.
+// The merge engine: fills a new job from another job, or merges another job into the open
+// one. It merges the detail-field definitions of the four levels, the job-level values, tags
+// and graphics itself and announces each entity phase. The entity families (folders,
+// subjects, families, images and matches, groups, orders) and the offer are not carried yet:
+// a source that holds any of them is refused before anything is written.
 
 #include "document/thedocument.h"
 
 #include "document/detailfieldset.h"
+#include "document/details/detailevents.h"
 #include "document/details/detailsvalues.h"
+#include "document/details/detailvalue.h"
+#include "document/entityevents.h"
+#include "document/images/imageevents.h"
+#include "document/images/matchevents.h"
 #include "document/jobfile/thedocumentqzh.h"
 #include "document/merge/mergedata.h"
 #include "document/merge/mergedetailvalues.h"
 #include "document/merge/mergeevents.h"
+#include "document/merge/transfercarriers.h"
+#include "document/merge/transfersource.h"
+#include "document/sqlbackend/thedocumentsql.h"
 #include "foundation/errors/myexception.h"
+#include "foundation/graphics/graphic.h"
+#include "shell/filemergesetupdlg.h"
 #include "win/hresult.h"
+
+#include <set>
 
 namespace {
 
-// The back end a transfer fills; only a job file can be filled so far.
-CTheDocumentQZH& JobFileTarget(CTheDocumentImpl* backEnd)
+template <class EventClass>
+void FireOn(CTheDocument& document)
 {
-    auto* jobFile = dynamic_cast<CTheDocumentQZH*>(backEnd);
-    if (!jobFile)
-        throw CMyException(E_NOTIMPL, "Only a job file can be filled from another job so far.");
-    return *jobFile;
+    EventClass event;
+    document.Fire(event);
 }
 
-// The job-level values of the source under the target's field ids: each mapped field that
-// the target's stored job fields hold by name, unless its value is empty.
-void MergeJobLevel(CTheDocument& source, const CMergeData& data, CTheDocument& target)
+// Runs the steps between MergeBeginEvent and MergeEndEvent; the end is fired also when a
+// step throws, so that listeners holding their updates always resume.
+template <class Steps>
+void InMergeBracket(CTheDocument& document, Steps steps)
 {
-    const DetailFields& sourceFields = source.GetDetailFieldSet().JobFields;
-    const DetailFields targetFields = target.GetDetailFieldSet().JobFields;
-    const DetailValues sourceValues = source.GetJobDetails();
-    DetailValues incoming;
-    for (const auto& [oldId, name] : data.JobFieldMap) {
-        if (!targetFields.ContainsName(name))
-            continue;
-        const oleauto::Variant& value = sourceValues.GetValue(oldId);
-        if (value.vt() == VT_EMPTY)
-            continue;
-        // A graphic's value names a graphic of the source job, which is not carried yet.
-        if (sourceFields.ContainsId(oldId) && sourceFields.GetById(oldId).Type == DetailFieldGraphic)
-            throw CMyException(E_NOTIMPL, "Job fields that hold a graphic cannot be transferred yet.");
-        incoming.SetValue(targetFields.GetByName(name).Id, value);
+    FireOn<MergeBeginEvent>(document);
+    try {
+        steps();
+    } catch (...) {
+        FireOn<MergeEndEvent>(document);
+        throw;
     }
-    DetailValues values = target.GetJobDetails();
-    if (MergeDetailValues(kDefaultExistingDetailsMode, targetFields, values, incoming))
-        target.SetJobDetails(values);
+    FireOn<MergeEndEvent>(document);
 }
 
-// One level: the source's definitions merged into the target's own and stored, which tells
-// the views of the level's change; the source's tag codes (for the levels that have them) are
-// taken over first, so that the views find both.
-void MergeLevel(CTheDocument& target, const DetailFieldSet& from, const DetailFieldSet& own,
-                DetailFields DetailFieldSet::*fields, void (CTheDocument::*storeFields)(const DetailFields&),
-                std::map<CObjectID, QString>& fieldMap)
+// One level of definitions: the level's list of the definition set, how this document
+// stores it, and the field map of the merge data that the level fills.
+struct FieldLevel {
+    DetailFields DetailFieldSet::*fields;
+    void (CTheDocument::*store)(const DetailFields&);
+    CMergeData::IdMap CMergeData::*fieldMap;
+};
+
+constexpr FieldLevel kJobLevel{&DetailFieldSet::JobFields, &CTheDocument::SetJobDetailFields,
+                               &CMergeData::JobFieldMap};
+constexpr FieldLevel kFolderLevel{&DetailFieldSet::FolderFields, &CTheDocument::SetFolderDetailFields,
+                                  &CMergeData::FolderFieldMap};
+constexpr FieldLevel kSubjectLevel{&DetailFieldSet::ItemFields, &CTheDocument::SetSubjectDetailFields,
+                                   &CMergeData::SubjectFieldMap};
+constexpr FieldLevel kFamilyLevel{&DetailFieldSet::FamilyFields, &CTheDocument::SetFamilyDetailFields,
+                                  &CMergeData::FamilyFieldMap};
+
+// The source's definitions of the level merged into a copy of the target's own; true when
+// the copy gained a definition.
+bool MergeLevel(const FieldLevel& level, const DetailFieldSet& from, const DetailFieldSet& own,
+                CMergeData& data, DetailFields& merged)
 {
-    DetailFields merged = own.*fields;
-    CTheDocument::MergeDetailFieldDefs(from.*fields, merged, fieldMap);
-    (target.*storeFields)(merged);
+    merged = own.*level.fields;
+    return CTheDocument::MergeDetailFieldDefs(from.*level.fields, merged, data.*level.fieldMap);
+}
+
+// The level merged and stored: the back end tells the views of the level's change.
+void CopyLevel(CTheDocument& target, const FieldLevel& level, const DetailFieldSet& from,
+               const DetailFieldSet& own, CMergeData& data)
+{
+    DetailFields merged;
+    MergeLevel(level, from, own, data, merged);
+    (target.*level.store)(merged);
+}
+
+TransferChoices ChoicesFor(CTheDocumentImpl& target, std::int32_t flags, bool copyOffer)
+{
+    return {flags, copyOffer, dynamic_cast<CTheDocumentSQL*>(&target) != nullptr};
+}
+
+// The job-level tags as the values mode has them: 1 the source's, 2 the source's into a job
+// without tags, 3 the union; any other mode leaves them.
+void MergeJobTags(CTheDocument& source, CTheDocument& target, std::int32_t mode)
+{
+    const std::set<QString> incoming = source.GetJobTags();
+    std::set<QString> tags = target.GetJobTags();
+    switch (mode) {
+    case kReplaceAllDetails:
+        tags = incoming;
+        break;
+    case kFillBlankDetails:
+        if (!tags.empty())
+            return;
+        tags = incoming;
+        break;
+    case kUpdateDetails:
+        tags.insert(incoming.begin(), incoming.end());
+        break;
+    default:
+        return;
+    }
+    target.SetJobTags(tags);
 }
 
 } // namespace
@@ -66,6 +120,7 @@ void MergeLevel(CTheDocument& target, const DetailFieldSet& from, const DetailFi
 bool CTheDocument::MergeDetailFieldDefs(const DetailFields& source, DetailFields& target,
                                         std::map<CObjectID, QString>& fieldMap)
 {
+    bool added = false;
     for (int i = 0; i < source.GetCount(); ++i) {
         const DetailFieldDef& definition = source.GetAt(i);
         if (target.ContainsName(definition.Name)) {
@@ -77,44 +132,122 @@ bool CTheDocument::MergeDetailFieldDefs(const DetailFields& source, DetailFields
             copy.Id = CObjectID();
             target.Add(copy);
             fieldMap[definition.Id] = copy.Name;
+            added = true;
         }
     }
-    return false;
+    return added;
 }
 
 void CTheDocument::CopyJobFrom(CTheDocument& source, std::uint8_t keyOption, std::int32_t matchImageKeys,
-                               bool copyOffer, bool /*copyAspectRatios*/, std::int32_t flags)
+                               bool copyOffer, bool copyAspectRatios, std::int32_t flags)
 {
-    MergeBeginEvent begin;
-    Fire(begin);
-    try {
-        CTheDocumentQZH& jobFile = JobFileTarget(m_impl.get());
+    InMergeBracket(*this, [&] {
+        if (!m_impl || !source.m_impl)
+            throw CMyException(E_UNEXPECTED, "A transfer needs a job on both sides.");
+        RefuseUncarriedContent(source, *source.m_impl, ChoicesFor(*m_impl, flags, copyOffer));
         CMergeData data(0, keyOption, matchImageKeys, flags);
-        if (copyOffer)
-            throw CMyException(E_NOTIMPL, "The offer cannot be transferred yet.");
+        if (copyAspectRatios)
+            CopyAspectRatioPresets(source, *this);
 
         const DetailFieldSet& from = source.GetDetailFieldSet();
         const DetailFieldSet own = GetDetailFieldSet();
+        CopyLevel(*this, kJobLevel, from, own, data);
+        CopyLevel(*this, kFolderLevel, from, own, data);
+        SetFolderTagCodes(source.GetFolderTagCodes());
+        CopyLevel(*this, kSubjectLevel, from, own, data);
+        SetSubjectTagCodes(source.GetSubjectTagCodes());
+        CopyLevel(*this, kFamilyLevel, from, own, data);
+        SetFamilyTagCodes(source.GetFamilyTagCodes());
 
-        SetFolderTagCodes(from.FolderTagCodes);
-        SetSubjectTagCodes(from.ItemTagCodes);
-        SetFamilyTagCodes(from.FamilyTagCodes);
-        MergeLevel(*this, from, own, &DetailFieldSet::JobFields, &CTheDocument::SetJobDetailFields, data.JobFieldMap);
-        MergeLevel(*this, from, own, &DetailFieldSet::FolderFields, &CTheDocument::SetFolderDetailFields,
-                   data.FolderFieldMap);
-        MergeLevel(*this, from, own, &DetailFieldSet::ItemFields, &CTheDocument::SetSubjectDetailFields,
-                   data.SubjectFieldMap);
-        MergeLevel(*this, from, own, &DetailFieldSet::FamilyFields, &CTheDocument::SetFamilyDetailFields,
-                   data.FamilyFieldMap);
+        MergeJobContents(source, data);
+        CopyColorSettings(source, *this);
+        // Storing definitions leaves a job file's modified flag alone; a filled job has changes.
+        if (auto* jobFile = dynamic_cast<CTheDocumentQZH*>(m_impl.get()))
+            jobFile->SetModified();
+    });
+}
 
-        MergeJobLevel(source, data, *this);
-        // Storing definitions leaves a job's modified flag alone; a filled job has changes.
-        jobFile.SetModified();
-    } catch (...) {
-        MergeEndEvent end;
-        Fire(end);
-        throw;
+void CTheDocument::MergeJobFrom(CTheDocument& source, std::uint8_t keyOption, std::int32_t matchImageKeys,
+                                bool copyOffer, bool copyAspectRatios)
+{
+    InMergeBracket(*this, [&] {
+        if (!m_impl || !source.m_impl)
+            throw CMyException(E_UNEXPECTED, "A transfer needs a job on both sides.");
+        RefuseUncarriedContent(source, *source.m_impl, ChoicesFor(*m_impl, 0xFF, copyOffer));
+        CMergeData data(1, keyOption, matchImageKeys, 0xFF);
+        if (copyAspectRatios)
+            CopyAspectRatioPresets(source, *this);
+
+        const DetailFieldSet& from = source.GetDetailFieldSet();
+        const DetailFieldSet own = GetDetailFieldSet();
+        DetailFields merged;
+        // The job level only maps the source's fields: its additions are not stored.
+        MergeLevel(kJobLevel, from, own, data, merged);
+        bool anyStored = false;
+        for (const FieldLevel* level : {&kFolderLevel, &kSubjectLevel, &kFamilyLevel}) {
+            if (!MergeLevel(*level, from, own, data, merged))
+                continue;
+            (this->*level->store)(merged);
+            anyStored = true;
+        }
+        if (anyStored)
+            FireOn<DetailFieldsChangedEvent>(*this);
+
+        MergeJobContents(source, data);
+        if (auto* jobFile = dynamic_cast<CTheDocumentQZH*>(m_impl.get()))
+            jobFile->SetModified();
+    });
+}
+
+void CTheDocument::MergeJobContents(CTheDocument& source, CMergeData& data)
+{
+    MergeJobLevel(source, data);
+    // The entity merges join each phase as their families are built; until then a source
+    // holding such entities was refused before the transfer began.
+    FireOn<FolderMultipleBeginEvent>(*this);
+    FireOn<FolderMultipleEndEvent>(*this);
+    FireOn<ItemMultipleBeginEvent>(*this);
+    FireOn<ItemMultipleEndEvent>(*this);
+    FireOn<FamilyMultipleBeginEvent>(*this);
+    FireOn<FamilyMultipleEndEvent>(*this);
+    if (data.Flags & 1) {
+        FireOn<MatchMultipleBeginEvent>(*this);
+        FireOn<ImageMultipleBeginEvent>(*this);
+        FireOn<ImageImportStartEvent>(*this);
+        FireOn<ImageImportStopEvent>(*this);
+        FireOn<ImageMultipleEndEvent>(*this);
+        FireOn<MatchMultipleEndEvent>(*this);
     }
-    MergeEndEvent end;
-    Fire(end);
+}
+
+void CTheDocument::MergeJobLevel(CTheDocument& source, CMergeData& data)
+{
+    const DetailFields& sourceFields = source.GetDetailFieldSet().JobFields;
+    const DetailFields targetFields = GetDetailFieldSet().JobFields;
+    const DetailValues sourceValues = source.GetJobDetails();
+    DetailValues incoming;
+    for (const auto& [oldId, name] : data.JobFieldMap) {
+        if (!targetFields.ContainsName(name))
+            continue;
+        const CObjectID& newId = targetFields.GetByName(name).Id;
+        const oleauto::Variant& value = sourceValues.GetValue(oldId);
+        if (sourceFields.ContainsId(oldId) && sourceFields.GetById(oldId).Type == DetailFieldGraphic) {
+            const QString key = DetailValueToText(value);
+            if (key.isEmpty())
+                continue;
+            const CGraphicEntry graphic = source.GetGraphic(key, true);
+            if (graphic.Graphic.GetKind() == CGraphic::Empty)
+                continue;
+            const QString newKey = m_impl->AddGraphic(graphic.Graphic, graphic.Path);
+            if (!newKey.isEmpty())
+                incoming.SetValue(newId, oleauto::Variant(newKey));
+        } else if (value.vt() != VT_EMPTY) {
+            incoming.SetValue(newId, value);
+        }
+    }
+    const std::int32_t mode = TheMergeSettings().valuesMode;
+    DetailValues values = GetJobDetails();
+    if (MergeDetailValues(mode, targetFields, values, incoming))
+        SetJobDetails(values);
+    MergeJobTags(source, *this, mode);
 }

@@ -138,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
         NotCarriedCase{"Images", {"INSERT INTO Images (JobID,Name) VALUES (#,'a.jpg')"}, "images"},
         NotCarriedCase{"Orders", {"INSERT INTO Orders (JobID,OrderKey) VALUES (#,'O1')"}, "orders"},
         NotCarriedCase{"Graphics", {"INSERT INTO Graphics (JobID,GraphicKey) VALUES (#,'G1')"}, "graphics"},
-        NotCarriedCase{"JobTags", {"INSERT INTO JobTags (JobID,Tag) VALUES (#,'spring')"}, "job tags"},
+        NotCarriedCase{"GroupPages", {"INSERT INTO GroupPages (JobID,Description) VALUES (#,'Class photo')"},
+                       "group pages"},
         NotCarriedCase{"GraphicField",
                        {"INSERT INTO Fields (FieldSet,Sequence,Name,Type,JobID) VALUES (1,2,'Logo',6,#)",
                         "INSERT INTO JobExtras (JobID,FieldID,TextValue) SELECT #,FieldID,'logo.png' FROM Fields "
@@ -149,6 +150,25 @@ INSTANTIATE_TEST_SUITE_P(
                         "INSERT INTO Subjects (JobID,SubjectKey) VALUES (#,'S1')"},
                        "folders, subjects"}),
     [](const ::testing::TestParamInfo<NotCarriedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SqlJobExport, OrderedProductsAreRefusedWhenTheOfferIsAskedFor)
+{
+    Execute("INSERT INTO Orders (JobID,OrderKey) VALUES (" + Id() + ",'O1')");
+    Execute("INSERT INTO OrderItems (OrderID) SELECT OrderID FROM Orders");
+    Run(kOpenSql);
+    ASSERT_TRUE(document->IsOpen());
+
+    try {
+        document->ExportToJobFile(backup, false, false, true);
+        ADD_FAILURE() << "the ordered products were not refused";
+    } catch (const CMyException& e) {
+        EXPECT_TRUE(QString::fromStdString(e.what()).contains(QStringLiteral("ordered products"))) << e.what();
+    }
+    EXPECT_FALSE(QFile::exists(backup));
+
+    EXPECT_TRUE(document->ExportToJobFile(backup, false, false, false));
+    EXPECT_TRUE(QFile::exists(backup));
+}
 
 TEST_F(SqlJobExport, AJobFileIsNotExportedIntoAnother)
 {

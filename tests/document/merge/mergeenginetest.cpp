@@ -2,14 +2,21 @@
 #include "../filecommands/filecommandtest.h"
 
 #include "document/details/detailevents.h"
+#include "document/entityevents.h"
+#include "document/images/imageevents.h"
+#include "document/images/matchevents.h"
 #include "document/merge/mergedata.h"
 #include "document/merge/mergedetailvalues.h"
 #include "document/merge/mergeevents.h"
+#include "foundation/archive/archivestream.h"
 #include "foundation/errors/myexception.h"
 #include "oleauto/bstr.h"
+#include "shell/filemergesetupdlg.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
@@ -49,6 +56,7 @@ struct FieldDefCase {
     DetailFieldDef source;
     const char* mappedTo;
     int targetCount;
+    bool added;
 };
 
 void PrintTo(const FieldDefCase& c, std::ostream* os)
@@ -65,7 +73,7 @@ TEST_P(MergeFieldDefs, MapsEachSourceDefinitionToTheTargetsOrAddsIt)
     DetailFields target = Fields({Field("t1", "Class"), Field("t2", "Surname", DetailSpecialLastName)});
     std::map<CObjectID, QString> map;
 
-    EXPECT_FALSE(CTheDocument::MergeDetailFieldDefs(Fields({c.source}), target, map));
+    EXPECT_EQ(CTheDocument::MergeDetailFieldDefs(Fields({c.source}), target, map), c.added);
 
     EXPECT_EQ(map, (std::map<CObjectID, QString>{{c.source.Id, QString::fromLatin1(c.mappedTo)}}));
     ASSERT_EQ(target.GetCount(), c.targetCount);
@@ -77,9 +85,10 @@ TEST_P(MergeFieldDefs, MapsEachSourceDefinitionToTheTargetsOrAddsIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MergeFieldDefs,
-    ::testing::Values(FieldDefCase{"SameNameOtherCase", Field("s1", "CLASS"), "Class", 2},
-                      FieldDefCase{"SameRoleOtherName", Field("s1", "Last name", DetailSpecialLastName), "Surname", 2},
-                      FieldDefCase{"NewField", Field("s1", "Teacher"), "Teacher", 3}),
+    ::testing::Values(FieldDefCase{"SameNameOtherCase", Field("s1", "CLASS"), "Class", 2, false},
+                      FieldDefCase{"SameRoleOtherName", Field("s1", "Last name", DetailSpecialLastName), "Surname", 2,
+                                   false},
+                      FieldDefCase{"NewField", Field("s1", "Teacher"), "Teacher", 3, true}),
     [](const ::testing::TestParamInfo<FieldDefCase>& info) { return std::string(info.param.name); });
 
 TEST(MergeFieldDefsEmpty, AnEmptySourceLeavesMapAndTargetAlone)
@@ -164,27 +173,60 @@ TEST(MergeValuesLeave, TakesTheIncomingValuesIntoAnEmptyMap)
     EXPECT_EQ(existing.GetCount(), 1u);
 }
 
-// Records the class of every event fired on the document.
+// Records the class of every event of a transfer fired on the document.
 class EventRecorder : public EventSink {
 public:
     bool OnEvent(EventSource*, Event& event) override
     {
-        if (dynamic_cast<MergeBeginEvent*>(&event))
-            events.push_back("begin");
-        else if (dynamic_cast<MergeEndEvent*>(&event))
-            events.push_back("end");
-        else if (dynamic_cast<DetailFileFieldsChangedEvent*>(&event))
-            events.push_back("job");
-        else if (dynamic_cast<DetailFoldersFieldsChangedEvent*>(&event))
-            events.push_back("folders");
-        else if (dynamic_cast<DetailItemsFieldsChangedEvent*>(&event))
-            events.push_back("items");
-        else if (dynamic_cast<DetailFamiliesFieldsChangedEvent*>(&event))
-            events.push_back("families");
+        if (const char* name = NameOf(event))
+            events.push_back(name);
         return true;
     }
     std::vector<std::string> events;
+
+private:
+    template <class EventClass>
+    static bool Is(Event& event)
+    {
+        return dynamic_cast<EventClass*>(&event) != nullptr;
+    }
+    static const char* NameOf(Event& event)
+    {
+        if (Is<MergeBeginEvent>(event)) return "begin";
+        if (Is<MergeEndEvent>(event)) return "end";
+        if (Is<DetailFileFieldsChangedEvent>(event)) return "job";
+        if (Is<DetailFoldersFieldsChangedEvent>(event)) return "folders";
+        if (Is<DetailItemsFieldsChangedEvent>(event)) return "items";
+        if (Is<DetailFamiliesFieldsChangedEvent>(event)) return "families";
+        if (Is<DetailFieldsChangedEvent>(event)) return "fields";
+        if (Is<FolderMultipleBeginEvent>(event)) return "folders{";
+        if (Is<FolderMultipleEndEvent>(event)) return "}folders";
+        if (Is<ItemMultipleBeginEvent>(event)) return "items{";
+        if (Is<ItemMultipleEndEvent>(event)) return "}items";
+        if (Is<FamilyMultipleBeginEvent>(event)) return "families{";
+        if (Is<FamilyMultipleEndEvent>(event)) return "}families";
+        if (Is<MatchMultipleBeginEvent>(event)) return "matches{";
+        if (Is<MatchMultipleEndEvent>(event)) return "}matches";
+        if (Is<ImageMultipleBeginEvent>(event)) return "images{";
+        if (Is<ImageMultipleEndEvent>(event)) return "}images";
+        if (Is<ImageImportStartEvent>(event)) return "import{";
+        if (Is<ImageImportStopEvent>(event)) return "}import";
+        return nullptr;
+    }
 };
+
+using Events = std::vector<std::string>;
+// The entity phases without images, as every transfer announces them.
+const Events kEntityPhases = {"folders{", "}folders", "items{", "}items", "families{", "}families"};
+const Events kImagePhase = {"matches{", "images{", "import{", "}import", "}images", "}matches"};
+
+Events Joined(std::initializer_list<Events> parts)
+{
+    Events all;
+    for (const Events& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
 
 // A job file filled from another job file's tables: the source is the fixture's document,
 // the target a second job-file document.
@@ -223,7 +265,7 @@ TEST_F(CopyJob, CopiesDefinitionsTagCodesAndValuesUnderNewIds)
 {
     target->CopyJobFrom(*document, 0, 0, false, true, 0xF0);
 
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"begin", "job", "folders", "items", "families", "end"}));
+    EXPECT_EQ(recorder.events, Joined({{"begin", "job", "folders", "items", "families"}, kEntityPhases, {"end"}}));
     const JobFileEntities& copied = targetBackEnd->GetEntities();
     ASSERT_EQ(copied.FieldSet.JobFields.GetCount(), 2);
     const DetailFieldDef& photographer = copied.FieldSet.JobFields.GetByName(QStringLiteral("Photographer"));
@@ -238,7 +280,7 @@ TEST_F(CopyJob, CopiesDefinitionsTagCodesAndValuesUnderNewIds)
 
 TEST_F(CopyJob, AFailingStepStillEndsTheBracket)
 {
-    // A graphic the target cannot take yet stops the copy.
+    // A graphic a job file cannot keep yet refuses the copy before anything is written.
     source->GetEntities().JobDetails.SetValue(QStringLiteral("j2"), Text("logo.png"));
 
     try {
@@ -246,21 +288,180 @@ TEST_F(CopyJob, AFailingStepStillEndsTheBracket)
         ADD_FAILURE() << "no exception";
     } catch (const CMyException& e) {
         EXPECT_EQ(e.GetHResult(), E_NOTIMPL);
+        EXPECT_TRUE(QString::fromStdString(e.what()).contains(QStringLiteral("a job field with a graphic")))
+            << e.what();
     }
 
-    ASSERT_GE(recorder.events.size(), 2u);
-    EXPECT_EQ(recorder.events.front(), "begin");
-    EXPECT_EQ(recorder.events.back(), "end");
+    EXPECT_EQ(recorder.events, (Events{"begin", "end"}));
+    EXPECT_EQ(targetBackEnd->GetEntities().FieldSet.JobFields.GetCount(), 0);
 }
 
-TEST_F(CopyJob, ATargetThatIsNoJobFileIsRefusedInsideTheBracket)
+TEST_F(CopyJob, ATargetWithoutBackEndIsRefusedInsideTheBracket)
 {
     CTheDocument none(kNoBackEnd);
     EventRecorder events;
     none.Connect(&events);
     EXPECT_THROW(none.CopyJobFrom(*document, 0, 0, false, true, 0xF0), CMyException);
     none.Disconnect(&events);
-    EXPECT_EQ(events.events, (std::vector<std::string>{"begin", "end"}));
+    EXPECT_EQ(events.events, (Events{"begin", "end"}));
+}
+
+TEST_F(CopyJob, TheImagePhaseIsAnnouncedOnlyWithItsFlag)
+{
+    target->CopyJobFrom(*document, 0, 0, false, true, 0xFF);
+
+    EXPECT_EQ(recorder.events,
+              Joined({{"begin", "job", "folders", "items", "families"}, kEntityPhases, kImagePhase, {"end"}}));
+}
+
+TEST_F(CopyJob, ReplacesTheTagCodesOfFoldersSubjectsAndFamilies)
+{
+    JobFileEntities& from = source->GetEntities();
+    from.FieldSet.FolderTagCodes.Entries[kTagCodeName] = TagCode{false, QStringLiteral("@<Class>")};
+    from.FieldSet.FamilyTagCodes.Entries[kTagCodeName] = TagCode{false, QStringLiteral("@<Family>")};
+    targetBackEnd->GetEntities().FieldSet.ItemTagCodes.Entries[kTagCodeName] = TagCode{true, QStringLiteral("x")};
+
+    target->CopyJobFrom(*document, 0, 0, false, true, 0xF0);
+
+    const DetailFieldSet& copied = targetBackEnd->GetEntities().FieldSet;
+    EXPECT_EQ(copied.FolderTagCodes, from.FieldSet.FolderTagCodes);
+    EXPECT_EQ(copied.ItemTagCodes, from.FieldSet.ItemTagCodes);
+    EXPECT_EQ(copied.FamilyTagCodes, from.FieldSet.FamilyTagCodes);
+}
+
+TEST_F(CopyJob, ASourceWithSubjectsIsRefusedBeforeAnythingIsWritten)
+{
+    CItemRecord subject;
+    subject.SubjectID = CObjectID(QStringLiteral("s1"));
+    source->GetEntities().Subjects.Add(subject);
+
+    try {
+        target->CopyJobFrom(*document, 0, 0, false, true, 0xF0);
+        ADD_FAILURE() << "no exception";
+    } catch (const CMyException& e) {
+        EXPECT_EQ(e.GetHResult(), E_NOTIMPL);
+        EXPECT_TRUE(QString::fromStdString(e.what()).contains(QStringLiteral("subjects"))) << e.what();
+    }
+
+    EXPECT_EQ(recorder.events, (Events{"begin", "end"}));
+    EXPECT_EQ(targetBackEnd->GetEntities().FieldSet.JobFields.GetCount(), 0);
+}
+
+// The source merged into a target job file that has fields of its own.
+class MergeJob : public CopyJob {
+protected:
+    void SetUp() override
+    {
+        CopyJob::SetUp();
+        TheMergeSettings() = MergeSettings{};
+        JobFileEntities& own = targetBackEnd->GetEntities();
+        own.FieldSet.JobFields = Fields({Field("t1", "PHOTOGRAPHER")});
+        own.FieldSet.ItemFields = Fields({Field("t2", "Surname", DetailSpecialLastName)});
+    }
+    void TearDown() override
+    {
+        TheMergeSettings() = MergeSettings{};
+        CopyJob::TearDown();
+    }
+};
+
+TEST_F(MergeJob, NothingNewFiresNoDetailEvent)
+{
+    target->MergeJobFrom(*document, 0, 0, false, false);
+
+    EXPECT_EQ(recorder.events, Joined({{"begin"}, kEntityPhases, kImagePhase, {"end"}}));
+    const JobFileEntities& merged = targetBackEnd->GetEntities();
+    EXPECT_EQ(merged.FieldSet.ItemFields.GetCount(), 1);
+    // The value of the source's "Photographer" goes to the target's field of that name.
+    EXPECT_EQ(TextOf(merged.JobDetails.GetValue(QStringLiteral("t1"))), QStringLiteral("Ann"));
+}
+
+TEST_F(MergeJob, ANewSubjectFieldIsStoredAndAnnounced)
+{
+    source->GetEntities().FieldSet.ItemFields = Fields({Field("i2", "Teacher")});
+
+    target->MergeJobFrom(*document, 0, 0, false, false);
+
+    EXPECT_EQ(recorder.events, Joined({{"begin", "items", "fields"}, kEntityPhases, kImagePhase, {"end"}}));
+    const DetailFields& items = targetBackEnd->GetEntities().FieldSet.ItemFields;
+    ASSERT_EQ(items.GetCount(), 2);
+    EXPECT_TRUE(items.ContainsName(QStringLiteral("Teacher")));
+    EXPECT_FALSE(items.GetByName(QStringLiteral("Teacher")).Id.isEmpty());
+}
+
+TEST_F(MergeJob, ANewJobFieldIsNotStoredAndItsValueStaysBehind)
+{
+    source->GetEntities().FieldSet.JobFields = Fields({Field("j3", "Venue")});
+    source->GetEntities().JobDetails.SetValue(QStringLiteral("j3"), Text("Hall"));
+
+    target->MergeJobFrom(*document, 0, 0, false, false);
+
+    const JobFileEntities& merged = targetBackEnd->GetEntities();
+    EXPECT_EQ(merged.FieldSet.JobFields.GetCount(), 1);
+    EXPECT_EQ(merged.JobDetails.GetCount(), 0u);
+}
+
+TEST_F(MergeJob, TheValuesModeOfTheMergeSetUpDecides)
+{
+    targetBackEnd->GetEntities().JobDetails.SetValue(QStringLiteral("t1"), Text("Bea"));
+
+    target->MergeJobFrom(*document, 0, 0, false, false);
+    EXPECT_EQ(TextOf(targetBackEnd->GetEntities().JobDetails.GetValue(QStringLiteral("t1"))), QStringLiteral("Bea"));
+
+    TheMergeSettings().valuesMode = kUpdateDetails;
+    target->MergeJobFrom(*document, 0, 0, false, false);
+    EXPECT_EQ(TextOf(targetBackEnd->GetEntities().JobDetails.GetValue(QStringLiteral("t1"))), QStringLiteral("Ann"));
+}
+
+struct TagsCase {
+    const char* name;
+    std::int32_t mode;
+    const char* own; // the target's tags before, joined by TAB
+    const char* after;
+};
+
+void PrintTo(const TagsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MergeJobTags : public MergeJob, public ::testing::WithParamInterface<TagsCase> {};
+
+// The source's tags are "b" and "c".
+TEST_P(MergeJobTags, FollowTheValuesMode)
+{
+    const TagsCase& c = GetParam();
+    source->GetEntities().JobTags = QStringLiteral("b\tc");
+    targetBackEnd->GetEntities().JobTags = QString::fromLatin1(c.own);
+    TheMergeSettings().valuesMode = c.mode;
+
+    target->MergeJobFrom(*document, 0, 0, false, false);
+
+    std::set<QString> expected;
+    for (const QString& tag : QString::fromLatin1(c.after).split(u'\t', Qt::SkipEmptyParts))
+        expected.insert(tag);
+    EXPECT_EQ(target->GetJobTags(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, MergeJobTags,
+                         ::testing::Values(TagsCase{"LeaveKeepsThem", 0, "a", "a"},
+                                           TagsCase{"ReplaceTakesTheSources", 1, "a", "b\tc"},
+                                           TagsCase{"FillBlankFillsAJobWithoutTags", 2, "", "b\tc"},
+                                           TagsCase{"FillBlankLeavesAJobWithTags", 2, "a", "a"},
+                                           TagsCase{"UpdateStoresTheUnion", 3, "a\tc", "a\tb\tc"}),
+                         [](const ::testing::TestParamInfo<TagsCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MergeJob, AFailingStepStillEndsTheBracket)
+{
+    // An offer record the reader refuses fails the look at what the source holds.
+    {
+        ArchiveStream archive(source->OpenStream(source->GetRootStorage(), QStringLiteral("@Offer"), true).Get());
+        archive.WriteWord(0x0900);
+    }
+
+    EXPECT_THROW(target->MergeJobFrom(*document, 0, 0, true, false), std::exception);
+
+    EXPECT_EQ(recorder.events, (Events{"begin", "end"}));
 }
 
 } // namespace

@@ -107,6 +107,21 @@ TEST_F(FileCommandFrameTest, TheFrameEnablesTheFileCommandsByTheOpenJob)
     EXPECT_TRUE(m_app->GetDocument()->IsOpen());
 }
 
+TEST_F(FileCommandFrameTest, TheFrameRunsTheMergeOfAJobFileWhileAJobIsOpen)
+{
+    ASSERT_TRUE(m_app->InitInstance());
+    SaveAs(QStringLiteral("Autumn.qzh"));
+    ASSERT_TRUE(DispatchCommand(Frame(), ID_FILE_NEW_QZH));
+    m_answers = {m_jobs.filePath(QStringLiteral("Autumn.qzh"))};
+
+    ASSERT_TRUE(DispatchCommand(Frame(), ID_FILE_MERGE));
+
+    EXPECT_TRUE(m_answers.empty()) << "the file to merge was asked for";
+    EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join(u'\n').toStdString();
+    ASSERT_TRUE(DispatchCommand(Frame(), ID_FILE_CLOSE));
+    EXPECT_FALSE(DispatchCommand(Frame(), ID_FILE_MERGE)) << "only while a job is open";
+}
+
 TEST_F(FileCommandFrameTest, TheGuidesCommandEditsTheOpenJobsGuidesInTheProgramsLineStyle)
 {
     ASSERT_TRUE(m_app->InitInstance());

@@ -1,0 +1,13 @@
+#pragma once
+
+class CTheDocument;
+
+// The job-wide settings a transfer takes over besides details: each copies what the source
+// holds into the target, for the back ends that keep it.
+
+// The aspect-ratio presets (guides, trim and head guides) of both image sets.
+void CopyAspectRatioPresets(CTheDocument& source, CTheDocument& target);
+
+// The colour settings of both image sets: a built-in colour space, colour management off, or
+// the set's ICC profile. A set without settings of its own leaves the target's as they are.
+void CopyColorSettings(CTheDocument& source, CTheDocument& target);

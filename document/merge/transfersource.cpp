@@ -1,0 +1,192 @@
+#include "document/merge/transfersource.h"
+
+#include "document/detailfieldset.h"
+#include "document/details/detailsvalues.h"
+#include "document/jobfile/jobfilestorage.h"
+#include "document/jobfile/thedocumentqzh.h"
+#include "document/sqlbackend/thedocumentsql.h"
+#include "document/thedocument.h"
+#include "foundation/archive/archivestream.h"
+#include "foundation/errors/myexception.h"
+#include "orders/offer.h"
+#include "win/hresult.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct JobRows {
+    const char* statement;
+    const char* what;
+};
+
+// Each with the job's id as its one parameter.
+constexpr JobRows kAlwaysRefused[] = {
+    {"SELECT COUNT(*) FROM Folders WHERE JobID=?", "folders"},
+    {"SELECT COUNT(*) FROM Subjects WHERE JobID=?", "subjects"},
+    {"SELECT COUNT(*) FROM Families WHERE JobID=?", "families"},
+    {"SELECT COUNT(*) FROM GroupPages WHERE JobID=?", "group pages"},
+};
+constexpr JobRows kGraphics = {"SELECT COUNT(*) FROM Graphics WHERE JobID=?", "graphics"};
+constexpr JobRows kImages = {"SELECT COUNT(*) FROM Images WHERE JobID=?", "images"};
+// Pre-orders belong to folders, subjects or families, which are refused by themselves.
+constexpr JobRows kOrders = {"SELECT COUNT(*) FROM Orders WHERE JobID=?", "orders"};
+constexpr JobRows kOffer = {"SELECT COUNT(*) FROM Jobs WHERE JobID=? AND OfferID IS NOT NULL", "an offer"};
+// The products the job's order items use, which travel with the offer.
+constexpr JobRows kOrderedProducts = {
+    "SELECT COUNT(*) FROM OrderItems JOIN Orders ON Orders.OrderID=OrderItems.OrderID WHERE Orders.JobID=?",
+    "ordered products"};
+
+bool HasRows(SqlConnection& connection, const JobRows& rows, std::int32_t jobId)
+{
+    const auto statement = connection.Prepare(rows.statement, 1);
+    statement->BindValue(0, sql::Value::FromInt32(jobId));
+    return statement->Execute()->ScalarValue(false).ToInt() > 0;
+}
+
+std::int32_t OpenJobId(CTheDocumentSQL& backEnd)
+{
+    const std::int32_t jobId = backEnd.FindJobByKey(backEnd.GetJobKey()).second;
+    if (jobId == 0)
+        throw CMyException(E_FAIL, "The open job is no longer in the job database.");
+    return jobId;
+}
+
+void AddSqlContent(CTheDocumentSQL& backEnd, const TransferChoices& choices, QStringList& uncarried)
+{
+    const std::int32_t jobId = OpenJobId(backEnd);
+    SqlConnection& connection = backEnd.Connection();
+    std::vector<JobRows> asked(std::begin(kAlwaysRefused), std::end(kAlwaysRefused));
+    if (!choices.TargetKeepsGraphics)
+        asked.push_back(kGraphics);
+    if (choices.Flags & 1)
+        asked.push_back(kImages);
+    if (choices.Flags & 2)
+        asked.push_back(kOrders);
+    if (choices.CopyOffer) {
+        asked.push_back(kOffer);
+        asked.push_back(kOrderedProducts);
+    }
+    for (const JobRows& rows : asked)
+        if (HasRows(connection, rows, jobId))
+            uncarried.append(QString::fromLatin1(rows.what));
+}
+
+// A record the job file keeps in a stream of its root, read with the reader; empty when the
+// file has no such stream.
+template <typename Record, typename Reader>
+Record ReadRootRecord(CTheDocumentQZH& backEnd, const QString& name, Reader reader)
+{
+    Record record{};
+    if (!jobfile::StreamExists(backEnd.GetRootStorage(), name))
+        return record;
+    ArchiveStream archive(backEnd.OpenStream(backEnd.GetRootStorage(), name, false).Get());
+    reader(archive, record);
+    return record;
+}
+
+bool JobFileHasOffer(CTheDocumentQZH& backEnd)
+{
+    return ReadRootRecord<OfferRecord>(backEnd, QStringLiteral("@Offer"), ReadOffer).Present;
+}
+
+bool JobFileHasOrderedProducts(CTheDocumentQZH& backEnd)
+{
+    return !ReadRootRecord<ProductList>(backEnd, QStringLiteral("@Products"), ReadProducts).empty();
+}
+
+// Asked of what the opened back end holds, not of the file's storages: every saved job file
+// has the storages of its folders, subjects and families, empty or not.
+void AddJobFileContent(CTheDocument& source, CTheDocumentQZH& backEnd, const TransferChoices& choices,
+                       QStringList& uncarried)
+{
+    if (!backEnd.GetFolders().empty())
+        uncarried.append(QStringLiteral("folders"));
+    // The back end has no subject operations of its own yet; its table tells.
+    if (backEnd.GetEntities().Subjects.GetCount() > 0)
+        uncarried.append(QStringLiteral("subjects"));
+    if (!backEnd.GetFamilies().empty() || !backEnd.GetFamilySets().empty())
+        uncarried.append(QStringLiteral("families"));
+    if (!backEnd.GetGroups().empty())
+        uncarried.append(QStringLiteral("group pages"));
+    if ((choices.Flags & 1) && source.GetImageCount(-2) + source.GetImageCount(-1) > 0)
+        uncarried.append(QStringLiteral("images"));
+    // The back end keeps no orders of the file in memory; the file's order stream tells.
+    if ((choices.Flags & 2) && jobfile::StreamExists(backEnd.GetRootStorage(), QStringLiteral("@Orders2")))
+        uncarried.append(QStringLiteral("orders"));
+    if (choices.CopyOffer && JobFileHasOffer(backEnd))
+        uncarried.append(QStringLiteral("an offer"));
+    if (choices.CopyOffer && JobFileHasOrderedProducts(backEnd))
+        uncarried.append(QStringLiteral("ordered products"));
+}
+
+bool HasGraphicJobValue(CTheDocument& document)
+{
+    const DetailFields& fields = document.GetDetailFieldSet().JobFields;
+    const DetailValues values = document.GetJobDetails();
+    for (int i = 0; i < fields.GetCount(); ++i) {
+        const DetailFieldDef& field = fields.GetAt(i);
+        if (field.Type == DetailFieldGraphic && values.GetValue(field.Id).vt() != VT_EMPTY)
+            return true;
+    }
+    return false;
+}
+
+QString ExportNotCarriedText(const QStringList& what)
+{
+    return QStringLiteral("The job holds %1, which a job file cannot hold yet. The job was not exported, and "
+                          "no backup of it was made.")
+        .arg(what.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+QStringList UncarriedContent(CTheDocument& source, CTheDocumentImpl& backEnd, const TransferChoices& choices)
+{
+    QStringList uncarried;
+    if (auto* sqlBackEnd = dynamic_cast<CTheDocumentSQL*>(&backEnd))
+        AddSqlContent(*sqlBackEnd, choices, uncarried);
+    else if (auto* jobFile = dynamic_cast<CTheDocumentQZH*>(&backEnd); jobFile && jobFile->GetRootStorage())
+        AddJobFileContent(source, *jobFile, choices, uncarried);
+    if (!choices.TargetKeepsGraphics && HasGraphicJobValue(source))
+        uncarried.append(QStringLiteral("a job field with a graphic"));
+    return uncarried;
+}
+
+void RefuseUncarriedContent(CTheDocument& source, CTheDocumentImpl& backEnd, const TransferChoices& choices)
+{
+    const QStringList uncarried = UncarriedContent(source, backEnd, choices);
+    if (!uncarried.isEmpty())
+        throw CMyException(E_NOTIMPL, QStringLiteral("The source job holds %1, which cannot be carried into "
+                                                     "another job yet. Nothing was transferred.")
+                                          .arg(uncarried.join(QStringLiteral(", "))));
+}
+
+bool SourceHasOffer(CTheDocumentImpl& backEnd)
+{
+    if (auto* sqlBackEnd = dynamic_cast<CTheDocumentSQL*>(&backEnd))
+        return HasRows(sqlBackEnd->Connection(), kOffer, OpenJobId(*sqlBackEnd));
+    auto* jobFile = dynamic_cast<CTheDocumentQZH*>(&backEnd);
+    return jobFile && jobFile->GetRootStorage() && JobFileHasOffer(*jobFile);
+}
+
+ExportSource CheckExportSource(CTheDocument& document, CTheDocumentImpl& backEnd, bool includeImages,
+                               bool includeOrders, bool includeOffer)
+{
+    auto* sqlBackEnd = dynamic_cast<CTheDocumentSQL*>(&backEnd);
+    if (!sqlBackEnd)
+        throw CMyException(E_NOTIMPL, QStringLiteral("A job file cannot be exported into another job file yet. The "
+                                                     "job was not exported, and no backup of it was made."));
+    const TransferChoices choices{(includeImages ? 1 : 0) | (includeOrders ? 2 : 0), includeOffer, false};
+    const QStringList uncarried = UncarriedContent(document, backEnd, choices);
+    if (!uncarried.isEmpty())
+        throw CMyException(E_NOTIMPL, ExportNotCarriedText(uncarried));
+
+    const auto statement =
+        sqlBackEnd->Connection().Prepare("SELECT IsPrimaryImageFirst FROM Jobs WHERE JobID=?", 1);
+    statement->BindValue(0, sql::Value::FromInt32(OpenJobId(*sqlBackEnd)));
+    ExportSource source;
+    source.PrimaryIsFirst = statement->Execute()->ScalarValue(false).ToInt() != 0;
+    return source;
+}

@@ -28,11 +28,6 @@ std::int64_t NumberPrefix(const QString& text) noexcept
 
 } // namespace
 
-bool NoCaseTextLess::operator()(const QString& left, const QString& right) const noexcept
-{
-    return left.compare(right, Qt::CaseInsensitive) < 0;
-}
-
 bool TagSetLess::operator()(const TagSet& left, const TagSet& right) const noexcept
 {
     return std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end(),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/archive/objectid.h"
+#include "foundation/text/nocaseorder.h"
 
 #include <QString>
 
@@ -15,11 +16,6 @@
 
 using IdSet = std::set<CObjectID>;
 using TagSet = std::set<QString>;
-
-// Orders texts without regard to case.
-struct NoCaseTextLess {
-    bool operator()(const QString& left, const QString& right) const noexcept;
-};
 
 // Orders tag sets element by element (case-sensitive); a proper prefix comes first.
 struct TagSetLess {

@@ -623,8 +623,8 @@ public:
     // Makes a new job of the current kind from the job file and fills it; the open job is
     // closed first. False, with no half-made job left, when anything stops it.
     bool NewJobFromFile(const QString& path, bool newKeys);
-    // Brings the job file into the job database: into the job it belongs to, the open job or
-    // a new one, as the user answers. True when it was merged or made a new job.
+    // Imports a job file into the database; the user picks whether it lands in its own job,
+    // the open one or a job made for it. True once something was merged or made.
     bool ImportJobFile(const QString& path);
     // Whether the id names a transfer command, and runs it; false when the id names none.
     static bool IsTransferCommand(unsigned int commandId);

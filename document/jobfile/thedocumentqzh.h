@@ -557,8 +557,8 @@ private:
     void LoadGroups();
     void SaveGroups();
     void ResetGroups();
-    // For a list older than 0x0110: descriptions become folder names, and a folder with
-    // several pages is split into one new sibling folder per page.
+    // Lists written before 0x0110 kept several pages per folder and named them by their
+    // description: each such page now gets a sibling folder of its own, named after it.
     void ConvertOldGroups();
     // Marks the job modified and fires the family's event, then FamilyEvent.
     template <class ChangeEvent>

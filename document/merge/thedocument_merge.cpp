@@ -1,8 +1,8 @@
-// The merge engine: fills a new job from another job, or merges another job into the open
-// one. It merges the detail-field definitions of the four levels, the job-level values, tags
-// and graphics itself and announces each entity phase. The entity families (folders,
-// subjects, families, images and matches, groups, orders) and the offer are not carried yet:
-// a source that holds any of them is refused before anything is written.
+// Copying one job into a fresh one, or folding it into the open one. Field definitions of all
+// four levels, the job's own values, tags and graphics are handled here, with an event pair
+// around every phase. Folders, subjects, families, images, groups, orders and the offer have
+// no merge of their own yet, so a source holding any of them is turned away up front rather
+// than half copied.
 
 #include "document/thedocument.h"
 

@@ -1,6 +1,6 @@
-// The transfers the file commands run: merging a job into the open one, a new job made from a
-// job file, and the import of a job file into the job database. Each opens its source in a
-// document of its own, so that the user's document keeps its job until it is replaced.
+// What the merge, new-from-file and import commands do with their source job. The source is
+// always opened in a separate document on the stack, so the user's open job stays untouched
+// until the step that replaces it.
 
 #include "document/thedocument.h"
 

@@ -777,9 +777,9 @@ public:
                                    double factor);
 
     // --- Refresh, edited bitmaps and quarter turns (thedocumentsql_imagerefresh.cpp) ---
-    // Reads the image's file (and mask) again and stores its thumbnail and auxiliary copies;
-    // false, with no event, for an image without a file, a file or mask that cannot be found
-    // or loaded, or a thumbnail that cannot be stored.
+    // Picks up a changed file on disk: the file and its mask are loaded anew and the
+    // thumbnail and auxiliary copies rebuilt from them. Answers false and announces nothing
+    // when there is no file, it or its mask is missing or unreadable, or storing fails.
     bool RefreshImage(const CObjectID& image) override;
     // The newest of the stored file and the files of its title with the extensions PNG, JPG
     // and JPEG becomes the image's file (a bare name stays bare) and is read again; false

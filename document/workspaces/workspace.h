@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <vector>
 
-// A named preset that new job files start from: the aspect-ratio and head-guide presets, the
-// detail field set and the template folders. Each of the three may instead come from the
-// program's defaults (the aspect ratios and field set) or from the job itself (templates).
+// What a new job file made under a code starts with: its guides, its detail fields and its
+// template folders. Flags let any of the three fall back to the program-wide guides and
+// fields, or to the job's own template folder.
 struct Workspace {
     enum FlagBits : std::int32_t {
         kDefaultAspectRatios = 0x1,

@@ -413,7 +413,7 @@ public:
     virtual CGraphicEntry GetGraphic(const QString& key, bool withBitmaps);
     // Stores the graphic in the job, with the source it was read from (may be empty), and
     // returns its key; the default keeps no graphics and answers an empty key.
-    // (document/subjects/thedocumentimpl_graphics.cpp, like the three below.)
+    // (document/subjects/thedocumentimpl_graphics.cpp, like the four below.)
     virtual QString AddGraphic(const CGraphic& graphic, const QString& source);
     // Lets the job forget the graphic of the key; the default, and a job that keeps every
     // graphic it was given, does nothing.

@@ -5,9 +5,7 @@
 #include "document/sqlbackend/thedocumentsql.h"
 
 #include "document/details/detailnames.h"
-#include "document/documentbitmaps.h"
 #include "document/entityevents.h"
-#include "document/graphicid.h"
 #include "document/lookupsubjectquery.h"
 #include "document/sqlbackend/sqldetaillevel.h"
 #include "document/sqlbackend/sqlrecordcolumns.h"

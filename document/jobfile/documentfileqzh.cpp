@@ -217,6 +217,7 @@ bool CTheDocumentQZH::NewJob(const QString& path, std::int32_t flags, const NewJ
         m_tempPath = tempPath;
         if (!BoolParameter(parameters, "Empty"))
             SetDetailFieldSet(GetJobFileDefaultDetailFieldSet());
+        RememberReferencedGraphics();
         CheckColorSpaces(true);
         if (settings.FileOnNew)
             Save();
@@ -350,7 +351,7 @@ bool CTheDocumentQZH::Save()
     {
         jobfile::BusyIndicator busy(IDS_SAVING_FILE);
         const CancelPoints points(m_busy, busy, m_root.Get());
-        WriteOrRevert(m_root.Get(), [this] { WriteQzhHeader(); }, [this] { RestoreUnsavedBackgrounds(); });
+        WriteOrRevert(m_root.Get(), [this] { WriteQzhHeader(); }, [this] { RestoreUnsavedElements(); });
     }
     m_modified = false;
     FileSavedEvent saved;
@@ -382,7 +383,7 @@ bool CTheDocumentQZH::SaveJobAs()
     if (!m_tempPath.isEmpty()) {
         {
             const CancelPoints points(m_busy, busy, m_root.Get());
-            WriteOrRevert(m_root.Get(), [this] { WriteQzhHeader(); }, [this] { RestoreUnsavedBackgrounds(); });
+            WriteOrRevert(m_root.Get(), [this] { WriteQzhHeader(); }, [this] { RestoreUnsavedElements(); });
         }
         written = true;
         m_root.Reset();
@@ -492,6 +493,7 @@ void CTheDocumentQZH::ReleaseJob()
     ResetImages();
     m_entities.Clear();
     ResetNotes();
+    ResetGraphics();
     ResetBackgrounds();
     ResetOrders();
     ResetColorProfiles();

@@ -9,7 +9,10 @@
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 
+#include <QScopeGuard>
+
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -92,8 +95,10 @@ void CTheDocumentQZH::ReadJobStreams()
     ResetImages();
     LoadImageLists();
     LoadNotes();
+    LoadGraphics();
     LoadBackgrounds();
     ResetColorProfiles();
+    RememberReferencedGraphics();
 }
 
 void CTheDocumentQZH::WriteQzhHeader()
@@ -114,12 +119,24 @@ void CTheDocumentQZH::WriteQzhHeader()
     // Each entity family's save joins here as the family is built, in this order: unused
     // graphics removed, image lists, details, notes, graphics, masks, backgrounds, groups,
     // colour settings.
+    DropUnreferencedGraphics();
     SaveImageLists();
     SaveNotes();
+    SaveGraphics();
     SaveBackgrounds();
     SaveColorProfiles();
     CommitRoot();
     m_notesChanged = false;
     m_unsavedBackgrounds.clear();
+    m_unsavedGraphics.clear();
     ColorProfilesCommitted();
+}
+
+void CTheDocumentQZH::RestoreUnsavedElements()
+{
+    // The save this follows may have been cancelled: the restore itself must not stop for it.
+    jobfile::BusyIndicator* const busy = std::exchange(m_busy, nullptr);
+    const auto resume = qScopeGuard([&] { m_busy = busy; });
+    RestoreUnsavedBackgrounds();
+    RestoreUnsavedGraphics();
 }

@@ -28,6 +28,7 @@ public:
     void Set(const CObjectID& id, const JobFileObjectRecord& record) { m_records[id] = record; }
     void SetName(const CObjectID& id, const QString& name);
     void Clear() { m_records.clear(); }
+    const std::map<CObjectID, JobFileObjectRecord>& GetRecords() const { return m_records; }
 
 private:
     std::map<CObjectID, JobFileObjectRecord> m_records;

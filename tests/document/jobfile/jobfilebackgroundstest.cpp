@@ -2,7 +2,6 @@
 // one bitmap element per background.
 #include "jobfiletest.h"
 
-#include "document/jobfile/jobfilebusy.h"
 #include "document/subjects/bitmapblock.h"
 #include "foundation/archive/archivememory.h"
 #include "foundation/failureof.h"
@@ -20,15 +19,6 @@ QString ElementOf(const QString& key)
 }
 
 using testfailure::FailureOf;
-
-// Cancels every save from the first point at which it may stop.
-class CancellingUser {
-public:
-    CancellingUser() { jobfile::SetCancelSource([] { return true; }); }
-    ~CancellingUser() { jobfile::SetCancelSource({}); }
-    CancellingUser(const CancellingUser&) = delete;
-    CancellingUser& operator=(const CancellingUser&) = delete;
-};
 
 class JobFileBackgrounds : public JobFileTest {
 protected:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/jobfile/jobfilebusy.h"
 #include "document/jobfile/thedocumentqzh.h"
 #include "document/thedocument.h"
 #include "foundation/events/eventbus.h"
@@ -80,4 +81,13 @@ protected:
 
 private:
     ColorManagementSettings m_colorSettings;
+};
+
+// Cancels every save from the first point at which it may stop.
+class CancellingUser {
+public:
+    CancellingUser() { jobfile::SetCancelSource([] { return true; }); }
+    ~CancellingUser() { jobfile::SetCancelSource({}); }
+    CancellingUser(const CancellingUser&) = delete;
+    CancellingUser& operator=(const CancellingUser&) = delete;
 };

@@ -108,9 +108,8 @@ CGraphicEntry CTheDocumentQZH::GetGraphic(const QString& key, bool withBitmaps)
     if (full.Contains(key))
         return full.Find(key);
     // A drawing is always kept whole in the job, whatever its source.
-    const ComPtr<IStream> stream = OpenGraphicStream(key);
-    if (stream && ReadJobFileGraphicKind(stream.Get()) == CGraphic::Vector) {
-        const CGraphicEntry entry(ReadJobFileGraphic(stream.Get(), key, true), source, QString());
+    if (ReadGraphicKind(key) == CGraphic::Vector) {
+        const CGraphicEntry entry(ReadGraphic(key, true), source, QString());
         full.Put(key, entry);
         return entry;
     }
@@ -191,10 +190,18 @@ CGraphic CTheDocumentQZH::ReadGraphic(const QString& key, bool withBitmaps)
     return stream ? ReadJobFileGraphic(stream.Get(), key, withBitmaps) : CGraphic();
 }
 
-CGraphic CTheDocumentQZH::ReadGraphicSourceFile(const QString& key, const QString& path)
+std::uint32_t CTheDocumentQZH::ReadGraphicKind(const QString& key)
 {
     const ComPtr<IStream> stream = OpenGraphicStream(key);
-    const JobFileGraphicMask mask = stream ? ReadJobFileGraphicMask(stream.Get()) : JobFileGraphicMask();
+    return stream ? ReadJobFileGraphicKind(stream.Get()) : CGraphic::Empty;
+}
+
+CGraphic CTheDocumentQZH::ReadGraphicSourceFile(const QString& key, const QString& path)
+{
+    const JobFileGraphicMask mask = [&] {
+        const ComPtr<IStream> stream = OpenGraphicStream(key);
+        return stream ? ReadJobFileGraphicMask(stream.Get()) : JobFileGraphicMask();
+    }();
     const GraphicId id = MakeJobFileGraphicId(key, true);
     if (const ComPtr<qyvImage::IImage> bitmap = LoadBitmapFile(path)) {
         // A file read without a recorded mask keeps the transparency it has of its own.

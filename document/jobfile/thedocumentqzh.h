@@ -468,9 +468,11 @@ private:
     // As RestoreUnsavedBackgrounds, for the graphic streams.
     void RestoreUnsavedGraphics();
     QString ResolveGraphicSource(const QString& source);
-    // The key's stream for reading; none when the job has none.
+    // The key's stream for reading; none when the job has none. A stream is opened by one
+    // reader at a time: each reader lets it go before the next opens it.
     ComPtr<IStream> OpenGraphicStream(const QString& key);
     CGraphic ReadGraphic(const QString& key, bool withBitmaps);
+    std::uint32_t ReadGraphicKind(const QString& key);
     // The source file's picture with the mask the key's stream records.
     CGraphic ReadGraphicSourceFile(const QString& key, const QString& path);
     void StoreGraphicStream(const QString& key, const QByteArray& bytes);

@@ -171,8 +171,10 @@ TEST_F(JobFileGraphics, AMaskBitmapGraphicReadsBackWithItsMask)
     const ComPtr<qyvImage::IImage> mask = testpictures::Solid(qRgb(200, 200, 200), 40, 30);
     const CGraphic graphic(blue.Get(), CGraphic::kNoColor, mask.Get(), GraphicId{});
     const QString key = backEnd.AddGraphic(graphic, QString());
-    SaveCloseAndOpen();
+    ASSERT_TRUE(backEnd.Save());
+    ASSERT_TRUE(backEnd.CloseJob());
     EXPECT_TRUE(StreamOf(path, StreamNameOf(key)).startsWith(QByteArray::fromHex("0002")));
+    ASSERT_TRUE(backEnd.OpenJob(path, 0));
     const CGraphicEntry read = backEnd.GetGraphic(key, true);
     ASSERT_EQ(read.Graphic.GetKind(), CGraphic::Bitmap);
     EXPECT_TRUE(read.Graphic.GetMask());
@@ -183,12 +185,11 @@ TEST_F(JobFileGraphics, AGraphicWithASourceReadsItsFileWithBitmapsAndIsEmptyWhen
     const QString file = WritePictureFile(QStringLiteral("logo.png"));
     OpenSavedJob();
     const QString key = backEnd.AddGraphic(bluePlain, QStringLiteral("logo.png"));
+    ASSERT_TRUE(backEnd.Save());
+    ASSERT_TRUE(backEnd.CloseJob());
     // Only the draft is kept: the full length in the stream is 0.
-    const QByteArray stream = [&] {
-        SaveCloseAndOpen();
-        return StreamOf(path, StreamNameOf(key));
-    }();
-    EXPECT_TRUE(stream.endsWith(QByteArray(4, '\0')));
+    EXPECT_TRUE(StreamOf(path, StreamNameOf(key)).endsWith(QByteArray(4, '\0')));
+    ASSERT_TRUE(backEnd.OpenJob(path, 0));
     EXPECT_EQ(backEnd.GetGraphicSourcePath(key), file);
     const CGraphicEntry full = backEnd.GetGraphic(key, true);
     EXPECT_EQ(WidthOf(full.Graphic), 30);
@@ -313,10 +314,12 @@ TEST_F(JobFileGraphics, AKeyNamedOnlyByASubjectFieldSurvivesEverySave)
     subject.Details.SetValue(picture.Id, oleauto::Variant(key));
     backEnd.GetEntities().Subjects.Add(subject);
     backEnd.SetModified();
-    SaveCloseAndOpen();
+    ASSERT_TRUE(backEnd.Save());
     EXPECT_EQ(backEnd.GetGraphicKeys(), QStringList{key});
     backEnd.GetEntities().Subjects.SetDetailValue(subject.SubjectID, picture.Id, oleauto::Variant());
     backEnd.SetModified();
+    ASSERT_TRUE(backEnd.Save());
+    EXPECT_EQ(backEnd.GetGraphicKeys(), QStringList{key});
     SaveCloseAndOpen();
     EXPECT_EQ(backEnd.GetGraphicKeys(), QStringList{key});
 }

@@ -5,7 +5,6 @@
 #include "document/details/itemrecord.h"
 #include "document/jobfile/jobfilegraphicrefs.h"
 #include "document/subjects/bitmapblock.h"
-#include "foundation/archive/archivememory.h"
 #include "foundation/failureof.h"
 #include "foundation/files/imagepaths.h"
 #include "foundation/testpictures.h"
@@ -29,11 +28,6 @@ QString StreamNameOf(const QString& key)
     return QStringLiteral("@Graphics/") + MakeElementName(key);
 }
 
-QByteArray BytesOf(ArchiveMemory& archive)
-{
-    return QByteArray(reinterpret_cast<const char*>(archive.GetBuffer()), static_cast<int>(archive.GetLength()));
-}
-
 std::int32_t WidthOf(const CGraphic& graphic)
 {
     std::int32_t width = 0;
@@ -45,19 +39,6 @@ std::int32_t WidthOf(const CGraphic& graphic)
 class JobFileGraphics : public JobFileTest {
 protected:
     JobFileGraphics() { testpictures::RegisterEngines(); }
-
-    void OpenSavedJob()
-    {
-        MakeSavedJob(path);
-        ASSERT_TRUE(backEnd.OpenJob(path, 0));
-    }
-
-    void SaveCloseAndOpen()
-    {
-        ASSERT_TRUE(backEnd.Save());
-        ASSERT_TRUE(backEnd.CloseJob());
-        ASSERT_TRUE(backEnd.OpenJob(path, 0));
-    }
 
     // A picture file in the job's folder, 30 pixels wide.
     QString WritePictureFile(const QString& name)
@@ -76,13 +57,13 @@ protected:
 
 TEST_F(JobFileGraphics, TheSamePictureAndMaskTwiceGiveOneKeyAndOneWrite)
 {
-    OpenSavedJob();
+    OpenSavedJob(path);
     backEnd.SetModified(false);
     const QString key = backEnd.AddGraphic(bluePlain, QString());
     EXPECT_EQ(key.size(), 22);
     EXPECT_EQ(key, backEnd.ComputeGraphicKey(bluePlain));
     EXPECT_TRUE(backEnd.IsModified());
-    SaveCloseAndOpen();
+    SaveCloseAndOpen(path);
     const CGraphic again(testpictures::Solid(qRgb(0, 0, 255), 40, 30).Get(), GraphicId{});
     EXPECT_EQ(backEnd.AddGraphic(again, QStringLiteral("other.png")), key);
     EXPECT_FALSE(backEnd.IsModified());
@@ -94,29 +75,14 @@ TEST_F(JobFileGraphics, TheSamePictureAndMaskTwiceGiveOneKeyAndOneWrite)
 
 TEST_F(JobFileGraphics, TheListKeepsTheSourceInItsFirstTextAndRoundTripsByteForByte)
 {
-    OpenSavedJob();
+    OpenSavedJob(path);
     const QString key = backEnd.AddGraphic(bluePlain, QStringLiteral("logo.png"));
     backEnd.GetGraphicLinks().SetOwner(QStringLiteral("img"), key);
     ASSERT_TRUE(backEnd.Save());
     ASSERT_TRUE(backEnd.CloseJob());
 
-    ArchiveMemory list;
-    list.WriteWord(0x0100);
-    list.WriteWord(0x0100);
-    list.Write32(std::uint32_t{1});
-    CObjectID::Write(list, key);
-    list.WriteWord(0x0100);
-    list.WriteString(QStringLiteral("logo.png"));
-    list.WriteString(QString());
-    list.Write32(std::uint32_t{0});
-    list.Write32(std::uint32_t{0});
-    EXPECT_EQ(StreamOf(path, kList), BytesOf(list));
-    ArchiveMemory links;
-    links.WriteWord(0x0100);
-    CObjectLinksOneMany table;
-    table.SetOwner(QStringLiteral("img"), key);
-    CObjectLinksOneMany::Write(links, table);
-    EXPECT_EQ(StreamOf(path, kLinks), BytesOf(links));
+    EXPECT_EQ(StreamOf(path, kList), OneEntryListStream(key, QStringLiteral("logo.png")));
+    EXPECT_EQ(StreamOf(path, kLinks), OneLinkLinksStream(QStringLiteral("img"), key));
 
     const FileStreams first = ReadFileStreams(path);
     ASSERT_TRUE(backEnd.OpenJob(path, 0));
@@ -143,19 +109,16 @@ TEST_F(JobFileGraphics, AListOfAnotherVersionFailsTheOpen)
 
 TEST_F(JobFileGraphics, AFileWithoutGraphicsOpensWithNone)
 {
-    MakeSavedJob(path);
-    FileStreams streams = ReadFileStreams(path);
-    std::erase_if(streams, [](const auto& entry) { return entry.first.startsWith(QStringLiteral("@Graphics")); });
-    WriteFileStreams(path, streams);
+    MakeSavedJobWithout(path, QStringLiteral("@Graphics"));
     ASSERT_TRUE(backEnd.OpenJob(path, 0));
     EXPECT_TRUE(backEnd.GetGraphicKeys().isEmpty());
 }
 
 TEST_F(JobFileGraphics, AStoredGraphicGivesItsDraftAndItsFullBitmap)
 {
-    OpenSavedJob();
+    OpenSavedJob(path);
     const QString key = backEnd.AddGraphic(bluePlain, QString());
-    SaveCloseAndOpen();
+    SaveCloseAndOpen(path);
     const CGraphicEntry full = backEnd.GetGraphic(key, true);
     EXPECT_EQ(WidthOf(full.Graphic), 40);
     EXPECT_EQ(full.Name, QString());
@@ -167,7 +130,7 @@ TEST_F(JobFileGraphics, AStoredGraphicGivesItsDraftAndItsFullBitmap)
 
 TEST_F(JobFileGraphics, AMaskBitmapGraphicReadsBackWithItsMask)
 {
-    OpenSavedJob();
+    OpenSavedJob(path);
     const ComPtr<qyvImage::IImage> mask = testpictures::Solid(qRgb(200, 200, 200), 40, 30);
     const CGraphic graphic(blue.Get(), CGraphic::kNoColor, mask.Get(), GraphicId{});
     const QString key = backEnd.AddGraphic(graphic, QString());
@@ -183,7 +146,7 @@ TEST_F(JobFileGraphics, AMaskBitmapGraphicReadsBackWithItsMask)
 TEST_F(JobFileGraphics, AGraphicWithASourceReadsItsFileWithBitmapsAndIsEmptyWhenTheFileIsGone)
 {
     const QString file = WritePictureFile(QStringLiteral("logo.png"));
-    OpenSavedJob();
+    OpenSavedJob(path);
     const QString key = backEnd.AddGraphic(bluePlain, QStringLiteral("logo.png"));
     ASSERT_TRUE(backEnd.Save());
     ASSERT_TRUE(backEnd.CloseJob());
@@ -207,11 +170,11 @@ TEST_F(JobFileGraphics, AGraphicWithASourceReadsItsFileWithBitmapsAndIsEmptyWhen
 
 TEST_F(JobFileGraphics, AVectorWithASourceIsReadFromItsStream)
 {
-    OpenSavedJob();
+    OpenSavedJob(path);
     const QByteArray drawing("<svg width='3'/>");
     const CGraphic graphic(testpictures::Drawing(drawing).Get(), GraphicId{});
     const QString key = backEnd.AddGraphic(graphic, QStringLiteral("missing.svg"));
-    SaveCloseAndOpen();
+    SaveCloseAndOpen(path);
     const CGraphicEntry read = backEnd.GetGraphic(key, true);
     ASSERT_EQ(read.Graphic.GetKind(), CGraphic::Vector);
     EXPECT_EQ(testpictures::SavedDrawing(read.Graphic.GetVector()), drawing);
@@ -221,7 +184,7 @@ TEST_F(JobFileGraphics, AVectorWithASourceIsReadFromItsStream)
 TEST_F(JobFileGraphics, AnUnknownKeyIsAFileGraphic)
 {
     const QString file = WritePictureFile(QStringLiteral("beside.png"));
-    OpenSavedJob();
+    OpenSavedJob(path);
     const CGraphicEntry read = backEnd.GetGraphic(file, true);
     EXPECT_EQ(WidthOf(read.Graphic), 30);
     EXPECT_EQ(read.Path, file);
@@ -229,7 +192,7 @@ TEST_F(JobFileGraphics, AnUnknownKeyIsAFileGraphic)
 
 TEST_F(JobFileGraphics, ASourceIsFoundInTheSearchPathsThenBesideTheJob)
 {
-    OpenSavedJob();
+    OpenSavedJob(path);
     ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("pics")));
     ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("job#graphics")));
     const QString inGraphics = WritePictureFile(QStringLiteral("job#graphics/logo.png"));
@@ -244,9 +207,9 @@ TEST_F(JobFileGraphics, ASourceIsFoundInTheSearchPathsThenBesideTheJob)
 
 TEST_F(JobFileGraphics, ARemovedGraphicLosesItsEntryAndItsStream)
 {
-    OpenSavedJob();
+    OpenSavedJob(path);
     const QString key = backEnd.AddGraphic(bluePlain, QString());
-    SaveCloseAndOpen();
+    SaveCloseAndOpen(path);
     backEnd.SetModified(false);
     backEnd.RemoveGraphic(QStringLiteral("NoSuchGraphicKey000000"));
     EXPECT_FALSE(backEnd.IsModified());
@@ -269,7 +232,7 @@ TEST_F(JobFileGraphics, AddingToAReadOnlyJobFailsAndRecordsNothing)
 
 TEST_F(JobFileGraphics, AGraphicAddedBeforeACancelledSaveIsKeptByTheNextSave)
 {
-    OpenSavedJob();
+    OpenSavedJob(path);
     const QString key = backEnd.AddGraphic(bluePlain, QString());
     {
         CancellingUser user;
@@ -277,22 +240,22 @@ TEST_F(JobFileGraphics, AGraphicAddedBeforeACancelledSaveIsKeptByTheNextSave)
     }
     // The stream agrees with the list at once, before any save.
     EXPECT_EQ(WidthOf(backEnd.GetGraphic(key, true).Graphic), 40);
-    SaveCloseAndOpen();
+    SaveCloseAndOpen(path);
     EXPECT_EQ(backEnd.GetGraphicKeys(), QStringList{key});
     EXPECT_EQ(WidthOf(backEnd.GetGraphic(key, true).Graphic), 40);
 }
 
 TEST_F(JobFileGraphics, AGraphicRemovedBeforeACancelledSaveStaysRemoved)
 {
-    OpenSavedJob();
+    OpenSavedJob(path);
     const QString key = backEnd.AddGraphic(bluePlain, QString());
-    SaveCloseAndOpen();
+    SaveCloseAndOpen(path);
     backEnd.RemoveGraphic(key);
     {
         CancellingUser user;
         ASSERT_EQ(FailureOf([&] { backEnd.Save(); }), E_ABORT);
     }
-    SaveCloseAndOpen();
+    SaveCloseAndOpen(path);
     EXPECT_TRUE(backEnd.GetGraphicKeys().isEmpty());
     ASSERT_TRUE(backEnd.CloseJob());
     EXPECT_EQ(ReadFileStreams(path).count(StreamNameOf(key)), 0u);
@@ -300,7 +263,7 @@ TEST_F(JobFileGraphics, AGraphicRemovedBeforeACancelledSaveStaysRemoved)
 
 TEST_F(JobFileGraphics, AKeyNamedOnlyByASubjectFieldSurvivesEverySave)
 {
-    OpenSavedJob();
+    OpenSavedJob(path);
     DetailFieldSet fields = backEnd.GetDetailFieldSet();
     DetailFieldDef picture;
     picture.Name = QStringLiteral("Graphic Under Test");
@@ -320,7 +283,7 @@ TEST_F(JobFileGraphics, AKeyNamedOnlyByASubjectFieldSurvivesEverySave)
     backEnd.SetModified();
     ASSERT_TRUE(backEnd.Save());
     EXPECT_EQ(backEnd.GetGraphicKeys(), QStringList{key});
-    SaveCloseAndOpen();
+    SaveCloseAndOpen(path);
     EXPECT_EQ(backEnd.GetGraphicKeys(), QStringList{key});
 }
 

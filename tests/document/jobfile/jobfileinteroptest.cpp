@@ -27,8 +27,9 @@ TEST_F(JobFileInterop, OlefileListsAndReadsBackEveryStreamOfAJobFile)
     FileStreams seen;
     ASSERT_NO_FATAL_FAILURE(seen = OlefileStreams(path));
     const FileStreams expected = ReadFileStreams(path);
-    // Beside the large stream: the group set's image list and the two background lists.
-    EXPECT_EQ(expected.size(), 12u);
+    // Beside the large stream: the group set's image list and the two background and two
+    // graphics lists.
+    EXPECT_EQ(expected.size(), 14u);
     EXPECT_EQ(seen, expected);
 }
 

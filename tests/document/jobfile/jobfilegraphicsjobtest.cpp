@@ -317,6 +317,16 @@ INSTANTIATE_TEST_SUITE_P(
                       DropCase{"NeverRememberedIsNeverDropped", {}, {}, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A folder, family or subject record of the id whose field names the key.
+template <class Record>
+Record RecordNaming(CObjectID Record::*idMember, const char* id, const CObjectID& field, const char* key)
+{
+    Record record;
+    record.*idMember = CObjectID(QString::fromLatin1(id));
+    record.Details.SetValue(field, oleauto::Variant(QString::fromLatin1(key)));
+    return record;
+}
+
 // The job, every folder, every family and every subject are walked for their graphic fields.
 TEST(CollectObjectGraphicKeys, AreTheGraphicFieldsOfEveryLevelButTheImages)
 {
@@ -335,18 +345,9 @@ TEST(CollectObjectGraphicKeys, AreTheGraphicFieldsOfEveryLevelButTheImages)
     }
     entities.JobDetails.SetValue(picture.Id, oleauto::Variant(QStringLiteral("job")));
     entities.JobDetails.SetValue(text.Id, oleauto::Variant(QStringLiteral("not a graphic")));
-    CFolderData folder;
-    folder.FolderID = CObjectID(QStringLiteral("Folder0000000000000001"));
-    folder.Details.SetValue(picture.Id, oleauto::Variant(QStringLiteral("folder")));
-    entities.Folders.Add(folder);
-    CFamilyData family;
-    family.FamilyID = CObjectID(QStringLiteral("Family0000000000000001"));
-    family.Details.SetValue(picture.Id, oleauto::Variant(QStringLiteral("family")));
-    entities.Families.Add(family);
-    CItemRecord subject;
-    subject.SubjectID = CObjectID(QStringLiteral("Subject000000000000001"));
-    subject.Details.SetValue(picture.Id, oleauto::Variant(QStringLiteral("subject")));
-    entities.Subjects.Add(subject);
+    entities.Folders.Add(RecordNaming(&CFolderData::FolderID, "Folder0000000000000001", picture.Id, "folder"));
+    entities.Families.Add(RecordNaming(&CFamilyData::FamilyID, "Family0000000000000001", picture.Id, "family"));
+    entities.Subjects.Add(RecordNaming(&CItemRecord::SubjectID, "Subject000000000000001", picture.Id, "subject"));
     CItemRecord unnamed;
     unnamed.SubjectID = CObjectID(QStringLiteral("Subject000000000000002"));
     entities.Subjects.Add(unnamed);

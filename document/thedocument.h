@@ -35,6 +35,7 @@ struct CDetails;
 struct CFamilyData;
 struct CFamilyMember;
 struct CFolderData;
+class CGraphic;
 struct CGraphicEntry;
 struct DetailFieldSet;
 struct DetailTagCodes;
@@ -205,6 +206,14 @@ public:
     QString GetImageKey(const CObjectID& image);
     std::shared_ptr<LookupSubjectQuery> FindSubjects(const QString& text);
     CGraphicEntry GetGraphic(const QString& key, bool withBitmaps);
+
+    // --- Graphics (subjects/thedocument_graphics.cpp) --------------------------------
+    // Forwarded to the back end; without one no graphic is kept (an empty key, an empty
+    // source, an empty path).
+    QString AddGraphic(const CGraphic& graphic, const QString& source);
+    void RemoveGraphic(const QString& key);
+    QString GetGraphicSource(const QString& key);
+    QString LocateFieldFile(const QString& name);
 
     // --- Images (thedocument_images.cpp) ---------------------------------------------
     // The back end's image operations; those of a job without images while there is no

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -412,7 +413,17 @@ public:
     virtual CGraphicEntry GetGraphic(const QString& key, bool withBitmaps);
     // Stores the graphic in the job, with the source it was read from (may be empty), and
     // returns its key; the default keeps no graphics and answers an empty key.
-    virtual QString AddGraphic(const CGraphic& /*graphic*/, const QString& /*source*/) { return QString(); }
+    // (document/subjects/thedocumentimpl_graphics.cpp, like the four below.)
+    virtual QString AddGraphic(const CGraphic& graphic, const QString& source);
+    // Lets the job forget the graphic of the key; the default, and a job that keeps every
+    // graphic it was given, does nothing.
+    virtual void RemoveGraphic(const QString& key);
+    // The source text stored with the graphic of the key, and the full path of its file;
+    // empty when there is none (the default).
+    virtual QString GetGraphicSource(const QString& key);
+    virtual QString GetGraphicSourcePath(const QString& key);
+    // The keys of all the job's graphics; none by default.
+    virtual QList<QString> GetGraphicKeys();
     // The full path of an existing file of the name: the default finds absolute paths only.
     virtual QString LocateGraphicFile(const QString& name);
     // LocateGraphicFile of the name, else of the name with ".JPG", ".JPEG", ".PNG" or ".TIF"

@@ -3,12 +3,11 @@
 
 #include "document/thedocumentimpl.h"
 
-#include "com/classregistry.h"
-#include "com/errorinfo.h"
 #include "document/detailfieldset.h"
 #include "document/details/details.h"
 #include "document/graphicid.h"
 #include "document/lookupsubjectquery.h"
+#include "document/subjects/filegraphic.h"
 #include "foundation/graphics/graphicelements.h"
 #include "foundation/graphics/graphicscache.h"
 #include "foundation/graphics/vectordrawing.h"
@@ -60,35 +59,6 @@ bool ReadFileTime(const QString& path, FILETIME& time)
 bool SameTime(const FILETIME& left, const FILETIME& right)
 {
     return left.dwLowDateTime == right.dwLowDateTime && left.dwHighDateTime == right.dwHighDateTime;
-}
-
-template <class T>
-ComPtr<T> CreateObject(REFCLSID clsid, REFIID iid)
-{
-    ComPtr<IUnknown> unknown;
-    HRESULT hr = CoCreateInstance(clsid, nullptr, CLSCTX_ALL, IID_IUnknown,
-                                  reinterpret_cast<void**>(unknown.ReleaseAndGetAddressOf()));
-    if (SUCCEEDED(hr))
-        hr = OleRun(unknown.Get());
-    ComPtr<T> object;
-    if (SUCCEEDED(hr))
-        hr = unknown->QueryInterface(iid, reinterpret_cast<void**>(object.ReleaseAndGetAddressOf()));
-    if (hr == E_NOINTERFACE)
-        ThrowComError(E_POINTER);
-    if (FAILED(hr))
-        ThrowComError(hr);
-    return object;
-}
-
-CGraphic LoadFileGraphic(const QString& path, const GraphicId& id)
-{
-    const auto image = CreateObject<qyvImage::IImage>(qyvImage::CLSID_Image, qyvImage::IID_IImage);
-    if (SUCCEEDED(image->LoadFromFile(reinterpret_cast<const char16_t*>(path.utf16()), qyvImage::kBitsColour)))
-        return CGraphic(image.Get(), id);
-    const auto drawing = CreateObject<IVectorDrawing>(CLSID_VectorDrawing, IID_IVectorDrawing);
-    if (SUCCEEDED(drawing->LoadFromFile(reinterpret_cast<const char16_t*>(path.utf16()))))
-        return CGraphic(drawing.Get(), id);
-    return CGraphic();
 }
 
 } // namespace

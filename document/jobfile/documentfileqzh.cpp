@@ -265,6 +265,7 @@ bool CTheDocumentQZH::NewJob(const QString& path, std::int32_t flags, const NewJ
             SetDetailFieldSet((workspace.Flags & Workspace::kDefaultDetailFields) ? GetJobFileDefaultDetailFieldSet()
                                                                                    : workspace.DetailFields);
         }
+        RememberReferencedGraphics();
         CheckColorSpaces(true);
         if (settings.FileOnNew)
             Save();
@@ -420,7 +421,7 @@ bool CTheDocumentQZH::Save()
     {
         jobfile::BusyIndicator busy(IDS_SAVING_FILE);
         const CancelPoints points(m_busy, busy, m_root.Get());
-        WriteOrRevert(m_root.Get(), [this] { WriteQzhHeader(); }, [this] { RestoreUnsavedBackgrounds(); });
+        WriteOrRevert(m_root.Get(), [this] { WriteQzhHeader(); }, [this] { RestoreUnsavedElements(); });
     }
     m_modified = false;
     FileSavedEvent saved;
@@ -452,7 +453,7 @@ bool CTheDocumentQZH::SaveJobAs()
     if (!m_tempPath.isEmpty()) {
         {
             const CancelPoints points(m_busy, busy, m_root.Get());
-            WriteOrRevert(m_root.Get(), [this] { WriteQzhHeader(); }, [this] { RestoreUnsavedBackgrounds(); });
+            WriteOrRevert(m_root.Get(), [this] { WriteQzhHeader(); }, [this] { RestoreUnsavedElements(); });
         }
         written = true;
         m_root.Reset();
@@ -561,8 +562,8 @@ void CTheDocumentQZH::ReleaseJob()
     // details, notes, graphics, masks, backgrounds, orders, groups, colour settings.
     ResetImages();
     ResetDetailsStorage();
-    m_entities.ClearGraphics();
     ResetNotes();
+    ResetGraphics();
     ResetBackgrounds();
     ResetOrders();
     ResetGroups();

@@ -9,7 +9,10 @@
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 
+#include <QScopeGuard>
+
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -93,9 +96,11 @@ void CTheDocumentQZH::ReadJobStreams()
     LoadImageLists();
     ReadDetailsStorage();
     LoadNotes();
+    LoadGraphics();
     LoadBackgrounds();
     LoadGroups();
     ResetColorProfiles();
+    RememberReferencedGraphics();
 }
 
 void CTheDocumentQZH::WriteQzhHeader()
@@ -116,14 +121,26 @@ void CTheDocumentQZH::WriteQzhHeader()
     // Each entity family's save joins here as the family is built, in this order: unused
     // graphics removed, image lists, details, notes, graphics, masks, backgrounds, groups,
     // colour settings.
+    DropUnreferencedGraphics();
     SaveImageLists();
     WriteDetailsStorage();
     SaveNotes();
+    SaveGraphics();
     SaveBackgrounds();
     SaveGroups();
     SaveColorProfiles();
     CommitRoot();
     m_notesChanged = false;
     m_unsavedBackgrounds.clear();
+    m_unsavedGraphics.clear();
     ColorProfilesCommitted();
+}
+
+void CTheDocumentQZH::RestoreUnsavedElements()
+{
+    // The save this follows may have been cancelled: the restore itself must not stop for it.
+    jobfile::BusyIndicator* const busy = std::exchange(m_busy, nullptr);
+    const auto resume = qScopeGuard([&] { m_busy = busy; });
+    RestoreUnsavedBackgrounds();
+    RestoreUnsavedGraphics();
 }

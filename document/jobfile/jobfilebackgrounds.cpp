@@ -7,6 +7,7 @@
 
 #include "com/errorinfo.h"
 #include "document/documentbitmaps.h"
+#include "document/jobfile/jobfileliststreams.h"
 #include "document/jobfile/jobfilelog.h"
 #include "document/jobfile/jobfilestorage.h"
 #include "document/jobfile/recordfields.h"
@@ -15,19 +16,11 @@
 #include "foundation/archive/archivestream.h"
 #include "foundation/errors/myexception.h"
 
-#include <QScopeGuard>
-
-#include <functional>
-#include <utility>
-
 namespace {
 
 const QString kBackgrounds = QStringLiteral("@Backgrounds");
 const QString kList = QStringLiteral("@List");
 const QString kLinks = QStringLiteral("@Links");
-constexpr std::uint16_t kListSchema = 0x0100;
-
-using ListBody = std::function<void(Archive&)>;
 
 } // namespace
 
@@ -142,29 +135,19 @@ void CTheDocumentQZH::LoadBackgrounds()
     if (!jobfile::StorageExists(m_root.Get(), kBackgrounds))
         return;
     const ComPtr<IStorage> storage = OpenStorage(m_root.Get(), kBackgrounds, false);
-    const auto read = [&](const QString& name, const ListBody& body) {
-        if (!jobfile::StreamExists(storage.Get(), name))
-            return;
-        ArchiveStream archive(OpenStream(storage.Get(), name, false).Get());
-        jobfile::ReadVersion1Schema(archive, __FILE__, __LINE__);
-        body(archive);
-    };
-    read(kList, [this](Archive& archive) { ReadBackgrounds(archive, m_backgrounds); });
-    read(kLinks, [this](Archive& archive) { CObjectLinksOneMany::Read(archive, m_backgroundLinks); });
+    jobfile::ReadListStream(*this, storage.Get(), kList,
+                            [this](Archive& archive) { ReadBackgrounds(archive, m_backgrounds); });
+    jobfile::ReadListStream(*this, storage.Get(), kLinks,
+                            [this](Archive& archive) { CObjectLinksOneMany::Read(archive, m_backgroundLinks); });
 }
 
 void CTheDocumentQZH::SaveBackgrounds()
 {
     const ComPtr<IStorage> storage = OpenStorage(m_root.Get(), kBackgrounds, true);
-    const auto write = [&](const QString& name, const ListBody& body) {
-        ArchiveStream archive(OpenStream(storage.Get(), name, true).Get());
-        archive.Seek(0, Archive::Begin);
-        archive.WriteWord(kListSchema);
-        body(archive);
-        archive.Truncate();
-    };
-    write(kList, [this](Archive& archive) { WriteBackgrounds(archive, m_backgrounds); });
-    write(kLinks, [this](Archive& archive) { CObjectLinksOneMany::Write(archive, m_backgroundLinks); });
+    jobfile::WriteListStream(*this, storage.Get(), kList,
+                             [this](Archive& archive) { WriteBackgrounds(archive, m_backgrounds); });
+    jobfile::WriteListStream(*this, storage.Get(), kLinks,
+                             [this](Archive& archive) { CObjectLinksOneMany::Write(archive, m_backgroundLinks); });
 }
 
 void CTheDocumentQZH::ResetBackgrounds()
@@ -177,9 +160,6 @@ void CTheDocumentQZH::ResetBackgrounds()
 
 void CTheDocumentQZH::RestoreUnsavedBackgrounds()
 {
-    // The save this follows may have been cancelled: the restore itself must not stop for it.
-    jobfile::BusyIndicator* const busy = std::exchange(m_busy, nullptr);
-    const auto resume = qScopeGuard([&] { m_busy = busy; });
     for (const auto& [key, bitmap] : m_unsavedBackgrounds) {
         LoggedBackgroundStep(lcJobFile, "cannot restore the bitmaps of background", key, [&] {
             if (bitmap)

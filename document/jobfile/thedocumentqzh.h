@@ -21,12 +21,16 @@
 #include "storage/comptr.h"
 #include "storage/interfaces.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <string>
 
 class CTheDocument;
@@ -140,9 +144,6 @@ public:
     DetailValues GetSubjectDetails(const CObjectID& subject) override;
     QString GetImageKey(const CObjectID& image) override;
     QString GetImageName(const CObjectID& image, bool withExtension) override;
-    // A key of the graphics list is read from the job file's graphics storage (kept per
-    // mode); any other key is a file graphic.
-    CGraphicEntry GetGraphic(const QString& key, bool withBitmaps) override;
     // --- Folders (jobfilefolders.cpp) ---------------------------------------------------
     // The records in the folders list, the tree and the other links in the link tables. A
     // new folder gets a 22-character id and a key; an added record without a stamp is
@@ -300,6 +301,37 @@ public:
     void ResetDetailsStorage();
     // The entity tables, which the job file's details, image and graphics readers fill.
     JobFileEntities& GetEntities() { return m_entities; }
+
+    // --- Graphics (jobfilegraphicsqzh.cpp) -----------------------------------------------
+    // Each graphic is a stream in "@Graphics" named "-" and its key, written when the graphic
+    // is added and destroyed when it is removed; the list of keys and sources ("@List") and
+    // the links ("@Links") go to the file only with a save. The key is the digest of the
+    // stream written without source, so the same picture and mask give the same key.
+    // Stores the graphic under its key unless the job has it already (then nothing changes);
+    // with a source only the draft is kept, and the full picture is read from the source
+    // file. Marks the job modified. A read-only job raises its storage error.
+    QString AddGraphic(const CGraphic& graphic, const QString& source) override;
+    // The key AddGraphic would give the graphic; stores nothing.
+    QString ComputeGraphicKey(const CGraphic& graphic);
+    // A key of the job loses its list entry and its stream and marks the job modified; any
+    // other key changes nothing.
+    void RemoveGraphic(const QString& key) override;
+    // A key of the graphics list: without bitmaps the draft, with bitmaps the full picture
+    // (a bitmap kept by reference from its source file, with the mask the stream records;
+    // empty when the file is gone). Any other key is a file graphic. Kept per mode.
+    CGraphicEntry GetGraphic(const QString& key, bool withBitmaps) override;
+    // The source kept with the key; empty for none or a key the job does not have.
+    QString GetGraphicSource(const QString& key) override;
+    // The file the source names, found as LocateGraphicFile and then as image files are.
+    QString GetGraphicSourcePath(const QString& key) override;
+    // Every key of the graphics list, in id order.
+    QList<QString> GetGraphicKeys() override;
+    // The name as an absolute path of an existing file, else the first existing file of
+    // jobfile::GraphicPathCandidates over the application's graphics search paths; empty
+    // when there is none. The graphics code only ever reads these folders.
+    QString LocateGraphicFile(const QString& name) override;
+    // The graphics' link table: loaded, emptied and saved with the graphics.
+    CObjectLinksOneMany& GetGraphicLinks() { return m_graphicLinks; }
 
     // --- Backgrounds (jobfilebackgrounds.cpp) --------------------------------------------
     // A background's id is its key. Its bitmaps go into "@Backgrounds" at once, in an
@@ -584,10 +616,35 @@ private:
     void LoadBackgrounds();
     void SaveBackgrounds();
     void ResetBackgrounds();
-    // The root has dropped what it took since the last commit: the background elements
-    // written or destroyed since then are written or destroyed again, so that the elements
-    // keep agreeing with the table in memory.
+    // The root has dropped what it took since the last commit: the background and graphic
+    // elements written or destroyed since then are written or destroyed again, so that the
+    // elements keep agreeing with the tables in memory. A cancel does not stop it.
+    void RestoreUnsavedElements();
     void RestoreUnsavedBackgrounds();
+    // The graphics (jobfilegraphicsqzh.cpp): the list and links read at the open (a file
+    // without them has none) and written by every save.
+    void LoadGraphics();
+    void SaveGraphics();
+    void ResetGraphics();
+    // The keys the image graphic fields name now.
+    std::set<QString> CollectReferencedGraphics();
+    // Run at the open and for a new job: the keys the image fields name are remembered.
+    void RememberReferencedGraphics();
+    // Run by the save before the lists are written: a remembered key that no graphic field
+    // of any level names any more is removed; then the keys are remembered anew.
+    void DropUnreferencedGraphics();
+    // As RestoreUnsavedBackgrounds, for the graphic streams.
+    void RestoreUnsavedGraphics();
+    QString ResolveGraphicSource(const QString& source);
+    // The key's stream for reading; none when the job has none. A stream is opened by one
+    // reader at a time: each reader lets it go before the next opens it.
+    ComPtr<IStream> OpenGraphicStream(const QString& key);
+    CGraphic ReadGraphic(const QString& key, bool withBitmaps);
+    std::uint32_t ReadGraphicKind(const QString& key);
+    // The source file's picture with the mask the key's stream records.
+    CGraphic ReadGraphicSourceFile(const QString& key, const QString& path);
+    void StoreGraphicStream(const QString& key, const QByteArray& bytes);
+    void DestroyGraphicStream(const QString& key);
     void StoreBackgroundBitmap(const QString& key, qyvImage::IImage* bitmap);
     void DestroyBackgroundBitmap(const QString& key);
     ImageBitmap LoadBackgroundBitmapStream(const QString& key, bool full);
@@ -694,6 +751,13 @@ private:
     BackgroundTable m_backgrounds;
     CObjectLinksOneMany m_backgroundLinks;
     BackgroundBitmaps m_backgroundBitmaps;
+    // The graphics' links; the keys the image fields named at the last open, new job or save;
+    // the graphic streams changed since the last commit, by key (the bytes written, or none
+    // for a stream destroyed), emptied once a save has committed them.
+    CObjectLinksOneMany m_graphicLinks;
+    std::set<QString> m_referencedGraphics;
+    std::map<QString, std::optional<QByteArray>> m_unsavedGraphics;
+
     // The background elements changed since the last commit, by key: the bitmap written, or
     // none for an element destroyed. Emptied once a save has committed them.
     std::map<QString, ImageBitmap> m_unsavedBackgrounds;

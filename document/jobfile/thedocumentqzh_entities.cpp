@@ -3,7 +3,6 @@
 #include "document/jobfile/thedocumentqzh.h"
 
 #include "document/entityevents.h"
-#include "document/jobfile/jobfilegraphics.h"
 #include "document/thedocument.h"
 #include "foundation/errors/myexception.h"
 #include "foundation/files/pathtext.h"
@@ -88,27 +87,3 @@ DetailValues CTheDocumentQZH::GetSubjectDetails(const CObjectID& subject)
     return m_entities.Subjects.Get(subject).Details;
 }
 
-// Graphics kept by reference are found by their source as an absolute path only, until the
-// graphics search folders are read here.
-CGraphicEntry CTheDocumentQZH::GetGraphic(const QString& key, bool withBitmaps)
-{
-    if (!m_entities.Graphics.Contains(key))
-        return GetFileGraphic(key, withBitmaps);
-    CGraphicsCache& cache = m_entities.GraphicsRead[withBitmaps ? 1 : 0];
-    if (cache.Contains(key))
-        return cache.Find(key);
-    const QString source = m_entities.Graphics.Get(key).Source;
-    const QString path = source.isEmpty() ? QString() : LocateGraphicFile(source);
-    if (!withBitmaps || source.isEmpty()) {
-        const CGraphicEntry entry(ReadJobFileGraphic(GetRootStorage(), key, withBitmaps), source, path);
-        cache.Put(key, entry);
-        return entry;
-    }
-    // The full picture of a graphic kept by reference is its source file.
-    const CGraphic full = path.isEmpty() ? CGraphic() : GetFileGraphic(path, true).Graphic;
-    if (full.GetKind() == CGraphic::Empty)
-        return CGraphicEntry(CGraphic(), source, QString());
-    const CGraphicEntry entry(full, source, path);
-    cache.Put(key, entry);
-    return entry;
-}

@@ -10,6 +10,8 @@ namespace {
 // the same from build to build.
 constexpr const char* kSourceName = "documentsql";
 constexpr int kMissingInterfaceLine = 615;
+constexpr const char* kGraphicsSourceName = "documentgraphicssql";
+constexpr int kMissingVectorInterfaceLine = 48;
 
 // A step that failed for another reason than a missing interface ends the load as a COM
 // error; a missing interface is told apart, since the engine itself is there.
@@ -43,6 +45,28 @@ ComPtr<qyvImage::IBitmapPersist> LoadBitmapFromStream(CBytes_IStream& stream)
     if (FAILED(bitmap->LoadFromStream(&stream, 0)))
         return nullptr;
     return bitmap;
+}
+
+ComPtr<IVectorDrawing> LoadVectorFromStream(CBytes_IStream& stream)
+{
+    if (stream.GetBytes().isEmpty())
+        return nullptr;
+    ComPtr<IUnknown> object;
+    ComPtr<IVectorDrawing> drawing;
+    ComPtr<IVectorPersist> persist;
+    const bool created = Succeeded(CoCreateInstance(CLSID_VectorDrawing, nullptr, CLSCTX_ALL, IID_IUnknown,
+                             reinterpret_cast<void**>(object.ReleaseAndGetAddressOf())))
+        && Succeeded(OleRun(object.Get()))
+        && Succeeded(
+            object->QueryInterface(IID_IVectorDrawing, reinterpret_cast<void**>(drawing.ReleaseAndGetAddressOf())))
+        && Succeeded(
+            drawing->QueryInterface(IID_IVectorPersist, reinterpret_cast<void**>(persist.ReleaseAndGetAddressOf())));
+    if (!created || !persist)
+        throw CMyException(
+            E_CANNOT_CREATE_BITMAP, "E_CANNOT_CREATE_BITMAP", kGraphicsSourceName, kMissingVectorInterfaceLine);
+    if (FAILED(persist->LoadFromStream(&stream, 0)))
+        return nullptr;
+    return drawing;
 }
 
 bool SaveBitmapToStream(ComPtr<qyvImage::IImage> bitmap, CBytes_IStream& stream, std::int32_t quality)

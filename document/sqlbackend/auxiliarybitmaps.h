@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/archive/memorystreams.h"
+#include "foundation/graphics/vectordrawing.h"
 #include "imaging/interfaces.h"
 #include "storage/comptr.h"
 
@@ -18,3 +19,8 @@ ComPtr<qyvImage::IBitmapPersist> LoadBitmapFromStream(CBytes_IStream& stream);
 // compression level); the caller's reference is taken over. False without a bitmap or when
 // the engine fails.
 bool SaveBitmapToStream(ComPtr<qyvImage::IImage> bitmap, CBytes_IStream& stream, std::int32_t quality);
+
+// The vector drawing of the stream's bytes (a Vector blob); none for a stream over no bytes
+// or bytes the drawing cannot load. Raises a COM error when the engine cannot make the
+// drawing, and CMyException E_CANNOT_CREATE_BITMAP when the drawing lacks its interfaces.
+ComPtr<IVectorDrawing> LoadVectorFromStream(CBytes_IStream& stream);

@@ -42,6 +42,9 @@ struct SqlEntityCache {
 
     std::set<CObjectID> GraphicKeys;
     bool GraphicKeysStale = true;
+    // The GraphicID of each key, as text.
+    std::map<CObjectID, QString> GraphicIds;
+    bool GraphicIdsStale = true;
     std::map<CObjectID, CGraphicEntry> GraphicRecords;
     CGraphicsCache Graphics[2] = {CGraphicsCache(16), CGraphicsCache(16)};
 

@@ -17,6 +17,7 @@
 #include "orders/offerrecord.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -186,8 +187,16 @@ public:
     // nothing.
     std::shared_ptr<LookupSubjectQuery> FindSubjects(const QString& text) override;
     // A key of the job's Graphics rows gives the reduced picture kept there, with bitmaps
-    // the picture of its source file; any other key is a file graphic.
+    // the full one of the auxiliary store, else of its source file (none when neither has
+    // it); any other key is a file graphic (thedocumentsql_graphics.cpp, like the three
+    // below). The graphics are never removed: RemoveGraphic leaves the row.
     CGraphicEntry GetGraphic(const QString& key, bool withBitmaps) override;
+    // The Source of the key's row; empty without one.
+    QString GetGraphicSource(const QString& key) override;
+    // The file of that source, found as a graphic file, else as an image file.
+    QString GetGraphicSourcePath(const QString& key) override;
+    // The keys of the job's Graphics rows, in key order.
+    QList<QString> GetGraphicKeys() override;
     // An absolute path of an existing file, else the name found in the job's graphics
     // folders (its file-name part first, then the whole name).
     QString LocateGraphicFile(const QString& name) override;
@@ -1086,7 +1095,16 @@ private:
     // The picture with the image's turns and flips applied when oriented; a null one as it is.
     QImage AsShown(const CObjectID& image, const QImage& picture, bool oriented);
     void DeleteAuxiliaryImages(const CObjectID& image);
+    // The graphics of the open job (thedocumentsql_graphics.cpp): the keys and the
+    // GraphicIDs of its rows, read first when stale; the record of a key as its row holds it
+    // (an empty one without a row), read once for the open job; the full picture of the
+    // auxiliary store and of the source file; the file a source names.
+    std::set<CObjectID>& GraphicKeyList();
+    std::map<CObjectID, QString>& GraphicIdMap();
     const CGraphicEntry& GetGraphicRecord(const CObjectID& key);
+    CGraphic LoadGraphicFromAuxiliary(const CObjectID& key);
+    CGraphic LoadGraphicFromSource(const CObjectID& key);
+    QString ResolveGraphicSource(const QString& source);
     // Steps of the group page operations.
     SqlGroupCache& Groups();
     void LoadGroupIds();

@@ -92,9 +92,14 @@ QString CTheDocumentSQL::AddGraphic(const CGraphic& graphic, const QString& sour
     insert->Execute();
     const QString graphicId = m_connection.LastInsertId();
 
+    GraphicKeyList().insert(key);
+    GraphicIdMap().emplace(key, graphicId);
+    // What was read of the key before it had this row (nothing, when it had none) would hide
+    // the graphic until the job is read again.
     SqlEntityCache& cache = Entities();
-    if (!cache.GraphicKeysStale)
-        cache.GraphicKeys.insert(key);
+    cache.GraphicRecords.erase(key);
+    for (CGraphicsCache& graphics : cache.Graphics)
+        graphics.Remove(key);
 
     // A graphic kept by reference is read from its file when it is wanted whole.
     if (hasSource || !UsesAuxiliary())
@@ -108,12 +113,17 @@ QString CTheDocumentSQL::AddGraphic(const CGraphic& graphic, const QString& sour
         const ComPtr<qyvImage::IImage> bitmap(graphic.GetBitmap());
         full = SavedBytes([&bitmap](IStream* stream) { return SaveBitmapToBytes(bitmap, stream, 0); });
     }
-    const auto replace = store->Prepare("REPLACE INTO Graphics (ExtGraphicID,Filename,Bitmap,Vector,Mask) VALUES(?,?,?,?,?)");
-    replace->BindValue(0, sql::Value::FromStringOrNull(graphicId));
-    replace->BindValue(1, sql::Value::FromString(QString()));
-    replace->BindValue(2, BlobOrNull(full));
-    replace->BindValue(3, BlobOrNull(vector));
-    replace->BindValue(4, BlobOrNull(MaskBytes(graphic.GetMask(), false)));
-    replace->Execute();
+    // The auxiliary file has no unique index on ExtGraphicID, so a REPLACE would add another
+    // full copy each time the same graphic is added: the graphic's row is replaced by hand.
+    const auto remove = store->Prepare("DELETE FROM Graphics WHERE ExtGraphicID=?");
+    remove->BindValue(0, sql::Value::FromStringOrNull(graphicId));
+    remove->Execute();
+    const auto insertCopy = store->Prepare("INSERT INTO Graphics (ExtGraphicID,Filename,Bitmap,Vector,Mask) VALUES(?,?,?,?,?)");
+    insertCopy->BindValue(0, sql::Value::FromStringOrNull(graphicId));
+    insertCopy->BindValue(1, sql::Value::FromString(QString()));
+    insertCopy->BindValue(2, BlobOrNull(full));
+    insertCopy->BindValue(3, BlobOrNull(vector));
+    insertCopy->BindValue(4, BlobOrNull(MaskBytes(graphic.GetMask(), false)));
+    insertCopy->Execute();
     return key;
 }

@@ -5,9 +5,7 @@
 #include "document/sqlbackend/thedocumentsql.h"
 
 #include "document/details/detailnames.h"
-#include "document/documentbitmaps.h"
 #include "document/entityevents.h"
-#include "document/graphicid.h"
 #include "document/lookupsubjectquery.h"
 #include "document/sqlbackend/sqldetaillevel.h"
 #include "document/sqlbackend/sqlrecordcolumns.h"
@@ -266,64 +264,4 @@ QString CTheDocumentSQL::LocateGraphicFile(const QString& name)
                 return path;
         }
     return QString();
-}
-
-const CGraphicEntry& CTheDocumentSQL::GetGraphicRecord(const CObjectID& key)
-{
-    SqlEntityCache& cache = Entities();
-    const auto cached = cache.GraphicRecords.find(key);
-    if (cached != cache.GraphicRecords.end())
-        return cached->second;
-    const auto statement = m_connection.Prepare(
-        "SELECT  Bitmap,Vector,MaskColor,MaskBitmap,Source FROM Graphics WHERE JobID=? AND GraphicKey=?", 2);
-    statement->BindValue(0, sql::Value::FromInt32(m_jobId));
-    statement->BindValue(1, SqlIdValue(key));
-    const auto row = statement->Execute();
-    CGraphicEntry entry;
-    if (row->Next()) {
-        const GraphicId id = MakeGraphicId(QByteArray("graphic/", 9), key);
-        const sql::Value maskBitmap = SqlColumn(*row, 3);
-        ComPtr<qyvImage::IBitmapPersist> mask;
-        if (!maskBitmap.IsNull())
-            mask = LoadBitmapFromBytes(QByteArray::fromStdString(maskBitmap.ToStdString()));
-        const sql::Value bitmap = SqlColumn(*row, 0);
-        const sql::Value maskColor = SqlColumn(*row, 2);
-        if (!bitmap.IsNull()) {
-            const auto image = LoadBitmapFromBytes(QByteArray::fromStdString(bitmap.ToStdString()));
-            if (image)
-                entry.Graphic = CGraphic(image.Get(), maskColor.IsNull() ? CGraphic::kNoColor : maskColor.ToInt(),
-                                         mask.Get(), id);
-        }
-        entry.Name = SqlColumn(*row, 4).ToQString();
-    }
-    return cache.GraphicRecords.emplace(key, entry).first->second;
-}
-
-// The full pictures are read from a graphic's source file; the auxiliary store's copies are
-// not read yet, so a graphic without a source has no full picture here.
-CGraphicEntry CTheDocumentSQL::GetGraphic(const QString& key, bool withBitmaps)
-{
-    SqlEntityCache& cache = Entities();
-    if (cache.GraphicKeysStale) {
-        const auto statement = m_connection.Prepare("SELECT GraphicKey FROM Graphics WHERE JobID=?", 1);
-        statement->BindValue(0, sql::Value::FromInt32(m_jobId));
-        const auto rows = statement->Execute();
-        while (rows->Next())
-            cache.GraphicKeys.insert(SqlColumn(*rows, 0).ToQString());
-        cache.GraphicKeysStale = false;
-    }
-    if (!cache.GraphicKeys.count(key))
-        return GetFileGraphic(key, withBitmaps);
-    CGraphicsCache& graphics = cache.Graphics[withBitmaps ? 1 : 0];
-    if (!graphics.Contains(key)) {
-        const CGraphicEntry record = GetGraphicRecord(key);
-        if (!withBitmaps) {
-            graphics.Put(key, record);
-        } else {
-            const QString path = record.Name.isEmpty() ? QString() : LocateGraphicFile(record.Name);
-            const CGraphicEntry file = path.isEmpty() ? CGraphicEntry() : GetFileGraphic(path, true);
-            graphics.Put(key, CGraphicEntry(file.Graphic, record.Name, QString()));
-        }
-    }
-    return graphics.Find(key);
 }

@@ -2,6 +2,7 @@
 
 #include "com/classregistry.h"
 #include "com/errorinfo.h"
+#include "foundation/graphics/engineobject.h"
 #include "foundation/archive/md5.h"
 #include "foundation/archive/memorystreams.h"
 
@@ -12,27 +13,6 @@ namespace {
 // Saving arguments of the content id: the bitmap as a JPEG at quality 2, the mask as it is.
 constexpr std::int32_t kIdBitmapQuality = 2;
 constexpr std::int32_t kIdMaskQuality = -1;
-
-// Creates and runs an element of the class and asks it for its graphic interface.
-template <class Graphic>
-ComPtr<Graphic> CreateGraphicElement(REFCLSID clsid, REFIID graphicId)
-{
-    ComPtr<IUnknown> element;
-    HRESULT hr = CoCreateInstance(clsid, nullptr, CLSCTX_ALL, IID_IUnknown,
-                                  reinterpret_cast<void**>(element.ReleaseAndGetAddressOf()));
-    if (FAILED(hr))
-        ThrowComError(hr);
-    hr = OleRun(element.Get());
-    if (FAILED(hr))
-        ThrowComError(hr);
-    ComPtr<Graphic> graphic;
-    hr = element->QueryInterface(graphicId, reinterpret_cast<void**>(graphic.ReleaseAndGetAddressOf()));
-    if (hr == E_NOINTERFACE)
-        throw ComError(E_POINTER);
-    if (FAILED(hr))
-        ThrowComError(hr);
-    return graphic;
-}
 
 // The element's IDesignElement; null when it has none.
 ComPtr<IDesignElement> RenderElementOf(IUnknown* element)
@@ -105,7 +85,7 @@ CGraphic::CGraphic(IVectorDrawing* vector, const GraphicId& id)
 
 void CGraphic::MakeBitmapElement()
 {
-    const ComPtr<IBitmapGraphic> element = CreateGraphicElement<IBitmapGraphic>(CLSID_BitmapElement, IID_IBitmapGraphic);
+    const ComPtr<IBitmapGraphic> element = MakeEngineObject<IBitmapGraphic>(CLSID_BitmapElement, IID_IBitmapGraphic);
     const HRESULT hr = element->SetBitmap(m_bitmap.Get());
     if (FAILED(hr))
         ThrowComError(hr);
@@ -115,7 +95,7 @@ void CGraphic::MakeBitmapElement()
 void CGraphic::MakeVectorElement()
 {
     const ComPtr<IMetafileGraphic> element =
-        CreateGraphicElement<IMetafileGraphic>(CLSID_MetafileElement, IID_IMetafileGraphic);
+        MakeEngineObject<IMetafileGraphic>(CLSID_MetafileElement, IID_IMetafileGraphic);
     const HRESULT hr = element->SetMetafile(m_vector.Get());
     if (FAILED(hr))
         ThrowComError(hr);

@@ -470,11 +470,12 @@ CREATE TABLE JobTags (
     CONSTRAINT JobTags_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
--- The pictures of the jobs' graphic fields, one row per job and key: the reduced bitmap or
--- the vector drawing, the mask, and the source file of a graphic kept by reference.
+-- The pictures of the jobs' graphic fields, one row per job and key (compared by its exact
+-- bytes, since keys may differ by case alone): the reduced bitmap or the vector drawing, the
+-- mask, and the source file of a graphic kept by reference.
 CREATE TABLE Graphics (
     GraphicID INT NOT NULL AUTO_INCREMENT,
-    GraphicKey VARCHAR(32) NOT NULL,
+    GraphicKey VARCHAR(32) COLLATE utf8mb4_bin NOT NULL,
     JobID INT NOT NULL,
     Bitmap LONGBLOB NULL,
     Vector LONGBLOB NULL,

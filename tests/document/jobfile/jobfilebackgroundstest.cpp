@@ -2,9 +2,7 @@
 // one bitmap element per background.
 #include "jobfiletest.h"
 
-#include "document/jobfile/jobfilebusy.h"
 #include "document/subjects/bitmapblock.h"
-#include "foundation/archive/archivememory.h"
 #include "foundation/failureof.h"
 #include "foundation/testpictures.h"
 
@@ -21,32 +19,9 @@ QString ElementOf(const QString& key)
 
 using testfailure::FailureOf;
 
-// Cancels every save from the first point at which it may stop.
-class CancellingUser {
-public:
-    CancellingUser() { jobfile::SetCancelSource([] { return true; }); }
-    ~CancellingUser() { jobfile::SetCancelSource({}); }
-    CancellingUser(const CancellingUser&) = delete;
-    CancellingUser& operator=(const CancellingUser&) = delete;
-};
-
 class JobFileBackgrounds : public JobFileTest {
 protected:
     JobFileBackgrounds() { testpictures::RegisterEngines(); }
-
-    // A saved job, open again.
-    void OpenSavedJob()
-    {
-        MakeSavedJob(path);
-        ASSERT_TRUE(backEnd.OpenJob(path, 0));
-    }
-
-    void SaveCloseAndOpen()
-    {
-        ASSERT_TRUE(backEnd.Save());
-        ASSERT_TRUE(backEnd.CloseJob());
-        ASSERT_TRUE(backEnd.OpenJob(path, 0));
-    }
 
     const QString path = PathOf(QStringLiteral("job.qzh"));
     const ComPtr<qyvImage::IImage> blue = testpictures::Solid(qRgb(0, 0, 255), 40, 30);
@@ -55,7 +30,7 @@ protected:
 
 TEST_F(JobFileBackgrounds, AnAddedBackgroundIsNamedByTheKeyOfItsBitmap)
 {
-    OpenSavedJob();
+    OpenSavedJob(path);
     backEnd.SetModified(false);
     const CObjectID id = backEnd.AddBackground(blue.Get(), QStringLiteral("blue.jpg"), std::nullopt);
     EXPECT_EQ(id.size(), 22);
@@ -71,7 +46,7 @@ TEST_F(JobFileBackgrounds, AnAddedBackgroundIsNamedByTheKeyOfItsBitmap)
 
 TEST_F(JobFileBackgrounds, KeysAndCodesOfNoBackgroundAreEmpty)
 {
-    OpenSavedJob();
+    OpenSavedJob(path);
     backEnd.AddBackground(blue.Get(), QStringLiteral("blue.jpg"), std::nullopt);
     const CObjectID unknown = QStringLiteral("NoSuchBackgroundKey123");
     EXPECT_EQ(backEnd.FindBackgroundByKey(unknown), CObjectID());
@@ -83,7 +58,7 @@ TEST_F(JobFileBackgrounds, KeysAndCodesOfNoBackgroundAreEmpty)
 
 TEST_F(JobFileBackgrounds, AKnownKeyGivesTheBackgroundAndWritesNothing)
 {
-    OpenSavedJob();
+    OpenSavedJob(path);
     const CObjectID id = backEnd.AddBackground(blue.Get(), QStringLiteral("blue.jpg"), std::nullopt);
     ASSERT_TRUE(backEnd.Save());
     ASSERT_TRUE(backEnd.CloseJob());
@@ -99,42 +74,24 @@ TEST_F(JobFileBackgrounds, AKnownKeyGivesTheBackgroundAndWritesNothing)
 
 TEST_F(JobFileBackgrounds, TheTableAndTheLinksAreWrittenInTheirListForms)
 {
-    OpenSavedJob();
+    OpenSavedJob(path);
     backEnd.AddBackground(blue.Get(), QStringLiteral("blue.jpg"), QStringLiteral("k1"));
     backEnd.GetBackgroundMap().SetOwner(QStringLiteral("img"), QStringLiteral("k1"));
     ASSERT_TRUE(backEnd.Save());
     ASSERT_TRUE(backEnd.CloseJob());
 
-    ArchiveMemory list;
-    list.WriteWord(0x0100);
-    list.WriteWord(0x0100);
-    list.Write32(std::uint32_t{1});
-    CObjectID::Write(list, QStringLiteral("k1"));
-    list.WriteWord(0x0100);
-    list.WriteString(QStringLiteral("blue.jpg"));
-    list.WriteString(QString());
-    list.Write32(std::uint32_t{0});
-    list.Write32(std::uint32_t{0});
-    EXPECT_EQ(StreamOf(path, kList),
-              QByteArray(reinterpret_cast<const char*>(list.GetBuffer()), static_cast<int>(list.GetLength())));
-
-    ArchiveMemory links;
-    links.WriteWord(0x0100);
-    CObjectLinksOneMany table;
-    table.SetOwner(QStringLiteral("img"), QStringLiteral("k1"));
-    CObjectLinksOneMany::Write(links, table);
-    EXPECT_EQ(StreamOf(path, kLinks),
-              QByteArray(reinterpret_cast<const char*>(links.GetBuffer()), static_cast<int>(links.GetLength())));
+    EXPECT_EQ(StreamOf(path, kList), OneEntryListStream(QStringLiteral("k1"), QStringLiteral("blue.jpg")));
+    EXPECT_EQ(StreamOf(path, kLinks), OneLinkLinksStream(QStringLiteral("img"), QStringLiteral("k1")));
     EXPECT_TRUE(StreamOf(path, ElementOf(QStringLiteral("k1"))).startsWith(QByteArray::fromHex("0001")));
 }
 
 TEST_F(JobFileBackgrounds, TheBackgroundsRoundTripByteForByte)
 {
-    OpenSavedJob();
+    OpenSavedJob(path);
     const CObjectID blueId = backEnd.AddBackground(blue.Get(), QStringLiteral("blue.jpg"), std::nullopt);
     const CObjectID greenId = backEnd.AddBackground(green.Get(), QStringLiteral("green.jpg"), std::nullopt);
     backEnd.GetBackgroundMap().SetOwner(QStringLiteral("img"), greenId);
-    SaveCloseAndOpen();
+    SaveCloseAndOpen(path);
     EXPECT_EQ(backEnd.GetBackgroundCode(blueId), QStringLiteral("blue.jpg"));
     EXPECT_EQ(backEnd.GetBackgroundMap().GetOwner(QStringLiteral("img")), greenId);
     std::int32_t width = 0;
@@ -154,7 +111,7 @@ TEST_F(JobFileBackgrounds, TheBackgroundsRoundTripByteForByte)
 
 TEST_F(JobFileBackgrounds, EqualCodesFindTheFirstKeyInIdOrder)
 {
-    OpenSavedJob();
+    OpenSavedJob(path);
     backEnd.AddBackground(blue.Get(), QStringLiteral("same"), QStringLiteral("zeta"));
     backEnd.AddBackground(green.Get(), QStringLiteral("same"), QStringLiteral("alpha"));
     EXPECT_EQ(backEnd.FindBackgroundByCode(QStringLiteral("same")), CObjectID(QStringLiteral("alpha")));
@@ -163,10 +120,7 @@ TEST_F(JobFileBackgrounds, EqualCodesFindTheFirstKeyInIdOrder)
 
 TEST_F(JobFileBackgrounds, AFileWithoutBackgroundsOpensWithNone)
 {
-    MakeSavedJob(path);
-    FileStreams streams = ReadFileStreams(path);
-    std::erase_if(streams, [](const auto& entry) { return entry.first.startsWith(QStringLiteral("@Backgrounds")); });
-    WriteFileStreams(path, streams);
+    MakeSavedJobWithout(path, QStringLiteral("@Backgrounds"));
     ASSERT_TRUE(backEnd.OpenJob(path, 0));
     EXPECT_TRUE(backEnd.GetBackgrounds().empty());
     EXPECT_FALSE(backEnd.GetBackgroundBitmap(QStringLiteral("any"), 0));
@@ -174,7 +128,7 @@ TEST_F(JobFileBackgrounds, AFileWithoutBackgroundsOpensWithNone)
 
 TEST_F(JobFileBackgrounds, ABackgroundAddedAndNotSavedIsNotInTheFile)
 {
-    OpenSavedJob();
+    OpenSavedJob(path);
     const CObjectID id = backEnd.AddBackground(blue.Get(), QStringLiteral("blue.jpg"), std::nullopt);
     ASSERT_TRUE(backEnd.CloseJob());
     EXPECT_EQ(ReadFileStreams(path).count(ElementOf(id)), 0u);
@@ -184,7 +138,7 @@ TEST_F(JobFileBackgrounds, ABackgroundAddedAndNotSavedIsNotInTheFile)
 
 TEST_F(JobFileBackgrounds, TheDraftIsHandedOutByKind)
 {
-    OpenSavedJob();
+    OpenSavedJob(path);
     const CObjectID id = backEnd.AddBackground(blue.Get(), QStringLiteral("blue.jpg"), std::nullopt);
     EXPECT_TRUE(backEnd.GetBackgroundBitmap(id, 0));
     EXPECT_TRUE(backEnd.GetBackgroundBitmap(id, 2));
@@ -195,7 +149,7 @@ TEST_F(JobFileBackgrounds, TheDraftIsHandedOutByKind)
 
 TEST_F(JobFileBackgrounds, AMissingElementCannotBeFoundAndGivesNoDraft)
 {
-    OpenSavedJob();
+    OpenSavedJob(path);
     const CObjectID id = backEnd.AddBackground(blue.Get(), QStringLiteral("blue.jpg"), std::nullopt);
     ComPtr<IStorage> storage;
     ASSERT_EQ(backEnd.GetRootStorage()->OpenStorage(u"@Backgrounds", STGM_SHARE_EXCLUSIVE | STGM_READWRITE,
@@ -209,7 +163,7 @@ TEST_F(JobFileBackgrounds, AMissingElementCannotBeFoundAndGivesNoDraft)
 
 TEST_F(JobFileBackgrounds, ABackgroundAddedBeforeACancelledSaveIsKeptByTheNextSave)
 {
-    OpenSavedJob();
+    OpenSavedJob(path);
     const CObjectID id = backEnd.AddBackground(blue.Get(), QStringLiteral("blue.jpg"), std::nullopt);
     {
         CancellingUser user;
@@ -217,23 +171,23 @@ TEST_F(JobFileBackgrounds, ABackgroundAddedBeforeACancelledSaveIsKeptByTheNextSa
     }
     // The element agrees with the table at once, before any save.
     EXPECT_TRUE(backEnd.GetBackgroundBitmap(id, 0));
-    SaveCloseAndOpen();
+    SaveCloseAndOpen(path);
     EXPECT_EQ(backEnd.GetBackgrounds(), std::vector<CObjectID>{id});
     EXPECT_TRUE(backEnd.LoadBackgroundBitmap(id));
 }
 
 TEST_F(JobFileBackgrounds, ABackgroundRemovedBeforeACancelledSaveStaysRemoved)
 {
-    OpenSavedJob();
+    OpenSavedJob(path);
     const CObjectID id = backEnd.AddBackground(blue.Get(), QStringLiteral("blue.jpg"), std::nullopt);
-    SaveCloseAndOpen();
+    SaveCloseAndOpen(path);
     backEnd.RemoveBackground(id);
     EXPECT_TRUE(backEnd.GetBackgrounds().empty());
     {
         CancellingUser user;
         ASSERT_EQ(FailureOf([&] { backEnd.Save(); }), E_ABORT);
     }
-    SaveCloseAndOpen();
+    SaveCloseAndOpen(path);
     EXPECT_TRUE(backEnd.GetBackgrounds().empty());
     ASSERT_TRUE(backEnd.CloseJob());
     EXPECT_EQ(ReadFileStreams(path).count(ElementOf(id)), 0u);

@@ -13,6 +13,7 @@
 #include "document/jobversioninfo.h"
 #include "foundation/archive/archivememory.h"
 #include "foundation/errors/myexception.h"
+#include "foundation/graphics/graphicslist.h"
 #include "orders/offer.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
@@ -255,6 +256,32 @@ QByteArray ReencodedContainer(const QByteArray& bytes)
     });
 }
 
+// An entity storage's keyed table, after its own schema word, read and written again.
+template <class Table>
+QByteArray ReencodedTable(const QByteArray& bytes)
+{
+    ArchiveMemory in = Over(bytes);
+    in.ReadWord();
+    Table table;
+    ReadBackgrounds(in, table);
+    return Encoded([&](Archive& out) {
+        out.WriteWord(0x0100);
+        WriteBackgrounds(out, table);
+    });
+}
+
+QByteArray ReencodedLinks(const QByteArray& bytes)
+{
+    ArchiveMemory in = Over(bytes);
+    in.ReadWord();
+    CObjectLinksOneMany links;
+    CObjectLinksOneMany::Read(in, links);
+    return Encoded([&](Archive& out) {
+        out.WriteWord(0x0100);
+        CObjectLinksOneMany::Write(out, links);
+    });
+}
+
 const std::map<QString, std::function<QByteArray(const QByteArray&)>>& Reencoders()
 {
     static const std::map<QString, std::function<QByteArray(const QByteArray&)>> reencoders = {
@@ -359,28 +386,10 @@ const std::map<QString, std::function<QByteArray(const QByteArray&)>>& Reencoder
         {QStringLiteral("@Details/@Subjects/@List"), ReencodedContainer<CItemsList>},
         {QStringLiteral("@Details/@Subjects/@List_copy"), ReencodedContainer<CItemsList>},
         {QStringLiteral("@Details/@Subjects/@List_2"), ReencodedContainer<CItemsList>},
-        {QStringLiteral("@Backgrounds/@List"),
-         [](const QByteArray& bytes) {
-             ArchiveMemory in = Over(bytes);
-             in.ReadWord();
-             BackgroundTable table;
-             ReadBackgrounds(in, table);
-             return Encoded([&](Archive& out) {
-                 out.WriteWord(0x0100);
-                 WriteBackgrounds(out, table);
-             });
-         }},
-        {QStringLiteral("@Backgrounds/@Links"),
-         [](const QByteArray& bytes) {
-             ArchiveMemory in = Over(bytes);
-             in.ReadWord();
-             CObjectLinksOneMany links;
-             CObjectLinksOneMany::Read(in, links);
-             return Encoded([&](Archive& out) {
-                 out.WriteWord(0x0100);
-                 CObjectLinksOneMany::Write(out, links);
-             });
-         }},
+        {QStringLiteral("@Backgrounds/@List"), ReencodedTable<BackgroundTable>},
+        {QStringLiteral("@Backgrounds/@Links"), ReencodedLinks},
+        {QStringLiteral("@Graphics/@List"), ReencodedTable<CGraphicsList>},
+        {QStringLiteral("@Graphics/@Links"), ReencodedLinks},
     };
     return reencoders;
 }

@@ -6,6 +6,7 @@
 #include "document/jobfile/jobfilestorage.h"
 #include "foundation/archive/archivememory.h"
 #include "foundation/errors/messagepresenter.h"
+#include "foundation/records/objectlinks.h"
 #include "support/filechoiceanswers.h"
 #include "storage/storage.h"
 
@@ -195,11 +196,57 @@ QString JobFileTest::PathOf(const QString& name) const
     return folder.filePath(name);
 }
 
+QByteArray OneEntryListStream(const QString& key, const QString& firstText)
+{
+    ArchiveMemory list;
+    list.WriteWord(0x0100);
+    list.WriteWord(0x0100);
+    list.Write32(std::uint32_t{1});
+    CObjectID::Write(list, key);
+    list.WriteWord(0x0100);
+    list.WriteString(firstText);
+    list.WriteString(QString());
+    list.Write32(std::uint32_t{0});
+    list.Write32(std::uint32_t{0});
+    return QByteArray(reinterpret_cast<const char*>(list.GetBuffer()), static_cast<int>(list.GetLength()));
+}
+
+QByteArray OneLinkLinksStream(const QString& item, const QString& owner)
+{
+    ArchiveMemory links;
+    links.WriteWord(0x0100);
+    CObjectLinksOneMany table;
+    table.SetOwner(item, owner);
+    CObjectLinksOneMany::Write(links, table);
+    return QByteArray(reinterpret_cast<const char*>(links.GetBuffer()), static_cast<int>(links.GetLength()));
+}
+
 void JobFileTest::MakeSavedJob(const QString& path)
 {
     ASSERT_TRUE(backEnd.NewJob(path, 0, {}, false));
     ASSERT_TRUE(backEnd.Save());
     ASSERT_TRUE(backEnd.CloseJob());
+}
+
+void JobFileTest::OpenSavedJob(const QString& path)
+{
+    MakeSavedJob(path);
+    ASSERT_TRUE(backEnd.OpenJob(path, 0));
+}
+
+void JobFileTest::SaveCloseAndOpen(const QString& path)
+{
+    ASSERT_TRUE(backEnd.Save());
+    ASSERT_TRUE(backEnd.CloseJob());
+    ASSERT_TRUE(backEnd.OpenJob(path, 0));
+}
+
+void JobFileTest::MakeSavedJobWithout(const QString& path, const QString& storage)
+{
+    MakeSavedJob(path);
+    FileStreams streams = ReadFileStreams(path);
+    std::erase_if(streams, [&](const auto& entry) { return entry.first.startsWith(storage + u'/'); });
+    WriteFileStreams(path, streams);
 }
 
 QByteArray JobFileTest::StreamOf(const QString& path, const QString& stream)
@@ -217,9 +264,7 @@ void OpenJobFileTest::SetUp()
 
 void OpenJobFileTest::SaveAndReopen()
 {
-    ASSERT_TRUE(backEnd.Save());
-    ASSERT_TRUE(backEnd.CloseJob());
-    ASSERT_TRUE(backEnd.OpenJob(path, 0));
+    SaveCloseAndOpen(path);
 }
 
 void OpenJobFileTest::AddSubject(const char* id)

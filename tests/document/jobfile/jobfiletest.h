@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/jobfile/jobfilebusy.h"
 #include "document/jobfile/thedocumentqzh.h"
 #include "document/thedocument.h"
 #include "foundation/events/eventbus.h"
@@ -35,6 +36,12 @@ FileStreams OlefileStreams(const QString& path);
 // A compound file holding exactly these streams ("storage/stream" inside a storage of the root).
 void WriteFileStreams(const QString& path, const FileStreams& streams);
 
+// The bytes of an entity storage's "@List" holding one entry (the key with its first text,
+// the second empty) and of its "@Links" holding one link of the item to the owner, each
+// after its own schema word 0x0100.
+QByteArray OneEntryListStream(const QString& key, const QString& firstText);
+QByteArray OneLinkLinksStream(const QString& item, const QString& owner);
+
 // Remembers the class of every event fired on the sources it is connected to.
 class EventLog : public EventSink {
 public:
@@ -65,6 +72,12 @@ protected:
     QString PathOf(const QString& name) const;
     // A job saved at the path and closed.
     void MakeSavedJob(const QString& path);
+    // A saved job whose file lost the named storage of the root.
+    void MakeSavedJobWithout(const QString& path, const QString& storage);
+    // A job saved at the path, closed and open again.
+    void OpenSavedJob(const QString& path);
+    // Saves the open job, closes it and opens the file at the path again.
+    void SaveCloseAndOpen(const QString& path);
     // The bytes of one stream of a file that nothing holds open.
     QByteArray StreamOf(const QString& path, const QString& stream);
 
@@ -91,4 +104,13 @@ protected:
     void AddSubject(const char* id);
 
     const QString path = PathOf(QStringLiteral("job.qzh"));
+};
+
+// Cancels every save from the first point at which it may stop.
+class CancellingUser {
+public:
+    CancellingUser() { jobfile::SetCancelSource([] { return true; }); }
+    ~CancellingUser() { jobfile::SetCancelSource({}); }
+    CancellingUser(const CancellingUser&) = delete;
+    CancellingUser& operator=(const CancellingUser&) = delete;
 };

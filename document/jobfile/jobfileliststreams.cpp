@@ -1,0 +1,34 @@
+#include "document/jobfile/jobfileliststreams.h"
+
+#include "document/jobfile/jobfilestorage.h"
+#include "document/jobfile/recordfields.h"
+#include "document/jobfile/thedocumentqzh.h"
+#include "foundation/archive/archivestream.h"
+
+namespace {
+
+constexpr std::uint16_t kListSchema = 0x0100;
+
+} // namespace
+
+namespace jobfile {
+
+void ReadListStream(CTheDocumentQZH& job, IStorage* storage, const QString& name, const ListBody& body)
+{
+    if (!StreamExists(storage, name))
+        return;
+    ArchiveStream archive(job.OpenStream(storage, name, false).Get());
+    ReadVersion1Schema(archive, __FILE__, __LINE__);
+    body(archive);
+}
+
+void WriteListStream(CTheDocumentQZH& job, IStorage* storage, const QString& name, const ListBody& body)
+{
+    ArchiveStream archive(job.OpenStream(storage, name, true).Get());
+    archive.Seek(0, Archive::Begin);
+    archive.WriteWord(kListSchema);
+    body(archive);
+    archive.Truncate();
+}
+
+} // namespace jobfile

@@ -86,16 +86,6 @@ protected:
         SqlImageJob::TearDown();
     }
 
-    // Gives the job a store, its file or the MySQL tables, that keeps the group images in
-    // the sizes (KB).
-    void CreateStore(bool file, const std::vector<int>& sizes)
-    {
-        Run("INSERT INTO SubSamples (SubSampleID,Type,Description,IsDefault) VALUES (7,-1,'s',0)");
-        for (const int size : sizes)
-            Run("INSERT INTO SubSampleSizes (SubSampleID,Size,Quality) VALUES (7," + std::to_string(size) + ",80)");
-        ASSERT_TRUE(BackEnd().CreateAuxiliaryStore(file ? QStringLiteral("Spring") : QString(),
-                                                   file ? folder.filePath(QStringLiteral("Spring.aux")) : QString(), 7));
-    }
     // A group image inserted with the bitmap; its file is nowhere.
     CObjectID InsertBitmap(const ImageBitmap& bitmap, const ImageColorSettings& settings = {})
     {
@@ -127,7 +117,6 @@ protected:
         return image;
     }
 
-    QTemporaryDir folder;
 
 private:
     std::vector<std::int32_t> m_previewSizes;

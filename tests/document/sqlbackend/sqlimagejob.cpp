@@ -1,5 +1,7 @@
 #include "document/sqlbackend/sqlimagejob.h"
 
+#include <gtest/gtest.h>
+
 namespace sqlbackendtest {
 
 void SqlImageJob::SetUp()
@@ -15,6 +17,15 @@ CObjectID SqlImageJob::AddImageRow(const std::string& columns, const std::string
 {
     return CObjectID(QString::number(
         Insert("INSERT INTO Images (JobID" + columns + ") VALUES (" + std::to_string(job) + values + ")")));
+}
+
+void SqlImageJob::CreateStore(bool file, const std::vector<int>& sizes)
+{
+    Run("INSERT INTO SubSamples (SubSampleID,Type,Description,IsDefault) VALUES (7,-1,'s',0)");
+    for (const int size : sizes)
+        Run("INSERT INTO SubSampleSizes (SubSampleID,Size,Quality) VALUES (7," + std::to_string(size) + ",80)");
+    ASSERT_TRUE(BackEnd().CreateAuxiliaryStore(file ? QStringLiteral("Spring") : QString(),
+                                               file ? folder.filePath(QStringLiteral("Spring.aux")) : QString(), 7));
 }
 
 } // namespace sqlbackendtest

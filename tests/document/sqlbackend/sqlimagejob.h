@@ -2,7 +2,10 @@
 
 #include "document/sqlbackend/sqlbackendtest.h"
 
+#include <QTemporaryDir>
+
 #include <string>
+#include <vector>
 
 namespace sqlbackendtest {
 
@@ -15,7 +18,12 @@ protected:
     // An image row with the columns and values given after JobID; its id.
     CObjectID AddImageRow(const std::string& columns = "", const std::string& values = "");
 
+    // Gives the job a store, its file in the folder or the MySQL tables, that keeps the group
+    // images in the sizes (KB).
+    void CreateStore(bool file, const std::vector<int>& sizes);
+
     std::int32_t job = 0;
+    QTemporaryDir folder;
 };
 
 } // namespace sqlbackendtest

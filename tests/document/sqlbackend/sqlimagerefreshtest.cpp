@@ -5,6 +5,7 @@
 #include "document/images/imagecolorsettings.h"
 #include "document/images/imageevents.h"
 #include "document/images/matchevents.h"
+#include "document/sql/auxiliarystore.h"
 #include "document/sqlbackend/sqlimagejob.h"
 #include "document/sqlbackend/sqlimagestatements.h"
 #include "foundation/errors/myexception.h"
@@ -111,8 +112,6 @@ protected:
         Run("CREATE TRIGGER Failing " + timing + " ON " + table
             + " FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT='injected failure'");
     }
-
-    QTemporaryDir folder;
 };
 
 // --- Quarter turns --------------------------------------------------------------------------
@@ -213,6 +212,39 @@ TEST_F(SqlImageRefresh, AnEditedBitmapOfAnImageWithoutFileRewritesThumbnailAndOr
     EXPECT_EQ(Events({"ImageReplacedEvent", "MatchChangedEvent"}),
               (std::vector<std::string>{"ImageReplacedEvent", "MatchChangedEvent"}));
 }
+
+// The job's store as a file or as the MySQL tables.
+class SqlImageEditedCopies : public SqlImageRefresh, public ::testing::WithParamInterface<bool> {
+protected:
+    // The picture of the image's copy in the job's store.
+    QImage AuxiliaryCopy(const CObjectID& image)
+    {
+        const auto store = BackEnd().OpenAuxiliary(false, false);
+        if (!store) {
+            ADD_FAILURE() << "the job has no store";
+            return {};
+        }
+        const auto select = store->Prepare("SELECT Image FROM Images WHERE ExtImageID=?");
+        select->BindValue(0, sql::Value::FromString(image));
+        return PictureOfBlob(select->Execute()->ScalarValue(true));
+    }
+};
+
+TEST_P(SqlImageEditedCopies, AnEditedBitmapOfAnImageWithoutFileRewritesTheAuxiliaryCopy)
+{
+    ASSERT_NO_FATAL_FAILURE(CreateStore(GetParam(), {2}));
+    QImage old(60, 40, QImage::Format_RGB32);
+    old.fill(kLeft);
+    const CObjectID image = InsertPicture(old);
+    ASSERT_TRUE(Near(AuxiliaryCopy(image).pixel(0, 0), kLeft));
+    BackEnd().UpdateImageFromFile(image, testpictures::Solid(kRight, 60, 40));
+    const QImage copy = AuxiliaryCopy(image);
+    ASSERT_FALSE(copy.isNull());
+    EXPECT_TRUE(Near(copy.pixel(copy.width() / 2, copy.height() / 2), kRight)) << "the edited picture, not the old";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, SqlImageEditedCopies, ::testing::Bool(),
+    [](const auto& info) { return std::string(info.param ? "File" : "Tables"); });
 
 TEST_F(SqlImageRefresh, AnEditedBitmapThatCannotBeStoredRaisesAndAnnouncesNothing)
 {

@@ -1,7 +1,6 @@
-// The graphics of a job file. A graphic's stream lives in "@Graphics" under MakeElementName
-// of its key from the moment it is added until it is removed; the list of keys with their
-// sources ("@List") and the links ("@Links") are rewritten by each save. A source is kept in
-// the first text of its list entry, the second stays empty.
+// The graphics of a job file. Each picture is written into "@Graphics" once, when it is
+// added, so a save never has to rewrite pictures; only the small key list ("@List", with the
+// source in its first text) and the links ("@Links") are written out again every time.
 
 #include "document/jobfile/thedocumentqzh.h"
 

@@ -549,14 +549,15 @@ public:
     // (thedocumentsql_imagecorrection.cpp, _imagechromakey.cpp, _imagerotation.cpp,
     // _imagemarks.cpp). Each changes the cached record at once; while the back end defers
     // image writes, the database row follows at a later flush and the change is announced
-    // now, otherwise the row is written first and nothing is announced. A failing immediate
-    // write passes on and leaves the record and the image cache as they were.
+    // now, otherwise the row is written first and nothing is announced. The cache is touched
+    // only after a write went through, so an error never leaves it ahead of the database.
     // The correction is stored as given, in range or not.
     void SetImageColorCorrection(const CObjectID& image, const CColorCorrection& correction) override;
     // Adds the steps to each image's correction, every step held in its range once any of
     // the sums leaves its own.
     void AdjustImagesColorCorrection(const ImageIdList& images, const CColorCorrection& steps);
-    // Settings off with no profile and no regions remove the image's ImageChromaKeys row.
+    // A key switched off that keeps nothing worth remembering drops its row instead of
+    // storing an empty one.
     void SetImageChromaKey(const CObjectID& image, const ImageChromaKey& key) override;
     void SetImagesChromaKey(const ImageIdList& images, const ImageChromaKey& key);
     // A step that would reach 90 degrees either way is refused without a word.

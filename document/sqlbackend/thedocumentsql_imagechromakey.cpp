@@ -1,5 +1,5 @@
-// The SQL back end's chroma key of images: one ImageChromaKeys row per image that has
-// settings, holding the on flag, the profile and the two region lists packed.
+// The SQL back end's chroma key of images. Images without any keying keep no row at all, so
+// the table stays as small as the number of images someone actually keyed.
 
 #include "document/sqlbackend/thedocumentsql.h"
 

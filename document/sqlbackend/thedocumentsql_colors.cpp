@@ -2,16 +2,13 @@
 // application's default.
 
 #include "document/sqlbackend/thedocumentsql.h"
+#include "document/subjects/defaultcolorsettings.h"
 
 #include "document/sql/sqltransaction.h"
 #include "document/sqlbackend/sqlbackendlog.h"
 #include "foundation/archive/base64.h"
-#include "foundation/errors/capturedexception.h"
 #include "foundation/graphics/colormanagementsettings.h"
 #include "foundation/archive/md5.h"
-#include "foundation/errors/messagepresenter.h"
-#include "resources/stringids.h"
-#include "resources/stringtable.h"
 
 #include <QByteArray>
 
@@ -21,7 +18,6 @@ namespace {
 
 constexpr std::int32_t kProfileSpace = -2;
 constexpr std::int32_t kColorManagementOff = -1;
-constexpr std::int32_t kImageSets[] = {-2, -1};
 
 // The job and the image set, the first two parameters of every statement on a job's default
 // colours.
@@ -129,44 +125,10 @@ void CTheDocumentSQL::InitColorProfiles(std::int32_t imageSet)
 
 void CTheDocumentSQL::ApplyDefaultColorSpaces(bool newJob)
 {
-    if (!newJob && !GetColorManagementSettings().Enabled)
-        return;
-    bool reading = false;
-    try {
-        bool applied = false;
-        for (const std::int32_t imageSet : kImageSets) {
-            if (!newJob) {
-                reading = true;
-                const bool unset = GetImageColorSpace(imageSet) == 0;
-                reading = false;
-                if (!unset)
-                    continue;
-            }
-            InitColorProfiles(imageSet);
-            applied = true;
-        }
-        if (!newJob && applied)
-            ShowMessage(
-                LoadStringResource(IDS_DEFAULT_COLOR_SPACE_SET), QMessageBox::Information, QMessageBox::Ok);
-    } catch (...) {
-        qCWarning(lcSqlBackend).noquote() << "The default colour spaces could not be applied:"
-                                          << DescribeCurrentException();
-        if (!newJob) {
-            for (const std::int32_t imageSet : kImageSets) {
-                // Where even that cannot be stored, the set is off for as long as the job is open.
-                try {
-                    if (GetImageColorSpace(imageSet) == 0)
-                        SetImageColorSpace(kColorManagementOff, imageSet);
-                } catch (...) {
-                    qCWarning(lcSqlBackend).noquote() << "Colour management stays off for image set" << imageSet
-                                                      << "while the job is open:" << DescribeCurrentException();
-                    m_colorSettings[imageSet] = ColorSettings{kColorManagementOff, QByteArray()};
-                    emit icmChanged();
-                }
-            }
-        }
-        ShowMessage(
-            LoadStringResource(reading ? IDS_CANNOT_READ_COLOR_SPACE : IDS_CANNOT_READ_DEFAULT_COLOR_SPACE),
-            QMessageBox::Warning, QMessageBox::Ok);
-    }
+    ApplyDefaultColorSettings(*this, newJob,
+        {[this](std::int32_t imageSet) { InitColorProfiles(imageSet); },
+         [this](std::int32_t imageSet) {
+             m_colorSettings[imageSet] = ColorSettings{kColorManagementOff, QByteArray()};
+             emit icmChanged();
+         }});
 }

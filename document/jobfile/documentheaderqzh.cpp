@@ -3,6 +3,7 @@
 
 #include "document/jobfile/thedocumentqzh.h"
 
+#include "document/jobfile/jobfileliststreams.h"
 #include "document/jobfile/jobfilestorage.h"
 #include "foundation/archive/archivestream.h"
 #include "foundation/errors/myexception.h"
@@ -25,7 +26,7 @@ const QString kHeightSettings = QStringLiteral("@HeightSettings");
 const QString kProducts = QStringLiteral("@Products");
 const QString kOffer = QStringLiteral("@Offer");
 
-using StreamBody = std::function<void(Archive&)>;
+using jobfile::StreamBody;
 
 void ReadStream(CTheDocumentQZH& backEnd, const QString& name, const StreamBody& body)
 {
@@ -40,14 +41,9 @@ void ReadOptionalStream(CTheDocumentQZH& backEnd, const QString& name, const Str
         ReadStream(backEnd, name, body);
 }
 
-// Every stream is rewritten from its start and cut where the new content ends, so that no
-// bytes of a longer earlier content stay behind it.
 void WriteStream(CTheDocumentQZH& backEnd, const QString& name, const StreamBody& body)
 {
-    ArchiveStream archive(backEnd.OpenStream(backEnd.GetRootStorage(), name, true).Get());
-    archive.Seek(0, Archive::Begin);
-    body(archive);
-    archive.Truncate();
+    jobfile::RewriteStream(backEnd, backEnd.GetRootStorage(), name, body);
 }
 
 [[noreturn]] void ThrowInvalidFile(unsigned int textId)

@@ -4,6 +4,7 @@
 
 #include "document/jobfile/thedocumentqzh.h"
 
+#include "document/jobfile/jobfileliststreams.h"
 #include "document/jobfile/jobfilestorage.h"
 #include "document/jobfile/recordfields.h"
 #include "foundation/archive/archivestream.h"
@@ -41,11 +42,10 @@ void CTheDocumentQZH::SaveNotes()
 {
     if (!m_notesChanged)
         return;
-    ArchiveStream archive(OpenStream(m_root.Get(), kNotes, true).Get());
-    archive.Seek(0, Archive::Begin);
-    archive.WriteWord(kNotesSchema);
-    archive.WriteString(m_notes);
-    archive.Truncate();
+    jobfile::RewriteStream(*this, m_root.Get(), kNotes, [this](Archive& archive) {
+        archive.WriteWord(kNotesSchema);
+        archive.WriteString(m_notes);
+    });
 }
 
 void CTheDocumentQZH::ResetNotes()

@@ -5,6 +5,7 @@
 #include "document/jobfile/thedocumentqzh.h"
 
 #include "document/details/detailfieldsetrecord.h"
+#include "document/jobfile/jobfileliststreams.h"
 #include "document/jobfile/jobfilelog.h"
 #include "document/jobfile/jobfilestorage.h"
 #include "document/jobfile/recordfields.h"
@@ -44,7 +45,7 @@ const QString kList = QStringLiteral("@List");
 const QString kListCopy = QStringLiteral("@List_copy");
 const QString kSecondList = QStringLiteral("@List_2");
 
-using StreamBody = std::function<void(Archive&)>;
+using jobfile::StreamBody;
 
 void ThrowFailed(HRESULT hr, int line)
 {
@@ -68,15 +69,6 @@ void ReadStreamOf(CTheDocumentQZH& backEnd, IStorage* storage, const QString& na
     } while (read == kChunk);
     ArchiveMemory archive(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
     body(archive);
-}
-
-// From the stream's start, cut where the new content ends.
-void WriteStreamOf(CTheDocumentQZH& backEnd, IStorage* storage, const QString& name, const StreamBody& body)
-{
-    ArchiveStream archive(backEnd.OpenStream(storage, name, true).Get());
-    archive.Seek(0, Archive::Begin);
-    body(archive);
-    archive.Truncate();
 }
 
 void ReadFileStream(Archive& archive, JobFileEntities& entities)
@@ -114,7 +106,7 @@ template <class Container>
 void WriteContainerStream(CTheDocumentQZH& backEnd, IStorage* storage, const QString& name,
                           const Container& container)
 {
-    WriteStreamOf(backEnd, storage, name, [&](Archive& archive) {
+    jobfile::RewriteStream(backEnd, storage, name, [&](Archive& archive) {
         archive.WriteWord(kStreamWord);
         container.Write(archive);
     });
@@ -145,7 +137,7 @@ void WriteLinkStream(CTheDocumentQZH& backEnd, IStorage* storage, const QString&
             && std::equal(records.GetBuffer(), records.GetBuffer() + records.GetLength(), none.GetBuffer()))
             return;
     }
-    WriteStreamOf(backEnd, storage, name, [&](Archive& archive) {
+    jobfile::RewriteStream(backEnd, storage, name, [&](Archive& archive) {
         archive.WriteWord(kStreamWord);
         archive.Write(records.GetBuffer(), records.GetLength());
     });
@@ -236,7 +228,7 @@ void WriteSecondList(CTheDocumentQZH& backEnd, IStorage* subjects, const CItemsL
     CTheDocumentQZH::DestroyElement(subjects, kSecondList);
     ArchiveMemory records(ArchiveMemory::kGranule);
     list.Write(records);
-    WriteStreamOf(backEnd, subjects, kSecondList, [&](Archive& archive) {
+    jobfile::RewriteStream(backEnd, subjects, kSecondList, [&](Archive& archive) {
         archive.WriteWord(kStreamWord);
         if (records.GetLength() > 0)
             archive.Write(records.GetBuffer(), records.GetLength());
@@ -334,11 +326,11 @@ void CTheDocumentQZH::ReadFolders(IStorage* folders)
 void CTheDocumentQZH::WriteDetailsStorage()
 {
     const ComPtr<IStorage> details = OpenStorage(m_root.Get(), kDetails, true);
-    WriteStreamOf(*this, details.Get(), kAttributes, [&](Archive& archive) {
+    jobfile::RewriteStream(*this, details.Get(), kAttributes, [&](Archive& archive) {
         WriteDetailFieldSet(archive, m_entities.FieldSet, DetailFieldSetVersion(m_entities.FieldSet));
     });
     const ComPtr<IStorage> folders = OpenStorage(details.Get(), kFolders, true);
-    WriteStreamOf(*this, details.Get(), kFile, [&](Archive& archive) { WriteFileStream(archive, m_entities); });
+    jobfile::RewriteStream(*this, details.Get(), kFile, [&](Archive& archive) { WriteFileStream(archive, m_entities); });
     WriteContainerStream(*this, folders.Get(), kList, m_entities.Folders);
     VisitFolderLinks(*this, m_entities.FolderLinks,
                      [&](const QString& name, const auto& table) { WriteLinkStream(*this, folders.Get(), name, table); });

@@ -4,6 +4,7 @@
 #include "document/jobfile/thedocumentqzh.h"
 
 #include "document/documentruntime.h"
+#include "document/jobfile/jobfileliststreams.h"
 #include "document/jobfile/jobfilestorage.h"
 #include "document/subjects/groupevents.h"
 #include "foundation/archive/archivestream.h"
@@ -249,11 +250,10 @@ void CTheDocumentQZH::ConvertOldGroups()
 void CTheDocumentQZH::SaveGroups()
 {
     const ComPtr<IStorage> storage = OpenStorage(m_root.Get(), kGroupStorage, true);
-    ArchiveStream archive(OpenStream(storage.Get(), kGroupList, true).Get());
-    archive.Seek(0, Archive::Begin);
-    archive.WriteWord(kGroupsWord);
-    WriteGroupsList(archive, m_groups);
-    archive.Truncate();
+    jobfile::RewriteStream(*this, storage.Get(), kGroupList, [this](Archive& archive) {
+        archive.WriteWord(kGroupsWord);
+        WriteGroupsList(archive, m_groups);
+    });
 }
 
 void CTheDocumentQZH::ResetGroups()

@@ -9,6 +9,7 @@
 #include "document/images/imagesliststream.h"
 #include "document/images/resizebysetting.h"
 #include "document/jobfile/jobfilebitmapstream.h"
+#include "document/jobfile/jobfileliststreams.h"
 #include "document/jobfile/jobfilelog.h"
 #include "document/jobfile/jobfilestorage.h"
 #include "foundation/archive/archivestream.h"
@@ -267,11 +268,10 @@ void CTheDocumentQZH::SaveImageList(std::int32_t imageSet)
 {
     const std::lock_guard lock(m_imageDataLock);
     const ComPtr<IStorage> setStorage = OpenImageSetStorage(imageSet, true);
-    ArchiveStream archive(OpenStream(setStorage.Get(), kListStream, true).Get());
-    archive.Seek(0, Archive::Begin);
-    archive.WriteWord(kListSchema);
-    WriteImagesList(archive, GetImageList(imageSet), imageSet == kGroupImages, 0);
-    archive.Truncate();
+    jobfile::RewriteStream(*this, setStorage.Get(), kListStream, [&](Archive& archive) {
+        archive.WriteWord(kListSchema);
+        WriteImagesList(archive, GetImageList(imageSet), imageSet == kGroupImages, 0);
+    });
 }
 
 void CTheDocumentQZH::SaveImageLists()

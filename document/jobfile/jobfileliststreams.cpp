@@ -13,7 +13,7 @@ constexpr std::uint16_t kListSchema = 0x0100;
 
 namespace jobfile {
 
-void ReadListStream(CTheDocumentQZH& job, IStorage* storage, const QString& name, const ListBody& body)
+void ReadListStream(CTheDocumentQZH& job, IStorage* storage, const QString& name, const StreamBody& body)
 {
     if (!StreamExists(storage, name))
         return;
@@ -22,13 +22,20 @@ void ReadListStream(CTheDocumentQZH& job, IStorage* storage, const QString& name
     body(archive);
 }
 
-void WriteListStream(CTheDocumentQZH& job, IStorage* storage, const QString& name, const ListBody& body)
+void RewriteStream(CTheDocumentQZH& job, IStorage* storage, const QString& name, const StreamBody& body)
 {
     ArchiveStream archive(job.OpenStream(storage, name, true).Get());
     archive.Seek(0, Archive::Begin);
-    archive.WriteWord(kListSchema);
     body(archive);
     archive.Truncate();
+}
+
+void WriteListStream(CTheDocumentQZH& job, IStorage* storage, const QString& name, const StreamBody& body)
+{
+    RewriteStream(job, storage, name, [&](Archive& archive) {
+        archive.WriteWord(kListSchema);
+        body(archive);
+    });
 }
 
 } // namespace jobfile

@@ -91,6 +91,15 @@ std::int32_t SqlBackEndTest::AddJob(const std::string& name, const std::string& 
     return static_cast<std::int32_t>(Connection().LastInsertId());
 }
 
+std::int64_t SqlBackEndTest::SessionStatus(const std::string& name)
+{
+    const auto result = m_server->Query("SHOW SESSION STATUS LIKE '" + name + "'");
+    EXPECT_TRUE(result->Next());
+    sql::Value value;
+    result->GetColumn(1, &value);
+    return value.ToInt64();
+}
+
 void SqlDocumentTest::SetUp()
 {
     SqlBackEndTest::SetUp();

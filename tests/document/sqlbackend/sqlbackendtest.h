@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -65,6 +66,8 @@ protected:
     std::unique_ptr<OpenedSqlBackEnd> MakeBackEnd(SqlConnection::TickSource ticks = {});
     // A Jobs row; its JobID.
     std::int32_t AddJob(const std::string& name, const std::string& key, std::int32_t seasonId = 0);
+    // A counter of the back ends' own session ("Com_stmt_execute": the statements they ran).
+    std::int64_t SessionStatus(const std::string& name);
 
 private:
     std::shared_ptr<sql::MySql> m_server;

@@ -33,6 +33,42 @@ QStringList CTheDocumentSQL::GetImagePose(const CObjectID& image)
     return PoseTexts(ImagePoses(image));
 }
 
+void CTheDocumentSQL::SetImagePose(const CObjectID& image, const QString& pose)
+{
+    if (pose.isEmpty())
+        return;
+    // An image is its own match here. The owner and the pose are the row's unique key, so
+    // the insert takes the pose over from the owner's image that held it.
+    const MatchTargetRef owner = GetPoseOwner(image);
+    const char* statement = nullptr;
+    switch (owner.Kind) {
+    case MatchRecord::kSubject:
+        statement = "INSERT INTO ImagePoses (ImageID,SubjectID,Pose) VALUES (?:3) ON DUPLICATE KEY UPDATE "
+                    "ImageID=VALUES(ImageID),SubjectID=VALUES(SubjectID),FolderID=NULL";
+        break;
+    case MatchRecord::kFamily:
+        statement = "INSERT INTO ImagePoses (ImageID,FamilyID,Pose) VALUES (?:3) ON DUPLICATE KEY UPDATE "
+                    "ImageID=VALUES(ImageID),SubjectID=VALUES(SubjectID),FolderID=NULL";
+        break;
+    case MatchRecord::kFolder:
+        statement = "INSERT INTO ImagePoses (ImageID,FolderID,Pose) VALUES (?:3) ON DUPLICATE KEY UPDATE "
+                    "ImageID=VALUES(ImageID),FolderID=VALUES(FolderID),SubjectID=NULL";
+        break;
+    default:
+        return;
+    }
+    const CObjectID holder = FindImageWithPose(owner, pose);
+    RunImageStatement(m_connection, statement,
+        {SqlIdValue(image), SqlIdValue(owner.ObjectID), sql::Value::FromString(pose)});
+    ForgetPoses({holder, image});
+    if (!holder.isEmpty()) {
+        MatchChangedEvent lost(holder);
+        FireEvent(lost);
+    }
+    MatchChangedEvent gained(image);
+    FireEvent(gained);
+}
+
 void CTheDocumentSQL::RemoveImagePose(const CObjectID& image)
 {
     RunImageStatement(m_connection, "DELETE FROM ImagePoses WHERE ImageID=?", {SqlIdValue(image)});
@@ -80,4 +116,16 @@ QStringList CTheDocumentSQL::GetFolderPoses()
     return ReadPoseList(ImageLinks().FolderPoses,
         "SELECT DISTINCT Pose FROM Folders LEFT JOIN ImagePoses USING (FolderID) WHERE Folders.JobID=? AND Pose "
         "IS NOT NULL");
+}
+
+void CTheDocumentSQL::UpdateImageMatchFromTable(const CObjectID& image)
+{
+    // The image's entry in the match table is the image itself.
+    if (!IsMatched(image))
+        return;
+    for (const CObjectID& other : GetImagesMatchedWith(GetPoseOwner(image))) {
+        if (other != image)
+            SetPrimaryImage(other, false);
+    }
+    SetPrimaryImage(image, true);
 }

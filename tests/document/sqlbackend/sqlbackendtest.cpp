@@ -106,14 +106,24 @@ void SqlDocumentTest::SetUp()
     if (IsSkipped() || HasFatalFailure())
         return;
     m_registration
-        = std::make_unique<BackEndRegistration>(kSqlBackEnd, typeid(OpenedSqlBackEnd), [this](CTheDocument& document) {
-              auto backEnd = std::make_shared<OpenedSqlBackEnd>(Server(), &document);
+        = std::make_unique<BackEndRegistration>(kSqlBackEnd, DocumentBackEndType(), [this](CTheDocument& document) {
+              auto backEnd = MakeDocumentBackEnd(document);
               m_backEnd = backEnd.get();
               return backEnd;
           });
     m_document = std::make_unique<CTheDocument>(kSqlBackEnd);
     ASSERT_TRUE(m_backEnd);
     m_document->Connect(&log);
+}
+
+std::shared_ptr<OpenedSqlBackEnd> SqlDocumentTest::MakeDocumentBackEnd(CTheDocument& document)
+{
+    return std::make_shared<OpenedSqlBackEnd>(Server(), &document);
+}
+
+std::type_index SqlDocumentTest::DocumentBackEndType() const
+{
+    return typeid(OpenedSqlBackEnd);
 }
 
 void SqlDocumentTest::TearDown()

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <typeinfo>
 #include <vector>
 
@@ -25,7 +26,7 @@ void EnsureApplication();
 
 // A back end standing for one whose job is open, for the parts of the back end that work on
 // the open job.
-class OpenedSqlBackEnd final : public CTheDocumentSQL {
+class OpenedSqlBackEnd : public CTheDocumentSQL {
 public:
     using CTheDocumentSQL::CTheDocumentSQL;
 
@@ -83,6 +84,11 @@ protected:
     CTheDocument& Document() { return *m_document; }
     OpenedSqlBackEnd& BackEnd() { return *m_backEnd; }
     EventLog log;
+
+    // The back end the document is given, and its exact class; a test of a back end class of
+    // its own overrides both.
+    virtual std::shared_ptr<OpenedSqlBackEnd> MakeDocumentBackEnd(CTheDocument& document);
+    virtual std::type_index DocumentBackEndType() const;
 
 private:
     std::unique_ptr<BackEndRegistration> m_registration;

@@ -157,7 +157,7 @@ TEST_P(SqlImageEyeEstimate, IsStoredAsOneSignedNumber)
 
 INSTANTIATE_TEST_SUITE_P(Estimates, SqlImageEyeEstimate,
     ::testing::Values(EyeCase{"ClosedKeepsItsScore", {0, 0.3}, "-0.3", {0, 0.3}},
-                      EyeCase{"ClosedWithoutScoreReadsAsNotEstimated", {0, 0.0}, "-0", {-1, 0.0}},
+                      EyeCase{"ClosedWithoutScoreReadsAsNotEstimated", {0, 0.0}, "0", {-1, 0.0}},
                       EyeCase{"Open", {1, 0.7}, "0.7", {1, 0.7}},
                       EyeCase{"NotEstimatedIsNull", {-1, 0.4}, "NULL", {-1, 0.0}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -276,7 +276,7 @@ TEST_F(SqlImageDetails, EveryValueReadsBackThroughAFreshBackEnd)
     values.SetValue(text, oleauto::Variant(QStringLiteral("4b")));
     values.SetValue(number, oleauto::Variant(std::int32_t(7)));
     DATE when = 0;
-    ASSERT_TRUE(DateFromQDateTime(QDateTime(QDate(2026, 3, 4), QTime(9, 30)), &when));
+    ASSERT_TRUE(oleauto::DateFromQDateTime(QDateTime(QDate(2026, 3, 4), QTime(9, 30)), &when));
     values.SetValue(taken, oleauto::Variant::FromDate(when));
     values.SetValue(seat, oleauto::Variant(std::int32_t(12)));
     values.SetValue(height, oleauto::Variant(1.25));

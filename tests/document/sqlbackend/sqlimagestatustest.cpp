@@ -43,7 +43,7 @@ class SqlImageFlag : public SqlImageStatus, public ::testing::WithParamInterface
 TEST_P(SqlImageFlag, SettingTwiceRunsOneStatementAndAnnouncesOnce)
 {
     const FlagCase& c = GetParam();
-    OpenedSqlBackEnd& backEnd = BackEnd();
+    sqlbackendtest::OpenedSqlBackEnd& backEnd = BackEnd();
     EXPECT_FALSE((backEnd.*c.is)(image));
     EXPECT_EQ(StatementsOf([&] { (backEnd.*c.set)(image, true); }), 1);
     EXPECT_EQ(StatementsOf([&] { (backEnd.*c.set)(image, true); }), 0);

@@ -2,6 +2,7 @@
 
 #include "document/heightsettings.h"
 #include "document/images/imagebackend.h"
+#include "document/images/matchtarget.h"
 #include "foundation/archive/objectid.h"
 #include "oleauto/variantvalue.h"
 #include "orders/orderitemidentifyiterator.h"
@@ -555,6 +556,20 @@ public:
     // program's guide style, shown and handed back as the user left it. True when confirmed
     // and stored.
     virtual bool EditAspectRatios(QWidget* parent, bool& solidLines) = 0;
+
+    // --- Poses of matched images (document/thedocumentimpl_imageposes.cpp) --------------
+    // The first of the images matched with the folder (subject, family) whose poses hold the
+    // pose, numbers compared by value and texts without case; empty when none does.
+    CObjectID FindFolderImageWithPose(const CObjectID& folder, const QString& pose);
+    CObjectID FindSubjectImageWithPose(const CObjectID& subject, const QString& pose);
+    CObjectID FindFamilyImageWithPose(const CObjectID& family, const QString& pose);
+    // What the match's poses belong to: its folder, subject or family; kind 0 for a match
+    // with a free text or none.
+    MatchTargetRef GetPoseOwner(const CObjectID& match);
+    // The matches of the owner (a folder, subject or family; none for anything else).
+    ObjectIds GetImagesMatchedWith(const MatchTargetRef& owner);
+    // The first image of the owner's matches whose poses hold the pose.
+    CObjectID FindImageWithPose(const MatchTargetRef& owner, const QString& pose);
 
     // --- Designs ------------------------------------------------------------------------
     // The job's design catalogue, made by the back end on first use and kept.

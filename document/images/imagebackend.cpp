@@ -354,6 +354,121 @@ void ImageBackEnd::SetImageFaces(const CObjectID& /*image*/, const ImageFaceList
 {
 }
 
+bool ImageBackEnd::IsImageInLab(const CObjectID& /*image*/)
+{
+    return false;
+}
+
+void ImageBackEnd::SetImageInLab(const CObjectID& /*image*/, bool /*inLab*/)
+{
+}
+
+std::int32_t ImageBackEnd::GetImagePreference(const CObjectID& /*image*/)
+{
+    return 0;
+}
+
+void ImageBackEnd::SetImagePreference(const CObjectID& /*image*/, std::int32_t /*preference*/)
+{
+}
+
+bool ImageBackEnd::IsImagePreference0(const CObjectID& image)
+{
+    return GetImagePreference(image) == 0;
+}
+
+bool ImageBackEnd::IsImagePreference1(const CObjectID& image)
+{
+    return GetImagePreference(image) == 1;
+}
+
+bool ImageBackEnd::IsImagePreference2(const CObjectID& image)
+{
+    return GetImagePreference(image) == 2;
+}
+
+bool ImageBackEnd::IsImagePreference3(const CObjectID& image)
+{
+    return GetImagePreference(image) == 3;
+}
+
+void ImageBackEnd::SetImagePreference0(const CObjectID& image)
+{
+    SetImagePreference(image, 0);
+}
+
+void ImageBackEnd::SetImagePreference1(const CObjectID& image)
+{
+    SetImagePreference(image, 1);
+}
+
+void ImageBackEnd::SetImagePreference2(const CObjectID& image)
+{
+    SetImagePreference(image, 2);
+}
+
+void ImageBackEnd::SetImagePreference3(const CObjectID& image)
+{
+    SetImagePreference(image, 3);
+}
+
+bool ImageBackEnd::IsImageMaskOn(const CObjectID& /*image*/)
+{
+    return false;
+}
+
+CObjectID ImageBackEnd::GetImageMask(const CObjectID& /*image*/)
+{
+    return {};
+}
+
+void ImageBackEnd::RemoveImageMask(const CObjectID& /*image*/)
+{
+}
+
+void ImageBackEnd::RemoveImageBackground(const CObjectID& /*image*/)
+{
+}
+
+QStringList ImageBackEnd::GetSubjectPoses()
+{
+    return {};
+}
+
+QStringList ImageBackEnd::GetFamilyPoses()
+{
+    return {};
+}
+
+QStringList ImageBackEnd::GetFolderPoses()
+{
+    return {};
+}
+
+void ImageBackEnd::RemoveImagePose(const CObjectID& /*image*/)
+{
+}
+
+bool ImageBackEnd::IsImageRetouched(const CObjectID& /*image*/)
+{
+    return false;
+}
+
+void ImageBackEnd::SetImageDetailValue(const CObjectID& /*image*/, const CObjectID& /*field*/,
+                                       const oleauto::Variant& /*value*/)
+{
+}
+
+DetailFields ImageBackEnd::GetImageExtraFields(const CObjectID& /*image*/)
+{
+    return {};
+}
+
+void ImageBackEnd::SetImageExtras(const CObjectID& /*image*/, const DetailFields& /*fields*/,
+                                  const DetailValues& /*values*/)
+{
+}
+
 ImageCropScale ImageBackEnd::GetImageCropScaleForView(const CObjectID& image, const CObjectID& view)
 {
     const ImageCropScale own = GetImageView(image, CObjectID());

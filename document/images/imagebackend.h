@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/details/detailsfields.h"
 #include "document/details/detailsvalues.h"
 #include "document/images/chromakey.h"
 #include "document/images/imagecolorsettings.h"
@@ -167,4 +168,37 @@ public:
     virtual StoredImageFaces GetImageFaces(const CObjectID& image);
     // Stores the faces as given; the image then has face data.
     virtual void SetImageFaces(const CObjectID& image, const ImageFaceList& faces);
+
+    // --- In lab, preference, links, poses, retouches and single values ------------------
+    virtual bool IsImageInLab(const CObjectID& image);
+    virtual void SetImageInLab(const CObjectID& image, bool inLab);
+    // The preference, 0 to 3; the numbered tests and setters below go through these two.
+    virtual std::int32_t GetImagePreference(const CObjectID& image);
+    virtual void SetImagePreference(const CObjectID& image, std::int32_t preference);
+    bool IsImagePreference0(const CObjectID& image);
+    bool IsImagePreference1(const CObjectID& image);
+    bool IsImagePreference2(const CObjectID& image);
+    bool IsImagePreference3(const CObjectID& image);
+    void SetImagePreference0(const CObjectID& image);
+    void SetImagePreference1(const CObjectID& image);
+    void SetImagePreference2(const CObjectID& image);
+    void SetImagePreference3(const CObjectID& image);
+    virtual bool IsImageMaskOn(const CObjectID& image);
+    // Empty when the image has none.
+    virtual CObjectID GetImageMask(const CObjectID& image);
+    // Only the link goes; whether the mask is on stays as it was.
+    virtual void RemoveImageMask(const CObjectID& image);
+    virtual void RemoveImageBackground(const CObjectID& image);
+    // The pose texts in use by the subjects, the families and the folders, numbers first.
+    virtual QStringList GetSubjectPoses();
+    virtual QStringList GetFamilyPoses();
+    virtual QStringList GetFolderPoses();
+    virtual void RemoveImagePose(const CObjectID& image);
+    virtual bool IsImageRetouched(const CObjectID& image);
+    // A field the job's image fields do not know is ignored, as is the value the image has.
+    virtual void SetImageDetailValue(const CObjectID& image, const CObjectID& field, const oleauto::Variant& value);
+    // The definitions of the values GetImageExtras gives.
+    virtual DetailFields GetImageExtraFields(const CObjectID& image);
+    // Replaces the image's values known only by name by those given.
+    virtual void SetImageExtras(const CObjectID& image, const DetailFields& fields, const DetailValues& values);
 };

@@ -39,6 +39,14 @@ sql::Value ColumnValue(const oleauto::Variant& value)
 
 } // namespace
 
+void BindExtrasValue(sql::PreparedStmt& statement, const DetailFieldDef& field, const oleauto::Variant& value)
+{
+    const oleauto::Variant stored = StoredForm(field, value);
+    const int column = ExtrasValueColumn(field.Type);
+    for (int index = 2; index < 7; ++index)
+        statement.BindValue(index, index == column ? ColumnValue(stored) : sql::Value());
+}
+
 void WriteDetailValue(SqlConnection& connection, const SqlDetailTables& tables, const sql::Value& owner,
                       const DetailFieldDef& field, const oleauto::Variant& value)
 {
@@ -61,9 +69,7 @@ void WriteDetailValue(SqlConnection& connection, const SqlDetailTables& tables, 
                 7);
             insert->BindValue(0, owner);
             insert->BindValue(1, sql::Value::FromString(field.Id));
-            const int column = ExtrasValueColumn(field.Type);
-            for (int index = 2; index < 7; ++index)
-                insert->BindValue(index, index == column ? ColumnValue(stored) : sql::Value());
+            BindExtrasValue(*insert, field, stored);
             insert->Execute();
         }
         return;

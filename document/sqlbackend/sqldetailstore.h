@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/details/detailsfields.h"
+#include "document/sql/sqlserver.h"
 #include "document/sql/sqlvalue.h"
 #include "document/sqlbackend/detailvaluesbystorage.h"
 #include "document/sqlbackend/sqlconnection.h"
@@ -27,7 +28,11 @@ inline constexpr SqlDetailTables kFolderDetailTables{"FolderDetails", "FolderExt
                                                     "FolderID"};
 inline constexpr SqlDetailTables kSubjectDetailTables{"SubjectDetails", "SubjectExtras", nullptr, "SubjectID"};
 inline constexpr SqlDetailTables kFamilyDetailTables{"FamilyDetails", "FamilyExtras", "FamilyTags", "FamilyID"};
+inline constexpr SqlDetailTables kImageDetailTables{"ImageDetails", "ImageExtras", nullptr, "ImageID"};
 
+// Binds the value to the one of the extras table's five value columns (parameters 2 to 6,
+// after the owner and the field) that the field's type selects, NULL to the other four.
+void BindExtrasValue(sql::PreparedStmt& statement, const DetailFieldDef& field, const oleauto::Variant& value);
 // Stores one value of the field: its column, or its extras row (an empty value deletes the
 // row). A date is stored in its date form, whatever form it was given in.
 void WriteDetailValue(SqlConnection& connection, const SqlDetailTables& tables, const sql::Value& owner,

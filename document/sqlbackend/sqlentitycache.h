@@ -10,6 +10,7 @@
 #include "document/sqlbackend/sqlfoldercache.h"
 #include "document/sqlbackend/sqlgroupcache.h"
 #include "document/sqlbackend/sqlimagecache.h"
+#include "document/sqlbackend/sqlimagelinkcache.h"
 #include "foundation/graphics/graphic.h"
 #include "foundation/graphics/graphicscache.h"
 #include "foundation/archive/objectid.h"
@@ -39,6 +40,7 @@ struct SqlEntityCache {
     UniqueValueIndex UniqueValues;
 
     SqlImageCache Images;
+    SqlImageLinkCache ImageLinks;
 
     std::set<CObjectID> GraphicKeys;
     bool GraphicKeysStale = true;

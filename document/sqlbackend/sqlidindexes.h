@@ -2,6 +2,7 @@
 
 #include "foundation/archive/objectid.h"
 #include "foundation/text/nocaseorder.h"
+#include "foundation/text/numberfirstorder.h"
 
 #include <QString>
 
@@ -21,11 +22,6 @@ using TagSet = std::set<QString>;
 struct TagSetLess {
     bool operator()(const TagSet& left, const TagSet& right) const noexcept;
 };
-
-// Sorts names that are often numeric, such as pose names: those starting with a non-zero
-// number come first in numeric order (two with the same number compare equal), then all
-// others, compared case-insensitively.
-bool LessNumberFirst(const QString& left, const QString& right) noexcept;
 
 // Every id of one object kind. Appends leave the list unsorted; it is sorted when read.
 class SortedIdList {

@@ -10,6 +10,7 @@
 #include "document/sqlbackend/sqlgroupcache.h"
 #include "document/sqlbackend/sqlidindexes.h"
 #include "document/sqlbackend/sqlimagecache.h"
+#include "document/sqlbackend/sqlimagelinkcache.h"
 #include "document/subjects/backgroundbitmaps.h"
 #include "document/thedocumentimpl.h"
 #include "foundation/events/eventbus.h"
@@ -23,6 +24,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -595,6 +597,82 @@ public:
     // set; without a bitmap deletes them. Nothing without an auxiliary store.
     void UpdateAuxiliaryImages(const CObjectID& image, const ImageBitmap& bitmap);
 
+    // --- Image status, links, poses, retouches, faces, details and extras ----------------
+    // (thedocumentsql_image{status,links,poses,retouches,faces,details,extras}.cpp) Each is
+    // written at once. A write that fails passes on and leaves the cached record, the caches
+    // of links and poses and the events out.
+    // A flag setter that leaves the record's flags as they are runs nothing and fires nothing.
+    bool IsImageOff(const CObjectID& image) override;
+    void SetImageOff(const CObjectID& image, bool off) override;
+    bool IsImageTagged(const CObjectID& image) override;
+    void SetImageTagged(const CObjectID& image, bool tagged) override;
+    bool IsImageInLab(const CObjectID& image) override;
+    void SetImageInLab(const CObjectID& image, bool inLab) override;
+    std::int32_t GetImagePreference(const CObjectID& image) override;
+    void SetImagePreference(const CObjectID& image, std::int32_t preference) override;
+    bool IsImageMaskOn(const CObjectID& image) override;
+    void SetImageMaskOn(const CObjectID& image, bool on) override;
+    bool IsImageBackgroundOn(const CObjectID& image) override;
+    void SetImageBackgroundOn(const CObjectID& image, bool on) override;
+    // The links are read once per image and kept; setting one stores it and announces it also
+    // when it is the link the image has. An empty id stores NULL.
+    CObjectID GetImageMask(const CObjectID& image) override;
+    void SetImageMask(const CObjectID& image, const CObjectID& mask) override;
+    void RemoveImageMask(const CObjectID& image) override;
+    CObjectID GetImageBackground(const CObjectID& image) override;
+    void SetImageBackground(const CObjectID& image, const CObjectID& background) override;
+    void RemoveImageBackground(const CObjectID& image) override;
+    // The image's poses, numbers first, each once (texts equal but for case are one).
+    QStringList GetImagePose(const CObjectID& image) override;
+    // The pose goes to what the image is matched with (a folder, a subject or a family; any
+    // other match, or an empty pose, changes nothing), taken from the image that held it
+    // there: MatchChangedEvent for that image first, then for this one.
+    void SetImagePose(const CObjectID& image, const QString& pose) override;
+    void RemoveImagePose(const CObjectID& image) override;
+    // The poses the job's subjects (families, folders) hold, read again after any pose change.
+    QStringList GetSubjectPoses() override;
+    QStringList GetFamilyPoses() override;
+    QStringList GetFolderPoses() override;
+    // Makes a matched image the primary one of what it is matched with.
+    void UpdateImageMatchFromTable(const CObjectID& image) override;
+    // Stamped with the time and the user at the computer; ImageRetouchedEvent.
+    void AddImageRetouch(const CObjectID& image) override;
+    bool IsImageRetouched(const CObjectID& image) override;
+    // The faces in one transaction: rows of the list by index, the rows past its end
+    // deleted, the image marked as searched. A failure is rolled back and passes on.
+    void SetImageFaces(const CObjectID& image, const ImageFaceList& faces) override;
+    DetailValues GetImageDetails(const CObjectID& image) override;
+    oleauto::Variant GetImageDetailValue(const CObjectID& image, const CObjectID& field) override;
+    // The columns in one upsert and the changed extra fields one by one, all in a transaction
+    // when there are extra fields; each changed extra field announces ImageChangedEvent once
+    // all is committed, before the one of the whole change.
+    void SetImageDetails(const CObjectID& image, const DetailValues& values) override;
+    void SetImageDetailValue(const CObjectID& image, const CObjectID& field, const oleauto::Variant& value) override;
+    DetailValues GetImageExtras(const CObjectID& image) override;
+    DetailFields GetImageExtraFields(const CObjectID& image) override;
+    // Every field given is written, changed or not; the image's other extras go. One
+    // transaction.
+    void SetImageExtras(const CObjectID& image, const DetailFields& fields, const DetailValues& values) override;
+
+private:
+    // Stores the record's flags with the bits of the mask replaced by the bits given: the
+    // statement runs with the value and the image, then the record takes them and the event
+    // is fired. Nothing when the flags stay as they are.
+    void ChangeImageFlags(const CObjectID& image, std::int32_t mask, std::int32_t bits, const char* statement,
+                          std::int16_t value, Event& changed);
+    SqlImageLinkCache& ImageLinks();
+    // The link of the image as kept, read first by the statement (bound with the image).
+    CObjectID LinkedId(std::map<CObjectID, QString>& links, const char* statement, const CObjectID& image);
+    // Runs the statement with the id (NULL when empty) and the image, keeps the link and
+    // announces the change.
+    void StoreLink(std::map<CObjectID, QString>& links, const char* statement, const CObjectID& image,
+                   const CObjectID& linked);
+    const PoseSet& ImagePoses(const CObjectID& image);
+    QStringList ReadPoseList(SqlPoseList& list, const char* statement);
+    // The pose lists are read again on their next use, and the images' poses too.
+    void ForgetPoses(std::initializer_list<CObjectID> images);
+
+public:
     // --- Group pages (thedocumentsql_groups.cpp, thedocumentsql_groupnames.cpp) ---------
     // Pages are read through the record cache, once per page between flushes; the list
     // setters rewrite a page's list in one transaction, which a failure rolls back before

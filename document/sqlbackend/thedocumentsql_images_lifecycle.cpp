@@ -269,7 +269,7 @@ CObjectID CTheDocumentSQL::ReplaceImage(std::int32_t imageSet, std::int32_t posi
     return id;
 }
 
-CObjectID CTheDocumentSQL::DuplicateImage(const CObjectID& image, std::int32_t /*copyDetails*/)
+CObjectID CTheDocumentSQL::DuplicateImage(const CObjectID& image, std::int32_t copyDetails)
 {
     const std::int32_t imageSet = GetImageType(image);
     ImageImportStartEvent start;
@@ -313,6 +313,15 @@ CObjectID CTheDocumentSQL::DuplicateImage(const CObjectID& image, std::int32_t /
         SqlImageIdList& list = GetImageIdList(imageSet);
         const auto source = list.IndexOf.find(image);
         list.Insert(source == list.IndexOf.end() ? 0 : source->second + 1, copy);
+        if (copyDetails != 0) {
+            SetImageDetails(copy, GetImageDetails(image));
+            SetImageExtras(copy, GetImageExtraFields(image), GetImageExtras(image));
+        }
+        // A link that is off stays behind: the copy takes only what shows on the image.
+        if (IsImageMaskOn(image))
+            SetImageMask(copy, GetImageMask(image));
+        if (IsImageBackgroundOn(image))
+            SetImageBackground(copy, GetImageBackground(image));
         if (UsesAuxiliary()) {
             if (const std::unique_ptr<Auxiliary> store = OpenAuxiliary(true, false)) {
                 const auto statement = store->Prepare(

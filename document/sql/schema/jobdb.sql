@@ -656,7 +656,7 @@ CREATE TABLE ImageViews (
 -- A row once faces were detected on the image (with none found, no ImageFaces rows).
 CREATE TABLE ImageFaceControls (
     ImageID INT NOT NULL,
-    Options INT NOT NULL DEFAULT 0,
+    Options INT NULL,
     PRIMARY KEY (ImageID),
     CONSTRAINT ImageFaceControls_Image FOREIGN KEY (ImageID) REFERENCES Images (ImageID) ON DELETE CASCADE
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
@@ -688,6 +688,38 @@ CREATE TABLE ImageMarks (
     Navel DOUBLE NULL,
     PRIMARY KEY (ImageID),
     CONSTRAINT ImageMarks_Image FOREIGN KEY (ImageID) REFERENCES Images (ImageID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- The poses an image holds: for a subject, a family or a folder, each pose at most once per
+-- owner, so that giving the pose to another image of the owner takes it from the first.
+-- Poses equal but for case are one pose.
+CREATE TABLE ImagePoses (
+    ImagePoseID INT NOT NULL AUTO_INCREMENT,
+    ImageID INT NOT NULL,
+    SubjectID INT NULL,
+    FamilyID INT NULL,
+    FolderID INT NULL,
+    Pose VARCHAR(255) NOT NULL,
+    PRIMARY KEY (ImagePoseID),
+    KEY ImageID (ImageID),
+    UNIQUE KEY SubjectPose (SubjectID, Pose),
+    UNIQUE KEY FamilyPose (FamilyID, Pose),
+    UNIQUE KEY FolderPose (FolderID, Pose),
+    CONSTRAINT ImagePoses_Image FOREIGN KEY (ImageID) REFERENCES Images (ImageID) ON DELETE CASCADE,
+    CONSTRAINT ImagePoses_Subject FOREIGN KEY (SubjectID) REFERENCES Subjects (SubjectID) ON DELETE CASCADE,
+    CONSTRAINT ImagePoses_Family FOREIGN KEY (FamilyID) REFERENCES Families (FamilyID) ON DELETE CASCADE,
+    CONSTRAINT ImagePoses_Folder FOREIGN KEY (FolderID) REFERENCES Folders (FolderID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- One row per retouch of an image: when and by whom.
+CREATE TABLE ImageRetouches (
+    ImageRetouchID INT NOT NULL AUTO_INCREMENT,
+    ImageID INT NOT NULL,
+    RetouchedAt DATETIME NULL,
+    RetouchedBy VARCHAR(255) NULL,
+    PRIMARY KEY (ImageRetouchID),
+    KEY ImageID (ImageID),
+    CONSTRAINT ImageRetouches_Image FOREIGN KEY (ImageID) REFERENCES Images (ImageID) ON DELETE CASCADE
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
 -- Orders and pre-orders do not go with their job by themselves: a job that still has them

@@ -91,20 +91,39 @@ std::int32_t SqlBackEndTest::AddJob(const std::string& name, const std::string& 
     return static_cast<std::int32_t>(Connection().LastInsertId());
 }
 
+std::int64_t SqlBackEndTest::SessionStatus(const std::string& name)
+{
+    const auto result = m_server->Query("SHOW SESSION STATUS LIKE '" + name + "'");
+    EXPECT_TRUE(result->Next());
+    sql::Value value;
+    result->GetColumn(1, &value);
+    return value.ToInt64();
+}
+
 void SqlDocumentTest::SetUp()
 {
     SqlBackEndTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
         return;
     m_registration
-        = std::make_unique<BackEndRegistration>(kSqlBackEnd, typeid(OpenedSqlBackEnd), [this](CTheDocument& document) {
-              auto backEnd = std::make_shared<OpenedSqlBackEnd>(Server(), &document);
+        = std::make_unique<BackEndRegistration>(kSqlBackEnd, DocumentBackEndType(), [this](CTheDocument& document) {
+              auto backEnd = MakeDocumentBackEnd(document);
               m_backEnd = backEnd.get();
               return backEnd;
           });
     m_document = std::make_unique<CTheDocument>(kSqlBackEnd);
     ASSERT_TRUE(m_backEnd);
     m_document->Connect(&log);
+}
+
+std::shared_ptr<OpenedSqlBackEnd> SqlDocumentTest::MakeDocumentBackEnd(CTheDocument& document)
+{
+    return std::make_shared<OpenedSqlBackEnd>(Server(), &document);
+}
+
+std::type_index SqlDocumentTest::DocumentBackEndType() const
+{
+    return typeid(OpenedSqlBackEnd);
 }
 
 void SqlDocumentTest::TearDown()

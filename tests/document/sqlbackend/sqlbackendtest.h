@@ -12,8 +12,10 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <typeinfo>
 #include <vector>
 
@@ -24,7 +26,7 @@ void EnsureApplication();
 
 // A back end standing for one whose job is open, for the parts of the back end that work on
 // the open job.
-class OpenedSqlBackEnd final : public CTheDocumentSQL {
+class OpenedSqlBackEnd : public CTheDocumentSQL {
 public:
     using CTheDocumentSQL::CTheDocumentSQL;
 
@@ -65,6 +67,8 @@ protected:
     std::unique_ptr<OpenedSqlBackEnd> MakeBackEnd(SqlConnection::TickSource ticks = {});
     // A Jobs row; its JobID.
     std::int32_t AddJob(const std::string& name, const std::string& key, std::int32_t seasonId = 0);
+    // A counter of the back ends' own session ("Com_stmt_execute": the statements they ran).
+    std::int64_t SessionStatus(const std::string& name);
 
 private:
     std::shared_ptr<sql::MySql> m_server;
@@ -80,6 +84,11 @@ protected:
     CTheDocument& Document() { return *m_document; }
     OpenedSqlBackEnd& BackEnd() { return *m_backEnd; }
     EventLog log;
+
+    // The back end the document is given, and its exact class; a test of a back end class of
+    // its own overrides both.
+    virtual std::shared_ptr<OpenedSqlBackEnd> MakeDocumentBackEnd(CTheDocument& document);
+    virtual std::type_index DocumentBackEndType() const;
 
 private:
     std::unique_ptr<BackEndRegistration> m_registration;

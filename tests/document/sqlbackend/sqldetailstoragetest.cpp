@@ -80,16 +80,6 @@ protected:
         return row == "NULL" ? "gone" : row;
     }
 
-    // A counter of the back end's own session.
-    std::int64_t SessionStatus(const std::string& name)
-    {
-        const auto result = Server()->Query("SHOW SESSION STATUS LIKE '" + name + "'");
-        EXPECT_TRUE(result->Next());
-        sql::Value value;
-        result->GetColumn(1, &value);
-        return value.ToInt64();
-    }
-
     bool Logged(const std::string& name) const
     {
         return std::find(log.entries.begin(), log.entries.end(), name) != log.entries.end();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace sqlbackendtest {
 
 void SqlImageJob::SetUp()
@@ -26,6 +28,27 @@ void SqlImageJob::CreateStore(bool file, const std::vector<int>& sizes)
         Run("INSERT INTO SubSampleSizes (SubSampleID,Size,Quality) VALUES (7," + std::to_string(size) + ",80)");
     ASSERT_TRUE(BackEnd().CreateAuxiliaryStore(file ? QStringLiteral("Spring") : QString(),
                                                file ? folder.filePath(QStringLiteral("Spring.aux")) : QString(), 7));
+}
+
+void SqlOneImageJob::SetUp()
+{
+    SqlImageJob::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    image = AddImageRow(",Type,Number", ",-1,1");
+}
+
+int SqlImageJob::Events(const std::string& name) const
+{
+    return static_cast<int>(std::count_if(log.entries.begin(), log.entries.end(),
+        [&](const std::string& entry) { return entry.find(name) != std::string::npos; }));
+}
+
+ImageRecord SqlImageJob::ReadFresh(const CObjectID& image)
+{
+    auto fresh = MakeBackEnd();
+    fresh->OpenAs(job, QStringLiteral("Spring"));
+    return fresh->GetImageRecord(image);
 }
 
 } // namespace sqlbackendtest

@@ -22,8 +22,21 @@ protected:
     // images in the sizes (KB).
     void CreateStore(bool file, const std::vector<int>& sizes);
 
+    // How many of the logged events' type names hold the text.
+    int Events(const std::string& name) const;
+    // The image's record as a back end of its own reads it from the database.
+    ImageRecord ReadFresh(const CObjectID& image);
+
     std::int32_t job = 0;
     QTemporaryDir folder;
+};
+
+// The same with one group image, first of its set.
+class SqlOneImageJob : public SqlImageJob {
+protected:
+    void SetUp() override;
+
+    CObjectID image;
 };
 
 } // namespace sqlbackendtest

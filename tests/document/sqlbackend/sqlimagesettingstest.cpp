@@ -16,36 +16,16 @@
 
 namespace {
 
-class SqlImageSettings : public sqlbackendtest::SqlImageJob {
+class SqlImageSettings : public sqlbackendtest::SqlOneImageJob {
 protected:
-    void SetUp() override
-    {
-        SqlImageJob::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        image = AddImageRow(",Type,Number", ",-1,1");
-    }
-
-    // The events whose type name holds the text.
-    int Events(const std::string& name) const
-    {
-        return static_cast<int>(std::count_if(log.entries.begin(), log.entries.end(),
-            [&](const std::string& entry) { return entry.find(name) != std::string::npos; }));
-    }
     std::string Stored(const std::string& columns, const std::string& table = "Images")
     {
         return Scalar("SELECT " + columns + " FROM " + table + " WHERE ImageID=" + image.toStdString());
     }
     // Writes what the back end put off.
     void WritePending() { BackEnd().FlushAndLeaveIdleWork(); }
-    ImageRecord ReadFresh()
-    {
-        auto fresh = MakeBackEnd();
-        fresh->OpenAs(job, QStringLiteral("Spring"));
-        return fresh->GetImageRecord(image);
-    }
+    ImageRecord ReadFresh() { return SqlOneImageJob::ReadFresh(image); }
 
-    CObjectID image;
 };
 
 ImageChromaKey EngineKey(bool on, const std::string& profile, ChromaKeyRegions opaque, ChromaKeyRegions garbage)

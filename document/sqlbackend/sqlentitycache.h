@@ -10,6 +10,7 @@
 #include "document/sqlbackend/sqlfoldercache.h"
 #include "document/sqlbackend/sqlgroupcache.h"
 #include "document/sqlbackend/sqlimagecache.h"
+#include "document/sqlbackend/sqlmatchcache.h"
 #include "foundation/graphics/graphic.h"
 #include "foundation/graphics/graphicscache.h"
 #include "foundation/archive/objectid.h"
@@ -39,6 +40,8 @@ struct SqlEntityCache {
     UniqueValueIndex UniqueValues;
 
     SqlImageCache Images;
+
+    SqlMatchCache Matches;
 
     std::set<CObjectID> GraphicKeys;
     bool GraphicKeysStale = true;

@@ -83,7 +83,7 @@ TEST_F(SqlNavigationTest, LooksObjectsUpInEveryJob)
     const std::int32_t subject = AddSubject(autumn, "SUBJ0001");
     const std::int32_t matched = AddImage(autumn, "a.jpg", "IMAG0001", -2);
     const std::int32_t group = AddImage(spring, "g.jpg", "IMAG0002", -1);
-    const std::int32_t unmatched = AddImage(spring, "u.jpg", "IMAG0003", -2);
+    AddImage(spring, "u.jpg", "IMAG0003", -2);
     MatchImage(matched, subject);
     AddOrder(autumn, "ORDR0001");
     CTheDocumentSQL& backEnd = BackEnd();
@@ -99,13 +99,31 @@ TEST_F(SqlNavigationTest, LooksObjectsUpInEveryJob)
     EXPECT_FALSE(backEnd.OrderKeyExists(QStringLiteral("ORDR0002")));
     EXPECT_EQ(backEnd.GetOrderKeyJob(QStringLiteral("ORDR0001")), autumn);
     EXPECT_EQ(backEnd.GetOrderKeyJob(QStringLiteral("ORDR0002")), 0);
+}
 
+TEST_F(SqlNavigationTest, AnswersTheMatchOfAnImageOfTheOpenJob)
+{
+    const std::int32_t spring = AddJob("Spring", "AAAAAAAA");
+    const std::int32_t autumn = AddJob("Autumn", "BBBBBBBB");
+    const std::int32_t subject = AddSubject(autumn, "SUBJ0001");
+    const std::int32_t matched = AddImage(autumn, "a.jpg", "IMAG0001", -2);
+    const std::int32_t group = AddImage(spring, "g.jpg", "IMAG0002", -1);
+    const std::int32_t unmatched = AddImage(spring, "u.jpg", "IMAG0003", -2);
+    MatchImage(matched, subject);
+    auto& backEnd = BackEnd();
+
+    backEnd.OpenAs(autumn, QStringLiteral("Autumn"));
     EXPECT_TRUE(backEnd.IsIndividualImage(QString::number(matched)));
+    EXPECT_EQ(backEnd.GetImageMatchEntry(QString::number(matched)), QString::number(matched));
+    EXPECT_TRUE(backEnd.IsMatchedWithSubject(QString::number(matched)));
+    EXPECT_EQ(backEnd.GetMatchedSubject(QString::number(matched)), QString::number(subject));
+    EXPECT_FALSE(backEnd.IsIndividualImage(QString::number(unmatched))) << "an image of another job";
+
+    backEnd.OpenAs(spring, QStringLiteral("Spring"));
+    EXPECT_TRUE(backEnd.IsIndividualImage(QString::number(unmatched)));
     EXPECT_FALSE(backEnd.IsIndividualImage(QString::number(group)));
-    EXPECT_TRUE(backEnd.IsImageMatchedToSubject(QString::number(matched)));
-    EXPECT_EQ(backEnd.GetImageMatchedSubject(QString::number(matched)), QString::number(subject));
-    EXPECT_FALSE(backEnd.IsImageMatchedToSubject(QString::number(unmatched)));
-    EXPECT_THROW(backEnd.GetImageMatchedSubject(QString::number(unmatched)), CMyException);
+    EXPECT_FALSE(backEnd.IsMatchedWithSubject(QString::number(unmatched)));
+    EXPECT_THROW(backEnd.GetMatchedSubject(QString::number(unmatched)), CMyException);
 }
 
 TEST_F(SqlNavigationTest, ClearsTheStoredPathsOfTheOpenJobsImagesOnly)

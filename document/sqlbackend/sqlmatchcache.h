@@ -1,0 +1,35 @@
+#pragma once
+
+#include "foundation/records/matchrecord.h"
+#include "foundation/archive/objectid.h"
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <vector>
+
+// The images matched with the targets of one kind (subjects, families or folders): each
+// target's image ids, and the same ids in image-number order, sorted on first request and
+// dropped when a match of that target changes.
+struct SqlMatchTargets {
+    std::map<CObjectID, std::set<CObjectID>> Members;
+    std::map<CObjectID, std::vector<CObjectID>> SortedLists;
+
+    void Add(const CObjectID& target, const CObjectID& image);
+    void Remove(const CObjectID& target, const CObjectID& image);
+};
+
+// What the SQL back end keeps of the open job's matches: one record per image, read with one
+// query on first use and written through on every change, and the images of each target.
+struct SqlMatchCache {
+    std::map<CObjectID, MatchRecord> ByImage;
+    SqlMatchTargets Subjects;
+    SqlMatchTargets Families;
+    SqlMatchTargets Folders;
+    // Until a load has run to its end.
+    bool NeedsLoad = true;
+
+    // The targets of the kind: subjects (2), families (4) or folders (1); none for the kinds
+    // without an object (unmatched, free text).
+    SqlMatchTargets* TargetsOf(std::int32_t kind);
+};

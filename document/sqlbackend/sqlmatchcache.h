@@ -1,19 +1,21 @@
 #pragma once
 
-#include "foundation/records/matchrecord.h"
+#include "document/sqlbackend/sqlsubjectcache.h"
 #include "foundation/archive/objectid.h"
+#include "foundation/records/matchrecord.h"
 
 #include <cstdint>
-#include <map>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 // The images matched with the targets of one kind (subjects, families or folders): each
 // target's image ids, and the same ids in image-number order, sorted on first request and
-// dropped when a match of that target changes.
+// dropped when a match of that target changes. Hashed, as a job's thousands of images are
+// looked up one by one.
 struct SqlMatchTargets {
-    std::map<CObjectID, std::set<CObjectID>> Members;
-    std::map<CObjectID, std::vector<CObjectID>> SortedLists;
+    std::unordered_map<CObjectID, std::set<CObjectID>, ObjectIdTextHash> Members;
+    std::unordered_map<CObjectID, std::vector<CObjectID>, ObjectIdTextHash> SortedLists;
 
     void Add(const CObjectID& target, const CObjectID& image);
     void Remove(const CObjectID& target, const CObjectID& image);
@@ -22,7 +24,7 @@ struct SqlMatchTargets {
 // What the SQL back end keeps of the open job's matches: one record per image, read with one
 // query on first use and written through on every change, and the images of each target.
 struct SqlMatchCache {
-    std::map<CObjectID, MatchRecord> ByImage;
+    std::unordered_map<CObjectID, MatchRecord, ObjectIdTextHash> ByImage;
     SqlMatchTargets Subjects;
     SqlMatchTargets Families;
     SqlMatchTargets Folders;

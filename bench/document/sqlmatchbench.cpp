@@ -4,6 +4,7 @@
 // 10 000 images over that of 1 000; above 12 the run fails. Run with the test server of
 // scripts/test.
 
+#include "bench/document/openedsqlbackend.h"
 #include "document/sql/testdatabase.h"
 #include "document/sqlbackend/thedocumentsql.h"
 
@@ -17,17 +18,6 @@
 #include <string>
 
 namespace {
-
-// The back end with a job taken as open, as opening it leaves it.
-class OpenedBackEnd final : public CTheDocumentSQL {
-public:
-    using CTheDocumentSQL::CTheDocumentSQL;
-    void Open(std::int32_t jobId)
-    {
-        m_open = true;
-        m_jobId = jobId;
-    }
-};
 
 // The targets of one job's matches.
 struct MatchedJob {
@@ -112,7 +102,7 @@ CObjectID Id(int id)
 double LoadAndReadEveryList(const MatchedJob& job)
 {
     const std::shared_ptr<sql::Server> server(&Database().connection, [](sql::Server*) {});
-    OpenedBackEnd backEnd(server, nullptr);
+    OpenedSqlBackEnd backEnd(server, nullptr);
     backEnd.Open(job.jobId);
     const auto start = std::chrono::steady_clock::now();
     std::size_t listed = 0;

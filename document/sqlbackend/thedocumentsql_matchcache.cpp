@@ -17,6 +17,11 @@ constexpr std::int32_t kIndividualSet = -2;
 // Columns of the load, after the ImageID.
 enum MatchColumn { kLockedColumn = 1, kPrimaryColumn, kSubjectColumn, kFamilyColumn, kFolderColumn, kTextColumn };
 
+// The target columns with their kinds, in the order a row is read.
+constexpr std::pair<int, std::int32_t> kTargetColumns[] = {{kSubjectColumn, MatchRecord::kSubject},
+    {kFamilyColumn, MatchRecord::kFamily}, {kFolderColumn, MatchRecord::kFolder},
+    {kTextColumn, MatchRecord::kMiscellaneous}};
+
 // The record of one row of the load. A row may carry more than one target column; the first
 // one set wins, in the order subject, family, folder, text.
 MatchRecord MatchRecordOfRow(sql::Result& row, const CObjectID& image)
@@ -24,8 +29,7 @@ MatchRecord MatchRecordOfRow(sql::Result& row, const CObjectID& image)
     MatchRecord record;
     record.MatchID = image;
     record.ImageID = image;
-    for (const auto& [column, kind] : {std::pair{kSubjectColumn, MatchRecord::kSubject}, std::pair{kFamilyColumn, MatchRecord::kFamily},
-                                       std::pair{kFolderColumn, MatchRecord::kFolder}, std::pair{kTextColumn, MatchRecord::kMiscellaneous}}) {
+    for (const auto& [column, kind] : kTargetColumns) {
         const sql::Value value = SqlColumn(row, column);
         if (value.IsNull())
             continue;
@@ -119,7 +123,8 @@ void CTheDocumentSQL::WriteMatchRecord(const CObjectID& image, const MatchRecord
         "SubjectID=VALUES(SubjectID),FamilyID=VALUES(FamilyID),FolderID=VALUES(FolderID),"
         "Miscellaneous=VALUES(Miscellaneous)",
         {SqlIdValue(image), FlagValue(record, MatchRecord::IsLocked), FlagValue(record, MatchRecord::IsPrimary),
-         TargetValue(record, MatchRecord::kSubject), TargetValue(record, MatchRecord::kFamily), TargetValue(record, MatchRecord::kFolder),
+         TargetValue(record, MatchRecord::kSubject), TargetValue(record, MatchRecord::kFamily),
+         TargetValue(record, MatchRecord::kFolder),
          record.Kind == MatchRecord::kMiscellaneous ? sql::Value::FromString(record.Text) : sql::Value()});
 }
 

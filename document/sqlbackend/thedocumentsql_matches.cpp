@@ -17,8 +17,14 @@ namespace {
 
 constexpr std::int32_t kIndividualSet = -2;
 
-// Where the errors of asking a match for a target of another kind say they come from.
-constexpr const char* kMatchSource = "documentmatchsql";
+// The record's object id when the record is of the kind; otherwise the error of asking a
+// match for a target of another kind, with the place it names.
+CObjectID ObjectOfKind(const MatchRecord& record, std::int32_t kind, const char* expression, int line)
+{
+    if (record.Kind != kind)
+        throw CMyException(E_FAIL, expression, "documentmatchsql", line);
+    return record.ObjectID;
+}
 
 } // namespace
 
@@ -108,26 +114,17 @@ CObjectID CTheDocumentSQL::GetMatchImage(const CObjectID& match)
 
 CObjectID CTheDocumentSQL::GetMatchedFolder(const CObjectID& match)
 {
-    const MatchRecord& record = GetMatchRecord(match);
-    if (record.Kind != MatchRecord::kFolder)
-        throw CMyException(E_FAIL, "IsMatchedWithFolder", kMatchSource, 340);
-    return record.ObjectID;
+    return ObjectOfKind(GetMatchRecord(match), MatchRecord::kFolder, "IsMatchedWithFolder", 340);
 }
 
 CObjectID CTheDocumentSQL::GetMatchedSubject(const CObjectID& match)
 {
-    const MatchRecord& record = GetMatchRecord(match);
-    if (record.Kind != MatchRecord::kSubject)
-        throw CMyException(E_FAIL, "IsMatchedWithSubject", kMatchSource, 349);
-    return record.ObjectID;
+    return ObjectOfKind(GetMatchRecord(match), MatchRecord::kSubject, "IsMatchedWithSubject", 349);
 }
 
 CObjectID CTheDocumentSQL::GetMatchedFamily(const CObjectID& match)
 {
-    const MatchRecord& record = GetMatchRecord(match);
-    if (record.Kind != MatchRecord::kFamily)
-        throw CMyException(E_FAIL, "IsMatchedWithFamily", kMatchSource, 358);
-    return record.ObjectID;
+    return ObjectOfKind(GetMatchRecord(match), MatchRecord::kFamily, "IsMatchedWithFamily", 358);
 }
 
 QString CTheDocumentSQL::GetMatchText(const CObjectID& match)

@@ -83,10 +83,10 @@ TEST_F(SqlNavigationTest, LooksObjectsUpInEveryJob)
     const std::int32_t subject = AddSubject(autumn, "SUBJ0001");
     const std::int32_t matched = AddImage(autumn, "a.jpg", "IMAG0001", -2);
     const std::int32_t group = AddImage(spring, "g.jpg", "IMAG0002", -1);
-    AddImage(spring, "u.jpg", "IMAG0003", -2);
+    const std::int32_t unmatched = AddImage(spring, "u.jpg", "IMAG0003", -2);
     MatchImage(matched, subject);
     AddOrder(autumn, "ORDR0001");
-    CTheDocumentSQL& backEnd = BackEnd();
+    auto& backEnd = BackEnd();
 
     EXPECT_EQ(backEnd.FindSubjectByKeyInAnyJob(QStringLiteral("SUBJ0001")), QString::number(subject));
     EXPECT_EQ(backEnd.FindSubjectByKeyInAnyJob(QStringLiteral("IMAG0001")), QString());
@@ -99,19 +99,8 @@ TEST_F(SqlNavigationTest, LooksObjectsUpInEveryJob)
     EXPECT_FALSE(backEnd.OrderKeyExists(QStringLiteral("ORDR0002")));
     EXPECT_EQ(backEnd.GetOrderKeyJob(QStringLiteral("ORDR0001")), autumn);
     EXPECT_EQ(backEnd.GetOrderKeyJob(QStringLiteral("ORDR0002")), 0);
-}
 
-TEST_F(SqlNavigationTest, AnswersTheMatchOfAnImageOfTheOpenJob)
-{
-    const std::int32_t spring = AddJob("Spring", "AAAAAAAA");
-    const std::int32_t autumn = AddJob("Autumn", "BBBBBBBB");
-    const std::int32_t subject = AddSubject(autumn, "SUBJ0001");
-    const std::int32_t matched = AddImage(autumn, "a.jpg", "IMAG0001", -2);
-    const std::int32_t group = AddImage(spring, "g.jpg", "IMAG0002", -1);
-    const std::int32_t unmatched = AddImage(spring, "u.jpg", "IMAG0003", -2);
-    MatchImage(matched, subject);
-    auto& backEnd = BackEnd();
-
+    // Matches are answered for the images of the open job.
     backEnd.OpenAs(autumn, QStringLiteral("Autumn"));
     EXPECT_TRUE(backEnd.IsIndividualImage(QString::number(matched)));
     EXPECT_EQ(backEnd.GetImageMatchEntry(QString::number(matched)), QString::number(matched));

@@ -223,11 +223,12 @@ TEST_P(SqlMatchFailedWrite, LeavesTheCacheAsTheDatabaseHoldsIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, SqlMatchFailedWrite,
-    testing::Values(
-        FailedChange{"MatchWithFamily", [](CTheDocumentSQL& b, const CObjectID& i) { b.MatchImageWithFamily(i, Id(8)); }, ""},
+    testing::Values(FailedChange{"MatchWithFamily",
+                        [](CTheDocumentSQL& b, const CObjectID& i) { b.MatchImageWithFamily(i, Id(8)); }, ""},
         FailedChange{"Lock", [](CTheDocumentSQL& b, const CObjectID& i) { b.SetMatchLocked(i, true); }, ""},
         FailedChange{"Unmatch", [](CTheDocumentSQL& b, const CObjectID& i) { b.UnmatchImage(i); }, "Unmatching:A"},
-        FailedChange{"MatchByNumber", [](CTheDocumentSQL& b, const CObjectID&) { b.MatchNumberWithFolder(1, Id(6)); }, ""}),
+        FailedChange{"MatchByNumber",
+            [](CTheDocumentSQL& b, const CObjectID&) { b.MatchNumberWithFolder(1, Id(6)); }, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- The whole job -------------------------------------------------------------------------

@@ -96,7 +96,8 @@ void SqlMatchJob::LoadSequence(const char* text)
             AddMatchRow(image, ",IsLocked,IsPrimary", flags);
             break;
         case MatchRecord::kMiscellaneous:
-            AddMatchRow(image, ",IsLocked,IsPrimary,Miscellaneous", flags + ",'" + written.target.Text.toStdString() + "'");
+            AddMatchRow(image, ",IsLocked,IsPrimary,Miscellaneous",
+                flags + ",'" + written.target.Text.toStdString() + "'");
             break;
         default: {
             const char* column = written.target.Kind == MatchRecord::kSubject ? ",SubjectID"

@@ -107,8 +107,11 @@ void CTheDocumentSQL::SetMatchRecord(const CObjectID& image, const MatchRecord& 
             targets->Add(record.ObjectID, image);
     }
     cached = record;
+    // A record written now supersedes one a shift left for the idle tick.
     if (m_deferMatchWrites)
         m_pendingMatchWrites.insert_or_assign(image, record);
+    else
+        m_pendingMatchWrites.erase(image);
 }
 
 void CTheDocumentSQL::WriteMatchRecord(const CObjectID& image, const MatchRecord& record)

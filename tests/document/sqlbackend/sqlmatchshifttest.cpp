@@ -77,6 +77,17 @@ TEST_F(SqlMatchJob, ShiftAnnouncesItsChangesAfterMovingAndWritesNothingBeforeThe
     EXPECT_EQ(SqlIdleTimerInterval(), std::nullopt) << "nothing left to write";
 }
 
+TEST_F(SqlMatchJob, ChangeAfterAShiftIsNotUndoneByTheShiftsWriteAtTheTick)
+{
+    LoadSequence("A:S1 B:S2 C:-");
+    ASSERT_TRUE(BackEnd().ShiftMatchesDown(ImageOf("A")));
+
+    BackEnd().UnmatchImage(ImageOf("B"));
+    Tick();
+    EXPECT_EQ(StoredRow(ImageOf("B")), "none");
+    EXPECT_EQ(WrittenSequence(*Reloaded()), "A:- B:- C:S2");
+}
+
 TEST_F(SqlMatchJob, ShiftErrorReachesTheCallerOnceWhatMovedIsAnnouncedAndScheduled)
 {
     LoadSequence("A:S1 B:S2");

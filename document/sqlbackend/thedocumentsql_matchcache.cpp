@@ -116,7 +116,7 @@ void CTheDocumentSQL::SetMatchRecord(const CObjectID& image, const MatchRecord& 
 
 void CTheDocumentSQL::WriteMatchRecord(const CObjectID& image, const MatchRecord& record)
 {
-    if (record.Kind == 0) {
+    if (record.Kind == MatchRecord::kUnmatched) {
         RunImageStatement(m_connection, "DELETE FROM ImageMatches WHERE ImageID=?", {SqlIdValue(image)});
         return;
     }

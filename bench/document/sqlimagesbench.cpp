@@ -4,6 +4,7 @@
 // change against the same change written at once: the deferred one touches only the cached
 // record and must cost under 5 % of the write. Run with the test server of scripts/test.
 
+#include "bench/document/openedsqlbackend.h"
 #include "document/images/newimagedata.h"
 #include "document/sql/testdatabase.h"
 #include "document/sqlbackend/thedocumentsql.h"
@@ -17,17 +18,6 @@
 #include <string>
 
 namespace {
-
-// The back end with a job taken as open, as opening it leaves it.
-class OpenedBackEnd final : public CTheDocumentSQL {
-public:
-    using CTheDocumentSQL::CTheDocumentSQL;
-    void Open(std::int32_t jobId)
-    {
-        m_open = true;
-        m_jobId = jobId;
-    }
-};
 
 // One database with the schema, made on first use; each run appends to a job of its own.
 struct BenchDatabase {
@@ -64,7 +54,7 @@ void BM_AppendImagesAndReadEveryNumberAndRecord(benchmark::State& state)
         if (!bench.ready)
             break;
         state.PauseTiming();
-        OpenedBackEnd backEnd(server, nullptr);
+        OpenedSqlBackEnd backEnd(server, nullptr);
         backEnd.Open(bench.NewJob());
         state.ResumeTiming();
         for (int i = 0; i < images; ++i)
@@ -104,7 +94,7 @@ void BM_DeferredCropChangeAgainstWrittenAtOnce(benchmark::State& state)
     for (auto _ : state) {
         if (!bench.ready)
             break;
-        OpenedBackEnd backEnd(server, nullptr);
+        OpenedSqlBackEnd backEnd(server, nullptr);
         backEnd.Open(bench.NewJob());
         const CObjectID image = backEnd.InsertImage(-1, -1, NewImageData(), 0, {});
         using Clock = std::chrono::steady_clock;

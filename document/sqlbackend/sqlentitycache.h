@@ -11,6 +11,7 @@
 #include "document/sqlbackend/sqlgroupcache.h"
 #include "document/sqlbackend/sqlimagecache.h"
 #include "document/sqlbackend/sqlimagelinkcache.h"
+#include "document/sqlbackend/sqlmatchcache.h"
 #include "foundation/graphics/graphic.h"
 #include "foundation/graphics/graphicscache.h"
 #include "foundation/archive/objectid.h"
@@ -41,6 +42,8 @@ struct SqlEntityCache {
 
     SqlImageCache Images;
     SqlImageLinkCache ImageLinks;
+
+    SqlMatchCache Matches;
 
     std::set<CObjectID> GraphicKeys;
     bool GraphicKeysStale = true;

@@ -22,10 +22,9 @@ void SqlImageIdList::Insert(std::int32_t position, const CObjectID& id)
 
 void SqlImageIdList::Append(const CObjectID& id)
 {
-    if (IndexOf.count(id))
-        return;
-    IndexOf[id] = static_cast<std::int32_t>(Ids.size());
-    Ids.push_back(id);
+    // One look-up: a whole set is appended id by id when its list is read.
+    if (IndexOf.try_emplace(id, static_cast<std::int32_t>(Ids.size())).second)
+        Ids.push_back(id);
 }
 
 void SqlImageIdList::Remove(const CObjectID& id)

@@ -11,6 +11,7 @@
 #include "document/sqlbackend/sqlidindexes.h"
 #include "document/sqlbackend/sqlimagecache.h"
 #include "document/sqlbackend/sqlimagelinkcache.h"
+#include "document/sqlbackend/sqlmatchcache.h"
 #include "document/subjects/backgroundbitmaps.h"
 #include "document/thedocumentimpl.h"
 #include "foundation/events/eventbus.h"
@@ -33,6 +34,8 @@
 #include <vector>
 
 class CDesigns;
+class MatchSequence;
+struct MatchTarget;
 class QWidget;
 struct SqlJobProperties;
 struct SqlNewJobValues;
@@ -794,13 +797,6 @@ public:
     std::int32_t GetImageJob(const CObjectID& imageId);
     bool OrderKeyExists(const QString& key);
     std::int32_t GetOrderKeyJob(const QString& key);
-    // Whether the image is one of the individual images (set -2).
-    bool IsIndividualImage(const CObjectID& imageId);
-    // The key of the image's match record: the image id itself.
-    CObjectID GetImageMatchEntry(const CObjectID& imageId) const;
-    bool IsImageMatchedToSubject(const CObjectID& matchKey);
-    // The subject of a subject match; CMyException E_FAIL for any other.
-    CObjectID GetImageMatchedSubject(const CObjectID& matchKey);
 
     // How every SQL back end makes sure the shared connection is open before it works with
     // the database, asking the user over the parent when it is not: the program sets its
@@ -922,6 +918,125 @@ private:
     bool m_backgroundKeysStale = true;
     std::map<CObjectID, BackgroundData> m_loadedBackgrounds;
     BackgroundBitmaps m_backgroundBitmaps;
+
+public:
+    // --- Matches (thedocumentsql_match*.cpp) -------------------------------------------
+    // One ImageMatches row per matched image; the match id is the image id and the match
+    // sequence the individual images in number order. Every match of the job is read with one
+    // query on first use and kept until the job's caches are reset; every query is answered
+    // from there. A change is written before the cache takes it, except during a shift, whose
+    // records are written at the next idle tick. An id the job does not hold reads as an
+    // unmatched record.
+    bool HasMatchImage(const CObjectID& match) override;
+    bool IsMatched(const CObjectID& match) override;
+    bool IsMatchedWithFolder(const CObjectID& match) override;
+    bool IsMatchedWithSubject(const CObjectID& match) override;
+    bool IsMatchedWithFamily(const CObjectID& match) override;
+    bool IsMatchedWithText(const CObjectID& match) override;
+    bool IsMatchLocked(const CObjectID& match) override;
+    bool IsPrimaryImage(const CObjectID& match) override;
+    std::int32_t GetMatchImageNumber(const CObjectID& match) override;
+    CObjectID GetMatchImage(const CObjectID& match) override;
+    CObjectID GetMatchedFolder(const CObjectID& match) override;
+    CObjectID GetMatchedSubject(const CObjectID& match) override;
+    CObjectID GetMatchedFamily(const CObjectID& match) override;
+    QString GetMatchText(const CObjectID& match) override;
+    // Whether the image is in the individual images' list; its match id is its own id.
+    bool IsIndividualImage(const CObjectID& image) override;
+    CObjectID GetImageMatchEntry(const CObjectID& image) override;
+
+    void SetMatchText(const CObjectID& match, const QString& text) override;
+    // The empty match id first appends a blank individual image, which then takes the match.
+    void MatchImageWithFolder(const CObjectID& match, const CObjectID& folder) override;
+    void MatchImageWithSubject(const CObjectID& match, const CObjectID& subject) override;
+    void MatchImageWithFamily(const CObjectID& match, const CObjectID& family) override;
+    void MatchImageWithText(const CObjectID& match, QString text) override;
+    void DetachMatchImage(const CObjectID& match) override;
+    void UnmatchImage(const CObjectID& match) override;
+    void SetMatchLocked(const CObjectID& match, bool locked) override;
+    void SetPrimaryImage(const CObjectID& match, bool primary) override;
+
+    // std::out_of_range for a number outside the individual images, before anything changes.
+    void UnmatchNumber(std::int32_t number) override;
+    void MatchNumberWithFolder(std::int32_t number, const CObjectID& folder) override;
+    void MatchNumberWithSubject(std::int32_t number, const CObjectID& subject) override;
+    void MatchNumberWithFamily(std::int32_t number, const CObjectID& family) override;
+    void MatchNumberWithText(std::int32_t number, QString text) override;
+
+    // The job's JobSettings row "MonitorMismatched"; every set writes it and announces it,
+    // also when the value stays.
+    bool GetMonitorMismatched() override;
+    void SetMonitorMismatched(bool monitor) override;
+    // The job database has no lock of the matches: false, and setting it does nothing.
+    bool IsMatchTableLocked() override;
+    void SetMatchTableLocked(bool locked) override;
+    ObjectIds GetMatchIds() override;
+    void UnmatchAll() override;
+    // Removes every blank individual image without a match, as RemoveEmptyMatch would.
+    bool RemoveEmptyMatches() override;
+    // False, with nothing changed, for an image that is not blank or is matched.
+    bool RemoveEmptyMatch(const CObjectID& match) override;
+
+    // In image-number order.
+    bool HasImagesMatchedWithSubject(const CObjectID& subject) override;
+    ObjectIds GetImagesMatchedWithSubject(const CObjectID& subject) override;
+    bool HasImagesMatchedWithFamily(const CObjectID& family) override;
+    ObjectIds GetImagesMatchedWithFamily(const CObjectID& family) override;
+    bool HasImagesMatchedWithFolder(const CObjectID& folder) override;
+    ObjectIds GetImagesMatchedWithFolder(const CObjectID& folder) override;
+
+    // Over the positions of the individual images; the empty id is the end. An id that is not
+    // an individual image answers false for CanShiftMatchesDown and ShiftMatchesDown and
+    // throws std::out_of_range for the other six. The records a shift changes are announced
+    // once it has moved them all, then written at the next idle tick; an error stops the
+    // moving, and passes on once what moved so far is announced and scheduled.
+    bool CanShiftMatchesUp(const CObjectID& match) override;
+    bool CanShiftMatchRunUp(const CObjectID& match) override;
+    bool CanShiftMatchesDown(const CObjectID& match) override;
+    bool CanShiftMatchRunDown(const CObjectID& match) override;
+    bool ShiftMatchesUp(const CObjectID& match) override;
+    bool ShiftMatchRunUp(const CObjectID& match) override;
+    bool ShiftMatchesDown(const CObjectID& match) override;
+    bool ShiftMatchRunDown(const CObjectID& match) override;
+
+    // The match cache, read first when it needs a load; a failing load passes on and leaves
+    // it to be read again.
+    SqlMatchCache& GetMatchCache();
+    // The cached record of the image; an id without one gets an empty, unmatched record.
+    MatchRecord& GetMatchRecord(const CObjectID& image);
+    // Keeps the image's target sets and lists in step; the row is written first (a failure
+    // passes on and leaves the cache as it was), or during a shift recorded for the idle tick.
+    void SetMatchRecord(const CObjectID& image, const MatchRecord& record);
+    // Deletes the image's row for an unmatched record, else inserts or replaces it.
+    void WriteMatchRecord(const CObjectID& image, const MatchRecord& record);
+    // The images matched with the subject, family or folder in image-number order, sorted
+    // once and kept until a match of that target changes.
+    const std::vector<CObjectID>& GetSubjectImageList(const CObjectID& subject);
+    const std::vector<CObjectID>& GetFamilyImageList(const CObjectID& family);
+    const std::vector<CObjectID>& GetFolderImageList(const CObjectID& folder);
+    // The images ordered by their number, equal numbers by id.
+    std::vector<CObjectID> SortByImageNumber(const std::set<CObjectID>& images);
+    // Writes the records a shift left for the idle tick; a failing write passes on, that
+    // record dropped and the others kept for the next tick.
+    void WritePendingMatches();
+    // A removed image's match leaves the cache and the backlog.
+    void ForgetImageMatch(const CObjectID& image);
+
+private:
+    class SqlMatchStore;
+    class SqlMatchSequence;
+    const std::vector<CObjectID>& MatchedImageList(std::int32_t kind, const CObjectID& target);
+    // The shared bodies of matching by number and matching one match.
+    void MatchByNumber(std::int32_t number, const MatchTarget& target);
+    void MatchImageWithTarget(const CObjectID& match, const MatchTarget& target);
+    // The position of the match in the individual images (the count for the empty id, -1 for
+    // an id that is not there).
+    std::int32_t MatchPosition(const CObjectID& match);
+    // Runs the shift over the individual images from the match's position; an unknown id
+    // throws std::out_of_range.
+    bool RunMatchShift(const CObjectID& match, bool (*shift)(MatchSequence&));
+    bool m_deferMatchWrites = false;
+    std::map<CObjectID, MatchRecord> m_pendingMatchWrites;
 
 public:
     // --- Aspect ratios (thedocumentsql_aspectratios.cpp) --------------------------------

@@ -12,7 +12,6 @@
 #include "document/thedocument.h"
 #include "foundation/events/applicationevents.h"
 #include "foundation/errors/errorbox.h"
-#include "foundation/errors/myexception.h"
 #include "shell/barcodeevents.h"
 
 #include <typeinfo>
@@ -20,8 +19,6 @@
 
 namespace {
 
-// The individual images' set.
-constexpr std::int32_t kIndividualImages = -2;
 // Template folders loaded, the job database as the template source.
 constexpr std::int32_t kSwitchOpenFlags = 9;
 
@@ -119,8 +116,8 @@ bool CTheDocumentSQL::JumpToImage(const CObjectID& imageId)
     document->Fire(select);
     if (IsIndividualImage(imageId)) {
         const CObjectID match = GetImageMatchEntry(imageId);
-        if (IsImageMatchedToSubject(match)) {
-            ItemSelectEvent subject(GetImageMatchedSubject(match), {}, 3);
+        if (IsMatchedWithSubject(match)) {
+            ItemSelectEvent subject(GetMatchedSubject(match), {}, 3);
             document->Fire(subject);
         }
     }
@@ -223,30 +220,6 @@ bool CTheDocumentSQL::OrderKeyExists(const QString& key)
 std::int32_t CTheDocumentSQL::GetOrderKeyJob(const QString& key)
 {
     return ScalarOf(m_connection, "SELECT JobID FROM Orders WHERE OrderKey=?", key).ToInt();
-}
-
-bool CTheDocumentSQL::IsIndividualImage(const CObjectID& imageId)
-{
-    return ScalarOf(m_connection, "SELECT Type FROM Images WHERE ImageID=?", imageId).ToInt() == kIndividualImages;
-}
-
-CObjectID CTheDocumentSQL::GetImageMatchEntry(const CObjectID& imageId) const
-{
-    return imageId;
-}
-
-bool CTheDocumentSQL::IsImageMatchedToSubject(const CObjectID& matchKey)
-{
-    return !ScalarOf(m_connection, "SELECT SubjectID FROM ImageMatches WHERE ImageID=?", matchKey).IsNull();
-}
-
-CObjectID CTheDocumentSQL::GetImageMatchedSubject(const CObjectID& matchKey)
-{
-    const CObjectID subject
-        = IdOf(ScalarOf(m_connection, "SELECT SubjectID FROM ImageMatches WHERE ImageID=?", matchKey));
-    if (subject.isEmpty())
-        throw CMyException(E_FAIL, "IsImageMatchedToSubject", __FILE__, __LINE__);
-    return subject;
 }
 
 void CTheDocumentSQL::SetConnectFunction(ConnectFunction connect)

@@ -14,6 +14,8 @@ void CTheDocumentSQL::DeferImageWrite(
 
 bool CTheDocumentSQL::FlushDeferredImageChanges()
 {
+    // The records a shift of matches left go first, all at once.
+    WritePendingMatches();
     if (m_pendingImageChanges.empty())
         return false;
     // Taken out first, so that a write that fails cannot be tried again for ever.

@@ -411,6 +411,7 @@ void CTheDocumentSQL::RemoveImage(const CObjectID& image)
     RunImageStatement(m_connection, "DELETE FROM Images WHERE ImageID=?", {SqlIdValue(image)});
     GetImageType(image);
     ImageCache().Forget(image);
+    ForgetImageMatch(image);
     DeleteAuxiliaryImages(image);
     ImageRemovedEvent removed(image);
     FireEvent(removed);

@@ -86,7 +86,7 @@ TEST_F(SqlNavigationTest, LooksObjectsUpInEveryJob)
     const std::int32_t unmatched = AddImage(spring, "u.jpg", "IMAG0003", -2);
     MatchImage(matched, subject);
     AddOrder(autumn, "ORDR0001");
-    CTheDocumentSQL& backEnd = BackEnd();
+    auto& backEnd = BackEnd();
 
     EXPECT_EQ(backEnd.FindSubjectByKeyInAnyJob(QStringLiteral("SUBJ0001")), QString::number(subject));
     EXPECT_EQ(backEnd.FindSubjectByKeyInAnyJob(QStringLiteral("IMAG0001")), QString());
@@ -100,12 +100,19 @@ TEST_F(SqlNavigationTest, LooksObjectsUpInEveryJob)
     EXPECT_EQ(backEnd.GetOrderKeyJob(QStringLiteral("ORDR0001")), autumn);
     EXPECT_EQ(backEnd.GetOrderKeyJob(QStringLiteral("ORDR0002")), 0);
 
+    // Matches are answered for the images of the open job.
+    backEnd.OpenAs(autumn, QStringLiteral("Autumn"));
     EXPECT_TRUE(backEnd.IsIndividualImage(QString::number(matched)));
+    EXPECT_EQ(backEnd.GetImageMatchEntry(QString::number(matched)), QString::number(matched));
+    EXPECT_TRUE(backEnd.IsMatchedWithSubject(QString::number(matched)));
+    EXPECT_EQ(backEnd.GetMatchedSubject(QString::number(matched)), QString::number(subject));
+    EXPECT_FALSE(backEnd.IsIndividualImage(QString::number(unmatched))) << "an image of another job";
+
+    backEnd.OpenAs(spring, QStringLiteral("Spring"));
+    EXPECT_TRUE(backEnd.IsIndividualImage(QString::number(unmatched)));
     EXPECT_FALSE(backEnd.IsIndividualImage(QString::number(group)));
-    EXPECT_TRUE(backEnd.IsImageMatchedToSubject(QString::number(matched)));
-    EXPECT_EQ(backEnd.GetImageMatchedSubject(QString::number(matched)), QString::number(subject));
-    EXPECT_FALSE(backEnd.IsImageMatchedToSubject(QString::number(unmatched)));
-    EXPECT_THROW(backEnd.GetImageMatchedSubject(QString::number(unmatched)), CMyException);
+    EXPECT_FALSE(backEnd.IsMatchedWithSubject(QString::number(unmatched)));
+    EXPECT_THROW(backEnd.GetMatchedSubject(QString::number(unmatched)), CMyException);
 }
 
 TEST_F(SqlNavigationTest, ClearsTheStoredPathsOfTheOpenJobsImagesOnly)

@@ -25,11 +25,7 @@ void CTheDocumentQZH::AnnounceSubjectFolder(const CObjectID& subject, const CObj
 
 void CTheDocumentQZH::SetSubjectHomeFolder(const CObjectID& subject, const CObjectID& folder)
 {
-    CObjectLinksOneMany& homes = m_entities.FolderLinks.SubjectHomes;
-    if (folder.isEmpty())
-        homes.RemoveMember(subject);
-    else
-        homes.SetOwner(subject, folder);
+    SetHomeFolder(m_entities.FolderLinks.SubjectHomes, subject, folder);
     SetModified();
     ItemFolderEvent changed(subject, folder);
     FireOnDocument(changed);

@@ -11,6 +11,18 @@ namespace {
 
 class JobFileSubjectSearch : public JobFileSubjectTest {
 protected:
+    // A subject as Person makes it, with a key that no search text begins (a random key
+    // could begin like a name).
+    CObjectID Searchable(const QString& first, const QString& last, const QString& unique = QString())
+    {
+        return WithFixedKey(Person(first, last, unique));
+    }
+    CObjectID WithFixedKey(const CObjectID& subject)
+    {
+        backEnd.SetSubjectKey(subject, QStringLiteral("#%1").arg(++m_keys));
+        return subject;
+    }
+
     // The kinds of every row up to the end row.
     std::vector<int> KindsFound(const QString& text)
     {
@@ -20,18 +32,21 @@ protected:
             kinds.push_back(row.MatchKind);
         return kinds;
     }
+
+private:
+    int m_keys = 0;
 };
 
 TEST_F(JobFileSubjectSearch, OneLetterFindsNothingAndTwoSearch)
 {
-    Person(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    Searchable(QStringLiteral("Ann"), QStringLiteral("Lee"));
     EXPECT_TRUE(KindsFound(QStringLiteral(" l ")).empty());
     EXPECT_EQ(KindsFound(QStringLiteral(" le ")), std::vector<int>{3});
 }
 
 TEST_F(JobFileSubjectSearch, TheStartOfTheKeyInAnotherCaseFindsByKeyOnly)
 {
-    const CObjectID subject = Person(QStringLiteral("Ann"), QStringLiteral("Abcott"));
+    const CObjectID subject = Searchable(QStringLiteral("Ann"), QStringLiteral("Abcott"));
     backEnd.SetSubjectKey(subject, QStringLiteral("ABCD1234"));
     EXPECT_EQ(KindsFound(QStringLiteral("abc")), std::vector<int>{1});
 }
@@ -52,7 +67,7 @@ class JobFileSubjectNameSearch : public JobFileSubjectSearch, public ::testing::
 
 TEST_P(JobFileSubjectNameSearch, FindsJohannaSmithersByTheRightKind)
 {
-    Person(QStringLiteral("Johanna"), QStringLiteral("Smithers"));
+    Searchable(QStringLiteral("Johanna"), QStringLiteral("Smithers"));
     EXPECT_EQ(KindsFound(GetParam().text), KindsOf(GetParam().kind));
 }
 
@@ -70,16 +85,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(JobFileSubjectSearch, TheUniqueValueComesBeforeTheLastName)
 {
-    Person(QStringLiteral("Ann"), QStringLiteral("1042abc"), QStringLiteral("1042"));
+    Searchable(QStringLiteral("Ann"), QStringLiteral("1042abc"), QStringLiteral("1042"));
     EXPECT_EQ(KindsFound(QStringLiteral("104")), std::vector<int>{2});
 }
 
 TEST_F(JobFileSubjectSearch, TheHomeFolderAloneRanksLastAfterEveryOtherKind)
 {
-    const CObjectID inFolder = Person(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    const CObjectID inFolder = Searchable(QStringLiteral("Ann"), QStringLiteral("Lee"));
     backEnd.SetSubjectHomeFolder(inFolder, folder);
-    const CObjectID byName = Person(QStringLiteral("Bob"), QStringLiteral("Classen"));
-    const CObjectID byKey = Person(QStringLiteral("Cy"), QStringLiteral("Moe"));
+    const CObjectID byName = Searchable(QStringLiteral("Bob"), QStringLiteral("Classen"));
+    const CObjectID byKey = Searchable(QStringLiteral("Cy"), QStringLiteral("Moe"));
     backEnd.SetSubjectKey(byKey, QStringLiteral("CLASS001"));
 
     const auto query = backEnd.FindSubjects(QStringLiteral("class"));
@@ -91,7 +106,7 @@ TEST_F(JobFileSubjectSearch, TheHomeFolderAloneRanksLastAfterEveryOtherKind)
 
 TEST_F(JobFileSubjectSearch, ARowCarriesTheSubjectsKeyValuesAndFolderAndTheEndRowRepeats)
 {
-    const CObjectID subject = Person(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("A1"));
+    const CObjectID subject = Searchable(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("A1"));
     backEnd.SetSubjectHomeFolder(subject, folder);
     const auto query = backEnd.FindSubjects(QStringLiteral("Lee"));
     EXPECT_TRUE(query->HasUniqueField());
@@ -124,7 +139,7 @@ TEST_F(JobFileSubjectSearch, WithoutAFirstNameFieldTwoWordsAreNoNamesAndTheFirst
     backEnd.SetSubjectDetailFields(fields);
     DetailValues details;
     details.SetValue(Field("Last Name"), oleauto::Variant(QStringLiteral("Smithers")));
-    backEnd.CreateSubject(CObjectID(), QString(), details);
+    WithFixedKey(backEnd.CreateSubject(CObjectID(), QString(), details));
 
     EXPECT_TRUE(KindsFound(QStringLiteral("Smith Jo")).empty());
     const auto query = backEnd.FindSubjects(QStringLiteral("smith"));
@@ -139,7 +154,7 @@ TEST_F(JobFileSubjectSearch, WithoutAFirstNameFieldTwoWordsAreNoNamesAndTheFirst
 
 TEST_F(JobFileSubjectSearch, TheRowsStayAsTheSearchFoundThem)
 {
-    const CObjectID subject = Person(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    const CObjectID subject = Searchable(QStringLiteral("Ann"), QStringLiteral("Lee"));
     const auto query = backEnd.FindSubjects(QStringLiteral("Lee"));
     backEnd.SetSubjectDetailValue(subject, Field("Last Name"), oleauto::Variant(QStringLiteral("Moe")));
     backEnd.RemoveSubject(subject);

@@ -454,6 +454,17 @@ public:
     CTheDocumentImpl::ObjectIds GetSubjectRelationshipFolders(const CObjectID& subject);
     CTheDocumentImpl::ObjectIds GetFolderRelationshipSubjects(const CObjectID& folder);
     CTheDocumentImpl::ObjectIds FindSubjectsByRelationship(const CObjectID& folder, const QString& text);
+    // The images matched with subjects and the subject selections
+    // (document/subjects/thedocument_subjectimages.cpp).
+    bool HasSubjectMatchedImage(const CObjectID& subject);
+    SubjectMatchSummary GetSubjectMatchSummary(const CObjectID& subject);
+    CObjectID GetSubjectPrimaryImage(const CObjectID& subject);
+    CTheDocumentImpl::ObjectIds GetSubjectMatchedImages(const CObjectID& subject);
+    void ClearSubjectPrimaryImage(const CObjectID& subject);
+    SubjectSelection SelectSubjects(const CTheDocumentImpl::ObjectIds& includeFolders,
+                                    const CTheDocumentImpl::ObjectIds& excludeFolders,
+                                    const CTheDocumentImpl::ObjectIds& includeSubjects,
+                                    const CTheDocumentImpl::ObjectIds& excludeSubjects);
 
     // --- Subject names, sort keys, sorting and heights (document/subjects/) ----------------
     // GetFirstName and GetLastName over the subject fields and the subject's values.

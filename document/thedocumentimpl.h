@@ -3,6 +3,7 @@
 #include "document/heightsettings.h"
 #include "document/images/imagebackend.h"
 #include "document/images/matchtarget.h"
+#include "document/subjects/subjectimages.h"
 #include "foundation/archive/objectid.h"
 #include "oleauto/variantvalue.h"
 #include "orders/orderitemidentifyiterator.h"
@@ -201,6 +202,26 @@ public:
     // The subjects the text names in the folder: by relationship text, else by label among
     // the folder's home subjects, else by label alone.
     ObjectIds FindSubjectsByRelationship(const CObjectID& folder, const QString& text);
+
+    // The images matched with a subject and the subject selections, alike for every back end
+    // (document/subjects/thedocumentimpl_subjectimages.cpp): built on the subject's matches
+    // (GetImagesMatchedWithSubject, in their order) and their records; an image is the one at
+    // its match's number among the individual images. Without matches nothing is found.
+    bool HasSubjectMatchedImage(const CObjectID& subject);
+    // Counted from the last match back to the primary one, when there is one.
+    SubjectMatchSummary GetSubjectMatchSummary(const CObjectID& subject);
+    // The primary match's image, searched from the front when the primary image comes first
+    // and from the back otherwise; without a primary match the image of the match at that
+    // end. Empty when that match has no image.
+    CObjectID GetSubjectPrimaryImage(const CObjectID& subject);
+    // By image number, each number once.
+    ObjectIds GetSubjectMatchedImages(const CObjectID& subject);
+    void ClearSubjectPrimaryImage(const CObjectID& subject);
+    // The included folders' members (the empty id: every subject; folders the job does not
+    // hold: none) and the included subjects the job holds, less the excluded folders' members
+    // and the excluded subjects; and those of them without a matched image.
+    SubjectSelection SelectSubjects(const ObjectIds& includeFolders, const ObjectIds& excludeFolders,
+                                    const ObjectIds& includeSubjects, const ObjectIds& excludeSubjects);
 
     // --- Families (document/details/thedocumentimpl_families.cpp) -----------------------
     // The families of the job, their sets, members and folders. The defaults answer as a job

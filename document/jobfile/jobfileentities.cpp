@@ -30,6 +30,14 @@ void JobFileEntities::ClearGraphics()
         cache.Clear();
 }
 
+void SetHomeFolder(CObjectLinksOneMany& homes, const CObjectID& member, const CObjectID& folder)
+{
+    if (folder.isEmpty())
+        homes.RemoveMember(member);
+    else
+        homes.SetOwner(member, folder);
+}
+
 void JobFileFolderLinks::Clear()
 {
     Tree.Clear();

@@ -39,6 +39,10 @@ struct JobFileFolderLinks {
     void Clear();
 };
 
+// Makes the folder the member's home folder in one of the home tables; the empty folder
+// leaves the member without one.
+void SetHomeFolder(CObjectLinksOneMany& homes, const CObjectID& member, const CObjectID& folder);
+
 // The job file's entity tables in memory: the detail field set, the job's values, folders,
 // families, subjects and graphics, with the caches of the graphics read.
 struct JobFileEntities {

@@ -325,11 +325,7 @@ CTheDocumentImpl::ObjectIds CTheDocumentQZH::GetFamiliesOfSubject(const CObjectI
 
 void CTheDocumentQZH::SetFamilyHomeFolder(const CObjectID& family, const CObjectID& folder)
 {
-    CObjectLinksOneMany& homes = m_entities.FolderLinks.FamilyHomes;
-    if (folder.isEmpty())
-        homes.RemoveMember(family);
-    else
-        homes.SetOwner(family, folder);
+    SetHomeFolder(m_entities.FolderLinks.FamilyHomes, family, folder);
     SetModified();
     FamilyFolderEvent changed(family, folder);
     FireOnDocument(changed);

@@ -255,6 +255,13 @@ bool CMainFrame_Group::OnDocumentCommand(unsigned int id, CCmdUI* ui)
             document->OnLookupSubject();
         return true;
     }
+    if (document && CTheDocument::IsImageCommand(id)) {
+        if (ui)
+            ui->Enable(document->UpdateCommand(id).value_or(false));
+        else
+            document->OnImageCommand(id);
+        return true;
+    }
     if (document && CTheDocument::IsTransferCommand(id)) {
         if (ui)
             ui->Enable(document->UpdateCommand(id).value_or(true));

@@ -269,33 +269,46 @@ TEST_F(BitmapMaskDialog, CancelLeavesTheBitmapUntouchedAfterEveryChoice)
     EXPECT_EQ(TransparencyOf(image.Get()), kNoTransparency);
 }
 
-TEST_F(BitmapMaskDialog, ACancelledMaskDialogLeavesPreviewAndChoice)
+struct MaskAnswerCase {
+    const char* name;
+    bool makeOne;
+    QDialog::DialogCode answer;
+    CBitmapMaskDlg::Mode mode;
+    Transparency preview; // also what OK gives the bitmap
+    QRgb shownOnRed;      // what the preview shows where the bitmap is red
+};
+
+class BitmapMaskAnswer : public BitmapMaskDialog, public ::testing::WithParamInterface<MaskAnswerCase> {};
+
+TEST_P(BitmapMaskAnswer, AfterAPickTheMaskDialogsAnswerDecidesPreviewAndChoice)
 {
+    const MaskAnswerCase& answer = GetParam();
     const auto image = ImageOf(Wide());
-    AnswerMasks(true, QDialog::Rejected);
-    Run(image.Get(), [](CBitmapMaskDlg& dialog) {
+    AnswerMasks(answer.makeOne, answer.answer);
+    Run(image.Get(), [&](CBitmapMaskDlg& dialog) {
         Click(dialog, {20, 50});
         Press(dialog, CBitmapMaskDlg::IDC_FROM_FILE);
-        EXPECT_EQ(dialog.GetMode(), CBitmapMaskDlg::kModeColour);
-        EXPECT_EQ(dialog.GetMaskBitmap(), nullptr);
-        EXPECT_EQ(TransparencyOf(dialog.GetPreviewBitmap()), ColourTransparency(kRed));
+        EXPECT_EQ(dialog.GetMode(), answer.mode);
+        EXPECT_EQ(dialog.GetMaskBitmap() != nullptr, answer.preview == kMaskImage);
+        EXPECT_EQ(TransparencyOf(dialog.GetPreviewBitmap()), answer.preview);
+        if (answer.preview == kNoTransparency) {
+            EXPECT_EQ(Shown(dialog, {20, 50}), answer.shownOnRed);
+        } else {
+            EXPECT_NE(Shown(dialog, {20, 50}), answer.shownOnRed);
+        }
         Press(dialog, CBitmapMaskDlg::IDOK);
     });
-    EXPECT_EQ(TransparencyOf(image.Get()), ColourTransparency(kRed));
+    EXPECT_EQ(TransparencyOf(image.Get()), answer.preview);
 }
 
-TEST_F(BitmapMaskDialog, AMaskDialogReturningNoMaskClearsThePreview)
-{
-    const auto image = ImageOf(Wide());
-    AnswerMasks(false, QDialog::Accepted);
-    Run(image.Get(), [](CBitmapMaskDlg& dialog) {
-        Click(dialog, {20, 50});
-        Press(dialog, CBitmapMaskDlg::IDC_FROM_FILE);
-        EXPECT_EQ(dialog.GetMode(), CBitmapMaskDlg::kModeMask);
-        EXPECT_EQ(TransparencyOf(dialog.GetPreviewBitmap()), kNoTransparency);
-        EXPECT_EQ(Shown(dialog, {20, 50}), kRed);
-        Press(dialog, CBitmapMaskDlg::IDCANCEL);
-    });
-}
+INSTANTIATE_TEST_SUITE_P(
+    Answers, BitmapMaskAnswer,
+    ::testing::Values(MaskAnswerCase{"CancelKeepsThePick", true, QDialog::Rejected, CBitmapMaskDlg::kModeColour,
+                                     ColourTransparency(kRed), kRed},
+                      MaskAnswerCase{"NoMaskClearsThePreview", false, QDialog::Accepted, CBitmapMaskDlg::kModeMask,
+                                     kNoTransparency, kRed},
+                      MaskAnswerCase{"AMaskReplacesThePick", true, QDialog::Accepted, CBitmapMaskDlg::kModeMask,
+                                     kMaskImage, kRed}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

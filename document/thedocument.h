@@ -122,6 +122,43 @@ public:
     void PushUndoEntry();
     bool CanUndo() const;
     bool CanRedo() const;
+    // Stores the image's chroma key through the back end; a change is recorded in the open
+    // step unless an undo or redo is replaying it. Settings equal to the current ones change
+    // nothing and record nothing.
+    void SetImageChromaKey(const CObjectID& image, const ImageChromaKey& key);
+    // Restores the last closed step, its changes last to first; nothing when there is none.
+    // Whatever a restore throws passes on; the replay is over all the same, and the step
+    // counts as undone, so that the next Undo goes on with the step before it.
+    void Undo();
+    // Applies the undone step again, its changes first to last; nothing when there is none.
+    // A failure passes on as for Undo, and the step counts as redone.
+    void Redo();
+    // True while Undo or Redo applies recorded settings.
+    bool IsReplayingUndo() const { return m_replayingUndo; }
+
+    // --- Image commands (thedocument_imageundo_*.cpp) --------------------------------------
+    // Hands the images to the outside editing program in one session and takes back each
+    // one the user changed, recording the retouch. An image with a file goes as that file; one
+    // whose file cannot be found is reported by its stored path and ends the command before
+    // anything is edited; one without a file goes as its rendered bitmap.
+    void EditImages(const ImageIdList& images);
+    // An outside editing program is named in the options.
+    bool CanEditImage() const;
+    // Whether the id names one of the document's image commands, and runs it; false when
+    // the id names none.
+    static bool IsImageCommand(unsigned int commandId);
+    bool OnImageCommand(unsigned int commandId);
+    // The lookup of an image and the previews of the image sets, where the back end has them
+    // (an SQL job).
+    void OnLookupImage();
+    void OnImagePreviews();
+    void OnImagePreviewsOfSet(unsigned int commandId);
+    // The export of the job's images: the dialog the views install (SetImagesExportDialog).
+    void OnExportImages();
+    // Who shows the images export dialog for a document; none restores nothing to show.
+    // Returns the one replaced.
+    using ImagesExportDialog = std::function<void(CTheDocument& document, QWidget* parent)>;
+    static ImagesExportDialog SetImagesExportDialog(ImagesExportDialog dialog);
 
     // --- Forwarders to the back end -----------------------------------------------------
     QString GetPathName();
@@ -711,5 +748,6 @@ private:
 
     std::int32_t m_defaultKind = kNoBackEnd;
     UndoRing<UndoEntry> m_undoRing;
+    bool m_replayingUndo = false;
     FileCommandHost* m_fileCommandHost = nullptr;
 };

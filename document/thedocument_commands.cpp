@@ -14,6 +14,8 @@ enum class CommandRule {
     BackEndJobOpen, // the document has a back end and a job is open
     JobFileOpen,    // a job file is open (kind 2)
     SqlJobOpen,     // an SQL job is open (kind 1)
+    FindsImages,    // the back end has its lookup of images (an SQL job)
+    EditsDraftSize, // the back end has its dialog of the image previews (an SQL job)
 };
 
 struct DocumentCommand {
@@ -52,6 +54,10 @@ constexpr std::array kDocumentCommands = {
     DocumentCommand{32808, JobOpen},        // Aspect ratio guides ... (carried out by the main frame)
     DocumentCommand{32846, JobOpen},        // Upload digital page images (carried out elsewhere)
     DocumentCommand{35292, JobOpen},        // Purge images (carried out elsewhere)
+    DocumentCommand{35401, FindsImages},    // Image ...
+    DocumentCommand{32835, EditsDraftSize}, // Image previews ...
+    DocumentCommand{32880, EditsDraftSize}, // Image previews of the individual images
+    DocumentCommand{32881, EditsDraftSize}, // Image previews of the group images
 };
 
 } // namespace
@@ -72,6 +78,10 @@ std::optional<bool> CTheDocument::UpdateCommand(unsigned int commandId)
         return GetKind() == kJobFileBackEnd && IsOpen();
     case SqlJobOpen:
         return GetKind() == kSqlBackEnd && IsOpen();
+    case FindsImages:
+        return m_impl && m_impl->CanFindImage();
+    case EditsDraftSize:
+        return m_impl && m_impl->CanEditDraftSize();
     }
     return false;
 }

@@ -53,6 +53,7 @@ constexpr std::array kStrings = {
     StringEntry{IDS_MERGING_FILE, "Merging file ... please wait."},
     StringEntry{IDS_IMPORTING_FILE, "Importing file ... please wait."},
     StringEntry{IDS_EXPORTING_FILE, "Exporting file ... please wait."},
+    StringEntry{IDS_CANNOT_FIND_BITMAP, "Cannot find bitmap image file %1!s!"},
     StringEntry{IDS_CANNOT_ACCESS_BACKGROUND, "Cannot access background image file %1!s!"},
     StringEntry{IDS_DETAIL_FIELDS, "Detail Fields"},
     StringEntry{IDS_FILE_FIELDS, "File Fields"},

@@ -38,6 +38,10 @@ enum CommandId : unsigned int {
     ID_DETAIL_FIELDS = 32812,
     ID_LOOKUP_SUBJECT = 35400,
     ID_LOOKUP_IMAGE = 35401,
+    // The images' commands the document carries out.
+    ID_IMAGE_PREVIEWS_INDIVIDUAL = 32880,
+    ID_IMAGE_PREVIEWS_GROUP = 32881,
+    ID_EXPORT_IMAGES = 33002,
     // The job's crop guides.
     ID_ASPECT_RATIO_GUIDES = 32808,
     // The recent-file entries take the ids from here upward, one per entry.

@@ -79,6 +79,20 @@ constexpr DocumentCommandHandler kDocumentHandlers[] = {
     {ID_FILE_PROPERTIES, &CTheDocument::OnFileProperties},
 };
 
+// The groups of job commands the document knows by id and carries out with the id; a command
+// whose state the document leaves undecided is enabled or not by its group.
+struct DocumentCommandFamily {
+    bool (*owns)(unsigned int id);
+    bool (CTheDocument::*run)(unsigned int id);
+    bool enabledWhenUndecided;
+};
+
+constexpr DocumentCommandFamily kDocumentCommandFamilies[] = {
+    {&CTheDocument::IsImageCommand, &CTheDocument::OnImageCommand, false},
+    {&CTheDocument::IsTransferCommand, &CTheDocument::OnTransferCommand, true},
+    {&CTheDocument::IsFileCommand, &CTheDocument::OnFileCommand, true},
+};
+
 DocumentHandler FindDocumentHandler(unsigned int id)
 {
     for (const DocumentCommandHandler& command : kDocumentHandlers) {
@@ -255,20 +269,18 @@ bool CMainFrame_Group::OnDocumentCommand(unsigned int id, CCmdUI* ui)
             document->OnLookupSubject();
         return true;
     }
-    if (document && CTheDocument::IsTransferCommand(id)) {
+    if (!document)
+        return false;
+    for (const DocumentCommandFamily& family : kDocumentCommandFamilies) {
+        if (!family.owns(id))
+            continue;
         if (ui)
-            ui->Enable(document->UpdateCommand(id).value_or(true));
+            ui->Enable(document->UpdateCommand(id).value_or(family.enabledWhenUndecided));
         else
-            document->OnTransferCommand(id);
+            (document->*family.run)(id);
         return true;
     }
-    if (!document || !CTheDocument::IsFileCommand(id))
-        return false;
-    if (ui)
-        ui->Enable(document->UpdateCommand(id).value_or(true));
-    else
-        document->OnFileCommand(id);
-    return true;
+    return false;
 }
 
 bool CMainFrame_Group::OnFrameCommand(unsigned int id, CCmdUI* ui)

@@ -123,6 +123,7 @@ const MenuItemDef& SharedFileMenu()
                      Item(ID_FILE_IMPORT_TEXT, "&Import text file ...\tCtrl+T"),
                      Item(ID_FILE_IMPORT_QZH, "Import &QZH file ..."),
                      Item(ID_LOOKUP_SUBJECT, "&Subject ...\tAlt+Shift+S"),
+                     Item(ID_LOOKUP_IMAGE, "&Image ...\tAlt+Shift+I"),
                      Separator(),
                      Item(ID_FILE_MRU_FILE1, "Recent files"),
                      Separator(),
@@ -152,6 +153,7 @@ const AcceleratorTable& SharedAccelerators()
         for (const auto& [key, id] : {std::pair{"Ctrl+N", ID_FILE_NEW}, std::pair{"Ctrl+O", ID_FILE_OPEN},
                                       std::pair{"Ctrl+P", ID_FILE_PRINT}, std::pair{"Ctrl+S", ID_FILE_SAVE},
                                       std::pair{"Alt+Shift+S", ID_LOOKUP_SUBJECT},
+                                      std::pair{"Alt+Shift+I", ID_LOOKUP_IMAGE},
                                       std::pair{"F10", ID_MODE_DESIGN}, std::pair{"F4", ID_MODE_DETAILS},
                                       std::pair{"Shift+F4", ID_MODE_ORDERS}, std::pair{"F5", ID_MODE_IMAGES},
                                       std::pair{"F6", ID_MODE_NAMES}, std::pair{"F7", ID_MODE_FORM}})

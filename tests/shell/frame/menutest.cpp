@@ -84,7 +84,7 @@ const JobTypesCase kJobTypesCases[] = {
     {"OnlyJobFiles", 3,
      [] {
          std::set<unsigned int> ids = kOnlySql;
-         ids.insert(ID_LOOKUP_SUBJECT);
+         ids.insert({ID_LOOKUP_SUBJECT, ID_LOOKUP_IMAGE});
          return ids;
      }()},
 };

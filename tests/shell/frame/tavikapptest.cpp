@@ -610,6 +610,22 @@ TEST_F(ApplicationTest, SubjectLookupIsOffInAJobFile)
     EXPECT_FALSE(DispatchCommand(Frame(), ID_LOOKUP_SUBJECT));
 }
 
+TEST_F(ApplicationTest, TheImageLookupIsOffInAJobFileAndTheExportOpensOverTheMainWindow)
+{
+    WriteProfileInt(kSettings, QStringLiteral("JobTypes"), 3);
+    CTavikApp& app = Start();
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_TRUE(app.GetDocument()->IsOpen());
+    std::vector<QWidget*> owners;
+    const auto previous = CTheDocument::SetImagesExportDialog(
+        [&owners](CTheDocument&, QWidget* parent) { owners.push_back(parent); });
+    EXPECT_FALSE(DispatchCommand(Frame(), ID_LOOKUP_IMAGE));
+    EXPECT_FALSE(DispatchCommand(Frame(), ID_FILE_IMAGE_PREVIEWS));
+    EXPECT_TRUE(DispatchCommand(Frame(), ID_EXPORT_IMAGES));
+    CTheDocument::SetImagesExportDialog(previous);
+    EXPECT_EQ(owners, std::vector<QWidget*>{&Frame()});
+}
+
 // The job commands whose dialog the document shows over the main window.
 class JobDialogCommand : public ApplicationTest, public ::testing::WithParamInterface<unsigned int> {};
 

@@ -291,10 +291,10 @@ public:
     // The whole set of a new job, every list given its ids; no event.
     void SetDetailFieldSet(const DetailFieldSet& fieldSet);
     // "@Details" (jobfiledetails.cpp): the detail field set, the job's values and tags, the
-    // folders, subjects and families with their links, and the image match table (read only).
-    // Read at the open after the image lists (the tables were emptied before), dropping links
-    // to folders, subjects and families the job does not hold; written at every save; emptied
-    // with the job. A bad version raises Archive::BadSchema, a short stream
+    // folders, subjects and families with their links, and the image match table (rebuilt
+    // from the individual images when the file has none). Read at the open after the image
+    // lists (the tables were emptied before), dropping links to folders, subjects and families
+    // the job does not hold; written at every save; emptied with the job. A bad version raises Archive::BadSchema, a short stream
     // Archive::EndOfFile; storage failures pass on.
     void ReadDetailsStorage();
     void WriteDetailsStorage();
@@ -524,6 +524,15 @@ public:
     // A new job takes the default colour setting in every image set; an opened one, while
     // colour management is on, in each set that has none. Failures are shown, never thrown.
     void CheckColorSpaces(bool newJob);
+
+    // --- Matches (jobfilematch*.cpp) ----------------------------------------------------
+    // The match table is the match sequence: its entries are tied to individual images by
+    // number, not by id, so an entry may have no image. It lives with the entities and every
+    // save writes it into "@Details" / "@Match" / "@Table".
+    CMatchTable& GetMatchTable() { return m_entities.MatchTable; }
+    // Empties the table, then gives each individual image in list order an unmatched entry
+    // of its own with a new id; marks the job modified and raises nothing.
+    void RebuildMatchTable();
 
     // --- Orders -------------------------------------------------------------------------
     class CMyOrderItemIdentifyIterator;

@@ -375,3 +375,22 @@ void CMatchTable::Read(Archive& archive)
         Append(entry);
     }
 }
+
+void CMatchTable::Write(Archive& archive) const
+{
+    archive.WriteWord(kSchema);
+    archive.Write8(static_cast<std::uint8_t>(m_locked ? 1 : 0));
+    archive.Write32(static_cast<std::uint32_t>(m_entries.size()));
+    for (const MatchRecord& entry : m_entries) {
+        archive.WriteWord(kSchema);
+        CObjectID::Write(archive, entry.MatchID);
+        archive.Write32(entry.ImageNumber);
+        archive.WriteWord(kSchema);
+        archive.Write32(entry.Kind);
+        if (CarriesObject(entry.Kind))
+            CObjectID::Write(archive, entry.ObjectID);
+        archive.WriteString(entry.Text);
+        archive.Write32(entry.Flags);
+        archive.WriteString(entry.Poses);
+    }
+}

@@ -116,6 +116,8 @@ public:
     // only for kinds 1, 2 and 4, the text, u32 flags and the poses. Records read before a
     // failure stay.
     void Read(Archive& archive);
+    // The stored form Read takes, the records in list order.
+    void Write(Archive& archive) const;
 
 private:
     void Index(Position entry);

@@ -194,6 +194,57 @@ TEST(MatchTable, ReadsTheStoredTable)
     EXPECT_EQ(table.FindNumber(4).GetEntry().MatchID, "m2");
 }
 
+// The list order is what is stored, not the order of indexing; every kind keeps its fields.
+TEST(MatchTable, WritesTheFormItReadsInListOrder)
+{
+    MatchRecord subject = Entry("m1", 3, 2, "s");
+    subject.Text = "note";
+    subject.Flags = MatchRecord::IsPrimary | MatchRecord::IsLocked;
+    subject.Poses = "front\tside\t";
+    MatchRecord text = Entry("m3", 0, 3);
+    text.Text = "free";
+    const std::vector<MatchRecord> stored{Entry("m2", 1, 1, "f"), subject, text, Entry("m4", 5, 4, "fa"),
+                                          Entry("m5", 2)};
+    CMatchTable table;
+    table.Append(stored[1]);
+    table.Append(stored[3]);
+    table.Insert(table.Begin(), stored[0]);
+    table.Insert(table.Find("m4"), stored[2]);
+    table.Append(stored[4]);
+    table.SetLocked(true);
+
+    ArchiveMemory written;
+    table.Write(written);
+    ArchiveMemory expected;
+    expected.WriteWord(0x0100);
+    expected.Write8(std::uint8_t{1});
+    expected.Write32(std::uint32_t{5});
+    for (const MatchRecord& entry : stored)
+        WriteEntry(expected, entry);
+    ASSERT_EQ(written.GetLength(), expected.GetLength());
+    EXPECT_TRUE(std::equal(written.GetBuffer(), written.GetBuffer() + written.GetLength(), expected.GetBuffer()));
+
+    written.Seek(0, Archive::Begin);
+    CMatchTable read;
+    read.Read(written);
+    EXPECT_TRUE(read.IsLocked());
+    EXPECT_EQ(ListOrder(read), (std::vector<QString>{"m2", "m1", "m3", "m4", "m5"}));
+    for (const MatchRecord& entry : stored) {
+        const MatchRecord& back = read.GetEntry(entry.MatchID);
+        EXPECT_EQ(back.ImageNumber, entry.ImageNumber);
+        EXPECT_EQ(back.Kind, entry.Kind);
+        EXPECT_EQ(back.ObjectID, entry.ObjectID);
+        EXPECT_EQ(back.Text, entry.Text);
+        EXPECT_EQ(back.Flags, entry.Flags);
+        EXPECT_EQ(back.Poses, entry.Poses);
+    }
+
+    // An empty unlocked table: the schema word, the lock and the count alone.
+    ArchiveMemory empty;
+    CMatchTable().Write(empty);
+    EXPECT_EQ(empty.GetLength(), 7u);
+}
+
 TEST(MatchTable, KeepsWhatWasReadBeforeAFailure)
 {
     ArchiveMemory archive;

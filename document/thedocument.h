@@ -4,6 +4,7 @@
 #include "document/details/familiessort.h"
 #include "document/heightsettings.h"
 #include "document/images/abortretryignore.h"
+#include "document/images/matchtarget.h"
 #include "document/infosource.h"
 #include "document/subjects/colorprofilestreams.h"
 #include "document/subjects/itemssort.h"
@@ -307,6 +308,42 @@ public:
     // the identity) and stores them; false when the image has no bitmap or anything fails.
     bool DetectImageFaces(Faces& engine, const CObjectID& image, const ImageCropScale& crop);
     bool DetectFacesInImage(Faces& engine, const CObjectID& image, const QImage& bitmap, const ImageCropScale& crop);
+
+    // --- Matches (thedocument_matches.cpp) ----------------------------------------------
+    // Forwarders to the back end; without one, nothing is matched and nothing is stored
+    // (GetMatchedFolder, GetMatchedSubject and GetMatchedFamily give the empty id).
+    bool HasMatchImage(const CObjectID& match);
+    bool IsMatchedWithFolder(const CObjectID& match);
+    bool IsMatchedWithSubject(const CObjectID& match);
+    bool IsMatchedWithFamily(const CObjectID& match);
+    bool IsMatchLocked(const CObjectID& match);
+    bool IsPrimaryImage(const CObjectID& match);
+    std::int32_t GetMatchImageNumber(const CObjectID& match);
+    CObjectID GetMatchedFolder(const CObjectID& match);
+    CObjectID GetMatchedSubject(const CObjectID& match);
+    CObjectID GetMatchedFamily(const CObjectID& match);
+    bool IsIndividualImage(const CObjectID& image);
+    CObjectID GetImageMatchEntry(const CObjectID& image);
+    void MatchImageWithFolder(const CObjectID& match, const CObjectID& folder);
+    void MatchImageWithSubject(const CObjectID& match, const CObjectID& subject);
+    void MatchImageWithFamily(const CObjectID& match, const CObjectID& family);
+    void UnmatchImage(const CObjectID& match);
+    void SetMatchLocked(const CObjectID& match, bool locked);
+    void SetPrimaryImage(const CObjectID& match, bool primary);
+    void UnmatchNumber(std::int32_t number);
+    void MatchNumberWithFolder(std::int32_t number, const CObjectID& folder);
+    void MatchNumberWithSubject(std::int32_t number, const CObjectID& subject);
+    void MatchNumberWithFamily(std::int32_t number, const CObjectID& family);
+    CTheDocumentImpl::ObjectIds GetMatchIds();
+    CTheDocumentImpl::ObjectIds GetImagesMatchedWithSubject(const CObjectID& subject);
+    CTheDocumentImpl::ObjectIds GetImagesMatchedWithFamily(const CObjectID& family);
+    CTheDocumentImpl::ObjectIds GetImagesMatchedWithFolder(const CObjectID& folder);
+    // What the match points at: a subject, else a family, else a folder (each with its id),
+    // else a free text (without id), else nothing.
+    MatchTargetRef GetMatchTarget(const CObjectID& match);
+    // GetMatchTarget of the image's match; nothing for an image that takes no part in
+    // matching.
+    MatchTargetRef GetIndividualImageMatch(const CObjectID& image);
 
     // --- Backgrounds (document/subjects/thedocument_backgrounds.cpp) --------------------
     // Forwarded to the back end; without one, no backgrounds and empty ids and texts.

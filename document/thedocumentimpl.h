@@ -561,6 +561,86 @@ public:
     CDesigns* Designs();
     virtual CDesigns* GetDesigns() = 0;
 
+    // --- Matches (document/thedocumentimpl_matches.cpp) --------------------------------
+    // The matches of individual images with folders, subjects, families or free texts
+    // (document/images/matchtarget.h), each named by its match id, in the job's match
+    // sequence. The defaults answer as a job without matches: nothing is matched, found or
+    // stored, no event is raised, and GetMatchedFolder, GetMatchedSubject and
+    // GetMatchedFamily throw CMyException E_FAIL as for a match of another kind. A back end
+    // that keeps matches raises the events of document/images/matchevents.h.
+    virtual bool HasMatchImage(const CObjectID& match);
+    virtual bool IsMatched(const CObjectID& match);
+    virtual bool IsMatchedWithFolder(const CObjectID& match);
+    virtual bool IsMatchedWithSubject(const CObjectID& match);
+    virtual bool IsMatchedWithFamily(const CObjectID& match);
+    virtual bool IsMatchedWithText(const CObjectID& match);
+    virtual bool IsMatchLocked(const CObjectID& match);
+    virtual bool IsPrimaryImage(const CObjectID& match);
+    // -1 for a match without image.
+    virtual std::int32_t GetMatchImageNumber(const CObjectID& match);
+    virtual CObjectID GetMatchImage(const CObjectID& match);
+    // CMyException E_FAIL for a match of another kind.
+    virtual CObjectID GetMatchedFolder(const CObjectID& match);
+    virtual CObjectID GetMatchedSubject(const CObjectID& match);
+    virtual CObjectID GetMatchedFamily(const CObjectID& match);
+    virtual QString GetMatchText(const CObjectID& match);
+    // Whether the image takes part in matching, and its match id (empty when it has none).
+    virtual bool IsIndividualImage(const CObjectID& image);
+    virtual CObjectID GetImageMatchEntry(const CObjectID& image);
+
+    // Changing one match. Matching with a target keeps the flags and the poses; the empty
+    // match id makes a new match for the target.
+    virtual void SetMatchText(const CObjectID& match, const QString& text);
+    virtual void MatchImageWithFolder(const CObjectID& match, const CObjectID& folder);
+    virtual void MatchImageWithSubject(const CObjectID& match, const CObjectID& subject);
+    virtual void MatchImageWithFamily(const CObjectID& match, const CObjectID& family);
+    virtual void MatchImageWithText(const CObjectID& match, QString text);
+    // The target stays, the image link goes.
+    virtual void DetachMatchImage(const CObjectID& match);
+    // The image link stays, the target goes.
+    virtual void UnmatchImage(const CObjectID& match);
+    virtual void SetMatchLocked(const CObjectID& match, bool locked);
+    virtual void SetPrimaryImage(const CObjectID& match, bool primary);
+
+    // Matching the individual image of the 1-based number; the match's lock goes.
+    virtual void UnmatchNumber(std::int32_t number);
+    virtual void MatchNumberWithFolder(std::int32_t number, const CObjectID& folder);
+    virtual void MatchNumberWithSubject(std::int32_t number, const CObjectID& subject);
+    virtual void MatchNumberWithFamily(std::int32_t number, const CObjectID& family);
+    virtual void MatchNumberWithText(std::int32_t number, QString text);
+
+    // The whole job.
+    virtual bool GetMonitorMismatched();
+    virtual void SetMonitorMismatched(bool monitor);
+    virtual bool IsMatchTableLocked();
+    virtual void SetMatchTableLocked(bool locked);
+    // In sequence order.
+    virtual ObjectIds GetMatchIds();
+    virtual void UnmatchAll();
+    // The result carries no information.
+    virtual bool RemoveEmptyMatches();
+    // True when the match had neither image nor target and was removed.
+    virtual bool RemoveEmptyMatch(const CObjectID& match);
+
+    // The matches of one target.
+    virtual bool HasImagesMatchedWithSubject(const CObjectID& subject);
+    virtual ObjectIds GetImagesMatchedWithSubject(const CObjectID& subject);
+    virtual bool HasImagesMatchedWithFamily(const CObjectID& family);
+    virtual ObjectIds GetImagesMatchedWithFamily(const CObjectID& family);
+    virtual bool HasImagesMatchedWithFolder(const CObjectID& folder);
+    virtual ObjectIds GetImagesMatchedWithFolder(const CObjectID& folder);
+
+    // Moving targets along the sequence from the match (the empty id: the end), written
+    // once in document/images/matchshift.h over a back end's MatchSequence.
+    virtual bool CanShiftMatchesUp(const CObjectID& match);
+    virtual bool CanShiftMatchRunUp(const CObjectID& match);
+    virtual bool CanShiftMatchesDown(const CObjectID& match);
+    virtual bool CanShiftMatchRunDown(const CObjectID& match);
+    virtual bool ShiftMatchesUp(const CObjectID& match);
+    virtual bool ShiftMatchRunUp(const CObjectID& match);
+    virtual bool ShiftMatchesDown(const CObjectID& match);
+    virtual bool ShiftMatchRunDown(const CObjectID& match);
+
     // --- Freeze -------------------------------------------------------------------------
     // Freezes nest; the outermost Freeze fires FileFreezeEvent, the matching Unfreeze fires
     // FileUnfreezeEvent and returns true. The count outlives closing and opening jobs.

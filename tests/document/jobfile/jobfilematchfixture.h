@@ -3,6 +3,7 @@
 #include "jobfileimagefixture.h"
 
 #include "document/images/imagesets.h"
+#include "document/images/matchshiftcases.h"
 #include "foundation/records/matchrecord.h"
 
 #include <QString>
@@ -10,9 +11,36 @@
 #include <cstdint>
 #include <vector>
 
-// A new job file with individual images, whose match table the tests fill and read.
+// A new job file with individual images, whose match table the tests fill and read; its match
+// events are written down by the log under the names the tests gave the entries.
 class JobFileMatches : public JobFileImages {
 protected:
+    JobFileMatches() { document.Connect(&log); }
+
+    // The table holds the written sequence (matchshiftcases.h): each match named by its id,
+    // the n-th linked to image number n. The job reads as not modified and nothing is logged.
+    void Load(const char* written)
+    {
+        std::vector<MatchRecord> entries;
+        for (const WrittenMatch& match : ParseSequence(written)) {
+            MatchRecord entry = match::NewRecord(match.name, match.target);
+            entry.ImageNumber = static_cast<std::int32_t>(entries.size()) + 1;
+            entry.Flags = match.flags;
+            entries.push_back(entry);
+        }
+        SetEntries(entries);
+    }
+
+    // The table written as Load takes it; entries the tests did not name read "X".
+    QString Written()
+    {
+        std::vector<WrittenMatch> matches;
+        for (const MatchRecord& entry : Entries())
+            matches.push_back({log.names.count(entry.MatchID) ? log.names.at(entry.MatchID) : QStringLiteral("X"),
+                               match::TargetOf(entry), entry.Flags});
+        return WriteSequence(matches);
+    }
+
     // An entry of the table as the tests write it.
     static MatchRecord Entry(const char* id, std::int32_t number, std::int32_t kind = MatchRecord::kUnmatched,
                              const char* object = "", std::uint32_t flags = 0)
@@ -41,8 +69,12 @@ protected:
     {
         CMatchTable& table = backEnd.GetMatchTable();
         table.Clear();
-        for (const MatchRecord& entry : entries)
+        for (const MatchRecord& entry : entries) {
             table.Append(entry);
+            log.names[entry.MatchID] = entry.MatchID;
+        }
+        backEnd.SetModified(false);
+        log.lines.clear();
     }
 
     void InsertIndividualImages(int count)
@@ -50,6 +82,8 @@ protected:
         for (int i = 0; i < count; ++i)
             Insert(kIndividualImages);
     }
+
+    MatchEventLog log;
 };
 
 // Entries are equal in every stored field (the image id is not stored).

@@ -18,13 +18,15 @@ protected:
     JobFileMatches() { document.Connect(&log); }
 
     // The table holds the written sequence (matchshiftcases.h): each match named by its id,
-    // the n-th linked to image number n. The job reads as not modified and nothing is logged.
-    void Load(const char* written)
+    // linked to the image number given for it, else the n-th to number n. The job reads as
+    // not modified and nothing is logged.
+    void Load(const char* written, const std::vector<std::int32_t>& numbers = {})
     {
         std::vector<MatchRecord> entries;
         for (const WrittenMatch& match : ParseSequence(written)) {
             MatchRecord entry = match::NewRecord(match.name, match.target);
-            entry.ImageNumber = static_cast<std::int32_t>(entries.size()) + 1;
+            const std::size_t at = entries.size();
+            entry.ImageNumber = at < numbers.size() ? numbers[at] : static_cast<std::int32_t>(at) + 1;
             entry.Flags = match.flags;
             entries.push_back(entry);
         }
@@ -52,6 +54,15 @@ protected:
         entry.ObjectID = CObjectID(QString::fromLatin1(object));
         entry.Flags = flags;
         return entry;
+    }
+
+    // The image numbers of the entries in list order.
+    std::vector<std::int32_t> EntryNumbers()
+    {
+        std::vector<std::int32_t> numbers;
+        for (const MatchRecord& entry : Entries())
+            numbers.push_back(entry.ImageNumber);
+        return numbers;
     }
 
     // The table's entries in list order.

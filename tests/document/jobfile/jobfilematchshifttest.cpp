@@ -44,10 +44,7 @@ TEST_F(JobFileMatches, AShiftKeepsNumbersFlagsAndPosesInPlace)
     EXPECT_EQ(Written(), QStringLiteral("A:- B:S1(P) X:S2 C:S3(L)"));
     const std::vector<MatchRecord> entries = Entries();
     EXPECT_EQ(entries[1].Poses, QStringLiteral("Front\t"));
-    std::vector<std::int32_t> numbers;
-    for (const MatchRecord& entry : entries)
-        numbers.push_back(entry.ImageNumber);
-    EXPECT_EQ(numbers, (std::vector<std::int32_t>{1, 2, 0, 3}));
+    EXPECT_EQ(EntryNumbers(), (std::vector<std::int32_t>{1, 2, 0, 3}));
     EXPECT_EQ(entries[2].MatchID.size(), 22);
     EXPECT_TRUE(entries[2].Poses.isEmpty());
 }

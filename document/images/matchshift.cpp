@@ -4,6 +4,8 @@
 #include "document/images/matchevents.h"
 #include "document/images/matchsequence.h"
 
+#include <QString>
+
 #include <exception>
 
 namespace matchshift {
@@ -16,15 +18,15 @@ bool Carries(const MatchRecord& record)
     return match::IsMatched(record) && !match::IsLocked(record);
 }
 
-// The error's text for the log.
-const char* Describe(const std::exception_ptr& error)
+// The error's text for the log, copied while the error is still at hand.
+QString Describe(const std::exception_ptr& error)
 {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& caught) {
-        return caught.what();
+        return QString::fromUtf8(caught.what());
     } catch (...) {
-        return "an unknown error";
+        return QStringLiteral("an unknown error");
     }
 }
 
@@ -53,12 +55,12 @@ void RunMoving(MatchSequence& sequence, Moving moving)
             try {
                 CloseMoving(sequence);
             } catch (...) {
-                qCWarning(lcDocumentImages) << "closing a failed shift of matches failed:"
-                                            << Describe(std::current_exception());
+                qCWarning(lcDocumentImages).noquote()
+                    << "closing a failed shift of matches failed:" << Describe(std::current_exception());
             }
             std::rethrow_exception(error);
         }
-        qCWarning(lcDocumentImages) << "a shift of matches stopped:" << Describe(error);
+        qCWarning(lcDocumentImages).noquote() << "a shift of matches stopped:" << Describe(error);
     }
     CloseMoving(sequence);
 }

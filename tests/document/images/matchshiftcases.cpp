@@ -4,6 +4,7 @@
 #include "document/images/matchshift.h"
 #include "document/thedocumentimpl.h"
 
+#include <cstddef>
 #include <stdexcept>
 
 namespace {
@@ -134,50 +135,40 @@ QString WriteSequence(const std::vector<WrittenMatch>& matches)
     return items.join(u' ');
 }
 
+namespace {
+
+// Each operation as the shared algorithm and as the back-end interface offer it, in the
+// order of ShiftOperation.
+struct ShiftFunctions {
+    bool (*onSequence)(MatchSequence&);
+    bool (CTheDocumentImpl::*onBackEnd)(const CObjectID&);
+};
+
+const ShiftFunctions& FunctionsOf(ShiftOperation operation)
+{
+    static const ShiftFunctions functions[] = {
+        {matchshift::CanShiftMatchesUp, &CTheDocumentImpl::CanShiftMatchesUp},
+        {matchshift::CanShiftMatchRunUp, &CTheDocumentImpl::CanShiftMatchRunUp},
+        {matchshift::CanShiftMatchesDown, &CTheDocumentImpl::CanShiftMatchesDown},
+        {matchshift::CanShiftMatchRunDown, &CTheDocumentImpl::CanShiftMatchRunDown},
+        {matchshift::ShiftMatchesUp, &CTheDocumentImpl::ShiftMatchesUp},
+        {matchshift::ShiftMatchRunUp, &CTheDocumentImpl::ShiftMatchRunUp},
+        {matchshift::ShiftMatchesDown, &CTheDocumentImpl::ShiftMatchesDown},
+        {matchshift::ShiftMatchRunDown, &CTheDocumentImpl::ShiftMatchRunDown},
+    };
+    return functions[static_cast<std::size_t>(operation)];
+}
+
+} // namespace
+
 bool RunShift(MatchSequence& sequence, ShiftOperation operation)
 {
-    switch (operation) {
-    case Op::CanShiftMatchesUp:
-        return matchshift::CanShiftMatchesUp(sequence);
-    case Op::CanShiftMatchRunUp:
-        return matchshift::CanShiftMatchRunUp(sequence);
-    case Op::CanShiftMatchesDown:
-        return matchshift::CanShiftMatchesDown(sequence);
-    case Op::CanShiftMatchRunDown:
-        return matchshift::CanShiftMatchRunDown(sequence);
-    case Op::ShiftMatchesUp:
-        return matchshift::ShiftMatchesUp(sequence);
-    case Op::ShiftMatchRunUp:
-        return matchshift::ShiftMatchRunUp(sequence);
-    case Op::ShiftMatchesDown:
-        return matchshift::ShiftMatchesDown(sequence);
-    case Op::ShiftMatchRunDown:
-        return matchshift::ShiftMatchRunDown(sequence);
-    }
-    throw std::invalid_argument("unknown shift");
+    return FunctionsOf(operation).onSequence(sequence);
 }
 
 bool RunShift(CTheDocumentImpl& backEnd, ShiftOperation operation, const CObjectID& at)
 {
-    switch (operation) {
-    case Op::CanShiftMatchesUp:
-        return backEnd.CanShiftMatchesUp(at);
-    case Op::CanShiftMatchRunUp:
-        return backEnd.CanShiftMatchRunUp(at);
-    case Op::CanShiftMatchesDown:
-        return backEnd.CanShiftMatchesDown(at);
-    case Op::CanShiftMatchRunDown:
-        return backEnd.CanShiftMatchRunDown(at);
-    case Op::ShiftMatchesUp:
-        return backEnd.ShiftMatchesUp(at);
-    case Op::ShiftMatchRunUp:
-        return backEnd.ShiftMatchRunUp(at);
-    case Op::ShiftMatchesDown:
-        return backEnd.ShiftMatchesDown(at);
-    case Op::ShiftMatchRunDown:
-        return backEnd.ShiftMatchRunDown(at);
-    }
-    throw std::invalid_argument("unknown shift");
+    return (backEnd.*FunctionsOf(operation).onBackEnd)(at);
 }
 
 bool MatchEventLog::OnEvent(EventSource*, Event& event)

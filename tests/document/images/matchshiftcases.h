@@ -21,6 +21,7 @@ class MatchSequence;
 // match the shift makes reads "X". Events are written "Moving Changed:A Added:X@B Moved",
 // "Added:X@" being a match added at the end.
 
+// RunShift keeps its table of functions in this order.
 enum class ShiftOperation {
     CanShiftMatchesUp,
     CanShiftMatchRunUp,

@@ -540,6 +540,7 @@ public:
     // Stores the changed copy of the id's entry (CMyException E_INVALIDARG for an id the
     // table lacks), raises MatchChangedEvent and marks the job modified.
     void UpdateMatchEntry(const CObjectID& matchId, const MatchRecord& entry);
+    // Raises a match event on the document; nothing without one.
     void FireMatchEvent(Event& event) { FireOnDocument(event); }
     // Gives the target to the entry of the number, reusing an empty entry just before where
     // the number belongs, or making a new one there (jobfilematchchanges.cpp).

@@ -116,8 +116,13 @@ void CMatchTable::IndexTarget(Position entry)
 void CMatchTable::UnindexTarget(const MatchRecord& entry)
 {
     const auto found = m_targetElements.find(&entry);
-    const auto next = m_byTarget.erase(found->second);
+    EraseTargetElement(found->second);
     m_targetElements.erase(found);
+}
+
+void CMatchTable::EraseTargetElement(TargetIndex::iterator element)
+{
+    const auto next = m_byTarget.erase(element);
     // The end of the index is no place to keep: it does not move with the table.
     m_targetGap.Set(next == m_byTarget.end() ? std::nullopt : std::optional(next));
 }
@@ -186,10 +191,8 @@ void CMatchTable::Update(const Iterator& at, const MatchRecord& entry)
         IndexTarget(e);
     else if (oldTarget)
         m_targetElements.erase(&*e);
-    if (oldTarget) {
-        const auto next = m_byTarget.erase(*oldTarget);
-        m_targetGap.Set(next == m_byTarget.end() ? std::nullopt : std::optional(next));
-    }
+    if (oldTarget)
+        EraseTargetElement(*oldTarget);
     if (numberChanged && e->ImageNumber != 0)
         m_byNumber.emplace(e->ImageNumber, e);
     m_modified = true;

@@ -158,6 +158,8 @@ private:
     // among the records of its target (after them), and taken out again.
     void IndexTarget(Position entry);
     void UnindexTarget(const MatchRecord& entry);
+    // Takes the element out of the target index and keeps the gap it leaves.
+    void EraseTargetElement(TargetIndex::iterator element);
     // The record found for the match id.
     bool Locate(const CObjectID& matchId, Position& at) const;
     Iterator ListIterator(Position entry);

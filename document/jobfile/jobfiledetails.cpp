@@ -1,6 +1,6 @@
 // The job file's details storage "@Details": the detail field set, the job's values and tags,
-// the folders, subjects and families with their links. Read at the open after the image lists, written at every save, emptied
-// with the job.
+// the folders, subjects and families with their links, and the image match table. Read at the
+// open after the image lists, written at every save, emptied with the job.
 
 #include "document/jobfile/thedocumentqzh.h"
 
@@ -239,8 +239,11 @@ void WriteSecondList(CTheDocumentQZH& backEnd, IStorage* subjects, const CItemsL
 
 void CTheDocumentQZH::ReadDetailsStorage()
 {
-    if (!jobfile::StorageExists(m_root.Get(), kDetails))
+    // Without stored matches every individual image starts unmatched.
+    if (!jobfile::StorageExists(m_root.Get(), kDetails)) {
+        RebuildMatchTable();
         return;
+    }
     const ComPtr<IStorage> details = OpenStorage(m_root.Get(), kDetails, false);
     DetailFieldSet fieldSet;
     ReadStreamOf(*this, details.Get(), kAttributes,
@@ -266,12 +269,13 @@ void CTheDocumentQZH::ReadDetailsStorage()
         ReadFamilies(OpenStorage(details.Get(), kFamilies, false).Get());
     PurgeMissingFamilyLinks(links, links.Families.Owners(), m_entities.Families);
     PurgeMissingFamilyLinks(links, MembersOf(links.FamilyHomes), m_entities.Families);
-    if (jobfile::StorageExists(details.Get(), kMatch)) {
-        const ComPtr<IStorage> match = OpenStorage(details.Get(), kMatch, false);
-        if (jobfile::StreamExists(match.Get(), kMatchTable)) {
-            ReadContainerStream(*this, match.Get(), kMatchTable, m_entities.MatchTable);
-            m_entities.MatchTable.SetModified(false);
-        }
+    const ComPtr<IStorage> match =
+        jobfile::StorageExists(details.Get(), kMatch) ? OpenStorage(details.Get(), kMatch, false) : ComPtr<IStorage>();
+    if (jobfile::StreamExists(match.Get(), kMatchTable)) {
+        ReadContainerStream(*this, match.Get(), kMatchTable, m_entities.MatchTable);
+        m_entities.MatchTable.SetModified(false);
+    } else {
+        RebuildMatchTable();
     }
 }
 
@@ -347,6 +351,8 @@ void CTheDocumentQZH::WriteDetailsStorage()
     WriteLinkStream(*this, families.Get(), kSetLinks, setLinks);
     WriteLinkStream(*this, families.Get(), kMemberLinks, m_entities.FamilyMemberLinks);
     WriteContainerStream(*this, families.Get(), kMemberRecords, m_entities.FamilyMembers);
+    const ComPtr<IStorage> match = OpenStorage(details.Get(), kMatch, true);
+    WriteContainerStream(*this, match.Get(), kMatchTable, m_entities.MatchTable);
 }
 
 void CTheDocumentQZH::ResetDetailsStorage()

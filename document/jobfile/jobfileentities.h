@@ -61,7 +61,7 @@ struct JobFileEntities {
     // First a subject, second a family.
     CObjectLinksManyMany FamilyMemberLinks;
     CFamilyMembersTable FamilyMembers;
-    // The image matches as the file holds them; not written back here.
+    // The image matches in their sequence (jobfilematch*.cpp).
     CMatchTable MatchTable;
     CItemsList Subjects;
     CGraphicsList Graphics;

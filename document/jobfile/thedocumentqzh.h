@@ -3,6 +3,7 @@
 #include "document/heightsettings.h"
 #include "document/images/documentimagecache.h"
 #include "document/images/imageslist.h"
+#include "document/images/matchtarget.h"
 #include "document/jobfile/jobfileentities.h"
 #include "document/jobfile/jobfileprofiletemp.h"
 #include "document/jobfile/qzhstreams.h"
@@ -361,11 +362,11 @@ public:
     // The whole set of a new job, every list given its ids; no event.
     void SetDetailFieldSet(const DetailFieldSet& fieldSet);
     // "@Details" (jobfiledetails.cpp): the detail field set, the job's values and tags, the
-    // folders, subjects and families with their links, and the image match table (read only).
-    // Read at the open after the image lists (the tables were emptied before), dropping links
-    // to folders, subjects and families the job does not hold; written at every save; emptied
-    // with the job. A bad version raises Archive::BadSchema, a short stream
-    // Archive::EndOfFile; storage failures pass on.
+    // folders, subjects and families with their links, and the image match table (rebuilt
+    // from the individual images when the file has none). Read at the open after the image
+    // lists (the tables were emptied before), dropping links to folders, subjects and families
+    // the job does not hold; written at every save; emptied with the job. A bad version
+    // raises Archive::BadSchema, a short stream Archive::EndOfFile; storage failures pass on.
     void ReadDetailsStorage();
     void WriteDetailsStorage();
     void ResetDetailsStorage();
@@ -594,6 +595,91 @@ public:
     // A new job takes the default colour setting in every image set; an opened one, while
     // colour management is on, in each set that has none. Failures are shown, never thrown.
     void CheckColorSpaces(bool newJob);
+
+    // --- Matches (jobfilematch*.cpp) ----------------------------------------------------
+    // The match table is the match sequence: its entries are tied to individual images by
+    // number, not by id, so an entry may have no image. It lives with the entities and every
+    // save writes it into "@Details" / "@Match" / "@Table".
+    CMatchTable& GetMatchTable() { return m_entities.MatchTable; }
+    // Empties the table, then gives each individual image in list order an unmatched entry
+    // of its own with a new id; marks the job modified and raises nothing.
+    void RebuildMatchTable();
+    // The ids of the entries with the target's kind and object id, in the target index's
+    // order; none for a target without object id.
+    ObjectIds CollectMatchesOf(const MatchTarget& target);
+    // Stores the changed copy of the id's entry (CMyException E_INVALIDARG for an id the
+    // table lacks), raises MatchChangedEvent and marks the job modified.
+    void UpdateMatchEntry(const CObjectID& matchId, const MatchRecord& entry);
+    // Raises a match event on the document; nothing without one.
+    void FireMatchEvent(Event& event) { FireOnDocument(event); }
+    // Gives the target to the entry of the number, reusing an empty entry just before where
+    // the number belongs, or making a new one there (jobfilematchchanges.cpp).
+    void MatchByNumber(std::int32_t number, const MatchTarget& target);
+    // Gives the target to the entry of the id; the empty id appends a new entry without image.
+    void MatchImageWithTarget(const CObjectID& matchId, const MatchTarget& target);
+
+    // An id the table lacks raises CMyException E_INVALIDARG, except that IsMatched answers
+    // false and the shifts take it for the end of the sequence. Each change raises its match
+    // events and marks the job modified.
+    bool HasMatchImage(const CObjectID& match) override;
+    bool IsMatched(const CObjectID& match) override;
+    bool IsMatchedWithFolder(const CObjectID& match) override;
+    bool IsMatchedWithSubject(const CObjectID& match) override;
+    bool IsMatchedWithFamily(const CObjectID& match) override;
+    bool IsMatchedWithText(const CObjectID& match) override;
+    bool IsMatchLocked(const CObjectID& match) override;
+    bool IsPrimaryImage(const CObjectID& match) override;
+    std::int32_t GetMatchImageNumber(const CObjectID& match) override;
+    CObjectID GetMatchImage(const CObjectID& match) override;
+    CObjectID GetMatchedFolder(const CObjectID& match) override;
+    CObjectID GetMatchedSubject(const CObjectID& match) override;
+    CObjectID GetMatchedFamily(const CObjectID& match) override;
+    QString GetMatchText(const CObjectID& match) override;
+    // Only individual images take part: another image is no individual image and has no
+    // entry, whatever its number.
+    bool IsIndividualImage(const CObjectID& image) override;
+    CObjectID GetImageMatchEntry(const CObjectID& image) override;
+    void SetMatchText(const CObjectID& match, const QString& text) override;
+    void MatchImageWithFolder(const CObjectID& match, const CObjectID& folder) override;
+    void MatchImageWithSubject(const CObjectID& match, const CObjectID& subject) override;
+    void MatchImageWithFamily(const CObjectID& match, const CObjectID& family) override;
+    void MatchImageWithText(const CObjectID& match, QString text) override;
+    void DetachMatchImage(const CObjectID& match) override;
+    void UnmatchImage(const CObjectID& match) override;
+    void SetMatchLocked(const CObjectID& match, bool locked) override;
+    void SetPrimaryImage(const CObjectID& match, bool primary) override;
+    void UnmatchNumber(std::int32_t number) override;
+    void MatchNumberWithFolder(std::int32_t number, const CObjectID& folder) override;
+    void MatchNumberWithSubject(std::int32_t number, const CObjectID& subject) override;
+    void MatchNumberWithFamily(std::int32_t number, const CObjectID& family) override;
+    void MatchNumberWithText(std::int32_t number, QString text) override;
+    // Kept in the job's attributes; setting it announces itself every time and marks nothing.
+    bool GetMonitorMismatched() override;
+    void SetMonitorMismatched(bool monitor) override;
+    bool IsMatchTableLocked() override;
+    // Only a different value is stored, announced and marks the job modified.
+    void SetMatchTableLocked(bool locked) override;
+    ObjectIds GetMatchIds() override;
+    void UnmatchAll() override;
+    bool RemoveEmptyMatches() override;
+    bool RemoveEmptyMatch(const CObjectID& match) override;
+    bool HasImagesMatchedWithSubject(const CObjectID& subject) override;
+    ObjectIds GetImagesMatchedWithSubject(const CObjectID& subject) override;
+    bool HasImagesMatchedWithFamily(const CObjectID& family) override;
+    ObjectIds GetImagesMatchedWithFamily(const CObjectID& family) override;
+    bool HasImagesMatchedWithFolder(const CObjectID& folder) override;
+    ObjectIds GetImagesMatchedWithFolder(const CObjectID& folder) override;
+    // Over the table's list (jobfilematchshift.cpp): each stored target raises
+    // MatchChangedEvent at once, each new entry MatchAddedEvent, and the job is marked
+    // modified when the shift ends.
+    bool CanShiftMatchesUp(const CObjectID& match) override;
+    bool CanShiftMatchRunUp(const CObjectID& match) override;
+    bool CanShiftMatchesDown(const CObjectID& match) override;
+    bool CanShiftMatchRunDown(const CObjectID& match) override;
+    bool ShiftMatchesUp(const CObjectID& match) override;
+    bool ShiftMatchRunUp(const CObjectID& match) override;
+    bool ShiftMatchesDown(const CObjectID& match) override;
+    bool ShiftMatchRunDown(const CObjectID& match) override;
 
     // --- Orders -------------------------------------------------------------------------
     class CMyOrderItemIdentifyIterator;

@@ -85,7 +85,7 @@ void CMatchTable::Index(Position entry)
 {
     m_byImage.emplace(entry->MatchID, entry);
     if (!entry->ObjectID.isEmpty())
-        m_byTarget.emplace(TargetKey{entry->Kind, entry->ObjectID}, entry);
+        IndexTarget(entry);
     if (entry->ImageNumber != 0)
         m_byNumber.emplace(entry->ImageNumber, entry);
     m_modified = true;
@@ -95,9 +95,36 @@ void CMatchTable::Unindex(Position entry)
 {
     EraseElement(m_byImage, entry->MatchID, entry);
     if (!entry->ObjectID.isEmpty())
-        EraseElement(m_byTarget, TargetKey{entry->Kind, entry->ObjectID}, entry);
+        UnindexTarget(*entry);
     if (entry->ImageNumber != 0)
         EraseElement(m_byNumber, entry->ImageNumber, entry);
+}
+
+void CMatchTable::IndexTarget(Position entry)
+{
+    const TargetKey key{entry->Kind, entry->ObjectID};
+    const TargetLess less;
+    // The gap serves only when it is exactly the place after the key's last record, which is
+    // where the index would put the record anyway.
+    const std::optional<TargetIndex::iterator>& gap = m_targetGap.At();
+    const bool fits = gap && less(key, (*gap)->first)
+        && (*gap == m_byTarget.begin() || !less(key, std::prev(*gap)->first));
+    const auto element = fits ? m_byTarget.emplace_hint(*gap, key, entry) : m_byTarget.emplace(key, entry);
+    m_targetElements.insert_or_assign(&*entry, element);
+}
+
+void CMatchTable::UnindexTarget(const MatchRecord& entry)
+{
+    const auto found = m_targetElements.find(&entry);
+    EraseTargetElement(found->second);
+    m_targetElements.erase(found);
+}
+
+void CMatchTable::EraseTargetElement(TargetIndex::iterator element)
+{
+    const auto next = m_byTarget.erase(element);
+    // The end of the index is no place to keep: it does not move with the table.
+    m_targetGap.Set(next == m_byTarget.end() ? std::nullopt : std::optional(next));
 }
 
 bool CMatchTable::Locate(const CObjectID& matchId, Position& at) const
@@ -150,15 +177,22 @@ void CMatchTable::Update(const Iterator& at, const MatchRecord& entry)
     const bool numberChanged = e->ImageNumber != entry.ImageNumber;
     if (imageChanged)
         EraseElement(m_byImage, e->MatchID, e);
+    // The old target's element goes only once the new one is in, so that the gap the last
+    // change left is still there to take it.
+    std::optional<TargetIndex::iterator> oldTarget;
     if (targetChanged && !e->ObjectID.isEmpty())
-        EraseElement(m_byTarget, TargetKey{e->Kind, e->ObjectID}, e);
+        oldTarget = m_targetElements.at(&*e);
     if (numberChanged && e->ImageNumber != 0)
         EraseElement(m_byNumber, e->ImageNumber, e);
     *e = entry;
     if (imageChanged)
         m_byImage.emplace(e->MatchID, e);
     if (targetChanged && !e->ObjectID.isEmpty())
-        m_byTarget.emplace(TargetKey{e->Kind, e->ObjectID}, e);
+        IndexTarget(e);
+    else if (oldTarget)
+        m_targetElements.erase(&*e);
+    if (oldTarget)
+        EraseTargetElement(*oldTarget);
     if (numberChanged && e->ImageNumber != 0)
         m_byNumber.emplace(e->ImageNumber, e);
     m_modified = true;
@@ -199,6 +233,8 @@ void CMatchTable::Clear()
 {
     m_byImage.clear();
     m_byTarget.clear();
+    m_targetElements.clear();
+    m_targetGap.Set(std::nullopt);
     m_byNumber.clear();
     m_entries.clear();
     m_locked = false;
@@ -218,8 +254,11 @@ void CMatchTable::Assign(const CMatchTable& other)
     for (const auto& [key, entry] : other.m_byImage)
         byImage.emplace_hint(byImage.end(), key, moved.at(&*entry));
     TargetIndex byTarget;
-    for (const auto& [key, entry] : other.m_byTarget)
-        byTarget.emplace_hint(byTarget.end(), key, moved.at(&*entry));
+    std::unordered_map<const MatchRecord*, TargetIndex::iterator> targetElements;
+    for (const auto& [key, entry] : other.m_byTarget) {
+        const Position copy = moved.at(&*entry);
+        targetElements.emplace(&*copy, byTarget.emplace_hint(byTarget.end(), key, copy));
+    }
     NumberIndex byNumber;
     for (const auto& [key, entry] : other.m_byNumber)
         byNumber.emplace_hint(byNumber.end(), key, moved.at(&*entry));
@@ -227,6 +266,8 @@ void CMatchTable::Assign(const CMatchTable& other)
     m_entries = std::move(entries);
     m_byImage = std::move(byImage);
     m_byTarget = std::move(byTarget);
+    m_targetElements = std::move(targetElements);
+    m_targetGap.Set(std::nullopt);
     m_byNumber = std::move(byNumber);
     m_locked = other.m_locked;
     m_modified = other.m_modified;
@@ -373,5 +414,24 @@ void CMatchTable::Read(Archive& archive)
         archive.Read32(entry.Flags);
         archive.ReadString(entry.Poses);
         Append(entry);
+    }
+}
+
+void CMatchTable::Write(Archive& archive) const
+{
+    archive.WriteWord(kSchema);
+    archive.Write8(static_cast<std::uint8_t>(m_locked ? 1 : 0));
+    archive.Write32(static_cast<std::uint32_t>(m_entries.size()));
+    for (const MatchRecord& entry : m_entries) {
+        archive.WriteWord(kSchema);
+        CObjectID::Write(archive, entry.MatchID);
+        archive.Write32(entry.ImageNumber);
+        archive.WriteWord(kSchema);
+        archive.Write32(entry.Kind);
+        if (CarriesObject(entry.Kind))
+            CObjectID::Write(archive, entry.ObjectID);
+        archive.WriteString(entry.Text);
+        archive.Write32(entry.Flags);
+        archive.WriteString(entry.Poses);
     }
 }

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <optional>
+#include <unordered_map>
+#include <utility>
 
 class Archive;
 
@@ -35,6 +38,35 @@ class CMatchTable {
     using ImageIndex = std::multimap<CObjectID, Position>;
     using TargetIndex = std::multimap<TargetKey, Position, TargetLess>;
     using NumberIndex = std::multimap<std::int32_t, Position>;
+
+    // Where the target index last lost an element. A shift hands each record the target its
+    // neighbour has just given up, whose place this is; going there at once keeps a shift of
+    // a long run linear. A moved table takes it along, a copy starts without.
+    class TargetGap {
+    public:
+        TargetGap() = default;
+        TargetGap(const TargetGap&) {}
+        TargetGap& operator=(const TargetGap&)
+        {
+            m_at.reset();
+            return *this;
+        }
+        TargetGap(TargetGap&& other) noexcept
+            : m_at(std::exchange(other.m_at, std::nullopt))
+        {
+        }
+        TargetGap& operator=(TargetGap&& other) noexcept
+        {
+            m_at = std::exchange(other.m_at, std::nullopt);
+            return *this;
+        }
+
+        const std::optional<TargetIndex::iterator>& At() const { return m_at; }
+        void Set(std::optional<TargetIndex::iterator> at) { m_at = at; }
+
+    private:
+        std::optional<TargetIndex::iterator> m_at;
+    };
 
 public:
     // A position in the list or in one of the indexes. Iterators that are both invalid, or
@@ -116,10 +148,18 @@ public:
     // only for kinds 1, 2 and 4, the text, u32 flags and the poses. Records read before a
     // failure stay.
     void Read(Archive& archive);
+    // The stored form Read takes, the records in list order.
+    void Write(Archive& archive) const;
 
 private:
     void Index(Position entry);
     void Unindex(Position entry);
+    // The record's element of the target index, entered where the index's order puts it
+    // among the records of its target (after them), and taken out again.
+    void IndexTarget(Position entry);
+    void UnindexTarget(const MatchRecord& entry);
+    // Takes the element out of the target index and keeps the gap it leaves.
+    void EraseTargetElement(TargetIndex::iterator element);
     // The record found for the match id.
     bool Locate(const CObjectID& matchId, Position& at) const;
     Iterator ListIterator(Position entry);
@@ -127,6 +167,9 @@ private:
     List m_entries;
     ImageIndex m_byImage;
     TargetIndex m_byTarget;
+    // The target index's element of every record that has one.
+    std::unordered_map<const MatchRecord*, TargetIndex::iterator> m_targetElements;
+    TargetGap m_targetGap;
     NumberIndex m_byNumber;
     bool m_locked = false;
     bool m_modified = false;

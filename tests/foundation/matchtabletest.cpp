@@ -147,6 +147,32 @@ TEST(MatchTable, CopiesEntriesIndexesAndFlags)
     EXPECT_TRUE(table.IsModified());
 }
 
+// Shifting targets along the list, in a table that was moved and in the one it left.
+TEST(MatchTable, HandsTargetsOnInOrderAlsoAfterAMove)
+{
+    CMatchTable table;
+    for (const auto& entry : {Entry("a", 1, 2, "s1"), Entry("b", 2, 2, "s2"), Entry("c", 3, 2, "s3"),
+                              Entry("d", 4, 2, "s2")})
+        table.Append(entry);
+    table.Update("a", Entry("a", 1, 2, "s9"));
+    CMatchTable moved = std::move(table);
+    // Each takes the target its neighbour had: b takes s1, c takes s2 behind d's.
+    moved.Update("b", Entry("b", 2, 2, "s1"));
+    moved.Update("c", Entry("c", 3, 2, "s2"));
+    std::vector<QString> s2;
+    for (auto it = moved.FindObject(2, "s2"); it.IsValid() && it.GetEntry().ObjectID == "s2"; it = moved.Next(it))
+        s2.push_back(it.GetEntry().MatchID);
+    EXPECT_EQ(s2, (std::vector<QString>{"d", "c"}));
+    EXPECT_EQ(moved.FindObject(2, "s1").GetEntry().MatchID, "b");
+    EXPECT_FALSE(moved.FindObject(2, "s3").IsValid());
+
+    table.Clear();
+    table.Append(Entry("e", 1, 2, "s2"));
+    table.Update("e", Entry("e", 1, 2, "s1"));
+    EXPECT_EQ(table.FindObject(2, "s1").GetEntry().MatchID, "e");
+    EXPECT_EQ(ListOrder(moved), (std::vector<QString>{"a", "b", "c", "d"}));
+}
+
 // The stored form of one entry.
 void WriteEntry(Archive& archive, const MatchRecord& entry, std::uint16_t schema = 0x0100)
 {
@@ -192,6 +218,57 @@ TEST(MatchTable, ReadsTheStoredTable)
     EXPECT_EQ(table.GetEntry("m2").Kind, 6);
     EXPECT_TRUE(table.GetEntry("m2").ObjectID.isEmpty());
     EXPECT_EQ(table.FindNumber(4).GetEntry().MatchID, "m2");
+}
+
+// The list order is what is stored, not the order of indexing; every kind keeps its fields.
+TEST(MatchTable, WritesTheFormItReadsInListOrder)
+{
+    MatchRecord subject = Entry("m1", 3, 2, "s");
+    subject.Text = "note";
+    subject.Flags = MatchRecord::IsPrimary | MatchRecord::IsLocked;
+    subject.Poses = "front\tside\t";
+    MatchRecord text = Entry("m3", 0, 3);
+    text.Text = "free";
+    const std::vector<MatchRecord> stored{Entry("m2", 1, 1, "f"), subject, text, Entry("m4", 5, 4, "fa"),
+                                          Entry("m5", 2)};
+    CMatchTable table;
+    table.Append(stored[1]);
+    table.Append(stored[3]);
+    table.Insert(table.Begin(), stored[0]);
+    table.Insert(table.Find("m4"), stored[2]);
+    table.Append(stored[4]);
+    table.SetLocked(true);
+
+    ArchiveMemory written;
+    table.Write(written);
+    ArchiveMemory expected;
+    expected.WriteWord(0x0100);
+    expected.Write8(std::uint8_t{1});
+    expected.Write32(std::uint32_t{5});
+    for (const MatchRecord& entry : stored)
+        WriteEntry(expected, entry);
+    ASSERT_EQ(written.GetLength(), expected.GetLength());
+    EXPECT_TRUE(std::equal(written.GetBuffer(), written.GetBuffer() + written.GetLength(), expected.GetBuffer()));
+
+    written.Seek(0, Archive::Begin);
+    CMatchTable read;
+    read.Read(written);
+    EXPECT_TRUE(read.IsLocked());
+    EXPECT_EQ(ListOrder(read), (std::vector<QString>{"m2", "m1", "m3", "m4", "m5"}));
+    for (const MatchRecord& entry : stored) {
+        const MatchRecord& back = read.GetEntry(entry.MatchID);
+        EXPECT_EQ(back.ImageNumber, entry.ImageNumber);
+        EXPECT_EQ(back.Kind, entry.Kind);
+        EXPECT_EQ(back.ObjectID, entry.ObjectID);
+        EXPECT_EQ(back.Text, entry.Text);
+        EXPECT_EQ(back.Flags, entry.Flags);
+        EXPECT_EQ(back.Poses, entry.Poses);
+    }
+
+    // An empty unlocked table: the schema word, the lock and the count alone.
+    ArchiveMemory empty;
+    CMatchTable().Write(empty);
+    EXPECT_EQ(empty.GetLength(), 7u);
 }
 
 TEST(MatchTable, KeepsWhatWasReadBeforeAFailure)
@@ -298,6 +375,30 @@ QString Tag(const Model& model, std::optional<std::size_t> at)
     return at ? model.Entries()[*at].record.Poses : QStringLiteral("<none>");
 }
 
+std::vector<QString> TargetRun(CMatchTable& table, std::int32_t kind, const QString& object)
+{
+    std::vector<QString> run;
+    for (auto it = table.FindObject(kind, object);
+         it.IsValid() && it.GetEntry().Kind == kind && it.GetEntry().ObjectID == object; it = table.Next(it))
+        run.push_back(it.GetEntry().Poses);
+    return run;
+}
+
+std::vector<QString> TargetRun(const Model& model, std::int32_t kind, const QString& object)
+{
+    std::vector<const ModelEntry*> entries;
+    for (const ModelEntry& e : model.Entries()) {
+        if (!object.isEmpty() && e.record.Kind == kind && e.record.ObjectID == object)
+            entries.push_back(&e);
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const ModelEntry* left, const ModelEntry* right) { return left->targetTime < right->targetTime; });
+    std::vector<QString> run;
+    for (const ModelEntry* e : entries)
+        run.push_back(e->record.Poses);
+    return run;
+}
+
 class MatchTableModelTest : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(MatchTableModelTest, LookupsAgreeWithAPlainModelAfterEveryChange)
@@ -374,9 +475,13 @@ TEST_P(MatchTableModelTest, LookupsAgreeWithAPlainModelAfterEveryChange)
         for (std::int32_t number = 0; number < 5; ++number)
             ASSERT_EQ(Tag(table.FindNumber(number)), Tag(model, model.FindNumber(number))) << "step " << step;
         for (const std::int32_t kind : kinds) {
-            for (const QString& object : objects)
+            for (const QString& object : objects) {
                 ASSERT_EQ(Tag(table.FindObject(kind, object)), Tag(model, model.FindTarget(kind, object)))
                     << "step " << step << " kind " << kind << " object " << object.toStdString();
+                // The whole run of the target, in the order its records were indexed.
+                ASSERT_EQ(TargetRun(table, kind, object), TargetRun(model, kind, object))
+                    << "step " << step << " kind " << kind << " object " << object.toStdString();
+            }
         }
     }
 }

@@ -208,7 +208,8 @@ TEST_F(JobFileDetailsStorage, OlefileListsTheLayoutOfTheDetails)
                                     "@Families/@List", "@Families/@Sets", "@Families/@Subjects#Atts", "@File",
                                     "@Folders/@Links", "@Folders/@Links#Families", "@Folders/@Links#FamiliesHome",
                                     "@Folders/@Links#Subjects", "@Folders/@Links#SubjectsHome",
-                                    "@Folders/@Links#SubjectsRelationships", "@Folders/@List", "@Subjects/@List",
+                                    "@Folders/@Links#SubjectsRelationships", "@Folders/@List", "@Match/@Table",
+                                    "@Subjects/@List",
                                     "@Subjects/@List_2", "@Subjects/@List_copy"}));
     // Every link stream begins with its stream word.
     EXPECT_EQ(seen[QStringLiteral("@Details/@Folders/@Links")].left(2), QByteArray::fromHex("0001"));

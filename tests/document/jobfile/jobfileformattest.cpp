@@ -14,6 +14,7 @@
 #include "foundation/archive/archivememory.h"
 #include "foundation/errors/myexception.h"
 #include "foundation/graphics/graphicslist.h"
+#include "foundation/records/matchtable.h"
 #include "orders/offer.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
@@ -386,6 +387,7 @@ const std::map<QString, std::function<QByteArray(const QByteArray&)>>& Reencoder
         {QStringLiteral("@Details/@Subjects/@List"), ReencodedContainer<CItemsList>},
         {QStringLiteral("@Details/@Subjects/@List_copy"), ReencodedContainer<CItemsList>},
         {QStringLiteral("@Details/@Subjects/@List_2"), ReencodedContainer<CItemsList>},
+        {QStringLiteral("@Details/@Match/@Table"), ReencodedContainer<CMatchTable>},
         {QStringLiteral("@Backgrounds/@List"), ReencodedTable<BackgroundTable>},
         {QStringLiteral("@Backgrounds/@Links"), ReencodedLinks},
         {QStringLiteral("@Graphics/@List"), ReencodedTable<CGraphicsList>},

@@ -29,8 +29,8 @@ TEST_F(JobFileInterop, OlefileListsAndReadsBackEveryStreamOfAJobFile)
     const FileStreams expected = ReadFileStreams(path);
     // Beside the large stream: the group set's image list, the two background and two
     // graphics lists and the details' field set, job values, folders list, three subject
-    // lists, family sets, family list, member records and the group pages.
-    EXPECT_EQ(expected.size(), 24u);
+    // lists, family sets, family list, member records, match table and the group pages.
+    EXPECT_EQ(expected.size(), 25u);
     EXPECT_EQ(seen, expected);
 }
 

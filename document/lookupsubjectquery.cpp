@@ -4,9 +4,9 @@ namespace {
 
 class EmptyLookupSubjectQuery final : public LookupSubjectQuery {
 public:
-    bool HasUniqueColumn() const override { return false; }
-    bool HasLastNameColumn() const override { return false; }
-    bool HasFirstNameColumn() const override { return false; }
+    bool HasUniqueField() const override { return false; }
+    bool HasLastNameField() const override { return false; }
+    bool HasFirstNameField() const override { return false; }
     LookupSubjectRow Next() override { return {}; }
 };
 

@@ -28,9 +28,9 @@ class LookupSubjectQuery {
 public:
     virtual ~LookupSubjectQuery() = default;
     // Whether the rows carry the unique-key, the last-name and the first-name field's value.
-    virtual bool HasUniqueColumn() const = 0;
-    virtual bool HasLastNameColumn() const = 0;
-    virtual bool HasFirstNameColumn() const = 0;
+    virtual bool HasUniqueField() const = 0;
+    virtual bool HasLastNameField() const = 0;
+    virtual bool HasFirstNameField() const = 0;
     // The next row; after the last one a row with MatchKind 0, on every call.
     virtual LookupSubjectRow Next() = 0;
 };

@@ -352,6 +352,7 @@ void CTheDocumentQZH::WriteDetailsStorage()
 void CTheDocumentQZH::ResetDetailsStorage()
 {
     m_entities.ClearDetails();
+    ClearSubjectIndexCache();
     m_imageFolders.Clear();
     m_folderImages.Clear();
 }

@@ -11,6 +11,7 @@
 #include "document/thedocumentimpl.h"
 #include "foundation/records/backgroundtable.h"
 #include "foundation/records/objectlinks.h"
+#include "foundation/text/nocaseorder.h"
 #include "groups/records/groupslist.h"
 #include "orders/offer.h"
 #include "orders/orderitemidentify.h"
@@ -229,6 +230,75 @@ public:
     bool IsFamilyInFolder(const CObjectID& family, const CObjectID& folder) override;
     void RemoveFamilyFolder(const CObjectID& family, const CObjectID& folder) override;
     ObjectIds GetFamilyFolders(const CObjectID& family) override;
+
+    // --- Subjects (jobfilesubject*.cpp) ---------------------------------------------------
+    // The records in the subjects list; the memberships, home folders and relationships in
+    // the folder links; the matches in the match table. A new subject gets a 22-character id
+    // and an 8-character key; an added record without a stamp is stamped now. Unknown ids
+    // raise CMyException E_INVALIDARG from the list where a record is read or changed; the
+    // link operations take any id. Every change marks the job modified.
+    CObjectID CreateFlaggedSubject(bool flag, const CObjectID& folder) override;
+    CObjectID CreateSubject(const CObjectID& folder, const QString& label, const DetailValues& details) override;
+    // A folder given becomes the subject's home folder and one of its member folders.
+    CObjectID AddSubject(const CItemRecord& record, const CObjectID& folder) override;
+    // The subject leaves its folders, relationships and families; its matches stay.
+    void RemoveSubject(const CObjectID& subject) override;
+    // In the list's order.
+    ObjectIds GetSubjects() override;
+    CItemRecord GetSubjectRecord(const CObjectID& subject) override;
+    std::string GetSubjectGID(const CObjectID& subject) override;
+    CObjectID FindSubjectByGID(const std::string& gid) override;
+    // False for an unknown id.
+    bool GetSubjectFlag(const CObjectID& subject) override;
+    void SetSubjectFlag(const CObjectID& subject, bool flag) override;
+    QString RenewSubjectKey(const CObjectID& subject) override;
+    void SetSubjectKey(const CObjectID& subject, const QString& key) override;
+    CObjectID FindSubjectByKey(const QString& key) override;
+    QString GetSubjectLabel(const CObjectID& subject) override;
+    void SetSubjectLabels(const CObjectID& subject, const QString& label) override;
+    ObjectIds FindSubjectsByLabel(const QString& label) override;
+    oleauto::Variant GetSubjectDetailValue(const CObjectID& subject, const CObjectID& field) override;
+    void SetSubjectDetails(const CObjectID& subject, const DetailValues& details) override;
+    void SetSubjectDetailValue(const CObjectID& subject, const CObjectID& field, const oleauto::Variant& value) override;
+    // Subjects with the same value in the list's order.
+    ObjectIds FindSubjectsByUniqueValue(const QString& value) override;
+    QString GetSubjectNameKey(const CObjectID& subject) override;
+    void SetHeightSettings(const HeightSettings& settings) override;
+    // The list itself, for the operations that walk the records.
+    CItemsList& GetSubjectTable() { return m_entities.Subjects; }
+    // Forgets every name key and the unique values (the subject fields changed).
+    void ClearSubjectIndexCache();
+    // Forgets the subject's name key and the unique values (its values changed).
+    void InvalidateSubjectIndexes(const CObjectID& subject);
+
+    // Folders and relationships (jobfilesubjectfolders.cpp). An empty folder id changes no
+    // membership. Setting the home folder leaves the memberships as they are.
+    void SetSubjectHomeFolder(const CObjectID& subject, const CObjectID& folder) override;
+    CObjectID GetSubjectHomeFolder(const CObjectID& subject) override;
+    ObjectIds GetSubjectsOfHomeFolder(const CObjectID& folder) override;
+    // The folder's members, in the order they joined.
+    ObjectIds GetSubjectsInFolder(const CObjectID& folder) override;
+    void AddSubjectFolder(const CObjectID& subject, const CObjectID& folder) override;
+    bool IsSubjectInFolder(const CObjectID& subject, const CObjectID& folder) override;
+    void RemoveSubjectFolder(const CObjectID& subject, const CObjectID& folder) override;
+    ObjectIds ListSubjectFolders(const CObjectID& subject) override;
+    // The member folders, which include the home folder a subject was added with.
+    ObjectIds GetSubjectAllFolders(const CObjectID& subject) override;
+    // A pair that exists keeps its text.
+    void AddSubjectRelationshipFolder(const CObjectID& subject, const CObjectID& folder) override;
+    void SetSubjectRelationship(const CObjectID& subject, const CObjectID& folder, const QString& text) override;
+    bool HasSubjectRelationship(const CObjectID& subject, const CObjectID& folder) override;
+    // Empty for a missing pair.
+    QString GetSubjectRelationship(const CObjectID& subject, const CObjectID& folder) override;
+    void RemoveSubjectRelationship(const CObjectID& subject, const CObjectID& folder) override;
+    void RemoveSubjectRelationships(const CObjectID& subject) override;
+    ObjectIds ListSubjectRelationshipFolders(const CObjectID& subject) override;
+    ObjectIds GetSubjectRelationshipFolders(const CObjectID& subject) override;
+    ObjectIds GetFolderRelationshipSubjects(const CObjectID& folder) override;
+
+    // The subject search (jobfilesubjectsearch.cpp) over the records in memory.
+    class LookupSubjectQueryImpl;
+    std::shared_ptr<LookupSubjectQuery> FindSubjects(const QString& text) override;
 
     // A new id for a folder, family or group page: 22 characters of 16 random bytes.
     static CObjectID NewObjectId();
@@ -833,4 +903,14 @@ private:
 
     // Made on first use.
     std::unique_ptr<CDesigns> m_designs;
+
+    // What the subject operations keep beside the list (jobfilesubjects.cpp): the name keys
+    // by subject, and the subjects by unique value, rebuilt on first use once stale.
+    template <class SubjectEvent>
+    void AnnounceSubjectChange(const CObjectID& subject);
+    template <class SpecificEvent, class GeneralEvent>
+    void AnnounceSubjectFolder(const CObjectID& subject, const CObjectID& folder);
+    std::map<CObjectID, QString> m_subjectNameKeys;
+    std::multimap<QString, CObjectID, NoCaseTextLess> m_subjectUniqueValues;
+    bool m_subjectUniqueValuesStale = true;
 };

@@ -35,6 +35,8 @@ void CTheDocumentQZH::SetFolderDetailFields(const DetailFields& fields)
 
 void CTheDocumentQZH::SetSubjectDetailFields(const DetailFields& fields)
 {
+    // Cleared first: the views the event wakes read the keys again.
+    ClearSubjectIndexCache();
     StoreLevel<DetailItemsFieldsChangedEvent>(m_entities.FieldSet.ItemFields, fields, Document());
 }
 
@@ -114,4 +116,5 @@ void CTheDocumentQZH::SetDetailFieldSet(const DetailFieldSet& fieldSet)
                                                 &DetailFieldSet::ItemFields, &DetailFieldSet::FamilyFields,
                                                 &DetailFieldSet::ImageFields})
         stored.*level = AssignFieldIds(stored.*level);
+    ClearSubjectIndexCache();
 }

@@ -28,9 +28,9 @@ public:
     {
     }
 
-    bool HasUniqueColumn() const override { return m_unique; }
-    bool HasLastNameColumn() const override { return m_lastName; }
-    bool HasFirstNameColumn() const override { return m_firstName; }
+    bool HasUniqueField() const override { return m_unique; }
+    bool HasLastNameField() const override { return m_lastName; }
+    bool HasFirstNameField() const override { return m_firstName; }
 
     LookupSubjectRow Next() override
     {

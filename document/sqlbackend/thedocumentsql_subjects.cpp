@@ -11,6 +11,7 @@
 #include "document/sqlbackend/sqldetailstore.h"
 #include "document/sqlbackend/sqlrecordcolumns.h"
 #include "document/subjects/subjectevents.h"
+#include "document/subjects/subjectnamekey.h"
 #include "document/thedocument.h"
 #include "foundation/archive/base64.h"
 #include "foundation/text/usernames.h"
@@ -440,10 +441,6 @@ QString CTheDocumentSQL::GetSubjectNameKey(const CObjectID& subject)
     auto& keys = Entities().Subjects.NameKeys;
     if (const auto found = keys.find(subject); found != keys.end())
         return found->second;
-    const DetailFields& fields = GetFieldSetLoaded().ItemFields;
-    const DetailValues& details = SubjectRecord(subject).Details;
-    QString key = GetLastName(fields, details) + u'\t' + GetFirstName(fields, details) + u'\t'
-                  + GetMiddleName(fields, details);
-    key.remove(u' ').remove(u'.').remove(u'-');
+    const QString key = MakeSubjectNameKey(GetFieldSetLoaded().ItemFields, SubjectRecord(subject).Details);
     return keys.emplace(subject, key).first->second;
 }

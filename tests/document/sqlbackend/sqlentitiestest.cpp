@@ -153,9 +153,9 @@ TEST_P(SqlSubjectSearch, FindsByPrefix)
 {
     const auto query = document.FindSubjects(QString::fromUtf8(GetParam().text));
     ASSERT_TRUE(query);
-    EXPECT_TRUE(query->HasLastNameColumn());
-    EXPECT_TRUE(query->HasFirstNameColumn());
-    EXPECT_FALSE(query->HasUniqueColumn());
+    EXPECT_TRUE(query->HasLastNameField());
+    EXPECT_TRUE(query->HasFirstNameField());
+    EXPECT_FALSE(query->HasUniqueField());
     std::set<std::pair<int, std::string>> rows;
     for (LookupSubjectRow row = query->Next(); row.MatchKind != 0; row = query->Next())
         rows.insert({row.MatchKind, row.SubjectKey.toStdString()});

@@ -266,7 +266,7 @@ TEST_F(SqlSubjects, SearchTakesAFieldNameWithABackQuoteAsItsColumn)
     Run("UPDATE Fields SET Name='La`st' WHERE FieldID=4");
     Run("ALTER TABLE SubjectDetails CHANGE `Last` `La``st` VARCHAR(64) NULL");
     const auto query = document.FindSubjects(QStringLiteral("Lee"));
-    EXPECT_TRUE(query->HasLastNameColumn());
+    EXPECT_TRUE(query->HasLastNameField());
     EXPECT_EQ(SearchRows(document, "Lee"), (std::vector<std::pair<int, std::string>>{{3, "S30"}}));
 }
 

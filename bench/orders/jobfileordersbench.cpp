@@ -25,8 +25,6 @@ public:
     using CTheDocumentQZH::CTheDocumentQZH;
 
     void ForgetIndex() { m_orderItemIndexStale = true; }
-    // The subjects by key, as the job file finds them.
-    CObjectID FindSubjectByKey(const QString& key) override { return GetEntities().Subjects.FindByKey(key); }
 };
 
 // One open job for both measurements, made on first use.

@@ -269,7 +269,7 @@ protected:
         }
         AddSubject(id, id, values);
         if (*folder)
-            job.homeFolders[CObjectID(QString::fromLatin1(id))] = CObjectID(QString::fromLatin1(folder));
+            job.SetSubjectHomeFolder(CObjectID(QString::fromLatin1(id)), CObjectID(QString::fromLatin1(folder)));
     }
 
     // (label, id) of every candidate.

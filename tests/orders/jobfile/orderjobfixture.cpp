@@ -5,26 +5,6 @@
 #include "document/details/itemrecord.h"
 #include "foundation/archive/archivememory.h"
 
-CObjectID OrderJobProbe::FindSubjectByKey(const QString& key)
-{
-    return key.isEmpty() ? CObjectID() : GetEntities().Subjects.FindByKey(key);
-}
-
-CTheDocumentImpl::ObjectIds OrderJobProbe::GetSubjects()
-{
-    ObjectIds subjects;
-    CItemsList& list = GetEntities().Subjects;
-    for (auto at = list.Begin(0); at.IsValid(); at = list.Next(at))
-        subjects.push_back(at.GetRecord().SubjectID);
-    return subjects;
-}
-
-CObjectID OrderJobProbe::GetSubjectHomeFolder(const CObjectID& subject)
-{
-    const auto found = homeFolders.find(subject);
-    return found == homeFolders.end() ? CObjectID() : found->second;
-}
-
 void OrderJobFileTest::NewJob()
 {
     ASSERT_TRUE(job.NewJob(path, 0, {{QStringLiteral("Empty"), oleauto::Variant(true)}}, false));

@@ -9,7 +9,6 @@
 #include <QString>
 
 #include <functional>
-#include <map>
 
 // A job-file back end whose order side the tests can see and set, as the order operations
 // and the load leave it.
@@ -24,12 +23,6 @@ public:
     using CTheDocumentQZH::m_preOrdersChanged;
     using CTheDocumentQZH::m_preOrderSets;
 
-    // The subjects of the entity table, by key ignoring case, with the home folders below.
-    CObjectID FindSubjectByKey(const QString& key) override;
-    ObjectIds GetSubjects() override;
-    CObjectID GetSubjectHomeFolder(const CObjectID& subject) override;
-
-    std::map<CObjectID, CObjectID> homeFolders;
 };
 
 // A job file made by the test: folders, families and subjects of known ids and keys saved

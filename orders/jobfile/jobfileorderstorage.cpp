@@ -60,15 +60,14 @@ void ReadStreamWord(Archive& archive, int line)
     orders::ReadSchemaOfVersion(archive, 1, kSourceName, line);
 }
 
-// Runs the body over the named stream when the storage holds it; false when it does not.
-bool ReadStreamIfPresent(CTheDocumentQZH& backEnd, IStorage* storage, const QString& name,
+// Runs the body over the named stream when the storage holds it.
+void ReadStreamIfPresent(CTheDocumentQZH& backEnd, IStorage* storage, const QString& name,
                          const jobfile::StreamBody& body)
 {
     if (!jobfile::StreamExists(storage, name))
-        return false;
+        return;
     ArchiveStream archive(backEnd.OpenStream(storage, name, false).Get());
     body(archive);
-    return true;
 }
 
 // The number an id stands for: 0 unless the whole id is an unsigned decimal number of 32

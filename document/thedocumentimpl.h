@@ -11,6 +11,7 @@
 #include "orders/orderitemidentify.h"
 #include "orders/orderitemidentifyiterator.h"
 #include "orders/orderrecord.h"
+#include "orders/packagetexts.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -321,11 +322,13 @@ public:
     // True once stored; the keys say where the job database files the offer.
     virtual bool SaveOffer(const OfferRecord& offer, const OfferScopeKeys& keys);
     virtual QString GetOfferDescription(const QString& offerKey);
-    // The texts of a package of the job's offer, by package key.
+    // The texts of a package of the job's offer, by package key; the four getters each give
+    // one of the texts GetPackageTexts finds.
     virtual QString GetPackageCode(const QString& packageKey);
     virtual QString GetPackageName(const QString& packageKey);
     virtual QString GetPackageLabel(const QString& packageKey);
     virtual std::int32_t GetPackageSequence(const QString& packageKey);
+    virtual PackageTexts GetPackageTexts(const QString& packageKey);
     // A valid amount of 0 by default.
     virtual COleCurrency GetPackageSellPrice(const QString& packageKey, std::int32_t number);
 

@@ -29,24 +29,29 @@ QString CTheDocumentImpl::GetOfferDescription(const QString&)
     return QString();
 }
 
-QString CTheDocumentImpl::GetPackageCode(const QString&)
+QString CTheDocumentImpl::GetPackageCode(const QString& packageKey)
 {
-    return QString();
+    return GetPackageTexts(packageKey).Code;
 }
 
-QString CTheDocumentImpl::GetPackageName(const QString&)
+QString CTheDocumentImpl::GetPackageName(const QString& packageKey)
 {
-    return QString();
+    return GetPackageTexts(packageKey).Name;
 }
 
-QString CTheDocumentImpl::GetPackageLabel(const QString&)
+QString CTheDocumentImpl::GetPackageLabel(const QString& packageKey)
 {
-    return QString();
+    return GetPackageTexts(packageKey).Label;
 }
 
-std::int32_t CTheDocumentImpl::GetPackageSequence(const QString&)
+std::int32_t CTheDocumentImpl::GetPackageSequence(const QString& packageKey)
 {
-    return 0;
+    return GetPackageTexts(packageKey).Sequence;
+}
+
+PackageTexts CTheDocumentImpl::GetPackageTexts(const QString&)
+{
+    return PackageTexts();
 }
 
 COleCurrency CTheDocumentImpl::GetPackageSellPrice(const QString&, std::int32_t)

@@ -611,10 +611,7 @@ public:
     // From the offer as it was when the texts were first asked for after the open or the
     // last offer stored: a package's position is its sequence, "code: name" its label; a
     // key the offer does not hold has the label "Package #" and the key.
-    QString GetPackageCode(const QString& packageKey) override;
-    QString GetPackageName(const QString& packageKey) override;
-    QString GetPackageLabel(const QString& packageKey) override;
-    std::int32_t GetPackageSequence(const QString& packageKey) override;
+    PackageTexts GetPackageTexts(const QString& packageKey) override;
 
     QStringList GetOrderIds() override;
     OrderRecord GetOrder(const QString& orderKey) override;
@@ -743,7 +740,6 @@ private:
     std::optional<CObjectRef> ResolveOrderItem(const OrderItem& item);
     OrderItemsWithOrders ListOrderItems(const QString& orderKey);
     QString FormatOrderItems(const OrderItemsWithOrders& items);
-    const PackageTexts& GetPackageTexts(const QString& packageKey);
     std::unique_ptr<COrderItemIdentifyIterator> GetSubjectCandidates(const COrderItemIdentifiySubject& identification);
     // "@Notes": read at the open (a file without it has no notes), written by a save only
     // when the notes changed, emptied at the close.

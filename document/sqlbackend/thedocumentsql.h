@@ -920,10 +920,7 @@ public:
     bool SaveOffer(const OfferRecord& offer, const OfferScopeKeys& keys) override;
     QString GetOfferDescription(const QString& offerKey) override;
     // Empty texts and sequence 0 for a key no package has.
-    QString GetPackageCode(const QString& packageKey) override;
-    QString GetPackageName(const QString& packageKey) override;
-    QString GetPackageLabel(const QString& packageKey) override;
-    std::int32_t GetPackageSequence(const QString& packageKey) override;
+    PackageTexts GetPackageTexts(const QString& packageKey) override;
     // The price of the number of packages in the job's price list; 0 when it has none.
     COleCurrency GetPackageSellPrice(const QString& packageKey, std::int32_t number) override;
 
@@ -1021,7 +1018,6 @@ private:
     ScopeText m_seasonText;
     ScopeText m_offerText;
     // The offer descriptions and package texts asked for, by key.
-    const PackageTexts& GetPackageTexts(const QString& packageKey);
     std::map<QString, QString> m_offerDescriptions;
     PackageTextsMap m_packageTexts;
     QString m_templateFolder;

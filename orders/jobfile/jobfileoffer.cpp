@@ -42,28 +42,8 @@ QString CTheDocumentQZH::GetOfferDescription(const QString&)
     return m_offer.Description;
 }
 
-QString CTheDocumentQZH::GetPackageCode(const QString& packageKey)
-{
-    return GetPackageTexts(packageKey).Code;
-}
-
-QString CTheDocumentQZH::GetPackageName(const QString& packageKey)
-{
-    return GetPackageTexts(packageKey).Name;
-}
-
-QString CTheDocumentQZH::GetPackageLabel(const QString& packageKey)
-{
-    return GetPackageTexts(packageKey).Label;
-}
-
-std::int32_t CTheDocumentQZH::GetPackageSequence(const QString& packageKey)
-{
-    return GetPackageTexts(packageKey).Sequence;
-}
-
 // A later package of the same key takes the place of an earlier one.
-const PackageTexts& CTheDocumentQZH::GetPackageTexts(const QString& packageKey)
+PackageTexts CTheDocumentQZH::GetPackageTexts(const QString& packageKey)
 {
     if (m_packageIndexStale) {
         m_packageIndex.clear();

@@ -218,7 +218,7 @@ QString CTheDocumentSQL::GetOfferDescription(const QString& offerKey)
 }
 
 // A key no package has is asked for once: its empty texts are kept too.
-const PackageTexts& CTheDocumentSQL::GetPackageTexts(const QString& packageKey)
+PackageTexts CTheDocumentSQL::GetPackageTexts(const QString& packageKey)
 {
     const auto [entry, added] = m_packageTexts.try_emplace(packageKey);
     if (added) {
@@ -231,26 +231,6 @@ const PackageTexts& CTheDocumentSQL::GetPackageTexts(const QString& packageKey)
                                          SqlColumn(*rows, 2).ToString(), SqlColumn(*rows, 3).ToInt()};
     }
     return entry->second;
-}
-
-QString CTheDocumentSQL::GetPackageCode(const QString& packageKey)
-{
-    return GetPackageTexts(packageKey).Code;
-}
-
-QString CTheDocumentSQL::GetPackageName(const QString& packageKey)
-{
-    return GetPackageTexts(packageKey).Name;
-}
-
-QString CTheDocumentSQL::GetPackageLabel(const QString& packageKey)
-{
-    return GetPackageTexts(packageKey).Label;
-}
-
-std::int32_t CTheDocumentSQL::GetPackageSequence(const QString& packageKey)
-{
-    return GetPackageTexts(packageKey).Sequence;
 }
 
 COleCurrency CTheDocumentSQL::GetPackageSellPrice(const QString& packageKey, std::int32_t number)

@@ -633,6 +633,13 @@ public:
     std::set<QString> GetJobTags();
     void SetJobTags(const std::set<QString>& tags);
 
+    // --- Offer and products (thedocument_offer.cpp) -------------------------------------
+    // Forwarded to the back end; without one, no offer, no products and nothing stored.
+    OfferRecord GetOffer();
+    ProductList GetOrderedProducts();
+    bool SaveOffer(const OfferRecord& offer, const OfferScopeKeys& keys);
+    void SaveProduct(const ProductList& products);
+
     // --- Runtime helpers ----------------------------------------------------------------
     // A height text in centimetres: a one-letter indicator placed by the job's height
     // settings, any other text read by ParseHeight; 0 when it cannot be read.

@@ -5,14 +5,22 @@
 #include "document/images/matchtarget.h"
 #include "document/subjects/subjectimages.h"
 #include "foundation/archive/objectid.h"
+#include "foundation/text/oledatetime.h"
 #include "oleauto/variantvalue.h"
+#include "orders/objectorderitems.h"
+#include "orders/offerrecord.h"
+#include "orders/offerscope.h"
+#include "orders/orderitemidentify.h"
 #include "orders/orderitemidentifyiterator.h"
+#include "orders/orderrecord.h"
+#include "orders/packagetexts.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <map>
@@ -324,13 +332,57 @@ public:
     // The further folders.
     virtual ObjectIds GetFamilyFolders(const CObjectID& family);
 
-    // --- Orders -------------------------------------------------------------------------
-    // The objects offered for identifying the order items of the object's kind; none by
-    // default (a back end without them has nothing to offer).
-    virtual std::unique_ptr<COrderItemIdentifyIterator> GetOrderItemIdentifyIterator(const CObjectRef&)
-    {
-        return nullptr;
-    }
+    // --- Orders and offer (document/thedocumentimpl_orders.cpp) -------------------------
+    // The job's products, price offer, orders and order-item identifications. The defaults
+    // answer as a job without any of them and store nothing. None of these raises an event
+    // unless it says so.
+    // The first product with exactly this key; the empty record when none has it.
+    virtual ProductRecord GetProduct(const QString& productKey);
+    virtual ProductList GetOrderedProducts();
+    virtual void SaveProduct(const ProductList& products);
+    virtual OfferRecord GetOffer();
+    // True once stored; the keys say where the job database files the offer.
+    virtual bool SaveOffer(const OfferRecord& offer, const OfferScopeKeys& keys);
+    virtual QString GetOfferDescription(const QString& offerKey);
+    // The texts of a package of the job's offer, by package key; the four getters each give
+    // one of the texts GetPackageTexts finds.
+    virtual QString GetPackageCode(const QString& packageKey);
+    virtual QString GetPackageName(const QString& packageKey);
+    virtual QString GetPackageLabel(const QString& packageKey);
+    virtual std::int32_t GetPackageSequence(const QString& packageKey);
+    virtual PackageTexts GetPackageTexts(const QString& packageKey);
+    // A valid amount of 0 by default.
+    virtual COleCurrency GetPackageSellPrice(const QString& packageKey, std::int32_t number);
+
+    // The keys of every order, in the order list's order.
+    virtual QStringList GetOrderIds();
+    // An empty record (source -1) when no order has the key.
+    virtual OrderRecord GetOrder(const QString& orderKey);
+    // An empty item (no target) when no order holds the item key.
+    virtual OrderItem GetOrderItem(const QString& orderItemKey);
+    // Both raise ProcessOrdersBeginEvent before and ProcessOrdersEndEvent after the change.
+    virtual void InsertOrder(const OrderRecord& order);
+    virtual void DeleteOrder(const QString& orderKey);
+    // The items assigned to the object, each with its order's key, of the orders whose
+    // source group and source variant are in the lists (an empty list takes every one).
+    virtual OrderItemsWithOrders GetObjectOrderItems(const CObjectRef& object, const QList<std::int32_t>& sourceGroups,
+                                                     const QList<std::int32_t>& sourceVariants);
+    // "[code] (options) x copies" per package and options, joined by " / ": the object's
+    // items of orders of the order set ("*" every set, "" none), and one order's items.
+    virtual QString GetOrdersText(const CObjectRef& object, const QString& orderSetFilter);
+    virtual QString GetOrderText(const QString& orderKey);
+
+    // Remembers that the identification key stands for the object.
+    virtual void AddIdentifiedLookup(const QString& key, const CObjectRef& object);
+    virtual IdentifiedLookupMap GetIdentifiedLookups();
+    // The job objects that may be the one the identification names; none by default (a
+    // back end without them has nothing to offer).
+    virtual std::unique_ptr<COrderItemIdentifyIterator> GetIdentifyCandidates(
+        const COrderItemIdentifiyObject& identification);
+    // Assigns the item to the object and raises OrderItemIdentifiedEvent; an item key that
+    // no order holds changes nothing and raises nothing.
+    virtual void IdentifyOrderItem(const QString& orderItemKey, std::int32_t identificationStatus,
+                                   const CObjectRef& object);
 
     // --- Selection and properties -------------------------------------------------------
     virtual bool CanFindImage();

@@ -66,6 +66,11 @@ OrderItem OrderList::GetItem(const QString& orderItemKey)
     return position < 0 ? OrderItem() : m_records.at(position).Items.at(itemPosition);
 }
 
+bool OrderList::ContainsItem(const QString& orderItemKey)
+{
+    return LocateItem(orderItemKey).first >= 0;
+}
+
 void OrderList::SetItem(const QString& orderItemKey, const OrderItem& item)
 {
     const auto [position, itemPosition] = LocateItem(orderItemKey);

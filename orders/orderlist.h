@@ -34,6 +34,7 @@ public:
     // A copy of the item the key names (the item of the last-sorting order when several
     // orders hold the key); an empty item (target type none) when none does.
     OrderItem GetItem(const QString& orderItemKey);
+    bool ContainsItem(const QString& orderItemKey);
     // Puts the item in place of the one the key names; nothing when no item has the key. The
     // item is expected to keep its key: the index is not looked at again.
     void SetItem(const QString& orderItemKey, const OrderItem& item);

@@ -94,6 +94,7 @@ void CTheDocumentQZH::ReadJobStreams()
     LoadNotes();
     LoadGraphics();
     LoadBackgrounds();
+    LoadOrderTables();
     LoadGroups();
     ResetColorProfiles();
     RememberReferencedGraphics();
@@ -115,18 +116,21 @@ void CTheDocumentQZH::WriteQzhHeader()
     WriteStream(*this, kProducts, [&](Archive& archive) { WriteProducts(archive, m_products); });
     WriteStream(*this, kOffer, [&](Archive& archive) { WriteOffer(archive, m_offer); });
     // Each entity family's save joins here as the family is built, in this order: unused
-    // graphics removed, image lists, details, notes, graphics, masks, backgrounds, groups,
-    // colour settings.
+    // graphics removed, image lists, details, notes, graphics, masks, backgrounds, order
+    // tables, groups, colour settings.
     DropUnreferencedGraphics();
     SaveImageLists();
     WriteDetailsStorage();
     SaveNotes();
     SaveGraphics();
     SaveBackgrounds();
+    SaveOrderTables();
     SaveGroups();
     SaveColorProfiles();
     CommitRoot();
     m_notesChanged = false;
+    m_ordersChanged = false;
+    m_preOrdersChanged = false;
     m_unsavedBackgrounds.clear();
     m_unsavedGraphics.clear();
     ColorProfilesCommitted();

@@ -15,6 +15,7 @@
 #include "foundation/text/nocaseorder.h"
 #include "groups/records/groupslist.h"
 #include "orders/offer.h"
+#include "orders/orderitemidentify.h"
 #include "orders/orderitemindex.h"
 #include "orders/orderlist.h"
 #include "orders/packagetexts.h"
@@ -681,11 +682,47 @@ public:
     bool ShiftMatchesDown(const CObjectID& match) override;
     bool ShiftMatchRunDown(const CObjectID& match) override;
 
-    // --- Orders -------------------------------------------------------------------------
+    // --- Orders and offer (orders/jobfile/) ----------------------------------------------
+    // Kept in memory while the job is open; the products and the offer are written by every
+    // save, the order storages only when their data changed (jobfileorderstorage.cpp).
+    // Every change marks the job modified.
+    ProductRecord GetProduct(const QString& productKey) override;
+    ProductList GetOrderedProducts() override;
+    void SaveProduct(const ProductList& products) override;
+    OfferRecord GetOffer() override;
+    // The keys are not kept: a job file has one offer.
+    bool SaveOffer(const OfferRecord& offer, const OfferScopeKeys& keys) override;
+    // The offer's description, whatever the key.
+    QString GetOfferDescription(const QString& offerKey) override;
+    // From the offer as it was when the texts were first asked for after the open or the
+    // last offer stored: a package's position is its sequence, "code: name" its label; a
+    // key the offer does not hold has the label "Package #" and the key.
+    PackageTexts GetPackageTexts(const QString& packageKey) override;
+
+    QStringList GetOrderIds() override;
+    OrderRecord GetOrder(const QString& orderKey) override;
+    OrderItem GetOrderItem(const QString& orderItemKey) override;
+    // A record whose key is in the list already is added all the same.
+    void InsertOrder(const OrderRecord& order) override;
+    void DeleteOrder(const QString& orderKey) override;
+    // Items of subjects (target type 0), folders (1) and families (4) only; an item whose key
+    // names no such object is found under the kind with the empty id.
+    OrderItemsWithOrders GetObjectOrderItems(const CObjectRef& object, const QList<std::int32_t>& sourceGroups,
+                                             const QList<std::int32_t>& sourceVariants) override;
+    // Of orders with the sources 0, 1 and 2 only.
+    QString GetOrdersText(const CObjectRef& object, const QString& orderSetFilter) override;
+    QString GetOrderText(const QString& orderKey) override;
+
+    void AddIdentifiedLookup(const QString& key, const CObjectRef& object) override;
+    IdentifiedLookupMap GetIdentifiedLookups() override;
     class CMyOrderItemIdentifyIterator;
-    // A subject gets an iterator over the job's subjects, a folder or family none, any other
-    // kind an iterator with nothing to offer.
-    std::unique_ptr<COrderItemIdentifyIterator> GetOrderItemIdentifyIterator(const CObjectRef& object) override;
+    // A subject identification gets the job's subjects whose names, unique value and home
+    // folder's name begin with its texts (none when it is not valid), a folder or family
+    // identification none, any other an iterator with nothing to offer.
+    std::unique_ptr<COrderItemIdentifyIterator> GetIdentifyCandidates(
+        const COrderItemIdentifiyObject& identification) override;
+    void IdentifyOrderItem(const QString& orderItemKey, std::int32_t identificationStatus,
+                           const CObjectRef& object) override;
 
     // The job has changes that are not saved.
     void SetModified(bool modified = true) { m_modified = modified; }
@@ -703,17 +740,22 @@ public:
     static HRESULT DestroyElement(IStorage* storage, const QString& name);
 
 protected:
-    // The job's orders and pre-orders, kept in memory only. A lookup whose stale flag is set
-    // is rebuilt from them before its next use.
+    // The job's orders, identifications and pre-orders. A lookup whose stale flag is set is
+    // rebuilt from them before its next use.
     OrderList m_orders;
     OrderItemIndex m_orderItemIndex;
     bool m_orderItemIndexStale = true;
+    IdentifiedLookupMap m_identifiedLookups;
     PreOrderIndex m_preOrderIndex;
     bool m_preOrderIndexStale = true;
     PreOrderTable m_preOrders;
     OrderSetTable m_preOrderSets;
     PackageTextsMap m_packageIndex;
     bool m_packageIndexStale = true;
+    // Changes the next save is to write: the orders and identifications ("@Orders2"), the
+    // order sets and pre-orders ("@Orders"). Cleared once a save has committed them.
+    bool m_ordersChanged = false;
+    bool m_preOrdersChanged = false;
 
 private:
     // Reads the open file into the members; raises CMyException E_FILE_INVALID with the
@@ -762,6 +804,29 @@ private:
 
     // Empties the orders, the pre-orders and their lookups and restarts the pre-order numbers.
     void ResetOrders();
+    // "@Orders2" and "@Orders": read at the open after the backgrounds, the entities already
+    // in memory; each rewritten whole by a save when its data changed, else left as it is.
+    void LoadOrderTables();
+    void SaveOrderTables();
+    // The steps of the two: an order's missing owner taken from its items' keys; one kind's
+    // pre-orders read and written; the pre-orders of objects the job lacks dropped, with
+    // the pre-order and order-set numbers set after the highest ids left; a root storage
+    // emptied for writing.
+    void CompleteOrderOwner(OrderRecord& record);
+    void LoadPreOrdersOfKind(IStorage* storage, std::int32_t kind, const QString& baseStream,
+                             const QString& flatStream, const QString& keyedStream);
+    void SavePreOrdersOfKind(IStorage* storage, std::int32_t kind, const QString& baseStream,
+                             const QString& keyedStream);
+    void DropPreOrdersOfMissingObjects();
+    ComPtr<IStorage> RecreateStorage(const QString& name);
+    // The order and its items' place in the order-item index, when that is current.
+    void IndexOrderItems(const QString& orderKey);
+    void UnindexOrderItems(const QString& orderKey);
+    // The object an item is assigned to, by its target; none for tickets, the job and no target.
+    std::optional<CObjectRef> ResolveOrderItem(const OrderItem& item);
+    OrderItemsWithOrders ListOrderItems(const QString& orderKey);
+    QString FormatOrderItems(const OrderItemsWithOrders& items);
+    std::unique_ptr<COrderItemIdentifyIterator> GetSubjectCandidates(const COrderItemIdentifiySubject& identification);
     // "@Notes": read at the open (a file without it has no notes), written by a save only
     // when the notes changed, emptied at the close.
     void LoadNotes();

@@ -310,6 +310,8 @@ void CTheDocumentSQL::ResetJobState()
     m_colorSettings.clear();
     m_offer = OfferRecord();
     m_offerStale = true;
+    m_offerDescriptions.clear();
+    m_packageTexts.clear();
     m_orderKeysStale = true;
     m_ordersStale = true;
     ClearEntityCaches();

@@ -17,6 +17,7 @@
 #include "foundation/events/eventbus.h"
 #include "foundation/archive/objectid.h"
 #include "orders/offerrecord.h"
+#include "orders/packagetexts.h"
 
 #include <QByteArray>
 #include <QList>
@@ -1099,6 +1100,23 @@ public:
     // job's safe name and the job's fields, and whether every token had a value.
     std::pair<bool, QString> SubstituteJobTokens(const QString& path);
 
+    // --- Offer and products (orders/sql/sqloffer.cpp) -----------------------------------
+    // The Products, Offers, Packages and PackageProducts rows. The offer is read once and
+    // kept until a save, an open, a close or a refresh; the offer descriptions and package
+    // texts are kept per key until a save or the job's state is reset. A save of several
+    // rows is one transaction.
+    ProductRecord GetProduct(const QString& productKey) override;
+    void SaveProduct(const ProductList& products) override;
+    OfferRecord GetOffer() override;
+    // The job takes the offer inside the same transaction; the keys name its season,
+    // workspace and account. Packages the offer no longer has stay stored.
+    bool SaveOffer(const OfferRecord& offer, const OfferScopeKeys& keys) override;
+    QString GetOfferDescription(const QString& offerKey) override;
+    // Empty texts and sequence 0 for a key no package has.
+    PackageTexts GetPackageTexts(const QString& packageKey) override;
+    // The price of the number of packages in the job's price list; 0 when it has none.
+    COleCurrency GetPackageSellPrice(const QString& packageKey, std::int32_t number) override;
+
     // Hands an event of the back end's own changes to its document; nothing while the back
     // end stands alone.
     void FireEvent(Event& event) const;
@@ -1192,6 +1210,9 @@ private:
     ScopeText m_workspaceText;
     ScopeText m_seasonText;
     ScopeText m_offerText;
+    // The offer descriptions and package texts asked for, by key.
+    std::map<QString, QString> m_offerDescriptions;
+    PackageTextsMap m_packageTexts;
     QString m_templateFolder;
     SqlFolderLists m_folderLists;
     QString m_selectedQueue;

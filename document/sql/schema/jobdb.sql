@@ -879,6 +879,86 @@ CREATE TABLE GroupPageRowNameFaces (
         REFERENCES GroupPageRowNames (GroupPageRowNameID) ON DELETE CASCADE
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
+-- The price offers: an offer is filed under the season, workspace and account named by
+-- their keys and is found again by its own key; its packages by the offer and their key,
+-- each package a list of product lines by position. Products are shared by every offer and
+-- found by their key. An offer's currency is one of the codes of Currencies.
+ALTER TABLE Seasons ADD COLUMN SeasonKey VARCHAR(32) NULL, ADD UNIQUE KEY SeasonKey (SeasonKey);
+ALTER TABLE Workspaces ADD COLUMN WorkspaceKey VARCHAR(32) NULL, ADD UNIQUE KEY WorkspaceKey (WorkspaceKey);
+ALTER TABLE Accounts ADD COLUMN AccountKey VARCHAR(32) NULL, ADD UNIQUE KEY AccountKey (AccountKey);
+
+CREATE TABLE Currencies (
+    Code CHAR(3) NOT NULL,
+    Description VARCHAR(255) NULL,
+    PRIMARY KEY (Code)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+ALTER TABLE Offers
+    ADD COLUMN OfferKey VARCHAR(64) NULL,
+    ADD COLUMN Currency CHAR(3) NULL,
+    ADD UNIQUE KEY OfferKey (OfferKey);
+
+CREATE TABLE Products (
+    ProductID INT NOT NULL AUTO_INCREMENT,
+    ProductKey VARCHAR(64) NOT NULL,
+    Code VARCHAR(64) NULL,
+    Description VARCHAR(255) NULL,
+    Type INT NULL,
+    UserType SMALLINT UNSIGNED NULL,
+    SubType VARCHAR(64) NULL,
+    VersionCode VARCHAR(64) NULL,
+    Target INT NULL,
+    TemplateKey VARCHAR(64) NULL,
+    Specialize VARCHAR(255) NULL,
+    PRIMARY KEY (ProductID),
+    UNIQUE KEY ProductKey (ProductKey)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- Price: what one package costs in its offer's price list (see PackageSellPrice).
+CREATE TABLE Packages (
+    PackageID INT NOT NULL AUTO_INCREMENT,
+    OfferID INT NOT NULL,
+    PackageKey VARCHAR(64) NOT NULL,
+    Code VARCHAR(64) NULL,
+    Name VARCHAR(255) NULL,
+    Sequence INT NULL,
+    Price DECIMAL(19,4) NULL,
+    PRIMARY KEY (PackageID),
+    UNIQUE KEY OfferPackage (OfferID, PackageKey),
+    KEY PackageKey (PackageKey),
+    CONSTRAINT Packages_Offer FOREIGN KEY (OfferID) REFERENCES Offers (OfferID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE PackageProducts (
+    PackageID INT NOT NULL,
+    Sequence INT NOT NULL,
+    ProductID INT NULL,
+    Target SMALLINT UNSIGNED NULL,
+    Copies SMALLINT UNSIGNED NOT NULL DEFAULT 1,
+    DigitalDPI SMALLINT UNSIGNED NULL,
+    PRIMARY KEY (PackageID, Sequence),
+    CONSTRAINT PackageProducts_Package FOREIGN KEY (PackageID) REFERENCES Packages (PackageID) ON DELETE CASCADE,
+    CONSTRAINT PackageProducts_Product FOREIGN KEY (ProductID) REFERENCES Products (ProductID)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- A job's price list is its offer.
+DELIMITER //
+CREATE FUNCTION JobPriceListID(job INT) RETURNS INT
+    READS SQL DATA
+BEGIN
+    RETURN (SELECT OfferID FROM Jobs WHERE JobID = job);
+END//
+DELIMITER ;
+
+-- What the number of packages costs when the package is in the price list; NULL otherwise.
+DELIMITER //
+CREATE FUNCTION PackageSellPrice(package INT, priceList INT, number INT) RETURNS DECIMAL(19,4)
+    READS SQL DATA
+BEGIN
+    RETURN (SELECT Price * number FROM Packages WHERE PackageID = package AND OfferID = priceList);
+END//
+DELIMITER ;
+
 -- A new random key of 8 characters from 23456789ABCDEFGHJKLMNPQRSTUVWXYZ (no 0, 1, I, O),
 -- for jobs and the other records that carry a short public key; never one a job has.
 DELIMITER //

@@ -1,12 +1,13 @@
 // The job-file back end's orders: what a close or a failed open leaves of them, and the
 // identify iterator.
-#include "jobfiletest.h"
+#include "document/jobfile/jobfiletest.h"
 
-#include "document/jobfile/thedocumentqzh_orders.h"
+#include "orders/jobfile/jobfileidentifyiterator.h"
 #include "foundation/errors/myexception.h"
 #include "orders/preordercounters.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -22,6 +23,9 @@ public:
         m_orders.Add(OrderRecord(1, QDateTime(), QDate(), QStringLiteral("B"), QString(), CObjectRef()));
         m_orderItemIndex[{CObjectRef::kSubject, QStringLiteral("3")}].insert({QStringLiteral("A"), 0});
         m_orderItemIndexStale = false;
+        m_identifiedLookups[QStringLiteral("k1")] = CObjectRef(CObjectRef::kSubject, QStringLiteral("3"));
+        m_ordersChanged = true;
+        m_preOrdersChanged = true;
         m_preOrderIndex[QStringLiteral("3")].insert({QStringLiteral("1"), QString()});
         m_preOrderIndexStale = false;
         m_preOrders[QStringLiteral("1")][QString()][{CObjectRef::kSubject, QStringLiteral("3")}]
@@ -37,6 +41,9 @@ public:
         EXPECT_EQ(m_orders.Count(), 0);
         EXPECT_TRUE(m_orderItemIndex.empty());
         EXPECT_TRUE(m_orderItemIndexStale);
+        EXPECT_TRUE(m_identifiedLookups.empty());
+        EXPECT_FALSE(m_ordersChanged);
+        EXPECT_FALSE(m_preOrdersChanged);
         EXPECT_TRUE(m_preOrderIndex.empty());
         EXPECT_TRUE(m_preOrderIndexStale);
         EXPECT_TRUE(m_preOrders.empty());
@@ -140,16 +147,16 @@ TEST(JobFileIdentifyIterator, ReadingWhereNoPairIsRaisesAnInvalidHandle)
 
 struct KindCase {
     const char* name;
-    std::int32_t kind;
+    std::function<std::unique_ptr<COrderItemIdentifiyObject>()> identification;
     bool iterator; // false: the back end gives none
 };
 
-class JobFileIdentifyIteratorOfKind : public JobFileOrders, public ::testing::WithParamInterface<KindCase> {};
+class JobFileIdentifyCandidatesOfKind : public JobFileOrders, public ::testing::WithParamInterface<KindCase> {};
 
-TEST_P(JobFileIdentifyIteratorOfKind, IsGivenByTheObjectsKind)
+TEST_P(JobFileIdentifyCandidatesOfKind, AreGivenByTheIdentificationsKind)
 {
     ASSERT_TRUE(probe.NewJob(PathOf(QStringLiteral("job.qzh")), 0, {}, false));
-    const auto iterator = probe.GetOrderItemIdentifyIterator({GetParam().kind, QStringLiteral("1")});
+    const auto iterator = probe.GetIdentifyCandidates(*GetParam().identification());
     ASSERT_EQ(iterator != nullptr, GetParam().iterator);
     if (iterator) {
         EXPECT_FALSE(iterator->Next()); // a new job has no subjects to offer
@@ -157,12 +164,29 @@ TEST_P(JobFileIdentifyIteratorOfKind, IsGivenByTheObjectsKind)
     ASSERT_TRUE(probe.CloseJob());
 }
 
-INSTANTIATE_TEST_SUITE_P(, JobFileIdentifyIteratorOfKind,
-                         ::testing::Values(KindCase{"Subject", CObjectRef::kSubject, true},
-                                           KindCase{"Folder", CObjectRef::kFolder, false},
-                                           KindCase{"Family", CObjectRef::kFamily, false},
-                                           KindCase{"None", CObjectRef::kNone, true},
-                                           KindCase{"Image", CObjectRef::kImage, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+const QString kSome = QStringLiteral("Smith");
+
+INSTANTIATE_TEST_SUITE_P(
+    , JobFileIdentifyCandidatesOfKind,
+    ::testing::Values(
+        KindCase{"Subject",
+                 [] { return std::make_unique<COrderItemIdentifiySubject>(kSome, QString(), QString(), QString(), QString()); },
+                 true},
+        KindCase{"InvalidSubject",
+                 [] {
+                     return std::make_unique<COrderItemIdentifiySubject>(QString(), QString(), QString(), QString(),
+                                                                         QString());
+                 },
+                 false},
+        KindCase{"Folder",
+                 [] { return std::make_unique<COrderItemIdentifiyFolder>(kSome, QString(), QString(), QString()); },
+                 false},
+        KindCase{"Family",
+                 [] {
+                     return std::make_unique<COrderItemIdentifiyFamily>(kSome, QString(), QString(), QString(), QString());
+                 },
+                 false},
+        KindCase{"None", [] { return COrderItemIdentifiyNone::Instance().Clone(); }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -103,8 +103,7 @@ void AddJobFileContent(CTheDocument& source, CTheDocumentQZH& backEnd, const Tra
 {
     if (!backEnd.GetFolders().empty())
         uncarried.append(QStringLiteral("folders"));
-    // The back end has no subject operations of its own yet; its table tells.
-    if (backEnd.GetEntities().Subjects.GetCount() > 0)
+    if (!backEnd.GetSubjects().empty())
         uncarried.append(QStringLiteral("subjects"));
     if (!backEnd.GetFamilies().empty() || !backEnd.GetFamilySets().empty())
         uncarried.append(QStringLiteral("families"));
@@ -112,8 +111,7 @@ void AddJobFileContent(CTheDocument& source, CTheDocumentQZH& backEnd, const Tra
         uncarried.append(QStringLiteral("group pages"));
     if ((choices.Flags & 1) && source.GetImageCount(-2) + source.GetImageCount(-1) > 0)
         uncarried.append(QStringLiteral("images"));
-    // The back end keeps no orders of the file in memory; the file's order stream tells.
-    if ((choices.Flags & 2) && jobfile::StreamExists(backEnd.GetRootStorage(), QStringLiteral("@Orders2")))
+    if ((choices.Flags & 2) && !backEnd.GetOrderIds().isEmpty())
         uncarried.append(QStringLiteral("orders"));
     if (choices.CopyOffer && JobFileHasOffer(backEnd))
         uncarried.append(QStringLiteral("an offer"));

@@ -21,6 +21,7 @@
 #include "foundation/archive/archivestream.h"
 #include "foundation/errors/myexception.h"
 #include "orders/offer.h"
+#include "orders/orderrecord.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 #include "oleauto/bstr.h"
@@ -484,10 +485,11 @@ INSTANTIATE_TEST_SUITE_P(Answers, ImportOfAFileOfNoJob,
                              return std::string(info.param.name);
                          });
 
-// A file of no known job holding a family and a folder whose keys the named jobs hold
-// (nullptr: none does); the job key the import then works in.
+// A file of no known job holding a subject, a family and a folder whose keys the named jobs
+// hold (nullptr: none does); the job key the import then works in.
 struct KeyedContentCase {
     const char* name;
+    const char* subjectJob;
     const char* familyJob;
     const char* folderJob;
     const QString& takenJob;
@@ -499,6 +501,7 @@ void PrintTo(const KeyedContentCase& c, std::ostream* os)
 }
 
 const QString kWinterKey = QStringLiteral("W1NT3R00");
+const QString kSubjectKey = QStringLiteral("SUBJ3CT1");
 const QString kFamilyKey = QStringLiteral("FAM1LY01");
 const QString kFolderKey = QStringLiteral("F0LD3R01");
 
@@ -515,6 +518,9 @@ TEST_P(ImportByContentKey, TakesTheJobHoldingTheFirstKnownKey)
 {
     const KeyedContentCase& c = GetParam();
     Execute("INSERT INTO Jobs (Name,JobKey) VALUES ('Winter','W1NT3R00')");
+    if (c.subjectJob)
+        Execute(std::string("INSERT INTO Subjects (JobID,SubjectKey) SELECT JobID,'") + kSubjectKey.toStdString()
+                + "' FROM Jobs WHERE JobKey='" + c.subjectJob + "'");
     if (c.familyJob)
         HoldKey("Families", "FamilyKey", c.familyJob, kFamilyKey);
     if (c.folderJob)
@@ -526,6 +532,7 @@ TEST_P(ImportByContentKey, TakesTheJobHoldingTheFirstKnownKey)
         const CObjectID family =
             backEnd.CreateFamily(CObjectID(), CObjectID(), QStringLiteral("Meyer"), DetailValues());
         backEnd.SetFamilyKey(family, kFamilyKey);
+        backEnd.SetSubjectKey(backEnd.CreateSubject(folder, QStringLiteral("Ann"), DetailValues()), kSubjectKey);
     });
     // The open job is Winter; a job found elsewhere is opened first.
     ASSERT_TRUE(document->CloseJob());
@@ -544,10 +551,12 @@ TEST_P(ImportByContentKey, TakesTheJobHoldingTheFirstKnownKey)
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, ImportByContentKey,
-    ::testing::Values(KeyedContentCase{"FamilyKey", "K7QX2M4B", nullptr, kJobKey},
-                      KeyedContentCase{"FolderKey", nullptr, "K7QX2M4B", kJobKey},
-                      KeyedContentCase{"FamilyBeforeFolder", "K7QX2M4B", "W1NT3R00", kJobKey},
-                      KeyedContentCase{"FolderOfTheOpenJob", nullptr, "W1NT3R00", kWinterKey}),
+    ::testing::Values(KeyedContentCase{"SubjectKey", "K7QX2M4B", nullptr, nullptr, kJobKey},
+                      KeyedContentCase{"SubjectBeforeFamily", "K7QX2M4B", "W1NT3R00", nullptr, kJobKey},
+                      KeyedContentCase{"FamilyKey", nullptr, "K7QX2M4B", nullptr, kJobKey},
+                      KeyedContentCase{"FolderKey", nullptr, nullptr, "K7QX2M4B", kJobKey},
+                      KeyedContentCase{"FamilyBeforeFolder", nullptr, "K7QX2M4B", "W1NT3R00", kJobKey},
+                      KeyedContentCase{"FolderOfTheOpenJob", nullptr, nullptr, "W1NT3R00", kWinterKey}),
     [](const ::testing::TestParamInfo<KeyedContentCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SqlJobTransfer, ACancelledQuestionImportsNothing)
@@ -697,12 +706,17 @@ INSTANTIATE_TEST_SUITE_P(
         HeldContent{"Folder", [](CTheDocumentQZH& backEnd) { AddFolder(backEnd); }, "folders"},
         HeldContent{"Subject",
                     [](CTheDocumentQZH& backEnd) {
-                        CItemRecord subject;
-                        subject.SubjectID = CObjectID(QStringLiteral("s1"));
-                        subject.Label = QStringLiteral("Ann");
-                        backEnd.GetEntities().Subjects.Add(subject);
+                        backEnd.CreateSubject(CObjectID(), QStringLiteral("Ann"), DetailValues());
                     },
                     "subjects"},
+        HeldContent{"Order",
+                    [](CTheDocumentQZH& backEnd) {
+                        OrderRecord order;
+                        order.Source = 3;
+                        order.OrderKey = QStringLiteral("O1");
+                        backEnd.InsertOrder(order);
+                    },
+                    "orders"},
         HeldContent{"Family",
                     [](CTheDocumentQZH& backEnd) {
                         backEnd.CreateFamily(CObjectID(), CObjectID(), QStringLiteral("Meyer"), DetailValues());

@@ -146,6 +146,28 @@ TEST(ObjectLinksManyMany, KeepsARepeatedPairOfAStream)
     EXPECT_EQ(testbytes::Contents(archive), Stream(0x0100, 2, {"a", "x", "b", "y"}));
 }
 
+// The partners of a second come in the order they were linked, whether read from a stream
+// (in any order), linked later or both, and whatever was unlinked in between.
+TEST(ObjectLinksManyMany, GivesTheFirstsOfASecondInLinkOrder)
+{
+    testbytes::Blob blob(Stream(0x0100, 3, {"c", "x", "a", "x", "b", "y"}));
+    CObjectLinksManyMany links;
+    CObjectLinksManyMany::Read(blob.archive, links);
+    links.LinkAlways("b", "x");
+    EXPECT_EQ(links.GetFirsts("x"), (Ids{"c", "a", "b"}));
+    links.Link("d", "x");
+    links.Unlink("a", "x");
+    links.Link("a", "x");
+    EXPECT_EQ(links.GetFirsts("x"), (Ids{"c", "b", "d", "a"}));
+    EXPECT_EQ(links.GetFirsts("y"), Ids{"b"});
+
+    CObjectLinksManyMany copy = links;
+    copy.Link("e", "y");
+    links.Clear();
+    EXPECT_TRUE(links.GetFirsts("x").empty());
+    EXPECT_EQ(copy.GetFirsts("y"), (Ids{"b", "e"}));
+}
+
 TEST(ObjectLinksOneOne, PairsEachIdWithOnePartner)
 {
     CObjectLinksOneOne links;

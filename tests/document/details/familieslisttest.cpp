@@ -1,6 +1,7 @@
 #include "document/details/familieslist.h"
 #include "document/details/familymemberstable.h"
 #include "document/details/familysetslist.h"
+#include "document/details/itemrecord.h"
 
 #include "foundation/archive/archive.h"
 #include "foundation/archivebytes.h"
@@ -108,6 +109,24 @@ TEST(FamiliesList, KeysDifferingInCaseFindTheFirstAndAnEmptiedKeyFindsNothing)
     EXPECT_EQ(list.FindByKey(QStringLiteral("abc")), CObjectID(QStringLiteral("m1")));
     list.SetKey(QStringLiteral("m1"), QString());
     EXPECT_EQ(list.FindByKey(QStringLiteral("abc")), CObjectID());
+}
+
+// The key index keeps the first record only: once that one is gone no later record takes
+// its entry, whether the first look-up comes before or after the removal.
+TEST(FamiliesList, ARemovedFirstKeyIsNotTakenOverByALaterRecord)
+{
+    CFamiliesList askedEarly;
+    EXPECT_EQ(askedEarly.FindByKey(QStringLiteral("abc")), CObjectID());
+    CFamiliesList askedLate;
+    for (CFamiliesList* list : {&askedEarly, &askedLate}) {
+        list->Add(Family("m1", "Meyer", "abc"));
+        list->Add(Family("m2", "Maier", "ABC"));
+        list->Remove(QStringLiteral("m1"));
+    }
+    for (CFamiliesList* list : {&askedEarly, &askedLate}) {
+        EXPECT_EQ(list->FindByKey(QStringLiteral("abc")), CObjectID());
+        EXPECT_EQ(list->FindByGid(MakeObjectGid(QStringLiteral("m2"))), CObjectID(QStringLiteral("m2")));
+    }
 }
 
 TEST(FamiliesList, LabelsAreFoundWithoutCaseAndUnlabelledRecordsAreNotInTheLabelOrder)

@@ -106,6 +106,26 @@ TEST(ObjectLinksOneMany, ReadsAMemberNamedTwiceAsTheStreamHasIt)
     EXPECT_EQ(links.GetOwner("m"), "o2");
 }
 
+// Owners in any order, members of one owner in stream order; a stream cut short keeps the
+// pairs before the cut in both directions.
+TEST(ObjectLinksOneMany, ReadsOwnersInAnyOrderAndKeepsThePairsBeforeACut)
+{
+    const Bytes whole = Stream(0x0100, 4, {"m1", "o2", "m2", "o1", "m3", "o2", "m4", "o1"});
+    testbytes::Blob blob(whole);
+    CObjectLinksOneMany links;
+    CObjectLinksOneMany::Read(blob.archive, links);
+    EXPECT_EQ(links.GetMembers("o1"), (Ids{"m2", "m4"}));
+    EXPECT_EQ(links.GetMembers("o2"), (Ids{"m1", "m3"}));
+    EXPECT_EQ(links.Owners(), (Ids{"o1", "o2"}));
+
+    testbytes::Blob cut(Bytes(whole.begin(), whole.end() - 1));
+    CObjectLinksOneMany partial;
+    EXPECT_THROW(CObjectLinksOneMany::Read(cut.archive, partial), Archive::EndOfFile);
+    EXPECT_EQ(partial.GetMembers("o2"), (Ids{"m1", "m3"}));
+    EXPECT_EQ(partial.GetMembers("o1"), Ids{"m2"});
+    EXPECT_FALSE(partial.HasOwner("m4"));
+}
+
 TEST(ObjectLinksManyMany, LinksEachPairOnce)
 {
     CObjectLinksManyMany links;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/details/indexonce.h"
 #include "document/details/schemaword.h"
 #include "foundation/archive/archive.h"
 #include "foundation/archive/objectid.h"
@@ -229,23 +230,22 @@ private:
     }
     // The name, global id, key and label indexes are made on the first call that needs them,
     // in list order, the order in which appending would have made them; from then on every
-    // change keeps them up to date. Reading a job file thus makes none of them.
+    // change keeps them up to date. Reading a job file thus makes none of them. Even a const
+    // look-up may thus change the list: one thread at a time.
     void EnsureTextsIndexed() const
     {
-        if (m_textsIndexed)
-            return;
-        try {
-            for (auto record = m_records.begin(); record != m_records.end(); ++record)
-                IndexTexts(record);
-        } catch (...) {
-            // Out of memory part-way: the next call starts again from nothing.
-            m_byName.clear();
-            m_byGid.clear();
-            m_byKey.clear();
-            m_byLabel.clear();
-            throw;
-        }
-        m_textsIndexed = true;
+        IndexOnce(
+            m_textsIndexed,
+            [this] {
+                for (auto record = m_records.begin(); record != m_records.end(); ++record)
+                    IndexTexts(record);
+            },
+            [this] {
+                m_byName.clear();
+                m_byGid.clear();
+                m_byKey.clear();
+                m_byLabel.clear();
+            });
     }
     void IndexTexts(Position record) const
     {

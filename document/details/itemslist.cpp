@@ -1,5 +1,7 @@
 #include "document/details/itemslist.h"
 
+#include "document/details/indexonce.h"
+
 #include "foundation/archive/archive.h"
 #include "foundation/errors/myexception.h"
 #include "oleauto/variantvalue.h"
@@ -307,19 +309,17 @@ void CItemsList::Unindex(IdIndex::iterator entry)
 
 void CItemsList::EnsureTextsIndexed() const
 {
-    if (m_textsIndexed)
-        return;
-    try {
-        for (auto record = m_records.begin(); record != m_records.end(); ++record)
-            IndexTexts(record);
-    } catch (...) {
-        // Out of memory part-way: the next call starts again from nothing.
-        m_byLabel.clear();
-        m_byKey.clear();
-        m_byGid.clear();
-        throw;
-    }
-    m_textsIndexed = true;
+    IndexOnce(
+        m_textsIndexed,
+        [this] {
+            for (auto record = m_records.begin(); record != m_records.end(); ++record)
+                IndexTexts(record);
+        },
+        [this] {
+            m_byLabel.clear();
+            m_byKey.clear();
+            m_byGid.clear();
+        });
 }
 
 void CItemsList::IndexTexts(Position record) const

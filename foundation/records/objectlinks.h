@@ -78,7 +78,8 @@ private:
     void EnterPendingFirsts() const;
 
     // The index by second is asked for far less often than the one by first (reading a job
-    // never asks for most of the tables'), so new pairs wait here until it is.
+    // never asks for most of the tables'), so new pairs wait here until it is; GetFirsts, a
+    // const call, may thus change the table: one thread at a time.
     mutable std::multimap<CObjectID, CObjectID> m_firsts;       // second -> first
     mutable std::vector<std::pair<CObjectID, CObjectID>> m_pendingFirsts; // second, first
     std::multimap<CObjectID, CObjectID> m_seconds;              // first -> second

@@ -85,8 +85,9 @@ TEST_P(IdHashedKey, AgreesWithTheOrdering)
     ASSERT_EQ(orderedAsOne, GetParam().oneKey);
     EXPECT_EQ(CObjectIDEquivalent()(left, right), GetParam().oneKey);
     EXPECT_EQ(CObjectIDEquivalent()(right, left), GetParam().oneKey);
-    if (GetParam().oneKey)
+    if (GetParam().oneKey) {
         EXPECT_EQ(CObjectIDHash()(left), CObjectIDHash()(right));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -188,6 +188,17 @@ TEST(ObjectLinksManyMany, GivesTheFirstsOfASecondInLinkOrder)
     EXPECT_EQ(copy.GetFirsts("y"), (Ids{"b", "e"}));
 }
 
+TEST(ObjectLinksManyMany, NamesEachOwnerOnceInTheSpellingLinkedFirst)
+{
+    CObjectLinksManyMany links;
+    links.Link("007", "x");
+    links.Link("a", "x");
+    links.Link("7", "y");
+    links.Link("8", "z");
+    links.Link("a", "y");
+    EXPECT_EQ(links.Owners(), (Ids{"007", "8", "a"}));
+}
+
 TEST(ObjectLinksOneOne, PairsEachIdWithOnePartner)
 {
     CObjectLinksOneOne links;

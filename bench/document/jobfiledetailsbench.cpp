@@ -134,8 +134,13 @@ void ReadDetailsBytes(benchmark::State& state)
         return;
     }
     const ComPtr<IStorage> details = job.OpenStorage(job.GetRootStorage(), QStringLiteral("@Details"), false);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ReadAllBytes(details.Get()));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = ReadAllBytes(details.Get());
+        benchmark::DoNotOptimize(bytes);
+    }
+    // How much "@Details" holds, to set the two times against.
+    state.counters["bytes"] = static_cast<double>(bytes);
     job.CloseJob();
 }
 BENCHMARK(ReadDetailsBytes)->Unit(benchmark::kMillisecond)->Iterations(20);

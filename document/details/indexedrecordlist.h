@@ -140,10 +140,7 @@ public:
     void Clear()
     {
         m_byId.clear();
-        m_byName.clear();
-        m_byGid.clear();
-        m_byKey.clear();
-        m_byLabel.clear();
+        ClearTexts();
         m_textsIndexed = false;
         m_records.clear();
     }
@@ -234,18 +231,14 @@ private:
     // look-up may thus change the list: one thread at a time.
     void EnsureTextsIndexed() const
     {
-        IndexOnce(
-            m_textsIndexed,
-            [this] {
-                for (auto record = m_records.begin(); record != m_records.end(); ++record)
-                    IndexTexts(record);
-            },
-            [this] {
-                m_byName.clear();
-                m_byGid.clear();
-                m_byKey.clear();
-                m_byLabel.clear();
-            });
+        IndexOnce(m_textsIndexed, m_records, [this](Position record) { IndexTexts(record); }, [this] { ClearTexts(); });
+    }
+    void ClearTexts() const
+    {
+        m_byName.clear();
+        m_byGid.clear();
+        m_byKey.clear();
+        m_byLabel.clear();
     }
     void IndexTexts(Position record) const
     {

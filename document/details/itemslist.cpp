@@ -240,9 +240,7 @@ CItemsList::Iterator CItemsList::Next(const Iterator& at)
 void CItemsList::Clear()
 {
     m_byId.clear();
-    m_byLabel.clear();
-    m_byKey.clear();
-    m_byGid.clear();
+    ClearTexts();
     m_textsIndexed = false;
     m_retouch.clear();
     m_records.clear();
@@ -309,17 +307,14 @@ void CItemsList::Unindex(IdIndex::iterator entry)
 
 void CItemsList::EnsureTextsIndexed() const
 {
-    IndexOnce(
-        m_textsIndexed,
-        [this] {
-            for (auto record = m_records.begin(); record != m_records.end(); ++record)
-                IndexTexts(record);
-        },
-        [this] {
-            m_byLabel.clear();
-            m_byKey.clear();
-            m_byGid.clear();
-        });
+    IndexOnce(m_textsIndexed, m_records, [this](Position record) { IndexTexts(record); }, [this] { ClearTexts(); });
+}
+
+void CItemsList::ClearTexts() const
+{
+    m_byLabel.clear();
+    m_byKey.clear();
+    m_byGid.clear();
 }
 
 void CItemsList::IndexTexts(Position record) const

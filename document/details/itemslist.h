@@ -117,6 +117,7 @@ private:
     // look-up may thus change the list: one thread at a time.
     void EnsureTextsIndexed() const;
     void IndexTexts(Position record) const;
+    void ClearTexts() const;
     bool OtherRetouchPending(const CObjectID& id);
 
     // Mutable: look-ups hand out positions, and the text indexes are made by the first one.

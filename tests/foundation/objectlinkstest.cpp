@@ -5,6 +5,7 @@
 #include "foundation/archive/archivememory.h"
 
 #include <cstring>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -191,11 +192,8 @@ TEST(ObjectLinksManyMany, GivesTheFirstsOfASecondInLinkOrder)
 TEST(ObjectLinksManyMany, NamesEachOwnerOnceInTheSpellingLinkedFirst)
 {
     CObjectLinksManyMany links;
-    links.Link("007", "x");
-    links.Link("a", "x");
-    links.Link("7", "y");
-    links.Link("8", "z");
-    links.Link("a", "y");
+    for (const auto& [first, second] : {std::pair{"007", "x"}, {"a", "x"}, {"7", "y"}, {"8", "z"}, {"a", "y"}})
+        links.Link(first, second);
     EXPECT_EQ(links.Owners(), (Ids{"007", "8", "a"}));
 }
 

@@ -112,7 +112,10 @@ void ReadDetailsStorage(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
+        // Emptying what the last round read is not part of reading.
+        state.PauseTiming();
         job.ResetDetailsStorage();
+        state.ResumeTiming();
         job.ReadDetailsStorage();
         benchmark::DoNotOptimize(job.GetEntities().Subjects.GetCount());
     }
@@ -120,7 +123,7 @@ void ReadDetailsStorage(benchmark::State& state)
         state.SkipWithError("the details did not come back");
     job.CloseJob();
 }
-BENCHMARK(ReadDetailsStorage)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ReadDetailsStorage)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void ReadDetailsBytes(benchmark::State& state)
 {
@@ -131,10 +134,15 @@ void ReadDetailsBytes(benchmark::State& state)
         return;
     }
     const ComPtr<IStorage> details = job.OpenStorage(job.GetRootStorage(), QStringLiteral("@Details"), false);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ReadAllBytes(details.Get()));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = ReadAllBytes(details.Get());
+        benchmark::DoNotOptimize(bytes);
+    }
+    // How much "@Details" holds, to set the two times against.
+    state.counters["bytes"] = static_cast<double>(bytes);
     job.CloseJob();
 }
-BENCHMARK(ReadDetailsBytes)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ReadDetailsBytes)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace

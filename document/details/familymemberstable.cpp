@@ -4,6 +4,9 @@
 #include "foundation/archive/archive.h"
 
 #include <cstdint>
+#include <iterator>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -11,6 +14,16 @@ constexpr const char* kSource = "familieslist";
 constexpr int kTableSchemaLine = 739;
 constexpr int kMemberSchemaLine = 754;
 constexpr std::uint16_t kSchema = 0x0100;
+
+// The map's entry of the key, made when missing. The stored keys come in order, so a key past
+// the last one goes straight to the end without a search.
+template <class Map>
+typename Map::mapped_type& EntryAtEnd(Map& map, const CObjectID& key)
+{
+    if (map.empty() || std::prev(map.end())->first < key)
+        return map.emplace_hint(map.end(), key, typename Map::mapped_type())->second;
+    return map[key];
+}
 
 } // namespace
 
@@ -48,6 +61,8 @@ void CFamilyMembersTable::Read(Archive& archive)
     for (std::uint32_t i = 0; i < families; ++i) {
         CObjectID family;
         CObjectID::Read(archive, family);
+        // Made with its first member: a family stored without members gets no entry.
+        std::map<CObjectID, CFamilyMember>* members = nullptr;
         std::uint32_t count = 0;
         archive.Read32(count);
         for (std::uint32_t j = 0; j < count; ++j) {
@@ -57,7 +72,9 @@ void CFamilyMembersTable::Read(Archive& archive)
             CFamilyMember member;
             archive.ReadString(member.SortOrder);
             member.Responsible = archive.ReadWord() != 0;
-            Set(family, subject, member);
+            if (!members)
+                members = &EntryAtEnd(m_families, family);
+            EntryAtEnd(*members, subject) = std::move(member);
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/details/indexonce.h"
 #include "document/details/schemaword.h"
 #include "foundation/archive/archive.h"
 #include "foundation/archive/objectid.h"
@@ -13,6 +14,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // Records in insertion order with indexes into the list: by id (the first record of an id),
@@ -52,17 +54,17 @@ public:
         const Position added = m_records.insert(m_records.end(), record);
         if (!Fields::Id(*added).isEmpty())
             m_byId.emplace(Fields::Id(*added), added);
-        m_byName.emplace(Fields::Name(*added), added);
-        const std::string& gid = Fields::Gid(*added);
-        if (!gid.empty())
-            m_byGid.emplace(gid, added);
-        IndexKey(added);
-        IndexLabel(added);
+        Fields::Gid(*added);
+        if (m_textsIndexed)
+            IndexTexts(added);
         return added;
     }
 
     void Erase(Position record)
     {
+        // A later record never takes over an entry the erased one held, which only indexes
+        // made before the erasure can tell.
+        EnsureTextsIndexed();
         EraseEntryOf(m_byId, Fields::Id(*record), record);
         EraseFrom(m_byName, Fields::Name(*record), record);
         if (!Fields::Gid(*record).empty())
@@ -91,11 +93,13 @@ public:
 
     CObjectID FindByGid(const std::string& gid) const
     {
+        EnsureTextsIndexed();
         const auto entry = m_byGid.find(gid);
         return entry == m_byGid.end() ? CObjectID() : Fields::Id(*entry->second);
     }
     CObjectID FindByKey(const QString& key) const
     {
+        EnsureTextsIndexed();
         const auto entry = m_byKey.find(key);
         return entry == m_byKey.end() ? CObjectID() : Fields::Id(*entry->second);
     }
@@ -104,6 +108,7 @@ public:
         std::vector<CObjectID> ids;
         if (label.isEmpty())
             return ids;
+        EnsureTextsIndexed();
         const auto [first, last] = m_byLabel.equal_range(label);
         for (auto entry = first; entry != last; ++entry)
             ids.push_back(Fields::Id(*entry->second));
@@ -112,18 +117,21 @@ public:
 
     void SetKey(Position record, const QString& key)
     {
+        EnsureTextsIndexed();
         UnindexKey(record);
         Fields::Key(*record) = key;
         IndexKey(record);
     }
     void SetLabel(Position record, const QString& label)
     {
+        EnsureTextsIndexed();
         UnindexLabel(record);
         Fields::Label(*record) = label;
         IndexLabel(record);
     }
     void Rename(Position record, const QString& name)
     {
+        EnsureTextsIndexed();
         EraseFrom(m_byName, Fields::Name(*record), record);
         Fields::Name(*record) = name;
         m_byName.emplace(name, record);
@@ -132,10 +140,8 @@ public:
     void Clear()
     {
         m_byId.clear();
-        m_byName.clear();
-        m_byGid.clear();
-        m_byKey.clear();
-        m_byLabel.clear();
+        ClearTexts();
+        m_textsIndexed = false;
         m_records.clear();
     }
     int GetCount() const { return static_cast<int>(m_records.size()); }
@@ -145,6 +151,8 @@ public:
     {
         Cursor at;
         at.order = order;
+        if (order != ListOrder)
+            EnsureTextsIndexed();
         if (order == ListOrder) {
             at.entry = m_records.begin();
             at.valid = at.entry != m_records.end();
@@ -217,7 +225,31 @@ private:
             }
         }
     }
-    void IndexKey(Position record)
+    // The name, global id, key and label indexes are made on the first call that needs them,
+    // in list order, the order in which appending would have made them; from then on every
+    // change keeps them up to date. Reading a job file thus makes none of them. Even a const
+    // look-up may thus change the list: one thread at a time.
+    void EnsureTextsIndexed() const
+    {
+        IndexOnce(m_textsIndexed, m_records, [this](Position record) { IndexTexts(record); }, [this] { ClearTexts(); });
+    }
+    void ClearTexts() const
+    {
+        m_byName.clear();
+        m_byGid.clear();
+        m_byKey.clear();
+        m_byLabel.clear();
+    }
+    void IndexTexts(Position record) const
+    {
+        m_byName.emplace(Fields::Name(*record), record);
+        const std::string& gid = Fields::Gid(*record);
+        if (!gid.empty())
+            m_byGid.emplace(gid, record);
+        IndexKey(record);
+        IndexLabel(record);
+    }
+    void IndexKey(Position record) const
     {
         if (!Fields::Key(*record).isEmpty())
             m_byKey.emplace(Fields::Key(*record), record);
@@ -227,7 +259,7 @@ private:
         if (!Fields::Key(*record).isEmpty())
             EraseEntryOf(m_byKey, Fields::Key(*record), record);
     }
-    void IndexLabel(Position record)
+    void IndexLabel(Position record) const
     {
         if constexpr (Fields::kLabelled) {
             if (!Fields::Label(*record).isEmpty())
@@ -242,11 +274,13 @@ private:
         }
     }
 
-    // Mutable: look-ups hand out positions through which the owners change records.
+    // Mutable: look-ups hand out positions through which the owners change records, and the
+    // text indexes are made by the first look-up that needs them.
     mutable List m_records;
-    std::map<CObjectID, Position> m_byId;
-    NameIndex m_byName;
-    std::map<std::string, Position> m_byGid;
-    std::map<QString, Position, NoCaseTextLess> m_byKey;
-    LabelIndex m_byLabel;
+    std::unordered_map<CObjectID, Position, CObjectIDHash, CObjectIDEquivalent> m_byId;
+    mutable NameIndex m_byName;
+    mutable std::map<std::string, Position> m_byGid;
+    mutable std::map<QString, Position, NoCaseTextLess> m_byKey;
+    mutable LabelIndex m_byLabel;
+    mutable bool m_textsIndexed = false;
 };

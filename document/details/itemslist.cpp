@@ -1,10 +1,14 @@
 #include "document/details/itemslist.h"
 
+#include "document/details/indexonce.h"
+
 #include "foundation/archive/archive.h"
 #include "foundation/errors/myexception.h"
 #include "oleauto/variantvalue.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 // The check form names the code and this file.
 #define ITEMS_LIST_FAIL(hr) throw CMyException(hr, #hr, __FILE__, __LINE__)
@@ -73,14 +77,11 @@ CItemRecord& CItemsList::Iterator::GetRecord() const
 void CItemsList::Add(const CItemRecord& record)
 {
     const Position added = m_records.insert(m_records.end(), record);
-    m_byId.emplace(added->SubjectID, added);
-    if (!added->Label.isEmpty())
-        m_byLabel.emplace(added->Label, added);
-    const std::string& gid = GetObjectGid(*added);
-    if (!gid.empty())
-        m_byGid.emplace(gid, added);
-    if (!added->SubjectKey.isEmpty())
-        m_byKey.emplace(added->SubjectKey, added);
+    IdEntry& entry = m_byId.try_emplace(added->SubjectID, IdEntry{added}).first->second;
+    ++entry.Count;
+    GetObjectGid(*added);
+    if (m_textsIndexed)
+        IndexTexts(added);
     if (added->RetouchPending)
         m_retouch.insert(added->SubjectID);
     m_modified = true;
@@ -88,10 +89,13 @@ void CItemsList::Add(const CItemRecord& record)
 
 void CItemsList::Remove(const CObjectID& id)
 {
-    const Position record = Locate(id);
+    const auto entry = m_byId.find(id);
+    if (entry == m_byId.end())
+        ITEMS_LIST_FAIL(E_INVALIDARG);
+    const Position record = entry->second.First;
     const CObjectID recordId = record->SubjectID;
     const bool pending = record->RetouchPending;
-    Unindex(record);
+    Unindex(entry);
     m_records.erase(record);
     if (pending && !OtherRetouchPending(recordId))
         m_retouch.erase(recordId);
@@ -100,7 +104,7 @@ void CItemsList::Remove(const CObjectID& id)
 
 bool CItemsList::Contains(const CObjectID& id) const
 {
-    return m_byId.count(id) != 0;
+    return m_byId.contains(id);
 }
 
 CItemRecord& CItemsList::Get(const CObjectID& id)
@@ -116,6 +120,7 @@ const CItemRecord& CItemsList::Get(const CObjectID& id) const
 void CItemsList::SetKey(const CObjectID& id, const QString& key)
 {
     const Position record = Locate(id);
+    EnsureTextsIndexed();
     ChangeIndexedText(m_byKey, record->SubjectKey, key, record);
     m_modified = true;
 }
@@ -123,6 +128,7 @@ void CItemsList::SetKey(const CObjectID& id, const QString& key)
 void CItemsList::SetLabelText(const CObjectID& id, const QString& label)
 {
     const Position record = Locate(id);
+    EnsureTextsIndexed();
     ChangeIndexedText(m_byLabel, record->Label, label, record);
     m_modified = true;
 }
@@ -165,6 +171,7 @@ std::vector<CObjectID> CItemsList::FindByLabel(const QString& label) const
     std::vector<CObjectID> ids;
     if (label.isEmpty())
         return ids;
+    EnsureTextsIndexed();
     auto [it, end] = m_byLabel.equal_range(label);
     for (; it != end; ++it)
         ids.push_back(it->second->SubjectID);
@@ -173,12 +180,18 @@ std::vector<CObjectID> CItemsList::FindByLabel(const QString& label) const
 
 CObjectID CItemsList::FindByKey(const QString& key) const
 {
-    return key.isEmpty() ? CObjectID() : FirstId(m_byKey, key);
+    if (key.isEmpty())
+        return CObjectID();
+    EnsureTextsIndexed();
+    return FirstId(m_byKey, key);
 }
 
 CObjectID CItemsList::FindByGid(const std::string& gid) const
 {
-    return gid.empty() ? CObjectID() : FirstId(m_byGid, gid);
+    if (gid.empty())
+        return CObjectID();
+    EnsureTextsIndexed();
+    return FirstId(m_byGid, gid);
 }
 
 std::vector<CObjectID> CItemsList::GetRetouchPending() const
@@ -196,6 +209,7 @@ CItemsList::Iterator CItemsList::Begin(int kind)
         it.m_valid = it.m_entry != m_records.end();
         break;
     case Iterator::LabelOrder:
+        EnsureTextsIndexed();
         it.m_label = m_byLabel.begin();
         it.m_valid = it.m_label != m_byLabel.end();
         break;
@@ -226,9 +240,8 @@ CItemsList::Iterator CItemsList::Next(const Iterator& at)
 void CItemsList::Clear()
 {
     m_byId.clear();
-    m_byLabel.clear();
-    m_byKey.clear();
-    m_byGid.clear();
+    ClearTexts();
+    m_textsIndexed = false;
     m_retouch.clear();
     m_records.clear();
     m_modified = false;
@@ -241,6 +254,9 @@ void CItemsList::Read(Archive& archive)
     Clear();
     std::int32_t count = 0;
     archive.Read32(count);
+    // A damaged count must not claim the memory it names: the records run out first.
+    constexpr std::int32_t kReserveAtMost = 1 << 16;
+    m_byId.reserve(static_cast<std::size_t>(std::clamp(count, 0, kReserveAtMost)));
     for (std::int32_t i = 0; i < count; ++i) {
         CItemRecord record;
         CItemRecord::Read(archive, record);
@@ -258,15 +274,29 @@ void CItemsList::Write(Archive& archive) const
 
 CItemsList::Position CItemsList::Locate(const CObjectID& id) const
 {
-    const auto it = FindFirst(m_byId, id);
+    const auto it = m_byId.find(id);
     if (it == m_byId.end())
         ITEMS_LIST_FAIL(E_INVALIDARG);
-    return it->second;
+    return it->second.First;
 }
 
-void CItemsList::Unindex(Position record)
+CItemsList::Position CItemsList::NextOfId(Position record, const CObjectID& id)
 {
-    EraseElement(m_byId, record->SubjectID, record);
+    const CObjectIDEquivalent sameId;
+    return std::find_if(std::next(record), m_records.end(),
+                        [&](const CItemRecord& other) { return sameId(other.SubjectID, id); });
+}
+
+void CItemsList::Unindex(IdIndex::iterator entry)
+{
+    const Position record = entry->second.First;
+    const Position next = --entry->second.Count == 0 ? m_records.end() : NextOfId(record, entry->first);
+    if (next == m_records.end())
+        m_byId.erase(entry);
+    else
+        entry->second.First = next;
+    if (!m_textsIndexed)
+        return;
     if (!record->Label.isEmpty())
         EraseElement(m_byLabel, record->Label, record);
     if (!record->SubjectGID.empty())
@@ -275,11 +305,35 @@ void CItemsList::Unindex(Position record)
         EraseElement(m_byKey, record->SubjectKey, record);
 }
 
-bool CItemsList::OtherRetouchPending(const CObjectID& id) const
+void CItemsList::EnsureTextsIndexed() const
 {
-    auto [it, end] = m_byId.equal_range(id);
-    for (; it != end; ++it) {
-        if (it->second->RetouchPending)
+    IndexOnce(m_textsIndexed, m_records, [this](Position record) { IndexTexts(record); }, [this] { ClearTexts(); });
+}
+
+void CItemsList::ClearTexts() const
+{
+    m_byLabel.clear();
+    m_byKey.clear();
+    m_byGid.clear();
+}
+
+void CItemsList::IndexTexts(Position record) const
+{
+    if (!record->Label.isEmpty())
+        m_byLabel.emplace(record->Label, record);
+    if (!record->SubjectGID.empty())
+        m_byGid.emplace(record->SubjectGID, record);
+    if (!record->SubjectKey.isEmpty())
+        m_byKey.emplace(record->SubjectKey, record);
+}
+
+bool CItemsList::OtherRetouchPending(const CObjectID& id)
+{
+    const auto entry = m_byId.find(id);
+    if (entry == m_byId.end())
+        return false;
+    for (Position record = entry->second.First; record != m_records.end(); record = NextOfId(record, id)) {
+        if (record->RetouchPending)
             return true;
     }
     return false;

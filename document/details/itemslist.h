@@ -5,10 +5,12 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <list>
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class Archive;
@@ -29,7 +31,13 @@ class CItemsList {
     using List = std::list<CItemRecord>;
     using Position = List::iterator;
 
-    using IdIndex = std::multimap<CObjectID, Position>;
+    // The earliest record of an id and how many records share it: repeats are rare, so a
+    // removal finds the next one by walking the list.
+    struct IdEntry {
+        Position First;
+        std::size_t Count = 0;
+    };
+    using IdIndex = std::unordered_map<CObjectID, IdEntry, CObjectIDHash, CObjectIDEquivalent>;
     using TextIndex = std::multimap<QString, Position, NoCaseTextLess>;
     using GidIndex = std::multimap<std::string, Position>;
 
@@ -99,14 +107,26 @@ public:
 
 private:
     Position Locate(const CObjectID& id) const;
-    void Unindex(Position record);
-    bool OtherRetouchPending(const CObjectID& id) const;
+    // The next record after this one with an id the ordering takes as the same.
+    Position NextOfId(Position record, const CObjectID& id);
+    // Takes the first record of the entry's id out of the indexes.
+    void Unindex(IdIndex::iterator entry);
+    // The label, key and global id indexes are made on the first call that needs them, in
+    // list order, which is the order in which adding would have made them; from then on each
+    // change keeps them up to date. Reading a job file thus makes none of them. Even a const
+    // look-up may thus change the list: one thread at a time.
+    void EnsureTextsIndexed() const;
+    void IndexTexts(Position record) const;
+    void ClearTexts() const;
+    bool OtherRetouchPending(const CObjectID& id);
 
-    List m_records;
+    // Mutable: look-ups hand out positions, and the text indexes are made by the first one.
+    mutable List m_records;
     IdIndex m_byId;
-    TextIndex m_byLabel;
-    TextIndex m_byKey;
-    GidIndex m_byGid;
+    mutable TextIndex m_byLabel;
+    mutable TextIndex m_byKey;
+    mutable GidIndex m_byGid;
+    mutable bool m_textsIndexed = false;
     std::set<CObjectID> m_retouch;
     bool m_modified = false;
 };

@@ -10,9 +10,12 @@
 template <class Body>
 class SharedBody {
 public:
+    // Every new handle shares one empty body, so that the many objects without details cost
+    // no allocation; the first write detaches as from any other shared body.
     SharedBody()
-        : m_shared(new Shared)
+        : m_shared(EmptyBody())
     {
+        m_shared->references.fetch_add(1, std::memory_order_relaxed);
     }
 
     SharedBody(const SharedBody& other) noexcept
@@ -58,6 +61,15 @@ private:
         std::atomic<std::int32_t> references{1};
         Body body;
     };
+
+    // Made on first use and never freed: the reference it holds itself keeps it above one,
+    // so no handle ever writes to it or deletes it, and handles that outlive static
+    // destruction still find it.
+    static Shared* EmptyBody()
+    {
+        static Shared* const empty = new Shared;
+        return empty;
+    }
 
     static void Drop(Shared* shared) noexcept
     {

@@ -12,6 +12,8 @@ namespace {
 constexpr std::uint8_t kLongCount = 0xFF;
 constexpr std::uint16_t kWideMarker = 0xFFFE;
 constexpr std::uint16_t kHugeCount = 0xFFFF;
+constexpr char16_t kByteOrderMark = 0xFEFF;
+constexpr char16_t kSwappedByteOrderMark = 0xFFFE;
 
 // Reads a stored run of elements a bounded chunk at a time, so that a corrupt count runs
 // into the end of the data (EndOfFile) before it has claimed the memory it names.
@@ -147,7 +149,10 @@ void Archive::ReadString(std::u16string& text)
 void Archive::ReadString(QString& text)
 {
     std::uint32_t count = 0;
-    if (ReadStringHeader(count)) {
+    const bool wide = ReadStringHeader(count);
+    if (wide ? ReadUtf16Direct(text, count) : ReadNarrowDirect(text, count))
+        return;
+    if (wide) {
         std::u16string units;
         ReadGrowing(*this, units, std::size_t{count}, false);
         text = FromUtf16(units);
@@ -156,6 +161,34 @@ void Archive::ReadString(QString& text)
         ReadGrowing(*this, bytes, std::size_t{count}, false);
         text = codepage::FromAnsi(bytes);
     }
+}
+
+bool Archive::ReadUtf16Direct(QString& text, std::uint32_t count)
+{
+    if (count == 0 || count > kDirectUnits)
+        return false;
+    QString units(static_cast<int>(count), Qt::Uninitialized);
+    const std::uint32_t bytes = count * sizeof(char16_t);
+    if (Read(units.data(), bytes) != bytes)
+        throw EndOfFile();
+    // A leading byte-order mark in either order is Qt's to interpret, as it always has been.
+    const char16_t first = units.at(0).unicode();
+    if (first == kByteOrderMark || first == kSwappedByteOrderMark)
+        text = QString::fromUtf16(reinterpret_cast<const char16_t*>(units.constData()), units.size());
+    else
+        text = std::move(units);
+    return true;
+}
+
+bool Archive::ReadNarrowDirect(QString& text, std::uint32_t count)
+{
+    std::array<char, kDirectBytes> bytes;
+    if (count == 0 || count > bytes.size())
+        return false;
+    if (Read(bytes.data(), count) != count)
+        throw EndOfFile();
+    text = codepage::FromAnsi(bytes.data(), count);
+    return true;
 }
 
 void Archive::WriteString(const std::string& text)

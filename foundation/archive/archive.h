@@ -111,6 +111,13 @@ private:
     // Reads a string's count, past the UTF-16 marker when there is one; true for the UTF-16
     // form.
     bool ReadStringHeader(std::uint32_t& count);
+    // Most stored texts are short: these read one straight into its text, without a buffer
+    // of their own, and give false, reading nothing, for the empty text and for the long
+    // ones, which are read in bounded chunks.
+    static constexpr std::uint32_t kDirectUnits = 64 * 1024;
+    static constexpr std::uint32_t kDirectBytes = 256;
+    bool ReadUtf16Direct(QString& text, std::uint32_t count);
+    bool ReadNarrowDirect(QString& text, std::uint32_t count);
     void WriteUtf16(const char16_t* units, std::size_t length);
     void WriteNarrowed(const char16_t* units, std::size_t length);
 };

@@ -2,6 +2,8 @@
 
 #include "foundation/archive/archive.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -105,6 +107,23 @@ bool operator<(const CObjectID& left, const CObjectID& right) noexcept
     if (leftNumeric != rightNumeric)
         return leftNumeric;
     return LessUnits(left, right);
+}
+
+std::size_t CObjectIDHash::operator()(const CObjectID& id) const
+{
+    std::uint32_t value = 0;
+    // A row number hashes by its value, which its equivalent spellings share; the value
+    // space is kept apart from the texts' by hashing it as a number, not as a text.
+    if (id.size() <= kMaxNumericLength && NumericValue(id, value))
+        return qHash(value);
+    return qHash(static_cast<const QString&>(id));
+}
+
+bool CObjectIDEquivalent::operator()(const CObjectID& left, const CObjectID& right) const noexcept
+{
+    if (left.size() > kMaxNumericLength || right.size() > kMaxNumericLength)
+        return static_cast<const QString&>(left) == static_cast<const QString&>(right);
+    return !(left < right) && !(right < left);
 }
 
 std::string GuidToBase64Text(std::span<const std::uint8_t, 16> bytes)

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -36,6 +37,17 @@ public:
     friend bool operator>(const CObjectID& left, const CObjectID& right) noexcept { return right < left; }
     friend bool operator<=(const CObjectID& left, const CObjectID& right) noexcept { return !(right < left); }
     friend bool operator>=(const CObjectID& left, const CObjectID& right) noexcept { return !(left < right); }
+};
+
+// A hash and an equality that agree with the ordering: ids it takes as one key ("7", "007",
+// "+7") hash alike and compare equal, so hashed indexes find what the ordered ones find.
+// The hash is deliberately not noexcept: the standard hashed containers then keep each
+// entry's hash beside it rather than working it out again at every step of a probe.
+struct CObjectIDHash {
+    std::size_t operator()(const CObjectID& id) const;
+};
+struct CObjectIDEquivalent {
+    bool operator()(const CObjectID& left, const CObjectID& right) const noexcept;
 };
 
 // The 22-character text of a GUID or digest in memory order: standard Base64 without its

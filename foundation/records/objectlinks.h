@@ -3,6 +3,7 @@
 #include "foundation/archive/objectid.h"
 
 #include <map>
+#include <utility>
 #include <vector>
 
 class Archive;
@@ -72,8 +73,16 @@ public:
     static void Write(Archive& archive, const CObjectLinksManyMany& table);
 
 private:
-    std::multimap<CObjectID, CObjectID> m_firsts;  // second -> first
-    std::multimap<CObjectID, CObjectID> m_seconds; // first -> second
+    // Enters the pairs still waiting into the second -> first index, in the order they were
+    // linked, which is where entering each at once would have put them.
+    void EnterPendingFirsts() const;
+
+    // The index by second is asked for far less often than the one by first (reading a job
+    // never asks for most of the tables'), so new pairs wait here until it is; GetFirsts, a
+    // const call, may thus change the table: one thread at a time.
+    mutable std::multimap<CObjectID, CObjectID> m_firsts;       // second -> first
+    mutable std::vector<std::pair<CObjectID, CObjectID>> m_pendingFirsts; // second, first
+    std::multimap<CObjectID, CObjectID> m_seconds;              // first -> second
 };
 
 // Each id on either side has at most one partner.

@@ -45,12 +45,18 @@ std::vector<CObjectID> ValuesOf(const Multimap& container, const CObjectID& key)
     return values;
 }
 
+// The first key of each run of keys the ordering takes as one, walking the entries once.
 template <typename Multimap>
 std::vector<CObjectID> DistinctKeys(const Multimap& container)
 {
     std::vector<CObjectID> keys;
-    for (auto it = container.begin(); it != container.end(); it = container.upper_bound(it->first))
-        keys.push_back(it->first);
+    auto run = container.begin();
+    for (auto it = run; it != container.end(); ++it) {
+        if (it == run || run->first < it->first) {
+            keys.push_back(it->first);
+            run = it;
+        }
+    }
     return keys;
 }
 

@@ -2,6 +2,8 @@
 
 #include "foundation/records/objectlinks_p.h"
 
+#include <cstddef>
+
 using objectlinks::FindPair;
 
 void CObjectLinksManyMany::Link(const CObjectID& first, const CObjectID& second)
@@ -13,7 +15,7 @@ void CObjectLinksManyMany::Link(const CObjectID& first, const CObjectID& second)
 void CObjectLinksManyMany::LinkAlways(const CObjectID& first, const CObjectID& second)
 {
     m_seconds.emplace(first, second);
-    m_firsts.emplace(second, first);
+    m_pendingFirsts.emplace_back(second, first);
 }
 
 bool CObjectLinksManyMany::IsLinked(const CObjectID& first, const CObjectID& second) const
@@ -28,6 +30,7 @@ std::vector<CObjectID> CObjectLinksManyMany::GetSeconds(const CObjectID& first) 
 
 std::vector<CObjectID> CObjectLinksManyMany::GetFirsts(const CObjectID& second) const
 {
+    EnterPendingFirsts();
     return objectlinks::ValuesOf(m_firsts, second);
 }
 
@@ -35,6 +38,7 @@ void CObjectLinksManyMany::Unlink(const CObjectID& first, const CObjectID& secon
 {
     if (const auto it = FindPair(m_seconds, first, second); it != m_seconds.end())
         m_seconds.erase(it);
+    EnterPendingFirsts();
     if (const auto it = FindPair(m_firsts, second, first); it != m_firsts.end())
         m_firsts.erase(it);
 }
@@ -59,7 +63,22 @@ std::vector<CObjectID> CObjectLinksManyMany::Owners() const
 void CObjectLinksManyMany::Clear()
 {
     m_firsts.clear();
+    m_pendingFirsts.clear();
     m_seconds.clear();
+}
+
+void CObjectLinksManyMany::EnterPendingFirsts() const
+{
+    std::size_t entered = 0;
+    try {
+        for (; entered < m_pendingFirsts.size(); ++entered)
+            m_firsts.emplace(m_pendingFirsts[entered]);
+    } catch (...) {
+        // Out of memory part-way: what was entered is no longer waiting.
+        m_pendingFirsts.erase(m_pendingFirsts.begin(), m_pendingFirsts.begin() + static_cast<std::ptrdiff_t>(entered));
+        throw;
+    }
+    m_pendingFirsts.clear();
 }
 
 void CObjectLinksManyMany::Read(Archive& archive, CObjectLinksManyMany& table)
@@ -68,7 +87,7 @@ void CObjectLinksManyMany::Read(Archive& archive, CObjectLinksManyMany& table)
         archive, __FILE__, __LINE__, [&table] { table.Clear(); },
         [&table](const CObjectID& first, const CObjectID& second) {
             objectlinks::AppendPair(table.m_seconds, first, second);
-            table.m_firsts.emplace(second, first);
+            table.m_pendingFirsts.emplace_back(second, first);
         });
 }
 

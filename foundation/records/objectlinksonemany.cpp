@@ -2,7 +2,10 @@
 
 #include "foundation/records/objectlinks_p.h"
 
+#include <algorithm>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 using objectlinks::FindExact;
 using objectlinks::FindPair;
@@ -79,16 +82,32 @@ void CObjectLinksOneMany::Clear()
 
 void CObjectLinksOneMany::Read(Archive& archive, CObjectLinksOneMany& table)
 {
-    objectlinks::ReadPairs(
-        archive, __FILE__, __LINE__, [&table] { table.Clear(); },
-        [&table](const CObjectID& member, const CObjectID& owner) {
-            // Members come in order: past the last one, the new entry goes straight to the end.
-            if (table.m_owners.empty() || std::prev(table.m_owners.end())->first < member)
-                table.m_owners.emplace_hint(table.m_owners.end(), member, owner);
-            else
-                table.m_owners[member] = owner;
-            table.m_members.emplace(owner, member);
-        });
+    // The owner index is filled once all pairs are read (or the reading fails), sorted in one
+    // go: the pairs come in member order, so each would otherwise be a search of the index.
+    std::vector<std::pair<CObjectID, CObjectID>> byOwner;
+    const auto enterByOwner = [&table, &byOwner] {
+        // Stable: the members of one owner stay in stream order, as entering each in turn keeps them.
+        std::stable_sort(byOwner.begin(), byOwner.end(),
+                         [](const auto& left, const auto& right) { return left.first < right.first; });
+        for (auto& pair : byOwner)
+            table.m_members.emplace_hint(table.m_members.end(), std::move(pair));
+    };
+    try {
+        objectlinks::ReadPairs(
+            archive, __FILE__, __LINE__, [&table] { table.Clear(); },
+            [&table, &byOwner](const CObjectID& member, const CObjectID& owner) {
+                // Members come in order: past the last one, the new entry goes straight to the end.
+                if (table.m_owners.empty() || std::prev(table.m_owners.end())->first < member)
+                    table.m_owners.emplace_hint(table.m_owners.end(), member, owner);
+                else
+                    table.m_owners[member] = owner;
+                byOwner.emplace_back(owner, member);
+            });
+    } catch (...) {
+        enterByOwner();
+        throw;
+    }
+    enterByOwner();
 }
 
 void CObjectLinksOneMany::Write(Archive& archive, const CObjectLinksOneMany& table)

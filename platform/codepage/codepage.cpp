@@ -35,8 +35,10 @@ char ToByte(char16_t unit)
 QString FromAnsi(const char* bytes, std::size_t length)
 {
     QString text(static_cast<int>(length), Qt::Uninitialized);
+    // Written through one pointer: indexing would check the text's sharing at every unit.
+    QChar* const units = text.data();
     for (std::size_t i = 0; i < length; ++i)
-        text[static_cast<int>(i)] = QChar(FromByte(static_cast<unsigned char>(bytes[i])));
+        units[i] = QChar(FromByte(static_cast<unsigned char>(bytes[i])));
     return text;
 }
 

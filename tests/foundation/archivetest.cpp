@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
 #include <ostream>
 
 #include <string>
@@ -187,6 +190,83 @@ TEST(ArchiveString, ShortCharactersRaiseEndOfFile)
         EXPECT_THROW(reader.ReadString(text), Archive::EndOfFile);
     }
 }
+
+// Texts of every length read back whole into a Qt text, with the position just past them:
+// short ones are read straight into the text, long ones in chunks.
+struct QtTextCase {
+    const char* name;
+    Bytes stored;
+    QString text;
+};
+
+void PrintTo(const QtTextCase& c, std::ostream* os) { *os << c.name; }
+
+class QtTextReading : public ::testing::TestWithParam<QtTextCase> {};
+
+TEST_P(QtTextReading, GivesTheTextAndStopsAfterIt)
+{
+    Bytes stored = GetParam().stored;
+    stored.push_back(0x2A);
+    testbytes::Blob readerBlob(stored);
+    ArchiveMemory& reader = readerBlob.archive;
+    QString text = QStringLiteral("stale");
+    reader.ReadString(text);
+    EXPECT_EQ(text, GetParam().text);
+    std::uint8_t next = 0;
+    reader.Read8(next);
+    EXPECT_EQ(next, 0x2A);
+}
+
+Bytes NarrowStored(std::size_t length)
+{
+    Bytes stored = length < 0xFF ? Bytes{static_cast<std::uint8_t>(length)}
+                                 : Bytes{0xFF, static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8)};
+    for (std::size_t i = 0; i < length; ++i)
+        stored.push_back(i % 2 == 0 ? 0x80 : 'a');
+    return stored;
+}
+
+QString NarrowText(std::size_t length)
+{
+    QString text;
+    for (std::size_t i = 0; i < length; ++i)
+        text += i % 2 == 0 ? QChar(0x20AC) : QChar(u'a');
+    return text;
+}
+
+Bytes WideStored(std::initializer_list<char16_t> units, std::size_t repeat = 1)
+{
+    const std::size_t count = units.size() * repeat;
+    Bytes stored{0xFF, 0xFE, 0xFF};
+    if (count < 0xFF) {
+        stored.push_back(static_cast<std::uint8_t>(count));
+    } else if (count < 0xFFFE) {
+        stored.insert(stored.end(), {0xFF, static_cast<std::uint8_t>(count), static_cast<std::uint8_t>(count >> 8)});
+    } else {
+        stored.insert(stored.end(), {0xFF, 0xFF, 0xFF});
+        for (int shift = 0; shift < 32; shift += 8)
+            stored.push_back(static_cast<std::uint8_t>(count >> shift));
+    }
+    for (std::size_t i = 0; i < repeat; ++i) {
+        for (const char16_t unit : units)
+            stored.insert(stored.end(), {static_cast<std::uint8_t>(unit), static_cast<std::uint8_t>(unit >> 8)});
+    }
+    return stored;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, QtTextReading,
+    ::testing::Values(
+        QtTextCase{"EightBitOneByte", NarrowStored(1), NarrowText(1)},
+        QtTextCase{"EightBit256Bytes", NarrowStored(256), NarrowText(256)},
+        QtTextCase{"EightBit257Bytes", NarrowStored(257), NarrowText(257)},
+        QtTextCase{"EightBit5000Bytes", NarrowStored(5000), NarrowText(5000)},
+        QtTextCase{"Utf16", WideStored({u'a', 0x20AC}), QStringLiteral("a\u20AC")},
+        QtTextCase{"Utf16MarkFirstIsDropped", WideStored({0xFEFF, u'a', u'b'}), QStringLiteral("ab")},
+        QtTextCase{"Utf16SwappedMarkFirstSwapsTheRest", WideStored({0xFFFE, 0x6100, 0x6200}), QStringLiteral("ab")},
+        QtTextCase{"Utf16MarkLaterIsKept", WideStored({u'a', 0xFEFF}), QStringLiteral("a\uFEFF")},
+        QtTextCase{"Utf16LongerThanOneChunk", WideStored({0x20AC}, 70000), QString(70000, QChar(0x20AC))}),
+    [](const auto& info) { return Name(info.param.name); });
 
 // Damaged string records whose count names more than the data holds, whatever the count's
 // top bit: each must read as a short read into every kind of target.

@@ -65,6 +65,48 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"ElevenDigitsAgainstLongText", u"00000000001", u"abcdefghijklmnopqrstuv", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct KeyCase {
+    const char* name;
+    const char16_t* left;
+    const char16_t* right;
+    bool oneKey;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
+class IdHashedKey : public ::testing::TestWithParam<KeyCase> {};
+
+// A hashed index must take two ids as one key exactly when the ordering does.
+TEST_P(IdHashedKey, AgreesWithTheOrdering)
+{
+    const CObjectID left = QString::fromUtf16(GetParam().left);
+    const CObjectID right = QString::fromUtf16(GetParam().right);
+    const bool orderedAsOne = !(left < right) && !(right < left);
+    ASSERT_EQ(orderedAsOne, GetParam().oneKey);
+    EXPECT_EQ(CObjectIDEquivalent()(left, right), GetParam().oneKey);
+    EXPECT_EQ(CObjectIDEquivalent()(right, left), GetParam().oneKey);
+    if (GetParam().oneKey) {
+        EXPECT_EQ(CObjectIDHash()(left), CObjectIDHash()(right));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, IdHashedKey,
+    ::testing::Values(KeyCase{"SameText", u"abc", u"abc", true},
+                      KeyCase{"LeadingZeros", u"7", u"007", true},
+                      KeyCase{"PlusSign", u"7", u"+7", true},
+                      KeyCase{"LeadingSpace", u"7", u" 7", true},
+                      KeyCase{"MinusWrapsToTheSameNumber", u"-1", u"4294967295", true},
+                      KeyCase{"TrailingSpaceIsText", u"7", u"7 ", false},
+                      KeyCase{"OtherNumber", u"7", u"8", false},
+                      KeyCase{"CaseCounts", u"abc", u"ABC", false},
+                      KeyCase{"EmptyIds", u"", u"", true},
+                      KeyCase{"EmptyAndZero", u"", u"0", false},
+                      KeyCase{"ElevenDigitsAreText", u"00000000007", u"7", false},
+                      KeyCase{"LongIdsSame", u"abcdefghijklmnopqrstuv", u"abcdefghijklmnopqrstuv", true},
+                      KeyCase{"LongIdsDifferLast", u"abcdefghijklmnopqrstuv", u"abcdefghijklmnopqrstuw", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ObjectId, EquivalentNumbersAreOneKeyButEqualityStaysText)
 {
     std::map<CObjectID, int> byId;

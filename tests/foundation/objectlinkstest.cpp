@@ -5,6 +5,7 @@
 #include "foundation/archive/archivememory.h"
 
 #include <cstring>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,26 @@ TEST(ObjectLinksOneMany, ReadsAMemberNamedTwiceAsTheStreamHasIt)
     EXPECT_EQ(links.GetOwner("m"), "o2");
 }
 
+// Owners in any order, members of one owner in stream order; a stream cut short keeps the
+// pairs before the cut in both directions.
+TEST(ObjectLinksOneMany, ReadsOwnersInAnyOrderAndKeepsThePairsBeforeACut)
+{
+    const Bytes whole = Stream(0x0100, 4, {"m1", "o2", "m2", "o1", "m3", "o2", "m4", "o1"});
+    testbytes::Blob blob(whole);
+    CObjectLinksOneMany links;
+    CObjectLinksOneMany::Read(blob.archive, links);
+    EXPECT_EQ(links.GetMembers("o1"), (Ids{"m2", "m4"}));
+    EXPECT_EQ(links.GetMembers("o2"), (Ids{"m1", "m3"}));
+    EXPECT_EQ(links.Owners(), (Ids{"o1", "o2"}));
+
+    testbytes::Blob cut(Bytes(whole.begin(), whole.end() - 1));
+    CObjectLinksOneMany partial;
+    EXPECT_THROW(CObjectLinksOneMany::Read(cut.archive, partial), Archive::EndOfFile);
+    EXPECT_EQ(partial.GetMembers("o2"), (Ids{"m1", "m3"}));
+    EXPECT_EQ(partial.GetMembers("o1"), Ids{"m2"});
+    EXPECT_FALSE(partial.HasOwner("m4"));
+}
+
 TEST(ObjectLinksManyMany, LinksEachPairOnce)
 {
     CObjectLinksManyMany links;
@@ -144,6 +165,36 @@ TEST(ObjectLinksManyMany, KeepsARepeatedPairOfAStream)
     ArchiveMemory archive;
     CObjectLinksManyMany::Write(archive, links);
     EXPECT_EQ(testbytes::Contents(archive), Stream(0x0100, 2, {"a", "x", "b", "y"}));
+}
+
+// The partners of a second come in the order they were linked, whether read from a stream
+// (in any order), linked later or both, and whatever was unlinked in between.
+TEST(ObjectLinksManyMany, GivesTheFirstsOfASecondInLinkOrder)
+{
+    testbytes::Blob blob(Stream(0x0100, 3, {"c", "x", "a", "x", "b", "y"}));
+    CObjectLinksManyMany links;
+    CObjectLinksManyMany::Read(blob.archive, links);
+    links.LinkAlways("b", "x");
+    EXPECT_EQ(links.GetFirsts("x"), (Ids{"c", "a", "b"}));
+    links.Link("d", "x");
+    links.Unlink("a", "x");
+    links.Link("a", "x");
+    EXPECT_EQ(links.GetFirsts("x"), (Ids{"c", "b", "d", "a"}));
+    EXPECT_EQ(links.GetFirsts("y"), Ids{"b"});
+
+    CObjectLinksManyMany copy = links;
+    copy.Link("e", "y");
+    links.Clear();
+    EXPECT_TRUE(links.GetFirsts("x").empty());
+    EXPECT_EQ(copy.GetFirsts("y"), (Ids{"b", "e"}));
+}
+
+TEST(ObjectLinksManyMany, NamesEachOwnerOnceInTheSpellingLinkedFirst)
+{
+    CObjectLinksManyMany links;
+    for (const auto& [first, second] : {std::pair{"007", "x"}, {"a", "x"}, {"7", "y"}, {"8", "z"}, {"a", "y"}})
+        links.Link(first, second);
+    EXPECT_EQ(links.Owners(), (Ids{"007", "8", "a"}));
 }
 
 TEST(ObjectLinksOneOne, PairsEachIdWithOnePartner)

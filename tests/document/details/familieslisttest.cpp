@@ -1,6 +1,7 @@
 #include "document/details/familieslist.h"
 #include "document/details/familymemberstable.h"
 #include "document/details/familysetslist.h"
+#include "document/details/itemrecord.h"
 
 #include "foundation/archive/archive.h"
 #include "foundation/archivebytes.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -110,6 +112,24 @@ TEST(FamiliesList, KeysDifferingInCaseFindTheFirstAndAnEmptiedKeyFindsNothing)
     EXPECT_EQ(list.FindByKey(QStringLiteral("abc")), CObjectID());
 }
 
+// The key index keeps the first record only: once that one is gone no later record takes
+// its entry, whether the first look-up comes before or after the removal.
+TEST(FamiliesList, ARemovedFirstKeyIsNotTakenOverByALaterRecord)
+{
+    CFamiliesList askedEarly;
+    EXPECT_EQ(askedEarly.FindByKey(QStringLiteral("abc")), CObjectID());
+    CFamiliesList askedLate;
+    for (CFamiliesList* list : {&askedEarly, &askedLate}) {
+        list->Add(Family("m1", "Meyer", "abc"));
+        list->Add(Family("m2", "Maier", "ABC"));
+        list->Remove(QStringLiteral("m1"));
+    }
+    for (CFamiliesList* list : {&askedEarly, &askedLate}) {
+        EXPECT_EQ(list->FindByKey(QStringLiteral("abc")), CObjectID());
+        EXPECT_EQ(list->FindByGid(MakeObjectGid(QStringLiteral("m2"))), CObjectID(QStringLiteral("m2")));
+    }
+}
+
 TEST(FamiliesList, LabelsAreFoundWithoutCaseAndUnlabelledRecordsAreNotInTheLabelOrder)
 {
     CFamiliesList list;
@@ -186,6 +206,42 @@ TEST(FamilyMembersTable, AnyNonZeroWordReadsAsResponsibleAndAnUnknownMemberIsEmp
     read.Read(blob.archive);
     EXPECT_EQ(read.Get(QStringLiteral("m1"), QStringLiteral("s1")), (CFamilyMember{QStringLiteral("2"), true}));
     EXPECT_EQ(read.Get(QStringLiteral("m1"), QStringLiteral("other")), CFamilyMember());
+}
+
+// A stream in any order, with a subject named twice and a family without members, reads as
+// setting each member in turn: the later record wins and the empty family is not kept.
+TEST(FamilyMembersTable, ReadsAStreamInAnyOrderAsSettingEachMemberInTurn)
+{
+    const auto id = [](const char* text) {
+        Bytes bytes{0x00, 0x01, static_cast<std::uint8_t>(std::strlen(text))};
+        bytes.insert(bytes.end(), text, text + std::strlen(text));
+        return bytes;
+    };
+    const auto count = [](std::uint8_t n) { return Bytes{n, 0, 0, 0}; };
+    const auto member = [&](const char* subject, const char* order) {
+        Bytes bytes = id(subject);
+        bytes.insert(bytes.end(), {0x00, 0x01, static_cast<std::uint8_t>(std::strlen(order))});
+        bytes.insert(bytes.end(), order, order + std::strlen(order));
+        bytes.insert(bytes.end(), {0x00, 0x00});
+        return bytes;
+    };
+    Bytes stored{0x00, 0x01};
+    for (const Bytes& part : {count(3), id("m2"), count(2), member("s2", "a"), member("s1", "b"), id("empty"),
+                              count(0), id("m1"), count(2), member("s1", "c"), member("s1", "d")})
+        stored.insert(stored.end(), part.begin(), part.end());
+    Blob blob(stored);
+    CFamilyMembersTable read;
+    read.Read(blob.archive);
+
+    CFamilyMembersTable set;
+    set.Set(QStringLiteral("m2"), QStringLiteral("s2"), CFamilyMember{QStringLiteral("a"), false});
+    set.Set(QStringLiteral("m2"), QStringLiteral("s1"), CFamilyMember{QStringLiteral("b"), false});
+    set.Set(QStringLiteral("m1"), QStringLiteral("s1"), CFamilyMember{QStringLiteral("d"), false});
+    ArchiveMemory fromRead;
+    read.Write(fromRead);
+    ArchiveMemory fromSet;
+    set.Write(fromSet);
+    EXPECT_EQ(Contents(fromRead), Contents(fromSet));
 }
 
 } // namespace

@@ -208,6 +208,60 @@ TEST(ItemsList, FindsTheSecondRecordOfAnIdOnceTheFirstIsGone)
     EXPECT_EQ(list.FindByGid(MakeObjectGid("s")), "");
 }
 
+TEST(ItemsList, TakesSpellingsOfOneRowNumberAsOneId)
+{
+    CItemsList list;
+    list.Add(Record("7", "first"));
+    list.Add(Record("007", "second"));
+    EXPECT_TRUE(list.Contains("+7"));
+    EXPECT_EQ(list.Get(" 7").SubjectKey, "first");
+    list.Remove("07");
+    EXPECT_EQ(list.Get("7").SubjectKey, "second");
+    EXPECT_EQ(list.Get("7").SubjectID, "007");
+    list.Remove("7");
+    EXPECT_FALSE(list.Contains("007"));
+    EXPECT_EQ(list.GetCount(), 0);
+}
+
+TEST(ItemsList, KeepsAnIdPendingWhileAnotherRecordOfItIs)
+{
+    CItemsList list;
+    CItemRecord pending = Record("s");
+    pending.RetouchPending = true;
+    list.Add(pending);
+    list.Add(Record("t"));
+    list.Add(pending);
+    list.Remove("s");
+    EXPECT_EQ(list.GetRetouchPending(), std::vector<CObjectID>{"s"});
+    list.Remove("s");
+    EXPECT_TRUE(list.GetRetouchPending().empty());
+}
+
+// The key, label and global id lookups answer the same whether the first of them comes before
+// or after the records are added and removed.
+TEST(ItemsList, LookUpsAnswerAlikeWhenFirstAskedAfterChanges)
+{
+    const auto fill = [](CItemsList& list) {
+        list.Add(Record("a", "k", "Lab"));
+        list.Add(Record("b", "K", "lab"));
+        list.Add(Record("c", "", "Other"));
+        list.Add(Record("d", "k", "LAB"));
+        list.Remove("a");
+    };
+    CItemsList askedEarly;
+    EXPECT_EQ(askedEarly.FindByKey("k"), "");
+    fill(askedEarly);
+    CItemsList askedLate;
+    fill(askedLate);
+    for (CItemsList* list : {&askedEarly, &askedLate}) {
+        EXPECT_EQ(list->FindByKey("k"), "b");
+        EXPECT_EQ(list->FindByLabel("LAB"), (std::vector<CObjectID>{"b", "d"}));
+        EXPECT_EQ(list->FindByGid(MakeObjectGid("c")), "c");
+        EXPECT_EQ(list->FindByGid(MakeObjectGid("a")), "");
+        EXPECT_EQ(Walk(*list, 1), (std::vector<CObjectID>{"b", "d", "c"}));
+    }
+}
+
 TEST(ItemsList, ChangesRecordsInPlace)
 {
     CItemsList list;

@@ -2,10 +2,11 @@
 
 class MatchSequence;
 
-// Moving the targets of a run of neighbouring matches one place later ("down") or earlier
-// ("up") along a sequence. Only targets move; a locked match keeps its target and no target
-// passes it. Each takes the sequence placed at the position of the operation's match and may
-// leave the cursor anywhere. The Can forms only tell whether the shift would do anything.
+// Realigning matches with the images after one was missed or doubled: the targets of a run of
+// adjacent matches slide one step towards the end ("down") or the start ("up"). Flags, images
+// and poses stay where they are, and a locked match is a wall no target crosses. The sequence
+// arrives with its cursor on the operation's match; where the cursor ends is of no concern.
+// The Can forms answer whether the shift would change anything, and change nothing.
 namespace matchshift {
 
 // The position itself.

@@ -1,6 +1,7 @@
-// The SQL back end's match cache: every match of the job read with one query, the images of
-// each subject, family and folder in number order, and the writes of changed records, at once
-// or, during a shift, at the next idle tick.
+// Matches of an SQL job are all loaded at once (one query) and kept per image and per target, so
+// the views can ask for them image by image without a round trip each. Changed records go to
+// the database straight away, except inside a shift, whose many small writes wait for the idle
+// tick.
 
 #include "document/sqlbackend/thedocumentsql.h"
 

@@ -11,11 +11,6 @@ namespace {
 
 constexpr std::int32_t kHighestPreference = 3;
 
-std::int32_t BitIf(bool on, std::int32_t bit)
-{
-    return on ? bit : 0;
-}
-
 bool HasStatus(CTheDocumentQZH& backEnd, const CObjectID& image, std::int32_t bit)
 {
     return (backEnd.StoredImageRecord(image).Flags & bit) != 0;
@@ -35,6 +30,12 @@ void ChangeStatus(CTheDocumentQZH& backEnd, CTheDocument& document, const CObjec
     document.Fire(changed);
 }
 
+template <class Changed>
+void SetStatusBit(CTheDocumentQZH& backEnd, CTheDocument& document, const CObjectID& image, std::int32_t bit, bool on)
+{
+    ChangeStatus<Changed>(backEnd, document, image, bit, on ? bit : 0);
+}
+
 } // namespace
 
 const ImageRecord& CTheDocumentQZH::StoredImageRecord(const CObjectID& image)
@@ -49,7 +50,7 @@ bool CTheDocumentQZH::IsImageOff(const CObjectID& image)
 
 void CTheDocumentQZH::SetImageOff(const CObjectID& image, bool off)
 {
-    ChangeStatus<ImageStatusEvent>(*this, *Document(), image, ImageRecord::kIsOff, BitIf(off, ImageRecord::kIsOff));
+    SetStatusBit<ImageStatusEvent>(*this, *Document(), image, ImageRecord::kIsOff, off);
 }
 
 bool CTheDocumentQZH::IsImageTagged(const CObjectID& image)
@@ -59,7 +60,7 @@ bool CTheDocumentQZH::IsImageTagged(const CObjectID& image)
 
 void CTheDocumentQZH::SetImageTagged(const CObjectID& image, bool tagged)
 {
-    ChangeStatus<ImageStatusEvent>(*this, *Document(), image, ImageRecord::kIsTagged, BitIf(tagged, ImageRecord::kIsTagged));
+    SetStatusBit<ImageStatusEvent>(*this, *Document(), image, ImageRecord::kIsTagged, tagged);
 }
 
 bool CTheDocumentQZH::IsImageInLab(const CObjectID& image)
@@ -69,7 +70,7 @@ bool CTheDocumentQZH::IsImageInLab(const CObjectID& image)
 
 void CTheDocumentQZH::SetImageInLab(const CObjectID& image, bool inLab)
 {
-    ChangeStatus<ImageStatusEvent>(*this, *Document(), image, ImageRecord::kIsInLab, BitIf(inLab, ImageRecord::kIsInLab));
+    SetStatusBit<ImageStatusEvent>(*this, *Document(), image, ImageRecord::kIsInLab, inLab);
 }
 
 std::int32_t CTheDocumentQZH::GetImagePreference(const CObjectID& image)
@@ -80,7 +81,8 @@ std::int32_t CTheDocumentQZH::GetImagePreference(const CObjectID& image)
 void CTheDocumentQZH::SetImagePreference(const CObjectID& image, std::int32_t preference)
 {
     const std::int32_t value = std::clamp(preference, 0, kHighestPreference);
-    ChangeStatus<ImageStatusEvent>(*this, *Document(), image, ImageRecord::kPreference, value << ImageRecord::kPreferenceShift);
+    ChangeStatus<ImageStatusEvent>(*this, *Document(), image, ImageRecord::kPreference,
+                                   value << ImageRecord::kPreferenceShift);
 }
 
 bool CTheDocumentQZH::IsImageMaskOn(const CObjectID& image)
@@ -90,7 +92,7 @@ bool CTheDocumentQZH::IsImageMaskOn(const CObjectID& image)
 
 void CTheDocumentQZH::SetImageMaskOn(const CObjectID& image, bool on)
 {
-    ChangeStatus<ImageChangedEvent>(*this, *Document(), image, ImageRecord::kMaskOn, BitIf(on, ImageRecord::kMaskOn));
+    SetStatusBit<ImageChangedEvent>(*this, *Document(), image, ImageRecord::kMaskOn, on);
 }
 
 bool CTheDocumentQZH::IsImageBackgroundOn(const CObjectID& image)
@@ -100,5 +102,5 @@ bool CTheDocumentQZH::IsImageBackgroundOn(const CObjectID& image)
 
 void CTheDocumentQZH::SetImageBackgroundOn(const CObjectID& image, bool on)
 {
-    ChangeStatus<ImageChangedEvent>(*this, *Document(), image, ImageRecord::kBackgroundOn, BitIf(on, ImageRecord::kBackgroundOn));
+    SetStatusBit<ImageChangedEvent>(*this, *Document(), image, ImageRecord::kBackgroundOn, on);
 }

@@ -29,6 +29,20 @@ protected:
 
     std::int32_t Flags() { return backEnd.GetImageRecord(image).Flags; }
 
+    // The image's one extra: the field "Shirt" (x1) holding "Red".
+    void SetShirtExtra()
+    {
+        DetailFieldDef shirt;
+        shirt.Scope = DetailScopeJob;
+        shirt.Id = QStringLiteral("x1");
+        shirt.Name = QStringLiteral("Shirt");
+        DetailFields fields;
+        fields.Add(shirt);
+        DetailValues values;
+        values.SetValue(shirt.Id, oleauto::Variant(QStringLiteral("Red")));
+        backEnd.SetImageExtras(image, fields, values);
+    }
+
     CObjectID image;
 };
 
@@ -218,8 +232,6 @@ Face FaceAt(double x)
 {
     Face face;
     face.captureX = x;
-    face.captureY = 0.25;
-    face.captureCX = 0.125;
     face.captureCY = 0.5;
     face.templateType = 3;
     face.templateValue = QByteArray("tpl");
@@ -284,19 +296,11 @@ TEST_F(JobFileImageStatus, TheImagesOwnValuesAreAnnouncedWhenSetAgain)
 
 TEST_F(JobFileImageStatus, TheExtrasReplaceTheImagesFieldsAndValues)
 {
-    DetailFieldDef shirt;
-    shirt.Scope = DetailScopeJob;
-    shirt.Id = QStringLiteral("x1");
-    shirt.Name = QStringLiteral("Shirt");
-    DetailFields fields;
-    fields.Add(shirt);
-    DetailValues values;
-    values.SetValue(shirt.Id, oleauto::Variant(QStringLiteral("Red")));
-    backEnd.SetImageExtras(image, fields, values);
-    backEnd.SetImageExtras(image, fields, DetailValues());
+    SetShirtExtra();
+    backEnd.SetImageExtras(image, backEnd.GetImageExtraFields(image), DetailValues());
 
     EXPECT_EQ(backEnd.GetImageExtraFields(image).GetCount(), 1);
-    EXPECT_EQ(backEnd.GetImageExtras(image).GetValue(shirt.Id).get().vt, VT_EMPTY);
+    EXPECT_EQ(backEnd.GetImageExtras(image).GetValue(QStringLiteral("x1")).get().vt, VT_EMPTY);
     EXPECT_EQ(events.Count<ImageChangedEvent>(), 2);
 }
 
@@ -336,16 +340,9 @@ TEST_F(JobFileImageStatus, TheFacesDetailsExtrasAndBackgroundOutlastASave)
     values.SetValue(QStringLiteral("f1"), oleauto::Variant(QStringLiteral("Blue")));
     backEnd.SetImageDetails(image, values);
     backEnd.SetImageDetailValue(image, QStringLiteral("f2"), oleauto::Variant(std::int32_t{12}));
-    DetailFieldDef shirt;
-    shirt.Scope = DetailScopeJob;
-    shirt.Id = QStringLiteral("x1");
-    shirt.Name = QStringLiteral("Shirt");
-    DetailFields fields;
-    fields.Add(shirt);
-    DetailValues extras;
-    extras.SetValue(shirt.Id, oleauto::Variant(QStringLiteral("Red")));
-    backEnd.SetImageExtras(image, fields, extras);
-    const CObjectID background = backEnd.AddBackground(TestBitmap(qRgb(0, 200, 0)).Get(), QStringLiteral("Green"), {});
+    SetShirtExtra();
+    const CObjectID background =
+        backEnd.AddBackground(TestBitmap(qRgb(0, 200, 0)).Get(), QStringLiteral("Green"), {});
     ASSERT_FALSE(background.isEmpty());
     backEnd.SetImageBackground(image, background);
 
@@ -356,12 +353,14 @@ TEST_F(JobFileImageStatus, TheFacesDetailsExtrasAndBackgroundOutlastASave)
     ASSERT_EQ(stored.faces.size(), 2);
     EXPECT_EQ(stored.faces.back().captureX, 0.2);
     EXPECT_EQ(stored.faces.back().templateValue, QByteArray("tpl"));
-    EXPECT_EQ(oleauto::ToQString(backEnd.GetImageDetailValue(image, QStringLiteral("f1")).get().bstrVal), QStringLiteral("Blue"));
+    EXPECT_EQ(oleauto::ToQString(backEnd.GetImageDetailValue(image, QStringLiteral("f1")).get().bstrVal),
+              QStringLiteral("Blue"));
     EXPECT_EQ(backEnd.GetImageDetailValue(image, QStringLiteral("f2")).get().lVal, 12);
     ASSERT_EQ(backEnd.GetImageExtraFields(image).GetCount(), 1);
     EXPECT_EQ(backEnd.GetImageExtraFields(image).GetAt(0).Name, QStringLiteral("Shirt"));
     const CObjectID extraId = backEnd.GetImageExtraFields(image).GetAt(0).Id;
-    EXPECT_EQ(oleauto::ToQString(backEnd.GetImageExtras(image).GetValue(extraId).get().bstrVal), QStringLiteral("Red"));
+    EXPECT_EQ(oleauto::ToQString(backEnd.GetImageExtras(image).GetValue(extraId).get().bstrVal),
+              QStringLiteral("Red"));
     EXPECT_EQ(backEnd.GetImageBackground(image), background);
 }
 

@@ -12,6 +12,7 @@ namespace {
 void LinkImage(CTheDocumentQZH& backEnd, CTheDocument& document, CObjectLinksOneMany& links,
                const CObjectID& image, const CObjectID& owner)
 {
+    // Only an image of the job is linked: an unknown one fails before anything changes.
     backEnd.StoredImageRecord(image);
     if (owner.isEmpty())
         links.RemoveMember(image);

@@ -514,6 +514,59 @@ public:
     // The job's own presets, whose trim GetImageView applies.
     AspectRatioSet& JobAspectRatios() { return m_attributes.AspectRatios; }
 
+    // --- Image status, links, poses, faces and details (jobfileimagestatus.cpp,
+    // jobfileimagelinks.cpp, jobfileimageposes.cpp, jobfileimagedetails.cpp) ------------
+    // An unknown image raises CMyException E_INVALIDARG before anything changes, except that
+    // GetImageMask and GetImageBackground answer it with the empty id and the pose operations
+    // do nothing for an image without a match entry. A setter that leaves the status word as
+    // it was raises nothing and marks nothing.
+    bool IsImageOff(const CObjectID& image) override;
+    void SetImageOff(const CObjectID& image, bool off) override;
+    bool IsImageTagged(const CObjectID& image) override;
+    void SetImageTagged(const CObjectID& image, bool tagged) override;
+    bool IsImageInLab(const CObjectID& image) override;
+    void SetImageInLab(const CObjectID& image, bool inLab) override;
+    std::int32_t GetImagePreference(const CObjectID& image) override;
+    void SetImagePreference(const CObjectID& image, std::int32_t preference) override;
+    bool IsImageMaskOn(const CObjectID& image) override;
+    void SetImageMaskOn(const CObjectID& image, bool on) override;
+    bool IsImageBackgroundOn(const CObjectID& image) override;
+    void SetImageBackgroundOn(const CObjectID& image, bool on) override;
+    // The links live in the mask and background tables, which go to the file with those.
+    CObjectID GetImageMask(const CObjectID& image) override;
+    void SetImageMask(const CObjectID& image, const CObjectID& mask) override;
+    void RemoveImageMask(const CObjectID& image) override;
+    CObjectID GetImageBackground(const CObjectID& image) override;
+    void SetImageBackground(const CObjectID& image, const CObjectID& background) override;
+    void RemoveImageBackground(const CObjectID& image) override;
+    // Which mask each image uses (image id to mask id).
+    CObjectLinksOneMany& GetMaskLinks() { return m_maskLinks; }
+    // The poses are the texts of the image's match entry, each followed by a tab; a pose is
+    // held by one image of a folder, subject or family at most, so setting it on one image
+    // takes it from the others.
+    QStringList GetImagePose(const CObjectID& image) override;
+    void SetImagePose(const CObjectID& image, const QString& pose) override;
+    void RemoveImagePose(const CObjectID& image) override;
+    // Every pose of the matches of the kind, with or without image.
+    QStringList CollectPoses(std::int32_t kind);
+    QStringList GetSubjectPoses() override;
+    QStringList GetFamilyPoses() override;
+    QStringList GetFolderPoses() override;
+    // The image becomes the primary image of what it is matched with.
+    void UpdateImageMatchFromTable(const CObjectID& image) override;
+    StoredImageFaces GetImageFaces(const CObjectID& image) override;
+    void SetImageFaces(const CObjectID& image, const ImageFaceList& faces) override;
+    DetailValues GetImageDetails(const CObjectID& image) override;
+    oleauto::Variant GetImageDetailValue(const CObjectID& image, const CObjectID& field) override;
+    // Announced even when the values are those the image has.
+    void SetImageDetails(const CObjectID& image, const DetailValues& values) override;
+    void SetImageDetailValue(const CObjectID& image, const CObjectID& field, const oleauto::Variant& value) override;
+    DetailValues GetImageExtras(const CObjectID& image) override;
+    DetailFields GetImageExtraFields(const CObjectID& image) override;
+    void SetImageExtras(const CObjectID& image, const DetailFields& fields, const DetailValues& values) override;
+    // The record as stored, for reading.
+    const ImageRecord& StoredImageRecord(const CObjectID& image);
+
     // --- Aspect ratios (jobfileaspectratios.cpp) ------------------------------------------
     // The job keeps one set, which answers for every image type; only the group images' type
     // (-1) replaces it, the others are ignored. A change marks the job modified and reaches
@@ -972,6 +1025,8 @@ private:
     BackgroundTable m_backgrounds;
     CObjectLinksOneMany m_backgroundLinks;
     BackgroundBitmaps m_backgroundBitmaps;
+    // The images' links to their masks.
+    CObjectLinksOneMany m_maskLinks;
     // The graphics' links; the keys the image fields named at the last open, new job or save;
     // the graphic streams changed since the last commit, by key (the bytes written, or none
     // for a stream destroyed), emptied once a save has committed them.

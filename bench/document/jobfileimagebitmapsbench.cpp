@@ -17,7 +17,7 @@
 
 namespace {
 
-// A job with one stored image of about a draft's size.
+// A job with one stored image whose draft fills the default draft budget.
 struct OneImageJob {
     OneImageJob()
     {
@@ -29,7 +29,7 @@ struct OneImageJob {
         GetJobFileSettings().FilesPath = folder.path() + u'/';
         if (!job.NewJob(folder.filePath(QStringLiteral("one.qzh")), 0, {}, false))
             return;
-        QImage picture(640, 480, QImage::Format_RGB32);
+        QImage picture(1024, 683, QImage::Format_RGB32);
         picture.fill(qRgb(30, 60, 90));
         const QString file = folder.filePath(QStringLiteral("IMG_0001.png"));
         if (!picture.save(file, "png"))
@@ -37,7 +37,10 @@ struct OneImageJob {
         NewImageData data;
         data.Bitmap = LoadImageFileBitmap(file, QString(), 0, "jobfileimagebitmaps_bench");
         data.FilePath = QStringLiteral("D:\\Photos\\IMG_0001.jpg");
-        image = job.InsertImage(kIndividualImages, -1, data, 0, ImageColorSettings());
+        const CObjectID inserted = job.InsertImage(kIndividualImages, -1, data, 0, ImageColorSettings());
+        // Read back from the saved file, as an opened job reads its drafts.
+        if (job.Save() && job.CloseJob() && job.OpenJob(folder.filePath(QStringLiteral("one.qzh")), 0))
+            image = inserted;
     }
     ~OneImageJob() { job.CloseJob(); }
 

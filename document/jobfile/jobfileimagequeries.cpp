@@ -48,7 +48,8 @@ ImageRecord CTheDocumentQZH::GetImageRecord(const CObjectID& image)
 
 bool CTheDocumentQZH::IsBlankImage(const CObjectID& image)
 {
-    return (GetImageRecord(image).Flags & ImageRecord::kBlank) != 0;
+    // Asked before every cached bitmap: the record is not copied for one flag.
+    return (std::as_const(GetImageList(FindImageSet(image))).Get(image).Flags & ImageRecord::kBlank) != 0;
 }
 
 bool CTheDocumentQZH::IsImageDuplicate(const CObjectID& image)

@@ -9,6 +9,7 @@
 #include "document/images/imagesliststream.h"
 #include "document/images/resizebysetting.h"
 #include "document/jobfile/jobfilebitmapstream.h"
+#include "document/jobfile/jobfiledrafts.h"
 #include "document/jobfile/jobfileliststreams.h"
 #include "document/jobfile/jobfilelog.h"
 #include "document/jobfile/jobfilestorage.h"
@@ -51,16 +52,6 @@ ComPtr<IStream> CreateChildStream(IStorage* parent, const QString& name)
     ComPtr<IStream> child;
     Check(parent->CreateStream(jobfile::Utf16(name), kCreateMode, child.ReleaseAndGetAddressOf()), __LINE__);
     return child;
-}
-
-// The draft is never sharpened: it is small, and sharpening shows only at full size.
-ImageBitmap MakeDraft(const ImageBitmap& bitmap, std::uint32_t budget, const ImageColorSettings& settings)
-{
-    ImageBitmap draft = MakeBitmap24(bitmap, budget, true);
-    ImageColorSettings unsharpened = settings;
-    unsharpened.sharpen.on = false;
-    ResizeImageBySetting(draft.Get(), unsharpened);
-    return draft;
 }
 
 void CheckBitmap(const ImageBitmap& bitmap)
@@ -106,7 +97,7 @@ ImageBitmap CTheDocumentQZH::WriteImageBitmaps(const CObjectID& image, bool skip
 {
     if (!bitmap)
         return nullptr;
-    const ImageBitmap draft = MakeDraft(bitmap, reduceDraft ? static_cast<std::uint32_t>(GetDraftSize(imageSet)) : 0,
+    const ImageBitmap draft = jobfile::MakeDraft(bitmap, reduceDraft ? static_cast<std::uint32_t>(GetDraftSize(imageSet)) : 0,
                                         settings);
     CheckBitmap(draft);
     const std::lock_guard lock(m_imageDataLock);
@@ -144,7 +135,7 @@ ImageBitmap CTheDocumentQZH::RewriteImageBitmaps(const CObjectID& image, bool ha
     if (!bitmap)
         return nullptr;
     const std::int32_t imageSet = FindImageSet(image);
-    const ImageBitmap draft = MakeDraft(bitmap, static_cast<std::uint32_t>(GetDraftSize(imageSet)), settings);
+    const ImageBitmap draft = jobfile::MakeDraft(bitmap, static_cast<std::uint32_t>(GetDraftSize(imageSet)), settings);
     CheckBitmap(draft);
     const std::lock_guard lock(m_imageDataLock);
     const ComPtr<IStorage> setStorage = OpenImageSetStorage(imageSet, true);

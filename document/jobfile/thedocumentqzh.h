@@ -35,6 +35,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 class CTheDocument;
 struct Workspace;
@@ -629,6 +630,47 @@ public:
     // The bitmap streams carry one byte more after their header (the job's header says so).
     bool HasBitmapPadByte() const { return m_hasBitmapPadByte; }
 
+    // --- Image bitmaps (jobfileimagebitmaps*.cpp) ----------------------------------------
+    // The draft serves the screen: it is stored oriented and within DraftSize, and the image
+    // cache keeps its processed kinds. The full bitmap is read again for each use: from the
+    // image's file as photographed, else from "@Bitmap-Final". Storage failures pass on.
+    bool IsPrimaryImageFirst() override;
+    // The draft; without one, the file or the full bitmap read within the draft budget (a
+    // smaller picture is enlarged). Oriented false takes the image's turn and flips off.
+    QImage LoadImageBitmap(const CObjectID& image, bool oriented) override;
+    // The job keeps no other renditions than the full bitmap.
+    QImage GetLargestCachedImage(const CObjectID& image, bool oriented) override;
+    QImage GetImageQImage(const CObjectID& image, bool oriented) override;
+    QImage GetImageQImageScaled(const CObjectID& image, double scale, bool oriented);
+    // None for a blank image; a miss reads the draft into the cache.
+    ImageBitmap GetImageBitmap(const CObjectID& image, std::int32_t kind) override;
+    ImageBitmap GetImageBitmapOfKind(const CObjectID& image, std::int32_t kind) override;
+    // The full bitmap with the colour settings, fine turn, key and correction, not kept;
+    // none when a processing step fails. A file or mask file that will not load raises.
+    ImageBitmap GetImageRenderedBitmap(const CObjectID& image) override;
+    ImageBitmap GetImageFullBitmap(const CObjectID& image) override;
+    QSize GetImageBitmapSize(const CObjectID& image, bool processed) override;
+    // As CheckImagePixels answers, the stored full bitmap standing for the file.
+    HRESULT CheckImageFile(const CObjectID& image);
+    // The draft and, without a file, the full bitmap rewritten from the edited bitmap;
+    // ImageReplacedEvent.
+    void UpdateImageFromFile(const CObjectID& image, const ImageBitmap& bitmap) override;
+    // A new draft from the image's file; false, and nothing changed, when the image has no
+    // file or it (or its mask file) cannot be found or read. ImageChangedEvent.
+    bool RefreshImage(const CObjectID& image) override;
+    // Points the image at a newer file of its title with another extension and refreshes it.
+    bool RefreshRenamedImage(const CObjectID& image) override;
+    // Turns the draft; the new orientation is stored only once the turned draft is written.
+    // The faces found go. False, and nothing changed, without a draft.
+    bool RotateImage(const CObjectID& image, std::int32_t quarterTurns) override;
+    // The found image file and mask file (empty when there is no mask path); both empty for an
+    // unknown id.
+    std::pair<QString, QString> LocateImageFiles(const CObjectID& image);
+    // The image's file with its mask attached and, with applySettings, its colour settings.
+    // CMyException E_CANNOT_FIND_IMAGE_FILE, E_CANNOT_OPEN_IMAGE_FILE (the file or the mask
+    // file) or E_NOINTERFACE.
+    ImageBitmap OpenImageFile(const CObjectID& image, bool applySettings);
+
     // --- Colour settings (jobfilecolorprofiles.cpp) --------------------------------------
     // Each set's "@ICM" stream (the colour space as a 32-bit number, a profile's bytes after
     // -2) is read when first asked for; an older file's root "@ICM" stands for the individual
@@ -1008,6 +1050,8 @@ private:
     std::int32_t RemoveImageIds(const ImageIdList& images);
     std::map<std::int32_t, CImagesList> m_imageLists;
     DocumentImageCache m_imageCache{32};
+    // Replaces the cached draft of an image the cache holds (jobfileimagebitmaps_refresh.cpp).
+    void RefreshCachedDraft(const CObjectID& image, const ImageBitmap& draft);
     // Held around every use of a set storage; nothing else is locked while it is held.
     std::mutex m_imageDataLock;
     bool m_hasBitmapPadByte = false;

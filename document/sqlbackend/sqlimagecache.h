@@ -45,7 +45,3 @@ struct SqlImageCache {
     void Forget(const CObjectID& id);
 };
 
-// Puts the bitmap into the cache with the image's correction, its key while that is on
-// (else none) and its fine turn.
-void StoreWithImageSettings(DocumentImageCache& cache, ImageBackEnd& images, const CObjectID& image,
-                            const ImageBitmap& bitmap);

@@ -41,10 +41,6 @@ class QWidget;
 struct SqlJobProperties;
 struct SqlNewJobValues;
 
-// The stored path's title with the extensions PNG, JPG and JPEG, each in upper and then lower
-// case: the names an image's file may have taken since it was stored.
-QStringList ImageFileCandidates(const QString& storedPath);
-
 // The thumbnail budget of an image set in bytes of pixels (width x height x 3): 512 KiB for
 // the group images (-1), 64 KiB for every other set.
 std::uint32_t ImageSetStatusFlag(std::int32_t imageSet);
@@ -527,9 +523,9 @@ public:
     // else none. A file that cannot be found or read gives none.
     ImageBitmap ReadImageBitmap(const CObjectID& image, bool full);
     // The image's file with its own mask attached, and with applySettings its colour
-    // settings applied; none when the mask file does not load. Throws CMyException:
-    // E_CANNOT_FIND_IMAGE_FILE when the file is not located, E_CANNOT_OPEN_IMAGE_FILE when
-    // it cannot be read, E_NOINTERFACE without an engine bitmap.
+    // settings applied. Throws CMyException: E_CANNOT_FIND_IMAGE_FILE when the file is not
+    // located, E_CANNOT_OPEN_IMAGE_FILE when it or its mask file cannot be read,
+    // E_NOINTERFACE without an engine bitmap.
     ImageBitmap OpenImageFile(const CObjectID& image, bool applySettings);
     // The file's engine bitmap with the mask file (when given) attached, both loaded with the
     // bits; none when either does not load. Throws CMyException E_NOINTERFACE without an

@@ -3,8 +3,8 @@
 
 #include "document/sqlbackend/thedocumentsql.h"
 
-#include "document/sqlbackend/imagefilepicture.h"
-#include "document/sqlbackend/imageorientation.h"
+#include "document/images/imagefilepicture.h"
+#include "document/images/imageorientation.h"
 #include "document/sqlbackend/sqlimagestatements.h"
 #include "document/sqlbackend/sqlrecordcolumns.h"
 

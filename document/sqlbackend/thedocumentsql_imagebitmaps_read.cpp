@@ -4,8 +4,8 @@
 
 #include "document/sqlbackend/thedocumentsql.h"
 
-#include "com/errorinfo.h"
 #include "document/documentsettings.h"
+#include "document/images/imagebitmapkinds.h"
 #include "document/images/resizebysetting.h"
 #include "document/sqlbackend/sqlbackendlog.h"
 #include "document/sqlbackend/sqlimagestatements.h"
@@ -18,14 +18,6 @@ namespace {
 constexpr std::uint32_t kBytesPerKilobyte = 1024;
 
 } // namespace
-
-void StoreWithImageSettings(DocumentImageCache& cache, ImageBackEnd& images, const CObjectID& image,
-                            const ImageBitmap& bitmap)
-{
-    const ImageChromaKey key = images.GetImageChromaKey(image);
-    cache.Store(image, bitmap.Get(), images.GetImageColorCorrection(image), key.isOn ? key : ImageChromaKey(),
-                images.GetImageRotation(image));
-}
 
 ImageColorSettings CTheDocumentSQL::ColorSettingsOf(const CObjectID& image)
 {
@@ -93,28 +85,14 @@ ImageBitmap CTheDocumentSQL::GetImageBitmapOfKind(const CObjectID& image, std::i
 {
     if (IsBlankImage(image))
         return {};
-    DocumentImageCache& cache = GetImageCache();
-    switch (kind) {
-    case 0: return cache.GetSourceBitmap(image);
-    case 1:
-    case 3: return cache.Lookup(image, true);
-    case 2:
-    case 4: return cache.Lookup(image, false);
-    default: throw CMyException(E_UNEXPECTED, "GetImageBitmapOfKind", __FILE__, __LINE__);
-    }
+    return CachedBitmapOfKind(GetImageCache(), image, kind);
 }
 
 ImageBitmap CTheDocumentSQL::GetImageBitmap(const CObjectID& image, std::int32_t kind)
 {
     if (IsBlankImage(image))
         return {};
-    if (ImageBitmap cached = GetImageBitmapOfKind(image, kind))
-        return cached;
-    const ImageBitmap draft = ReadImageBitmap(image, false);
-    if (!draft)
-        return {};
-    StoreWithImageSettings(GetImageCache(), *this, image, draft);
-    return GetImageBitmapOfKind(image, kind);
+    return BitmapOfKindThroughCache(GetImageCache(), *this, image, kind, [&] { return ReadImageBitmap(image, false); });
 }
 
 ImageBitmap CTheDocumentSQL::GetImageRenderedBitmap(const CObjectID& image)
@@ -133,23 +111,10 @@ ImageBitmap CTheDocumentSQL::GetImageRenderedBitmap(const CObjectID& image)
     }
     if (!bitmap)
         return {};
-    // The processing is the image cache's; a cache of one entry does it without keeping it.
-    DocumentImageCache rendering(1);
-    StoreWithImageSettings(rendering, *this, image, bitmap);
-    return rendering.Lookup(image, false);
+    return RenderWithImageSettings(*this, image, bitmap);
 }
 
 QSize CTheDocumentSQL::GetImageBitmapSize(const CObjectID& image, bool processed)
 {
-    const ImageBitmap bitmap = processed ? GetImageRenderedBitmap(image) : GetImageBitmap(image, 0);
-    if (!bitmap)
-        return QSize(0, 0);
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    HRESULT hr = bitmap->GetWidth(&width);
-    if (SUCCEEDED(hr))
-        hr = bitmap->GetHeight(&height);
-    if (FAILED(hr))
-        ThrowComError(hr);
-    return QSize(width, height);
+    return BitmapSizeOf(processed ? GetImageRenderedBitmap(image) : GetImageBitmap(image, 0));
 }

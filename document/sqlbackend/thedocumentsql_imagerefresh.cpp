@@ -7,6 +7,8 @@
 
 #include "com/errorinfo.h"
 #include "document/documentsettings.h"
+#include "document/imagefilebitmaps.h"
+#include "document/images/imagebitmapkinds.h"
 #include "document/images/imagecolorsettings.h"
 #include "document/images/imageevents.h"
 #include "document/images/matchevents.h"
@@ -15,10 +17,7 @@
 #include "document/sqlbackend/sqlimagestatements.h"
 #include "document/sqlbackend/sqlrecordcolumns.h"
 #include "foundation/errors/myexception.h"
-#include "foundation/files/pathtext.h"
 
-#include <QDateTime>
-#include <QFileInfo>
 
 namespace {
 
@@ -74,26 +73,11 @@ bool CTheDocumentSQL::RefreshImage(const CObjectID& image)
 
 bool CTheDocumentSQL::RefreshRenamedImage(const CObjectID& image)
 {
-    const QString storedPath = GetImagePathFilename(image);
-    const QString stored = ResolveImagePath(storedPath);
-    QDateTime bestTime = stored.isEmpty() ? QDateTime() : QFileInfo(stored).lastModified();
-    QString newPath;
-    // The stored extension is tried like the others: the file may have been saved over.
-    for (const QString& candidate : ImageFileCandidates(storedPath)) {
-        const QString found = ResolveImagePath(candidate);
-        if (found.isEmpty())
-            continue;
-        const QDateTime time = QFileInfo(found).lastModified();
-        if (!bestTime.isValid() || time > bestTime) {
-            newPath = candidate;
-            bestTime = time;
-        }
-    }
-    if (newPath.isEmpty())
+    const std::optional<QString> renamed = RenamedImagePath(
+        GetImagePathFilename(image), [this](const QString& path) { return ResolveImagePath(path); }, true);
+    if (!renamed)
         return false;
-    // A bare stored name stays bare, so that the image folders still find the file.
-    const bool bare = GetFolderFromPath(storedPath).isEmpty();
-    SetImagePathFilename(image, bare ? GetFileNameFromPath(newPath) : newPath, std::nullopt);
+    SetImagePathFilename(image, *renamed, std::nullopt);
     return RefreshImage(image);
 }
 

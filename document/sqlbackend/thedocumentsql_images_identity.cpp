@@ -4,6 +4,7 @@
 #include "document/sqlbackend/thedocumentsql.h"
 
 #include "document/documentruntime.h"
+#include "document/imagefilebitmaps.h"
 #include "document/images/imagegid.h"
 #include "document/sqlbackend/sqlimagestatements.h"
 #include "document/sqlbackend/sqlrecordcolumns.h"
@@ -245,18 +246,6 @@ QString CTheDocumentSQL::FindImageFile(const QString& storedPath)
             return found;
     }
     return {};
-}
-
-QStringList ImageFileCandidates(const QString& storedPath)
-{
-    const QString stem = AddTrailingBackslash(GetFolderFromPath(storedPath)) + GetFileTitleFromPath(storedPath)
-                         + QLatin1Char('.');
-    QStringList candidates;
-    for (const char* extension : {"PNG", "JPG", "JPEG"}) {
-        const QString upper = QString::fromLatin1(extension);
-        candidates << stem + upper << stem + upper.toLower();
-    }
-    return candidates;
 }
 
 std::pair<QString, QString> CTheDocumentSQL::LocateImageFiles(const CObjectID& image)

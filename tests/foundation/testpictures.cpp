@@ -4,6 +4,7 @@
 #include "foundation/graphics/graphicelements.h"
 #include "foundation/archive/memorystreams.h"
 #include "imaging/engine.h"
+#include "imaging/maskinterfaces.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -83,6 +84,16 @@ std::uint32_t References(IUnknown* object)
 {
     object->AddRef();
     return object->Release();
+}
+
+std::int32_t MaskKindOf(qyvImage::IImage* image)
+{
+    ComPtr<qyvImage::IImageMaskInfo> mask;
+    std::int32_t kind = -1;
+    if (FAILED(image->QueryInterface(qyvImage::IID_IImageMaskInfo, reinterpret_cast<void**>(mask.ReleaseAndGetAddressOf())))
+        || FAILED(mask->GetMaskKind(&kind)))
+        return -1;
+    return kind;
 }
 
 } // namespace testpictures

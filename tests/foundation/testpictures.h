@@ -26,6 +26,9 @@ ComPtr<IVectorDrawing> Drawing(const QByteArray& bytes);
 QByteArray SavedImage(qyvImage::IImage* image, std::int32_t format, std::int32_t quality);
 QByteArray SavedDrawing(IVectorDrawing* drawing);
 
+// How the image keeps its mask (qyvImage::kMaskNone and on); -1 when it cannot say.
+std::int32_t MaskKindOf(qyvImage::IImage* image);
+
 // The object's count of references.
 std::uint32_t References(IUnknown* object);
 

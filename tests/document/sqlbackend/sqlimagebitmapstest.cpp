@@ -8,6 +8,7 @@
 #include "document/images/imageevents.h"
 #include "document/sqlbackend/sqlimagejob.h"
 #include "foundation/errors/myexception.h"
+#include "foundation/failureof.h"
 #include "foundation/testpictures.h"
 #include "imaging/engine.h"
 #include "imaging/maskinterfaces.h"
@@ -243,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(Sets, SqlImageFileDrafts,
                       FileDraftCase{"Group", kGroupImages, 524288}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SqlImageBitmaps, AFileOpensWithItsMaskAndNotAtAllWhenTheMaskWillNotLoad)
+TEST_F(SqlImageBitmaps, AFileOpensWithItsMaskAndRaisesWhenTheFileOrTheMaskWillNotLoad)
 {
     SaveFile(QStringLiteral("a.png"), SolidPicture(20, 10));
     SaveFile(QStringLiteral("a_mask.png"), SolidPicture(20, 10, qRgb(255, 255, 255)));
@@ -251,12 +252,7 @@ TEST_F(SqlImageBitmaps, AFileOpensWithItsMaskAndNotAtAllWhenTheMaskWillNotLoad)
     Run("INSERT INTO ImageMasks (ImageID,Filename) VALUES (" + masked.toStdString() + ",'a_mask.png')");
     const ImageBitmap bitmap = BackEnd().OpenImageFile(masked, false);
     ASSERT_TRUE(bitmap);
-    ComPtr<qyvImage::IImageMaskInfo> mask;
-    ASSERT_EQ(bitmap->QueryInterface(qyvImage::IID_IImageMaskInfo, reinterpret_cast<void**>(mask.ReleaseAndGetAddressOf())),
-              S_OK);
-    std::int32_t kind = qyvImage::kMaskNone;
-    EXPECT_EQ(mask->GetMaskKind(&kind), S_OK);
-    EXPECT_EQ(kind, qyvImage::kMaskImage);
+    EXPECT_EQ(testpictures::MaskKindOf(bitmap.Get()), qyvImage::kMaskImage);
 
     QFile broken(folder.filePath(QStringLiteral("b_mask.png")));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
@@ -264,14 +260,11 @@ TEST_F(SqlImageBitmaps, AFileOpensWithItsMaskAndNotAtAllWhenTheMaskWillNotLoad)
     broken.close();
     const CObjectID brokenMask = ImageOfFile(QStringLiteral("a.png"));
     Run("INSERT INTO ImageMasks (ImageID,Filename) VALUES (" + brokenMask.toStdString() + ",'b_mask.png')");
-    EXPECT_FALSE(BackEnd().OpenImageFile(brokenMask, false));
-
-    try {
-        BackEnd().OpenImageFile(ImageOfFile(QStringLiteral("gone.png")), false);
-        ADD_FAILURE() << "a missing file opened";
-    } catch (const CMyException& error) {
-        EXPECT_EQ(error.GetHResult(), E_CANNOT_FIND_IMAGE_FILE);
-    }
+    // Output must not go on with a picture that shows what its mask hides.
+    EXPECT_EQ(testfailure::FailureOf([&] { BackEnd().OpenImageFile(brokenMask, false); }), E_CANNOT_OPEN_IMAGE_FILE);
+    EXPECT_EQ(testfailure::FailureOf([&] { BackEnd().GetImageRenderedBitmap(brokenMask); }), E_CANNOT_OPEN_IMAGE_FILE);
+    const CObjectID gone = ImageOfFile(QStringLiteral("gone.png"));
+    EXPECT_EQ(testfailure::FailureOf([&] { BackEnd().OpenImageFile(gone, false); }), E_CANNOT_FIND_IMAGE_FILE);
 }
 
 // --- Full pictures, rendering and sizes ------------------------------------------------------

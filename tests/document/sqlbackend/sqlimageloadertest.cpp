@@ -1,5 +1,5 @@
 #include "document/images/imagecolorsettings.h"
-#include "document/sqlbackend/imageorientation.h"
+#include "document/images/imageorientation.h"
 #include "document/sqlbackend/sqlimagejob.h"
 #include "document/sqlbackend/sqlfacelandmarks.h"
 #include "document/sqlbackend/sqlimagerecordquery.h"

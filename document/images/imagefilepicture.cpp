@@ -1,4 +1,4 @@
-#include "document/sqlbackend/imagefilepicture.h"
+#include "document/images/imagefilepicture.h"
 
 #include <QImageReader>
 

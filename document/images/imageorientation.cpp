@@ -1,4 +1,4 @@
-#include "document/sqlbackend/imageorientation.h"
+#include "document/images/imageorientation.h"
 
 #include "document/images/imagecolorsettings.h"
 

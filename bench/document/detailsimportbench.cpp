@@ -2,12 +2,12 @@
 // only the document operations it causes, so 10 000 lines should take at most 12 times as
 // long as 1 000. The SQL half needs the test server of scripts/test.
 
+#include "bench/document/benchjobdatabase.h"
+#include "bench/document/openedsqlbackend.h"
 #include "document/details/detailsfields.h"
 #include "document/details/detailsimportsettings.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "document/jobfile/thedocumentqzh.h"
-#include "document/sql/testdatabase.h"
-#include "document/sqlbackend/thedocumentsql.h"
 #include "document/thedocument.h"
 
 #include <benchmark/benchmark.h>
@@ -62,18 +62,15 @@ QString WriteFile(const QTemporaryDir& folder, std::int64_t lines)
     return path;
 }
 
-void ImportIntoJobFile(benchmark::State& state)
+// Times the import of the file into fresh jobs that the back end maker opens on the
+// document; the making and the closing are not timed.
+template <class MakeBackEnd>
+void TimeImports(benchmark::State& state, const QString& file, MakeBackEnd makeBackEnd)
 {
-    EnsureApplication();
-    QTemporaryDir folder;
-    GetJobFileSettings().FilesPath = folder.path() + u'/';
-    const QString file = WriteFile(folder, state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        CTheDocument document{0};
-        auto job = std::make_shared<CTheDocumentQZH>(document);
-        document.SetImpl(job);
-        job->NewJob(folder.filePath(QStringLiteral("bench.qzh")), 0, {}, false);
+        CTheDocument document(0);
+        document.SetImpl(makeBackEnd(document));
         document.SetSubjectDetailFields(SubjectFields());
         state.ResumeTiming();
         document.ImportDetailsFile(file);
@@ -84,47 +81,23 @@ void ImportIntoJobFile(benchmark::State& state)
     }
 }
 
-class OpenedBackEnd final : public CTheDocumentSQL {
-public:
-    using CTheDocumentSQL::CTheDocumentSQL;
-    void Open(std::int32_t jobId)
-    {
-        m_open = true;
-        m_jobId = jobId;
-    }
-};
-
-struct BenchDatabase {
-    std::unique_ptr<sqltest::TestDatabase> database;
-    sql::MySql connection;
-    bool ready = false;
-    std::int32_t lastJob = 0;
-
-    BenchDatabase()
-    {
-        const auto server = testsupport::FindMySqlTestServer();
-        if (!server)
-            return;
-        database = std::make_unique<sqltest::TestDatabase>(*server);
-        if (!database->IsReady() || !database->Connect(connection))
-            return;
-        sqltest::RunSqlScript(connection, sqltest::JobDatabaseSchemaPath());
-        ready = true;
-    }
-
-    std::int32_t NewJob()
-    {
-        ++lastJob;
-        const std::string id = std::to_string(lastJob);
-        connection.Query("INSERT INTO Jobs (JobID,JobKey,Name) VALUES (" + id + ",'BENCH" + id + "','Bench')");
-        return lastJob;
-    }
-};
+void ImportIntoJobFile(benchmark::State& state)
+{
+    EnsureApplication();
+    QTemporaryDir folder;
+    GetJobFileSettings().FilesPath = folder.path() + u'/';
+    const QString file = WriteFile(folder, state.range(0));
+    TimeImports(state, file, [&folder](CTheDocument& document) {
+        auto job = std::make_shared<CTheDocumentQZH>(document);
+        job->NewJob(folder.filePath(QStringLiteral("bench.qzh")), 0, {}, false);
+        return job;
+    });
+}
 
 void ImportIntoSqlJob(benchmark::State& state)
 {
     EnsureApplication();
-    static BenchDatabase bench;
+    static BenchJobDatabase bench;
     if (!bench.ready) {
         state.SkipWithError("no test MariaDB server");
         return;
@@ -132,21 +105,11 @@ void ImportIntoSqlJob(benchmark::State& state)
     QTemporaryDir folder;
     const QString file = WriteFile(folder, state.range(0));
     const std::shared_ptr<sql::Server> server(&bench.connection, [](sql::Server*) {});
-    for (auto _ : state) {
-        state.PauseTiming();
-        CTheDocument document(0);
-        auto backEnd = std::make_shared<OpenedBackEnd>(server, &document);
+    TimeImports(state, file, [&server](CTheDocument& document) {
+        auto backEnd = std::make_shared<OpenedSqlBackEnd>(server, &document);
         backEnd->Open(bench.NewJob());
-        document.SetImpl(backEnd);
-        document.SetSubjectDetailFields(SubjectFields());
-        state.ResumeTiming();
-        document.ImportDetailsFile(file);
-        benchmark::DoNotOptimize(document.GetSubjects().size());
-        state.PauseTiming();
-        document.SetImpl(nullptr);
-        backEnd.reset();
-        state.ResumeTiming();
-    }
+        return backEnd;
+    });
 }
 
 BENCHMARK(ImportIntoJobFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);

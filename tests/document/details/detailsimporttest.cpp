@@ -434,7 +434,7 @@ protected:
         SqlFileCommandTest::TearDown();
     }
 
-    static constexpr const char* kSqlPath = "SQL:IMPORT01";
+    static constexpr const char* kSqlPath = "SQL:Import:IMPORT01";
     std::optional<ImportJob> job;
 };
 

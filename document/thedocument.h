@@ -559,6 +559,15 @@ public:
     // without case.
     std::vector<CObjectID> SortFolders(const CObjectIDSet& folders);
 
+    // --- Details import (document/details/thedocument_detailsimport.cpp) ----------------
+    // The command "Import text file ...": asks for the file (starting in the settings' folder,
+    // which then becomes the file's), then imports it, reporting any failure.
+    void OnDetailsItemsImport();
+    // Brings the subjects of a text file into the job by the details import settings. A file
+    // that cannot be read is reported with its name and the system's reason; a failing
+    // document operation passes on, the changes so far staying.
+    void ImportDetailsFile(const QString& path);
+
     // --- Families (document/details/thedocument_families.cpp) ---------------------------
     // Forwarded to the back end (empty answers and nothing stored without one).
     CTheDocumentImpl::ObjectIds GetFamilySets();

@@ -4,6 +4,7 @@
 // change against the same change written at once: the deferred one touches only the cached
 // record and must cost under 5 % of the write. Run with the test server of scripts/test.
 
+#include "bench/document/benchjobdatabase.h"
 #include "bench/document/openedsqlbackend.h"
 #include "document/images/newimagedata.h"
 #include "document/sql/testdatabase.h"
@@ -19,29 +20,8 @@
 
 namespace {
 
-// One database with the schema, made on first use; each run appends to a job of its own.
-struct BenchDatabase {
-    std::unique_ptr<sqltest::TestDatabase> database;
-    sql::MySql connection;
-    bool ready = false;
-    std::int32_t jobs = 0;
-
-    BenchDatabase()
-    {
-        if (const auto server = testsupport::FindMySqlTestServer()) {
-            database = std::make_unique<sqltest::TestDatabase>(*server, sqltest::Content::JobSchema);
-            ready = database->IsReady() && database->Connect(connection);
-        }
-    }
-
-    std::int32_t NewJob()
-    {
-        ++jobs;
-        const std::string id = std::to_string(jobs);
-        connection.Query("INSERT INTO Jobs (JobID,JobKey,Name) VALUES (" + id + ",'J" + id + "','Bench " + id + "')");
-        return jobs;
-    }
-};
+// Each run appends to a job of its own.
+using BenchDatabase = BenchJobDatabase;
 
 void BM_AppendImagesAndReadEveryNumberAndRecord(benchmark::State& state)
 {

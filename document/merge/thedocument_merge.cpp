@@ -15,7 +15,7 @@
 #include "document/images/matchevents.h"
 #include "document/jobfile/thedocumentqzh.h"
 #include "document/merge/mergedata.h"
-#include "document/merge/mergedetailvalues.h"
+#include "document/details/mergedetailvalues.h"
 #include "document/merge/mergeevents.h"
 #include "document/merge/transfercarriers.h"
 #include "document/merge/transfersource.h"

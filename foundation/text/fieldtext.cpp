@@ -47,18 +47,18 @@ QString ExtractField(QString& list, QChar delimiter)
     return field;
 }
 
-QString MidTrimmed(const QString& text, int start, int end)
+QString ExtractFixedField(const QString& line, int first, int last)
 {
-    start = std::clamp(start, 0, text.size());
-    end = std::clamp(end, start, text.size());
-    while (start < end && text.at(start) == u' ')
-        ++start;
-    while (end > start && text.at(end - 1) == u' ')
-        --end;
-    return text.mid(start, end - start);
+    first = std::clamp(first, 0, line.size());
+    last = std::clamp(last, first, line.size());
+    while (first < last && line.at(first) == u' ')
+        ++first;
+    while (last > first && line.at(last - 1) == u' ')
+        --last;
+    return line.mid(first, last - first);
 }
 
 QString TrimBlanks(const QString& text)
 {
-    return MidTrimmed(text, 0, text.size());
+    return ExtractFixedField(text, 0, text.size());
 }

@@ -12,9 +12,11 @@
 // quote) and the list becomes empty.
 QString ExtractField(QString& list, QChar delimiter);
 
-// The characters from start up to (not including) end, both clamped to the text, with the
-// spaces at both ends removed.
-QString MidTrimmed(const QString& text, int start, int end);
+// A column of a fixed-width line: the characters from the first index (counted from 0) up to
+// the last position (counted from 1, so the character at last - 1 is the column's last), both
+// clamped to the line, with the spaces at both ends removed; empty when the last position is
+// not after the first index.
+QString ExtractFixedField(const QString& line, int first, int last);
 
 // The text without the spaces at both ends; other blank characters (tabs, line breaks) stay.
 QString TrimBlanks(const QString& text);

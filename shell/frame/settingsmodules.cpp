@@ -3,6 +3,7 @@
 #include "shell/frame/options.h"
 #include "shell/frame/windowstate.h"
 
+#include "document/details/detailsimportsettings.h"
 #include "document/images/backgroundsettings.h"
 #include "document/workspaces/workspace.h"
 #include "foundation/files/imagepaths.h"
@@ -21,6 +22,7 @@ constexpr SettingsOwner kSettingsOwners[] = {
     {LoadWindowState, SaveWindowState},                                          // "Window State"
     {[] { GetOptions().Load(); }, [] { GetOptions().Save(); }},                  // "Settings"
     {LoadGraphicsSettings, SaveGraphicsSettings},                                 // "Graphics"
+    {LoadDetailsImportSettings, SaveDetailsImportSettings},                       // "Details Import"
     {LoadMaskSettings, SaveMaskSettings},                                         // "Masks"
     {LoadBackgroundSettings, SaveBackgroundSettings},                             // "Backgrounds"
     {LoadImagePaths, SaveImagePaths},                                             // "Paths"

@@ -67,12 +67,15 @@ INSTANTIATE_TEST_SUITE_P(Lists, ExtractFieldTest,
                                            FieldCase{"Empty", "", "", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MidTrimmed, TakesAColumnWithoutItsSpaces)
+TEST(ExtractFixedField, TakesAColumnWithoutItsSpaces)
 {
-    EXPECT_EQ(MidTrimmed("  ab  ", 0, 6), "ab");
-    EXPECT_EQ(MidTrimmed("  ab  ", 5, 2), "");
-    EXPECT_EQ(MidTrimmed("abcdef", -3, 99), "abcdef");
-    EXPECT_EQ(MidTrimmed("ab\tcd", 1, 4), "b\tc");
+    EXPECT_EQ(ExtractFixedField("  ab  ", 0, 6), "ab");
+    EXPECT_EQ(ExtractFixedField("  ab  ", 5, 2), "");
+    EXPECT_EQ(ExtractFixedField("abcdef", -3, 99), "abcdef");
+    EXPECT_EQ(ExtractFixedField("ab\tcd", 1, 4), "b\tc");
+    // One character: first index 4 up to position 5.
+    EXPECT_EQ(ExtractFixedField("abcdefg", 4, 5), "e");
+    EXPECT_EQ(ExtractFixedField("abcdefg", 4, 4), "");
 }
 
 TEST(TrimBlanks, TakesOnlyTheSpacesOffBothEnds)

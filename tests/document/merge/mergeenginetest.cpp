@@ -6,7 +6,7 @@
 #include "document/images/imageevents.h"
 #include "document/images/matchevents.h"
 #include "document/merge/mergedata.h"
-#include "document/merge/mergedetailvalues.h"
+#include "document/details/mergedetailvalues.h"
 #include "document/merge/mergeevents.h"
 #include "foundation/archive/archivestream.h"
 #include "foundation/errors/myexception.h"

@@ -1,5 +1,6 @@
 #include "shell/frame/settingsmodules.h"
 
+#include "document/details/detailsimportsettings.h"
 #include "document/images/backgroundsettings.h"
 #include "document/workspaces/workspace.h"
 #include "platform/registry/temporarysettings.h"
@@ -24,6 +25,22 @@ TEST(SettingsModules, TheBackgroundSettingsAreSavedAtTheStopAndReadAtTheStart)
     EXPECT_FALSE(TheBackgroundSettings().Reference);
     EXPECT_EQ(TheBackgroundSettings().FromField, "Scene");
     TheBackgroundSettings() = BackgroundSettings();
+}
+
+TEST(SettingsModules, TheDetailsImportSettingsAreSavedAtTheStopAndReadAtTheStart)
+{
+    TemporarySettingsFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    TheDetailsImportSettings().Path = QStringLiteral("/classes/");
+    TheDetailsImportSettings().SetFieldMapItem(QStringLiteral("Grade"), {0, 0, 5});
+    StopModules();
+    EXPECT_EQ(GetProfileString(QStringLiteral("Details Import"), QStringLiteral("Path")), "/classes/");
+
+    TheDetailsImportSettings() = DetailsImportSettings();
+    StartModules();
+    EXPECT_EQ(TheDetailsImportSettings().Path, "/classes/");
+    EXPECT_EQ(TheDetailsImportSettings().GetFieldMapItem(QStringLiteral("grade")).No, 5);
+    TheDetailsImportSettings() = DetailsImportSettings();
 }
 
 TEST(SettingsModules, ThePathsAreSavedAtTheStopAndReadAtTheStart)

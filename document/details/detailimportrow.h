@@ -1,0 +1,39 @@
+#pragma once
+
+#include "document/details/detailsfields.h"
+#include "document/details/detailsimportsettings.h"
+#include "document/details/detailsvalues.h"
+
+#include <QString>
+
+#include <cstdint>
+
+// One line of a details import file, taken apart by the import settings.
+struct DetailImportRow {
+    QString Image;
+    // The text that finds an existing subject.
+    QString Match;
+    QString Folder;
+    QString ExtraFolder;
+    QString Family;
+    QString Label;
+    // Read only when group names are formed.
+    std::int32_t GroupRow = 0;
+    std::int32_t GroupPosition = 0;
+    QString GroupFolder;
+    QString GroupRowName;
+    // The subject fields' values by field id.
+    DetailValues Values;
+};
+
+// Reads a delimited line: the fields are taken off the front one by one, so a delimiter at
+// the end adds no empty field; a column's field number past the last field reads as empty.
+DetailImportRow ParseDelimitedImportLine(const QString& line, const DetailsImportSettings& settings,
+                                         const DetailFields& subjectFields);
+// Reads a fixed-width line: a column is its characters From to To (both counted from 1).
+DetailImportRow ParseFixedImportLine(const QString& line, const DetailsImportSettings& settings,
+                                     const DetailFields& subjectFields);
+
+// The first run of decimal digits is the row, the next run the position; 0 for a run that
+// is not there ("12/3" and "R12 P3" are row 12, position 3).
+void ParseRowAndPosition(const QString& text, std::int32_t& row, std::int32_t& position);

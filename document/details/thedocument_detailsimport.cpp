@@ -1,0 +1,59 @@
+// The document's import of subject details from a text file.
+
+#include "document/thedocument.h"
+
+#include "document/backendhost.h"
+#include "document/details/detailsimport.h"
+#include "document/details/detailsimportopendlg.h"
+#include "document/details/detailsimportsettings.h"
+#include "document/details/importtextfile.h"
+#include "document/windowdisabler.h"
+#include "foundation/errors/errorbox.h"
+#include "foundation/errors/myexception.h"
+#include "foundation/events/waitcursor.h"
+#include "foundation/files/pathtext.h"
+#include "resources/stringids.h"
+#include "resources/stringtable.h"
+#include "shell/busyapp.h"
+
+#include <QDialog>
+#include <QWidget>
+
+#include <optional>
+
+void CTheDocument::OnDetailsItemsImport()
+{
+    BackEndHost* host = GetBackEndHost();
+    QWidget* mainWindow = host ? host->GetMainWindow() : nullptr;
+    DetailsImportSettings& settings = TheDetailsImportSettings();
+    QString path;
+    {
+        CDetailsItemsImportOpenDlg dialog(*this, LoadStringResource(IDS_IMPORT_DETAILS_TITLE), settings.Path,
+                                          mainWindow);
+        if (dialog.DoModal() != QDialog::Accepted)
+            return;
+        path = dialog.GetPathName();
+    }
+    if (mainWindow)
+        mainWindow->update();
+    settings.Path = AddTrailingBackslash(GetFolderFromPath(path));
+    RunUnderStandardHandler([&] { ImportDetailsFile(path); });
+}
+
+void CTheDocument::ImportDetailsFile(const QString& path)
+{
+    const QString importFolder = AddTrailingBackslash(GetFolderFromPath(path));
+    CWaitCursor wait;
+    std::optional<CBusyApp> busy(std::in_place, IDS_IMPORTING_FILE, 1);
+    QStringList lines;
+    QString reason;
+    if (!ReadImportFile(path, lines, reason)) {
+        busy.reset();
+        ShowExceptionMessage(CMyException(E_FAIL, LoadStringResource(IDS_CANNOT_OPEN_FILE) + u' ' + path
+                                                      + QStringLiteral("\n") + reason));
+        return;
+    }
+    BackEndHost* host = GetBackEndHost();
+    const CWindowDisabler disabled(host ? host->GetMainWindow() : nullptr);
+    DetailsImport(*this, TheDetailsImportSettings(), importFolder).Run(lines, busy);
+}

@@ -2,22 +2,12 @@
 
 #include "document/details/pagechoices.h"
 
-namespace {
-
-PageChoices<ChangeCaseChoice>& StoredChoices()
-{
-    static PageChoices<ChangeCaseChoice> choices;
-    return choices;
-}
-
-} // namespace
-
 ChangeCaseChoice GetChangeCaseChoice(DetailsPageKind page)
 {
-    return StoredChoices().Get(page);
+    return PageChoices<ChangeCaseChoice>::Remembered().Get(page);
 }
 
 void SetChangeCaseChoice(DetailsPageKind page, const ChangeCaseChoice& choice)
 {
-    StoredChoices().Set(page, choice);
+    PageChoices<ChangeCaseChoice>::Remembered().Set(page, choice);
 }

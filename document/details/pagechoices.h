@@ -9,6 +9,13 @@
 template <class Choice>
 class PageChoices {
 public:
+    // The one store of the program for this kind of choice.
+    static PageChoices& Remembered()
+    {
+        static PageChoices choices;
+        return choices;
+    }
+
     Choice Get(DetailsPageKind page) const
     {
         const auto it = m_choices.find(page);

@@ -2,22 +2,12 @@
 
 #include "document/details/pagechoices.h"
 
-namespace {
-
-PageChoices<PopulateSettings>& StoredSettings()
-{
-    static PageChoices<PopulateSettings> settings;
-    return settings;
-}
-
-} // namespace
-
 PopulateSettings GetPopulateSettings(DetailsPageKind page)
 {
-    return StoredSettings().Get(page);
+    return PageChoices<PopulateSettings>::Remembered().Get(page);
 }
 
 void SetPopulateSettings(DetailsPageKind page, const PopulateSettings& settings)
 {
-    StoredSettings().Set(page, settings);
+    PageChoices<PopulateSettings>::Remembered().Set(page, settings);
 }

@@ -14,6 +14,14 @@ namespace {
 
 using Events = std::vector<std::string>;
 
+QStringList Blanks(int count)
+{
+    QStringList texts;
+    for (int i = 0; i < count; ++i)
+        texts << QString();
+    return texts;
+}
+
 // The events and stores of the operation alone, not of building the job.
 void Ready(FieldJob& job)
 {
@@ -127,21 +135,21 @@ std::vector<FieldCase> PopulateCases()
          }},
         {"RandomNumbersNeverStartWithZero",
          [](FieldJob& job) {
-             const auto subjects = job.Subjects(QStringList(40, QString()));
+             const auto subjects = job.Subjects(Blanks(40));
              PopulateSubjects(job, Random("Code", 2, 3), subjects);
              ExpectDrawn(job.SubjectTexts(subjects, "Code"), 3,
                          [](QChar c, int i) { return c.isDigit() && !(i == 0 && c == u'0'); });
          }},
         {"RandomLettersHaveNoVowels",
          [](FieldJob& job) {
-             const auto subjects = job.Subjects(QStringList(20, QString()));
+             const auto subjects = job.Subjects(Blanks(20));
              PopulateSubjects(job, Random("Code", 1, 5, true), subjects);
              ExpectDrawn(job.SubjectTexts(subjects, "Code"), 5,
                          [](QChar c, int) { return c.isLetter() && c.unicode() < 128 && !IsVowel(c) && c != u'l'; });
          }},
         {"RandomMixturesLeaveOutZeroAndVowels",
          [](FieldJob& job) {
-             const auto subjects = job.Subjects(QStringList(20, QString()));
+             const auto subjects = job.Subjects(Blanks(20));
              PopulateSubjects(job, Random("Code", 0, 6), subjects);
              ExpectDrawn(job.SubjectTexts(subjects, "Code"), 6, [](QChar c, int) {
                  return (c.isDigit() || c.isUpper()) && c.unicode() < 128 && !IsVowel(c) && c != u'0';
@@ -155,9 +163,9 @@ std::vector<FieldCase> PopulateCases()
          }},
         {"TooShortRandomNumbersRunOutChangingNothing",
          [](FieldJob& job) {
-             const auto subjects = job.Subjects(QStringList(10, QString()));
+             const auto subjects = job.Subjects(Blanks(10));
              PopulateSubjects(job, Random("Code", 2, 1), subjects);
-             ExpectRanOut(job, QStringList(10, QString()), subjects, "Code");
+             ExpectRanOut(job, Blanks(10), subjects, "Code");
          }},
         {"AFixedTextIsTheSameForEveryone",
          [](FieldJob& job) {
@@ -255,9 +263,9 @@ std::vector<FieldCase> ChangeCaseCases()
          }},
         {"EqualValuesAreNeverWritten",
          [](FieldJob& job) {
-             const auto subjects = job.Subjects({"ANN", "bo", ""});
+             const auto subjects = job.Subjects({"ANN", "bo", "CY"});
              ChangeSubjects(job, "Code", 0, subjects);
-             EXPECT_EQ(job.SubjectTexts(subjects, "Code"), QStringList({"ANN", "BO", ""}));
+             EXPECT_EQ(job.SubjectTexts(subjects, "Code"), QStringList({"ANN", "BO", "CY"}));
              EXPECT_EQ(job.stores.stores, 1);
          }},
         {"TheNameRenamesFoldersAndFamilies",

@@ -36,48 +36,33 @@ class CountingStores : public Base {
 public:
     using Base::Base;
 
+    // Each store the operations make, counted before it is passed on.
     void SetSubjectDetailValue(const CObjectID& subject, const CObjectID& field, const oleauto::Variant& value) override
-    {
-        counter.Count();
-        Base::SetSubjectDetailValue(subject, field, value);
-    }
+    { Counted([&] { Base::SetSubjectDetailValue(subject, field, value); }); }
     void SetFamilyDetailValue(const CObjectID& family, const CObjectID& field, const oleauto::Variant& value) override
-    {
-        counter.Count();
-        Base::SetFamilyDetailValue(family, field, value);
-    }
+    { Counted([&] { Base::SetFamilyDetailValue(family, field, value); }); }
     void SetFolderDetailValue(const CObjectID& folder, const CObjectID& field, const oleauto::Variant& value) override
-    {
-        counter.Count();
-        Base::SetFolderDetailValue(folder, field, value);
-    }
+    { Counted([&] { Base::SetFolderDetailValue(folder, field, value); }); }
     void SetSubjectLabels(const CObjectID& subject, const QString& label) override
-    {
-        counter.Count();
-        Base::SetSubjectLabels(subject, label);
-    }
+    { Counted([&] { Base::SetSubjectLabels(subject, label); }); }
     void SetFamilyLabel(const CObjectID& family, const QString& label) override
-    {
-        counter.Count();
-        Base::SetFamilyLabel(family, label);
-    }
+    { Counted([&] { Base::SetFamilyLabel(family, label); }); }
     void SetFolderTags(const CObjectID& folder, const std::set<QString>& tags) override
-    {
-        counter.Count();
-        Base::SetFolderTags(folder, tags);
-    }
+    { Counted([&] { Base::SetFolderTags(folder, tags); }); }
     void RenameFolder(const CObjectID& folder, const QString& name) override
-    {
-        counter.Count();
-        Base::RenameFolder(folder, name);
-    }
+    { Counted([&] { Base::RenameFolder(folder, name); }); }
     void RenameFamily(const CObjectID& family, const QString& name) override
-    {
-        counter.Count();
-        Base::RenameFamily(family, name);
-    }
+    { Counted([&] { Base::RenameFamily(family, name); }); }
 
     StoreCounter counter;
+
+private:
+    template <class Store>
+    void Counted(Store store)
+    {
+        counter.Count();
+        store();
+    }
 };
 
 // The job the populate and change-case cases run on, built through the document alone so that

@@ -6,17 +6,12 @@
 
 PopulateInfoSource::~PopulateInfoSource() = default;
 
-std::shared_ptr<CInfoSource> ItemPopulateInfoSource::Create(const CObjectID& subject)
+template <class Source>
+std::shared_ptr<CInfoSource> ObjectPopulateInfoSource<Source>::Create(const CObjectID& object)
 {
-    return std::make_shared<CItemInfoSource>(&m_document, subject);
+    return std::make_shared<Source>(&m_document, object);
 }
 
-std::shared_ptr<CInfoSource> FamilyPopulateInfoSource::Create(const CObjectID& family)
-{
-    return std::make_shared<CFamilyInfoSource>(&m_document, family);
-}
-
-std::shared_ptr<CInfoSource> FolderPopulateInfoSource::Create(const CObjectID& folder)
-{
-    return std::make_shared<CFolderInfoSource>(&m_document, folder);
-}
+template class ObjectPopulateInfoSource<CItemInfoSource>;
+template class ObjectPopulateInfoSource<CFamilyInfoSource>;
+template class ObjectPopulateInfoSource<CFolderInfoSource>;

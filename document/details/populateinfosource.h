@@ -6,6 +6,9 @@
 
 class CInfoSource;
 class CTheDocument;
+class CItemInfoSource;
+class CFamilyInfoSource;
+class CFolderInfoSource;
 
 // Makes the info source of one object of a level, against which a fixed text with "@" codes
 // is filled in for that object.
@@ -15,30 +18,22 @@ public:
     virtual std::shared_ptr<CInfoSource> Create(const CObjectID& object) = 0;
 };
 
-// The three levels' sources over the document, which is not owned.
-class ItemPopulateInfoSource : public PopulateInfoSource {
+// The sources of one level's objects over the document, which is not owned: Source is made
+// from the document and the object's id.
+template <class Source>
+class ObjectPopulateInfoSource : public PopulateInfoSource {
 public:
-    explicit ItemPopulateInfoSource(CTheDocument& document) : m_document(document) {}
-    std::shared_ptr<CInfoSource> Create(const CObjectID& subject) override;
+    explicit ObjectPopulateInfoSource(CTheDocument& document) : m_document(document) {}
+    std::shared_ptr<CInfoSource> Create(const CObjectID& object) override;
 
 private:
     CTheDocument& m_document;
 };
 
-class FamilyPopulateInfoSource : public PopulateInfoSource {
-public:
-    explicit FamilyPopulateInfoSource(CTheDocument& document) : m_document(document) {}
-    std::shared_ptr<CInfoSource> Create(const CObjectID& family) override;
+extern template class ObjectPopulateInfoSource<CItemInfoSource>;
+extern template class ObjectPopulateInfoSource<CFamilyInfoSource>;
+extern template class ObjectPopulateInfoSource<CFolderInfoSource>;
 
-private:
-    CTheDocument& m_document;
-};
-
-class FolderPopulateInfoSource : public PopulateInfoSource {
-public:
-    explicit FolderPopulateInfoSource(CTheDocument& document) : m_document(document) {}
-    std::shared_ptr<CInfoSource> Create(const CObjectID& folder) override;
-
-private:
-    CTheDocument& m_document;
-};
+using ItemPopulateInfoSource = ObjectPopulateInfoSource<CItemInfoSource>;
+using FamilyPopulateInfoSource = ObjectPopulateInfoSource<CFamilyInfoSource>;
+using FolderPopulateInfoSource = ObjectPopulateInfoSource<CFolderInfoSource>;

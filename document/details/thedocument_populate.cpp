@@ -3,12 +3,12 @@
 
 #include "document/thedocument.h"
 
+#include "document/backendhost.h"
 #include "document/details/documentdetailslog.h"
 #include "document/details/levelwrites.h"
 #include "document/details/populateinfosource.h"
 #include "document/details/populatesettings.h"
 #include "document/details/populatevalues.h"
-#include "document/filecommandhost.h"
 #include "foundation/errors/messagepresenter.h"
 
 #include <QCoreApplication>

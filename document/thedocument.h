@@ -617,6 +617,20 @@ public:
     // The parsed value set as the family's value.
     void SetFamilyDetailFromText(const CObjectID& family, const QString& text);
 
+    // --- Populate field and change field case (document/details/) ------------------------
+    // The details pages' bulk field commands call these with the objects in the order the
+    // user sees them. Each fills (Populate...) or re-cases (Change...Case) the field that the
+    // page's remembered choice names (GetPopulateSettings, GetChangeCaseChoice), storing only
+    // values that change, between the level's multiple begin and end events. A field the
+    // level does not hold, or of a type that cannot be filled, changes nothing; when no unique
+    // value is left to give, a message says so and nothing changes.
+    void PopulateItemFields(const std::vector<CObjectID>& subjects);
+    void PopulateFamilyFields(const std::vector<CObjectID>& families);
+    void PopulateFolderFields(const std::vector<CObjectID>& folders);
+    void ChangeItemFieldsCase(const std::vector<CObjectID>& subjects);
+    void ChangeFamilyFieldsCase(const std::vector<CObjectID>& families);
+    void ChangeFolderFieldsCase(const std::vector<CObjectID>& folders);
+
     // --- Detail definitions, tag codes, job values and tags (thedocument_details.cpp) ---
     // Each forwarded to the back end: the getters hand out the members of its field set
     // (those of an empty set without a back end), the setters store through the back end's

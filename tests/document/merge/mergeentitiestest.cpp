@@ -299,8 +299,10 @@ TEST_P(EntityMerge, FamiliesCopiedAsNewAreNewAlsoWhenEqualOnesExist)
 
     CopyAsNew();
 
-    EXPECT_EQ(target.backEnd->GetFamilySets().size(), 2u);
-    EXPECT_EQ(target.backEnd->GetFamilies().size(), 2u);
+    // A set is found by its key or name whether or not families are matched.
+    ASSERT_EQ(target.backEnd->GetFamilySets().size(), 1u);
+    const CObjectID set = target.backEnd->GetFamilySets().front();
+    EXPECT_EQ(target.backEnd->GetFamiliesInSet(set).size(), 2u);
 }
 
 TEST_P(EntityMerge, NewFamiliesAndSetsWithNewKeysGetNoKeyInAJobFile)

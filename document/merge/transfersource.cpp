@@ -23,14 +23,12 @@ struct JobRows {
 
 // Each with the job's id as its one parameter.
 constexpr JobRows kAlwaysRefused[] = {
-    {"SELECT COUNT(*) FROM Folders WHERE JobID=?", "folders"},
     {"SELECT COUNT(*) FROM Subjects WHERE JobID=?", "subjects"},
-    {"SELECT COUNT(*) FROM Families WHERE JobID=?", "families"},
     {"SELECT COUNT(*) FROM GroupPages WHERE JobID=?", "group pages"},
 };
 constexpr JobRows kGraphics = {"SELECT COUNT(*) FROM Graphics WHERE JobID=?", "graphics"};
 constexpr JobRows kImages = {"SELECT COUNT(*) FROM Images WHERE JobID=?", "images"};
-// Pre-orders belong to folders, subjects or families, which are refused by themselves.
+// Pre-orders of folders, subjects and families are among them.
 constexpr JobRows kOrders = {"SELECT COUNT(*) FROM Orders WHERE JobID=?", "orders"};
 constexpr JobRows kOffer = {"SELECT COUNT(*) FROM Jobs WHERE JobID=? AND OfferID IS NOT NULL", "an offer"};
 // The products the job's order items use, which travel with the offer.
@@ -101,12 +99,8 @@ bool JobFileHasOrderedProducts(CTheDocumentQZH& backEnd)
 void AddJobFileContent(CTheDocument& source, CTheDocumentQZH& backEnd, const TransferChoices& choices,
                        QStringList& uncarried)
 {
-    if (!backEnd.GetFolders().empty())
-        uncarried.append(QStringLiteral("folders"));
     if (!backEnd.GetSubjects().empty())
         uncarried.append(QStringLiteral("subjects"));
-    if (!backEnd.GetFamilies().empty() || !backEnd.GetFamilySets().empty())
-        uncarried.append(QStringLiteral("families"));
     if (!backEnd.GetGroups().empty())
         uncarried.append(QStringLiteral("group pages"));
     if ((choices.Flags & 1) && source.GetImageCount(-2) + source.GetImageCount(-1) > 0)

@@ -13,7 +13,9 @@
 #include <QFile>
 
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace filecommandtest {
 namespace {
@@ -96,6 +98,32 @@ TEST_F(SqlJobExport, DeleteBacksTheJobUpInAJobFileThenDeletesIt)
     EXPECT_EQ(oleauto::ToQString(value.get().bstrVal), QStringLiteral("Ann"));
 }
 
+TEST_F(SqlJobExport, TheBackupOfAJobWithFoldersAndFamiliesHoldsThem)
+{
+    Run(kOpenSql);
+    ASSERT_TRUE(document->IsOpen());
+    document->CreateFolder(CObjectID(), QStringLiteral("School"), DetailValues());
+    document->CreateFolder(CObjectID(), QStringLiteral("Class 1"), DetailValues());
+    ASSERT_TRUE(document->CloseJob());
+    Execute("INSERT INTO FamilySets (JobID,Name) VALUES (" + Id() + ",'Siblings')");
+    Execute("INSERT INTO Families (JobID,Name) VALUES (" + Id() + ",'Smith')");
+
+    DeleteWithBackup();
+
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(JobCount(), 0);
+    CTheDocument reader(kJobFileBackEnd);
+    ASSERT_TRUE(reader.OpenJob(backup, CTheDocumentQZH::kOpenReadOnly));
+    std::set<QString> folders;
+    for (const CObjectID& folder : reader.GetFolders())
+        folders.insert(reader.GetFolderName(folder));
+    EXPECT_EQ(folders, (std::set<QString>{QStringLiteral("School"), QStringLiteral("Class 1")}));
+    ASSERT_EQ(jobFile->GetFamilies().size(), 1u);
+    EXPECT_EQ(jobFile->GetFamilyName(jobFile->GetFamilies().front()), QStringLiteral("Smith"));
+    ASSERT_EQ(jobFile->GetFamilySets().size(), 1u);
+    EXPECT_EQ(jobFile->GetFamilySetName(jobFile->GetFamilySets().front()), QStringLiteral("Siblings"));
+}
+
 struct NotCarriedCase {
     const char* name;
     // Statements run before the export; "#" stands for the job's id.
@@ -132,9 +160,7 @@ TEST_P(SqlJobExportRefused, LeavesNoFileAndTheJobStays)
 INSTANTIATE_TEST_SUITE_P(
     Rows, SqlJobExportRefused,
     ::testing::Values(
-        NotCarriedCase{"Folders", {"INSERT INTO Folders (JobID,Name) VALUES (#,'Class 1')"}, "folders"},
         NotCarriedCase{"Subjects", {"INSERT INTO Subjects (JobID,SubjectKey) VALUES (#,'S1')"}, "subjects"},
-        NotCarriedCase{"Families", {"INSERT INTO Families (JobID,Name) VALUES (#,'Smith')"}, "families"},
         NotCarriedCase{"Images", {"INSERT INTO Images (JobID,Name) VALUES (#,'a.jpg')"}, "images"},
         NotCarriedCase{"Orders", {"INSERT INTO Orders (JobID,OrderKey) VALUES (#,'O1')"}, "orders"},
         NotCarriedCase{"Graphics", {"INSERT INTO Graphics (JobID,GraphicKey) VALUES (#,'G1')"}, "graphics"},
@@ -146,9 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "WHERE Name='Logo'"},
                        "a job field with a graphic"},
         NotCarriedCase{"SeveralAtOnce",
-                       {"INSERT INTO Folders (JobID,Name) VALUES (#,'Class 1')",
-                        "INSERT INTO Subjects (JobID,SubjectKey) VALUES (#,'S1')"},
-                       "folders, subjects"}),
+                       {"INSERT INTO Images (JobID,Name) VALUES (#,'a.jpg')",
+                        "INSERT INTO Orders (JobID,OrderKey) VALUES (#,'O1')"},
+                       "images, orders"}),
     [](const ::testing::TestParamInfo<NotCarriedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SqlJobExport, OrderedProductsAreRefusedWhenTheOfferIsAskedFor)

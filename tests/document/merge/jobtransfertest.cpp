@@ -544,9 +544,9 @@ TEST_P(ImportByContentKey, TakesTheJobHoldingTheFirstKnownKey)
 
     EXPECT_EQ(answer.asked, std::vector<int>{815});
     EXPECT_EQ(document->GetJobKey(), c.takenJob);
-    // The folders and families themselves cannot be merged yet, so the merge says so.
+    // The subjects themselves cannot be merged yet, so the merge says so.
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors.front().contains(QStringLiteral("folders"))) << errors.front().toStdString();
+    EXPECT_TRUE(errors.front().contains(QStringLiteral("subjects"))) << errors.front().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -703,7 +703,6 @@ CObjectID AddFolder(CTheDocumentQZH& backEnd)
 INSTANTIATE_TEST_SUITE_P(
     Kinds, HeldContentMerge,
     ::testing::Values(
-        HeldContent{"Folder", [](CTheDocumentQZH& backEnd) { AddFolder(backEnd); }, "folders"},
         HeldContent{"Subject",
                     [](CTheDocumentQZH& backEnd) {
                         backEnd.CreateSubject(CObjectID(), QStringLiteral("Ann"), DetailValues());
@@ -717,11 +716,6 @@ INSTANTIATE_TEST_SUITE_P(
                         backEnd.InsertOrder(order);
                     },
                     "orders"},
-        HeldContent{"Family",
-                    [](CTheDocumentQZH& backEnd) {
-                        backEnd.CreateFamily(CObjectID(), CObjectID(), QStringLiteral("Meyer"), DetailValues());
-                    },
-                    "families"},
         HeldContent{"GroupPage",
                     [](CTheDocumentQZH& backEnd) {
                         backEnd.AddGroup(AddFolder(backEnd), {QStringLiteral("Class"), QString()}, CGroupVersions(),

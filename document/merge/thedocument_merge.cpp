@@ -207,6 +207,7 @@ void CTheDocument::MergeJobContents(CTheDocument& source, CMergeData& data)
     FireOn<FolderMultipleBeginEvent>(*this);
     FireOn<FolderMultipleEndEvent>(*this);
     FireOn<ItemMultipleBeginEvent>(*this);
+    MergeJobSubjects(source, data);
     FireOn<ItemMultipleEndEvent>(*this);
     FireOn<FamilyMultipleBeginEvent>(*this);
     FireOn<FamilyMultipleEndEvent>(*this);
@@ -218,6 +219,7 @@ void CTheDocument::MergeJobContents(CTheDocument& source, CMergeData& data)
         FireOn<ImageMultipleEndEvent>(*this);
         FireOn<MatchMultipleEndEvent>(*this);
     }
+    MergeJobGroups(source, data);
 }
 
 void CTheDocument::MergeJobLevel(CTheDocument& source, CMergeData& data)

@@ -24,9 +24,7 @@ struct JobRows {
 // Each with the job's id as its one parameter.
 constexpr JobRows kAlwaysRefused[] = {
     {"SELECT COUNT(*) FROM Folders WHERE JobID=?", "folders"},
-    {"SELECT COUNT(*) FROM Subjects WHERE JobID=?", "subjects"},
     {"SELECT COUNT(*) FROM Families WHERE JobID=?", "families"},
-    {"SELECT COUNT(*) FROM GroupPages WHERE JobID=?", "group pages"},
 };
 constexpr JobRows kGraphics = {"SELECT COUNT(*) FROM Graphics WHERE JobID=?", "graphics"};
 constexpr JobRows kImages = {"SELECT COUNT(*) FROM Images WHERE JobID=?", "images"};
@@ -103,12 +101,8 @@ void AddJobFileContent(CTheDocument& source, CTheDocumentQZH& backEnd, const Tra
 {
     if (!backEnd.GetFolders().empty())
         uncarried.append(QStringLiteral("folders"));
-    if (!backEnd.GetSubjects().empty())
-        uncarried.append(QStringLiteral("subjects"));
     if (!backEnd.GetFamilies().empty() || !backEnd.GetFamilySets().empty())
         uncarried.append(QStringLiteral("families"));
-    if (!backEnd.GetGroups().empty())
-        uncarried.append(QStringLiteral("group pages"));
     if ((choices.Flags & 1) && source.GetImageCount(-2) + source.GetImageCount(-1) > 0)
         uncarried.append(QStringLiteral("images"));
     if ((choices.Flags & 2) && !backEnd.GetOrderIds().isEmpty())

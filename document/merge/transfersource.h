@@ -22,10 +22,10 @@ struct TransferChoices {
 
 // The kinds of data the source holds that no transfer with these choices carries yet, named
 // for the user; empty when everything goes. An SQL source is asked through its rows: folders,
-// subjects, families, group pages, images and orders when they are included, the offer and
+// families, images and orders when they are included, the offer and
 // the ordered products when the offer is, graphics and a job field holding one when the
-// target keeps none. A job file through what its opened back end holds: folders, subjects,
-// families or family sets, group pages; images, orders, the offer and the ordered products as
+// target keeps none. A job file through what its opened back end holds: folders,
+// families or family sets; images, orders, the offer and the ordered products as
 // for SQL; a job field holding a graphic when the target keeps none.
 QStringList UncarriedContent(CTheDocument& source, CTheDocumentImpl& backEnd, const TransferChoices& choices);
 

@@ -96,6 +96,23 @@ TEST_F(SqlJobExport, DeleteBacksTheJobUpInAJobFileThenDeletesIt)
     EXPECT_EQ(oleauto::ToQString(value.get().bstrVal), QStringLiteral("Ann"));
 }
 
+TEST_F(SqlJobExport, TheBackupOpensWithTheJobsSubjects)
+{
+    Execute("INSERT INTO Subjects (JobID,SubjectKey) VALUES (" + Id() + ",'SUBJ3CT1')");
+    Execute("INSERT INTO SubjectLabels (SubjectID,Label) SELECT SubjectID,'Ann' FROM Subjects");
+
+    DeleteWithBackup();
+
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(JobCount(), 0);
+    CTheDocument reader(kJobFileBackEnd);
+    ASSERT_TRUE(reader.OpenJob(backup, CTheDocumentQZH::kOpenReadOnly));
+    const auto subjects = reader.GetSubjects();
+    ASSERT_EQ(subjects.size(), 1u);
+    EXPECT_EQ(reader.GetSubjectLabel(subjects.front()), QStringLiteral("Ann"));
+    EXPECT_EQ(reader.GetSubjectKey(subjects.front()), QStringLiteral("SUBJ3CT1"));
+}
+
 struct NotCarriedCase {
     const char* name;
     // Statements run before the export; "#" stands for the job's id.
@@ -133,13 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, SqlJobExportRefused,
     ::testing::Values(
         NotCarriedCase{"Folders", {"INSERT INTO Folders (JobID,Name) VALUES (#,'Class 1')"}, "folders"},
-        NotCarriedCase{"Subjects", {"INSERT INTO Subjects (JobID,SubjectKey) VALUES (#,'S1')"}, "subjects"},
         NotCarriedCase{"Families", {"INSERT INTO Families (JobID,Name) VALUES (#,'Smith')"}, "families"},
         NotCarriedCase{"Images", {"INSERT INTO Images (JobID,Name) VALUES (#,'a.jpg')"}, "images"},
         NotCarriedCase{"Orders", {"INSERT INTO Orders (JobID,OrderKey) VALUES (#,'O1')"}, "orders"},
         NotCarriedCase{"Graphics", {"INSERT INTO Graphics (JobID,GraphicKey) VALUES (#,'G1')"}, "graphics"},
-        NotCarriedCase{"GroupPages", {"INSERT INTO GroupPages (JobID,Description) VALUES (#,'Class photo')"},
-                       "group pages"},
         NotCarriedCase{"GraphicField",
                        {"INSERT INTO Fields (FieldSet,Sequence,Name,Type,JobID) VALUES (1,2,'Logo',6,#)",
                         "INSERT INTO JobExtras (JobID,FieldID,TextValue) SELECT #,FieldID,'logo.png' FROM Fields "
@@ -147,8 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "a job field with a graphic"},
         NotCarriedCase{"SeveralAtOnce",
                        {"INSERT INTO Folders (JobID,Name) VALUES (#,'Class 1')",
-                        "INSERT INTO Subjects (JobID,SubjectKey) VALUES (#,'S1')"},
-                       "folders, subjects"}),
+                        "INSERT INTO Graphics (JobID,GraphicKey) VALUES (#,'G1')"},
+                       "folders, graphics"}),
     [](const ::testing::TestParamInfo<NotCarriedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SqlJobExport, OrderedProductsAreRefusedWhenTheOfferIsAskedFor)

@@ -635,6 +635,24 @@ TEST_F(JobFileMerge, MergesTheChosenFileUnderTheOpenJobsIds)
     EXPECT_TRUE(target->IsModified());
 }
 
+TEST_F(JobFileMerge, TheFilesSubjectsAreMergedOnceHoweverOftenTheFileIs)
+{
+    const QString file = JobPath(QStringLiteral("other.qzh"));
+    MakeSourceFile(jobFile, file, "Bea", "outdoor", nullptr, [](CTheDocumentQZH& backEnd) {
+        backEnd.CreateSubject(CObjectID(), QStringLiteral("Ann"), DetailValues());
+    });
+
+    for (int run = 0; run < 2; ++run) {
+        dialogAnswers = {file};
+        ASSERT_TRUE(document->OnTransferCommand(kMergeQzh));
+    }
+
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    const auto subjects = document->GetSubjects();
+    ASSERT_EQ(subjects.size(), 1u);
+    EXPECT_EQ(document->GetSubjectLabel(subjects.front()), QStringLiteral("Ann"));
+}
+
 TEST_F(JobFileMerge, TheOpenJobsOwnFileIsSkippedUnderAnyName)
 {
     ASSERT_TRUE(target->Save());
@@ -704,11 +722,6 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, HeldContentMerge,
     ::testing::Values(
         HeldContent{"Folder", [](CTheDocumentQZH& backEnd) { AddFolder(backEnd); }, "folders"},
-        HeldContent{"Subject",
-                    [](CTheDocumentQZH& backEnd) {
-                        backEnd.CreateSubject(CObjectID(), QStringLiteral("Ann"), DetailValues());
-                    },
-                    "subjects"},
         HeldContent{"Order",
                     [](CTheDocumentQZH& backEnd) {
                         OrderRecord order;
@@ -721,13 +734,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](CTheDocumentQZH& backEnd) {
                         backEnd.CreateFamily(CObjectID(), CObjectID(), QStringLiteral("Meyer"), DetailValues());
                     },
-                    "families"},
-        HeldContent{"GroupPage",
-                    [](CTheDocumentQZH& backEnd) {
-                        backEnd.AddGroup(AddFolder(backEnd), {QStringLiteral("Class"), QString()}, CGroupVersions(),
-                                         CGroupCopies(), CGroupImages());
-                    },
-                    "group pages"}),
+                    "families"}),
     [](const ::testing::TestParamInfo<HeldContent>& info) { return std::string(info.param.name); });
 
 // Puts a product list into the closed job file, as the back end writes it.

@@ -712,6 +712,20 @@ public:
     // first, left out when the source lacks it or this job keeps none) and its job tags,
     // both by the merge set-up's values mode.
     void MergeJobLevel(CTheDocument& source, CMergeData& data);
+    // Folders of the source merged into this job (document/merge/thedocument_mergefolders.cpp):
+    // each source folder is found in this job (with the merge's match flag: same id between
+    // job files, global id, key, then matching text) or made new, parents before children,
+    // and recorded in the merge data's folder map. MergeFolder gives the target folder.
+    void MergeFolders(CTheDocument& source, CMergeData& data);
+    CObjectID MergeFolder(CTheDocument& source, const CObjectID& folder, CMergeData& data);
+    // Family sets and families of the source merged into this job the same way
+    // (document/merge/thedocument_mergefamilies.cpp): sets by key or name, families by id,
+    // global id, key or matching text within their set; the families without a set first.
+    void MergeFamilySets(CTheDocument& source, CMergeData& data);
+    CObjectID MergeFamilySet(CTheDocument& source, const CObjectID& set, CMergeData& data);
+    void MergeFamilies(CTheDocument& source, CMergeData& data);
+    void MergeFamiliesOfSet(CTheDocument& source, const CObjectID& set, CMergeData& data);
+    CObjectID MergeFamily(CTheDocument& source, const CObjectID& family, CMergeData& data);
     // Every subject of the source, in its order, through MergeSubjects.
     void MergeJobSubjects(CTheDocument& source, CMergeData& data);
     // One source subject brought into this job: found (with the merge's match flag) by id

@@ -25,3 +25,9 @@ std::pair<std::uint32_t, CObjectID> CMergeData::Lookup(std::uint32_t kind, const
     }
     return {kind, CObjectID((*map)[oldId])};
 }
+
+CObjectID CMergeData::Mapped(const IdMap& map, const CObjectID& oldId)
+{
+    const auto found = map.find(oldId);
+    return found == map.end() ? CObjectID() : CObjectID(found->second);
+}

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "foundation/archive/objectid.h"
+#include "foundation/text/nocaseorder.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <utility>
 
 // The record of one transfer between jobs: how it runs, and the correspondence of the
@@ -13,6 +15,11 @@
 struct CMergeData {
     // Old id -> new id (for the field maps: old field id -> field name).
     using IdMap = std::map<CObjectID, QString>;
+    // Source object id -> the text it is matched by.
+    using TextsById = std::map<CObjectID, QString>;
+    // Matching text, compared without case -> target object id.
+    using IdsByText = std::map<QString, CObjectID, NoCaseTextLess>;
+    using IdSet = std::set<CObjectID>;
 
     // Mode 0 fills a new job, 1 merges into an existing one.
     CMergeData(std::int32_t mode, std::uint8_t keyOption, std::int32_t matchImageKeys, std::int32_t flags);
@@ -21,6 +28,14 @@ struct CMergeData {
     // with an empty new id. Kinds 1 folder, 2 subject, 4 family, 5, 6 image, 7 and 9; any
     // other throws std::invalid_argument.
     std::pair<std::uint32_t, CObjectID> Lookup(std::uint32_t kind, const CObjectID& oldId);
+    // The new id the map holds for the old one; empty, entering nothing, when it holds none.
+    static CObjectID Mapped(const IdMap& map, const CObjectID& oldId);
+
+    // Whether each source object is looked for in the target before a new one is made: set
+    // when a job is merged into another, clear when a job's content fills a new one.
+    bool MatchesExisting() const { return Mode != 0; }
+    // Objects the transfer makes get no key from the source (the target makes its own).
+    bool MakesNewKeys() const { return KeyOption == 1; }
 
     std::int32_t Mode;
     std::uint8_t KeyOption;
@@ -40,4 +55,25 @@ struct CMergeData {
     IdMap Kind5Map;
     IdMap Kind7Map;
     IdMap Kind9Map;
+
+    // Folders: each source folder's matching text, the target's folders by theirs (a later
+    // folder of the same text replaces an earlier one), and the folders the merge made.
+    TextsById FolderTexts;
+    IdsByText FoldersByText;
+    IdSet CreatedFolders;
+
+    // Family sets: source set id -> its name, the target's sets by name (the later of two
+    // equal names wins), and source set id -> target set id.
+    TextsById SetNames;
+    IdsByText SetsByName;
+    IdMap SetMap;
+
+    // Families, per set: source set id -> (source family -> its matching text), and target
+    // set id -> (matching text -> target family); the families the merge made.
+    std::map<CObjectID, TextsById> FamilyTexts;
+    std::map<CObjectID, IdsByText> FamiliesByText;
+    IdSet CreatedFamilies;
+
+    // Source group page -> target group page.
+    IdMap GroupMap;
 };

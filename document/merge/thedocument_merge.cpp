@@ -1,15 +1,14 @@
 // Copying one job into a fresh one, or folding it into the open one. Field definitions of all
 // four levels, the job's own values, tags and graphics are handled here, with an event pair
-// around every phase. Folders, subjects, families, images, groups, orders and the offer have
-// no merge of their own yet, so a source holding any of them is turned away up front rather
-// than half copied.
+// around every phase; folders, subjects, families and group pages are handed to their own
+// merges. Images, orders and the offer have no merge of their own yet, so a source holding
+// any of them is turned away up front rather than half copied.
 
 #include "document/thedocument.h"
 
 #include "document/detailfieldset.h"
 #include "document/details/detailevents.h"
 #include "document/details/detailsvalues.h"
-#include "document/details/detailvalue.h"
 #include "document/entityevents.h"
 #include "document/images/imageevents.h"
 #include "document/images/matchevents.h"
@@ -17,11 +16,11 @@
 #include "document/merge/mergedata.h"
 #include "document/merge/mergedetailvalues.h"
 #include "document/merge/mergeevents.h"
+#include "document/merge/mergevalues.h"
 #include "document/merge/transfercarriers.h"
 #include "document/merge/transfersource.h"
 #include "document/sqlbackend/thedocumentsql.h"
 #include "foundation/errors/myexception.h"
-#include "foundation/graphics/graphic.h"
 #include "shell/filemergesetupdlg.h"
 #include "win/hresult.h"
 
@@ -202,14 +201,19 @@ void CTheDocument::MergeJobFrom(CTheDocument& source, std::uint8_t keyOption, st
 void CTheDocument::MergeJobContents(CTheDocument& source, CMergeData& data)
 {
     MergeJobLevel(source, data);
-    // The entity merges join each phase as their families are built; until then a source
-    // holding such entities was refused before the transfer began.
+    // Each phase fills the maps the later ones read: folders first, as subjects and families
+    // live in them; families after subjects, as their members are subjects; group pages after
+    // the images they show. Entities whose merge is not built yet were refused before the
+    // transfer began.
     FireOn<FolderMultipleBeginEvent>(*this);
+    MergeFolders(source, data);
     FireOn<FolderMultipleEndEvent>(*this);
     FireOn<ItemMultipleBeginEvent>(*this);
     MergeJobSubjects(source, data);
     FireOn<ItemMultipleEndEvent>(*this);
     FireOn<FamilyMultipleBeginEvent>(*this);
+    MergeFamilySets(source, data);
+    MergeFamilies(source, data);
     FireOn<FamilyMultipleEndEvent>(*this);
     if (data.Flags & 1) {
         FireOn<MatchMultipleBeginEvent>(*this);
@@ -224,29 +228,9 @@ void CTheDocument::MergeJobContents(CTheDocument& source, CMergeData& data)
 
 void CTheDocument::MergeJobLevel(CTheDocument& source, CMergeData& data)
 {
-    const DetailFields& sourceFields = source.GetDetailFieldSet().JobFields;
     const DetailFields targetFields = GetDetailFieldSet().JobFields;
-    const DetailValues sourceValues = source.GetJobDetails();
-    DetailValues incoming;
-    for (const auto& [oldId, name] : data.JobFieldMap) {
-        if (!targetFields.ContainsName(name))
-            continue;
-        const CObjectID& newId = targetFields.GetByName(name).Id;
-        const oleauto::Variant& value = sourceValues.GetValue(oldId);
-        if (sourceFields.ContainsId(oldId) && sourceFields.GetById(oldId).Type == DetailFieldGraphic) {
-            const QString key = DetailValueToText(value);
-            if (key.isEmpty())
-                continue;
-            const CGraphicEntry graphic = source.GetGraphic(key, true);
-            if (graphic.Graphic.GetKind() == CGraphic::Empty)
-                continue;
-            const QString newKey = m_impl->AddGraphic(graphic.Graphic, graphic.Path);
-            if (!newKey.isEmpty())
-                incoming.SetValue(newId, oleauto::Variant(newKey));
-        } else if (value.vt() != VT_EMPTY) {
-            incoming.SetValue(newId, value);
-        }
-    }
+    const DetailValues incoming = MapSourceValues(source, *this, data.JobFieldMap, source.GetDetailFieldSet().JobFields,
+                                                  targetFields, source.GetJobDetails());
     const std::int32_t mode = TheMergeSettings().valuesMode;
     DetailValues values = GetJobDetails();
     if (MergeDetailValues(mode, targetFields, values, incoming))

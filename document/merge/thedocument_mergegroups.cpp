@@ -3,7 +3,6 @@
 
 #include "document/thedocument.h"
 
-#include "document/merge/mappedid.h"
 #include "document/merge/mergedata.h"
 #include "groupnames/records/groupnames.h"
 #include "groups/records/group.h"
@@ -17,7 +16,7 @@ CGroupImages MergedImages(const CGroupImages& own, const CGroupImages& incoming,
 {
     CGroupImages images = own;
     for (const CGroupImages::IMAGE& image : incoming) {
-        const CObjectID mapped = MappedId(data.ImageMap, image.ImageID);
+        const CObjectID mapped = CMergeData::Mapped(data.ImageMap, image.ImageID);
         if (!mapped.isEmpty())
             images.Append(CGroupImages::IMAGE(mapped, image.Description));
     }
@@ -36,7 +35,7 @@ CGroupNames MappedNames(const CGroupNames& incoming, const CMergeData& data)
             CGroupNames::NAME copy;
             copy.Type = name.Type;
             copy.Text = name.Text;
-            copy.SubjectID = name.SubjectID.isEmpty() ? CObjectID() : MappedId(data.SubjectMap, name.SubjectID);
+            copy.SubjectID = name.SubjectID.isEmpty() ? CObjectID() : CMergeData::Mapped(data.SubjectMap, name.SubjectID);
             copy.Prefix = name.Prefix;
             copy.Suffix = name.Suffix;
             names.AddName(added, copy);
@@ -56,7 +55,7 @@ void CTheDocument::MergeJobGroups(CTheDocument& source, CMergeData& data)
 void CTheDocument::MergeJobGroup(CTheDocument& source, const CObjectID& group, CMergeData& data)
 {
     const CObjectID sourceFolder = source.GetGroupFolder(group);
-    const CObjectID folder = sourceFolder.isEmpty() ? CObjectID() : MappedId(data.FolderMap, sourceFolder);
+    const CObjectID folder = sourceFolder.isEmpty() ? CObjectID() : CMergeData::Mapped(data.FolderMap, sourceFolder);
     if (folder.isEmpty())
         return;
     const CObjectID page = HasFolderGroup(folder)
@@ -71,5 +70,5 @@ void CTheDocument::MergeJobGroup(CTheDocument& source, const CObjectID& group, C
         SetGroupNames(page, MappedNames(names, data));
     if (GetGroupCopies(page).IsEmpty())
         SetGroupCopies(page, source.GetGroupCopies(group));
-    data.GroupPageMap[group] = page;
+    data.GroupMap[group] = page;
 }

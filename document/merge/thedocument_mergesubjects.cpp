@@ -4,16 +4,15 @@
 
 #include "document/thedocument.h"
 
-#include "document/backendkinds.h"
 #include "document/detailfieldset.h"
 #include "document/details/detailnames.h"
 #include "document/details/detailsvalues.h"
 #include "document/details/itemrecord.h"
-#include "document/jobfile/thedocumentqzh.h"
-#include "document/merge/mappedid.h"
 #include "document/merge/mergedata.h"
 #include "document/merge/mergedetailvalues.h"
-#include "document/merge/mergegraphics.h"
+#include "document/merge/mergeids.h"
+#include "document/merge/mergetext.h"
+#include "document/merge/mergevalues.h"
 #include "shell/filemergesetupdlg.h"
 
 namespace {
@@ -36,31 +35,12 @@ CObjectID FindTargetSubject(CTheDocument& source, CTheDocument& target, const CO
     return found.size() == 1 ? found.front() : CObjectID();
 }
 
-// The source subject's values under the target's field ids, as the subject field map pairs
-// them: empty values are left out, and a graphic is copied into the target so that the value
-// names the target's copy (left out when the source lacks the graphic).
+// The source subject's values under the target's field ids, graphics copied into the target.
 DetailValues MappedValues(CTheDocument& source, CTheDocument& target, const CObjectID& subject,
                           const CMergeData& data)
 {
-    const DetailFields& sourceFields = source.GetSubjectDetailFields();
-    const DetailFields& targetFields = target.GetSubjectDetailFields();
-    DetailValues values;
-    for (const auto& [oldId, name] : data.SubjectFieldMap) {
-        if (!targetFields.ContainsName(name))
-            continue;
-        const oleauto::Variant value = source.GetSubjectDetailValue(subject, oldId);
-        if (value.vt() == VT_EMPTY)
-            continue;
-        const CObjectID& newId = targetFields.GetByName(name).Id;
-        if (sourceFields.ContainsId(oldId) && sourceFields.GetById(oldId).Type == DetailFieldGraphic) {
-            const QString copy = CopyGraphicValue(source, target, value);
-            if (!copy.isEmpty())
-                values.SetValue(newId, oleauto::Variant(copy));
-        } else {
-            values.SetValue(newId, value);
-        }
-    }
-    return values;
+    return MapSourceValues(source, target, data.SubjectFieldMap, source.GetSubjectDetailFields(),
+                           target.GetSubjectDetailFields(), source.GetSubjectDetails(subject));
 }
 
 // The source subject's member folders other than its home folder, and its relationships,
@@ -70,12 +50,12 @@ void MergeSubjectFolders(CTheDocument& source, CTheDocument& target, const CObje
 {
     const CObjectID home = source.GetSubjectHomeFolder(subject);
     for (const CObjectID& folder : source.ListSubjectFolders(subject)) {
-        const CObjectID mapped = MappedId(data.FolderMap, folder);
+        const CObjectID mapped = CMergeData::Mapped(data.FolderMap, folder);
         if (folder != home && !mapped.isEmpty())
             target.AddSubjectFolder(targetSubject, mapped);
     }
     for (const CObjectID& folder : source.GetSubjectRelationshipFolders(subject)) {
-        const CObjectID mapped = MappedId(data.FolderMap, folder);
+        const CObjectID mapped = CMergeData::Mapped(data.FolderMap, folder);
         if (!mapped.isEmpty())
             target.SetSubjectRelationship(targetSubject, mapped, source.GetSubjectRelationship(subject, folder));
     }
@@ -113,19 +93,17 @@ CObjectID CTheDocument::MergeSubjects(CTheDocument& source, const CObjectID& sub
 
     const CObjectID sourceHome = source.GetSubjectHomeFolder(subject);
     const CObjectID home =
-        !sourceHome.isEmpty() && source.FolderExists(sourceHome) ? MappedId(data.FolderMap, sourceHome) : CObjectID();
-    const CObjectID found = data.Mode == 1 ? FindTargetSubject(source, *this, subject) : CObjectID();
+        !sourceHome.isEmpty() && source.FolderExists(sourceHome) ? CMergeData::Mapped(data.FolderMap, sourceHome) : CObjectID();
+    const CObjectID found = data.MatchesExisting() ? FindTargetSubject(source, *this, subject) : CObjectID();
     if (found.isEmpty()) {
         CItemRecord record = source.GetSubjectRecord(subject);
         record.Details = MappedValues(source, *this, subject, data);
-        if (data.KeyOption == 1)
+        if (data.MakesNewKeys())
             record.SubjectKey.clear();
-        // A job file stores the subject under the record's id, which must stay unique in the
-        // job; the global id stays the source's, so a later merge still finds the subject.
-        if (GetKind() == kJobFileBackEnd && SubjectExists(record.SubjectID)) {
-            record.SubjectGID = source.GetSubjectGID(subject);
-            record.SubjectID = CTheDocumentQZH::NewObjectId();
-        }
+        // The global id stays the source's when the id is renewed, so a later merge still
+        // finds the subject.
+        record.SubjectGID = source.GetSubjectGID(subject);
+        record.SubjectID = IdForNewObject(*this, record.SubjectID, SubjectExists(record.SubjectID));
         const CObjectID added = AddSubject(record, home);
         data.SubjectMap[subject] = added;
         MergeSubjectFolders(source, *this, subject, added, data);

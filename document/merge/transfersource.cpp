@@ -22,13 +22,9 @@ struct JobRows {
 };
 
 // Each with the job's id as its one parameter.
-constexpr JobRows kAlwaysRefused[] = {
-    {"SELECT COUNT(*) FROM Folders WHERE JobID=?", "folders"},
-    {"SELECT COUNT(*) FROM Families WHERE JobID=?", "families"},
-};
 constexpr JobRows kGraphics = {"SELECT COUNT(*) FROM Graphics WHERE JobID=?", "graphics"};
 constexpr JobRows kImages = {"SELECT COUNT(*) FROM Images WHERE JobID=?", "images"};
-// Pre-orders belong to folders, subjects or families, which are refused by themselves.
+// Pre-orders of folders, subjects and families are among them.
 constexpr JobRows kOrders = {"SELECT COUNT(*) FROM Orders WHERE JobID=?", "orders"};
 constexpr JobRows kOffer = {"SELECT COUNT(*) FROM Jobs WHERE JobID=? AND OfferID IS NOT NULL", "an offer"};
 // The products the job's order items use, which travel with the offer.
@@ -55,7 +51,7 @@ void AddSqlContent(CTheDocumentSQL& backEnd, const TransferChoices& choices, QSt
 {
     const std::int32_t jobId = OpenJobId(backEnd);
     SqlConnection& connection = backEnd.Connection();
-    std::vector<JobRows> asked(std::begin(kAlwaysRefused), std::end(kAlwaysRefused));
+    std::vector<JobRows> asked;
     if (!choices.TargetKeepsGraphics)
         asked.push_back(kGraphics);
     if (choices.Flags & 1)
@@ -99,10 +95,6 @@ bool JobFileHasOrderedProducts(CTheDocumentQZH& backEnd)
 void AddJobFileContent(CTheDocument& source, CTheDocumentQZH& backEnd, const TransferChoices& choices,
                        QStringList& uncarried)
 {
-    if (!backEnd.GetFolders().empty())
-        uncarried.append(QStringLiteral("folders"));
-    if (!backEnd.GetFamilies().empty() || !backEnd.GetFamilySets().empty())
-        uncarried.append(QStringLiteral("families"));
     if ((choices.Flags & 1) && source.GetImageCount(-2) + source.GetImageCount(-1) > 0)
         uncarried.append(QStringLiteral("images"));
     if ((choices.Flags & 2) && !backEnd.GetOrderIds().isEmpty())

@@ -98,6 +98,8 @@ protected:
         field.Name = QString::fromLatin1(name);
         field.Special = special;
         field.Type = type;
+        // The job's own definition: the job database keeps shared ones apart.
+        field.Scope = DetailScopeJob;
         fields.Add(field);
     }
 
@@ -415,7 +417,7 @@ TEST_P(GroupPageMerge, MakesThePageOfTheMappedFolder)
 
     const CObjectID merged = target->GetFolderGroup(targetFolder);
     ASSERT_FALSE(merged.isEmpty());
-    EXPECT_EQ(data->GroupPageMap.at(page), merged);
+    EXPECT_EQ(data->GroupMap.at(page), merged);
     EXPECT_EQ(target->GetGroupInfo(merged), std::make_pair(QStringLiteral("Class photo"), QStringLiteral("Team")));
     EXPECT_EQ(target->GetGroupVersions(merged).Default.Code, QStringLiteral("Main"));
     const CGroupImages images = target->GetGroupImages(merged);
@@ -447,7 +449,7 @@ TEST_P(GroupPageMerge, ReplacesVersionsAndDescriptionAndKeepsCopiesThePageHas)
 
     target->MergeJobGroups(*source, *data);
 
-    EXPECT_EQ(data->GroupPageMap.at(page), existing);
+    EXPECT_EQ(data->GroupMap.at(page), existing);
     EXPECT_EQ(target->GetGroups().size(), 1u);
     EXPECT_EQ(target->GetGroupInfo(existing).first, QStringLiteral("Class photo"));
     EXPECT_EQ(target->GetGroupVersions(existing).Default.Code, QStringLiteral("Main"));
@@ -478,7 +480,7 @@ TEST_P(GroupPageMerge, APageOfAnUnmappedFolderIsNotMerged)
     target->MergeJobGroups(*source, *data);
 
     EXPECT_TRUE(target->GetGroups().empty());
-    EXPECT_TRUE(data->GroupPageMap.empty());
+    EXPECT_TRUE(data->GroupMap.empty());
 }
 
 const BackEndPair kPairs[] = {

@@ -5,6 +5,7 @@
 #include "document/merge/jobfileexportregistration.h"
 #include "document/sqljobchooser.h"
 #include "foundation/archive/archivestream.h"
+#include "groups/records/group.h"
 #include "foundation/errors/myexception.h"
 #include "oleauto/bstr.h"
 
@@ -14,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace filecommandtest {
 namespace {
@@ -96,10 +98,19 @@ TEST_F(SqlJobExport, DeleteBacksTheJobUpInAJobFileThenDeletesIt)
     EXPECT_EQ(oleauto::ToQString(value.get().bstrVal), QStringLiteral("Ann"));
 }
 
-TEST_F(SqlJobExport, TheBackupOpensWithTheJobsSubjects)
+TEST_F(SqlJobExport, TheBackupOfAJobWithFoldersSubjectsFamiliesAndGroupPagesHoldsThem)
 {
-    Execute("INSERT INTO Subjects (JobID,SubjectKey) VALUES (" + Id() + ",'SUBJ3CT1')");
-    Execute("INSERT INTO SubjectLabels (SubjectID,Label) SELECT SubjectID,'Ann' FROM Subjects");
+    Run(kOpenSql);
+    ASSERT_TRUE(document->IsOpen());
+    const CObjectID school = document->CreateFolder(CObjectID(), QStringLiteral("School"), DetailValues());
+    const CObjectID classOne = document->CreateFolder(school, QStringLiteral("Class 1"), DetailValues());
+    const CObjectID ann = document->CreateSubject(classOne, QStringLiteral("Ann"), DetailValues());
+    document->SetSubjectKey(ann, QStringLiteral("SUBJ3CT1"));
+    document->AddGroup(classOne, {QStringLiteral("Class photo"), QString()}, CGroupVersions(), CGroupCopies(),
+                       CGroupImages());
+    ASSERT_TRUE(document->CloseJob());
+    Execute("INSERT INTO FamilySets (JobID,Name) VALUES (" + Id() + ",'Siblings')");
+    Execute("INSERT INTO Families (JobID,Name) VALUES (" + Id() + ",'Smith')");
 
     DeleteWithBackup();
 
@@ -107,10 +118,23 @@ TEST_F(SqlJobExport, TheBackupOpensWithTheJobsSubjects)
     EXPECT_EQ(JobCount(), 0);
     CTheDocument reader(kJobFileBackEnd);
     ASSERT_TRUE(reader.OpenJob(backup, CTheDocumentQZH::kOpenReadOnly));
+    ASSERT_EQ(reader.GetFolders().size(), 2u);
+    const std::vector<CObjectID> roots = reader.GetRootFolders();
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_EQ(reader.GetFolderName(roots.front()), QStringLiteral("School"));
+    ASSERT_EQ(reader.GetChildFolders(roots.front()).size(), 1u);
+    EXPECT_EQ(reader.GetFolderName(reader.GetChildFolders(roots.front()).front()), QStringLiteral("Class 1"));
+    ASSERT_EQ(jobFile->GetFamilies().size(), 1u);
+    EXPECT_EQ(jobFile->GetFamilyName(jobFile->GetFamilies().front()), QStringLiteral("Smith"));
+    ASSERT_EQ(jobFile->GetFamilySets().size(), 1u);
+    EXPECT_EQ(jobFile->GetFamilySetName(jobFile->GetFamilySets().front()), QStringLiteral("Siblings"));
     const auto subjects = reader.GetSubjects();
     ASSERT_EQ(subjects.size(), 1u);
     EXPECT_EQ(reader.GetSubjectLabel(subjects.front()), QStringLiteral("Ann"));
     EXPECT_EQ(reader.GetSubjectKey(subjects.front()), QStringLiteral("SUBJ3CT1"));
+    const CObjectID home = reader.GetSubjectHomeFolder(subjects.front());
+    EXPECT_EQ(reader.GetFolderName(home), QStringLiteral("Class 1"));
+    EXPECT_EQ(reader.GetGroupInfo(reader.GetFolderGroup(home)).first, QStringLiteral("Class photo"));
 }
 
 struct NotCarriedCase {
@@ -149,8 +173,6 @@ TEST_P(SqlJobExportRefused, LeavesNoFileAndTheJobStays)
 INSTANTIATE_TEST_SUITE_P(
     Rows, SqlJobExportRefused,
     ::testing::Values(
-        NotCarriedCase{"Folders", {"INSERT INTO Folders (JobID,Name) VALUES (#,'Class 1')"}, "folders"},
-        NotCarriedCase{"Families", {"INSERT INTO Families (JobID,Name) VALUES (#,'Smith')"}, "families"},
         NotCarriedCase{"Images", {"INSERT INTO Images (JobID,Name) VALUES (#,'a.jpg')"}, "images"},
         NotCarriedCase{"Orders", {"INSERT INTO Orders (JobID,OrderKey) VALUES (#,'O1')"}, "orders"},
         NotCarriedCase{"Graphics", {"INSERT INTO Graphics (JobID,GraphicKey) VALUES (#,'G1')"}, "graphics"},
@@ -160,9 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "WHERE Name='Logo'"},
                        "a job field with a graphic"},
         NotCarriedCase{"SeveralAtOnce",
-                       {"INSERT INTO Folders (JobID,Name) VALUES (#,'Class 1')",
-                        "INSERT INTO Graphics (JobID,GraphicKey) VALUES (#,'G1')"},
-                       "folders, graphics"}),
+                       {"INSERT INTO Images (JobID,Name) VALUES (#,'a.jpg')",
+                        "INSERT INTO Orders (JobID,OrderKey) VALUES (#,'O1')"},
+                       "images, orders"}),
     [](const ::testing::TestParamInfo<NotCarriedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SqlJobExport, OrderedProductsAreRefusedWhenTheOfferIsAskedFor)

@@ -544,9 +544,8 @@ TEST_P(ImportByContentKey, TakesTheJobHoldingTheFirstKnownKey)
 
     EXPECT_EQ(answer.asked, std::vector<int>{815});
     EXPECT_EQ(document->GetJobKey(), c.takenJob);
-    // The folders and families themselves cannot be merged yet, so the merge says so.
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors.front().contains(QStringLiteral("folders"))) << errors.front().toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_FALSE(document->FindSubjectByKey(kSubjectKey).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -713,15 +712,9 @@ TEST_P(HeldContentMerge, IsRefusedBeforeAnythingIsMerged)
     EXPECT_TRUE(document->GetJobTags().empty());
 }
 
-CObjectID AddFolder(CTheDocumentQZH& backEnd)
-{
-    return backEnd.CreateFolder(CObjectID(), QStringLiteral("Class 3A"), DetailValues());
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Kinds, HeldContentMerge,
     ::testing::Values(
-        HeldContent{"Folder", [](CTheDocumentQZH& backEnd) { AddFolder(backEnd); }, "folders"},
         HeldContent{"Order",
                     [](CTheDocumentQZH& backEnd) {
                         OrderRecord order;
@@ -729,12 +722,7 @@ INSTANTIATE_TEST_SUITE_P(
                         order.OrderKey = QStringLiteral("O1");
                         backEnd.InsertOrder(order);
                     },
-                    "orders"},
-        HeldContent{"Family",
-                    [](CTheDocumentQZH& backEnd) {
-                        backEnd.CreateFamily(CObjectID(), CObjectID(), QStringLiteral("Meyer"), DetailValues());
-                    },
-                    "families"}),
+                    "orders"}),
     [](const ::testing::TestParamInfo<HeldContent>& info) { return std::string(info.param.name); });
 
 // Puts a product list into the closed job file, as the back end writes it.

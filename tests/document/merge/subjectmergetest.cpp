@@ -1,5 +1,6 @@
 // The subjects and group pages of one job merged into another, run for the four pairs of back
 // ends: every read goes through the source document and every write through the target's.
+#include "backendpairs.h"
 #include "../../foundation/testpictures.h"
 #include "../filecommands/filecommandtest.h"
 
@@ -21,22 +22,6 @@
 namespace filecommandtest {
 namespace {
 
-struct BackEndPair {
-    const char* name;
-    DocumentKind source;
-    DocumentKind target;
-};
-
-void PrintTo(const BackEndPair& pair, std::ostream* os)
-{
-    *os << pair.name;
-}
-
-oleauto::Variant Text(const QString& text)
-{
-    return oleauto::Variant(text);
-}
-
 QString TextOf(const oleauto::Variant& value)
 {
     return value.vt() == VT_BSTR ? oleauto::ToQString(value.get().bstrVal) : QString();
@@ -55,8 +40,8 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         TheMergeSettings() = MergeSettings{};
-        source = MakeJob(Pair().source, "Spring", "SPR1NG00");
-        target = MakeJob(Pair().target, "Autumn", "AUTUMN00");
+        source = MakeJob(Pair().from, "Spring", "SPR1NG00");
+        target = MakeJob(Pair().into, "Autumn", "AUTUMN00");
         ASSERT_TRUE(source && target);
         sourceFolder = source->CreateFolder(CObjectID(), QStringLiteral("3A"), DetailValues());
         targetFolder = target->CreateFolder(CObjectID(), QStringLiteral("3A"), DetailValues());
@@ -319,7 +304,7 @@ TEST_P(SubjectMerge, NewKeysLeaveTheSourceKeyBehind)
 
     const QString key = target->GetSubjectKey(data.SubjectMap.at(ann));
     EXPECT_NE(key, QStringLiteral("KEY00001"));
-    EXPECT_EQ(key.size(), GetParam().target == kSqlBackEnd ? 8 : 0);
+    EXPECT_EQ(key.size(), GetParam().into == kSqlBackEnd ? 8 : 0);
 }
 
 TEST_P(SubjectMerge, ANewSubjectsGraphicOpensInTheTarget)
@@ -483,24 +468,12 @@ TEST_P(GroupPageMerge, APageOfAnUnmappedFolderIsNotMerged)
     EXPECT_TRUE(data->GroupMap.empty());
 }
 
-const BackEndPair kPairs[] = {
-    {"JobFileIntoJobFile", kJobFileBackEnd, kJobFileBackEnd},
-    {"JobFileIntoSql", kJobFileBackEnd, kSqlBackEnd},
-    {"SqlIntoJobFile", kSqlBackEnd, kJobFileBackEnd},
-    {"SqlIntoSql", kSqlBackEnd, kSqlBackEnd},
-};
-
-std::string PairName(const ::testing::TestParamInfo<BackEndPair>& info)
-{
-    return info.param.name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Pairs, SubjectMerge, ::testing::ValuesIn(kPairs), PairName);
-INSTANTIATE_TEST_SUITE_P(Pairs, MatchedSubjectModes, ::testing::Combine(::testing::ValuesIn(kPairs), ::testing::ValuesIn(kModeCases)),
+INSTANTIATE_TEST_SUITE_P(Pairs, SubjectMerge, ::testing::ValuesIn(kBackEndPairs), BackEndPairName);
+INSTANTIATE_TEST_SUITE_P(Pairs, MatchedSubjectModes, ::testing::Combine(::testing::ValuesIn(kBackEndPairs), ::testing::ValuesIn(kModeCases)),
                          [](const ::testing::TestParamInfo<ModeParam>& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
-INSTANTIATE_TEST_SUITE_P(Pairs, GroupPageMerge, ::testing::ValuesIn(kPairs), PairName);
+INSTANTIATE_TEST_SUITE_P(Pairs, GroupPageMerge, ::testing::ValuesIn(kBackEndPairs), BackEndPairName);
 
 } // namespace
 } // namespace filecommandtest

@@ -749,6 +749,21 @@ public:
     void MergeFamilies(CTheDocument& source, CMergeData& data);
     void MergeFamiliesOfSet(CTheDocument& source, const CObjectID& set, CMergeData& data);
     CObjectID MergeFamily(CTheDocument& source, const CObjectID& family, CMergeData& data);
+    // Every subject of the source, in its order, through MergeSubjects.
+    void MergeJobSubjects(CTheDocument& source, CMergeData& data);
+    // One source subject brought into this job: found (with the merge's match flag) by id
+    // between jobs of one kind, global id, key or a unique value only one subject holds, and
+    // merged by the merge set-up's values mode; else added with its mapped values, mapped home
+    // folder, member folders and relationships. A job file's new subject keeps the source id
+    // unless this job already uses it. Graphics its values name are copied into this job.
+    // The subject map records the outcome; a subject mapped already is not merged again.
+    CObjectID MergeSubjects(CTheDocument& source, const CObjectID& subject, CMergeData& data);
+    // Every group page of the source, in its order, through MergeJobGroup.
+    void MergeJobGroups(CTheDocument& source, CMergeData& data);
+    // The source page of a mapped folder merged into that folder's page (made when it has
+    // none): description and versions replaced, the mapped images appended, the names carried
+    // with their subjects mapped and without faces, copies taken into a page without any.
+    void MergeJobGroup(CTheDocument& source, const CObjectID& group, CMergeData& data);
     // Exports the whole open job to a new job file; true once the file exists with everything
     // written and saved. A job with content a job file cannot hold yet throws CMyException and
     // leaves no file, as does any failure along the way.

@@ -1,8 +1,8 @@
 // Copying one job into a fresh one, or folding it into the open one. Field definitions of all
 // four levels, the job's own values, tags and graphics are handled here, with an event pair
-// around every phase; folders and families are handed to their own merges. Subjects, images,
-// groups, orders and the offer have no merge of their own yet, so a source holding any of
-// them is turned away up front rather than half copied.
+// around every phase; folders, subjects, families and group pages are handed to their own
+// merges. Images, orders and the offer have no merge of their own yet, so a source holding
+// any of them is turned away up front rather than half copied.
 
 #include "document/thedocument.h"
 
@@ -202,12 +202,14 @@ void CTheDocument::MergeJobContents(CTheDocument& source, CMergeData& data)
 {
     MergeJobLevel(source, data);
     // Each phase fills the maps the later ones read: folders first, as subjects and families
-    // live in them; families last, as their members are subjects. Entities whose merge is not
-    // built yet were refused before the transfer began.
+    // live in them; families after subjects, as their members are subjects; group pages after
+    // the images they show. Entities whose merge is not built yet were refused before the
+    // transfer began.
     FireOn<FolderMultipleBeginEvent>(*this);
     MergeFolders(source, data);
     FireOn<FolderMultipleEndEvent>(*this);
     FireOn<ItemMultipleBeginEvent>(*this);
+    MergeJobSubjects(source, data);
     FireOn<ItemMultipleEndEvent>(*this);
     FireOn<FamilyMultipleBeginEvent>(*this);
     MergeFamilySets(source, data);
@@ -221,6 +223,7 @@ void CTheDocument::MergeJobContents(CTheDocument& source, CMergeData& data)
         FireOn<ImageMultipleEndEvent>(*this);
         FireOn<MatchMultipleEndEvent>(*this);
     }
+    MergeJobGroups(source, data);
 }
 
 void CTheDocument::MergeJobLevel(CTheDocument& source, CMergeData& data)

@@ -22,10 +22,6 @@ struct JobRows {
 };
 
 // Each with the job's id as its one parameter.
-constexpr JobRows kAlwaysRefused[] = {
-    {"SELECT COUNT(*) FROM Subjects WHERE JobID=?", "subjects"},
-    {"SELECT COUNT(*) FROM GroupPages WHERE JobID=?", "group pages"},
-};
 constexpr JobRows kGraphics = {"SELECT COUNT(*) FROM Graphics WHERE JobID=?", "graphics"};
 constexpr JobRows kImages = {"SELECT COUNT(*) FROM Images WHERE JobID=?", "images"};
 // Pre-orders of folders, subjects and families are among them.
@@ -55,7 +51,7 @@ void AddSqlContent(CTheDocumentSQL& backEnd, const TransferChoices& choices, QSt
 {
     const std::int32_t jobId = OpenJobId(backEnd);
     SqlConnection& connection = backEnd.Connection();
-    std::vector<JobRows> asked(std::begin(kAlwaysRefused), std::end(kAlwaysRefused));
+    std::vector<JobRows> asked;
     if (!choices.TargetKeepsGraphics)
         asked.push_back(kGraphics);
     if (choices.Flags & 1)
@@ -99,10 +95,6 @@ bool JobFileHasOrderedProducts(CTheDocumentQZH& backEnd)
 void AddJobFileContent(CTheDocument& source, CTheDocumentQZH& backEnd, const TransferChoices& choices,
                        QStringList& uncarried)
 {
-    if (!backEnd.GetSubjects().empty())
-        uncarried.append(QStringLiteral("subjects"));
-    if (!backEnd.GetGroups().empty())
-        uncarried.append(QStringLiteral("group pages"));
     if ((choices.Flags & 1) && source.GetImageCount(-2) + source.GetImageCount(-1) > 0)
         uncarried.append(QStringLiteral("images"));
     if ((choices.Flags & 2) && !backEnd.GetOrderIds().isEmpty())

@@ -340,6 +340,9 @@ bool CTheDocumentSQL::DeleteJob()
         server.Query(std::string("DELETE PreOrders FROM PreOrders JOIN ") + table + " ON PreOrders." + key + "="
             + table + "." + key + " WHERE " + table + ".JobID=" + id);
     server.Query("UPDATE Jobs SET OfferID=NULL WHERE JobID=" + id);
+    // A folder's parent link would be cleared while the cascade removes the parent, an update
+    // of a row whose job is going that the server refuses: the tree is undone first.
+    server.Query("UPDATE Folders SET ParentID=NULL WHERE JobID=" + id);
     server.Query("DELETE FROM Jobs WHERE JobID=" + id);
     transaction.Commit();
     // Only now is the file no longer wanted, and only when no other job names it; when that

@@ -5,6 +5,7 @@
 #include "document/merge/jobfileexportregistration.h"
 #include "document/sqljobchooser.h"
 #include "foundation/archive/archivestream.h"
+#include "groups/records/group.h"
 #include "foundation/errors/myexception.h"
 #include "oleauto/bstr.h"
 
@@ -98,12 +99,16 @@ TEST_F(SqlJobExport, DeleteBacksTheJobUpInAJobFileThenDeletesIt)
     EXPECT_EQ(oleauto::ToQString(value.get().bstrVal), QStringLiteral("Ann"));
 }
 
-TEST_F(SqlJobExport, TheBackupOfAJobWithFoldersAndFamiliesHoldsThem)
+TEST_F(SqlJobExport, TheBackupOfAJobWithFoldersSubjectsFamiliesAndGroupPagesHoldsThem)
 {
     Run(kOpenSql);
     ASSERT_TRUE(document->IsOpen());
-    document->CreateFolder(CObjectID(), QStringLiteral("School"), DetailValues());
-    document->CreateFolder(CObjectID(), QStringLiteral("Class 1"), DetailValues());
+    const CObjectID school = document->CreateFolder(CObjectID(), QStringLiteral("School"), DetailValues());
+    const CObjectID classOne = document->CreateFolder(school, QStringLiteral("Class 1"), DetailValues());
+    const CObjectID ann = document->CreateSubject(classOne, QStringLiteral("Ann"), DetailValues());
+    document->SetSubjectKey(ann, QStringLiteral("SUBJ3CT1"));
+    document->AddGroup(classOne, {QStringLiteral("Class photo"), QString()}, CGroupVersions(), CGroupCopies(),
+                       CGroupImages());
     ASSERT_TRUE(document->CloseJob());
     Execute("INSERT INTO FamilySets (JobID,Name) VALUES (" + Id() + ",'Siblings')");
     Execute("INSERT INTO Families (JobID,Name) VALUES (" + Id() + ",'Smith')");
@@ -122,6 +127,13 @@ TEST_F(SqlJobExport, TheBackupOfAJobWithFoldersAndFamiliesHoldsThem)
     EXPECT_EQ(jobFile->GetFamilyName(jobFile->GetFamilies().front()), QStringLiteral("Smith"));
     ASSERT_EQ(jobFile->GetFamilySets().size(), 1u);
     EXPECT_EQ(jobFile->GetFamilySetName(jobFile->GetFamilySets().front()), QStringLiteral("Siblings"));
+    const auto subjects = reader.GetSubjects();
+    ASSERT_EQ(subjects.size(), 1u);
+    EXPECT_EQ(reader.GetSubjectLabel(subjects.front()), QStringLiteral("Ann"));
+    EXPECT_EQ(reader.GetSubjectKey(subjects.front()), QStringLiteral("SUBJ3CT1"));
+    const CObjectID home = reader.GetSubjectHomeFolder(subjects.front());
+    EXPECT_EQ(reader.GetFolderName(home), QStringLiteral("Class 1"));
+    EXPECT_EQ(reader.GetGroupInfo(reader.GetFolderGroup(home)).first, QStringLiteral("Class photo"));
 }
 
 struct NotCarriedCase {
@@ -160,12 +172,9 @@ TEST_P(SqlJobExportRefused, LeavesNoFileAndTheJobStays)
 INSTANTIATE_TEST_SUITE_P(
     Rows, SqlJobExportRefused,
     ::testing::Values(
-        NotCarriedCase{"Subjects", {"INSERT INTO Subjects (JobID,SubjectKey) VALUES (#,'S1')"}, "subjects"},
         NotCarriedCase{"Images", {"INSERT INTO Images (JobID,Name) VALUES (#,'a.jpg')"}, "images"},
         NotCarriedCase{"Orders", {"INSERT INTO Orders (JobID,OrderKey) VALUES (#,'O1')"}, "orders"},
         NotCarriedCase{"Graphics", {"INSERT INTO Graphics (JobID,GraphicKey) VALUES (#,'G1')"}, "graphics"},
-        NotCarriedCase{"GroupPages", {"INSERT INTO GroupPages (JobID,Description) VALUES (#,'Class photo')"},
-                       "group pages"},
         NotCarriedCase{"GraphicField",
                        {"INSERT INTO Fields (FieldSet,Sequence,Name,Type,JobID) VALUES (1,2,'Logo',6,#)",
                         "INSERT INTO JobExtras (JobID,FieldID,TextValue) SELECT #,FieldID,'logo.png' FROM Fields "

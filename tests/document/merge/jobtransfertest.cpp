@@ -544,9 +544,8 @@ TEST_P(ImportByContentKey, TakesTheJobHoldingTheFirstKnownKey)
 
     EXPECT_EQ(answer.asked, std::vector<int>{815});
     EXPECT_EQ(document->GetJobKey(), c.takenJob);
-    // The subjects themselves cannot be merged yet, so the merge says so.
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors.front().contains(QStringLiteral("subjects"))) << errors.front().toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_FALSE(document->FindSubjectByKey(kSubjectKey).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -635,6 +634,24 @@ TEST_F(JobFileMerge, MergesTheChosenFileUnderTheOpenJobsIds)
     EXPECT_TRUE(target->IsModified());
 }
 
+TEST_F(JobFileMerge, TheFilesSubjectsAreMergedOnceHoweverOftenTheFileIs)
+{
+    const QString file = JobPath(QStringLiteral("other.qzh"));
+    MakeSourceFile(jobFile, file, "Bea", "outdoor", nullptr, [](CTheDocumentQZH& backEnd) {
+        backEnd.CreateSubject(CObjectID(), QStringLiteral("Ann"), DetailValues());
+    });
+
+    for (int run = 0; run < 2; ++run) {
+        dialogAnswers = {file};
+        ASSERT_TRUE(document->OnTransferCommand(kMergeQzh));
+    }
+
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    const auto subjects = document->GetSubjects();
+    ASSERT_EQ(subjects.size(), 1u);
+    EXPECT_EQ(document->GetSubjectLabel(subjects.front()), QStringLiteral("Ann"));
+}
+
 TEST_F(JobFileMerge, TheOpenJobsOwnFileIsSkippedUnderAnyName)
 {
     ASSERT_TRUE(target->Save());
@@ -695,19 +712,9 @@ TEST_P(HeldContentMerge, IsRefusedBeforeAnythingIsMerged)
     EXPECT_TRUE(document->GetJobTags().empty());
 }
 
-CObjectID AddFolder(CTheDocumentQZH& backEnd)
-{
-    return backEnd.CreateFolder(CObjectID(), QStringLiteral("Class 3A"), DetailValues());
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Kinds, HeldContentMerge,
     ::testing::Values(
-        HeldContent{"Subject",
-                    [](CTheDocumentQZH& backEnd) {
-                        backEnd.CreateSubject(CObjectID(), QStringLiteral("Ann"), DetailValues());
-                    },
-                    "subjects"},
         HeldContent{"Order",
                     [](CTheDocumentQZH& backEnd) {
                         OrderRecord order;
@@ -715,13 +722,7 @@ INSTANTIATE_TEST_SUITE_P(
                         order.OrderKey = QStringLiteral("O1");
                         backEnd.InsertOrder(order);
                     },
-                    "orders"},
-        HeldContent{"GroupPage",
-                    [](CTheDocumentQZH& backEnd) {
-                        backEnd.AddGroup(AddFolder(backEnd), {QStringLiteral("Class"), QString()}, CGroupVersions(),
-                                         CGroupCopies(), CGroupImages());
-                    },
-                    "group pages"}),
+                    "orders"}),
     [](const ::testing::TestParamInfo<HeldContent>& info) { return std::string(info.param.name); });
 
 // Puts a product list into the closed job file, as the back end writes it.

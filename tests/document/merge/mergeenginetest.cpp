@@ -329,22 +329,42 @@ TEST_F(CopyJob, ReplacesTheTagCodesOfFoldersSubjectsAndFamilies)
     EXPECT_EQ(copied.FamilyTagCodes, from.FieldSet.FamilyTagCodes);
 }
 
-TEST_F(CopyJob, ASourceWithSubjectsIsRefusedBeforeAnythingIsWritten)
+TEST_F(CopyJob, SubjectsArriveBetweenTheirPhaseEvents)
 {
     CItemRecord subject;
     subject.SubjectID = CObjectID(QStringLiteral("s1"));
+    subject.Label = QStringLiteral("Ann");
     source->GetEntities().Subjects.Add(subject);
+    // Records the subjects the target holds when each phase ends.
+    class SubjectsAtPhaseEnd : public EventSink {
+    public:
+        explicit SubjectsAtPhaseEnd(CTheDocument& document)
+            : m_document(document)
+        {
+        }
+        bool OnEvent(EventSource*, Event& event) override
+        {
+            if (dynamic_cast<ItemMultipleBeginEvent*>(&event))
+                atBegin = m_document.GetSubjects().size();
+            if (dynamic_cast<ItemMultipleEndEvent*>(&event))
+                atEnd = m_document.GetSubjects().size();
+            return true;
+        }
+        std::size_t atBegin = 9;
+        std::size_t atEnd = 9;
 
-    try {
-        target->CopyJobFrom(*document, 0, 0, false, true, 0xF0);
-        ADD_FAILURE() << "no exception";
-    } catch (const CMyException& e) {
-        EXPECT_EQ(e.GetHResult(), E_NOTIMPL);
-        EXPECT_TRUE(QString::fromStdString(e.what()).contains(QStringLiteral("subjects"))) << e.what();
-    }
+    private:
+        CTheDocument& m_document;
+    } counts(*target);
+    target->Connect(&counts);
 
-    EXPECT_EQ(recorder.events, (Events{"begin", "end"}));
-    EXPECT_EQ(targetBackEnd->GetEntities().FieldSet.JobFields.GetCount(), 0);
+    target->CopyJobFrom(*document, 0, 0, false, true, 0xF0);
+
+    target->Disconnect(&counts);
+    EXPECT_EQ(counts.atBegin, 0u);
+    EXPECT_EQ(counts.atEnd, 1u);
+    ASSERT_EQ(target->GetSubjects(), std::vector<CObjectID>{CObjectID(QStringLiteral("s1"))});
+    EXPECT_EQ(target->GetSubjectLabel(CObjectID(QStringLiteral("s1"))), QStringLiteral("Ann"));
 }
 
 // The source merged into a target job file that has fields of its own.

@@ -1,5 +1,6 @@
 // The folders and families of one job merged into another, for each pair of back ends: a job
 // file or an SQL job of the test database as the source, the same as the target.
+#include "backendpairs.h"
 #include "../../foundation/testpictures.h"
 #include "../filecommands/filecommandtest.h"
 
@@ -27,22 +28,6 @@
 
 namespace filecommandtest {
 namespace {
-
-struct Pair {
-    const char* name;
-    DocumentKind from;
-    DocumentKind into;
-};
-
-void PrintTo(const Pair& pair, std::ostream* os)
-{
-    *os << pair.name;
-}
-
-oleauto::Variant Text(const QString& text)
-{
-    return oleauto::Variant(text);
-}
 
 DetailFieldDef Field(const char* name, std::uint32_t type = DetailFieldText, std::uint32_t special = DetailSpecialNone)
 {
@@ -85,7 +70,7 @@ struct Side {
 
 // Two jobs of the pair's kinds, both with the folder fields "Class" and "Crest" (a graphic)
 // and the family fields "Ref" (the unique one) and "Badge" (a graphic).
-class EntityMerge : public SqlFileCommandTest, public ::testing::WithParamInterface<Pair> {
+class EntityMerge : public SqlFileCommandTest, public ::testing::WithParamInterface<BackEndPair> {
 protected:
     void SetUp() override
     {
@@ -450,11 +435,7 @@ TEST_P(EntityMerge, ANewObjectsGraphicOpensInTheTarget)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, EntityMerge,
-                         ::testing::Values(Pair{"JobFileIntoJobFile", kJobFileBackEnd, kJobFileBackEnd},
-                                           Pair{"JobFileIntoSql", kJobFileBackEnd, kSqlBackEnd},
-                                           Pair{"SqlIntoJobFile", kSqlBackEnd, kJobFileBackEnd},
-                                           Pair{"SqlIntoSql", kSqlBackEnd, kSqlBackEnd}),
-                         [](const ::testing::TestParamInfo<Pair>& info) { return std::string(info.param.name); });
+                         ::testing::ValuesIn(kBackEndPairs), BackEndPairName);
 
 } // namespace
 } // namespace filecommandtest

@@ -700,6 +700,9 @@ public:
     PackageTexts GetPackageTexts(const QString& packageKey) override;
 
     QStringList GetOrderIds() override;
+    // Filters 1 and 2 take the orders of source group 0, as the job file keeps no link from
+    // items to pre-orders; filter 2 those whose order set is the filter's.
+    QStringList GetFilteredOrderIds() override;
     OrderRecord GetOrder(const QString& orderKey) override;
     OrderItem GetOrderItem(const QString& orderItemKey) override;
     // A record whose key is in the list already is added all the same.

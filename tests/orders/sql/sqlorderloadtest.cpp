@@ -70,7 +70,7 @@ protected:
         const std::int32_t ticket = Insert("INSERT INTO Tickets (JobID,TicketKey) VALUES (" + Job() + ",'TK1')");
         ids["$preorder"] = Insert("INSERT INTO PreOrders (SubjectID,PreOrderSetID) VALUES ("
                                   + std::to_string(ids["$subject"]) + ",77)");
-        const std::int32_t offer = Insert("INSERT INTO Offers (OfferKey) VALUES ('OFR')");
+        const std::int32_t offer = Insert("INSERT INTO Offers (OfferKey,Code) VALUES ('OFR','OC')");
         const std::int32_t package = Insert("INSERT INTO Packages (OfferID,PackageKey,Code,Name) VALUES ("
                                             + std::to_string(offer) + ",'PK1','PC','PN')");
         const std::int32_t product =
@@ -179,7 +179,8 @@ QString Target(const OrderItem& item)
 
 const ColumnCase kColumnCases[] = {
     {"OrderKey", [](const OrderRecord& o) { return o.OrderKey; }, "O1"},
-    {"OrderCreated", [](const OrderRecord& o) { return o.OrderCreated.toString(Qt::ISODate); }, "2026-03-04T05:06:07"},
+    {"OrderCreated", [](const OrderRecord& o) { return o.OrderCreated.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); },
+     "2026-03-04 05:06:07"},
     {"OrderDate", [](const OrderRecord& o) { return o.OrderDate.toString(Qt::ISODate); }, "2026-03-05"},
     {"Source", [](const OrderRecord& o) { return N(o.Source); }, "0"},
     {"OwnerIsTheCustomer", [](const OrderRecord& o) { return Ref(o.Owner); }, "7:$customer"},

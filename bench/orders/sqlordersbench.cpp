@@ -4,12 +4,12 @@
 // above 12 the run fails. Run with the test server of scripts/test.
 
 #include "bench/document/openedsqlbackend.h"
+#include "bench/sizeratio.h"
 #include "document/sql/testdatabase.h"
 #include "document/sqlbackend/thedocumentsql.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -113,7 +113,6 @@ void BM_LoadOrders(benchmark::State& state)
 }
 BENCHMARK(BM_LoadOrders)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
-// The best of five runs of each size, so that one slow run does not decide.
 void BM_TenTimesTheOrdersAgainstOneThousand(benchmark::State& state)
 {
     BenchDatabase& bench = Database();
@@ -121,19 +120,9 @@ void BM_TenTimesTheOrdersAgainstOneThousand(benchmark::State& state)
         state.SkipWithError("no test MariaDB server");
         return;
     }
-    double ratio = 0.0;
-    for (auto _ : state) {
-        double small = 1e9;
-        double large = 1e9;
-        for (int run = 0; run < 5; ++run) {
-            small = std::min(small, LoadOrders(bench.jobs.at(1000)));
-            large = std::min(large, LoadOrders(bench.jobs.at(10000)));
-        }
-        ratio = large / small;
-    }
-    state.counters["ratio"] = ratio;
-    if (ratio > 12.0)
-        state.SkipWithError("10 000 orders take more than 12 times as long as 1 000");
+    RunSizeRatio(
+        state, [&bench] { return LoadOrders(bench.jobs.at(1000)); }, [&bench] { return LoadOrders(bench.jobs.at(10000)); },
+        12.0, "10 000 orders take more than 12 times as long as 1 000");
 }
 BENCHMARK(BM_TenTimesTheOrdersAgainstOneThousand)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -825,8 +825,6 @@ private:
     // The order and its items' place in the order-item index, when that is current.
     void IndexOrderItems(const QString& orderKey);
     void UnindexOrderItems(const QString& orderKey);
-    // The object an item is assigned to, by its target; none for tickets, the job and no target.
-    std::optional<CObjectRef> ResolveOrderItem(const OrderItem& item);
     OrderItemsWithOrders ListOrderItems(const QString& orderKey);
     QString FormatOrderItems(const OrderItemsWithOrders& items);
     std::unique_ptr<COrderItemIdentifyIterator> GetSubjectCandidates(const COrderItemIdentifiySubject& identification);

@@ -1192,11 +1192,9 @@ private:
 
     QString GetScopeText(const char* table, std::int32_t id, ScopeText& record, bool wantDescription);
     // Orders in memory (orders/sql/): a statement whose one parameter is the job's JobID; the
-    // order load behind LoadOrders; the object of an item's target that the order-item index
-    // files it under (none for tickets, the job and no target); the order caches forgotten.
+    // order load behind LoadOrders; the order caches forgotten.
     std::unique_ptr<sql::Result> RunJobStatement(const char* statement);
     void ReadOrders();
-    std::optional<CObjectRef> IndexedTarget(const OrderItem& item);
     void ResetOrderCaches();
     // The text of the job field of the name through the document's lookup (the back end's
     // own fields without a document); empty when there is none.

@@ -3,28 +3,14 @@
 
 #include "document/sqlbackend/thedocumentsql.h"
 
-#include <optional>
-
-std::optional<CObjectRef> CTheDocumentSQL::IndexedTarget(const OrderItem& item)
-{
-    switch (item.TargetType) {
-    case OrderItem::kTargetSubject:
-        return CObjectRef(CObjectRef::kSubject, FindSubjectByKey(item.TargetKey));
-    case OrderItem::kTargetFolder:
-        return CObjectRef(CObjectRef::kFolder, FindFolderByKey(item.TargetKey));
-    case OrderItem::kTargetFamily:
-        return CObjectRef(CObjectRef::kFamily, FindFamilyByKey(item.TargetKey));
-    default:
-        return std::nullopt;
-    }
-}
+#include "document/orderitemobject.h"
 
 void CTheDocumentSQL::IndexOrderItems(const QString& orderKey)
 {
     const OrderRecord order = LoadOrders(orderKey);
     std::int32_t position = 0;
     for (const OrderItem& item : order.Items) {
-        if (const auto target = IndexedTarget(item))
+        if (const auto target = OrderItemObject(*this, item))
             m_orderItemIndex[*target].emplace(orderKey, position);
         ++position;
     }
@@ -36,7 +22,7 @@ void CTheDocumentSQL::UnindexOrderItems(const QString& orderKey)
     std::int32_t position = 0;
     for (const OrderItem& item : order.Items) {
         // A target that resolves differently now finds no element and leaves the set alone.
-        if (const auto target = IndexedTarget(item))
+        if (const auto target = OrderItemObject(*this, item))
             m_orderItemIndex[*target].erase({orderKey, position});
         ++position;
     }

@@ -1048,9 +1048,11 @@ CREATE TABLE OrderComponentImages (
 
 -- An item's texts, one per name; names that differ by case are different rows here.
 CREATE TABLE OrderItemText (
+    OrderItemTextID INT NOT NULL AUTO_INCREMENT,
     OrderItemID INT NOT NULL,
     Name VARCHAR(64) CHARACTER SET utf8mb4 COLLATE utf8mb4_bin NULL,
     Value TEXT NULL,
+    PRIMARY KEY (OrderItemTextID),
     UNIQUE KEY ItemName (OrderItemID, Name),
     CONSTRAINT OrderItemText_Item FOREIGN KEY (OrderItemID) REFERENCES OrderItems (OrderItemID) ON DELETE CASCADE
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;

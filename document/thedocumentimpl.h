@@ -356,6 +356,8 @@ public:
 
     // The keys of every order, in the order list's order.
     virtual QStringList GetOrderIds();
+    // The keys of the orders the orders filter lets through (ordersfilter.h); none by default.
+    virtual QStringList GetFilteredOrderIds();
     // An empty record (source -1) when no order has the key.
     virtual OrderRecord GetOrder(const QString& orderKey);
     // An empty item (no target) when no order holds the item key.

@@ -64,6 +64,11 @@ QStringList CTheDocumentImpl::GetOrderIds()
     return QStringList();
 }
 
+QStringList CTheDocumentImpl::GetFilteredOrderIds()
+{
+    return QStringList();
+}
+
 OrderRecord CTheDocumentImpl::GetOrder(const QString&)
 {
     return OrderRecord();

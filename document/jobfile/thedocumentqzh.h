@@ -795,6 +795,9 @@ public:
     PackageTexts GetPackageTexts(const QString& packageKey) override;
 
     QStringList GetOrderIds() override;
+    // Filters 1 and 2 take the orders of source group 0, as the job file keeps no link from
+    // items to pre-orders; filter 2 those whose order set is the filter's.
+    QStringList GetFilteredOrderIds() override;
     OrderRecord GetOrder(const QString& orderKey) override;
     OrderItem GetOrderItem(const QString& orderItemKey) override;
     // A record whose key is in the list already is added all the same.
@@ -917,8 +920,6 @@ private:
     // The order and its items' place in the order-item index, when that is current.
     void IndexOrderItems(const QString& orderKey);
     void UnindexOrderItems(const QString& orderKey);
-    // The object an item is assigned to, by its target; none for tickets, the job and no target.
-    std::optional<CObjectRef> ResolveOrderItem(const OrderItem& item);
     OrderItemsWithOrders ListOrderItems(const QString& orderKey);
     QString FormatOrderItems(const OrderItemsWithOrders& items);
     std::unique_ptr<COrderItemIdentifyIterator> GetSubjectCandidates(const COrderItemIdentifiySubject& identification);

@@ -286,7 +286,7 @@ void CTheDocumentSQL::Freeze(std::int32_t mode)
     CTheDocumentImpl::Freeze(mode);
     if (mode == 1) {
         m_orderKeysStale = true;
-        m_ordersStale = true;
+        m_orderCache.stale = true;
     }
     try {
         FlushAndLeaveIdleWork();
@@ -312,8 +312,7 @@ void CTheDocumentSQL::ResetJobState()
     m_offerStale = true;
     m_offerDescriptions.clear();
     m_packageTexts.clear();
-    m_orderKeysStale = true;
-    m_ordersStale = true;
+    ResetOrderCaches();
     ClearEntityCaches();
     ResetBackgrounds();
     m_aspectRatios.clear();

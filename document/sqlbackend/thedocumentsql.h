@@ -17,6 +17,8 @@
 #include "foundation/events/eventbus.h"
 #include "foundation/archive/objectid.h"
 #include "orders/offerrecord.h"
+#include "orders/orderitemindex.h"
+#include "orders/sql/sqlordercache.h"
 #include "orders/packagetexts.h"
 
 #include <QByteArray>
@@ -1113,6 +1115,27 @@ public:
     // The price of the number of packages in the job's price list; 0 when it has none.
     COleCurrency GetPackageSellPrice(const QString& packageKey, std::int32_t number) override;
 
+    // --- Orders in memory (orders/sql/) -------------------------------------------------
+    // Every order of the job is read in one pass on first need and served from memory after
+    // that; the order-item index and the order-key cache are rebuilt when stale. Closing the
+    // job and Freeze(1) make them stale.
+    using COrderCache = SqlOrderCache;
+    // The cached order of the key, valid until the cache next changes (callers copy it). A
+    // stale cache is reloaded first, and what fails, also a key the load does not find,
+    // reaches the caller; a current cache that lacks the key is reloaded once, and the shared
+    // empty record comes back when that fails.
+    const OrderRecord& LoadOrders(const QString& orderKey);
+    // Enter or remove the order's items that target a subject, folder or family, each under
+    // the object its target key names now.
+    void IndexOrderItems(const QString& orderKey);
+    void UnindexOrderItems(const QString& orderKey);
+    // The order-item index, rebuilt from every order of the job when stale.
+    const OrderItemIndex& GetOrderItemIndex();
+    // Order key -> OrderID of every order of the job, read again when stale.
+    const std::map<QString, QString>& GetOrderKeyCache();
+    // By the orders filter (ordersfilter.h); filter 4 takes source 3 alone.
+    QStringList GetFilteredOrderIds() override;
+
     // Hands an event of the back end's own changes to its document; nothing while the back
     // end stands alone.
     void FireEvent(Event& event) const;
@@ -1135,9 +1158,16 @@ protected:
     // The job's offer, read on first use; the empty offer until then.
     OfferRecord m_offer;
     bool m_offerStale = true;
-    // The order-key cache and the order cache are read again on their next use.
+    // The job's orders, the order-item index and the order-key cache, each with its stale
+    // flag (the order cache's is its own).
+    COrderCache m_orderCache;
+    OrderItemIndex m_orderItemIndex;
+    bool m_orderItemIndexStale = true;
+    std::map<QString, QString> m_orderKeys;
     bool m_orderKeysStale = true;
-    bool m_ordersStale = true;
+    // Runs between the order load's key snapshot and its other statements; tests store an
+    // order there to see that the load leaves it out.
+    std::function<void()> m_afterOrderKeySnapshot;
 
     // Forgets what the back end keeps of the open job, leaving the idle work without
     // writing; the job's identity and the recorded image changes stay.
@@ -1157,6 +1187,11 @@ private:
     };
 
     QString GetScopeText(const char* table, std::int32_t id, ScopeText& record, bool wantDescription);
+    // Orders in memory (orders/sql/): a statement whose one parameter is the job's JobID; the
+    // order load behind LoadOrders; the order caches forgotten.
+    std::unique_ptr<sql::Result> RunJobStatement(const char* statement);
+    void ReadOrders();
+    void ResetOrderCaches();
     // The text of the job field of the name through the document's lookup (the back end's
     // own fields without a document); empty when there is none.
     QString JobFieldText(const QString& name);

@@ -3,6 +3,8 @@
 
 #include "document/jobfile/thedocumentqzh.h"
 
+#include "document/orderitemobject.h"
+
 #include "orders/optionvaluestext.h"
 #include "orders/orderevents.h"
 #include "orders/preordercounters.h"
@@ -79,25 +81,11 @@ void CTheDocumentQZH::DeleteOrder(const QString& orderKey)
     m_modified = true;
 }
 
-std::optional<CObjectRef> CTheDocumentQZH::ResolveOrderItem(const OrderItem& item)
-{
-    switch (item.TargetType) {
-    case OrderItem::kTargetSubject:
-        return CObjectRef(CObjectRef::kSubject, FindSubjectByKey(item.TargetKey));
-    case OrderItem::kTargetFolder:
-        return CObjectRef(CObjectRef::kFolder, FindFolderByKey(item.TargetKey));
-    case OrderItem::kTargetFamily:
-        return CObjectRef(CObjectRef::kFamily, FindFamilyByKey(item.TargetKey));
-    default:
-        return std::nullopt;
-    }
-}
-
 void CTheDocumentQZH::IndexOrderItems(const QString& orderKey)
 {
     const OrderRecord record = m_orders.Find(orderKey);
     for (int position = 0; position < record.Items.size(); ++position) {
-        if (const auto object = ResolveOrderItem(record.Items.at(position)))
+        if (const auto object = OrderItemObject(*this, record.Items.at(position)))
             m_orderItemIndex[*object].insert({orderKey, position});
     }
 }
@@ -108,7 +96,7 @@ void CTheDocumentQZH::UnindexOrderItems(const QString& orderKey)
 {
     const OrderRecord record = m_orders.Find(orderKey);
     for (int position = 0; position < record.Items.size(); ++position) {
-        if (const auto object = ResolveOrderItem(record.Items.at(position)))
+        if (const auto object = OrderItemObject(*this, record.Items.at(position)))
             m_orderItemIndex[*object].erase({orderKey, position});
     }
 }

@@ -9,6 +9,7 @@
 #include "document/images/facecapturelimits.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "document/sql/sqlsettings.h"
+#include "orders/ordersfilter.h"
 #include "registry/profile.h"
 
 namespace {
@@ -67,6 +68,7 @@ std::vector<OptionRow> SettingsRows(COptions& o)
     DocumentSettings& document = GetDocumentSettings();
     JobFileSettings& jobFile = GetJobFileSettings();
     FaceCaptureLimits& faces = GetFaceCaptureLimits();
+    OrdersFilterSettings& ordersFilter = GetOrdersFilterSettings();
 
     std::vector<OptionRow> rows = {
         TextRow(Name("FilesPath"), jobFile.FilesPath, Always),
@@ -93,7 +95,7 @@ std::vector<OptionRow> SettingsRows(COptions& o)
         BoolRow(Name("ImagesFilterNot"), v.ImagesFilterNot, Always),
         BoolRow(Name("ImagesFilterDefault"), v.ImagesFilterDefault, Always),
         IntRow(Name("ImagesFilterMatched"), v.ImagesFilterMatched, Always),
-        RangeRow(Name("OrdersFilter"), v.OrdersFilter, 0, 4, Always),
+        RangeRow(Name("OrdersFilter"), ordersFilter.OrdersFilter, 0, 4, Always),
         RangeRow(Name("OrdersSort"), v.OrdersSort, 0, 2, Always),
         BoolRow(Name("OrdersSortDescending"), v.OrdersSortDescending, Always),
         BoolRow(Name("OrdersShowCompleted"), v.OrdersShowCompleted, Always),

@@ -19,8 +19,8 @@ struct OptionsVariables {
     bool ImagesFilterDefault = false;
     std::int32_t ImagesFilterMatched = 0;
 
-    // The orders of the job and their view.
-    std::int32_t OrdersFilter = 0;
+    // The orders of the job and their view (the orders filter is the document's:
+    // orders/ordersfilter.h).
     std::int32_t OrdersSort = 0;
     bool OrdersSortDescending = false;
     bool OrdersShowCompleted = false;

@@ -941,6 +941,208 @@ CREATE TABLE PackageProducts (
     CONSTRAINT PackageProducts_Product FOREIGN KEY (ProductID) REFERENCES Products (ProductID)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
+-- What the orders carry: the customer, the order's own columns, and the rows that hang off an
+-- order (items, their components, images, texts and identification, the cost, surcharge and
+-- tax lines), which go with it. Order keys are unique across the jobs and compared byte for
+-- byte, as the program keeps them. Each line table's row id keeps the lines in their order.
+CREATE TABLE Customers (
+    CustomerID INT NOT NULL AUTO_INCREMENT,
+    CustomerKey VARCHAR(64) NULL,
+    PRIMARY KEY (CustomerID),
+    UNIQUE KEY CustomerKey (CustomerKey)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE Tickets (
+    TicketID INT NOT NULL AUTO_INCREMENT,
+    JobID INT NULL,
+    TicketKey VARCHAR(64) NULL,
+    PRIMARY KEY (TicketID),
+    KEY TicketKey (TicketKey),
+    CONSTRAINT Tickets_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+ALTER TABLE PreOrders
+    ADD COLUMN PreOrderSetID INT NULL,
+    ADD KEY PreOrderSet (PreOrderSetID);
+
+ALTER TABLE Orders
+    DROP KEY OrderKey,
+    MODIFY OrderKey VARCHAR(32) CHARACTER SET utf8mb4 COLLATE utf8mb4_bin NULL,
+    ADD COLUMN OrderCreated DATETIME NULL,
+    ADD COLUMN OrderDate DATE NULL,
+    ADD COLUMN Source INT NULL,
+    ADD COLUMN CustomerID INT NULL,
+    ADD COLUMN Language VARCHAR(32) NULL,
+    ADD COLUMN ProductsCost DOUBLE NULL,
+    ADD COLUMN OptionsCost DOUBLE NULL,
+    ADD COLUMN Discount DOUBLE NULL,
+    ADD COLUMN Deductions DOUBLE NULL,
+    ADD COLUMN PostageCost DOUBLE NULL,
+    ADD COLUMN Surcharge DOUBLE NULL,
+    ADD COLUMN Tax DOUBLE NULL,
+    ADD COLUMN TaxIncluded DOUBLE NULL,
+    ADD COLUMN CcSurcharge DOUBLE NULL,
+    ADD COLUMN Currency VARCHAR(16) NULL,
+    ADD COLUMN Lastname VARCHAR(255) NULL,
+    ADD COLUMN Firstname VARCHAR(255) NULL,
+    ADD COLUMN Address VARCHAR(1024) NULL,
+    ADD COLUMN City VARCHAR(255) NULL,
+    ADD COLUMN State VARCHAR(255) NULL,
+    ADD COLUMN Postal VARCHAR(64) NULL,
+    ADD COLUMN Country VARCHAR(255) NULL,
+    ADD COLUMN CountryCode VARCHAR(16) NULL,
+    ADD COLUMN DeliveryOptionCode VARCHAR(64) NULL,
+    ADD COLUMN Email VARCHAR(255) NULL,
+    ADD COLUMN Notes TEXT NULL,
+    ADD COLUMN Paid SMALLINT NULL,
+    ADD COLUMN PmtMethod VARCHAR(64) NULL,
+    ADD COLUMN PmtReference VARCHAR(255) NULL,
+    ADD COLUMN PmtCcType VARCHAR(64) NULL,
+    ADD COLUMN PmtCcNumber VARCHAR(64) NULL,
+    ADD COLUMN PmtAmount DOUBLE NULL,
+    ADD COLUMN PmtCurrency VARCHAR(16) NULL,
+    ADD COLUMN PmtFailureReason VARCHAR(1024) NULL,
+    ADD COLUMN Existence SMALLINT NULL,
+    ADD UNIQUE KEY OrderKey (OrderKey),
+    ADD KEY Customer (CustomerID),
+    ADD CONSTRAINT Orders_Customer FOREIGN KEY (CustomerID) REFERENCES Customers (CustomerID) ON DELETE SET NULL;
+
+ALTER TABLE OrderItems
+    ADD COLUMN OrderItemKey VARCHAR(64) CHARACTER SET utf8mb4 COLLATE utf8mb4_bin NULL,
+    ADD COLUMN PreOrderID INT NULL,
+    ADD COLUMN TicketID INT NULL,
+    ADD COLUMN JobID INT NULL,
+    ADD COLUMN PackageID INT NULL,
+    ADD COLUMN PackageQualifier VARCHAR(255) NULL,
+    ADD COLUMN PackageOptions TEXT NULL,
+    ADD COLUMN Copies INT NULL,
+    ADD COLUMN Cost DOUBLE NULL,
+    ADD KEY OrderItemKey (OrderItemKey),
+    ADD KEY PreOrder (PreOrderID);
+
+CREATE TABLE OrderComponents (
+    OrderComponentID INT NOT NULL AUTO_INCREMENT,
+    OrderItemID INT NOT NULL,
+    ProductID INT NULL,
+    ProductOptions TEXT NULL,
+    TemplateCode VARCHAR(64) NULL,
+    Copies INT NULL,
+    DigitalDPI INT NULL,
+    Status INT NULL,
+    PRIMARY KEY (OrderComponentID),
+    KEY OrderItem (OrderItemID),
+    CONSTRAINT OrderComponents_Item FOREIGN KEY (OrderItemID) REFERENCES OrderItems (OrderItemID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE OrderComponentImages (
+    OrderComponentImageID INT NOT NULL AUTO_INCREMENT,
+    OrderComponentID INT NOT NULL,
+    Sequence INT NULL,
+    ImageID INT NULL,
+    BackgroundID INT NULL,
+    PRIMARY KEY (OrderComponentImageID),
+    KEY Component (OrderComponentID, Sequence),
+    CONSTRAINT OrderComponentImages_Component FOREIGN KEY (OrderComponentID)
+        REFERENCES OrderComponents (OrderComponentID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- An item's texts, one per name; names that differ by case are different rows here.
+CREATE TABLE OrderItemText (
+    OrderItemTextID INT NOT NULL AUTO_INCREMENT,
+    OrderItemID INT NOT NULL,
+    Name VARCHAR(64) CHARACTER SET utf8mb4 COLLATE utf8mb4_bin NULL,
+    Value TEXT NULL,
+    PRIMARY KEY (OrderItemTextID),
+    UNIQUE KEY ItemName (OrderItemID, Name),
+    CONSTRAINT OrderItemText_Item FOREIGN KEY (OrderItemID) REFERENCES OrderItems (OrderItemID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE OrderItemIdentifyStatus (
+    OrderItemID INT NOT NULL,
+    Status INT NULL,
+    PRIMARY KEY (OrderItemID),
+    CONSTRAINT OrderItemIdentifyStatus_Item FOREIGN KEY (OrderItemID) REFERENCES OrderItems (OrderItemID)
+        ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE OrderItemIdentifyContacts (
+    OrderItemID INT NOT NULL,
+    Name VARCHAR(255) NULL,
+    Phone VARCHAR(64) NULL,
+    Email VARCHAR(255) NULL,
+    Notes TEXT NULL,
+    PRIMARY KEY (OrderItemID),
+    CONSTRAINT OrderItemIdentifyContacts_Item FOREIGN KEY (OrderItemID) REFERENCES OrderItems (OrderItemID)
+        ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE OrderItemIdentifySubjects (
+    OrderItemID INT NOT NULL,
+    Lastname VARCHAR(255) NULL,
+    Firstname VARCHAR(255) NULL,
+    ID VARCHAR(255) NULL,
+    Folder VARCHAR(255) NULL,
+    Extra TEXT NULL,
+    PRIMARY KEY (OrderItemID),
+    CONSTRAINT OrderItemIdentifySubjects_Item FOREIGN KEY (OrderItemID) REFERENCES OrderItems (OrderItemID)
+        ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE OrderItemIdentifyFamilies (
+    OrderItemID INT NOT NULL,
+    Name VARCHAR(255) NULL,
+    Members TEXT NULL,
+    ID VARCHAR(255) NULL,
+    Folder VARCHAR(255) NULL,
+    Extra TEXT NULL,
+    PRIMARY KEY (OrderItemID),
+    CONSTRAINT OrderItemIdentifyFamilies_Item FOREIGN KEY (OrderItemID) REFERENCES OrderItems (OrderItemID)
+        ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE OrderItemIdentifyFolders (
+    OrderItemID INT NOT NULL,
+    Name VARCHAR(255) NULL,
+    ID VARCHAR(255) NULL,
+    Folder VARCHAR(255) NULL,
+    Extra TEXT NULL,
+    PRIMARY KEY (OrderItemID),
+    CONSTRAINT OrderItemIdentifyFolders_Item FOREIGN KEY (OrderItemID) REFERENCES OrderItems (OrderItemID)
+        ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE OrderCosts (
+    OrderCostID INT NOT NULL AUTO_INCREMENT,
+    OrderID INT NOT NULL,
+    Code VARCHAR(64) NULL,
+    Amount DOUBLE NULL,
+    PRIMARY KEY (OrderCostID),
+    KEY OrderLine (OrderID, OrderCostID),
+    CONSTRAINT OrderCosts_Order FOREIGN KEY (OrderID) REFERENCES Orders (OrderID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE OrderSurcharges (
+    OrderSurchargeID INT NOT NULL AUTO_INCREMENT,
+    OrderID INT NOT NULL,
+    Code VARCHAR(64) NULL,
+    Amount DOUBLE NULL,
+    PRIMARY KEY (OrderSurchargeID),
+    KEY OrderLine (OrderID, OrderSurchargeID),
+    CONSTRAINT OrderSurcharges_Order FOREIGN KEY (OrderID) REFERENCES Orders (OrderID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE OrderTaxes (
+    OrderTaxID INT NOT NULL AUTO_INCREMENT,
+    OrderID INT NOT NULL,
+    Type VARCHAR(64) NULL,
+    TaxRate DOUBLE NULL,
+    ExTaxAmount DOUBLE NULL,
+    TaxAmount DOUBLE NULL,
+    PRIMARY KEY (OrderTaxID),
+    KEY OrderLine (OrderID, OrderTaxID),
+    CONSTRAINT OrderTaxes_Order FOREIGN KEY (OrderID) REFERENCES Orders (OrderID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
 -- A job's price list is its offer.
 DELIMITER //
 CREATE FUNCTION JobPriceListID(job INT) RETURNS INT

@@ -241,15 +241,16 @@ public:
     void MakeCurrent()
     {
         m_offer.Present = true;
-        m_offerStale = m_orderKeysStale = m_ordersStale = false;
+        m_offerStale = m_orderKeysStale = m_orderCache.stale = m_orderItemIndexStale = false;
     }
     void Reset() { ResetJobState(); }
-    // "offer" (present), then the stale caches: "offer stale", "order keys", "orders".
+    // "offer" (present), then the stale caches: "offer stale", "order keys", "orders", "order
+    // items".
     std::string State() const
     {
         std::string state = m_offer.Present ? "offer" : "none";
         for (const auto& [stale, name] : {std::pair{m_offerStale, "offer stale"}, std::pair{m_orderKeysStale, "order keys"},
-                 std::pair{m_ordersStale, "orders"}})
+                 std::pair{m_orderCache.stale, "orders"}, std::pair{m_orderItemIndexStale, "order items"}})
             if (stale)
                 state += std::string(",") + name;
         return state;
@@ -268,7 +269,7 @@ TEST_P(CacheState, AfterTheStep)
 {
     sqlbackendtest::EnsureApplication();
     CacheStateBackEnd backEnd(Server(), nullptr);
-    EXPECT_EQ(backEnd.State(), "none,offer stale,order keys,orders") << "a new back end has read nothing";
+    EXPECT_EQ(backEnd.State(), "none,offer stale,order keys,orders,order items") << "a new back end has read nothing";
     backEnd.MakeCurrent();
 
     GetParam().step(backEnd);
@@ -290,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, CacheState,
                 b.Unfreeze(1);
             },
             "offer,order keys,orders"},
-        CacheCase{"Reset", [](CacheStateBackEnd& b) { b.Reset(); }, "none,offer stale,order keys,orders"}),
+        CacheCase{"Reset", [](CacheStateBackEnd& b) { b.Reset(); }, "none,offer stale,order keys,orders,order items"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

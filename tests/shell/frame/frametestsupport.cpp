@@ -12,6 +12,7 @@
 #include "document/images/facecapturelimits.h"
 #include "document/jobfile/jobfilebackend.h"
 #include "document/jobfile/jobfilesettings.h"
+#include "orders/ordersfilter.h"
 #include "registry/profile.h"
 
 #include <memory>
@@ -42,6 +43,7 @@ void ResetProgramSettings()
     GetDocumentSettings() = DocumentSettings{};
     GetFaceCaptureLimits() = FaceCaptureLimits{};
     GetJobFileSettings() = JobFileSettings{};
+    GetOrdersFilterSettings() = OrdersFilterSettings{};
     GetWindowState() = WindowState{};
     GetDetailsColumnList() = DefaultDataColumns();
     SetImagePreviewSize(-2, 0);

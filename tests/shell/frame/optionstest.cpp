@@ -11,6 +11,7 @@
 #include "document/documentsettings.h"
 #include "document/images/facecapturelimits.h"
 #include "document/jobfile/jobfilesettings.h"
+#include "orders/ordersfilter.h"
 #include "dpapi/dpapi.h"
 #include "registry/profile.h"
 #include "win/win32error.h"
@@ -73,6 +74,7 @@ SqlConnectionSettings& S() { return GetSqlConnectionSettings(); }
 JobFileSettings& J() { return GetJobFileSettings(); }
 DocumentSettings& D() { return GetDocumentSettings(); }
 FaceCaptureLimits& F() { return GetFaceCaptureLimits(); }
+OrdersFilterSettings& R() { return GetOrdersFilterSettings(); }
 
 #define HELD(expression) [] { return Held(expression); }
 
@@ -101,7 +103,7 @@ const SettingCase kSettingCases[] = {
     {"ImagesFilterNot", HELD(W().ImagesFilterNot), "0", V::Of(0), V::Of(1), "1"},
     {"ImagesFilterDefault", HELD(W().ImagesFilterDefault), "0", V::Of(0), V::Of(1), "1"},
     {"ImagesFilterMatched", HELD(W().ImagesFilterMatched), "0", V::Of(0), V::Of(2), "2"},
-    {"OrdersFilter", HELD(W().OrdersFilter), "0", V::Of(0), V::Of(4), "4"},
+    {"OrdersFilter", HELD(R().OrdersFilter), "0", V::Of(0), V::Of(4), "4"},
     {"OrdersSort", HELD(W().OrdersSort), "0", V::Of(0), V::Of(2), "2"},
     {"OrdersSortDescending", HELD(W().OrdersSortDescending), "0", V::Of(0), V::Of(1), "1"},
     {"OrdersShowCompleted", HELD(W().OrdersShowCompleted), "0", V::Of(0), V::Of(1), "1"},
@@ -221,7 +223,9 @@ const ReadingCase kReadingCases[] = {
     {"JobTypesBelowZeroIsZero", "JobTypes", V::Of(-1), [] { return Held(D().JobTypes); }, "0"},
     {"ImagesFilterNineIsZero", "ImagesFilter", V::Of(9), [] { return Held(W().ImagesFilter); }, "0"},
     {"OrdersQueueThreeIsZero", "OrdersQueue", V::Of(3), [] { return Held(W().OrdersQueue); }, "0"},
-    {"OrdersFilterFiveIsZero", "OrdersFilter", V::Of(5), [] { return Held(W().OrdersFilter); }, "0"},
+    {"OrdersFilterFiveIsZero", "OrdersFilter", V::Of(5), [] { return Held(R().OrdersFilter); }, "0"},
+    {"OrdersFilterSevenIsZero", "OrdersFilter", V::Of(7), [] { return Held(R().OrdersFilter); }, "0"},
+    {"OrdersFilterBelowZeroIsZero", "OrdersFilter", V::Of(-1), [] { return Held(R().OrdersFilter); }, "0"},
     {"EditImageFormatTwoIsZero", "EditImageFormat", V::Of(2), [] { return Held(O().ImageEditorFormat); }, "0"},
     {"KeypadThirteenIsZero", "ImagesCorrectPlus", V::Of(13), [] { return Held(O().KeypadCorrection[13]); }, "0"},
     {"ViewSizeBelowZeroIsEleven", "ViewSizeWidth", V::Of("-2"), [] { return Held(O().ViewWidth); }, "11.0"},

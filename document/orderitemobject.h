@@ -1,0 +1,13 @@
+#pragma once
+
+#include "orders/objectref.h"
+#include "orders/orderrecord.h"
+
+#include <optional>
+
+class CTheDocumentImpl;
+
+// The job object an order item is assigned to, by its target key as the back end finds it
+// now: a subject, folder or family (the empty id when no object has the key); none for
+// tickets, the job and no target, which the order-item indexes leave out.
+std::optional<CObjectRef> OrderItemObject(CTheDocumentImpl& backEnd, const OrderItem& item);

@@ -316,6 +316,7 @@ void CTheDocumentSQL::ResetJobState()
     m_ordersStale = true;
     ClearEntityCaches();
     ResetBackgrounds();
+    ResetMasks();
     m_aspectRatios.clear();
     m_imageViewSets.clear();
     m_imageViewSetsStale = true;

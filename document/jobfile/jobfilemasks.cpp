@@ -147,7 +147,9 @@ void CTheDocumentQZH::CollectMaskGarbage()
             continue;
         if (m_masks.Contains(mask))
             m_masks.Remove(mask);
-        DestroyBitmapElement(kMasks, mask);
+        // Through the storage held open here: it cannot be opened a second time meanwhile.
+        if (const HRESULT hr = DestroyElement(storage.Get(), name); FAILED(hr) && hr != STG_E_FILENOTFOUND)
+            throw CMyException(hr, "DestroyElement", __FILE__, __LINE__);
         m_unsavedMasks[mask] = ImageBitmap();
         m_maskBitmaps.Remove(mask);
         m_modified = true;

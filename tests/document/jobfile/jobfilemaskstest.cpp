@@ -172,10 +172,9 @@ TEST_P(JobFileMasksWithout, TheJobLoadsWithoutThePart)
             at = at->first.startsWith(missing) ? streams.erase(at) : std::next(at);
     });
     ASSERT_TRUE(backEnd.OpenJob(path, 0));
-    if (missing != kLinks)
-        EXPECT_TRUE(backEnd.GetMasks().empty());
-    if (missing != kList)
-        EXPECT_TRUE(backEnd.GetMaskLinks().Owners().empty());
+    // What is left of the storage still loads.
+    EXPECT_EQ(backEnd.GetMasks().empty(), missing != kLinks);
+    EXPECT_EQ(backEnd.GetMaskLinks().Owners().empty(), missing != kList);
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, JobFileMasksWithout,

@@ -30,8 +30,7 @@ public:
         return bitmap;
     }
 
-    // Every orientation of the mask leaves the drafts, or both caches.
-    void RemoveDrafts(const CObjectID& mask) { m_drafts.RemoveEvery(mask); }
+    // Every orientation of the mask leaves both caches.
     void Remove(const CObjectID& mask);
     void Clear();
 

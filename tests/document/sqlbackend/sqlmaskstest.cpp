@@ -123,13 +123,14 @@ TEST_P(SqlMaskStores, TheStoreKeepsOneFullMaskPerId)
     const auto second = OpenJob();
     ASSERT_TRUE(second->AttachAuxiliaryStore(store.file ? QStringLiteral("Spring") : QString(), path));
     second->AddMask(other.Get(), QStringLiteral("other.png"));
-    const CObjectID id = backEnd->AddMask(wide.Get(), QStringLiteral("C:/m/wide.png"));
-    EXPECT_EQ(second->AddMask(wide.Get(), QStringLiteral("again.png")), id);
+    const CObjectID id = backEnd->AddMask(wide.Get(), QStringLiteral("wide.png"));
+    EXPECT_EQ(second->AddMask(wide.Get(), QStringLiteral("C:\\m\\again.png")), id);
     EXPECT_EQ(AuxiliaryRowCount(*backEnd), 2);
     EXPECT_EQ(testpictures::SizeOf(backEnd->GetMaskBitmap(id, 1, true).Get()), QSize(30, 40));
     const auto rows = backEnd->OpenAuxiliary(false, false)->Prepare("SELECT Filename FROM Masks WHERE ExtMaskID=?");
     rows->BindValue(0, sql::Value::FromString(id));
-    EXPECT_EQ(rows->Execute()->ScalarValue(true).ToQString(), QStringLiteral("wide.png"));
+    // The later write's row, named by the file-name part of its code.
+    EXPECT_EQ(rows->Execute()->ScalarValue(true).ToQString(), QStringLiteral("again.png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SqlMaskStores,

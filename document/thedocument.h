@@ -396,6 +396,11 @@ public:
     // failure passes on.
     ImageBitmap LoadBackgroundBitmapRetry(const CObjectID& background, const ErrorPolicy& onError);
 
+    // --- Masks (document/images/thedocument_masks.cpp) ----------------------------------
+    // Forwarded to the back end; without one, no masks: an empty id and an empty code.
+    CObjectID AddMask(qyvImage::IImage* bitmap, const QString& code);
+    QString GetMaskCode(const CObjectID& mask);
+
     // --- Aspect ratios (document/subjects/thedocument_aspectratios.cpp) -----------------
     // Forwarded to the back end; without one, the default set, nothing stored, nothing edited.
     const AspectRatioSet& GetAspectRatios(std::int32_t imageType);

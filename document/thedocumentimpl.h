@@ -562,6 +562,21 @@ public:
     virtual CObjectID FindBackgroundByKey(const QString& key);
     virtual BackgroundKeyMap GetBackgroundKeyMap();
 
+    // --- Masks (document/images/thedocumentimpl_masks.cpp) -------------------------------
+    // Bitmaps the job keeps once and its images share: an image names one mask and switches
+    // it on or off. A mask is known by its content, so adding an equal picture again gives
+    // the mask already kept, whose code stays. Each mask has a draft and the full bitmap. The
+    // defaults answer as a job without masks and keep nothing.
+    virtual CObjectID AddMask(qyvImage::IImage* bitmap, const QString& code);
+    // The draft or the full bitmap, turned counter-clockwise by 1 to 3 quarter turns for an
+    // image orientation of 1 to 3 (other orientations leave it as stored); none when the
+    // job has no such bitmap. The bitmap is shared with a cache: callers must not change it.
+    virtual ImageBitmap GetMaskBitmap(const CObjectID& mask, std::int32_t orientation, bool full);
+    virtual void RemoveMask(const CObjectID& mask);
+    // Empty for an id that is no mask of the job.
+    virtual QString GetMaskCode(const CObjectID& mask);
+    virtual std::vector<CObjectID> GetMasks();
+
     // --- Colour settings (document/subjects/thedocumentimpl_colorprofiles.cpp) ---------
     // Each image set (-2 individual, -1 group images) has a colour space: 0 none set, -1
     // colour management off for the set, 1 to 9 a built-in space, -2 an ICC profile kept with

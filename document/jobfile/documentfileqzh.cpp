@@ -564,6 +564,7 @@ void CTheDocumentQZH::ReleaseJob()
     ResetDetailsStorage();
     ResetNotes();
     ResetGraphics();
+    ResetMasks();
     ResetBackgrounds();
     ResetOrders();
     ResetGroups();

@@ -93,6 +93,7 @@ void CTheDocumentQZH::ReadJobStreams()
     ReadDetailsStorage();
     LoadNotes();
     LoadGraphics();
+    LoadMasks();
     LoadBackgrounds();
     LoadOrderTables();
     LoadGroups();
@@ -123,6 +124,7 @@ void CTheDocumentQZH::WriteQzhHeader()
     WriteDetailsStorage();
     SaveNotes();
     SaveGraphics();
+    SaveMasks();
     SaveBackgrounds();
     SaveOrderTables();
     SaveGroups();
@@ -132,6 +134,7 @@ void CTheDocumentQZH::WriteQzhHeader()
     m_ordersChanged = false;
     m_preOrdersChanged = false;
     m_unsavedBackgrounds.clear();
+    m_unsavedMasks.clear();
     m_unsavedGraphics.clear();
     ColorProfilesCommitted();
 }
@@ -142,5 +145,6 @@ void CTheDocumentQZH::RestoreUnsavedElements()
     jobfile::BusyIndicator* const busy = std::exchange(m_busy, nullptr);
     const auto resume = qScopeGuard([&] { m_busy = busy; });
     RestoreUnsavedBackgrounds();
+    RestoreUnsavedMasks();
     RestoreUnsavedGraphics();
 }

@@ -39,7 +39,7 @@ CObjectID CTheDocumentQZH::AddBackground(qyvImage::IImage* bitmap, const QString
 {
     const QString id = key ? *key : QString::fromStdString(CalcJobFileBitmapKey(bitmap));
     if (!m_backgrounds.Contains(id)) {
-        StoreBackgroundBitmap(id, bitmap);
+        StoreBitmapElement(kBackgrounds, id, bitmap);
         m_unsavedBackgrounds[id] = ImageBitmap(bitmap);
         m_backgrounds.Set(id, BackgroundRecord{code, QString(), 0});
         m_modified = true;
@@ -79,7 +79,8 @@ void CTheDocumentQZH::RemoveBackground(const QString& key)
     m_unsavedBackgrounds[key] = ImageBitmap();
     m_modified = true;
     // The entry is gone whatever becomes of its element: an element left behind is unused.
-    LoggedBackgroundStep(lcJobFile, "cannot remove the bitmaps of background", key, [&] { DestroyBackgroundBitmap(key); });
+    LoggedBackgroundStep(lcJobFile, "cannot remove the bitmaps of background", key,
+                         [&] { DestroyBitmapElement(kBackgrounds, key); });
 }
 
 QString CTheDocumentQZH::GetBackgroundCode(const CObjectID& background)
@@ -160,19 +161,24 @@ void CTheDocumentQZH::ResetBackgrounds()
 
 void CTheDocumentQZH::RestoreUnsavedBackgrounds()
 {
-    for (const auto& [key, bitmap] : m_unsavedBackgrounds) {
-        LoggedBackgroundStep(lcJobFile, "cannot restore the bitmaps of background", key, [&] {
+    RestoreBitmapElements(kBackgrounds, m_unsavedBackgrounds);
+}
+
+void CTheDocumentQZH::RestoreBitmapElements(const QString& storageName, const std::map<QString, ImageBitmap>& unsaved)
+{
+    for (const auto& [key, bitmap] : unsaved) {
+        LoggedBackgroundStep(lcJobFile, "cannot restore the bitmap element", key, [&] {
             if (bitmap)
-                StoreBackgroundBitmap(key, bitmap.Get());
+                StoreBitmapElement(storageName, key, bitmap.Get());
             else
-                DestroyBackgroundBitmap(key);
+                DestroyBitmapElement(storageName, key);
         });
     }
 }
 
-void CTheDocumentQZH::StoreBackgroundBitmap(const QString& key, qyvImage::IImage* bitmap)
+void CTheDocumentQZH::StoreBitmapElement(const QString& storageName, const QString& key, qyvImage::IImage* bitmap)
 {
-    const ComPtr<IStorage> storage = OpenStorage(m_root.Get(), kBackgrounds, true);
+    const ComPtr<IStorage> storage = OpenStorage(m_root.Get(), storageName, true);
     const ComPtr<IStream> stream = OpenStream(storage.Get(), MakeElementName(key), true);
     ArchiveStream archive(stream.Get());
     archive.Seek(0, Archive::Begin);
@@ -180,11 +186,11 @@ void CTheDocumentQZH::StoreBackgroundBitmap(const QString& key, qyvImage::IImage
     archive.Truncate();
 }
 
-void CTheDocumentQZH::DestroyBackgroundBitmap(const QString& key)
+void CTheDocumentQZH::DestroyBitmapElement(const QString& storageName, const QString& key)
 {
-    if (!jobfile::StorageExists(m_root.Get(), kBackgrounds))
+    if (!jobfile::StorageExists(m_root.Get(), storageName))
         return;
-    const ComPtr<IStorage> storage = OpenStorage(m_root.Get(), kBackgrounds, false);
+    const ComPtr<IStorage> storage = OpenStorage(m_root.Get(), storageName, false);
     if (const HRESULT hr = DestroyElement(storage.Get(), MakeElementName(key)); FAILED(hr) && hr != STG_E_FILENOTFOUND)
         throw CMyException(hr, "DestroyElement", __FILE__, __LINE__);
 }

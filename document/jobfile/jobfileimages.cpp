@@ -217,6 +217,10 @@ CObjectID CTheDocumentQZH::DuplicateImage(const CObjectID& image, std::int32_t c
     SetImageColorCorrection(copy, GetImageColorCorrection(image));
     SetImageChromaKey(copy, GetImageChromaKey(image));
     SetImageRotation(copy, GetImageRotation(image));
+    if (IsImageMaskOn(image)) {
+        SetImageMask(copy, GetImageMask(image));
+        SetImageMaskOn(copy, true);
+    }
     if (IsImageBackgroundOn(image)) {
         SetImageBackground(copy, GetImageBackground(image));
         SetImageBackgroundOn(copy, true);
@@ -255,6 +259,7 @@ void CTheDocumentQZH::RemoveImageRecord(const CObjectID& image)
     // A removed image belongs to no folder and is no folder's own image any more.
     m_imageFolders.RemoveMember(image);
     m_folderImages.RemoveSecond(image);
+    m_maskLinks.RemoveMember(image);
     m_backgroundLinks.RemoveMember(image);
     DestroyImageStorage(image);
     GetImageList(FindImageSet(image)).Remove(image);

@@ -3,6 +3,7 @@
 #include "document/heightsettings.h"
 #include "document/images/documentimagecache.h"
 #include "document/images/imageslist.h"
+#include "document/images/maskbitmaps.h"
 #include "document/images/matchtarget.h"
 #include "document/jobfile/jobfileentities.h"
 #include "document/jobfile/jobfileprofiletemp.h"
@@ -10,6 +11,7 @@
 #include "document/jobversioninfo.h"
 #include "document/subjects/backgroundbitmaps.h"
 #include "document/thedocumentimpl.h"
+#include "foundation/graphics/masks.h"
 #include "foundation/records/backgroundtable.h"
 #include "foundation/records/objectlinks.h"
 #include "foundation/text/nocaseorder.h"
@@ -424,6 +426,23 @@ public:
     BackgroundKeyMap GetBackgroundKeyMap() override;
     // Which background each image uses (image id to background key).
     CObjectLinksOneMany& GetBackgroundMap() { return m_backgroundLinks; }
+
+    // --- Masks (jobfilemasks.cpp) ------------------------------------------------------
+    // A mask's id is the key of its picture. Its element ("-" and the id in "@Masks": the
+    // draft and the full bitmap) is written at once; the table ("@List") and the image links
+    // ("@Links") with the next save, which first drops every mask no image links to and the
+    // links of images the job no longer holds.
+    // A write that fails passes on, with nothing stored and the job not marked.
+    CObjectID AddMask(qyvImage::IImage* bitmap, const QString& code) override;
+    // None for an id the table lacks and for anything that cannot be read; nothing is cached
+    // then.
+    ImageBitmap GetMaskBitmap(const CObjectID& mask, std::int32_t orientation, bool full) override;
+    void RemoveMask(const CObjectID& mask) override;
+    QString GetMaskCode(const CObjectID& mask) override;
+    // In id order.
+    std::vector<CObjectID> GetMasks() override;
+    // Which mask each image uses (image id to mask id).
+    CObjectLinksOneMany& GetMaskLinks() { return m_maskLinks; }
 
     // --- Images (jobfileimages*.cpp) ----------------------------------------------------
     // One list per image set, the bitmaps in a sub-storage per image ("-" and the id) of the
@@ -962,9 +981,25 @@ private:
     CGraphic ReadGraphicSourceFile(const QString& key, const QString& path);
     void StoreGraphicStream(const QString& key, const QByteArray& bytes);
     void DestroyGraphicStream(const QString& key);
-    void StoreBackgroundBitmap(const QString& key, qyvImage::IImage* bitmap);
-    void DestroyBackgroundBitmap(const QString& key);
+    // The bitmap block of the key as its element of the named storage of the root (made
+    // when missing), and its removal (nothing without the storage or the element).
+    void StoreBitmapElement(const QString& storage, const QString& key, qyvImage::IImage* bitmap);
+    void DestroyBitmapElement(const QString& storage, const QString& key);
+    // Writes or destroys again each element of the named storage that the root dropped.
+    void RestoreBitmapElements(const QString& storage, const std::map<QString, ImageBitmap>& unsaved);
     ImageBitmap LoadBackgroundBitmapStream(const QString& key, bool full);
+    // "@Masks": the table and the links read at the open (a file without them has none),
+    // written by every save after the unused masks are dropped; the bitmaps in one element
+    // per mask.
+    void LoadMasks();
+    void SaveMasks();
+    void ResetMasks();
+    void CollectMaskGarbage();
+    // As RestoreUnsavedBackgrounds, for the mask elements.
+    void RestoreUnsavedMasks();
+    // The element's draft or full bitmap; none without an element or for an element of
+    // another schema.
+    ImageBitmap LoadMaskBitmap(const QString& mask, bool full);
     // Opens the file at the path as the root storage: for writing, or for reading when asked
     // or when writing is refused.
     void OpenRootStorage(const QString& path, bool readOnly);
@@ -1082,6 +1117,13 @@ private:
     // The background elements changed since the last commit, by key: the bitmap written, or
     // none for an element destroyed. Emptied once a save has committed them.
     std::map<QString, ImageBitmap> m_unsavedBackgrounds;
+
+    // The job's masks by id, the images' links to them, their turned bitmaps, and the mask
+    // elements changed since the last commit (as m_unsavedBackgrounds).
+    CMasks m_masks;
+    CObjectLinksOneMany m_maskLinks;
+    MaskBitmaps m_maskBitmaps;
+    std::map<QString, ImageBitmap> m_unsavedMasks;
 
     // Made on first use.
     std::unique_ptr<CDesigns> m_designs;

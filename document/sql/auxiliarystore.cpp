@@ -13,7 +13,7 @@ namespace {
 
 // The tables of a new auxiliary file. The Ext columns hold the ids of the objects in the job
 // database. ImageSizes belongs to the one job of the file, so it has no job column.
-constexpr std::array<std::string_view, 8> kAuxiliarySchema = {
+constexpr std::array<std::string_view, 9> kAuxiliarySchema = {
     "CREATE TABLE ImageSizes (ImageSizeID INTEGER PRIMARY KEY ON CONFLICT FAIL AUTOINCREMENT,"
     "Type INTEGER NOT NULL,Size INTEGER UNSIGNED NOT NULL,Quality INTEGER UNSIGNED NOT NULL)",
     "CREATE UNIQUE INDEX ImageSizes_TypeSize ON ImageSizes (Type,Size)",
@@ -26,6 +26,8 @@ constexpr std::array<std::string_view, 8> kAuxiliarySchema = {
     "ExtBackgroundID INTEGER UNSIGNED NOT NULL,Filename CHAR(255) COLLATE NOCASE NOT NULL,Image BLOB NOT NULL)",
     "CREATE TABLE Masks (MaskID INTEGER PRIMARY KEY ON CONFLICT FAIL AUTOINCREMENT,"
     "ExtMaskID INTEGER UNSIGNED NOT NULL,Filename CHAR(255) COLLATE NOCASE NOT NULL,Image BLOB NOT NULL)",
+    // One row per mask: a second write of a mask replaces its row.
+    "CREATE UNIQUE INDEX Masks_ExtMaskID ON Masks (ExtMaskID)",
     "CREATE TABLE Graphics (GraphicID INTEGER PRIMARY KEY ON CONFLICT FAIL AUTOINCREMENT,"
     "ExtGraphicID INTEGER UNSIGNED NOT NULL,Filename CHAR(255) COLLATE NOCASE NOT NULL,"
     "Bitmap BLOB DEFAULT NULL,Vector BLOB DEFAULT NULL,Mask BLOB DEFAULT NULL)",

@@ -315,6 +315,7 @@ void CTheDocumentSQL::ResetJobState()
     ResetOrderCaches();
     ClearEntityCaches();
     ResetBackgrounds();
+    ResetMasks();
     m_aspectRatios.clear();
     m_imageViewSets.clear();
     m_imageViewSetsStale = true;

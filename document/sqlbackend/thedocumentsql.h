@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/images/aspectratios.h"
+#include "document/images/maskbitmaps.h"
 #include "document/jobversioninfo.h"
 #include "document/sql/auxiliarystore.h"
 #include "document/sqlbackend/detailvaluesbystorage.h"
@@ -917,6 +918,45 @@ private:
     bool m_backgroundKeysStale = true;
     std::map<CObjectID, BackgroundData> m_loadedBackgrounds;
     BackgroundBitmaps m_backgroundBitmaps;
+
+public:
+    // --- Masks (thedocumentsql_masks.cpp) ----------------------------------------------
+    // Masks rows of the job (MaskKey unique per job) holding the draft, the bitmap at 8 bits
+    // within 131 072 pixels, as a lossless picture; the full bitmap lives in the auxiliary
+    // store only, so a job without one has drafts alone. A mask's id is its MaskID. Errors
+    // of the database, the store and the engine pass on, nothing undone: an add that fails
+    // in the store keeps its row.
+    CObjectID AddMask(qyvImage::IImage* bitmap, const QString& code) override;
+    ImageBitmap GetMaskBitmap(const CObjectID& mask, std::int32_t orientation, bool full) override;
+    // Rows are never deleted: nothing in the program removes a database job's mask.
+    void RemoveMask(const CObjectID& mask) override;
+    QString GetMaskCode(const CObjectID& mask) override;
+    // In code order.
+    std::vector<CObjectID> GetMasks() override;
+    // The mask the image names through GetMaskBitmap with the image's orientation; none
+    // while its mask is off or it names none. Kind 1 asks for the full bitmap.
+    ImageBitmap GetImageMaskBitmap(const CObjectID& image, std::int32_t kind) override;
+
+private:
+    struct MaskData {
+        ImageBitmap Bitmap;
+        QString Code;
+        QString Key;
+    };
+    // Every mask of the job by key, read again when stale.
+    const std::map<QString, CObjectID>& MaskKeys();
+    // The row's code and key, and its draft unless codeOnly; a whole record (also an empty
+    // one, for an id without a row) stays loaded until the next cache reset.
+    MaskData LoadMaskRecord(const CObjectID& mask, bool codeOnly);
+    ImageBitmap LoadMaskFromAuxiliary(const CObjectID& mask);
+    // The full bitmap into the auxiliary store, as the one row of the id.
+    void StoreAuxiliaryMask(const CObjectID& mask, const QString& code, qyvImage::IImage* bitmap);
+    void ResetMasks();
+
+    std::map<QString, CObjectID> m_maskKeys;
+    bool m_maskKeysStale = true;
+    std::map<CObjectID, MaskData> m_loadedMasks;
+    MaskBitmaps m_maskBitmaps;
 
 public:
     // --- Matches (thedocumentsql_match*.cpp) -------------------------------------------

@@ -3,6 +3,7 @@
 #include "foundation/records/leastrecent_p.h"
 
 #include <algorithm>
+#include <limits>
 
 CBitmapCache::CBitmapCache(int limit)
     : m_limit(std::max(limit, 1))
@@ -44,6 +45,14 @@ bool CBitmapCache::ContainsName(const QString& name) const
 void CBitmapCache::Remove(const QString& name)
 {
     m_entries.erase(Key(name, 0));
+}
+
+void CBitmapCache::RemoveEvery(const QString& name)
+{
+    // The name's entries lie together, from its lowest number on.
+    auto it = m_entries.lower_bound(Key(name, std::numeric_limits<int>::min()));
+    while (it != m_entries.end() && it->first.first == name)
+        it = m_entries.erase(it);
 }
 
 void CBitmapCache::Clear()

@@ -28,6 +28,8 @@ public:
     bool ContainsName(const QString& name) const;
     // Removes the entry (name, 0); entries of other numbers stay.
     void Remove(const QString& name);
+    // Removes every entry of the name, whatever its number.
+    void RemoveEvery(const QString& name);
     void Clear();
     int GetCount() const { return static_cast<int>(m_entries.size()); }
 

@@ -53,6 +53,18 @@ TEST_F(BitmapCache, RemovesOnlyTheEntryOfNumberZero)
     EXPECT_TRUE(cache.ContainsName(QStringLiteral("")));
 }
 
+TEST_F(BitmapCache, RemovesEveryNumberOfOneNameOnRequest)
+{
+    for (const int number : {-7, 0, 1, 3})
+        cache.Put(QStringLiteral("m1"), number, red.Get());
+    cache.Put(QStringLiteral("m0"), 1, red.Get());
+    cache.Put(QStringLiteral("m10"), 0, red.Get());
+    cache.RemoveEvery(QStringLiteral("m1"));
+    EXPECT_EQ(cache.GetCount(), 2);
+    EXPECT_TRUE(cache.Contains(QStringLiteral("m0"), 1));
+    EXPECT_TRUE(cache.Contains(QStringLiteral("m10"), 0));
+}
+
 TEST_F(BitmapCache, NeverHoldsMoreThanItsLimitAndReleasesWhatItDrops)
 {
     const std::uint32_t before = testpictures::References(red.Get());

@@ -32,9 +32,14 @@ void RegisterEngines()
 
 ComPtr<qyvImage::IImage> Solid(QRgb color, int width, int height)
 {
-    RegisterEngines();
     QImage picture(width, height, QImage::Format_RGB32);
     picture.fill(color);
+    return FromPicture(picture);
+}
+
+ComPtr<qyvImage::IImage> FromPicture(const QImage& picture)
+{
+    RegisterEngines();
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -46,6 +51,17 @@ ComPtr<qyvImage::IImage> Solid(QRgb color, int width, int height)
               S_OK);
     EXPECT_EQ(image->LoadFromMemory(png.constData(), static_cast<std::size_t>(png.size()), 0), S_OK);
     return ComPtr<qyvImage::IImage>(image.Get());
+}
+
+QSize SizeOf(qyvImage::IImage* image)
+{
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    if (image) {
+        EXPECT_EQ(image->GetWidth(&width), S_OK);
+        EXPECT_EQ(image->GetHeight(&height), S_OK);
+    }
+    return QSize(width, height);
 }
 
 ComPtr<IVectorDrawing> Drawing(const QByteArray& bytes)

@@ -5,7 +5,9 @@
 #include "storage/comptr.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QRgb>
+#include <QSize>
 
 #include <cstdint>
 
@@ -18,6 +20,10 @@ void RegisterEngines();
 
 // An image of one colour.
 ComPtr<qyvImage::IImage> Solid(QRgb color, int width = 4, int height = 3);
+// An image of the picture's pixels.
+ComPtr<qyvImage::IImage> FromPicture(const QImage& picture);
+// The image's size in pixels; 0 x 0 for none.
+QSize SizeOf(qyvImage::IImage* image);
 
 // A drawing holding the bytes, as one read from a stored graphic.
 ComPtr<IVectorDrawing> Drawing(const QByteArray& bytes);

@@ -503,6 +503,19 @@ CREATE TABLE Backgrounds (
     CONSTRAINT Backgrounds_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
+-- The masks of the jobs' images, one row per job and content key (compared by its exact
+-- bytes): the draft bitmap and the display code. Images name them by MaskID.
+CREATE TABLE Masks (
+    MaskID INT NOT NULL AUTO_INCREMENT,
+    MaskKey VARCHAR(64) COLLATE utf8mb4_bin NOT NULL,
+    JobID INT NOT NULL,
+    Image LONGBLOB NULL,
+    Code VARCHAR(255) NULL,
+    PRIMARY KEY (MaskID),
+    UNIQUE KEY JobKey (JobID, MaskKey),
+    CONSTRAINT Masks_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
 -- The images of both image sets of a job: Type -2 the individual images, -1 the group images.
 CREATE TABLE Images (
     ImageID INT NOT NULL AUTO_INCREMENT,

@@ -14,6 +14,7 @@
 #include "foundation/archive/archivememory.h"
 #include "foundation/errors/myexception.h"
 #include "foundation/graphics/graphicslist.h"
+#include "foundation/graphics/masks.h"
 #include "foundation/records/matchtable.h"
 #include "orders/offer.h"
 #include "resources/stringids.h"
@@ -390,6 +391,8 @@ const std::map<QString, std::function<QByteArray(const QByteArray&)>>& Reencoder
         {QStringLiteral("@Details/@Match/@Table"), ReencodedContainer<CMatchTable>},
         {QStringLiteral("@Backgrounds/@List"), ReencodedTable<BackgroundTable>},
         {QStringLiteral("@Backgrounds/@Links"), ReencodedLinks},
+        {QStringLiteral("@Masks/@List"), ReencodedTable<CMasks>},
+        {QStringLiteral("@Masks/@Links"), ReencodedLinks},
         {QStringLiteral("@Graphics/@List"), ReencodedTable<CGraphicsList>},
         {QStringLiteral("@Graphics/@Links"), ReencodedLinks},
     };

@@ -178,12 +178,13 @@ TEST_F(JobFileImages, ADuplicateKeepsTheSourcesWayOfHoldingItsBitmap)
     EXPECT_EQ(PixelsOf(backEnd.ReadImageBitmap(storedCopy, true)), PixelsOf(backEnd.ReadImageBitmap(stored, true)));
 }
 
-TEST_F(JobFileImages, ARemovedImageLeavesBothFolderLinksAndItsBackgroundLink)
+TEST_F(JobFileImages, ARemovedImageLeavesBothFolderLinksAndItsMaskAndBackgroundLinks)
 {
     const CObjectID image = Insert(kGroupImages);
     backEnd.SetImageFolder(image, CObjectID("A"));
     backEnd.SetFolderImage(CObjectID("B"), image);
     backEnd.GetBackgroundMap().SetOwner(image, CObjectID("K"));
+    backEnd.GetMaskLinks().SetOwner(image, CObjectID("M"));
     ASSERT_EQ(backEnd.GetFolderImages(CObjectID("A")), ImageIdList{image});
 
     backEnd.RemoveImages({image});
@@ -192,6 +193,7 @@ TEST_F(JobFileImages, ARemovedImageLeavesBothFolderLinksAndItsBackgroundLink)
     EXPECT_TRUE(backEnd.GetFolderImage(CObjectID("B")).isEmpty());
     EXPECT_TRUE(backEnd.GetImageFolder(image).isEmpty());
     EXPECT_FALSE(backEnd.GetBackgroundMap().HasOwner(image));
+    EXPECT_FALSE(backEnd.GetMaskLinks().HasOwner(image));
 }
 
 TEST_F(JobFileImages, RemovingWithAnUnknownIdRemovesNothing)

@@ -27,10 +27,10 @@ TEST_F(JobFileInterop, OlefileListsAndReadsBackEveryStreamOfAJobFile)
     FileStreams seen;
     ASSERT_NO_FATAL_FAILURE(seen = OlefileStreams(path));
     const FileStreams expected = ReadFileStreams(path);
-    // Beside the large stream: the group set's image list, the two background and two
-    // graphics lists and the details' field set, job values, folders list, three subject
+    // Beside the large stream: the group set's image list, the two background, two mask and
+    // two graphics lists and the details' field set, job values, folders list, three subject
     // lists, family sets, family list, member records, match table and the group pages.
-    EXPECT_EQ(expected.size(), 25u);
+    EXPECT_EQ(expected.size(), 27u);
     EXPECT_EQ(seen, expected);
 }
 

@@ -71,7 +71,7 @@ TEST_F(JobFileOperations, SaveAsMovesTheJobToTheNewFileAndLeavesTheOldOneAsItWas
     ASSERT_TRUE(backEnd.CloseJob());
     EXPECT_EQ(FileBytes(path), before);
     EXPECT_EQ(HeaderOf(StreamOf(copy, QStringLiteral("@Header"))).FileKey, key);
-    EXPECT_EQ(RootElements(copy).size(), 12);
+    EXPECT_EQ(RootElements(copy).size(), 13);
 }
 
 TEST_F(JobFileOperations, SaveAsToTheJobsOwnFileSavesInPlace)
@@ -117,7 +117,7 @@ TEST_F(JobFileOperations, ASaveAsIntoAFileSomebodyHasOpenLeavesThatFileAlone)
     dialogAnswers.push_back(QStringList{other});
     EXPECT_THROW(backEnd.SaveJobAs(), CMyException);
     ASSERT_TRUE(holder.CloseJob());
-    EXPECT_EQ(RootElements(other).size(), 12);
+    EXPECT_EQ(RootElements(other).size(), 13);
 }
 
 TEST_F(JobFileOperations, SaveCopyToCopiesWhatTheFileHoldsNow)

@@ -135,7 +135,7 @@ TEST_F(JobFileLifecycle, ANewJobFileSavedAndClosedHoldsTheJobWideStreams)
     QStringList names = RootElements(path);
     names.sort();
     EXPECT_EQ(names, (QStringList{"#Group", "@AspectRatios", "@Attributes", "@Backgrounds", "@Details", "@Graphics", "@Header",
-                                  "@HeightSettings", "@ImageViews", "@Offer", "@Products", "@Usage"}));
+                                  "@HeightSettings", "@ImageViews", "@Masks", "@Offer", "@Products", "@Usage"}));
     const QByteArray header = StreamOf(path, QStringLiteral("@Header"));
     EXPECT_EQ(header.left(8), QByteArray::fromHex("40717A6840000001"));
     ASSERT_TRUE(backEnd.OpenJob(path, 0));
@@ -244,7 +244,7 @@ TEST_F(JobFileLifecycle, WithFileOnNewANewJobIsGivenItsPathAndSavedAtOnce)
     EXPECT_FALSE(backEnd.IsUntitled());
     EXPECT_FALSE(backEnd.IsModified());
     ASSERT_TRUE(backEnd.CloseJob());
-    EXPECT_EQ(RootElements(path).size(), 12);
+    EXPECT_EQ(RootElements(path).size(), 13);
 
     EXPECT_FALSE(backEnd.NewJob(QString(), 0, {}, false)); // the dialog is cancelled
     EXPECT_FALSE(backEnd.IsOpen());

@@ -61,7 +61,7 @@ TEST(AuxiliaryFile, ANewFileHoldsTheStoresTablesAndIndexes)
     EXPECT_EQ(SchemaNames(store->Connection(), "table"),
         (std::set<std::string>{"Backgrounds", "Graphics", "ImageSizes", "Images", "Masks"}));
     EXPECT_EQ(SchemaNames(store->Connection(), "index"),
-        (std::set<std::string>{"ImageSizes_TypeSize", "Images_ExtImageID_Size", "Images_Size"}));
+        (std::set<std::string>{"ImageSizes_TypeSize", "Images_ExtImageID_Size", "Images_Size", "Masks_ExtMaskID"}));
     for (const std::string& statement : StoreStatements())
         EXPECT_NO_THROW(store->Prepare(statement)) << statement;
 }

@@ -559,8 +559,6 @@ public:
     CObjectID GetImageBackground(const CObjectID& image) override;
     void SetImageBackground(const CObjectID& image, const CObjectID& background) override;
     void RemoveImageBackground(const CObjectID& image) override;
-    // Which mask each image uses (image id to mask id).
-    CObjectLinksOneMany& GetMaskLinks() { return m_maskLinks; }
     // The poses are the texts of the image's match entry, each followed by a tab; a pose is
     // held by one image of a folder, subject or family at most, so setting it on one image
     // takes it from the others.
@@ -1105,8 +1103,6 @@ private:
     BackgroundTable m_backgrounds;
     CObjectLinksOneMany m_backgroundLinks;
     BackgroundBitmaps m_backgroundBitmaps;
-    // The images' links to their masks.
-    CObjectLinksOneMany m_maskLinks;
     // The graphics' links; the keys the image fields named at the last open, new job or save;
     // the graphic streams changed since the last commit, by key (the bytes written, or none
     // for a stream destroyed), emptied once a save has committed them.

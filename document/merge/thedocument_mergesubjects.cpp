@@ -9,7 +9,7 @@
 #include "document/details/detailsvalues.h"
 #include "document/details/itemrecord.h"
 #include "document/merge/mergedata.h"
-#include "document/merge/mergedetailvalues.h"
+#include "document/details/mergedetailvalues.h"
 #include "document/merge/mergeids.h"
 #include "document/merge/mergetext.h"
 #include "document/merge/mergevalues.h"

@@ -7,7 +7,7 @@
 #include "document/details/itemrecord.h"
 #include "document/jobpaths.h"
 #include "document/merge/mergedata.h"
-#include "document/merge/mergedetailvalues.h"
+#include "document/details/mergedetailvalues.h"
 #include "foundation/graphics/graphic.h"
 #include "groups/records/group.h"
 #include "oleauto/bstr.h"

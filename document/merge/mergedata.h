@@ -31,8 +31,8 @@ struct CMergeData {
     // The new id the map holds for the old one; empty, entering nothing, when it holds none.
     static CObjectID Mapped(const IdMap& map, const CObjectID& oldId);
 
-    // Whether each source object is looked for in the target before a new one is made: set
-    // when a job is merged into another, clear when a job's content fills a new one.
+    // A merge into a job that has content of its own first tries to find each incoming
+    // object there; filling a fresh job has nothing to find, so everything is made anew.
     bool MatchesExisting() const { return Mode != 0; }
     // Objects the transfer makes get no key from the source (the target makes its own).
     bool MakesNewKeys() const { return KeyOption == 1; }

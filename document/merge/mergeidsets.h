@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-// Merges an incoming set of ids into the target's by the merge mode: 0 shares the incoming
-// set when the target is empty, 1 always shares it, 2 shares it when the target is empty and
-// the incoming one is not, 3 adds every incoming id to the target; any other mode leaves the
-// target. True when the target now holds other ids than before.
+// Combines the incoming id set with the target's as the merge mode asks: mode 1 replaces the
+// target outright, modes 0 and 2 only fill a target that is still empty (2 also keeps it when
+// nothing comes in), mode 3 takes the union; an unknown mode keeps the target. Answers whether
+// the target changed, so the caller knows whether to store it.
 bool MergeIdSets(std::int32_t mode, CObjectIDSet& target, const CObjectIDSet& incoming);

@@ -10,11 +10,10 @@ class CTheDocument;
 class DetailFields;
 class DetailValues;
 
-// The source's values of the mapped fields under the target's field ids: for each entry of
-// the field map whose name is one of the target's fields, the source's value when it is not
-// empty. A value of a graphic field names a graphic of the source job, which the target
-// lacks: the graphic is copied into the target and the copy's key is the value; one the
-// source does not have gives no value.
+// Re-keys the source's non-empty values onto the target's field ids through the field map,
+// dropping fields the target does not have. Graphic values are keys into the source job's
+// graphics, meaningless in the target, so the graphic itself is copied over and its new key
+// stored; a key the source cannot resolve is dropped rather than left dangling.
 DetailValues MapSourceValues(CTheDocument& source, CTheDocument& target, const CMergeData::IdMap& fieldMap,
                              const DetailFields& sourceFields, const DetailFields& targetFields,
                              const DetailValues& sourceValues);

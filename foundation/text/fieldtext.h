@@ -12,10 +12,9 @@
 // quote) and the list becomes empty.
 QString ExtractField(QString& list, QChar delimiter);
 
-// A column of a fixed-width line: the characters from the first index (counted from 0) up to
-// the last position (counted from 1, so the character at last - 1 is the column's last), both
-// clamped to the line, with the spaces at both ends removed; empty when the last position is
-// not after the first index.
+// Cuts one column out of a fixed-width line and trims it. `first` is a zero-based index and
+// `last` a one-based position, so a one-character column has last == first + 1; both are
+// clamped to the line, and last <= first gives an empty column.
 QString ExtractFixedField(const QString& line, int first, int last);
 
 // The text without the spaces at both ends; other blank characters (tabs, line breaks) stay.

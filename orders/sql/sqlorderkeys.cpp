@@ -9,8 +9,8 @@
 
 namespace {
 
-// Orders with an item made from a pre-order of one of the job's subjects, families or
-// folders; the caller ends the condition.
+// The orders that came from pre-orders: at least one item points back at a pre-order owned by
+// a subject, family or folder of this job. The caller appends the rest of the WHERE clause.
 constexpr char kPreOrderOrders[] =
     "SELECT DISTINCT OrderKey FROM Orders LEFT JOIN OrderItems USING (OrderID) INNER JOIN PreOrders USING "
     "(PreOrderID) LEFT JOIN Subjects ON Subjects.SubjectID=PreOrders.SubjectID LEFT JOIN Families ON "

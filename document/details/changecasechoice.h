@@ -9,10 +9,11 @@
 // How a text field of many objects is re-cased, as the change-case dialog leaves it for its
 // page.
 struct ChangeCaseChoice {
-    // A detail field of the level by name, or "{name}" for the object's own name (folders and
-    // families).
+    // The field to re-case, by the name the user picked; "{name}" lets the names of folders and
+    // families be re-cased too, since they are not detail fields.
     QString Field;
-    // 0 all upper case, 1 all lower case, 2 name case; any other value changes nothing.
+    // The dialog's radio index (upper, lower, name case); an index it never gives is left
+    // alone rather than guessed at.
     std::int32_t Rule = 0;
 };
 

@@ -34,6 +34,6 @@ DetailImportRow ParseDelimitedImportLine(const QString& line, const DetailsImpor
 DetailImportRow ParseFixedImportLine(const QString& line, const DetailsImportSettings& settings,
                                      const DetailFields& subjectFields);
 
-// The first run of decimal digits is the row, the next run the position; 0 for a run that
-// is not there ("12/3" and "R12 P3" are row 12, position 3).
+// Import files write group placements in many styles ("12/3", "R12 P3"), so only the digits
+// count: the first number found is the row, the second the position, and a missing one is 0.
 void ParseRowAndPosition(const QString& text, std::int32_t& row, std::int32_t& position);

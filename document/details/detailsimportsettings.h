@@ -69,7 +69,8 @@ struct DetailsImportSettings {
     bool ItemMatchImage = false;
     // "{key}", the name of a subject field, or empty for no search.
     QString ItemUniqueField;
-    // 0 off, 1 row and position in one column, 2 in two columns.
+    // Whether the file places subjects on group pages, and whether row and position share a
+    // column or have one each (the dialog's three choices, in its order).
     std::int32_t FormGroup = 0;
     bool FormGroupNamed = false;
     bool FormGroupRowNames = false;

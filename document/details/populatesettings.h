@@ -8,8 +8,8 @@
 
 // How a field of many objects is filled at once, as the populate dialog leaves it for its page.
 struct PopulateSettings {
-    // A detail field of the level by name, or "{label}" (subjects, families) or "{tag}"
-    // (folders).
+    // The field to fill, by the name the user picked; the braced pseudo-names let the label of
+    // subjects and families, or the tags of folders, be filled like any field.
     QString Field;
     // 0 sequential number, 2 fixed text; any other value draws random values.
     std::int32_t Method = 0;

@@ -1,5 +1,6 @@
-// Filling one field of many subjects, families or folders at once with numbers, random codes
-// or a fixed text, by the settings the populate dialog left for the page.
+// Gives a whole page of objects a value in one step (numbering, random codes, one
+// shared text), so a studio need not type them one by one; the choices come from the page's
+// populate dialog.
 
 #include "document/thedocument.h"
 

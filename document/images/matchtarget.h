@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-// What a match points at: a kind (MatchRecord's kinds), the folder, subject or family id
-// (empty for none and for a free text) and a text (the free text of kind 3; otherwise a text
-// recorded with the match).
+// Where a match sends its image, as one value the operations can pass around and compare.
+// Only folders, subjects and families have an id; a free-text match carries its words in
+// Text instead, and any other kind keeps whatever note was stored with the match.
 struct MatchTarget {
     std::int32_t Kind = MatchRecord::kUnmatched;
     CObjectID ObjectID;

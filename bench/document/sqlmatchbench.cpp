@@ -5,12 +5,12 @@
 // scripts/test.
 
 #include "bench/document/openedsqlbackend.h"
+#include "bench/sizeratio.h"
 #include "document/sql/testdatabase.h"
 #include "document/sqlbackend/thedocumentsql.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -135,7 +135,6 @@ BENCHMARK(BM_LoadMatchesAndReadEveryList)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
-// The best of five runs of each size, so that one slow run does not decide.
 void BM_TenTimesTheImagesAgainstOneThousand(benchmark::State& state)
 {
     BenchDatabase& bench = Database();
@@ -143,19 +142,10 @@ void BM_TenTimesTheImagesAgainstOneThousand(benchmark::State& state)
         state.SkipWithError("no test MariaDB server");
         return;
     }
-    double ratio = 0.0;
-    for (auto _ : state) {
-        double small = 1e9;
-        double large = 1e9;
-        for (int run = 0; run < 5; ++run) {
-            small = std::min(small, LoadAndReadEveryList(bench.jobs.at(1000)));
-            large = std::min(large, LoadAndReadEveryList(bench.jobs.at(10000)));
-        }
-        ratio = large / small;
-    }
-    state.counters["ratio"] = ratio;
-    if (ratio > 12.0)
-        state.SkipWithError("10 000 images take more than 12 times as long as 1 000");
+    RunSizeRatio(
+        state, [&] { return LoadAndReadEveryList(bench.jobs.at(1000)); },
+        [&] { return LoadAndReadEveryList(bench.jobs.at(10000)); }, 12.0,
+        "10 000 images take more than 12 times as long as 1 000");
 }
 BENCHMARK(BM_TenTimesTheImagesAgainstOneThousand)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -32,9 +32,7 @@ CTheDocumentSQL::ConnectFunction& ConnectHook()
 // there is no row.
 sql::Value ScalarOf(SqlConnection& connection, const char* statement, const QString& text)
 {
-    const auto prepared = connection.Prepare(statement, 1);
-    prepared->BindValue(0, sql::Value::FromString(text));
-    return prepared->Execute()->ScalarValue(false);
+    return connection.Scalar(statement, {sql::Value::FromString(text)});
 }
 
 CObjectID IdOf(const sql::Value& value)
@@ -137,7 +135,7 @@ bool CTheDocumentSQL::JumpToSubject(const CObjectID& subjectId)
 
 bool CTheDocumentSQL::JumpToOrder(const QString& orderKey)
 {
-    if (!SwitchToJob(GetOrderKeyJob(orderKey)))
+    if (!SwitchToJob(GetOrderJobId(orderKey)))
         return false;
     if (CTheDocument* document = Document()) {
         OrderSelectEvent select(orderKey, {}, 2);
@@ -212,16 +210,6 @@ std::int32_t CTheDocumentSQL::GetImageJob(const CObjectID& imageId)
     return ScalarOf(m_connection, "SELECT JobID FROM Images WHERE ImageID=?", imageId).ToInt();
 }
 
-bool CTheDocumentSQL::OrderKeyExists(const QString& key)
-{
-    return !ScalarOf(m_connection, "SELECT OrderID FROM Orders WHERE OrderKey=?", key).IsNull();
-}
-
-std::int32_t CTheDocumentSQL::GetOrderKeyJob(const QString& key)
-{
-    return ScalarOf(m_connection, "SELECT JobID FROM Orders WHERE OrderKey=?", key).ToInt();
-}
-
 void CTheDocumentSQL::SetConnectFunction(ConnectFunction connect)
 {
     ConnectHook() = std::move(connect);
@@ -255,7 +243,7 @@ bool CTheDocumentSQL::MyEventSink::OnEvent(EventSource* /*source*/, Event& event
             m_backEnd.JumpToSubject(subject);
         else if (const CObjectID image = m_backEnd.FindImageByKeyInAnyJob(key); !image.isEmpty())
             m_backEnd.JumpToImage(image);
-        else if (m_backEnd.OrderKeyExists(key))
+        else if (m_backEnd.OrderExists(key))
             m_backEnd.JumpToOrder(key);
     });
     return false;

@@ -48,14 +48,19 @@ constexpr char kTargetKeysStatement[] =
 constexpr std::int32_t kTargetTypes[] = {OrderItem::kTargetSubject, OrderItem::kTargetFamily,
                                          OrderItem::kTargetFolder, OrderItem::kTargetTicket, OrderItem::kTargetJob};
 
-// Only the retouch entries of the item's own type-5 products that still name the item's
-// former object follow it: another item of the order may hold the same product for another
-// object, and its entries stay where they are.
+// The retouch rows of the item's own type-5 products that name its former object follow it
+// to the new one, row by row: another item of the order may hold the same product for another
+// object (its rows stay where they are), or still for the former object (then the row stays
+// for that item), and a row the new object has already is not made twice.
 constexpr char kRetouchStatement[] =
-    "UPDATE Retouches r INNER JOIN (SELECT DISTINCT ProductID FROM OrderComponents INNER JOIN Products USING "
-    "(ProductID) WHERE Products.Type=5 AND OrderComponents.OrderItemID=?) AS held ON r.ProductID=held.ProductID "
-    "SET r.SubjectID=?,r.FamilyID=?,r.FolderID=? WHERE r.OrderID=? AND r.SubjectID<=>? AND r.FamilyID<=>? "
-    "AND r.FolderID<=>?";
+    "UPDATE Retouches r SET r.SubjectID=?,r.FamilyID=?,r.FolderID=? WHERE r.OrderID=? AND r.SubjectID<=>? "
+    "AND r.FamilyID<=>? AND r.FolderID<=>? AND r.ProductID IN (SELECT ProductID FROM OrderComponents "
+    "INNER JOIN Products USING (ProductID) WHERE Products.Type=5 AND OrderComponents.OrderItemID=?) "
+    "AND NOT EXISTS (SELECT 1 FROM OrderItems other INNER JOIN OrderComponents held USING (OrderItemID) "
+    "WHERE other.OrderID=r.OrderID AND other.OrderItemID<>? AND held.ProductID=r.ProductID "
+    "AND other.SubjectID<=>r.SubjectID AND other.FamilyID<=>r.FamilyID AND other.FolderID<=>r.FolderID) "
+    "AND NOT EXISTS (SELECT 1 FROM Retouches taken WHERE taken.OrderID=r.OrderID AND taken.ProductID=r.ProductID "
+    "AND taken.SubjectID<=>? AND taken.FamilyID<=>? AND taken.FolderID<=>?)";
 
 } // namespace
 
@@ -105,8 +110,8 @@ void CTheDocumentSQL::IdentifyOrderItem(const QString& orderItemKey, std::int32_
         m_connection.Run("UPDATE OrderItems SET SubjectID=?,FamilyID=?,FolderID=?,TicketID=? WHERE OrderItemID=?",
                          {target[0], target[1], target[2], target[3], itemId});
         if (identificationStatus == 1) {
-            m_connection.Run(kRetouchStatement,
-                             {itemId, target[0], target[1], target[2], orderId, former[0], former[1], former[2]});
+            m_connection.Run(kRetouchStatement, {target[0], target[1], target[2], orderId, former[0], former[1],
+                                                 former[2], itemId, itemId, target[0], target[1], target[2]});
         }
         // The item's products are laid out anew for its new object; the components stay.
         m_connection.Run("DELETE FROM PackPages WHERE OrderComponentID IN (SELECT OrderComponentID FROM "

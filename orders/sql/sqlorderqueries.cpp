@@ -1,6 +1,7 @@
 // The SQL job's order queries: the order list, one order or item, the key and row-id
-// translations, the items of an object and the items texts. What the order caches can answer
-// comes from memory; the translations and the look-ups of a scanned key ask the database.
+// translations, the items of an object and the items texts, and the check of pre-order
+// packages against the offer. What the order caches can answer comes from memory; the
+// translations and the look-ups of a scanned key ask the database.
 
 #include "document/sqlbackend/thedocumentsql.h"
 
@@ -32,6 +33,33 @@ OrderItem CTheDocumentSQL::GetOrderItem(const QString& orderItemKey)
             return item;
     }
     return OrderItem();
+}
+
+// The key and row-id translations look in every job.
+QString CTheDocumentSQL::OrderKeyFromId(const QString& orderId)
+{
+    return m_connection.Scalar("SELECT OrderKey FROM Orders WHERE OrderID=?", {sql::Value::FromString(orderId)})
+        .ToString();
+}
+
+QString CTheDocumentSQL::OrderItemKeyFromId(const QString& orderItemId)
+{
+    return m_connection
+        .Scalar("SELECT OrderItemKey FROM OrderItems WHERE OrderItemID=?", {sql::Value::FromString(orderItemId)})
+        .ToString();
+}
+
+QString CTheDocumentSQL::OrderIdFromKey(const QString& orderKey)
+{
+    return m_connection.Scalar("SELECT OrderID FROM Orders WHERE OrderKey=?", {sql::Value::FromString(orderKey)})
+        .ToString();
+}
+
+QString CTheDocumentSQL::OrderItemIdFromKey(const QString& orderItemKey)
+{
+    return m_connection
+        .Scalar("SELECT OrderItemID FROM OrderItems WHERE OrderItemKey=?", {sql::Value::FromString(orderItemKey)})
+        .ToString();
 }
 
 bool CTheDocumentSQL::OrderExists(const QString& orderKey)
@@ -81,4 +109,14 @@ OrderItemsWithOrders CTheDocumentSQL::ListOrderItems(const QString& orderKey)
 QString CTheDocumentSQL::FormatOrderItems(const OrderItemsWithOrders& items)
 {
     return OrderItemsText(items, [this](const QString& packageKey) { return GetPackageCode(packageKey); });
+}
+
+// Each item looks at a fresh copy of the offer; package codes compare without regard to case.
+bool CTheDocumentSQL::CheckPreOrderPackages(const PreOrderItemList& items)
+{
+    for (const PreOrderItem& item : items) {
+        if (GetOffer().FindPackageByCode(item.PackageCode) == -1)
+            return false;
+    }
+    return true;
 }

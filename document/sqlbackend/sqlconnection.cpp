@@ -78,6 +78,11 @@ sql::Value SqlConnection::Scalar(const std::string& statement, std::initializer_
     return Run(statement, values)->ScalarValue(false);
 }
 
+sql::Value SqlConnection::Scalar(const std::string& statement, const QString& text)
+{
+    return Scalar(statement, {sql::Value::FromString(text)});
+}
+
 QString SqlConnection::LastInsertId() const
 {
     const std::int64_t id = m_server->LastInsertId();

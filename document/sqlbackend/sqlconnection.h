@@ -43,6 +43,8 @@ public:
     // in order; and the first column of its first row, Null when there is no row.
     std::unique_ptr<sql::Result> Run(const std::string& statement, std::initializer_list<sql::Value> values);
     sql::Value Scalar(const std::string& statement, std::initializer_list<sql::Value> values);
+    // The same for a statement whose one value is the text.
+    sql::Value Scalar(const std::string& statement, const QString& text);
 
     // The server's last inserted id as decimal text; empty when it is 0.
     QString LastInsertId() const;

@@ -28,13 +28,6 @@ CTheDocumentSQL::ConnectFunction& ConnectHook()
     return connect;
 }
 
-// The first column of the first row of the statement run with the one text bound; Null when
-// there is no row.
-sql::Value ScalarOf(SqlConnection& connection, const char* statement, const QString& text)
-{
-    return connection.Scalar(statement, {sql::Value::FromString(text)});
-}
-
 CObjectID IdOf(const sql::Value& value)
 {
     return value.IsNull() ? CObjectID() : CObjectID(value.ToString());
@@ -192,22 +185,22 @@ void CTheDocumentSQL::ClearImagePaths()
 
 CObjectID CTheDocumentSQL::FindSubjectByKeyInAnyJob(const QString& key)
 {
-    return IdOf(ScalarOf(m_connection, "SELECT SubjectID FROM Subjects WHERE SubjectKey=?", key));
+    return IdOf(m_connection.Scalar("SELECT SubjectID FROM Subjects WHERE SubjectKey=?", key));
 }
 
 std::int32_t CTheDocumentSQL::GetSubjectJob(const CObjectID& subjectId)
 {
-    return ScalarOf(m_connection, "SELECT JobID FROM Subjects WHERE SubjectID=?", subjectId).ToInt();
+    return m_connection.Scalar("SELECT JobID FROM Subjects WHERE SubjectID=?", subjectId).ToInt();
 }
 
 CObjectID CTheDocumentSQL::FindImageByKeyInAnyJob(const QString& key)
 {
-    return IdOf(ScalarOf(m_connection, "SELECT ImageID FROM Images WHERE ImageKey=?", key));
+    return IdOf(m_connection.Scalar("SELECT ImageID FROM Images WHERE ImageKey=?", key));
 }
 
 std::int32_t CTheDocumentSQL::GetImageJob(const CObjectID& imageId)
 {
-    return ScalarOf(m_connection, "SELECT JobID FROM Images WHERE ImageID=?", imageId).ToInt();
+    return m_connection.Scalar("SELECT JobID FROM Images WHERE ImageID=?", imageId).ToInt();
 }
 
 void CTheDocumentSQL::SetConnectFunction(ConnectFunction connect)

@@ -22,10 +22,10 @@ OrderRecord CTheDocumentSQL::GetOrder(const QString& orderKey)
 // job's cache, so its items come back empty as unknown ones do.
 OrderItem CTheDocumentSQL::GetOrderItem(const QString& orderItemKey)
 {
-    const QString orderKey = m_connection
-                                 .Scalar("SELECT OrderKey FROM OrderItems LEFT JOIN Orders USING (OrderID) "
-                                         "WHERE OrderItemKey=?",
-                                         {sql::Value::FromString(orderItemKey)})
+    const QString orderKey = TextLookup(m_connection,
+                                        "SELECT OrderKey FROM OrderItems LEFT JOIN Orders USING (OrderID) WHERE "
+                                        "OrderItemKey=?",
+                                        orderItemKey)
                                  .ToString();
     const OrderRecord order = GetOrder(orderKey);
     for (const OrderItem& item : order.Items) {
@@ -35,43 +35,35 @@ OrderItem CTheDocumentSQL::GetOrderItem(const QString& orderItemKey)
     return OrderItem();
 }
 
-// The key and row-id translations look in every job.
+// The key and row-id translations, and the look-ups of a scanned key, look in every job.
 QString CTheDocumentSQL::OrderKeyFromId(const QString& orderId)
 {
-    return m_connection.Scalar("SELECT OrderKey FROM Orders WHERE OrderID=?", {sql::Value::FromString(orderId)})
-        .ToString();
+    return m_connection.Scalar("SELECT OrderKey FROM Orders WHERE OrderID=?", orderId).ToString();
 }
 
 QString CTheDocumentSQL::OrderItemKeyFromId(const QString& orderItemId)
 {
-    return m_connection
-        .Scalar("SELECT OrderItemKey FROM OrderItems WHERE OrderItemID=?", {sql::Value::FromString(orderItemId)})
-        .ToString();
+    return m_connection.Scalar("SELECT OrderItemKey FROM OrderItems WHERE OrderItemID=?", orderItemId).ToString();
 }
 
 QString CTheDocumentSQL::OrderIdFromKey(const QString& orderKey)
 {
-    return m_connection.Scalar("SELECT OrderID FROM Orders WHERE OrderKey=?", {sql::Value::FromString(orderKey)})
-        .ToString();
+    return m_connection.Scalar("SELECT OrderID FROM Orders WHERE OrderKey=?", orderKey).ToString();
 }
 
 QString CTheDocumentSQL::OrderItemIdFromKey(const QString& orderItemKey)
 {
-    return m_connection
-        .Scalar("SELECT OrderItemID FROM OrderItems WHERE OrderItemKey=?", {sql::Value::FromString(orderItemKey)})
-        .ToString();
+    return m_connection.Scalar("SELECT OrderItemID FROM OrderItems WHERE OrderItemKey=?", orderItemKey).ToString();
 }
 
 bool CTheDocumentSQL::OrderExists(const QString& orderKey)
 {
-    return !m_connection.Scalar("SELECT OrderID FROM Orders WHERE OrderKey=?", {sql::Value::FromString(orderKey)})
-                .IsNull();
+    return !m_connection.Scalar("SELECT OrderID FROM Orders WHERE OrderKey=?", orderKey).IsNull();
 }
 
 std::int32_t CTheDocumentSQL::GetOrderJobId(const QString& orderKey)
 {
-    return m_connection.Scalar("SELECT JobID FROM Orders WHERE OrderKey=?", {sql::Value::FromString(orderKey)})
-        .ToInt();
+    return m_connection.Scalar("SELECT JobID FROM Orders WHERE OrderKey=?", orderKey).ToInt();
 }
 
 OrderItemsWithOrders CTheDocumentSQL::GetObjectOrderItems(const CObjectRef& object,

@@ -168,6 +168,44 @@ TEST_F(SqlIdentifyCandidates, FoldersAreFoundByNameAndParentAndReadWithTheirUniq
     EXPECT_EQ(labels(COrderItemIdentifiyFolder({}, {}, {}, QStringLiteral("extra"))), QStringList{});
 }
 
+TEST_F(SqlIdentifyCandidates, FamiliesReadWithTheirMembersIdentitiesAndTheirSet)
+{
+    Run("ALTER TABLE FamilyDetails ADD COLUMN `Family No` VARCHAR(255) NULL");
+    Insert("INSERT INTO Fields (FieldSet,Name,Type,Special,JobID) VALUES (5,'Family No',0,6," + Job() + ")");
+    const std::string set = std::to_string(Insert("INSERT INTO FamilySets (JobID,Name) VALUES (" + Job() + ",'Set A')"));
+    const std::int32_t smiths = Insert("INSERT INTO Families (JobID,Name,FamilySetID) VALUES (" + Job() + ",'Smiths',"
+                                       + set + ")");
+    const std::int32_t joneses = Insert("INSERT INTO Families (JobID,Name) VALUES (" + Job() + ",'Joneses')");
+    Run("INSERT INTO FamilyDetails (FamilyID,`Family No`) VALUES (" + std::to_string(smiths) + ",'F-17')");
+    Run("UPDATE Subjects SET SubjectKey='SMITH1' WHERE SubjectID=" + std::to_string(subjects.at("Smith Anna")));
+    for (const char* member : {"Smith Anna", "Smith Al"}) {
+        Run("INSERT INTO FamilyMembers (FamilyID,SubjectID) VALUES (" + std::to_string(smiths) + ","
+            + std::to_string(subjects.at(member)) + ")");
+    }
+
+    const auto found = [this](const COrderItemIdentifiyFamily& identification) {
+        QStringList labels;
+        for (const auto candidates = backEnd->GetIdentifyCandidates(identification); candidates->Next();) {
+            EXPECT_EQ(candidates->GetObject().Kind, CObjectRef::kFamily);
+            labels.append(candidates->GetObject().Id + u'=' + candidates->GetLabel());
+        }
+        return labels;
+    };
+    // A member without a key is named by its row id.
+    const QString smithLabel = QString::number(smiths) + "=Smiths - "
+                               + QStringList{"SMITH1", QString::number(subjects.at("Smith Al"))}.join(" / ")
+                               + " (F-17) [Set A]";
+    const QStringList bySet = found(COrderItemIdentifiyFamily({}, {}, QStringLiteral("F-"), QStringLiteral("set"), {}));
+    ASSERT_EQ(bySet.size(), 1);
+    EXPECT_TRUE(bySet.at(0) == smithLabel || bySet.at(0) == QString(smithLabel).replace(
+        QStringLiteral("SMITH1 / ") + QString::number(subjects.at("Smith Al")),
+        QString::number(subjects.at("Smith Al")) + QStringLiteral(" / SMITH1"))) << bySet.at(0).toStdString();
+    EXPECT_EQ(found(COrderItemIdentifiyFamily(QStringLiteral("jon"), {}, {}, {}, {})),
+              QStringList{QString::number(joneses) + "=Joneses"});
+    EXPECT_EQ(found(COrderItemIdentifiyFamily({}, QStringLiteral("Smith"), {}, {}, QStringLiteral("x"))), QStringList{})
+        << "the members and the free text take part in no search";
+}
+
 // The iterator over rows of the back end's own connection, made from a statement's result.
 class SqlIdentifyIterator : public SqlOrderTest {
 protected:

@@ -168,6 +168,22 @@ TEST_F(SqlIdentifyOrderItem, StatusOneMovesOnlyTheRetouchRowsOfTheItemsFormerObj
               "-/" + Id(family));
 }
 
+TEST_F(SqlIdentifyOrderItem, ARetouchRowStaysWhileAnotherItemHoldsItAndIsNotMadeTwice)
+{
+    const std::int32_t s3 = Insert("INSERT INTO Subjects (JobID,SubjectKey) VALUES (" + Id(job) + ",'SUBJ3')");
+    const std::int32_t i3 =
+        Insert("INSERT INTO OrderItems (OrderID,OrderItemKey,SubjectID) VALUES (" + Id(order) + ",'I3'," + Id(s2) + ")");
+    Insert("INSERT INTO OrderComponents (OrderItemID,ProductID) VALUES (" + Id(i3)
+           + ",(SELECT ProductID FROM Products WHERE ProductKey='R'))");
+
+    Probe().IdentifyOrderItem(QStringLiteral("I2"), 1, Ref(CObjectRef::kSubject, s3));
+    EXPECT_EQ(RetouchSubjects(), Id(s1) + "," + Id(s2)) << "I3 still holds the product for S2";
+
+    Run("DELETE FROM OrderItems WHERE OrderItemID=" + Id(i3));
+    Probe().IdentifyOrderItem(QStringLiteral("I1"), 1, Ref(CObjectRef::kSubject, s2));
+    EXPECT_EQ(RetouchSubjects(), Id(s1) + "," + Id(s2)) << "S2 has its row already";
+}
+
 TEST_F(SqlIdentifyOrderItem, ThePackPagesOfTheItemGoWhateverTheStatusAndItsComponentsStay)
 {
     Probe().IdentifyOrderItem(QStringLiteral("I1"), 0, Ref(CObjectRef::kSubject, s1));
@@ -193,8 +209,8 @@ TEST_F(SqlIdentifyOrderItem, TheItemMovesToItsNewObjectInTheOrderItemIndex)
     EXPECT_EQ(Probe().GetOrder(QStringLiteral("O1")).Items.at(0).TargetKey, QStringLiteral("FAM1"));
 }
 
-// An item key that the open job's orders do not hold: of no order at all, of another job's
-// order, and one that the cache cannot load (its order's rows are gone after the key look-up).
+// An item key that the open job's orders do not hold: of no order at all, and of another
+// job's order.
 TEST_F(SqlIdentifyOrderItem, AnUnknownItemIsRefusedAndNothingIsWritten)
 {
     const std::int32_t other = AddJob("Other job", "OTHERJOB");

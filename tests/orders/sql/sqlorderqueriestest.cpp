@@ -20,7 +20,8 @@ protected:
         SqlOrderTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        const std::string offer = std::to_string(Insert("INSERT INTO Offers (Code) VALUES ('OFFER')"));
+        offerId = Insert("INSERT INTO Offers (Code) VALUES ('OFFER')");
+        const std::string offer = std::to_string(offerId);
         packages["P1"] = Insert("INSERT INTO Packages (OfferID,PackageKey,Code) VALUES (" + offer + ",'P1','A')");
         packages["P2"] = Insert("INSERT INTO Packages (OfferID,PackageKey,Code) VALUES (" + offer + ",'P2','B')");
         subject = AddSubject("SUBJ1");
@@ -42,6 +43,7 @@ protected:
     CObjectRef Subject() const { return CObjectRef(CObjectRef::kSubject, CObjectID(QString::number(subject))); }
 
     std::map<std::string, std::int32_t> packages;
+    std::int32_t offerId = 0;
     std::int32_t subject = 0;
 };
 
@@ -158,5 +160,62 @@ TEST_F(SqlOrderQueries, AnItemOfAnotherJobsOrderIsNotFoundInTheOpenJob)
     EXPECT_EQ(backEnd->GetOrderItem(QStringLiteral("THEIRS-0")).TargetType, OrderItem::kTargetNone);
     EXPECT_EQ(backEnd->GetOrderItem(QStringLiteral("THEIRS-0")).OrderItemKey, QString());
 }
+
+TEST_F(SqlOrderQueries, KeysAndRowIdsTranslateInEveryJob)
+{
+    const std::int32_t other = AddJob("Other job", "OTHERJOB");
+    const std::int32_t order = Insert("INSERT INTO Orders (JobID,OrderKey,Source) VALUES (" + std::to_string(other)
+                                      + ",'THEIRS',1)");
+    const std::int32_t item = AddItem(order, "THEIRS-0");
+    const QString orderId = QString::number(order);
+    const QString itemId = QString::number(item);
+    struct Translation {
+        const char* name;
+        QString (CTheDocumentSQL::*slot)(const QString&);
+        QString argument;
+        QString expected;
+    };
+    const Translation translations[] = {
+        {"order key of an id", &CTheDocumentSQL::OrderKeyFromId, orderId, QStringLiteral("THEIRS")},
+        {"item key of an id", &CTheDocumentSQL::OrderItemKeyFromId, itemId, QStringLiteral("THEIRS-0")},
+        {"order id of a key", &CTheDocumentSQL::OrderIdFromKey, QStringLiteral("THEIRS"), orderId},
+        {"item id of a key", &CTheDocumentSQL::OrderItemIdFromKey, QStringLiteral("THEIRS-0"), itemId},
+        {"unknown order id", &CTheDocumentSQL::OrderKeyFromId, QString::number(order + 1000), QString()},
+        {"unknown item id", &CTheDocumentSQL::OrderItemKeyFromId, QString::number(item + 1000), QString()},
+        {"unknown order key", &CTheDocumentSQL::OrderIdFromKey, QStringLiteral("NONE"), QString()},
+        {"unknown item key", &CTheDocumentSQL::OrderItemIdFromKey, QStringLiteral("theirs-0"), QString()},
+    };
+    for (const Translation& t : translations)
+        EXPECT_EQ((backEnd.get()->*t.slot)(t.argument), t.expected) << t.name;
+}
+
+struct PackageCheckCase {
+    const char* name;
+    std::vector<const char*> codes;
+    bool found;
+};
+
+class SqlPreOrderPackageCheck : public SqlOrderQueries, public ::testing::WithParamInterface<PackageCheckCase> {};
+
+TEST_P(SqlPreOrderPackageCheck, FindsEveryCodeInTheJobsOffer)
+{
+    backEnd->OpenAs(job, QStringLiteral("Orders job"), 0, 0, 0, offerId);
+    PreOrderItemList items;
+    for (const char* code : GetParam().codes) {
+        PreOrderItem item;
+        item.PackageCode = QString::fromLatin1(code);
+        items.append(item);
+    }
+    EXPECT_EQ(backEnd->CheckPreOrderPackages(items), GetParam().found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SqlPreOrderPackageCheck,
+                         ::testing::Values(PackageCheckCase{"NoItems", {}, true},
+                                           PackageCheckCase{"CodesWhateverTheirCase", {"a", "B"}, true},
+                                           PackageCheckCase{"AnUnknownCode", {"A", "C", "B"}, false},
+                                           PackageCheckCase{"AnEmptyCode", {""}, false}),
+                         [](const ::testing::TestParamInfo<PackageCheckCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

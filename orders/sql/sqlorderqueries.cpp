@@ -22,11 +22,10 @@ OrderRecord CTheDocumentSQL::GetOrder(const QString& orderKey)
 // job's cache, so its items come back empty as unknown ones do.
 OrderItem CTheDocumentSQL::GetOrderItem(const QString& orderItemKey)
 {
-    const QString orderKey = TextLookup(m_connection,
-                                        "SELECT OrderKey FROM OrderItems LEFT JOIN Orders USING (OrderID) WHERE "
-                                        "OrderItemKey=?",
-                                        orderItemKey)
-                                 .ToString();
+    const QString orderKey =
+        m_connection
+            .Scalar("SELECT OrderKey FROM OrderItems LEFT JOIN Orders USING (OrderID) WHERE OrderItemKey=?", orderItemKey)
+            .ToString();
     const OrderRecord order = GetOrder(orderKey);
     for (const OrderItem& item : order.Items) {
         if (item.OrderItemKey == orderItemKey)

@@ -78,6 +78,17 @@ protected:
         return labels;
     }
 
+    // Each candidate as its id, "=" and its label, checked to be of the kind.
+    QStringList Found(const COrderItemIdentifiyObject& identification, std::int32_t kind)
+    {
+        QStringList found;
+        for (const auto candidates = backEnd->GetIdentifyCandidates(identification); candidates->Next();) {
+            EXPECT_EQ(candidates->GetObject().Kind, kind);
+            found.append(candidates->GetObject().Id + u'=' + candidates->GetLabel());
+        }
+        return found;
+    }
+
     std::map<std::string, std::int32_t> subjects;
     std::int32_t uniqueField = 0;
 };
@@ -152,12 +163,7 @@ TEST_F(SqlIdentifyCandidates, FoldersAreFoundByNameAndParentAndReadWithTheirUniq
     Run("INSERT INTO FolderDetails (FolderID,`Room`) VALUES (" + std::to_string(grade) + ",'R1')");
 
     const auto labels = [this](const COrderItemIdentifiyFolder& identification) {
-        QStringList found;
-        for (const auto candidates = backEnd->GetIdentifyCandidates(identification); candidates->Next();) {
-            EXPECT_EQ(candidates->GetObject().Kind, CObjectRef::kFolder);
-            found.append(candidates->GetObject().Id + u'=' + candidates->GetLabel());
-        }
-        return found;
+        return Found(identification, CObjectRef::kFolder);
     };
     const QString g = QString::number(grade);
     EXPECT_EQ(labels(COrderItemIdentifiyFolder(QStringLiteral("gr"), {}, {}, {})), QStringList{g + "=Grade 4 (R1) [School A]"});
@@ -184,12 +190,7 @@ TEST_F(SqlIdentifyCandidates, FamiliesReadWithTheirMembersIdentitiesAndTheirSet)
     }
 
     const auto found = [this](const COrderItemIdentifiyFamily& identification) {
-        QStringList labels;
-        for (const auto candidates = backEnd->GetIdentifyCandidates(identification); candidates->Next();) {
-            EXPECT_EQ(candidates->GetObject().Kind, CObjectRef::kFamily);
-            labels.append(candidates->GetObject().Id + u'=' + candidates->GetLabel());
-        }
-        return labels;
+        return Found(identification, CObjectRef::kFamily);
     };
     // A member without a key is named by its row id.
     const QString smithLabel = QString::number(smiths) + "=Smiths - "

@@ -8,6 +8,7 @@
 #include "orders/orderevents.h"
 
 #include <array>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -47,6 +48,23 @@ constexpr char kTargetKeysStatement[] =
     "(SELECT JobKey FROM Jobs WHERE Jobs.JobID=items.JobID) FROM OrderItems AS items WHERE OrderItemID=?";
 constexpr std::int32_t kTargetTypes[] = {OrderItem::kTargetSubject, OrderItem::kTargetFamily,
                                          OrderItem::kTargetFolder, OrderItem::kTargetTicket, OrderItem::kTargetJob};
+
+// The item's target as the keys row gives it: none without a row or a key.
+void ReadTarget(sql::Result& keys, OrderItem& item)
+{
+    item.TargetType = OrderItem::kTargetNone;
+    item.TargetKey.clear();
+    if (!keys.Next())
+        return;
+    for (int column = 0; column < static_cast<int>(std::size(kTargetTypes)); ++column) {
+        const sql::Value targetKey = SqlColumn(keys, column);
+        if (!targetKey.IsNull()) {
+            item.TargetType = kTargetTypes[column];
+            item.TargetKey = targetKey.ToString();
+            return;
+        }
+    }
+}
 
 // The retouch rows of the item's own type-5 products that name its former object follow it
 // to the new one, row by row: another item of the order may hold the same product for another
@@ -118,19 +136,7 @@ void CTheDocumentSQL::IdentifyOrderItem(const QString& orderItemKey, std::int32_
                          "OrderComponents WHERE OrderItemID=?)",
                          {itemId});
 
-        item.TargetType = OrderItem::kTargetNone;
-        item.TargetKey.clear();
-        const auto keys = m_connection.Run(kTargetKeysStatement, {itemId});
-        if (keys->Next()) {
-            for (int column = 0; column < static_cast<int>(std::size(kTargetTypes)); ++column) {
-                const sql::Value targetKey = SqlColumn(*keys, column);
-                if (!targetKey.IsNull()) {
-                    item.TargetType = kTargetTypes[column];
-                    item.TargetKey = targetKey.ToString();
-                    break;
-                }
-            }
-        }
+        ReadTarget(*m_connection.Run(kTargetKeysStatement, {itemId}), item);
         item.IdentificationStatus = identificationStatus;
         transaction.Commit();
     }

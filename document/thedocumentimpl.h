@@ -222,6 +222,8 @@ public:
     // and from the back otherwise; without a primary match the image of the match at that
     // end. Empty when that match has no image.
     CObjectID GetSubjectPrimaryImage(const CObjectID& subject);
+    // The same over any object's matches (a folder's, a family's), in their order.
+    CObjectID GetPrimaryImageOfMatches(const ObjectIds& matches);
     // By image number, each number once.
     ObjectIds GetSubjectMatchedImages(const CObjectID& subject);
     void ClearSubjectPrimaryImage(const CObjectID& subject);
@@ -572,6 +574,9 @@ public:
     // image orientation of 1 to 3 (other orientations leave it as stored); none when the
     // job has no such bitmap. The bitmap is shared with a cache: callers must not change it.
     virtual ImageBitmap GetMaskBitmap(const CObjectID& mask, std::int32_t orientation, bool full);
+    // The mask the image has on, turned as the image is: kind 1 the full bitmap, any other
+    // the draft; none when its mask is off or unset, or the job has no such bitmap.
+    ImageBitmap GetImageMaskBitmap(const CObjectID& image, std::int32_t kind) override;
     virtual void RemoveMask(const CObjectID& mask);
     // Empty for an id that is no mask of the job.
     virtual QString GetMaskCode(const CObjectID& mask);

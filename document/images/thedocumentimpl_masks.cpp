@@ -1,6 +1,14 @@
-// The back-end interface's mask defaults: a job without masks.
+// The back-end interface's mask defaults, a job without masks, and the mask bitmap of an image,
+// alike for every back end.
 
 #include "document/thedocumentimpl.h"
+
+namespace {
+
+// The kind of an image's mask bitmap that asks for the full one.
+constexpr std::int32_t kFullMaskBitmap = 1;
+
+} // namespace
 
 CObjectID CTheDocumentImpl::AddMask(qyvImage::IImage* /*bitmap*/, const QString& /*code*/)
 {
@@ -22,4 +30,14 @@ QString CTheDocumentImpl::GetMaskCode(const CObjectID& /*mask*/)
 std::vector<CObjectID> CTheDocumentImpl::GetMasks()
 {
     return {};
+}
+
+ImageBitmap CTheDocumentImpl::GetImageMaskBitmap(const CObjectID& image, std::int32_t kind)
+{
+    if (!IsImageMaskOn(image))
+        return {};
+    const CObjectID mask = GetImageMask(image);
+    if (mask.isEmpty())
+        return {};
+    return GetMaskBitmap(mask, GetImageRecord(image).Orientation, kind == kFullMaskBitmap);
 }

@@ -1,8 +1,8 @@
 // Copying one job into a fresh one, or folding it into the open one. Field definitions of all
 // four levels, the job's own values, tags and graphics are handled here, with an event pair
 // around every phase; folders, subjects, families and group pages are handed to their own
-// merges. Images, orders and the offer have no merge of their own yet, so a source holding
-// any of them is turned away up front rather than half copied.
+// merges, and so are images. Orders and the offer have no merge of their own yet, so a source
+// holding any of them is turned away up front rather than half copied.
 
 #include "document/thedocument.h"
 
@@ -159,7 +159,7 @@ void CTheDocument::CopyJobFrom(CTheDocument& source, std::uint8_t keyOption, std
         SetFamilyTagCodes(source.GetFamilyTagCodes());
 
         MergeJobContents(source, data);
-        CopyColorSettings(source, *this);
+        _CopyColorProfiles(&source);
         // Storing definitions leaves a job file's modified flag alone; a filled job has changes.
         if (auto* jobFile = dynamic_cast<CTheDocumentQZH*>(m_impl.get()))
             jobFile->SetModified();
@@ -219,6 +219,7 @@ void CTheDocument::MergeJobContents(CTheDocument& source, CMergeData& data)
         FireOn<MatchMultipleBeginEvent>(*this);
         FireOn<ImageMultipleBeginEvent>(*this);
         FireOn<ImageImportStartEvent>(*this);
+        MergeImageViews(source, data);
         FireOn<ImageImportStopEvent>(*this);
         FireOn<ImageMultipleEndEvent>(*this);
         FireOn<MatchMultipleEndEvent>(*this);

@@ -46,7 +46,11 @@ SubjectMatchSummary CTheDocumentImpl::GetSubjectMatchSummary(const CObjectID& su
 
 CObjectID CTheDocumentImpl::GetSubjectPrimaryImage(const CObjectID& subject)
 {
-    const ObjectIds matches = GetImagesMatchedWithSubject(subject);
+    return GetPrimaryImageOfMatches(GetImagesMatchedWithSubject(subject));
+}
+
+CObjectID CTheDocumentImpl::GetPrimaryImageOfMatches(const ObjectIds& matches)
+{
     if (matches.empty())
         return CObjectID();
     const bool fromFront = IsPrimaryImageFirst();

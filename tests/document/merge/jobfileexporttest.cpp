@@ -1,4 +1,5 @@
 #include "../filecommands/filecommandtest.h"
+#include "../../foundation/testpictures.h"
 
 #include "document/details/details.h"
 #include "document/filecommands/jobfileexport.h"
@@ -136,6 +137,36 @@ TEST_F(SqlJobExport, TheBackupOfAJobWithFoldersSubjectsFamiliesAndGroupPagesHold
     EXPECT_EQ(reader.GetGroupInfo(reader.GetFolderGroup(home)).first, QStringLiteral("Class photo"));
 }
 
+TEST_F(SqlJobExport, TheBackupHoldsTheJobsImagesWithTheirMatches)
+{
+    testpictures::RegisterEngines();
+    Run(kOpenSql);
+    ASSERT_TRUE(document->IsOpen());
+    const CObjectID ann = document->CreateSubject(CObjectID(), QStringLiteral("Ann"), DetailValues());
+    document->SetSubjectKey(ann, QStringLiteral("SUBJ3CT1"));
+    NewImageData data;
+    data.Bitmap = testpictures::Solid(qRgb(200, 30, 30), 6, 4);
+    data.FilePath = QStringLiteral("/shots/ann.jpg");
+    const CObjectID portrait = document->InsertImage(-2, -1, data, 0, ImageColorSettings());
+    document->MatchImageWithSubject(document->GetImageMatchEntry(portrait), ann);
+    data.FilePath = QStringLiteral("/shots/class.jpg");
+    document->InsertImage(-1, -1, data, 0, ImageColorSettings());
+    ASSERT_TRUE(document->CloseJob());
+
+    DeleteWithBackup();
+
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(JobCount(), 0);
+    CTheDocument reader(kJobFileBackEnd);
+    ASSERT_TRUE(reader.OpenJob(backup, CTheDocumentQZH::kOpenReadOnly));
+    ASSERT_EQ(reader.GetImageCount(-2), 1);
+    ASSERT_EQ(reader.GetImageCount(-1), 1);
+    const CObjectID kept = reader.GetImages(-2).front();
+    EXPECT_EQ(reader.GetImagePathFilename(kept), QStringLiteral("/shots/ann.jpg"));
+    const CObjectID subject = reader.GetMatchedSubject(reader.GetImageMatchEntry(kept));
+    EXPECT_EQ(reader.GetSubjectKey(subject), QStringLiteral("SUBJ3CT1"));
+}
+
 struct NotCarriedCase {
     const char* name;
     // Statements run before the export; "#" stands for the job's id.
@@ -172,7 +203,6 @@ TEST_P(SqlJobExportRefused, LeavesNoFileAndTheJobStays)
 INSTANTIATE_TEST_SUITE_P(
     Rows, SqlJobExportRefused,
     ::testing::Values(
-        NotCarriedCase{"Images", {"INSERT INTO Images (JobID,Name) VALUES (#,'a.jpg')"}, "images"},
         NotCarriedCase{"Orders", {"INSERT INTO Orders (JobID,OrderKey) VALUES (#,'O1')"}, "orders"},
         NotCarriedCase{"Graphics", {"INSERT INTO Graphics (JobID,GraphicKey) VALUES (#,'G1')"}, "graphics"},
         NotCarriedCase{"GraphicField",
@@ -181,9 +211,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "WHERE Name='Logo'"},
                        "a job field with a graphic"},
         NotCarriedCase{"SeveralAtOnce",
-                       {"INSERT INTO Images (JobID,Name) VALUES (#,'a.jpg')",
-                        "INSERT INTO Orders (JobID,OrderKey) VALUES (#,'O1')"},
-                       "images, orders"}),
+                       {"INSERT INTO Orders (JobID,OrderKey) VALUES (#,'O1')",
+                        "INSERT INTO Graphics (JobID,GraphicKey) VALUES (#,'G1')"},
+                       "graphics, orders"}),
     [](const ::testing::TestParamInfo<NotCarriedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SqlJobExport, OrderedProductsAreRefusedWhenTheOfferIsAskedFor)

@@ -222,8 +222,6 @@ public:
     // and from the back otherwise; without a primary match the image of the match at that
     // end. Empty when that match has no image.
     CObjectID GetSubjectPrimaryImage(const CObjectID& subject);
-    // The same over any object's matches (a folder's, a family's), in their order.
-    CObjectID GetPrimaryImageOfMatches(const ObjectIds& matches);
     // By image number, each number once.
     ObjectIds GetSubjectMatchedImages(const CObjectID& subject);
     void ClearSubjectPrimaryImage(const CObjectID& subject);

@@ -4,7 +4,7 @@
 
 #include "bench/sizeratio.h"
 
-#include "document/documentbitmaps.h"
+#include "bench/document/benchbitmap.h"
 #include "document/images/imagesets.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "document/jobfile/thedocumentqzh.h"
@@ -15,8 +15,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QBuffer>
-#include <QImage>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -24,17 +22,6 @@
 #include <memory>
 
 namespace {
-
-ImageBitmap SmallBitmap()
-{
-    QImage picture(8, 8, QImage::Format_RGB32);
-    picture.fill(qRgb(90, 60, 30));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "png");
-    return ImageBitmap(LoadBitmapFromBytes(bytes).Get());
-}
 
 // A new job file on a document of its own.
 struct Job {
@@ -85,7 +72,7 @@ private:
         auto job = std::make_unique<Job>(m_folder.filePath(QStringLiteral("source%1.qzh").arg(count)));
         CTheDocument& document = job->document;
         const CObjectID view = document.AddImageView(QStringLiteral("Head"));
-        const ImageBitmap bitmap = SmallBitmap();
+        const ImageBitmap bitmap = SmallBitmap(qRgb(90, 60, 30));
         const CObjectID background = document.AddBackground(bitmap.Get(), QStringLiteral("Grey"), QStringLiteral("BG"));
         NewImageData data;
         data.Bitmap = bitmap;

@@ -3,8 +3,8 @@
 
 #include "document/thedocument.h"
 
-#include "com/classregistry.h"
 #include "com/errorinfo.h"
+#include "document/documentbitmaps.h"
 #include "document/images/imageimportplacement.h"
 #include "document/images/imagesets.h"
 
@@ -14,24 +14,15 @@ namespace {
 // object made by the engine's class id lacks either. Any other failure is raised.
 ComPtr<qyvImage::IImage> NewCombiningImage()
 {
-    ComPtr<IUnknown> object;
-    HRESULT hr = CoCreateInstance(qyvImage::CLSID_Image, nullptr, CLSCTX_ALL, IID_IUnknown,
-                                  reinterpret_cast<void**>(object.ReleaseAndGetAddressOf()));
+    ComPtr<qyvImage::IBitmapPersist> persist;
+    HRESULT hr = CreateEngineImage(persist);
+    ComPtr<qyvImage::IImage> image;
     if (SUCCEEDED(hr))
-        hr = OleRun(object.Get());
+        hr = persist->QueryInterface(qyvImage::IID_IImage, reinterpret_cast<void**>(image.ReleaseAndGetAddressOf()));
+    if (hr == E_NOINTERFACE)
+        return {};
     if (FAILED(hr))
         ThrowComError(hr);
-    const auto offers = [&object](REFIID iid, void** slot) {
-        const HRESULT answer = object->QueryInterface(iid, slot);
-        if (FAILED(answer) && answer != E_NOINTERFACE)
-            ThrowComError(answer);
-        return SUCCEEDED(answer);
-    };
-    ComPtr<qyvImage::IImage> image;
-    ComPtr<qyvImage::IBitmapPersist> persist;
-    if (!offers(qyvImage::IID_IImage, reinterpret_cast<void**>(image.ReleaseAndGetAddressOf()))
-        || !offers(qyvImage::IID_IBitmapPersist, reinterpret_cast<void**>(persist.ReleaseAndGetAddressOf())))
-        return {};
     return image;
 }
 

@@ -46,11 +46,7 @@ SubjectMatchSummary CTheDocumentImpl::GetSubjectMatchSummary(const CObjectID& su
 
 CObjectID CTheDocumentImpl::GetSubjectPrimaryImage(const CObjectID& subject)
 {
-    return GetPrimaryImageOfMatches(GetImagesMatchedWithSubject(subject));
-}
-
-CObjectID CTheDocumentImpl::GetPrimaryImageOfMatches(const ObjectIds& matches)
-{
+    const ObjectIds matches = GetImagesMatchedWithSubject(subject);
     if (matches.empty())
         return CObjectID();
     const bool fromFront = IsPrimaryImageFirst();

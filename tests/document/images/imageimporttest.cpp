@@ -2,6 +2,7 @@
 // where each arrival lands, how the placement moves on, and what a failure leaves.
 
 #include "com/classregistry.h"
+#include "com/multiinterfaceobject.h"
 #include "document/images/imageimportplacement.h"
 #include "document/images/imagesets.h"
 #include "document/jobfile/jobfileimagefixture.h"
@@ -163,35 +164,22 @@ TEST_F(SqlImportFailure, AFailingBackEndLeavesThePlacement)
 }
 
 // An object of the engine's class that answers none of the image interfaces.
-class BareObject final : public IUnknown {
+class BareObject final : public MultiInterfaceObject<IUnknown> {
 public:
     HRESULT QueryInterface(REFIID riid, void** ppv) override
     {
-        if (riid != IID_IUnknown) {
-            *ppv = nullptr;
+        *ppv = nullptr;
+        if (!(riid == IID_IUnknown))
             return E_NOINTERFACE;
-        }
-        *ppv = this;
+        *ppv = static_cast<IUnknown*>(this);
         AddRef();
         return S_OK;
     }
-    std::uint32_t AddRef() override { return ++m_references; }
-    std::uint32_t Release() override
-    {
-        const std::uint32_t left = --m_references;
-        if (left == 0)
-            delete this;
-        return left;
-    }
-
-private:
-    std::uint32_t m_references = 0;
 };
 
 HRESULT MakeBareObject(REFIID riid, void** ppv)
 {
     auto* object = new BareObject;
-    object->AddRef();
     const HRESULT hr = object->QueryInterface(riid, ppv);
     object->Release();
     return hr;

@@ -2,13 +2,11 @@
 // each image, what is found instead of copied, and what the user is asked on the way.
 #include "backendpairs.h"
 #include "../../foundation/testpictures.h"
-#include "../filecommands/filecommandtest.h"
 
 #include "document/images/imagefaces.h"
 #include "document/images/imagesets.h"
 #include "document/merge/mergedata.h"
 #include "foundation/errors/myexception.h"
-#include "shell/filemergesetupdlg.h"
 #include "win/hresult.h"
 
 #include <gtest/gtest.h>
@@ -21,40 +19,22 @@
 namespace filecommandtest {
 namespace {
 
-class ImageMerge : public SqlFileCommandTest, public ::testing::WithParamInterface<BackEndPair> {
+class ImageMerge : public MergeJobTest, public ::testing::WithParamInterface<BackEndPair> {
 protected:
     void SetUp() override
     {
-        SqlFileCommandTest::SetUp();
+        MergeJobTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        testpictures::RegisterEngines();
-        TheMergeSettings() = MergeSettings{};
-        source = MakeJob(GetParam().from, "Spring", "SPR1NG00");
-        target = MakeJob(GetParam().into, "Autumn", "AUTUMN00");
+        source = MakeEmptyJob(GetParam().from, "Spring", "SPR1NG00");
+        target = MakeEmptyJob(GetParam().into, "Autumn", "AUTUMN00");
         ASSERT_TRUE(source && target);
     }
     void TearDown() override
     {
         source.reset();
         target.reset();
-        TheMergeSettings() = MergeSettings{};
-        SqlFileCommandTest::TearDown();
-    }
-
-    std::unique_ptr<CTheDocument> MakeJob(DocumentKind kind, const char* name, const char* key)
-    {
-        auto made = std::make_unique<CTheDocument>(kind);
-        bool opened = false;
-        if (kind == kSqlBackEnd) {
-            Execute(std::string("INSERT INTO Jobs (Name,JobKey) VALUES ('") + name + "','" + key + "')");
-            opened = made->OpenJob(QStringLiteral("SQL:%1:%2").arg(QLatin1String(name), QLatin1String(key)),
-                                   kOpenTemplatesFromJob);
-        } else {
-            const NewJobParameters empty{{QStringLiteral("Empty"), oleauto::Variant(true)}};
-            opened = made->NewJob(JobPath(QLatin1String(name) + QStringLiteral(".qzh")), 0, empty, true);
-        }
-        return opened ? std::move(made) : nullptr;
+        MergeJobTest::TearDown();
     }
 
     // An image at the end of the set, with its own pixels (flags 0) or only a file (flags 1).

@@ -535,6 +535,26 @@ public:
                                     const CTheDocumentImpl::ObjectIds& includeSubjects,
                                     const CTheDocumentImpl::ObjectIds& excludeSubjects);
 
+    // The images matched with subjects, families and folders and the poses of those images
+    // (document/thedocument_matchedimages.cpp).
+    QStringList GetSubjectImagePoses(const CObjectID& subject);
+    bool HasFamilyMatchedImage(const CObjectID& family);
+    MatchedImagesSummary GetFamilyImageSummary(const CObjectID& family);
+    CObjectID GetFamilyPrimaryImage(const CObjectID& family);
+    CTheDocumentImpl::ObjectIds GetFamilyIndividualImages(const CObjectID& family);
+    void ClearFamilyPrimaryImage(const CObjectID& family);
+    QStringList GetFamilyImagePoses(const CObjectID& family);
+    bool HasFolderImages(const CObjectID& folder);
+    MatchedImagesSummary GetFolderImageSummary(const CObjectID& folder);
+    CObjectID GetFolderPrimaryImage(const CObjectID& folder);
+    CTheDocumentImpl::ObjectIds GetFolderMatchedImages(const CObjectID& folder);
+    void ClearFolderPrimaryImage(const CObjectID& folder);
+    QStringList GetFolderImagePoses(const CObjectID& folder);
+    // The first matched image that holds the pose (CTheDocumentImpl::Find...ImageWithPose).
+    CObjectID FindSubjectImageByPose(const CObjectID& subject, const QString& pose);
+    CObjectID FindFamilyImageByPose(const CObjectID& family, const QString& pose);
+    CObjectID FindFolderImageByPose(const CObjectID& folder, const QString& pose);
+
     // --- Subject names, sort keys, sorting and heights (document/subjects/) ----------------
     // GetFirstName and GetLastName over the subject fields and the subject's values.
     QString GetSubjectFirstName(const CObjectID& subject);

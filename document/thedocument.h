@@ -402,7 +402,8 @@ public:
     QString GetMaskCode(const CObjectID& mask);
 
     // --- Images brought in, named and drawn on (document/images/thedocument_import.cpp,
-    // thedocument_imagenames.cpp, document/merge/thedocument_mergeimages*.cpp) ----------
+    // thedocument_imagenames.cpp, thedocument_imagebackgrounds.cpp,
+    // document/merge/thedocument_mergeimages*.cpp) ----------------------------------------
     // Stores an imported image in the group set where the import placement puts it, then
     // moves the placement on (GetImageImportPlacement); number is not used. An additional
     // engine object is a process the image goes through first, on a copy (an empty id when

@@ -41,15 +41,19 @@ struct MatchedKind {
     CMergeData::IdMap CMergeData::*map;
     void (CTheDocument::*matchNumber)(std::int32_t, const CObjectID&);
     CTheDocumentImpl::ObjectIds (CTheDocument::*matchedImages)(const CObjectID&);
+    CObjectID (CTheDocument::*primaryImage)(const CObjectID&);
 };
 
 constexpr MatchedKind kMatchedKinds[] = {
     {&CTheDocument::IsMatchedWithFolder, &CTheDocument::GetMatchedFolder, &CTheDocument::FolderExists,
-     &CMergeData::FolderMap, &CTheDocument::MatchNumberWithFolder, &CTheDocument::GetImagesMatchedWithFolder},
+     &CMergeData::FolderMap, &CTheDocument::MatchNumberWithFolder, &CTheDocument::GetImagesMatchedWithFolder,
+     &CTheDocument::GetFolderPrimaryImage},
     {&CTheDocument::IsMatchedWithSubject, &CTheDocument::GetMatchedSubject, &CTheDocument::SubjectExists,
-     &CMergeData::SubjectMap, &CTheDocument::MatchNumberWithSubject, &CTheDocument::GetImagesMatchedWithSubject},
+     &CMergeData::SubjectMap, &CTheDocument::MatchNumberWithSubject, &CTheDocument::GetImagesMatchedWithSubject,
+     &CTheDocument::GetSubjectPrimaryImage},
     {&CTheDocument::IsMatchedWithFamily, &CTheDocument::GetMatchedFamily, &CTheDocument::FamilyExists,
-     &CMergeData::FamilyMap, &CTheDocument::MatchNumberWithFamily, &CTheDocument::GetImagesMatchedWithFamily},
+     &CMergeData::FamilyMap, &CTheDocument::MatchNumberWithFamily, &CTheDocument::GetImagesMatchedWithFamily,
+     &CTheDocument::GetFamilyPrimaryImage},
 };
 
 bool AllUnset(const ImageMarks& marks)
@@ -199,7 +203,7 @@ void CTheDocument::MergeImageMatch(CTheDocument& source, const CObjectID& image,
         }
         (this->*kind.matchNumber)(number, mapped);
         sharing = (this->*kind.matchedImages)(mapped);
-        wasObjectsPrimary = source.m_impl->GetPrimaryImageOfMatches((source.*kind.matchedImages)(object)) == image;
+        wasObjectsPrimary = (source.*kind.primaryImage)(object) == image;
         break;
     }
 
@@ -208,6 +212,9 @@ void CTheDocument::MergeImageMatch(CTheDocument& source, const CObjectID& image,
     if (!locked && !primary)
         return;
     const CObjectID newMatch = GetImageMatchEntry(copied);
+    // A job file keeps no entry for a number nothing was matched at.
+    if (newMatch.isEmpty())
+        return;
     if (locked)
         SetMatchLocked(newMatch, true);
     if (primary) {

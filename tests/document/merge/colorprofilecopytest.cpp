@@ -128,14 +128,17 @@ TEST_P(CopyColorProfiles, EachSetIsCopiedOnItsOwn)
 
     EXPECT_EQ(targetJob->spaces[-2], c.individualAfter);
     EXPECT_EQ(targetJob->spaces[-1], c.groupAfter);
-    for (const std::int32_t imageSet : {-2, -1})
-        if (targetJob->spaces[imageSet] == kProfile)
+    for (const std::int32_t imageSet : {-2, -1}) {
+        if (targetJob->spaces[imageSet] == kProfile) {
             EXPECT_EQ(targetJob->profiles[imageSet], profile) << imageSet;
+        }
+    }
     ASSERT_EQ(errors.size(), c.reported ? 1 : 0);
-    if (c.reported)
+    if (c.reported) {
         EXPECT_TRUE(errors.front().contains(c.failingRead == -2 ? QStringLiteral("individual images")
                                                                 : QStringLiteral("group images")))
             << errors.front().toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

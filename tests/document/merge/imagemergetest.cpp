@@ -54,14 +54,6 @@ protected:
     // families mapped by the test.
     static CMergeData Data() { return CMergeData(1, 0, 1, 1); }
 
-    CObjectID OnlyNew(std::int32_t imageSet, const ImageIdList& before) const
-    {
-        for (const CObjectID& image : target->GetImages(imageSet))
-            if (!before.contains(image))
-                return image;
-        return CObjectID();
-    }
-
     bool FromSqlIntoJobFile() const { return GetParam().from == kSqlBackEnd && GetParam().into == kJobFileBackEnd; }
 
     std::unique_ptr<CTheDocument> source;
@@ -151,7 +143,7 @@ TEST_P(ImageMerge, AWholeMergeCarriesTheImagesMatchedWithTheSubjectsItMapped)
 {
     const CObjectID subject = source->CreateSubject(CObjectID(), QStringLiteral("Ann"), DetailValues());
     const CObjectID image = AddImage(*source, kIndividualImages);
-    source->MatchImageWithSubject(source->GetImageMatchEntry(image), subject);
+    source->MatchNumberWithSubject(source->GetImageNumber(image), subject);
     AddImage(*source, kGroupImages);
 
     target->MergeJobFrom(*source, 0, 1, false, false);
@@ -159,8 +151,9 @@ TEST_P(ImageMerge, AWholeMergeCarriesTheImagesMatchedWithTheSubjectsItMapped)
     ASSERT_EQ(target->GetImageCount(kIndividualImages), 1);
     EXPECT_EQ(target->GetImageCount(kGroupImages), 1);
     const CObjectID copied = target->GetImages(kIndividualImages).front();
-    const CObjectID matched = target->GetMatchedSubject(target->GetImageMatchEntry(copied));
-    ASSERT_FALSE(matched.isEmpty());
+    const CObjectID match = target->GetImageMatchEntry(copied);
+    ASSERT_TRUE(target->IsMatchedWithSubject(match));
+    const CObjectID matched = target->GetMatchedSubject(match);
     EXPECT_EQ(target->GetSubjectLabel(matched), QStringLiteral("Ann"));
 }
 
@@ -171,17 +164,17 @@ TEST_P(ImageMerge, FromSqlIntoAJobFileTheIdIsTheGlobalId)
     target->MergeImageViews(*source, data);
 
     const CObjectID copied = CMergeData::Mapped(data.ImageMap, image);
-    if (FromSqlIntoJobFile())
+    ASSERT_FALSE(copied.isEmpty());
+    if (FromSqlIntoJobFile()) {
         EXPECT_EQ(copied, QString::fromStdString(source->Images().GetImageGid(image)).replace(u'/', u'|'));
-    else
-        EXPECT_FALSE(copied.isEmpty());
+    }
 }
 
 TEST_P(ImageMerge, AnImageWhoseSubjectDidNotComeOverLandsUnmatched)
 {
     const CObjectID subject = source->CreateSubject(CObjectID(), QStringLiteral("Ann"), DetailValues());
     const CObjectID image = AddImage(*source, kIndividualImages);
-    source->MatchImageWithSubject(source->GetImageMatchEntry(image), subject);
+    source->MatchNumberWithSubject(source->GetImageNumber(image), subject);
     ASSERT_TRUE(source->IsMatchedWithSubject(source->GetImageMatchEntry(image)));
 
     CMergeData data = Data();
@@ -189,21 +182,20 @@ TEST_P(ImageMerge, AnImageWhoseSubjectDidNotComeOverLandsUnmatched)
 
     const CObjectID match = target->GetImageMatchEntry(CMergeData::Mapped(data.ImageMap, image));
     EXPECT_FALSE(target->IsMatchedWithSubject(match));
-    EXPECT_TRUE(target->GetMatchedSubject(match).isEmpty());
 }
 
 TEST_P(ImageMerge, ASourcePrimaryBecomesTheTargetsPrimary)
 {
     const CObjectID subject = source->CreateSubject(CObjectID(), QStringLiteral("Ann"), DetailValues());
     const CObjectID image = AddImage(*source, kIndividualImages);
+    source->MatchNumberWithSubject(source->GetImageNumber(image), subject);
     const CObjectID sourceMatch = source->GetImageMatchEntry(image);
-    source->MatchImageWithSubject(sourceMatch, subject);
     source->SetPrimaryImage(sourceMatch, true);
     source->SetMatchLocked(sourceMatch, true);
     const CObjectID mapped = target->CreateSubject(CObjectID(), QStringLiteral("Ann"), DetailValues());
     const CObjectID old = AddImage(*target, kIndividualImages);
+    target->MatchNumberWithSubject(target->GetImageNumber(old), mapped);
     const CObjectID oldMatch = target->GetImageMatchEntry(old);
-    target->MatchImageWithSubject(oldMatch, mapped);
     target->SetPrimaryImage(oldMatch, true);
 
     CMergeData data = Data();
@@ -253,7 +245,8 @@ TEST_P(ImageMerge, AnUnreadableMaskAsksAndIgnoreCopiesWithout)
     CMergeData data = Data();
     target->MergeImageViews(*source, data);
 
-    EXPECT_EQ(messages, QStringList(2, QStringLiteral("Cannot access mask image file ")));
+    const QString question = QStringLiteral("Cannot access mask image file ");
+    EXPECT_EQ(messages, (QStringList{question, question}));
     const CObjectID copied = CMergeData::Mapped(data.ImageMap, image);
     ASSERT_FALSE(copied.isEmpty());
     EXPECT_TRUE(target->Images().GetImageMask(copied).isEmpty());

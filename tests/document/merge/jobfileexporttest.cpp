@@ -148,7 +148,7 @@ TEST_F(SqlJobExport, TheBackupHoldsTheJobsImagesWithTheirMatches)
     data.Bitmap = testpictures::Solid(qRgb(200, 30, 30), 6, 4);
     data.FilePath = QStringLiteral("/shots/ann.jpg");
     const CObjectID portrait = document->InsertImage(-2, -1, data, 0, ImageColorSettings());
-    document->MatchImageWithSubject(document->GetImageMatchEntry(portrait), ann);
+    document->MatchNumberWithSubject(document->GetImageNumber(portrait), ann);
     data.FilePath = QStringLiteral("/shots/class.jpg");
     document->InsertImage(-1, -1, data, 0, ImageColorSettings());
     ASSERT_TRUE(document->CloseJob());

@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -40,6 +41,7 @@ struct Job {
 class Sources {
 public:
     Sources()
+        : m_folder(FolderTemplate())
     {
         qyvImage::RegisterImagingEngine();
         GetJobFileSettings().FilesPath = m_folder.path() + u'/';
@@ -67,6 +69,14 @@ public:
     }
 
 private:
+    // In memory where the machine has a memory file system: the benchmark measures the merge,
+    // and the disk's waits under other work would only blur the ratio.
+    static QString FolderTemplate()
+    {
+        const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+        return base + QStringLiteral("/imagemerge_bench-XXXXXX");
+    }
+
     std::unique_ptr<Job> Make(int count)
     {
         auto job = std::make_unique<Job>(m_folder.filePath(QStringLiteral("source%1.qzh").arg(count)));

@@ -572,13 +572,13 @@ public:
     // image orientation of 1 to 3 (other orientations leave it as stored); none when the
     // job has no such bitmap. The bitmap is shared with a cache: callers must not change it.
     virtual ImageBitmap GetMaskBitmap(const CObjectID& mask, std::int32_t orientation, bool full);
-    // The mask the image has on, turned as the image is: kind 1 the full bitmap, any other
-    // the draft; none when its mask is off or unset, or the job has no such bitmap.
-    ImageBitmap GetImageMaskBitmap(const CObjectID& image, std::int32_t kind) override;
     virtual void RemoveMask(const CObjectID& mask);
     // Empty for an id that is no mask of the job.
     virtual QString GetMaskCode(const CObjectID& mask);
     virtual std::vector<CObjectID> GetMasks();
+    // The mask the image names through GetMaskBitmap with the image's orientation; none while
+    // its mask is off or it names none. Kind 1 asks for the full bitmap.
+    ImageBitmap GetImageMaskBitmap(const CObjectID& image, std::int32_t kind) override;
 
     // --- Colour settings (document/subjects/thedocumentimpl_colorprofiles.cpp) ---------
     // Each image set (-2 individual, -1 group images) has a colour space: 0 none set, -1

@@ -1,12 +1,12 @@
-// The back-end interface's mask defaults, a job without masks, and the mask bitmap of an image,
-// alike for every back end.
+// The back-end interface's mask defaults: a job without masks, and the image's mask bitmap
+// every back end gives through its own masks.
 
 #include "document/thedocumentimpl.h"
 
 namespace {
 
-// The kind of an image's mask bitmap that asks for the full one.
-constexpr std::int32_t kFullMaskBitmap = 1;
+// The bitmap kind that asks for the full mask.
+constexpr std::int32_t kFullKind = 1;
 
 } // namespace
 
@@ -39,5 +39,5 @@ ImageBitmap CTheDocumentImpl::GetImageMaskBitmap(const CObjectID& image, std::in
     const CObjectID mask = GetImageMask(image);
     if (mask.isEmpty())
         return {};
-    return GetMaskBitmap(mask, GetImageRecord(image).Orientation, kind == kFullMaskBitmap);
+    return GetMaskBitmap(mask, GetImageRecord(image).Orientation, kind == kFullKind);
 }

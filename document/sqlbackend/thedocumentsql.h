@@ -459,12 +459,12 @@ public:
     // The stored GID, or for an image without one the GID derived from its id (kept in the
     // cached record, not written).
     std::string GetImageGid(const CObjectID& image) override;
-    CObjectID FindImageByGid(const std::string& gid) override;
+    CObjectID FindImageByGid(const std::string& gid);
     QString GetImageKey(const CObjectID& image) override;
     QString EnsureImageKey(const CObjectID& image);
     // A new random key, stored; no event.
     QString RenewImageKey(const CObjectID& image);
-    CObjectID FindImageByKey(const QString& key) override;
+    CObjectID FindImageByKey(const QString& key);
     bool IsImageDuplicate(const CObjectID& image);
     bool IsBlankImage(const CObjectID& image) override;
     bool HasImageAlpha(const CObjectID& image);
@@ -933,8 +933,6 @@ public:
     QString GetMaskCode(const CObjectID& mask) override;
     // In code order.
     std::vector<CObjectID> GetMasks() override;
-    // The mask the image names through GetMaskBitmap with the image's orientation; none
-    // while its mask is off or it names none. Kind 1 asks for the full bitmap.
 
 private:
     struct MaskData {

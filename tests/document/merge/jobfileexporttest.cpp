@@ -62,6 +62,15 @@ protected:
         Run(kDelete);
     }
 
+    // Deletes the job, whose backup is made without a word, and opens the backup in reader.
+    void DeleteAndOpenBackup(CTheDocument& reader)
+    {
+        DeleteWithBackup();
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+        EXPECT_EQ(JobCount(), 0);
+        ASSERT_TRUE(reader.OpenJob(backup, CTheDocumentQZH::kOpenReadOnly));
+    }
+
     const QString backup = JobPath(QStringLiteral("Autumn backup.qzh"));
     std::int64_t jobId = 0;
 };
@@ -190,12 +199,10 @@ TEST_F(SqlJobExport, TheBackupOfAJobWhoseObjectsHoldGraphicsOpensWithTheGraphics
     }
     ASSERT_TRUE(document->CloseJob());
 
-    DeleteWithBackup();
-
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
-    EXPECT_EQ(JobCount(), 0);
     CTheDocument reader(kJobFileBackEnd);
-    ASSERT_TRUE(reader.OpenJob(backup, CTheDocumentQZH::kOpenReadOnly));
+    DeleteAndOpenBackup(reader);
+    if (HasFatalFailure())
+        return;
     for (const GraphicLevel& level : kGraphicLevels) {
         const std::vector<CObjectID> objects = (reader.*level.objects)();
         ASSERT_EQ(objects.size(), 1u) << level.name;
@@ -223,12 +230,10 @@ TEST_F(SqlJobExport, TheBackupHoldsTheJobsImagesWithTheirMatches)
     document->InsertImage(-1, -1, data, 0, ImageColorSettings());
     ASSERT_TRUE(document->CloseJob());
 
-    DeleteWithBackup();
-
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
-    EXPECT_EQ(JobCount(), 0);
     CTheDocument reader(kJobFileBackEnd);
-    ASSERT_TRUE(reader.OpenJob(backup, CTheDocumentQZH::kOpenReadOnly));
+    DeleteAndOpenBackup(reader);
+    if (HasFatalFailure())
+        return;
     ASSERT_EQ(reader.GetImageCount(-2), 1);
     ASSERT_EQ(reader.GetImageCount(-1), 1);
     const CObjectID kept = reader.GetImages(-2).front();

@@ -313,6 +313,7 @@ void CTheDocumentSQL::ResetJobState()
     m_offerDescriptions.clear();
     m_packageTexts.clear();
     ResetOrderCaches();
+    m_preOrderCaches.Reset();
     ClearEntityCaches();
     ResetBackgrounds();
     ResetMasks();

@@ -20,6 +20,7 @@
 #include "orders/offerrecord.h"
 #include "orders/orderitemindex.h"
 #include "orders/sql/sqlordercache.h"
+#include "orders/sql/sqlpreordercache.h"
 #include "orders/packagetexts.h"
 
 #include <QByteArray>
@@ -1176,6 +1177,60 @@ public:
     // By the orders filter (ordersfilter.h); filter 4 takes source 3 alone.
     QStringList GetFilteredOrderIds() override;
 
+    // --- Order sets and pre-orders (orders/sql/sqlordersets.cpp, sqlpreorder*.cpp) ------
+    // The PreOrderSets, PreOrders, PreOrderItems and Customers rows of the job. The order sets
+    // and the whole job's pre-orders are each read with one statement on first use and served
+    // from memory; every change is written first and then kept in step in the caches that are
+    // loaded, and a failing statement passes on before the caches or the events see anything.
+    // An empty order set or customer id is none (NULL in the tables).
+    QStringList GetOrderSetIds();
+    CObjectID AddOrderSet(const QString& name);
+    // Moves every pre-order of the job from the source set to the target set; the source's
+    // row stays. Both pre-order caches are read again afterwards.
+    void MoveOrderSet(const CObjectID& target, const CObjectID& source);
+    // Deletes the orders made from the set's pre-orders (through DeleteOrder), then the set's
+    // row; the pre-orders themselves stay.
+    void RemoveOrderSet(const CObjectID& orderSet);
+    void RenameOrderSet(const CObjectID& orderSet, const QString& name);
+    // Empty for a set that is not stored; nothing is entered.
+    QString GetOrderSetName(const CObjectID& orderSet);
+    // The object's pre-orders of the set (every customer) and the orders made from them give
+    // way to one new pre-order, all in one transaction: a failure leaves everything as it was
+    // and announces nothing.
+    CObjectID ReplacePreOrders(const CObjectRef& object, const PreOrderItemList& items, const CObjectID& customer,
+                               const CObjectID& orderSet);
+    // Stores the customer (found or made when the id is empty), the pre-order and its items in
+    // one transaction.
+    CObjectID AddPreOrder(const CObjectRef& object, const PreOrderItemList& items, const CObjectID& customer,
+                          const CObjectID& orderSet);
+    PreOrderGroupMap GetObjectPreOrders(const CObjectRef& object);
+    PreOrderMap GetPreOrders(const CObjectRef& object, const CObjectID& customer, const CObjectID& orderSet);
+    // Each object with pre-orders in the set once.
+    QList<CObjectRef> GetPreOrderedObjects(const CObjectID& orderSet);
+    // Deletes the object's pre-orders of the set for every customer and the orders made from
+    // them; no transaction of its own.
+    void DeletePreOrders(const CObjectRef& object, const CObjectID& orderSet);
+    // "*" stands for every order set.
+    bool HasPreOrders(const CObjectRef& object, const CObjectID& orderSet);
+    // Rewrites the pre-order's items; a pre-order the cache does not hold is written and not
+    // announced.
+    void UpdatePreOrder(const CObjectID& preOrder, const PreOrderItemList& items);
+    // Whether the job's subjects, families or folders have pre-orders of the set that no order
+    // was made from; the counted rows stay locked until the caller's transaction ends.
+    bool HasOpenPreOrders(const CObjectID& orderSet);
+    // Writes one pre-order with its items inside the caller's transaction; for an empty
+    // customer id the object's customer is found or made and the id becomes its id. The new
+    // pre-order's id.
+    CObjectID InsertPreOrder(const CObjectRef& object, const PreOrderItemList& items, CObjectID& customer,
+                             const CObjectID& orderSet);
+    // Writes the items over the pre-order's (a shorter list drops the surplus positions); the
+    // owner the pre-order cache (loaded first when stale) gives the pre-order.
+    PreOrderOwner WritePreOrderItems(const CObjectID& preOrder, const PreOrderItemList& items);
+    // The caches, each loaded first when stale.
+    const OrderSetTable& GetOrderSetCache();
+    const PreOrderTable& GetPreOrderCache();
+    const std::map<CObjectRef, PreOrderGroupMap>& GetObjectPreOrderCache();
+
     // Hands an event of the back end's own changes to its document; nothing while the back
     // end stands alone.
     void FireEvent(Event& event) const;
@@ -1208,6 +1263,8 @@ protected:
     // Runs between the order load's key snapshot and its other statements; tests store an
     // order there to see that the load leaves it out.
     std::function<void()> m_afterOrderKeySnapshot;
+    // The job's order sets and pre-orders in memory.
+    SqlPreOrderCaches m_preOrderCaches;
 
     // Forgets what the back end keeps of the open job, leaving the idle work without
     // writing; the job's identity and the recorded image changes stay.
@@ -1232,6 +1289,12 @@ private:
     std::unique_ptr<sql::Result> RunJobStatement(const char* statement);
     void ReadOrders();
     void ResetOrderCaches();
+    // Steps of the pre-order operations: the object's customer, found or made from its key,
+    // e-mail and names; the object's pre-orders of the set deleted with the orders made from
+    // them, giving the customers they were filed under and the empty id; ObjectOrderChangeEvent.
+    CObjectID FindOrMakeCustomer(const CObjectRef& object);
+    std::set<CObjectID> DeletePreOrderRows(const CObjectRef& object, const CObjectID& orderSet);
+    void FirePreOrderChange(const CObjectRef& object, const CObjectID& orderSet);
     // The text of the job field of the name through the document's lookup (the back end's
     // own fields without a document); empty when there is none.
     QString JobFieldText(const QString& name);

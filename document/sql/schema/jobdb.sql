@@ -1175,7 +1175,8 @@ END//
 DELIMITER ;
 
 -- A new random key of 8 characters from 23456789ABCDEFGHJKLMNPQRSTUVWXYZ (no 0, 1, I, O),
--- for jobs and the other records that carry a short public key; never one a job has.
+-- for jobs and the other records that carry a short public key; never one a job or a
+-- customer has.
 DELIMITER //
 CREATE FUNCTION RandomUserKey() RETURNS CHAR(8) CHARACTER SET ascii
     NOT DETERMINISTIC
@@ -1193,7 +1194,8 @@ BEGIN
             SET result = CONCAT(result, SUBSTRING(alphabet, (ASCII(SUBSTRING(bytes, position, 1)) & 31) + 1, 1));
             SET position = position + 1;
         END WHILE;
-    UNTIL NOT EXISTS (SELECT 1 FROM Jobs WHERE JobKey = result) END REPEAT;
+    UNTIL NOT EXISTS (SELECT 1 FROM Jobs WHERE JobKey = result)
+        AND NOT EXISTS (SELECT 1 FROM Customers WHERE CustomerKey = result) END REPEAT;
     RETURN result;
 END//
 DELIMITER ;
@@ -1230,3 +1232,34 @@ EXECUTE IMMEDIATE CONCAT('CREATE TABLE ', @aux_db, '.Graphics (',
 INSERT INTO Settings (KeyName, IntegerValue) VALUES
     ('SchemaVersion', 2460221),
     ('SchemaCompatibility', 2460221);
+
+-- TEMPORARY pre-order tables until the shared ones land.
+CREATE TABLE PreOrderSets (
+    PreOrderSetID INT NOT NULL AUTO_INCREMENT,
+    JobID INT NOT NULL,
+    Name VARCHAR(255) NULL,
+    PRIMARY KEY (PreOrderSetID),
+    CONSTRAINT PreOrderSets_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+ALTER TABLE PreOrders
+    ADD COLUMN CustomerID INT NULL,
+    ADD COLUMN Processed TINYINT NOT NULL DEFAULT 0;
+
+CREATE TABLE PreOrderItems (
+    PreOrderID INT NOT NULL,
+    Sequence SMALLINT NOT NULL,
+    PackageCode VARCHAR(64) NULL,
+    Options TEXT NULL,
+    Copies INT UNSIGNED NULL,
+    PRIMARY KEY (PreOrderID, Sequence),
+    CONSTRAINT PreOrderItems_PreOrder FOREIGN KEY (PreOrderID) REFERENCES PreOrders (PreOrderID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+ALTER TABLE Customers
+    ADD COLUMN JobID INT NULL,
+    ADD COLUMN Username VARCHAR(255) NULL,
+    ADD COLUMN Email VARCHAR(255) NULL,
+    ADD COLUMN Lastname VARCHAR(255) NULL,
+    ADD COLUMN Firstname VARCHAR(255) NULL,
+    ADD CONSTRAINT Customers_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE;

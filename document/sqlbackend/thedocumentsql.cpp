@@ -313,7 +313,8 @@ void CTheDocumentSQL::ResetJobState()
     m_offerDescriptions.clear();
     m_packageTexts.clear();
     ResetOrderCaches();
-    m_preOrderCaches.Reset();
+    ResetPreOrderCaches();
+    ResetOrderedProductCaches();
     ClearEntityCaches();
     ResetBackgrounds();
     ResetMasks();

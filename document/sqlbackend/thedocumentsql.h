@@ -1177,59 +1177,60 @@ public:
     // By the orders filter (ordersfilter.h); filter 4 takes source 3 alone.
     QStringList GetFilteredOrderIds() override;
 
-    // --- Order sets and pre-orders (orders/sql/sqlordersets.cpp, sqlpreorder*.cpp) ------
-    // The PreOrderSets, PreOrders, PreOrderItems and Customers rows of the job. The order sets
-    // and the whole job's pre-orders are each read with one statement on first use and served
-    // from memory; every change is written first and then kept in step in the caches that are
-    // loaded, and a failing statement passes on before the caches or the events see anything.
-    // An empty order set or customer id is none (NULL in the tables).
-    QStringList GetOrderSetIds();
-    CObjectID AddOrderSet(const QString& name);
-    // Moves every pre-order of the job from the source set to the target set; the source's
-    // row stays. Both pre-order caches are read again afterwards.
-    void MoveOrderSet(const CObjectID& target, const CObjectID& source);
-    // Deletes the orders made from the set's pre-orders (through DeleteOrder), then the set's
-    // row; the pre-orders themselves stay.
-    void RemoveOrderSet(const CObjectID& orderSet);
-    void RenameOrderSet(const CObjectID& orderSet, const QString& name);
-    // Empty for a set that is not stored; nothing is entered.
-    QString GetOrderSetName(const CObjectID& orderSet);
-    // The object's pre-orders of the set (every customer) and the orders made from them give
-    // way to one new pre-order, all in one transaction: a failure leaves everything as it was
-    // and announces nothing.
+    // --- Order sets and pre-orders (orders/sql/) ----------------------------------------
+    // The PreOrderSets, PreOrders, PreOrderItems and Customers rows of the job, with three
+    // caches of them (the order sets, the pre-orders by set, customer and object, and the
+    // same by object), each read in one statement on first use and kept until the job is
+    // closed; a change updates a current cache or marks it stale. Database errors pass on.
+    // Item lists are stored in their stored form (MergeComponentsIntoOptions).
+    OrderSetIds GetOrderSetIds() override;
+    CObjectID AddOrderSet(const QString& name) override;
+    // The job's pre-orders of the source set go to the target; the source set stays.
+    void MoveOrderSet(const CObjectID& target, const CObjectID& source) override;
+    // Deletes the orders made from the set's pre-orders, then the set.
+    void RemoveOrderSet(const CObjectID& orderSet) override;
+    void RenameOrderSet(const CObjectID& orderSet, const QString& name) override;
+    // Empty for a set the job does not have, which is not entered into the cache either.
+    QString GetOrderSetName(const CObjectID& orderSet) override;
+    // DeletePreOrders and InsertPreOrder in one transaction: a failure leaves everything as
+    // it was and raises no event.
     CObjectID ReplacePreOrders(const CObjectRef& object, const PreOrderItemList& items, const CObjectID& customer,
-                               const CObjectID& orderSet);
-    // Stores the customer (found or made when the id is empty), the pre-order and its items in
-    // one transaction.
+                               const CObjectID& orderSet) override;
+    // All or nothing in one transaction; an empty customer id takes the object's customer,
+    // made when the job has none.
     CObjectID AddPreOrder(const CObjectRef& object, const PreOrderItemList& items, const CObjectID& customer,
-                          const CObjectID& orderSet);
-    PreOrderGroupMap GetObjectPreOrders(const CObjectRef& object);
-    PreOrderMap GetPreOrders(const CObjectRef& object, const CObjectID& customer, const CObjectID& orderSet);
-    // Each object with pre-orders in the set once.
-    QList<CObjectRef> GetPreOrderedObjects(const CObjectID& orderSet);
-    // Deletes the object's pre-orders of the set for every customer and the orders made from
-    // them; no transaction of its own.
-    void DeletePreOrders(const CObjectRef& object, const CObjectID& orderSet);
+                          const CObjectID& orderSet) override;
+    PreOrderGroupMap GetObjectPreOrders(const CObjectRef& object) override;
+    PreOrderMap GetPreOrders(const CObjectRef& object, const CObjectID& customer, const CObjectID& orderSet) override;
+    // Each object once.
+    ObjectRefs GetPreOrderedObjects(const CObjectID& orderSet) override;
+    // With the orders made from them, each through DeleteOrder.
+    void DeletePreOrders(const CObjectRef& object, const CObjectID& orderSet) override;
     // "*" stands for every order set.
-    bool HasPreOrders(const CObjectRef& object, const CObjectID& orderSet);
-    // Rewrites the pre-order's items; a pre-order the cache does not hold is written and not
-    // announced.
-    void UpdatePreOrder(const CObjectID& preOrder, const PreOrderItemList& items);
-    // Whether the job's subjects, families or folders have pre-orders of the set that no order
-    // was made from; the counted rows stay locked until the caller's transaction ends.
-    bool HasOpenPreOrders(const CObjectID& orderSet);
-    // Writes one pre-order with its items inside the caller's transaction; for an empty
-    // customer id the object's customer is found or made and the id becomes its id. The new
-    // pre-order's id.
+    bool HasPreOrders(const CObjectRef& object, const CObjectID& orderSet) override;
+    void UpdatePreOrder(const CObjectID& preOrder, const PreOrderItemList& items) override;
+    // Locks the counted rows until the caller's transaction ends.
+    bool HasOpenPreOrders(const CObjectID& orderSet) override;
+    // Writes one pre-order and its items inside the caller's transaction; an empty customer
+    // id is first replaced by that of the object's customer, found or made.
     CObjectID InsertPreOrder(const CObjectRef& object, const PreOrderItemList& items, CObjectID& customer,
                              const CObjectID& orderSet);
-    // Writes the items over the pre-order's (a shorter list drops the surplus positions); the
-    // owner the pre-order cache (loaded first when stale) gives the pre-order.
+    // The pre-order's items take the list's place (a shorter list drops the surplus
+    // positions); the owner the pre-order cache, loaded first when stale, knows for it (kind 0
+    // when none).
     PreOrderOwner WritePreOrderItems(const CObjectID& preOrder, const PreOrderItemList& items);
-    // The caches, each loaded first when stale.
+    // The caches, reloaded first when stale.
     const OrderSetTable& GetOrderSetCache();
     const PreOrderTable& GetPreOrderCache();
     const std::map<CObjectRef, PreOrderGroupMap>& GetObjectPreOrderCache();
+
+    // --- Products of an object's orders (orders/sql/sqlorderedproducts.cpp) --------------
+    // Package lines of the job's offer become components; an item that has components stays.
+    PreOrderItemList ExpandPackageItems(const PreOrderItemList& items) override;
+    // From the job's order items made from a pre-order or of source 1 or 3, each answer kept
+    // by object and type until the job is opened, closed or refreshed.
+    TemplateCopies GetOrderedTemplates(const CObjectRef& object, std::int32_t productType) override;
+    OptionCopies GetOrderedProductOptions(const CObjectRef& object, std::int32_t productType) override;
 
     // Hands an event of the back end's own changes to its document; nothing while the back
     // end stands alone.
@@ -1265,6 +1266,11 @@ protected:
     std::function<void()> m_afterOrderKeySnapshot;
     // The job's order sets and pre-orders in memory.
     SqlPreOrderCaches m_preOrderCaches;
+    // The answers of GetOrderedTemplates and GetOrderedProductOptions by object (kind and id)
+    // and product type, so that objects of different kinds with one id keep apart.
+    using OrderedProductKey = std::pair<CObjectRef, std::int32_t>;
+    std::map<OrderedProductKey, TemplateCopies> m_orderedTemplates;
+    std::map<OrderedProductKey, OptionCopies> m_orderedOptions;
 
     // Forgets what the back end keeps of the open job, leaving the idle work without
     // writing; the job's identity and the recorded image changes stay.
@@ -1295,6 +1301,9 @@ private:
     CObjectID FindOrMakeCustomer(const CObjectRef& object);
     std::set<CObjectID> DeletePreOrderRows(const CObjectRef& object, const CObjectID& orderSet);
     void FirePreOrderChange(const CObjectRef& object, const CObjectID& orderSet);
+    // The pre-order caches and the ordered-product answers forgotten.
+    void ResetPreOrderCaches();
+    void ResetOrderedProductCaches();
     // The text of the job field of the name through the document's lookup (the back end's
     // own fields without a document); empty when there is none.
     QString JobFieldText(const QString& name);

@@ -7,6 +7,11 @@
 
 #include <string>
 
+void CTheDocumentSQL::ResetPreOrderCaches()
+{
+    m_preOrderCaches.Reset();
+}
+
 const OrderSetTable& CTheDocumentSQL::GetOrderSetCache()
 {
     SqlPreOrderCaches& caches = m_preOrderCaches;
@@ -19,12 +24,12 @@ const OrderSetTable& CTheDocumentSQL::GetOrderSetCache()
     return caches.orderSets;
 }
 
-QStringList CTheDocumentSQL::GetOrderSetIds()
+CTheDocumentImpl::OrderSetIds CTheDocumentSQL::GetOrderSetIds()
 {
-    QStringList ids;
+    OrderSetIds ids;
     for (const auto& [id, name] : GetOrderSetCache()) {
         if (!id.isEmpty())
-            ids.append(id);
+            ids.push_back(id);
     }
     return ids;
 }

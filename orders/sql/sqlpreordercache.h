@@ -8,9 +8,6 @@
 #include <set>
 #include <utility>
 
-// (order set id, customer id) to an object's pre-orders there: all pre-orders of one object.
-using PreOrderGroupMap = std::map<std::pair<CObjectID, CObjectID>, PreOrderMap>;
-
 // Where a pre-order lives: its object, order set and customer; kind 0 with empty ids when no
 // cached pre-order has the id.
 struct PreOrderOwner {

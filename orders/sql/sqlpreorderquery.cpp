@@ -109,14 +109,14 @@ bool CTheDocumentSQL::HasPreOrders(const CObjectRef& object, const CObjectID& or
     return false;
 }
 
-QList<CObjectRef> CTheDocumentSQL::GetPreOrderedObjects(const CObjectID& orderSet)
+CTheDocumentImpl::ObjectRefs CTheDocumentSQL::GetPreOrderedObjects(const CObjectID& orderSet)
 {
     const auto query
         = m_connection.Prepare(WithOrderSetCondition(kPreOrderedObjects, orderSet), orderSet.isEmpty() ? 3 : 6);
     BindJobAndOrderSet(*query, 3, m_jobId, orderSet);
-    QList<CObjectRef> objects;
+    ObjectRefs objects;
     for (const auto rows = query->Execute(); rows->Next();)
-        objects.append(RowOwner(*rows, 0));
+        objects.push_back(RowOwner(*rows, 0));
     return objects;
 }
 

@@ -376,6 +376,20 @@ public:
     virtual QString GetOrdersText(const CObjectRef& object, const QString& orderSetFilter);
     virtual QString GetOrderText(const QString& orderKey);
 
+    // Order keys and row ids, and the texts and packages of stored orders: an unknown id or
+    // key gives the empty text; the defaults know none.
+    virtual QString OrderKeyFromId(const QString& orderId);
+    virtual QString OrderItemKeyFromId(const QString& orderItemId);
+    virtual QString OrderIdFromKey(const QString& orderKey);
+    virtual QString OrderItemIdFromKey(const QString& orderItemKey);
+    // Sets one named text of the order's item (names compare without case) and raises
+    // OrderItemChangedEvent; an item the order does not hold changes nothing.
+    virtual void SetOrderItemText(const QString& orderKey, const QString& orderItemKey, const QString& name,
+                                  const QString& value);
+    // Whether the job's offer has the package of every item (codes compare without case);
+    // true by default and for an empty list.
+    virtual bool CheckPreOrderPackages(const PreOrderItemList& items);
+
     // Remembers that the identification key stands for the object.
     virtual void AddIdentifiedLookup(const QString& key, const CObjectRef& object);
     virtual IdentifiedLookupMap GetIdentifiedLookups();

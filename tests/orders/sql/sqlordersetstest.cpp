@@ -65,7 +65,7 @@ TEST_F(SqlOrderSets, TheNameOfAnUnknownSetIsEmptyAndTheSetIsNotListedAfterwards)
     EXPECT_EQ(Probe().GetOrderSetIds(), QStringList{set});
 }
 
-TEST_F(SqlOrderSets, RemovingASetDeletesTheOrdersOfItsPreOrdersFirstAndKeepsThePreOrders)
+TEST_F(SqlOrderSets, RemovingASetDeletesTheOrdersOfItsPreOrdersBeforeTheSet)
 {
     const std::int32_t set = AddSetRow(job, "Spring");
     const std::int32_t subjectPreOrder = AddPreOrderRow(kSubject5, set);
@@ -87,7 +87,8 @@ TEST_F(SqlOrderSets, RemovingASetDeletesTheOrdersOfItsPreOrdersFirstAndKeepsTheP
         << "the pre-order without order asks for the empty key";
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Orders"), 0);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM PreOrderSets"), 0);
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM PreOrders"), 3);
+    EXPECT_EQ(Rows("SELECT FolderID FROM PreOrders"), std::vector<std::string>{"5"})
+        << "the set's pre-orders stay, but for those that a deleted order was made from";
     EXPECT_TRUE(Probe().GetOrderSetIds().isEmpty());
     EXPECT_EQ(Probe().GetPreOrders(kSubject5, CObjectID(), QString::number(set)).size(), 1)
         << "the pre-order cache keeps the removed set's entries";

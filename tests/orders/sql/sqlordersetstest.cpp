@@ -14,7 +14,7 @@ using SqlOrderSets = SqlPreOrderTest;
 
 TEST_F(SqlOrderSets, AnEmptyNameIsStoredAsTextAndEachNewSetGetsItsOwnId)
 {
-    ASSERT_TRUE(Probe().GetOrderSetIds().isEmpty()) << "the cache is loaded before the sets are added";
+    ASSERT_TRUE(Probe().GetOrderSetIds().empty()) << "the cache is loaded before the sets are added";
 
     const CObjectID unnamed = Probe().AddOrderSet(QString());
     const CObjectID first = Probe().AddOrderSet(QStringLiteral("Spring"));
@@ -25,7 +25,7 @@ TEST_F(SqlOrderSets, AnEmptyNameIsStoredAsTextAndEachNewSetGetsItsOwnId)
               (std::vector<std::string>{unnamed.toStdString() + "|" + Id(job) + "|",
                                         first.toStdString() + "|" + Id(job) + "|Spring",
                                         second.toStdString() + "|" + Id(job) + "|Spring"}));
-    EXPECT_EQ(Probe().GetOrderSetIds(), (QStringList{unnamed, first, second}));
+    EXPECT_EQ(Probe().GetOrderSetIds(), (CTheDocumentImpl::OrderSetIds{unnamed, first, second}));
     EXPECT_EQ(Probe().GetOrderSetName(second), QStringLiteral("Spring"));
     EXPECT_EQ(events.entries, (std::vector<std::string>{"add set " + unnamed.toStdString(),
                                                         "add set " + first.toStdString(),
@@ -37,20 +37,20 @@ TEST_F(SqlOrderSets, TheCacheHoldsOnlyThisJobsSetsInNumericIdOrder)
     Run("INSERT INTO PreOrderSets (PreOrderSetID,JobID,Name) VALUES (10," + Id(job) + ",'Ten'),(9," + Id(job)
         + ",'Nine'),(11," + Id(otherJob) + ",'Elsewhere')");
 
-    EXPECT_EQ(Probe().GetOrderSetIds(), (QStringList{QStringLiteral("9"), QStringLiteral("10")}));
+    EXPECT_EQ(Probe().GetOrderSetIds(), (CTheDocumentImpl::OrderSetIds{QStringLiteral("9"), QStringLiteral("10")}));
     EXPECT_EQ(Probe().GetOrderSetName(CObjectID(QStringLiteral("9"))), QStringLiteral("Nine"));
     EXPECT_EQ(Probe().GetOrderSetName(CObjectID(QStringLiteral("11"))), QString()) << "another job's set";
 }
 
 TEST_F(SqlOrderSets, RenamingASetTheCurrentCacheLacksEntersItWithTheNewName)
 {
-    ASSERT_TRUE(Probe().GetOrderSetIds().isEmpty());
+    ASSERT_TRUE(Probe().GetOrderSetIds().empty());
     const CObjectID set = QString::number(AddSetRow(job, "Old"));
 
     Probe().RenameOrderSet(set, QStringLiteral("New"));
 
     EXPECT_EQ(Scalar("SELECT Name FROM PreOrderSets WHERE PreOrderSetID=" + set.toStdString()), "New");
-    EXPECT_EQ(Probe().GetOrderSetIds(), QStringList{set});
+    EXPECT_EQ(Probe().GetOrderSetIds(), CTheDocumentImpl::OrderSetIds{set});
     EXPECT_EQ(Probe().GetOrderSetName(set), QStringLiteral("New"));
     EXPECT_EQ(events.entries, std::vector<std::string>{"rename set " + set.toStdString()});
 }
@@ -62,7 +62,7 @@ TEST_F(SqlOrderSets, TheNameOfAnUnknownSetIsEmptyAndTheSetIsNotListedAfterwards)
     EXPECT_EQ(Probe().GetOrderSetName(CObjectID(QStringLiteral("999999"))), QString());
     EXPECT_EQ(Probe().GetOrderSetName(CObjectID()), QString());
 
-    EXPECT_EQ(Probe().GetOrderSetIds(), QStringList{set});
+    EXPECT_EQ(Probe().GetOrderSetIds(), CTheDocumentImpl::OrderSetIds{set});
 }
 
 TEST_F(SqlOrderSets, RemovingASetDeletesTheOrdersOfItsPreOrdersBeforeTheSet)
@@ -89,7 +89,7 @@ TEST_F(SqlOrderSets, RemovingASetDeletesTheOrdersOfItsPreOrdersBeforeTheSet)
     EXPECT_EQ(Count("SELECT COUNT(*) FROM PreOrderSets"), 0);
     EXPECT_EQ(Rows("SELECT FolderID FROM PreOrders"), std::vector<std::string>{"5"})
         << "the set's pre-orders stay, but for those that a deleted order was made from";
-    EXPECT_TRUE(Probe().GetOrderSetIds().isEmpty());
+    EXPECT_TRUE(Probe().GetOrderSetIds().empty());
     EXPECT_EQ(Probe().GetPreOrders(kSubject5, CObjectID(), QString::number(set)).size(), 1)
         << "the pre-order cache keeps the removed set's entries";
     EXPECT_EQ(events.entries.back(), "remove set " + Id(set));

@@ -257,10 +257,10 @@ TEST_F(SqlPreOrders, PreOrderedObjectsAreListedOnceForTheirSet)
     AddPreOrderRow(kFamily5, 12);
     AddPreOrderRow(kOtherSubject6);
 
-    QList<CObjectRef> noSet = Probe().GetPreOrderedObjects(kNoSet);
+    CTheDocumentImpl::ObjectRefs noSet = Probe().GetPreOrderedObjects(kNoSet);
     std::sort(noSet.begin(), noSet.end());
-    EXPECT_EQ(noSet, (QList<CObjectRef>{kFolder5, kSubject5}));
-    EXPECT_EQ(Probe().GetPreOrderedObjects(QStringLiteral("12")), QList<CObjectRef>{kFamily5});
+    EXPECT_EQ(noSet, (CTheDocumentImpl::ObjectRefs{kFolder5, kSubject5}));
+    EXPECT_EQ(Probe().GetPreOrderedObjects(QStringLiteral("12")), CTheDocumentImpl::ObjectRefs{kFamily5});
 }
 
 // Whether set 12 still has pre-orders no order was made from.
@@ -331,7 +331,7 @@ TEST_F(SqlPreOrders, AReplacementFailingInItsInsertKeepsEverythingAsItWas)
     const PreOrderGroupMap before = Probe().GetObjectPreOrders(kSubject5);
     ASSERT_EQ(Probe().LoadOrders(QStringLiteral("FROM-OLD")).OrderKey, QStringLiteral("FROM-OLD"));
     const auto tables = [this] {
-        return Rows("SELECT PreOrderID,OrderKey,Username,IFNULL(Email,'-'),PackageCode FROM PreOrders LEFT JOIN "
+        return Rows("SELECT PreOrderID,OrderKey,Username,IFNULL(Customers.Email,'-'),PackageCode FROM PreOrders LEFT JOIN "
                     "PreOrderItems USING (PreOrderID) LEFT JOIN Customers USING (CustomerID) LEFT JOIN OrderItems "
                     "USING (PreOrderID) LEFT JOIN Orders USING (OrderID) ORDER BY PreOrderID");
     };

@@ -65,7 +65,8 @@ CObjectID CTheDocumentSQL::FindOrMakeCustomer(const CObjectRef& object)
         update->Execute();
     }
 
-    const auto select = m_connection.Prepare("SELECT CustomerID FROM Customers WHERE JobID=? AND Username=? LIMIT 1", 2);
+    const auto select
+        = m_connection.Prepare("SELECT CustomerID FROM Customers WHERE JobID=? AND Username=? LIMIT 1", 2);
     select->BindValue(0, job);
     select->BindValue(1, username);
     return select->Execute()->ScalarValue(false).ToString();

@@ -110,7 +110,7 @@ class MovingOrderSets
 TEST_P(MovingOrderSets, MovesOnlyThisJobsPreOrdersOfTheSource)
 {
     const std::int32_t set = 12;
-    Run("INSERT INTO PreOrderSets (PreOrderSetID,JobID,Name) VALUES (12," + Id(job) + ",'Twelve')");
+    AddSetTwelve();
     const std::int32_t source = GetParam().fromNoSet ? 0 : set;
     AddPreOrderRow(kSubject5, source);
     AddPreOrderRow(kFamily5, source);

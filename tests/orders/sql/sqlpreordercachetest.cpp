@@ -56,7 +56,8 @@ TEST(SqlPreOrderCaches, EnterAPreOrderBesideTheOthersOrInTheirPlace)
 TEST(SqlPreOrderCaches, RemoveAnObjectsPreOrdersOfTheSetForTheCustomersOnly)
 {
     SqlPreOrderCaches caches = LoadedCaches();
-    caches.EnterPreOrder({kSubject5, QStringLiteral("12"), QStringLiteral("4")}, QStringLiteral("9"), Items("E"), false);
+    caches.EnterPreOrder({kSubject5, QStringLiteral("12"), QStringLiteral("4")}, QStringLiteral("9"), Items("E"),
+                         false);
 
     caches.RemovePreOrders(kSubject5, QStringLiteral("12"), {CObjectID(), QStringLiteral("3")});
 

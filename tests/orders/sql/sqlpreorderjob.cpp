@@ -107,6 +107,11 @@ std::int32_t SqlPreOrderTest::AddSetRow(std::int32_t setJob, const std::string& 
     return Insert("INSERT INTO PreOrderSets (JobID,Name) VALUES (" + Id(setJob) + ",'" + name + "')");
 }
 
+void SqlPreOrderTest::AddSetTwelve()
+{
+    Run("INSERT INTO PreOrderSets (PreOrderSetID,JobID,Name) VALUES (12," + Id(job) + ",'Twelve')");
+}
+
 std::int32_t SqlPreOrderTest::AddCustomerRow(const std::string& username)
 {
     return Insert("INSERT INTO Customers (CustomerKey,JobID,Username) VALUES (RandomUserKey()," + Id(job) + ",'"
@@ -115,7 +120,8 @@ std::int32_t SqlPreOrderTest::AddCustomerRow(const std::string& username)
 
 std::int32_t SqlPreOrderTest::AddOrderFrom(const std::string& orderKey, std::int32_t preOrder)
 {
-    const std::int32_t order = Insert("INSERT INTO Orders (JobID,OrderKey,Source) VALUES (" + Id(job) + ",'" + orderKey + "',1)");
+    const std::int32_t order
+        = Insert("INSERT INTO Orders (JobID,OrderKey,Source) VALUES (" + Id(job) + ",'" + orderKey + "',1)");
     Run("INSERT INTO OrderItems (OrderID,OrderItemKey,PreOrderID) VALUES (" + Id(order) + ",'" + orderKey + "-1',"
         + Id(preOrder) + ")");
     return order;

@@ -57,6 +57,8 @@ protected:
                                 bool processed = false);
     void AddItemRow(std::int32_t preOrder, int sequence, const std::string& packageCode, int copies = 1);
     std::int32_t AddSetRow(std::int32_t job, const std::string& name);
+    // The job's set of the id 12, for cases that name the set in their tables.
+    void AddSetTwelve();
     std::int32_t AddCustomerRow(const std::string& username);
     // An order of the job with one item made from the pre-order; its OrderID.
     std::int32_t AddOrderFrom(const std::string& orderKey, std::int32_t preOrder);

@@ -102,7 +102,8 @@ TEST_F(SqlPreOrders, ItemsAreStoredInPositionOrderAsTheJobDatabaseHoldsThem)
               std::vector<std::string>{Id(set) + "|5|NULL|NULL|0"});
     EXPECT_EQ(Rows("SELECT PreOrderID,Sequence,PackageCode,Options,Copies FROM PreOrderItems ORDER BY Sequence"),
               (std::vector<std::string>{preOrder.toStdString() + "|0|P0|<group>version=1</group>|2",
-                                        preOrder.toStdString() + "|1|P1|<portrait>item-key=K,pose=2,view=front</portrait>|3",
+                                        preOrder.toStdString()
+                                            + "|1|P1|<portrait>item-key=K,pose=2,view=front</portrait>|3",
                                         preOrder.toStdString() + "|2|P2|NULL|1"}));
     EXPECT_EQ(events.entries, std::vector<std::string>{"change 2:5 set " + Id(set)});
 
@@ -231,7 +232,7 @@ class HasPreOrders
 
 TEST_P(HasPreOrders, AnswersForTheSetAskedAbout)
 {
-    Run("INSERT INTO PreOrderSets (PreOrderSetID,JobID,Name) VALUES (12," + Id(job) + ",'Twelve')");
+    AddSetTwelve();
     AddItemRow(AddPreOrderRow(kSubject5, GetParam().inSet ? 12 : 0), 0, "P1");
     AddPreOrderRow(kFamily5); // without items: no pre-order to speak of
 
@@ -250,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HasPreOrders,
 
 TEST_F(SqlPreOrders, PreOrderedObjectsAreListedOnceForTheirSet)
 {
-    Run("INSERT INTO PreOrderSets (PreOrderSetID,JobID,Name) VALUES (12," + Id(job) + ",'Twelve')");
+    AddSetTwelve();
     AddPreOrderRow(kSubject5);
     AddPreOrderRow(kSubject5);
     AddPreOrderRow(kFolder5);
@@ -276,7 +277,7 @@ class HasOpenPreOrders
 
 TEST_P(HasOpenPreOrders, CountsTheSetsPreOrdersThatWereNotProcessed)
 {
-    Run("INSERT INTO PreOrderSets (PreOrderSetID,JobID,Name) VALUES (12," + Id(job) + ",'Twelve')");
+    AddSetTwelve();
     const CObjectRef owners[] = {kSubject5, kFamily5, kFolder5};
     for (std::size_t i = 0; i < GetParam().processed.size(); ++i)
         AddPreOrderRow(owners[i % 3], 12, 0, GetParam().processed[i]);
@@ -306,7 +307,8 @@ TEST_F(SqlPreOrders, ReplacingGivesTheObjectOneNewPreOrderUnderTheFoundCustomer)
 
     const CObjectID replacement = Probe().ReplacePreOrders(kSubject5, {PortraitLine()}, kNoCustomer, setId);
 
-    const CObjectID customer = QString::fromStdString(Scalar("SELECT CustomerID FROM Customers WHERE Username='Subject#S5'"));
+    const CObjectID customer
+        = QString::fromStdString(Scalar("SELECT CustomerID FROM Customers WHERE Username='Subject#S5'"));
     EXPECT_EQ(Rows("SELECT PreOrderID,IFNULL(PreOrderSetID,'-'),CustomerID FROM PreOrders ORDER BY PreOrderID"),
               (std::vector<std::string>{Id(otherSet) + "|-|NULL",
                                         replacement.toStdString() + "|" + Id(set) + "|" + customer.toStdString()}));
@@ -331,9 +333,9 @@ TEST_F(SqlPreOrders, AReplacementFailingInItsInsertKeepsEverythingAsItWas)
     const PreOrderGroupMap before = Probe().GetObjectPreOrders(kSubject5);
     ASSERT_EQ(Probe().LoadOrders(QStringLiteral("FROM-OLD")).OrderKey, QStringLiteral("FROM-OLD"));
     const auto tables = [this] {
-        return Rows("SELECT PreOrderID,OrderKey,Username,IFNULL(Customers.Email,'-'),PackageCode FROM PreOrders LEFT JOIN "
-                    "PreOrderItems USING (PreOrderID) LEFT JOIN Customers USING (CustomerID) LEFT JOIN OrderItems "
-                    "USING (PreOrderID) LEFT JOIN Orders USING (OrderID) ORDER BY PreOrderID");
+        return Rows("SELECT PreOrderID,OrderKey,Username,IFNULL(Customers.Email,'-'),PackageCode FROM PreOrders "
+                    "LEFT JOIN PreOrderItems USING (PreOrderID) LEFT JOIN Customers USING (CustomerID) LEFT JOIN "
+                    "OrderItems USING (PreOrderID) LEFT JOIN Orders USING (OrderID) ORDER BY PreOrderID");
     };
     const std::vector<std::string> rows = tables();
     ASSERT_EQ(rows.size(), 1);

@@ -6,6 +6,7 @@
 #include "orders/sql/sqlordersetcondition.h"
 
 #include <string>
+#include <vector>
 
 void CTheDocumentSQL::ResetPreOrderCaches()
 {

@@ -111,11 +111,15 @@ TEST_F(SqlOrderStore, RaisesTheBracketAndKeepsTheThreeMirrors)
     Orders().GetOrderItemIndex();
     Orders().GetOrderKeyCache();
 
-    Orders().InsertOrder(FullOrder(QStringLiteral("O1")));
+    OrderRecord order = FullOrder(QStringLiteral("O1"));
+    order.PmtCcNumber = QStringLiteral("4111222233334444");
+    Orders().InsertOrder(order);
 
     EXPECT_EQ(events.entries, (std::vector<std::string>{"begin", "end"}));
     ASSERT_FALSE(Orders().m_orderCache.stale);
-    EXPECT_TRUE(Orders().m_orderCache.has_order(QStringLiteral("O1")));
+    ASSERT_TRUE(Orders().m_orderCache.has_order(QStringLiteral("O1")));
+    EXPECT_EQ(Orders().m_orderCache[QStringLiteral("O1")].PmtCcNumber, QStringLiteral("************4444"))
+        << "the cache holds what a reload reads";
     ASSERT_FALSE(Orders().m_orderItemIndexStale);
     const CObjectRef subject(CObjectRef::kSubject, CObjectID(QString::fromStdString(Id("SUBJ1"))));
     const std::set<std::pair<QString, std::int32_t>> places = {{QStringLiteral("O1"), 0}, {QStringLiteral("O1"), 1}};

@@ -127,6 +127,15 @@ std::int32_t SqlPreOrderTest::AddOrderFrom(const std::string& orderKey, std::int
     return order;
 }
 
+std::int32_t SqlPreOrderTest::AddOrderedPreOrder(const CObjectRef& owner, std::int32_t orderSet,
+                                                 std::int32_t customer, const std::string& orderKey)
+{
+    const std::int32_t preOrder = AddPreOrderRow(owner, orderSet, customer);
+    AddItemRow(preOrder, 0, "OLD");
+    AddOrderFrom(orderKey, preOrder);
+    return preOrder;
+}
+
 std::vector<std::string> SqlPreOrderTest::Rows(const std::string& statement)
 {
     std::vector<std::string> rows;

@@ -62,6 +62,10 @@ protected:
     std::int32_t AddCustomerRow(const std::string& username);
     // An order of the job with one item made from the pre-order; its OrderID.
     std::int32_t AddOrderFrom(const std::string& orderKey, std::int32_t preOrder);
+    // A pre-order with one item (package "OLD") and an order of the key made from it; its
+    // PreOrderID.
+    std::int32_t AddOrderedPreOrder(const CObjectRef& owner, std::int32_t orderSet, std::int32_t customer,
+                                    const std::string& orderKey);
     std::int32_t job = 0;
     std::int32_t otherJob = 0;
     PreOrderEventLog events;

@@ -298,11 +298,9 @@ TEST_F(SqlPreOrders, ReplacingGivesTheObjectOneNewPreOrderUnderTheFoundCustomer)
     const std::int32_t set = AddSetRow(job, "Spring");
     const CObjectID setId = QString::number(set);
     const std::int32_t grandma = AddCustomerRow("Grandma");
-    const std::int32_t old = AddPreOrderRow(kSubject5, set, grandma);
-    AddItemRow(old, 0, "OLD");
-    AddOrderFrom("FROM-OLD", old);
-    const std::int32_t otherSet = AddPreOrderRow(kSubject5);
-    AddItemRow(otherSet, 0, "NO-SET");
+    AddOrderedPreOrder(kSubject5, set, grandma, "FROM-OLD");
+    const std::int32_t noSet = AddPreOrderRow(kSubject5);
+    AddItemRow(noSet, 0, "NO-SET");
     Probe().GetObjectPreOrderCache();
 
     const CObjectID replacement = Probe().ReplacePreOrders(kSubject5, {PortraitLine()}, kNoCustomer, setId);
@@ -310,7 +308,7 @@ TEST_F(SqlPreOrders, ReplacingGivesTheObjectOneNewPreOrderUnderTheFoundCustomer)
     const CObjectID customer
         = QString::fromStdString(Scalar("SELECT CustomerID FROM Customers WHERE Username='Subject#S5'"));
     EXPECT_EQ(Rows("SELECT PreOrderID,IFNULL(PreOrderSetID,'-'),CustomerID FROM PreOrders ORDER BY PreOrderID"),
-              (std::vector<std::string>{Id(otherSet) + "|-|NULL",
+              (std::vector<std::string>{Id(noSet) + "|-|NULL",
                                         replacement.toStdString() + "|" + Id(set) + "|" + customer.toStdString()}));
     EXPECT_EQ(Rows("SELECT OrderKey FROM Orders"), std::vector<std::string>{});
     const PreOrderGroupMap cached = Probe().GetObjectPreOrders(kSubject5);
@@ -326,10 +324,7 @@ TEST_F(SqlPreOrders, AReplacementFailingInItsInsertKeepsEverythingAsItWas)
 {
     const std::int32_t set = AddSetRow(job, "Spring");
     const CObjectID setId = QString::number(set);
-    const std::int32_t customer = AddCustomerRow("Subject#S5");
-    const std::int32_t old = AddPreOrderRow(kSubject5, set, customer);
-    AddItemRow(old, 0, "OLD");
-    AddOrderFrom("FROM-OLD", old);
+    AddOrderedPreOrder(kSubject5, set, AddCustomerRow("Subject#S5"), "FROM-OLD");
     const PreOrderGroupMap before = Probe().GetObjectPreOrders(kSubject5);
     ASSERT_EQ(Probe().LoadOrders(QStringLiteral("FROM-OLD")).OrderKey, QStringLiteral("FROM-OLD"));
     const auto tables = [this] {

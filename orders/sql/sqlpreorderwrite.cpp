@@ -34,8 +34,7 @@ std::unique_ptr<sql::Result> RunOnObjectPreOrders(SqlConnection& connection, con
     return query->Execute();
 }
 
-// Binds one item at its position: the position, the package code, the options text (NULL
-// when empty) and the copies, from the first index on.
+// One item's columns, bound from index first on; an item without options stores NULL there.
 void BindPreOrderItem(sql::PreparedStmt& statement, int first, std::int16_t position, const PreOrderItem& item)
 {
     statement.BindValue(first, sql::Value::FromInt16(position));

@@ -71,6 +71,20 @@ TEST_F(JobFileImageFolder, AnImageAnswersOfItsFolderAndTheFoldersAbove)
     EXPECT_EQ(ObjectImagesJob::Answer(elsewhere, &folder, "Motto"), QStringLiteral("(none)"));
 }
 
+TEST_F(JobFileImagesJob, WithThePrimaryImageFirstTheSearchRunsFromTheFront)
+{
+    job.reset();
+    ASSERT_TRUE(backEnd.CloseJob());
+    ASSERT_TRUE(backEnd.NewJob(PathOf(QStringLiteral("first.qzh")), 0,
+                               {{QStringLiteral("PrimaryIsFirst"), oleauto::Variant(true)}}, false));
+    ObjectImagesJob first(document);
+    first.MatchFamily(2, first.lee);
+    first.MatchFamily(5, first.lee);
+    EXPECT_EQ(document.GetFamilyPrimaryImage(first.lee), first.Image(2)) << "none flagged: the first";
+    first.SetPrimary(5, true);
+    EXPECT_EQ(document.GetFamilyPrimaryImage(first.lee), first.Image(5));
+}
+
 class SqlObjectImages : public sqlbackendtest::SqlDocumentTest, public ::testing::WithParamInterface<ObjectImagesCase> {
 protected:
     void SetUp() override

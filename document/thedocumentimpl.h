@@ -376,6 +376,20 @@ public:
     virtual QString GetOrdersText(const CObjectRef& object, const QString& orderSetFilter);
     virtual QString GetOrderText(const QString& orderKey);
 
+    // Order keys and row ids, and the texts and packages of stored orders: an unknown id or
+    // key gives the empty text; the defaults know none.
+    virtual QString OrderKeyFromId(const QString& orderId);
+    virtual QString OrderItemKeyFromId(const QString& orderItemId);
+    virtual QString OrderIdFromKey(const QString& orderKey);
+    virtual QString OrderItemIdFromKey(const QString& orderItemKey);
+    // Sets one named text of the order's item (names compare without case) and raises
+    // OrderItemChangedEvent; an item the order does not hold changes nothing.
+    virtual void SetOrderItemText(const QString& orderKey, const QString& orderItemKey, const QString& name,
+                                  const QString& value);
+    // Whether the job's offer has the package of every item (codes compare without case);
+    // true by default and for an empty list.
+    virtual bool CheckPreOrderPackages(const PreOrderItemList& items);
+
     // Remembers that the identification key stands for the object.
     virtual void AddIdentifiedLookup(const QString& key, const CObjectRef& object);
     virtual IdentifiedLookupMap GetIdentifiedLookups();
@@ -628,6 +642,9 @@ public:
     // Empty for an id that is no mask of the job.
     virtual QString GetMaskCode(const CObjectID& mask);
     virtual std::vector<CObjectID> GetMasks();
+    // The mask the image names through GetMaskBitmap with the image's orientation; none while
+    // its mask is off or it names none. Kind 1 asks for the full bitmap.
+    ImageBitmap GetImageMaskBitmap(const CObjectID& image, std::int32_t kind) override;
 
     // --- Colour settings (document/subjects/thedocumentimpl_colorprofiles.cpp) ---------
     // Each image set (-2 individual, -1 group images) has a colour space: 0 none set, -1

@@ -933,9 +933,6 @@ public:
     QString GetMaskCode(const CObjectID& mask) override;
     // In code order.
     std::vector<CObjectID> GetMasks() override;
-    // The mask the image names through GetMaskBitmap with the image's orientation; none
-    // while its mask is off or it names none. Kind 1 asks for the full bitmap.
-    ImageBitmap GetImageMaskBitmap(const CObjectID& image, std::int32_t kind) override;
 
 private:
     struct MaskData {
@@ -1176,6 +1173,26 @@ public:
     // By the orders filter (ordersfilter.h); filter 4 takes source 3 alone.
     QStringList GetFilteredOrderIds() override;
 
+    // --- Storing and deleting orders (orders/sql/sqlorderstore.cpp, sqlorderdelete.cpp) ---
+    // A record whose key the open job holds replaces that order in one transaction, keeping
+    // the pre-orders it came from; a key of another job's order is refused with nothing
+    // written. Once committed, the replaced order's events come first, then the three order
+    // mirrors follow inside ProcessOrdersBeginEvent and ProcessOrdersEndEvent; a failure
+    // raises only that pair.
+    void InsertOrder(const OrderRecord& order) override;
+    // QueueRemoveEvent for each pack page removed, then ProcessOrdersBeginEvent and
+    // ProcessOrdersEndEvent; a key the job does not hold does nothing.
+    void DeleteOrder(const QString& orderKey) override;
+    void SetOrderItemText(const QString& orderKey, const QString& orderItemKey, const QString& name,
+                          const QString& value) override;
+
+    // --- Order queries (orders/sql/sqlorderqueries.cpp) ---------------------------------
+    QString OrderKeyFromId(const QString& orderId) override;
+    QString OrderItemKeyFromId(const QString& orderItemId) override;
+    QString OrderIdFromKey(const QString& orderKey) override;
+    QString OrderItemIdFromKey(const QString& orderItemKey) override;
+    bool CheckPreOrderPackages(const PreOrderItemList& items) override;
+
     // --- Order sets and pre-orders (orders/sql/) ----------------------------------------
     // The PreOrderSets, PreOrders, PreOrderItems and Customers rows of the job, with three
     // caches of them (the order sets, the pre-orders by set, customer and object, and the
@@ -1302,6 +1319,10 @@ private:
     std::unique_ptr<sql::Result> RunJobStatement(const char* statement);
     void ReadOrders();
     void ResetOrderCaches();
+    // After an order's rows are committed gone: QueueRemoveEvent for each pack page
+    // (PackPageID, QueueID) in turn, then the mirrors forget the order inside
+    // ProcessOrdersBeginEvent and ProcessOrdersEndEvent.
+    void FinishOrderRemoval(const QString& orderKey, const std::vector<std::pair<QString, QString>>& packPages);
     // The pre-order caches and the ordered-product answers forgotten.
     void ResetPreOrderCaches();
     void ResetOrderedProductCaches();

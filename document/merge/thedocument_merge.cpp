@@ -1,8 +1,8 @@
 // Copying one job into a fresh one, or folding it into the open one. Field definitions of all
 // four levels, the job's own values, tags and graphics are handled here, with an event pair
 // around every phase; folders, subjects, families and group pages are handed to their own
-// merges. Images, orders and the offer have no merge of their own yet, so a source holding
-// any of them is turned away up front rather than half copied.
+// merges, and so are images. Orders and the offer have no merge of their own yet, so a source
+// holding any of them is turned away up front rather than half copied.
 
 #include "document/thedocument.h"
 
@@ -165,7 +165,7 @@ void CTheDocument::CopyJobFrom(CTheDocument& source, std::uint8_t keyOption, std
         SetFamilyTagCodes(source.GetFamilyTagCodes());
 
         MergeJobContents(source, data);
-        CopyColorSettings(source, *this);
+        _CopyColorProfiles(&source);
         // Storing definitions leaves a job file's modified flag alone; a filled job has changes.
         if (auto* jobFile = dynamic_cast<CTheDocumentQZH*>(m_impl.get()))
             jobFile->SetModified();
@@ -218,12 +218,11 @@ void CTheDocument::MergeJobContents(CTheDocument& source, CMergeData& data)
         MergeFamilies(source, data);
     });
     if (data.Flags & 1) {
-        FireOn<MatchMultipleBeginEvent>(*this);
-        FireOn<ImageMultipleBeginEvent>(*this);
-        FireOn<ImageImportStartEvent>(*this);
-        FireOn<ImageImportStopEvent>(*this);
-        FireOn<ImageMultipleEndEvent>(*this);
-        FireOn<MatchMultipleEndEvent>(*this);
+        InBracket<MatchMultipleBeginEvent, MatchMultipleEndEvent>(*this, [&] {
+            InBracket<ImageMultipleBeginEvent, ImageMultipleEndEvent>(*this, [&] {
+                InBracket<ImageImportStartEvent, ImageImportStopEvent>(*this, [&] { MergeImageViews(source, data); });
+            });
+        });
     }
     MergeJobGroups(source, data);
 }

@@ -23,7 +23,6 @@ struct JobRows {
 
 // Each with the job's id as its one parameter. The job's graphics are not asked for: they are
 // the pictures of its graphic fields, and each value naming one is carried with a copy.
-constexpr JobRows kImages = {"SELECT COUNT(*) FROM Images WHERE JobID=?", "images"};
 // Pre-orders of folders, subjects and families are among them.
 constexpr JobRows kOrders = {"SELECT COUNT(*) FROM Orders WHERE JobID=?", "orders"};
 constexpr JobRows kOffer = {"SELECT COUNT(*) FROM Jobs WHERE JobID=? AND OfferID IS NOT NULL", "an offer"};
@@ -52,8 +51,6 @@ void AddSqlContent(CTheDocumentSQL& backEnd, const TransferChoices& choices, QSt
     const std::int32_t jobId = OpenJobId(backEnd);
     SqlConnection& connection = backEnd.Connection();
     std::vector<JobRows> asked;
-    if (choices.Flags & 1)
-        asked.push_back(kImages);
     if (choices.Flags & 2)
         asked.push_back(kOrders);
     if (choices.CopyOffer) {
@@ -90,11 +87,8 @@ bool JobFileHasOrderedProducts(CTheDocumentQZH& backEnd)
 
 // Asked of what the opened back end holds, not of the file's storages: every saved job file
 // has the storages of its folders, subjects and families, empty or not.
-void AddJobFileContent(CTheDocument& source, CTheDocumentQZH& backEnd, const TransferChoices& choices,
-                       QStringList& uncarried)
+void AddJobFileContent(CTheDocumentQZH& backEnd, const TransferChoices& choices, QStringList& uncarried)
 {
-    if ((choices.Flags & 1) && source.GetImageCount(-2) + source.GetImageCount(-1) > 0)
-        uncarried.append(QStringLiteral("images"));
     if ((choices.Flags & 2) && !backEnd.GetOrderIds().isEmpty())
         uncarried.append(QStringLiteral("orders"));
     if (choices.CopyOffer && JobFileHasOffer(backEnd))
@@ -130,7 +124,7 @@ QStringList UncarriedContent(CTheDocument& source, CTheDocumentImpl& backEnd, co
     if (auto* sqlBackEnd = dynamic_cast<CTheDocumentSQL*>(&backEnd))
         AddSqlContent(*sqlBackEnd, choices, uncarried);
     else if (auto* jobFile = dynamic_cast<CTheDocumentQZH*>(&backEnd); jobFile && jobFile->GetRootStorage())
-        AddJobFileContent(source, *jobFile, choices, uncarried);
+        AddJobFileContent(*jobFile, choices, uncarried);
     if (!choices.TargetKeepsGraphics && HasGraphicJobValue(source))
         uncarried.append(QStringLiteral("a job field with a graphic"));
     return uncarried;

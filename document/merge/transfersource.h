@@ -22,12 +22,12 @@ struct TransferChoices {
 };
 
 // The kinds of data the source holds that no transfer with these choices carries yet, named
-// for the user; empty when everything goes. An SQL source is asked through its rows: images
-// and orders when they are included, the offer and the ordered products when the offer is.
-// A job file through what its opened back end holds: images, orders, the offer and the
-// ordered products as for SQL. Either: a job field holding a graphic when the target takes
-// none. Folders, subjects, families, family sets and group pages are carried, with the
-// graphics their values name.
+// for the user; empty when everything goes. An SQL source is asked through its rows: orders
+// when they are included, the offer and the ordered products when the offer is. A job file
+// through what its opened back end holds: orders, the offer and the ordered products as for
+// SQL. Either: a job field holding a graphic when the target takes none. Folders, subjects,
+// families, family sets, images and group pages are carried, with the graphics their values
+// name.
 QStringList UncarriedContent(CTheDocument& source, CTheDocumentImpl& backEnd, const TransferChoices& choices);
 
 // Raises CMyException E_NOTIMPL with one text naming what cannot be carried, when anything.

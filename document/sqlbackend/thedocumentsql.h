@@ -20,6 +20,7 @@
 #include "orders/offerrecord.h"
 #include "orders/orderitemindex.h"
 #include "orders/sql/sqlordercache.h"
+#include "orders/sql/sqlpreordercache.h"
 #include "orders/packagetexts.h"
 
 #include <QByteArray>
@@ -795,8 +796,6 @@ public:
     std::int32_t GetSubjectJob(const CObjectID& subjectId);
     CObjectID FindImageByKeyInAnyJob(const QString& key);
     std::int32_t GetImageJob(const CObjectID& imageId);
-    bool OrderKeyExists(const QString& key);
-    std::int32_t GetOrderKeyJob(const QString& key);
 
     // How every SQL back end makes sure the shared connection is open before it works with
     // the database, asking the user over the parent when it is not: the program sets its
@@ -1206,6 +1205,7 @@ public:
     // Deletes the orders made from the set's pre-orders, then the set.
     void RemoveOrderSet(const CObjectID& orderSet) override;
     void RenameOrderSet(const CObjectID& orderSet, const QString& name) override;
+    // Empty for a set the job does not have, which is not entered into the cache either.
     QString GetOrderSetName(const CObjectID& orderSet) override;
     // DeletePreOrders and InsertPreOrder in one transaction: a failure leaves everything as
     // it was and raises no event.
@@ -1230,13 +1230,9 @@ public:
     // id is first replaced by that of the object's customer, found or made.
     CObjectID InsertPreOrder(const CObjectRef& object, const PreOrderItemList& items, CObjectID& customer,
                              const CObjectID& orderSet);
-    // The pre-order's items take the list's place; the owner the pre-order cache knows for it
-    // (kind 0 when none).
-    struct PreOrderOwner {
-        CObjectRef object;
-        CObjectID orderSet;
-        CObjectID customer;
-    };
+    // The pre-order's items take the list's place (a shorter list drops the surplus
+    // positions); the owner the pre-order cache, loaded first when stale, knows for it (kind 0
+    // when none).
     PreOrderOwner WritePreOrderItems(const CObjectID& preOrder, const PreOrderItemList& items);
     // The caches, reloaded first when stale.
     const OrderSetTable& GetOrderSetCache();
@@ -1254,6 +1250,49 @@ public:
     // Hands an event of the back end's own changes to its document; nothing while the back
     // end stands alone.
     void FireEvent(Event& event) const;
+
+    // --- Order queries and order-item identification (orders/sql/) ---------------------
+    // The order list, the orders and the per-object item lists answer from the order caches
+    // above; the item look-up asks the database for the item's order (in any job) first.
+    // In key order.
+    QStringList GetOrderIds() override;
+    // What LoadOrders gives for the key, copied.
+    OrderRecord GetOrder(const QString& orderKey) override;
+    OrderItem GetOrderItem(const QString& orderItemKey) override;
+    // An object without items gets an empty entry in the order-item index.
+    OrderItemsWithOrders GetObjectOrderItems(const CObjectRef& object, const QList<std::int32_t>& sourceGroups,
+                                             const QList<std::int32_t>& sourceVariants) override;
+    // Of the orders of sources 0 to 2 only.
+    QString GetOrdersText(const CObjectRef& object, const QString& orderSetFilter) override;
+    QString GetOrderText(const QString& orderKey) override;
+    // Every item of the order, in item order, with the order's key.
+    OrderItemsWithOrders ListOrderItems(const QString& orderKey);
+    QString FormatOrderItems(const OrderItemsWithOrders& items);
+    // Whether an order of any job has the key, and that order's JobID (0 for none).
+    bool OrderExists(const QString& orderKey);
+    std::int32_t GetOrderJobId(const QString& orderKey);
+
+    // The subjects, families or folders of the job whose texts begin with the
+    // identification's (the database's LIKE, so "%" and "_" are wildcards there), sorted by
+    // those texts; an identification with no text to compare gives the empty iterator, as
+    // any other kind does.
+    class CMyOrderItemIdentifyIterator;
+    std::unique_ptr<COrderItemIdentifyIterator> GetIdentifyCandidates(
+        const COrderItemIdentifiyObject& identification) override;
+    std::unique_ptr<COrderItemIdentifyIterator> GetFamilyCandidates(const COrderItemIdentifiyFamily& identification);
+    std::unique_ptr<COrderItemIdentifyIterator> GetFolderCandidates(const COrderItemIdentifiyFolder& identification);
+    std::unique_ptr<COrderItemIdentifyIterator> GetSubjectCandidates(const COrderItemIdentifiySubject& identification);
+    // Assigns the item of the open job to the object (2 subject, 4 family, 1 folder, 5
+    // ticket; any other kind clears the assignment) with the status, in one transaction with
+    // the item's pack pages deleted and, for status 1, its retouch entries moved from its
+    // former object to the new one; then the cached item and the order-item index follow and
+    // OrderItemIdentifiedEvent is raised. An item key the job's orders do not hold raises
+    // CMyException E_INVALIDARG and writes nothing; a failing statement rolls all back.
+    void IdentifyOrderItem(const QString& orderItemKey, std::int32_t identificationStatus,
+                           const CObjectRef& object) override;
+    // A key the job has already keeps its object.
+    void AddIdentifiedLookup(const QString& key, const CObjectRef& object) override;
+    IdentifiedLookupMap GetIdentifiedLookups() override;
 
 protected:
     // The open job, as opening it sets it.
@@ -1283,13 +1322,8 @@ protected:
     // Runs between the order load's key snapshot and its other statements; tests store an
     // order there to see that the load leaves it out.
     std::function<void()> m_afterOrderKeySnapshot;
-    // The order-set, pre-order and object pre-order caches, each with its stale flag.
-    OrderSetTable m_orderSetCache;
-    bool m_orderSetCacheStale = true;
-    PreOrderTable m_preOrderCache;
-    bool m_preOrderCacheStale = true;
-    std::map<CObjectRef, PreOrderGroupMap> m_objectPreOrderCache;
-    bool m_objectPreOrderCacheStale = true;
+    // The job's order sets and pre-orders in memory.
+    SqlPreOrderCaches m_preOrderCaches;
     // The answers of GetOrderedTemplates and GetOrderedProductOptions by object (kind and id)
     // and product type, so that objects of different kinds with one id keep apart.
     using OrderedProductKey = std::pair<CObjectRef, std::int32_t>;
@@ -1319,6 +1353,12 @@ private:
     std::unique_ptr<sql::Result> RunJobStatement(const char* statement);
     void ReadOrders();
     void ResetOrderCaches();
+    // Steps of the pre-order operations: the object's customer, found or made from its key,
+    // e-mail and names; the object's pre-orders of the set deleted with the orders made from
+    // them, giving the customers they were filed under and the empty id; ObjectOrderChangeEvent.
+    CObjectID FindOrMakeCustomer(const CObjectRef& object);
+    std::set<CObjectID> DeletePreOrderRows(const CObjectRef& object, const CObjectID& orderSet);
+    void FirePreOrderChange(const CObjectRef& object, const CObjectID& orderSet);
     // After an order's rows are committed gone: QueueRemoveEvent for each pack page
     // (PackPageID, QueueID) in turn, then the mirrors forget the order inside
     // ProcessOrdersBeginEvent and ProcessOrdersEndEvent.

@@ -4,6 +4,7 @@
 
 #include "document/subjects/groupoperations.h"
 #include "groups/records/group.h"
+#include "orders/objectref.h"
 
 std::vector<CObjectID> CTheDocument::GetGroups()
 {
@@ -118,7 +119,13 @@ GroupCopyCounts CTheDocument::CountGroupCopies(const CObjectID& group, std::int3
 {
     groupops::CopyCountSources sources;
     sources.folderSubjects = [this, &group] { return GetSubjectsInFolder(GetGroupFolder(group)); };
-    // The subjects' ordered group products join once the orders can be asked for them.
+    sources.orderedProducts = [this](const CObjectID& subject) {
+        groupops::OrderedGroupProducts products;
+        for (const auto& [subType, versions] : GetOrderedProductOptions(CObjectRef(CObjectRef::kSubject, subject)))
+            for (const auto& [version, copies] : versions)
+                products[subType][version] += copies;
+        return products;
+    };
     return groupops::CountGroupCopies(source, GetGroupInfo(group).second, GetGroupCopies(group), GetGroupNames(group),
                                       sources);
 }

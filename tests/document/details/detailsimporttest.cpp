@@ -36,17 +36,6 @@ namespace {
 // The columns of the delimited files of the cases.
 enum Column { kId = 1, kFirst, kLast, kFolder, kGrade, kFamily, kPlace, kImage, kLabel };
 
-DetailFieldDef Field(const char* name, std::uint32_t special = DetailSpecialNone,
-                     std::uint32_t type = DetailFieldText)
-{
-    DetailFieldDef field;
-    field.Scope = DetailScopeJob;
-    field.Name = QString::fromLatin1(name);
-    field.Special = special;
-    field.Type = type;
-    return field;
-}
-
 // The kinds of the batch events, in the order fired.
 class BatchEvents : public EventSink {
 public:
@@ -74,9 +63,9 @@ public:
               std::deque<QMessageBox::StandardButton>& answers, QStringList& errors)
         : document(document), reopen(std::move(reopen)), messages(messages), answers(answers), errors(errors)
     {
-        document.SetSubjectDetailFields(FieldList({Field("ID"), Field("First", DetailSpecialFirstName),
-                                                   Field("Last", DetailSpecialLastName),
-                                                   Field("Grade", DetailSpecialNone, DetailFieldInteger)}));
+        document.SetSubjectDetailFields(FieldList({NamedField("ID"), NamedField("First", DetailSpecialFirstName),
+                                                   NamedField("Last", DetailSpecialLastName),
+                                                   NamedField("Grade", DetailSpecialNone, DetailFieldInteger)}));
         DetailsImportSettings& s = TheDetailsImportSettings();
         s = DetailsImportSettings();
         s.FieldItem.No = kId;

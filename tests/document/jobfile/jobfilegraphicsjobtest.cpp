@@ -53,6 +53,18 @@ protected:
         return file;
     }
 
+    // A graphic field of the level, stored in the job; its id.
+    CObjectID AddGraphicField(DetailFields DetailFieldSet::*level, const char* name)
+    {
+        DetailFieldSet fields = backEnd.GetDetailFieldSet();
+        DetailFieldDef picture;
+        picture.Name = QString::fromUtf8(name);
+        picture.Type = DetailFieldGraphic;
+        (fields.*level).Add(picture);
+        backEnd.SetDetailFieldSet(fields);
+        return (backEnd.GetDetailFieldSet().*level).GetByName(picture.Name).Id;
+    }
+
     const QString path = PathOf(QStringLiteral("job.qzh"));
     const ComPtr<qyvImage::IImage> blue = testpictures::Solid(qRgb(0, 0, 255), 40, 30);
     const CGraphic bluePlain{blue.Get(), GraphicId{}};
@@ -267,22 +279,16 @@ TEST_F(JobFileGraphics, AGraphicRemovedBeforeACancelledSaveStaysRemoved)
 TEST_F(JobFileGraphics, AKeyNamedOnlyByASubjectFieldSurvivesEverySave)
 {
     OpenSavedJob(path);
-    DetailFieldSet fields = backEnd.GetDetailFieldSet();
-    DetailFieldDef picture;
-    picture.Name = QStringLiteral("Graphic Under Test");
-    picture.Type = DetailFieldGraphic;
-    fields.ItemFields.Add(picture);
-    backEnd.SetDetailFieldSet(fields);
-    picture.Id = backEnd.GetDetailFieldSet().ItemFields.GetByName(picture.Name).Id;
+    const CObjectID picture = AddGraphicField(&DetailFieldSet::ItemFields, "Graphic Under Test");
     const QString key = backEnd.AddGraphic(bluePlain, QString());
     CItemRecord subject;
     subject.SubjectID = QStringLiteral("Subject00000000000001");
-    subject.Details.SetValue(picture.Id, oleauto::Variant(key));
+    subject.Details.SetValue(picture, oleauto::Variant(key));
     backEnd.GetEntities().Subjects.Add(subject);
     backEnd.SetModified();
     ASSERT_TRUE(backEnd.Save());
     EXPECT_EQ(backEnd.GetGraphicKeys(), QStringList{key});
-    backEnd.GetEntities().Subjects.SetDetailValue(subject.SubjectID, picture.Id, oleauto::Variant());
+    backEnd.GetEntities().Subjects.SetDetailValue(subject.SubjectID, picture, oleauto::Variant());
     backEnd.SetModified();
     ASSERT_TRUE(backEnd.Save());
     EXPECT_EQ(backEnd.GetGraphicKeys(), QStringList{key});
@@ -293,17 +299,8 @@ TEST_F(JobFileGraphics, AKeyNamedOnlyByASubjectFieldSurvivesEverySave)
 TEST_F(JobFileGraphics, ClearingTheLastImageFieldThatNamesAGraphicDropsItAtTheSaveUnlessASubjectNamesIt)
 {
     OpenSavedJob(path);
-    DetailFieldSet fields = backEnd.GetDetailFieldSet();
-    DetailFieldDef imagePicture;
-    imagePicture.Name = QStringLiteral("Image Graphic");
-    imagePicture.Type = DetailFieldGraphic;
-    fields.ImageFields.Add(imagePicture);
-    DetailFieldDef subjectPicture = imagePicture;
-    subjectPicture.Name = QStringLiteral("Subject Graphic");
-    fields.ItemFields.Add(subjectPicture);
-    backEnd.SetDetailFieldSet(fields);
-    const CObjectID imageField = backEnd.GetDetailFieldSet().ImageFields.GetByName(imagePicture.Name).Id;
-    const CObjectID subjectField = backEnd.GetDetailFieldSet().ItemFields.GetByName(subjectPicture.Name).Id;
+    const CObjectID imageField = AddGraphicField(&DetailFieldSet::ImageFields, "Image Graphic");
+    const CObjectID subjectField = AddGraphicField(&DetailFieldSet::ItemFields, "Subject Graphic");
     const QString dropped = backEnd.AddGraphic(bluePlain, QString());
     const ComPtr<qyvImage::IImage> red = testpictures::Solid(qRgb(255, 0, 0), 40, 30);
     const QString kept = backEnd.AddGraphic(CGraphic(red.Get(), GraphicId{}), QString());

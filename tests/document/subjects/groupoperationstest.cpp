@@ -1,9 +1,14 @@
 #include "document/subjects/groupoperations.h"
 
+#include "../testbackends.h"
+#include "document/thedocument.h"
+#include "orders/objectref.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -148,6 +153,43 @@ TEST(GroupCopyCounts, WithoutOrdersNobodyOrderedAnything)
     CopyCountSources sources = Sources();
     sources.orderedProducts = nullptr;
     EXPECT_TRUE(Texts(groupops::CountGroupCopies(2, QString(), CGroupCopies(), PhotoNames(), sources)).empty());
+}
+
+// A job whose page "g" (sub-type "Pano") lies in a folder of the subjects 1 and 2, who
+// ordered group products of several sub-types.
+class OrderingBackEnd : public TestBackEnd {
+public:
+    using TestBackEnd::TestBackEnd;
+
+    CObjectID GetGroupFolder(const CObjectID&) override { return CObjectID("F"); }
+    ObjectIds GetSubjectsInFolder(const CObjectID&) override { return {CObjectID("1"), CObjectID("2")}; }
+    GroupInfo GetGroupInfo(const CObjectID&) override { return {QStringLiteral("Page"), QStringLiteral("Pano")}; }
+    OptionCopies GetOrderedProductOptions(const CObjectRef& object, std::int32_t productType) override
+    {
+        asked.push_back(std::to_string(object.Kind) + ":" + object.Id.toStdString() + ":" + std::to_string(productType));
+        OptionCopies copies;
+        if (object.Id == CObjectID("1")) {
+            copies[QStringLiteral("PANO")][QStringLiteral("Large")] = 2;
+            copies[QStringLiteral("PANO")][QString()] = 1;
+            copies[QStringLiteral("Wide")][QStringLiteral("Large")] = 5;
+        } else {
+            copies[QStringLiteral("pano")][QStringLiteral("Large")] = 4;
+            copies[QString()][QString()] = 7;
+        }
+        return copies;
+    }
+
+    std::vector<std::string> asked;
+};
+
+TEST(DocumentGroupCopies, FromOrdersCountTheSubjectsGroupProductsOfThePagesSubType)
+{
+    CTheDocument document{0};
+    const auto backEnd = std::make_shared<OrderingBackEnd>(&document);
+    document.SetImpl(backEnd);
+    EXPECT_EQ(Texts(document.CountGroupCopies(CObjectID("g"), 2)),
+              (std::vector<std::string>{"1:=1", "1:Large=2", "2:Large=4"}));
+    EXPECT_EQ(backEnd->asked, (std::vector<std::string>{"2:1:3", "2:2:3"})) << "group products of subjects";
 }
 
 TEST(GroupImagesWithoutImage, TakesOutEveryEntryOfExactlyThatId)

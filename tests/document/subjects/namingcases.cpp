@@ -15,6 +15,7 @@
 #include "foundation/archive/objectidset.h"
 #include "foundation/events/eventbus.h"
 #include "orders/objectref.h"
+#include "support/objectidsets.h"
 
 #include <gtest/gtest.h>
 
@@ -24,14 +25,6 @@ namespace {
 
 const QString kFolder = QStringLiteral("folder");
 const QString kFile = QStringLiteral("file");
-
-CObjectIDSet Set(std::initializer_list<CObjectID> ids)
-{
-    CObjectIDSet set;
-    for (const CObjectID& id : ids)
-        set.Insert(id);
-    return set;
-}
 
 std::map<CObjectID, QString> Texts(const DetailValues& values)
 {
@@ -237,7 +230,7 @@ void EqualKeysOrderBySortTextWithKey(NamingJob& job)
     EXPECT_EQ(job.document.CompareSubjects(x, y, order, nullptr, true, keys), 0);
     const bool xFirst = CollateNoCase(job.document.GetSubjectSortKey(x, 256), job.document.GetSubjectSortKey(y, 256)) < 0;
     const std::vector<CObjectID> expected = xFirst ? std::vector<CObjectID>{x, y} : std::vector<CObjectID>{y, x};
-    EXPECT_EQ(job.document.SortSubjects(Set({x, y}), order, nullptr), expected);
+    EXPECT_EQ(job.document.SortSubjects(IdSetOf({x, y}), order, nullptr), expected);
     EXPECT_EQ(job.document.CompareSubjects(x, x, order, nullptr, false, keys), 0) << "only equal ids are equal";
     EXPECT_NE(job.document.CompareSubjects(x, y, order, nullptr, false, keys), 0);
 }
@@ -248,16 +241,16 @@ void KindZeroKeysOrderBySortTextThenName(NamingJob& job)
     const CObjectID al = job.AddSubject(job.folderC, {{"First", QStringLiteral("Al")},
                                                       {"Last", QStringLiteral("Zed")},
                                                       {"Grade", QStringLiteral("4")}});
-    EXPECT_EQ(job.document.SortSubjects(Set({job.bo, al, job.ann}), CItemsSort(), nullptr),
+    EXPECT_EQ(job.document.SortSubjects(IdSetOf({job.bo, al, job.ann}), CItemsSort(), nullptr),
               (std::vector<CObjectID>{job.ann, al, job.bo}))
         << "4 before 10 by number, then Lee before Zed";
 }
 
 void AFieldKeyAndItsDirection(NamingJob& job)
 {
-    EXPECT_EQ(job.document.SortSubjects(Set({job.bo, job.ann}), Order(kSortKeyOwnField, "Grade"), nullptr),
+    EXPECT_EQ(job.document.SortSubjects(IdSetOf({job.bo, job.ann}), Order(kSortKeyOwnField, "Grade"), nullptr),
               (std::vector<CObjectID>{job.ann, job.bo}));
-    EXPECT_EQ(job.document.SortSubjects(Set({job.bo, job.ann}), Order(kSortKeyOwnField, "Grade", false), nullptr),
+    EXPECT_EQ(job.document.SortSubjects(IdSetOf({job.bo, job.ann}), Order(kSortKeyOwnField, "Grade", false), nullptr),
               (std::vector<CObjectID>{job.bo, job.ann}));
 }
 
@@ -265,15 +258,15 @@ void HeightKeyOrdersByHeight(NamingJob& job)
 {
     job.document.SetSubjectHeight(job.ann, QStringLiteral("150"));
     job.document.SetSubjectHeight(job.bo, QStringLiteral("120"));
-    EXPECT_EQ(job.document.SortSubjects(Set({job.bo, job.ann}), Order(kSortKeyOwnField, "{height}"), nullptr),
+    EXPECT_EQ(job.document.SortSubjects(IdSetOf({job.bo, job.ann}), Order(kSortKeyOwnField, "{height}"), nullptr),
               (std::vector<CObjectID>{job.bo, job.ann}));
 }
 
 void AFolderKeyPutsSubjectsWithoutHomeFolderLast(NamingJob& job)
 {
-    EXPECT_EQ(job.document.SortSubjects(Set({job.bo, job.ann}), Order(kSortKeyFolderField, ""), nullptr),
+    EXPECT_EQ(job.document.SortSubjects(IdSetOf({job.bo, job.ann}), Order(kSortKeyFolderField, ""), nullptr),
               (std::vector<CObjectID>{job.ann, job.bo}));
-    EXPECT_EQ(job.document.SortSubjects(Set({job.bo, job.ann}), Order(kSortKeyFolderField, "", false), nullptr),
+    EXPECT_EQ(job.document.SortSubjects(IdSetOf({job.bo, job.ann}), Order(kSortKeyFolderField, "", false), nullptr),
               (std::vector<CObjectID>{job.bo, job.ann}));
 }
 
@@ -281,7 +274,7 @@ void TheCallersComparisonDecidesItsColumns(NamingJob& job)
 {
     NotingComparison comparison;
     const CItemsSort order = Order(kSortKeyCaller + 3, "Mine");
-    EXPECT_EQ(job.document.SortSubjects(Set({job.ann, job.bo}), order, &comparison),
+    EXPECT_EQ(job.document.SortSubjects(IdSetOf({job.ann, job.bo}), order, &comparison),
               (std::vector<CObjectID>{job.bo, job.ann}));
     EXPECT_EQ(comparison.asked, (std::vector<std::string>{"3:Mine"}));
 }
@@ -290,7 +283,7 @@ void OneSubjectOrNoneIsSortedWithoutAComparison(NamingJob& job)
 {
     NotingComparison comparison;
     const CItemsSort order = Order(kSortKeyCaller, "Mine");
-    EXPECT_EQ(job.document.SortSubjects(Set({job.ann}), order, &comparison), (std::vector<CObjectID>{job.ann}));
+    EXPECT_EQ(job.document.SortSubjects(IdSetOf({job.ann}), order, &comparison), (std::vector<CObjectID>{job.ann}));
     EXPECT_TRUE(job.document.SortSubjects(CObjectIDSet(), order, &comparison).empty());
     EXPECT_TRUE(comparison.asked.empty());
 }
@@ -298,7 +291,7 @@ void OneSubjectOrNoneIsSortedWithoutAComparison(NamingJob& job)
 void FoldersSortBySortKeyThenName(NamingJob& job)
 {
     const CObjectID other = job.document.CreateFolder(CObjectID(), QStringLiteral("empty"), DetailValues());
-    const std::vector<CObjectID> sorted = job.document.SortFolders(Set({job.folderA, job.folderC, other}));
+    const std::vector<CObjectID> sorted = job.document.SortFolders(IdSetOf({job.folderA, job.folderC, other}));
     ASSERT_EQ(sorted.size(), 3u);
     EXPECT_EQ(sorted.back(), job.folderA);
     const bool cFirst = CollateNoCase(job.document.GetFolderSortKey(job.folderC, true),
@@ -373,7 +366,7 @@ CFamiliesSort FamilyOrder(std::initializer_list<CObjectsSort::Key> keys)
 void AHeightKeyLeavesFamiliesToTheNextKey(NamingJob& job)
 {
     const CObjectID adams = job.AddFamily(QStringLiteral("Adams"), {{"Pets", QStringLiteral("Ant")}});
-    const CObjectIDSet both = Set({job.smith, adams});
+    const CObjectIDSet both = IdSetOf({job.smith, adams});
     EXPECT_EQ(job.document.SortFamilies(both, FamilyOrder({{kSortKeyOwnField, QStringLiteral("{height}"), true},
                                                            {kSortKeyOwnField, QStringLiteral("Pets"), false}}),
                                         nullptr),
@@ -388,7 +381,7 @@ void EqualFamiliesOrderBySortTextWithKey(NamingJob& job)
     const CObjectID y = job.AddFamily(QStringLiteral("Cy"), {});
     const bool xFirst = CollateNoCase(job.document.GetFamilySortKey(x, true), job.document.GetFamilySortKey(y, true)) < 0;
     const std::vector<CObjectID> expected = xFirst ? std::vector<CObjectID>{x, y} : std::vector<CObjectID>{y, x};
-    EXPECT_EQ(job.document.SortFamilies(Set({x, y}), CFamiliesSort(), nullptr), expected);
+    EXPECT_EQ(job.document.SortFamilies(IdSetOf({x, y}), CFamiliesSort(), nullptr), expected);
     EXPECT_EQ(job.document.CompareFamilies(x, x, CFamiliesSort(), nullptr, FamilySortKeys{}), 0);
 }
 
@@ -396,7 +389,7 @@ void OneFamilyOrNoneIsSortedWithoutAComparison(NamingJob& job)
 {
     NotingComparison comparison;
     const CFamiliesSort order = FamilyOrder({{kSortKeyCaller, QStringLiteral("Mine"), true}});
-    EXPECT_EQ(job.document.SortFamilies(Set({job.smith}), order, &comparison), (std::vector<CObjectID>{job.smith}));
+    EXPECT_EQ(job.document.SortFamilies(IdSetOf({job.smith}), order, &comparison), (std::vector<CObjectID>{job.smith}));
     EXPECT_TRUE(job.document.SortFamilies(CObjectIDSet(), order, &comparison).empty());
     EXPECT_TRUE(comparison.asked.empty());
 }

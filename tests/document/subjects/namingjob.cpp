@@ -12,17 +12,6 @@
 
 namespace {
 
-DetailFieldDef Field(const char* name, std::uint32_t special = DetailSpecialNone,
-                     std::uint32_t type = DetailFieldText)
-{
-    DetailFieldDef field;
-    field.Scope = DetailScopeJob;
-    field.Name = QString::fromUtf8(name);
-    field.Special = special;
-    field.Type = type;
-    return field;
-}
-
 DetailValues Values(const DetailFields& fields, const std::vector<std::pair<const char*, QString>>& values)
 {
     DetailValues result;
@@ -51,13 +40,13 @@ NamingJob::NamingJob(CTheDocument& document)
     image.fill(Qt::red);
     EXPECT_TRUE(image.save(picture, "PNG"));
 
-    document.SetJobDetailFields(FieldList({Field("Venue")}));
-    document.SetFolderDetailFields(FieldList({Field("School"), Field("Room"), Field("Motto")}));
-    document.SetSubjectDetailFields(FieldList({Field("Title"), Field("First", DetailSpecialFirstName), Field("Middle"),
-                                          Field("Last", DetailSpecialLastName),
-                                          Field("Grade", DetailSpecialNone, DetailFieldInteger), Field("School"),
-                                          Field("folder"), Field("Size", DetailSpecialHeight)}));
-    document.SetFamilyDetailFields(FieldList({Field("Motto"), Field("Pets")}));
+    document.SetJobDetailFields(FieldList({NamedField("Venue")}));
+    document.SetFolderDetailFields(FieldList({NamedField("School"), NamedField("Room"), NamedField("Motto")}));
+    document.SetSubjectDetailFields(
+        FieldList({NamedField("Title"), NamedField("First", DetailSpecialFirstName), NamedField("Middle"),
+                   NamedField("Last", DetailSpecialLastName), NamedField("Grade", DetailSpecialNone, DetailFieldInteger),
+                   NamedField("School"), NamedField("folder"), NamedField("Size", DetailSpecialHeight)}));
+    document.SetFamilyDetailFields(FieldList({NamedField("Motto"), NamedField("Pets")}));
     document.SetJobDetails(Values(document.GetDetailFieldSet().JobFields, {{"Venue", QStringLiteral("Hall")}}));
 
     const DetailFields& folderFields = document.GetFolderDetailFields();

@@ -11,9 +11,9 @@
 #include "document/images/matchevents.h"
 #include "document/subjects/iteminfosource.h"
 #include "document/subjects/itemssort.h"
-#include "foundation/archive/objectidset.h"
 #include "foundation/events/eventbus.h"
 #include "foundation/graphics/colorcorrection.h"
+#include "support/objectidsets.h"
 #include "groups/records/groupcopies.h"
 #include "groups/records/groupimages.h"
 #include "groups/records/groupversions.h"
@@ -28,19 +28,6 @@ using Ids = std::vector<CObjectID>;
 
 const QString kFile = QStringLiteral("file");
 const QString kFolder = QStringLiteral("folder");
-
-CObjectIDSet Set(std::initializer_list<CObjectID> ids)
-{
-    CObjectIDSet set;
-    for (const CObjectID& id : ids)
-        set.Insert(id);
-    return set;
-}
-
-Ids IdsOf(const CObjectIDSet& set)
-{
-    return Ids(set.begin(), set.end());
-}
 
 class MatchChangeCount : public EventSink {
 public:
@@ -267,7 +254,7 @@ void ImageKeysPutObjectsWithoutPrimaryImageLast(ObjectImagesJob& job)
 {
     job.MatchSubject(5, job.ann);
     job.MatchSubject(2, job.cy);
-    const CObjectIDSet subjects = Set({job.ann, job.bo, job.cy});
+    const CObjectIDSet subjects = IdSetOf({job.ann, job.bo, job.cy});
     for (const char* token : {"{image:no}", "{image:tag}"}) {
         SCOPED_TRACE(token);
         EXPECT_EQ(job.document.SortSubjects(subjects, SubjectOrder(token, true), nullptr), (Ids{job.cy, job.ann, job.bo}));
@@ -277,7 +264,7 @@ void ImageKeysPutObjectsWithoutPrimaryImageLast(ObjectImagesJob& job)
     const CObjectID ito = job.document.CreateFamily(CObjectID(), CObjectID(), QStringLiteral("Ito"), {});
     job.MatchFamily(4, job.lee);
     job.MatchFamily(1, ito);
-    const CObjectIDSet families = Set({job.lee, job.park, ito});
+    const CObjectIDSet families = IdSetOf({job.lee, job.park, ito});
     EXPECT_EQ(job.document.SortFamilies(families, FamilyOrder("{image:no}", true), nullptr),
               (Ids{ito, job.lee, job.park}));
     EXPECT_EQ(job.document.SortFamilies(families, FamilyOrder("{image:no}", false), nullptr),
@@ -288,10 +275,10 @@ void SelectingSubjectsNamesThoseWithoutImages(ObjectImagesJob& job)
 {
     job.MatchSubject(1, job.ann);
     const SubjectSelection inRoom = job.document.SelectSubjects({job.room}, {}, {job.cy}, {});
-    EXPECT_EQ(IdsOf(inRoom.Selected), IdsOf(Set({job.ann, job.bo, job.cy})));
-    EXPECT_EQ(IdsOf(inRoom.WithoutImages), IdsOf(Set({job.bo, job.cy})));
+    EXPECT_EQ(IdsOfSet(inRoom.Selected), IdsOfSet(IdSetOf({job.ann, job.bo, job.cy})));
+    EXPECT_EQ(IdsOfSet(inRoom.WithoutImages), IdsOfSet(IdSetOf({job.bo, job.cy})));
     const SubjectSelection outside = job.document.SelectSubjects({CObjectID()}, {job.room}, {}, {});
-    EXPECT_EQ(IdsOf(outside.Selected), Ids{job.cy});
+    EXPECT_EQ(IdsOfSet(outside.Selected), Ids{job.cy});
 }
 
 } // namespace

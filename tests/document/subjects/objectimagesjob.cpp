@@ -11,16 +11,6 @@
 
 namespace {
 
-DetailFieldDef Field(const char* name, std::uint32_t special = DetailSpecialNone)
-{
-    DetailFieldDef field;
-    field.Scope = DetailScopeJob;
-    field.Name = QString::fromUtf8(name);
-    field.Special = special;
-    field.Type = DetailFieldText;
-    return field;
-}
-
 DetailValues Named(const DetailFields& fields, const std::vector<std::pair<const char*, QString>>& values)
 {
     DetailValues result;
@@ -34,9 +24,9 @@ DetailValues Named(const DetailFields& fields, const std::vector<std::pair<const
 ObjectImagesJob::ObjectImagesJob(CTheDocument& document)
     : document(document)
 {
-    document.SetJobDetailFields(FieldList({Field("Folder")}));
-    document.SetSubjectDetailFields(FieldList({Field("First", DetailSpecialFirstName), Field("Last", DetailSpecialLastName)}));
-    document.SetImageDetailFields(FieldList({Field("Caption")}));
+    document.SetJobDetailFields(FieldList({NamedField("Folder")}));
+    document.SetSubjectDetailFields(FieldList({NamedField("First", DetailSpecialFirstName), NamedField("Last", DetailSpecialLastName)}));
+    document.SetImageDetailFields(FieldList({NamedField("Caption")}));
     document.SetJobDetails(Named(document.GetDetailFieldSet().JobFields, {{"Folder", QStringLiteral("Main hall")}}));
 
     room = document.CreateFolder(CObjectID(), QStringLiteral("Room 1"), DetailValues());

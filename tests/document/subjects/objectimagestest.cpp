@@ -2,6 +2,10 @@
 
 #include "objectimagesjob.h"
 
+#include "../details/fieldlist.h"
+
+#include "document/details/detailsvalues.h"
+#include "document/details/imageinfosource.h"
 #include "document/jobfile/jobfiletest.h"
 #include "document/sqlbackend/sqlbackendtest.h"
 #include "imaging/engine.h"
@@ -12,7 +16,8 @@
 
 namespace {
 
-class JobFileObjectImages : public JobFileTest, public ::testing::WithParamInterface<ObjectImagesCase> {
+// The image job in a new job file.
+class JobFileImagesJob : public JobFileTest {
 protected:
     void SetUp() override
     {
@@ -32,12 +37,53 @@ protected:
     std::unique_ptr<ObjectImagesJob> job;
 };
 
+class JobFileObjectImages : public JobFileImagesJob, public ::testing::WithParamInterface<ObjectImagesCase> {};
+
 TEST_P(JobFileObjectImages, Holds)
 {
     GetParam().check(*job);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, JobFileObjectImages, ::testing::ValuesIn(ObjectImagesCases()), ObjectImagesCaseName);
+
+// Only job files keep a folder per image.
+using JobFileImageFolder = JobFileImagesJob;
+
+TEST_F(JobFileImageFolder, AnImageAnswersOfItsFolderAndTheFoldersAbove)
+{
+    document.SetFolderDetailFields(FieldList({NamedField("School"), NamedField("Motto")}));
+    const DetailFields& fields = document.GetFolderDetailFields();
+    DetailValues school;
+    school.SetValue(fields.GetByName(QStringLiteral("School")).Id, oleauto::Variant(QStringLiteral("Hill")));
+    DetailValues motto;
+    motto.SetValue(fields.GetByName(QStringLiteral("Motto")).Id, oleauto::Variant(QStringLiteral("Be kind")));
+    const CObjectID hill = document.CreateFolder(CObjectID(), QStringLiteral("Hill"), school);
+    const CObjectID room = document.CreateFolder(hill, QStringLiteral("12b"), motto);
+    backEnd.SetImageFolder(job->Image(2), room);
+
+    CImageInfoSource source(&document, job->Image(2));
+    const QString folder = QStringLiteral("folder");
+    EXPECT_EQ(ObjectImagesJob::Answer(source, &folder, "Motto"), QStringLiteral("Be kind"));
+    EXPECT_EQ(ObjectImagesJob::Answer(source, &folder, "School"), QString()) << "the folder's own record only";
+    EXPECT_EQ(ObjectImagesJob::Answer(source, nullptr, "School"), QStringLiteral("Hill"));
+    EXPECT_EQ(ObjectImagesJob::Answer(source, nullptr, "Motto"), QStringLiteral("Be kind"));
+    CImageInfoSource elsewhere(&document, job->Image(3));
+    EXPECT_EQ(ObjectImagesJob::Answer(elsewhere, &folder, "Motto"), QStringLiteral("(none)"));
+}
+
+TEST_F(JobFileImagesJob, WithThePrimaryImageFirstTheSearchRunsFromTheFront)
+{
+    job.reset();
+    ASSERT_TRUE(backEnd.CloseJob());
+    ASSERT_TRUE(backEnd.NewJob(PathOf(QStringLiteral("first.qzh")), 0,
+                               {{QStringLiteral("PrimaryIsFirst"), oleauto::Variant(true)}}, false));
+    ObjectImagesJob first(document);
+    first.MatchFamily(2, first.lee);
+    first.MatchFamily(5, first.lee);
+    EXPECT_EQ(document.GetFamilyPrimaryImage(first.lee), first.Image(2)) << "none flagged: the first";
+    first.SetPrimary(5, true);
+    EXPECT_EQ(document.GetFamilyPrimaryImage(first.lee), first.Image(5));
+}
 
 class SqlObjectImages : public sqlbackendtest::SqlDocumentTest, public ::testing::WithParamInterface<ObjectImagesCase> {
 protected:

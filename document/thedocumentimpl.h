@@ -14,6 +14,7 @@
 #include "orders/orderitemidentifyiterator.h"
 #include "orders/orderrecord.h"
 #include "orders/packagetexts.h"
+#include "orders/retouchrecord.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -385,6 +386,21 @@ public:
     // no order holds changes nothing and raises nothing.
     virtual void IdentifyOrderItem(const QString& orderItemKey, std::int32_t identificationStatus,
                                    const CObjectRef& object);
+
+    // --- Retouch queue (document/thedocumentimpl_retouches.cpp) -------------------------
+    // The requests to retouch and the pending mark of subjects, families and folders. The
+    // defaults keep no queue: nothing is listed, locked or finished, nothing is pending.
+    // The requests the job's ordered retouch products call for and the queue lacks.
+    virtual void CreateOrderRetouches();
+    // By the filter bits of retouchrecord.h, in date order.
+    virtual RetouchList GetRetouches(std::int32_t flags);
+    // The lock code of the request now locked for the user; empty when none was. Without
+    // force only a waiting request is locked.
+    virtual QString LockRetouch(const QString& retouchId, const QString& user, bool force);
+    // Completes or releases the request locked with the code; false when no request matched.
+    virtual bool FinishRetouch(const QString& retouchId, const QString& lockCode, bool complete);
+    virtual void SetRetouchPending(const CObjectRef& object, bool pending, bool completed);
+    virtual bool GetRetouchPending(const CObjectRef& object);
 
     // --- Selection and properties -------------------------------------------------------
     virtual bool CanFindImage();

@@ -40,7 +40,8 @@ struct CMergeData {
     std::int32_t Mode;
     std::uint8_t KeyOption;
     std::int32_t MatchImageKeys;
-    // Bit 0 images, image views and matches; bit 1 orders; bit 2 read by the order merge.
+    // Bit 0 images, image views and matches; bit 1 orders; bit 2 the export's offer choice,
+    // which no step reads (the offer goes by the transfer's own copy-offer choice).
     std::int32_t Flags;
 
     IdMap JobFieldMap;
@@ -76,4 +77,11 @@ struct CMergeData {
 
     // Source group page -> target group page.
     IdMap GroupMap;
+
+    // Orders: source pre-order id -> target pre-order id (no step fills it, so an order's
+    // items arrive without their pre-orders), and source background id -> target background
+    // id (the empty id for one that could not be copied), so that each background is
+    // copied once per transfer.
+    IdMap PreOrderIdMap;
+    IdMap BackgroundIdMap;
 };

@@ -1,6 +1,8 @@
 #include "document/merge/transfercarriers.h"
 
 #include "document/images/aspectratios.h"
+#include "document/merge/importchoices.h"
+#include "document/merge/mergelog.h"
 #include "document/subjects/colorprofilestreams.h"
 #include "document/thedocument.h"
 #include "foundation/errors/myexception.h"
@@ -67,4 +69,15 @@ void CopyColorSettings(CTheDocument& source, CTheDocument& target)
                                            .arg(imageSet == -2 ? QStringLiteral("individual")
                                                                : QStringLiteral("group")));
     }
+}
+
+void CopyOffer(CTheDocument& source, CTheDocument& target)
+{
+    const OfferRecord offer = source.GetOffer();
+    if (offer.Present) {
+        const OfferTargetKeys& keys = TheOfferTargetKeys();
+        if (!target.SaveOffer(offer, {keys.SeasonKey, keys.WorkspaceKey, keys.AccountKey}))
+            qCWarning(lcMerge) << "The offer" << offer.OfferKey << "was not stored in the target job.";
+    }
+    target.SaveProduct(source.GetOrderedProducts());
 }

@@ -11,3 +11,7 @@ void CopyAspectRatioPresets(CTheDocument& source, CTheDocument& target);
 // The colour settings of both image sets: a built-in colour space, colour management off, or
 // the set's ICC profile. A set without settings of its own leaves the target's as they are.
 void CopyColorSettings(CTheDocument& source, CTheDocument& target);
+
+// The source's offer, when it has one, stored in the target under the season, workspace and
+// account the import's offer set-up names; then the products the source's orders use.
+void CopyOffer(CTheDocument& source, CTheDocument& target);

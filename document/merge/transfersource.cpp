@@ -24,13 +24,7 @@ struct JobRows {
 // Each with the job's id as its one parameter.
 constexpr JobRows kGraphics = {"SELECT COUNT(*) FROM Graphics WHERE JobID=?", "graphics"};
 constexpr JobRows kImages = {"SELECT COUNT(*) FROM Images WHERE JobID=?", "images"};
-// Pre-orders of folders, subjects and families are among them.
-constexpr JobRows kOrders = {"SELECT COUNT(*) FROM Orders WHERE JobID=?", "orders"};
 constexpr JobRows kOffer = {"SELECT COUNT(*) FROM Jobs WHERE JobID=? AND OfferID IS NOT NULL", "an offer"};
-// The products the job's order items use, which travel with the offer.
-constexpr JobRows kOrderedProducts = {
-    "SELECT COUNT(*) FROM OrderItems JOIN Orders ON Orders.OrderID=OrderItems.OrderID WHERE Orders.JobID=?",
-    "ordered products"};
 
 bool HasRows(SqlConnection& connection, const JobRows& rows, std::int32_t jobId)
 {
@@ -56,12 +50,6 @@ void AddSqlContent(CTheDocumentSQL& backEnd, const TransferChoices& choices, QSt
         asked.push_back(kGraphics);
     if (choices.Flags & 1)
         asked.push_back(kImages);
-    if (choices.Flags & 2)
-        asked.push_back(kOrders);
-    if (choices.CopyOffer) {
-        asked.push_back(kOffer);
-        asked.push_back(kOrderedProducts);
-    }
     for (const JobRows& rows : asked)
         if (HasRows(connection, rows, jobId))
             uncarried.append(QString::fromLatin1(rows.what));
@@ -85,24 +73,12 @@ bool JobFileHasOffer(CTheDocumentQZH& backEnd)
     return ReadRootRecord<OfferRecord>(backEnd, QStringLiteral("@Offer"), ReadOffer).Present;
 }
 
-bool JobFileHasOrderedProducts(CTheDocumentQZH& backEnd)
-{
-    return !ReadRootRecord<ProductList>(backEnd, QStringLiteral("@Products"), ReadProducts).empty();
-}
-
 // Asked of what the opened back end holds, not of the file's storages: every saved job file
 // has the storages of its folders, subjects and families, empty or not.
-void AddJobFileContent(CTheDocument& source, CTheDocumentQZH& backEnd, const TransferChoices& choices,
-                       QStringList& uncarried)
+void AddJobFileContent(CTheDocument& source, const TransferChoices& choices, QStringList& uncarried)
 {
     if ((choices.Flags & 1) && source.GetImageCount(-2) + source.GetImageCount(-1) > 0)
         uncarried.append(QStringLiteral("images"));
-    if ((choices.Flags & 2) && !backEnd.GetOrderIds().isEmpty())
-        uncarried.append(QStringLiteral("orders"));
-    if (choices.CopyOffer && JobFileHasOffer(backEnd))
-        uncarried.append(QStringLiteral("an offer"));
-    if (choices.CopyOffer && JobFileHasOrderedProducts(backEnd))
-        uncarried.append(QStringLiteral("ordered products"));
 }
 
 bool HasGraphicJobValue(CTheDocument& document)
@@ -132,7 +108,7 @@ QStringList UncarriedContent(CTheDocument& source, CTheDocumentImpl& backEnd, co
     if (auto* sqlBackEnd = dynamic_cast<CTheDocumentSQL*>(&backEnd))
         AddSqlContent(*sqlBackEnd, choices, uncarried);
     else if (auto* jobFile = dynamic_cast<CTheDocumentQZH*>(&backEnd); jobFile && jobFile->GetRootStorage())
-        AddJobFileContent(source, *jobFile, choices, uncarried);
+        AddJobFileContent(source, choices, uncarried);
     if (!choices.TargetKeepsGraphics && HasGraphicJobValue(source))
         uncarried.append(QStringLiteral("a job field with a graphic"));
     return uncarried;
@@ -155,14 +131,13 @@ bool SourceHasOffer(CTheDocumentImpl& backEnd)
     return jobFile && jobFile->GetRootStorage() && JobFileHasOffer(*jobFile);
 }
 
-ExportSource CheckExportSource(CTheDocument& document, CTheDocumentImpl& backEnd, bool includeImages,
-                               bool includeOrders, bool includeOffer)
+ExportSource CheckExportSource(CTheDocument& document, CTheDocumentImpl& backEnd, bool includeImages)
 {
     auto* sqlBackEnd = dynamic_cast<CTheDocumentSQL*>(&backEnd);
     if (!sqlBackEnd)
         throw CMyException(E_NOTIMPL, QStringLiteral("A job file cannot be exported into another job file yet. The "
                                                      "job was not exported, and no backup of it was made."));
-    const TransferChoices choices{(includeImages ? 1 : 0) | (includeOrders ? 2 : 0), includeOffer, false};
+    const TransferChoices choices{includeImages ? 1 : 0, false};
     const QStringList uncarried = UncarriedContent(document, backEnd, choices);
     if (!uncarried.isEmpty())
         throw CMyException(E_NOTIMPL, ExportNotCarriedText(uncarried));

@@ -15,18 +15,16 @@ class CTheDocumentImpl;
 struct TransferChoices {
     // The engine's flags: bit 0 images, image views and matches; bit 1 orders.
     std::int32_t Flags = 0;
-    bool CopyOffer = false;
     // Whether the target keeps graphics of its own (an SQL job does, a job file not yet).
     bool TargetKeepsGraphics = false;
 };
 
 // The kinds of data the source holds that no transfer with these choices carries yet, named
 // for the user; empty when everything goes. An SQL source is asked through its rows: images
-// and orders when they are included, the offer and the ordered products when the offer is,
-// graphics and a job field holding one when the target keeps none. A job file through what
-// its opened back end holds: images, orders, the offer and the ordered products as for SQL;
-// a job field holding a graphic when the target keeps none. Folders, subjects, families,
-// family sets and group pages are carried.
+// when they are included, graphics and a job field holding one when the target keeps none. A
+// job file through what its opened back end holds: images as for SQL; a job field holding a
+// graphic when the target keeps none. Folders, subjects, families, family sets, group pages,
+// orders, the offer and the ordered products are carried.
 QStringList UncarriedContent(CTheDocument& source, CTheDocumentImpl& backEnd, const TransferChoices& choices);
 
 // Raises CMyException E_NOTIMPL with one text naming what cannot be carried, when anything.
@@ -45,5 +43,4 @@ struct ExportSource {
 // choices copies (UncarriedContent), and reads what the new file takes over. A job file as
 // the source, and a job holding anything a job file cannot carry, raise CMyException E_NOTIMPL
 // with a text saying that no backup was made.
-ExportSource CheckExportSource(CTheDocument& document, CTheDocumentImpl& backEnd, bool includeImages,
-                               bool includeOrders, bool includeOffer);
+ExportSource CheckExportSource(CTheDocument& document, CTheDocumentImpl& backEnd, bool includeImages);

@@ -1176,6 +1176,21 @@ public:
     // By the orders filter (ordersfilter.h); filter 4 takes source 3 alone.
     QStringList GetFilteredOrderIds() override;
 
+    // --- Retouch queue (orders/sql/sqlretouches.cpp) ------------------------------------
+    // The Retouches rows, shared by every client of the database: a lock code keeps two
+    // workstations from taking one request. Each operation is one statement (the pending
+    // mark two), without a transaction.
+    // ProcessOrdersBeginEvent and ProcessOrdersEndEvent around its statement.
+    void CreateOrderRetouches() override;
+    RetouchList GetRetouches(std::int32_t flags) override;
+    QString LockRetouch(const QString& retouchId, const QString& user, bool force) override;
+    bool FinishRetouch(const QString& retouchId, const QString& lockCode, bool complete) override;
+    // The mark is the object's one row without an order, made when first set; the answer is
+    // remembered until the job is closed, also against other clients' changes. Setting it
+    // raises ObjectRetouchChangeEvent, the object's change event, then ItemEvent.
+    void SetRetouchPending(const CObjectRef& object, bool pending, bool completed) override;
+    bool GetRetouchPending(const CObjectRef& object) override;
+
     // Hands an event of the back end's own changes to its document; nothing while the back
     // end stands alone.
     void FireEvent(Event& event) const;
@@ -1208,6 +1223,8 @@ protected:
     // Runs between the order load's key snapshot and its other statements; tests store an
     // order there to see that the load leaves it out.
     std::function<void()> m_afterOrderKeySnapshot;
+    // The retouch marks read or set since the job was opened.
+    std::map<CObjectRef, bool> m_retouchPending;
 
     // Forgets what the back end keeps of the open job, leaving the idle work without
     // writing; the job's identity and the recorded image changes stay.

@@ -14,6 +14,7 @@
 #include "orders/orderitemidentifyiterator.h"
 #include "orders/orderrecord.h"
 #include "orders/packagetexts.h"
+#include "orders/preorders.h"
 #include "orders/retouchrecord.h"
 
 #include <QByteArray>
@@ -374,6 +375,20 @@ public:
     // items of orders of the order set ("*" every set, "" none), and one order's items.
     virtual QString GetOrdersText(const CObjectRef& object, const QString& orderSetFilter);
     virtual QString GetOrderText(const QString& orderKey);
+
+    // Order keys and row ids, and the texts and packages of stored orders: an unknown id or
+    // key gives the empty text; the defaults know none.
+    virtual QString OrderKeyFromId(const QString& orderId);
+    virtual QString OrderItemKeyFromId(const QString& orderItemId);
+    virtual QString OrderIdFromKey(const QString& orderKey);
+    virtual QString OrderItemIdFromKey(const QString& orderItemKey);
+    // Sets one named text of the order's item (names compare without case) and raises
+    // OrderItemChangedEvent; an item the order does not hold changes nothing.
+    virtual void SetOrderItemText(const QString& orderKey, const QString& orderItemKey, const QString& name,
+                                  const QString& value);
+    // Whether the job's offer has the package of every item (codes compare without case);
+    // true by default and for an empty list.
+    virtual bool CheckPreOrderPackages(const PreOrderItemList& items);
 
     // Remembers that the identification key stands for the object.
     virtual void AddIdentifiedLookup(const QString& key, const CObjectRef& object);

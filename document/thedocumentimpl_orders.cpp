@@ -99,6 +99,33 @@ QString CTheDocumentImpl::GetOrderText(const QString&)
     return QString();
 }
 
+QString CTheDocumentImpl::OrderKeyFromId(const QString&)
+{
+    return QString();
+}
+
+QString CTheDocumentImpl::OrderItemKeyFromId(const QString&)
+{
+    return QString();
+}
+
+QString CTheDocumentImpl::OrderIdFromKey(const QString&)
+{
+    return QString();
+}
+
+QString CTheDocumentImpl::OrderItemIdFromKey(const QString&)
+{
+    return QString();
+}
+
+void CTheDocumentImpl::SetOrderItemText(const QString&, const QString&, const QString&, const QString&) {}
+
+bool CTheDocumentImpl::CheckPreOrderPackages(const PreOrderItemList&)
+{
+    return true;
+}
+
 void CTheDocumentImpl::AddIdentifiedLookup(const QString&, const CObjectRef&) {}
 
 IdentifiedLookupMap CTheDocumentImpl::GetIdentifiedLookups()

@@ -5,6 +5,7 @@
 #include "foundation/text/datetext.h"
 #include "foundation/text/oledatetime.h"
 #include "oleauto/date.h"
+#include "orders/cardnumber.h"
 #include "orders/orderlist.h"
 #include "orders/recordwords.h"
 
@@ -24,7 +25,6 @@ constexpr int kWrittenVersion = 11;
 constexpr std::uint16_t kListWord = kWrittenVersion << 8;
 // Past the last day a stored date can name: reads back as no date at all.
 constexpr DATE kNoDate = oleauto::kDateMax + 1.0;
-constexpr int kCardCharactersShown = 4;
 
 using orders::kRecordWord;
 
@@ -316,16 +316,6 @@ const Fields<OrderTax>& TaxFields()
         {1, 11, &OrderTax::TaxAmount},
     };
     return fields;
-}
-
-// A card number may come with an order in full; a job file never keeps more than its last
-// characters. A number masked before comes through unchanged.
-QString MaskedCardNumber(const QString& number)
-{
-    QString masked = number;
-    for (int i = 0; i < masked.size() - kCardCharactersShown; ++i)
-        masked[i] = u'*';
-    return masked;
 }
 
 // Fields of the first version that nothing uses any more: read past, never written.

@@ -106,9 +106,9 @@ bool Sqlite::IsSqlite() const
     return true;
 }
 
-void Sqlite::BeginTransaction()
+std::string_view Sqlite::BeginStatement() const
 {
-    Query("BEGIN");
+    return "BEGIN";
 }
 
 std::unique_ptr<sql::Result> Sqlite::Query(std::string_view statement)

@@ -39,9 +39,6 @@ public:
     Sqlite& operator=(const Sqlite&) = delete;
 
     bool IsSqlite() const override;
-    // "BEGIN": SQLite does not know "START TRANSACTION". Commit and Rollback are the shared
-    // ones.
-    void BeginTransaction() override;
     // The result keeps its statement alive until it goes.
     std::unique_ptr<sql::Result> Query(std::string_view statement) override;
     // Prepares the first statement of the text; the parameter count is not used. An empty
@@ -51,6 +48,11 @@ public:
     // Always -1: results tell their own count.
     std::int64_t AffectedRows() const override;
     std::int64_t LastInsertId() const override;
+
+protected:
+    // "BEGIN": SQLite does not know "START TRANSACTION". Savepoints and the ends of a
+    // transaction are written alike in both.
+    std::string_view BeginStatement() const override;
 
 private:
     explicit Sqlite(sqlite3* handle);

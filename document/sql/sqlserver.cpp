@@ -1,5 +1,7 @@
 #include "document/sql/sqlserver.h"
 
+#include <algorithm>
+
 namespace sql {
 
 Result::~Result() = default;
@@ -26,17 +28,45 @@ bool Server::IsSqlite() const
 
 void Server::BeginTransaction()
 {
-    Query("START TRANSACTION");
+    if (m_transactionDepth == 0)
+        Query(BeginStatement());
+    else
+        Query("SAVEPOINT " + SavepointName(m_transactionDepth));
+    ++m_transactionDepth;
 }
 
 void Server::Commit()
 {
-    Query("COMMIT");
+    // A failed commit leaves its level open, for the guard's rollback to end.
+    if (m_transactionDepth > 1)
+        Query("RELEASE SAVEPOINT " + SavepointName(m_transactionDepth - 1));
+    else
+        Query("COMMIT");
+    m_transactionDepth = std::max(m_transactionDepth - 1, 0);
 }
 
 void Server::Rollback()
 {
-    Query("ROLLBACK");
+    const int level = m_transactionDepth - 1;
+    m_transactionDepth = std::max(level, 0);
+    if (level < 1) {
+        Query("ROLLBACK");
+        return;
+    }
+    // Returning to a savepoint keeps it set; releasing it ends the level.
+    const std::string name = SavepointName(level);
+    Query("ROLLBACK TO SAVEPOINT " + name);
+    Query("RELEASE SAVEPOINT " + name);
+}
+
+std::string_view Server::BeginStatement() const
+{
+    return "START TRANSACTION";
+}
+
+std::string Server::SavepointName(int level)
+{
+    return "nested_" + std::to_string(level);
 }
 
 std::string Server::QuoteIdentifier(const QString& name) const

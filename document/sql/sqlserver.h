@@ -65,10 +65,14 @@ public:
     virtual ~Server();
 
     virtual bool IsSqlite() const;
-    // "START TRANSACTION", "COMMIT" and "ROLLBACK" through Query.
-    virtual void BeginTransaction();
-    virtual void Commit();
-    virtual void Rollback();
+    // Transactions nest. The outermost begin starts the connection's transaction and its
+    // commit or rollback ends it; a begin inside an open one sets a savepoint instead, which
+    // its commit releases and its rollback returns to, so an inner failure undoes only the
+    // inner work. A rollback ends its level even when its statement fails, so that a guard
+    // leaving the block after a lost connection does not leave the count behind.
+    void BeginTransaction();
+    void Commit();
+    void Rollback();
     // Runs one statement without parameters.
     virtual std::unique_ptr<Result> Query(std::string_view statement) = 0;
     // Compiles one statement. parameterCount is how many placeholders the caller means to
@@ -85,6 +89,17 @@ public:
     // statement's text as an identifier: in back quotes, each back quote in it doubled,
     // in UTF-8 like the rest of the statement text.
     virtual std::string QuoteIdentifier(const QString& name) const;
+
+protected:
+    // The statement that starts the outermost transaction.
+    virtual std::string_view BeginStatement() const;
+
+private:
+    // The savepoint of the level counted from 1 inside the outermost transaction.
+    static std::string SavepointName(int level);
+
+    // How many begins are open; 0 outside a transaction.
+    int m_transactionDepth = 0;
 };
 
 } // namespace sql

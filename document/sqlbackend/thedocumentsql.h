@@ -1176,6 +1176,24 @@ public:
     // By the orders filter (ordersfilter.h); filter 4 takes source 3 alone.
     QStringList GetFilteredOrderIds() override;
 
+    // --- Storing and deleting orders (orders/sql/sqlorderstore.cpp, sqlorderdelete.cpp) ---
+    // A record whose key the open job holds replaces that order in one transaction, keeping
+    // the pre-orders it came from; a key of another job's order is refused with nothing
+    // written. The three order mirrors follow each change once it is committed.
+    void InsertOrder(const OrderRecord& order) override;
+    // QueueRemoveEvent for each pack page removed, then ProcessOrdersBeginEvent and
+    // ProcessOrdersEndEvent; a key the job does not hold does nothing.
+    void DeleteOrder(const QString& orderKey) override;
+    void SetOrderItemText(const QString& orderKey, const QString& orderItemKey, const QString& name,
+                          const QString& value) override;
+
+    // --- Order queries (orders/sql/sqlorderqueries.cpp) ---------------------------------
+    QString OrderKeyFromId(const QString& orderId) override;
+    QString OrderItemKeyFromId(const QString& orderItemId) override;
+    QString OrderIdFromKey(const QString& orderKey) override;
+    QString OrderItemIdFromKey(const QString& orderItemKey) override;
+    bool CheckPreOrderPackages(const PreOrderItemList& items) override;
+
     // --- Retouch queue (orders/sql/sqlretouches.cpp) ------------------------------------
     // The Retouches rows, shared by every client of the database: a lock code keeps two
     // workstations from taking one request. Each operation is one statement (the pending
@@ -1249,6 +1267,10 @@ private:
     std::unique_ptr<sql::Result> RunJobStatement(const char* statement);
     void ReadOrders();
     void ResetOrderCaches();
+    // After an order's rows are committed gone: QueueRemoveEvent for each pack page
+    // (PackPageID, QueueID) in turn, then the mirrors forget the order inside
+    // ProcessOrdersBeginEvent and ProcessOrdersEndEvent.
+    void FinishOrderRemoval(const QString& orderKey, const std::vector<std::pair<QString, QString>>& packPages);
     // The text of the job field of the name through the document's lookup (the back end's
     // own fields without a document); empty when there is none.
     QString JobFieldText(const QString& name);

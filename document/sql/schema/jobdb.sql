@@ -1156,6 +1156,91 @@ CREATE TABLE OrderTaxes (
     CONSTRAINT OrderTaxes_Order FOREIGN KEY (OrderID) REFERENCES Orders (OrderID) ON DELETE CASCADE
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
+-- What stored orders start beside their own rows: the unread mark of an order's notes, the
+-- retouch requests, the print-queue pages and digital deliveries made from an order, and the
+-- identifications that were looked up once and are reused. All of it goes with its order or
+-- object.
+CREATE TABLE OrderNoteReads (
+    OrderNoteReadID INT NOT NULL AUTO_INCREMENT,
+    OrderID INT NOT NULL,
+    PRIMARY KEY (OrderNoteReadID),
+    KEY OrderID (OrderID),
+    CONSTRAINT OrderNoteReads_Order FOREIGN KEY (OrderID) REFERENCES Orders (OrderID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- A request to retouch an object: ordered (OrderID and ProductID set) or flagged by hand as
+-- pending (OrderID NULL, one row per object). Status 0 waits, 1 is locked, -1 is done. An
+-- order asks once per product and object: the key counts a missing object as 0, because
+-- NULLs never collide in a unique key.
+CREATE TABLE Retouches (
+    RetouchID INT NOT NULL AUTO_INCREMENT,
+    RetouchDate DATETIME NULL,
+    OrderID INT NULL,
+    ProductID INT NULL,
+    ImageID INT NULL,
+    SubjectID INT NULL,
+    FamilyID INT NULL,
+    FolderID INT NULL,
+    IsPending SMALLINT NOT NULL DEFAULT 0,
+    Status INT NOT NULL DEFAULT 0,
+    LockedAt DATETIME NULL,
+    LockedBy VARCHAR(255) NULL,
+    LockCode VARCHAR(16) NULL,
+    CompletedAt DATETIME NULL,
+    CompletedBy VARCHAR(255) NULL,
+    RequestSubject INT AS (IFNULL(SubjectID, 0)) PERSISTENT,
+    RequestFamily INT AS (IFNULL(FamilyID, 0)) PERSISTENT,
+    RequestFolder INT AS (IFNULL(FolderID, 0)) PERSISTENT,
+    PRIMARY KEY (RetouchID),
+    UNIQUE KEY OrderRequest (OrderID, ProductID, RequestSubject, RequestFamily, RequestFolder),
+    KEY Subject (SubjectID),
+    KEY Family (FamilyID),
+    KEY Folder (FolderID),
+    KEY Image (ImageID),
+    KEY Queue (RetouchDate, RetouchID),
+    CONSTRAINT Retouches_Order FOREIGN KEY (OrderID) REFERENCES Orders (OrderID) ON DELETE CASCADE,
+    CONSTRAINT Retouches_Image FOREIGN KEY (ImageID) REFERENCES Images (ImageID) ON DELETE CASCADE,
+    CONSTRAINT Retouches_Subject FOREIGN KEY (SubjectID) REFERENCES Subjects (SubjectID) ON DELETE CASCADE,
+    CONSTRAINT Retouches_Family FOREIGN KEY (FamilyID) REFERENCES Families (FamilyID) ON DELETE CASCADE,
+    CONSTRAINT Retouches_Folder FOREIGN KEY (FolderID) REFERENCES Folders (FolderID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- A page of a print queue, made from one order component.
+CREATE TABLE PackPages (
+    PackPageID INT NOT NULL AUTO_INCREMENT,
+    QueueID INT NULL,
+    OrderComponentID INT NULL,
+    PRIMARY KEY (PackPageID),
+    KEY Queue (QueueID),
+    KEY OrderComponent (OrderComponentID),
+    CONSTRAINT PackPages_Component FOREIGN KEY (OrderComponentID)
+        REFERENCES OrderComponents (OrderComponentID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- A digital delivery of an order that is still to be made.
+CREATE TABLE DigitalDeliveryQueue (
+    DigitalDeliveryID INT NOT NULL AUTO_INCREMENT,
+    OrderID INT NOT NULL,
+    PRIMARY KEY (DigitalDeliveryID),
+    KEY OrderID (OrderID),
+    CONSTRAINT DigitalDeliveryQueue_Order FOREIGN KEY (OrderID) REFERENCES Orders (OrderID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- The object an identification key was once matched to in a job; the first match of a key
+-- stays.
+CREATE TABLE IdentifiedLookups (
+    JobID INT NOT NULL,
+    IdentifyKey VARCHAR(255) CHARACTER SET utf8mb4 COLLATE utf8mb4_bin NOT NULL,
+    SubjectID INT NULL,
+    FamilyID INT NULL,
+    FolderID INT NULL,
+    PRIMARY KEY (JobID, IdentifyKey),
+    CONSTRAINT IdentifiedLookups_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE,
+    CONSTRAINT IdentifiedLookups_Subject FOREIGN KEY (SubjectID) REFERENCES Subjects (SubjectID) ON DELETE CASCADE,
+    CONSTRAINT IdentifiedLookups_Family FOREIGN KEY (FamilyID) REFERENCES Families (FamilyID) ON DELETE CASCADE,
+    CONSTRAINT IdentifiedLookups_Folder FOREIGN KEY (FolderID) REFERENCES Folders (FolderID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
 -- A job's price list is its offer.
 DELIMITER //
 CREATE FUNCTION JobPriceListID(job INT) RETURNS INT
@@ -1195,6 +1280,16 @@ BEGIN
         END WHILE;
     UNTIL NOT EXISTS (SELECT 1 FROM Jobs WHERE JobKey = result) END REPEAT;
     RETURN result;
+END//
+DELIMITER ;
+
+-- How a subject reads in a list of names where its detail columns are out of reach (a
+-- family's members): its key, or its row id when it has none.
+DELIMITER //
+CREATE FUNCTION SubjectIdentity(subject INT) RETURNS VARCHAR(64)
+    READS SQL DATA
+BEGIN
+    RETURN (SELECT IFNULL(NULLIF(SubjectKey, ''), CAST(SubjectID AS CHAR)) FROM Subjects WHERE SubjectID = subject);
 END//
 DELIMITER ;
 

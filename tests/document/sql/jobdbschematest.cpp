@@ -110,4 +110,42 @@ TEST_F(JobSchema, ASecondCodeTemplateOfTheSameJobAndLevelIsIgnored)
     EXPECT_EQ(Connection().Query("SELECT COUNT(*) FROM AsTags WHERE JobID IS NULL")->ScalarValue(true).ToInt(), 2);
 }
 
+// An order asks for one retouch per product and object: a repeat is ignored also when the
+// object's other columns are NULL, while another object or product is a request of its own.
+TEST_F(JobSchema, ARepeatedRetouchRequestOfAnOrderIsIgnored)
+{
+    const std::string job = std::to_string(Insert("INSERT INTO Jobs (JobKey,Name) VALUES ('AAAAAAAA','Spring')"));
+    const std::string subject = std::to_string(Insert("INSERT INTO Subjects (JobID) VALUES (" + job + ")"));
+    const std::string family = std::to_string(Insert("INSERT INTO Families (JobID) VALUES (" + job + ")"));
+    const std::string order = std::to_string(Insert("INSERT INTO Orders (JobID) VALUES (" + job + ")"));
+    const std::string request = "INSERT IGNORE INTO Retouches (OrderID,ProductID,SubjectID,FamilyID) VALUES (" + order;
+    Run(request + ",5," + subject + ",NULL)");
+    Run(request + ",5," + subject + ",NULL)");
+    Run(request + ",6," + subject + ",NULL)");
+    Run(request + ",5,NULL," + family + ")");
+    Run(request + ",5,NULL," + family + ")");
+    EXPECT_EQ(Connection().Query("SELECT COUNT(*) FROM Retouches")->ScalarValue(true).ToInt(), 3);
+    EXPECT_EQ(Connection().Query("SELECT CONCAT(Status,IsPending) FROM Retouches LIMIT 1")->ScalarValue(true).ToQString(),
+              QStringLiteral("00"));
+
+    // Rows flagged by hand name no order and never collide.
+    Run("INSERT IGNORE INTO Retouches (SubjectID,IsPending) VALUES (" + subject + ",1),(" + subject + ",1)");
+    EXPECT_EQ(Connection().Query("SELECT COUNT(*) FROM Retouches WHERE OrderID IS NULL")->ScalarValue(true).ToInt(), 2);
+    Run("DELETE FROM Orders");
+    EXPECT_EQ(Connection().Query("SELECT COUNT(*) FROM Retouches")->ScalarValue(true).ToInt(), 2);
+}
+
+TEST_F(JobSchema, SubjectIdentityIsTheKeyOrElseTheRowId)
+{
+    const std::string job = std::to_string(Insert("INSERT INTO Jobs (JobKey,Name) VALUES ('AAAAAAAA','Spring')"));
+    const std::string keyed = std::to_string(Insert("INSERT INTO Subjects (JobID,SubjectKey) VALUES (" + job + ",'K7')"));
+    const std::string bare = std::to_string(Insert("INSERT INTO Subjects (JobID,SubjectKey) VALUES (" + job + ",'')"));
+    EXPECT_EQ(Connection()
+                  .Query("SELECT CONCAT_WS('|',SubjectIdentity(" + keyed + "),SubjectIdentity(" + bare
+                         + "),IFNULL(SubjectIdentity(0),'none'))")
+                  ->ScalarValue(true)
+                  .ToQString(),
+              QString::fromStdString("K7|" + bare + "|none"));
+}
+
 } // namespace

@@ -259,6 +259,31 @@ TEST_F(SqliteTest, TransactionsBeginCommitAndRollBack)
     EXPECT_EQ(database->Query("SELECT group_concat(v) FROM t")->ScalarValue(true).ToQString(), QStringLiteral("2"));
 }
 
+TEST_F(SqliteTest, AnInnerRollbackUndoesOnlyTheInnerLevel)
+{
+    auto database = NewDatabase();
+    ASSERT_TRUE(database);
+    database->BeginTransaction();
+    database->Query("INSERT INTO t (v) VALUES (1)");
+    database->BeginTransaction();
+    database->Query("INSERT INTO t (v) VALUES (2)");
+    database->Rollback();
+    database->BeginTransaction();
+    database->Query("INSERT INTO t (v) VALUES (3)");
+    database->Commit();
+    database->Commit();
+    EXPECT_EQ(database->Query("SELECT group_concat(v) FROM t")->ScalarValue(true).ToQString(), QStringLiteral("1,3"));
+
+    // The outer rollback undoes a committed inner level with the rest.
+    database->BeginTransaction();
+    database->Query("INSERT INTO t (v) VALUES (4)");
+    database->BeginTransaction();
+    database->Query("INSERT INTO t (v) VALUES (5)");
+    database->Commit();
+    database->Rollback();
+    EXPECT_EQ(database->Query("SELECT group_concat(v) FROM t")->ScalarValue(true).ToQString(), QStringLiteral("1,3"));
+}
+
 TEST_F(SqliteTest, OwnsOnlyItsOwnStatements)
 {
     auto database = NewDatabase();

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -66,6 +67,77 @@ INSTANTIATE_TEST_SUITE_P(Blocks, TransactionEnds,
                          ::testing::Values(EndCase{"Committed", BlockEnd::Commit},
                                            EndCase{"LeftByAFailure", BlockEnd::Failure},
                                            EndCase{"LeftByAnEarlyReturn", BlockEnd::EarlyReturn}));
+
+// A transaction opened inside another: the inner block's end decides only its own row, the
+// outer block's end decides everything. A second inner block after the first checks that a
+// level that ended leaves nothing behind for the next one.
+struct NestedCase {
+    const char* name;
+    BlockEnd innerEnd;
+    bool outerCommits;
+    int rowsAfter;
+};
+
+class NestedTransactions : public sqltest::DatabaseTest, public ::testing::WithParamInterface<NestedCase> {
+protected:
+    void SetUp() override
+    {
+        sqltest::DatabaseTest::SetUp();
+        if (!IsSkipped() && !HasFatalFailure())
+            Run("CREATE TABLE Work (Id INT PRIMARY KEY) ENGINE=InnoDB");
+    }
+
+    void Inner(BlockEnd end)
+    {
+        sql::Transaction transaction(Connection());
+        Run("INSERT INTO Work VALUES (2)");
+        if (end == BlockEnd::EarlyReturn)
+            return;
+        if (end == BlockEnd::Failure)
+            throw std::runtime_error("the inner work failed");
+        transaction.Commit();
+    }
+
+    void Outer(const NestedCase& c)
+    {
+        sql::Transaction transaction(Connection());
+        Run("INSERT INTO Work VALUES (1)");
+        try {
+            Inner(c.innerEnd);
+        } catch (const std::runtime_error&) {
+        }
+        {
+            sql::Transaction second(Connection());
+            Run("INSERT INTO Work VALUES (3)");
+            second.Commit();
+        }
+        if (c.outerCommits)
+            transaction.Commit();
+    }
+};
+
+TEST_P(NestedTransactions, UndoOnlyTheirOwnLevel)
+{
+    const NestedCase& c = GetParam();
+    Outer(c);
+    sql::MySql other;
+    ASSERT_TRUE(Database().Connect(other));
+    EXPECT_EQ(other.Query("SELECT COUNT(*) FROM Work")->ScalarValue(true).ToInt(), c.rowsAfter);
+    EXPECT_EQ(Run("SELECT COUNT(*) FROM Work")->ScalarValue(true).ToInt(), c.rowsAfter);
+    // Once the outermost level is left no transaction is open: a row written now stays
+    // even if this connection went away.
+    Run("INSERT INTO Work VALUES (4)");
+    EXPECT_EQ(other.Query("SELECT COUNT(*) FROM Work WHERE Id=4")->ScalarValue(true).ToInt(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, NestedTransactions,
+    ::testing::Values(NestedCase{"BothCommitted", BlockEnd::Commit, true, 3},
+                      NestedCase{"InnerLeftByAFailure", BlockEnd::Failure, true, 2},
+                      NestedCase{"InnerLeftByAnEarlyReturn", BlockEnd::EarlyReturn, true, 2},
+                      NestedCase{"OuterLeftAfterACommittedInner", BlockEnd::Commit, false, 0},
+                      NestedCase{"BothLeft", BlockEnd::Failure, false, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 using TransactionRollback = sqltest::DatabaseTest;
 

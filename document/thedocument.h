@@ -684,6 +684,32 @@ public:
     // chooses to abort at ends the merge with CMyException E_ABORT.
     void MergeOrders(CTheDocument& source, CMergeData& data);
 
+    // --- Order sets and pre-orders (thedocument_preorders.cpp) ---------------------------
+    // Forwarded to the back end (thedocumentimpl.h says what each does); without one, no
+    // order sets, no pre-orders, empty ids and nothing stored.
+    CTheDocumentImpl::OrderSetIds GetOrderSetIds();
+    CObjectID AddOrderSet(const QString& name);
+    void MoveOrderSet(const CObjectID& target, const CObjectID& source);
+    void RemoveOrderSet(const CObjectID& orderSet);
+    void RenameOrderSet(const CObjectID& orderSet, const QString& name);
+    QString GetOrderSetName(const CObjectID& orderSet);
+    CObjectID ReplacePreOrders(const CObjectRef& object, const PreOrderItemList& items, const CObjectID& customer,
+                               const CObjectID& orderSet);
+    CObjectID AddPreOrder(const CObjectRef& object, const PreOrderItemList& items, const CObjectID& customer,
+                          const CObjectID& orderSet);
+    PreOrderGroupMap GetObjectPreOrders(const CObjectRef& object);
+    PreOrderMap GetPreOrders(const CObjectRef& object, const CObjectID& customer, const CObjectID& orderSet);
+    CTheDocumentImpl::ObjectRefs GetPreOrderedObjects(const CObjectID& orderSet);
+    void DeletePreOrders(const CObjectRef& object, const CObjectID& orderSet);
+    bool HasPreOrders(const CObjectRef& object, const CObjectID& orderSet);
+    void UpdatePreOrder(const CObjectID& preOrder, const PreOrderItemList& items);
+    bool HasOpenPreOrders(const CObjectID& orderSet);
+    // The items unchanged without a back end.
+    PreOrderItemList ExpandPackageItems(const PreOrderItemList& items);
+    TemplateCopies GetOrderedTemplates(const CObjectRef& object, std::int32_t productType);
+    // The sub-types and versions ordered of the object's group products.
+    OptionCopies GetOrderedProductOptions(const CObjectRef& object);
+
     // --- Runtime helpers ----------------------------------------------------------------
     // A height text in centimetres: a one-letter indicator placed by the job's height
     // settings, any other text read by ParseHeight; 0 when it cannot be read.

@@ -10,6 +10,7 @@
 #include "orders/objectorderitems.h"
 #include "orders/offerrecord.h"
 #include "orders/offerscope.h"
+#include "orders/orderedproducts.h"
 #include "orders/orderitemidentify.h"
 #include "orders/orderitemidentifyiterator.h"
 #include "orders/orderrecord.h"
@@ -416,6 +417,55 @@ public:
     virtual bool FinishRetouch(const QString& retouchId, const QString& lockCode, bool complete);
     virtual void SetRetouchPending(const CObjectRef& object, bool pending, bool completed);
     virtual bool GetRetouchPending(const CObjectRef& object);
+    // --- Order sets and pre-orders (document/thedocumentimpl_preorders.cpp) --------------
+    // Pre-orders are kept per object (a subject, family or folder), order set and customer;
+    // the empty order set id means no set, the empty customer id no customer. The defaults
+    // answer as a job without order sets and pre-orders, store nothing and raise no event.
+    // A back end that keeps them raises AddOrderSetEvent, RenameOrderSetEvent,
+    // RemoveOrderSetEvent and MoveOrderSetEvent for the order-set changes and
+    // ObjectOrderChangeEvent for each change of an object's pre-orders (orderevents.h).
+    using OrderSetIds = std::vector<CObjectID>;
+    using ObjectRefs = std::vector<CObjectRef>;
+    // The job's order sets in id order, never the empty id.
+    virtual OrderSetIds GetOrderSetIds();
+    // The id of the new set.
+    virtual CObjectID AddOrderSet(const QString& name);
+    // Every pre-order of the source set goes to the target set.
+    virtual void MoveOrderSet(const CObjectID& target, const CObjectID& source);
+    virtual void RemoveOrderSet(const CObjectID& orderSet);
+    virtual void RenameOrderSet(const CObjectID& orderSet, const QString& name);
+    // Empty for a set the job does not have.
+    virtual QString GetOrderSetName(const CObjectID& orderSet);
+    // The object's pre-orders of the set give way to one new pre-order of the items; its id.
+    // This default deletes them (DeletePreOrders) and adds the new one (AddPreOrder).
+    virtual CObjectID ReplacePreOrders(const CObjectRef& object, const PreOrderItemList& items,
+                                       const CObjectID& customer, const CObjectID& orderSet);
+    // Stores a new pre-order of the items and returns its id; a failure passes on and
+    // stores nothing.
+    virtual CObjectID AddPreOrder(const CObjectRef& object, const PreOrderItemList& items, const CObjectID& customer,
+                                  const CObjectID& orderSet);
+    // Every pre-order of the object, by order set and customer.
+    virtual PreOrderGroupMap GetObjectPreOrders(const CObjectRef& object);
+    // The object's pre-orders under the set and customer.
+    virtual PreOrderMap GetPreOrders(const CObjectRef& object, const CObjectID& customer, const CObjectID& orderSet);
+    // The objects with pre-orders in the set.
+    virtual ObjectRefs GetPreOrderedObjects(const CObjectID& orderSet);
+    // The object's pre-orders of the set, of every customer.
+    virtual void DeletePreOrders(const CObjectRef& object, const CObjectID& orderSet);
+    virtual bool HasPreOrders(const CObjectRef& object, const CObjectID& orderSet);
+    // The pre-order of the id takes the items in place of its own.
+    virtual void UpdatePreOrder(const CObjectID& preOrder, const PreOrderItemList& items);
+    // Whether the set still has pre-orders no order has been made from; false by default.
+    virtual bool HasOpenPreOrders(const CObjectID& orderSet);
+
+    // --- Products of an object's orders (orders/orderedproducts.h) ----------------------
+    // The items with their package lines as components; this default hands back a copy of
+    // the list.
+    virtual PreOrderItemList ExpandPackageItems(const PreOrderItemList& items);
+    // The copies the object's orders ask for of the product type (1 portrait, 2 composite,
+    // 3 group), by template text and by sub-type and version.
+    virtual TemplateCopies GetOrderedTemplates(const CObjectRef& object, std::int32_t productType) = 0;
+    virtual OptionCopies GetOrderedProductOptions(const CObjectRef& object, std::int32_t productType) = 0;
 
     // --- Selection and properties -------------------------------------------------------
     virtual bool CanFindImage();

@@ -94,6 +94,11 @@ using PreOrderObjects = std::map<CObjectRef, PreOrderMap>;
 // Order set id, then customer id, then object, to the object's pre-orders there.
 using PreOrderTable = std::map<CObjectID, std::map<CObjectID, PreOrderObjects>>;
 
+// (order set id, customer id) to one object's pre-orders there: all pre-orders of the object,
+// ordered by order set id, then customer id.
+using PreOrderGroupKey = std::pair<CObjectID, CObjectID>;
+using PreOrderGroupMap = std::map<PreOrderGroupKey, PreOrderMap>;
+
 // Object id to the (order set id, customer id) pairs under which it has pre-orders.
 using PreOrderIndex = std::map<CObjectID, std::set<std::pair<CObjectID, CObjectID>>>;
 

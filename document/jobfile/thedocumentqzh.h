@@ -850,6 +850,51 @@ public:
     void SetRetouchPending(const CObjectRef& object, bool pending, bool completed) override;
     bool GetRetouchPending(const CObjectRef& object) override;
 
+    // --- Order sets and pre-orders (orders/jobfile/jobfilepreorders.cpp) -----------------
+    // On the pre-order and order-set tables in memory; every change marks the job modified
+    // and the pre-orders changed, so that the next save writes them. New ids are decimal
+    // numbers going on after the highest the job held when it was opened. Nothing here
+    // throws except AddPreOrder; the queries answer a failure with an empty result.
+    OrderSetIds GetOrderSetIds() override;
+    CObjectID AddOrderSet(const QString& name) override;
+    // The source set's pre-orders join the target's under the same customers (a pre-order
+    // of both takes the source's items) and the source set goes.
+    void MoveOrderSet(const CObjectID& target, const CObjectID& source) override;
+    // The set's pre-orders stay under its id and no order goes.
+    void RemoveOrderSet(const CObjectID& orderSet) override;
+    // A set the table lacks is entered.
+    void RenameOrderSet(const CObjectID& orderSet, const QString& name) override;
+    QString GetOrderSetName(const CObjectID& orderSet) override;
+    // The object's pre-orders of the set and that customer alone give way.
+    CObjectID ReplacePreOrders(const CObjectRef& object, const PreOrderItemList& items, const CObjectID& customer,
+                               const CObjectID& orderSet) override;
+    // The items and the customer id are stored as given.
+    CObjectID AddPreOrder(const CObjectRef& object, const PreOrderItemList& items, const CObjectID& customer,
+                          const CObjectID& orderSet) override;
+    // By the pre-order index, which knows object ids alone: an object of another kind with
+    // the same id adds its (order set, customer) pairs with empty maps.
+    PreOrderGroupMap GetObjectPreOrders(const CObjectRef& object) override;
+    PreOrderMap GetPreOrders(const CObjectRef& object, const CObjectID& customer, const CObjectID& orderSet) override;
+    // Per customer of the set in id order, its objects; an object of several customers
+    // comes once for each.
+    ObjectRefs GetPreOrderedObjects(const CObjectID& orderSet) override;
+    // With the orders of the set whose owner is the object; ProcessOrdersBeginEvent and
+    // ProcessOrdersEndEvent around their removal.
+    void DeletePreOrders(const CObjectRef& object, const CObjectID& orderSet) override;
+    // "*" is an ordinary set id here.
+    bool HasPreOrders(const CObjectRef& object, const CObjectID& orderSet) override;
+    // Found by its id under every order set and customer; nothing for an id no pre-order has.
+    void UpdatePreOrder(const CObjectID& preOrder, const PreOrderItemList& items) override;
+    // The (order set id, customer id) pairs under which the object id has pre-orders, the
+    // index built first when it is not current.
+    std::set<PreOrderGroupKey> LookupPreOrderIndex(const CObjectID& object);
+
+    // --- Products of an object's orders (orders/jobfile/jobfileorderedproducts.cpp) ------
+    // From the components of the object's pre-orders; a group's or composite's whole text is
+    // its sub-type, with the empty version. Empty maps on any failure.
+    TemplateCopies GetOrderedTemplates(const CObjectRef& object, std::int32_t productType) override;
+    OptionCopies GetOrderedProductOptions(const CObjectRef& object, std::int32_t productType) override;
+
     // The job has changes that are not saved.
     void SetModified(bool modified = true) { m_modified = modified; }
 
@@ -930,6 +975,13 @@ private:
 
     // Empties the orders, the pre-orders and their lookups and restarts the pre-order numbers.
     void ResetOrders();
+    // The pre-orders or order sets changed: the job is modified and the save rewrites them.
+    void MarkPreOrdersChanged();
+    // The same, and ObjectOrderChangeEvent of the object and set.
+    void AnnouncePreOrderChange(const CObjectRef& object, const CObjectID& orderSet);
+    // Takes out the orders of the set whose owner is the object, between the two order
+    // events, when the order list has any.
+    void RemoveOrdersOfPreOrders(const CObjectRef& object, const CObjectID& orderSet);
     // "@Orders2" and "@Orders": read at the open after the backgrounds, the entities already
     // in memory; each rewritten whole by a save when its data changed, else left as it is.
     void LoadOrderTables();

@@ -313,6 +313,8 @@ void CTheDocumentSQL::ResetJobState()
     m_offerDescriptions.clear();
     m_packageTexts.clear();
     ResetOrderCaches();
+    ResetPreOrderCaches();
+    ResetOrderedProductCaches();
     ClearEntityCaches();
     ResetBackgrounds();
     ResetMasks();

@@ -1209,6 +1209,64 @@ public:
     void SetRetouchPending(const CObjectRef& object, bool pending, bool completed) override;
     bool GetRetouchPending(const CObjectRef& object) override;
 
+    // --- Order sets and pre-orders (orders/sql/) ----------------------------------------
+    // The PreOrderSets, PreOrders, PreOrderItems and Customers rows of the job, with three
+    // caches of them (the order sets, the pre-orders by set, customer and object, and the
+    // same by object), each read in one statement on first use and kept until the job is
+    // closed; a change updates a current cache or marks it stale. Database errors pass on.
+    // Item lists are stored in their stored form (MergeComponentsIntoOptions).
+    OrderSetIds GetOrderSetIds() override;
+    CObjectID AddOrderSet(const QString& name) override;
+    // The job's pre-orders of the source set go to the target; the source set stays.
+    void MoveOrderSet(const CObjectID& target, const CObjectID& source) override;
+    // Deletes the orders made from the set's pre-orders, then the set.
+    void RemoveOrderSet(const CObjectID& orderSet) override;
+    void RenameOrderSet(const CObjectID& orderSet, const QString& name) override;
+    QString GetOrderSetName(const CObjectID& orderSet) override;
+    // DeletePreOrders and InsertPreOrder in one transaction: a failure leaves everything as
+    // it was and raises no event.
+    CObjectID ReplacePreOrders(const CObjectRef& object, const PreOrderItemList& items, const CObjectID& customer,
+                               const CObjectID& orderSet) override;
+    // All or nothing in one transaction; an empty customer id takes the object's customer,
+    // made when the job has none.
+    CObjectID AddPreOrder(const CObjectRef& object, const PreOrderItemList& items, const CObjectID& customer,
+                          const CObjectID& orderSet) override;
+    PreOrderGroupMap GetObjectPreOrders(const CObjectRef& object) override;
+    PreOrderMap GetPreOrders(const CObjectRef& object, const CObjectID& customer, const CObjectID& orderSet) override;
+    // Each object once.
+    ObjectRefs GetPreOrderedObjects(const CObjectID& orderSet) override;
+    // With the orders made from them, each through DeleteOrder.
+    void DeletePreOrders(const CObjectRef& object, const CObjectID& orderSet) override;
+    // "*" stands for every order set.
+    bool HasPreOrders(const CObjectRef& object, const CObjectID& orderSet) override;
+    void UpdatePreOrder(const CObjectID& preOrder, const PreOrderItemList& items) override;
+    // Locks the counted rows until the caller's transaction ends.
+    bool HasOpenPreOrders(const CObjectID& orderSet) override;
+    // Writes one pre-order and its items inside the caller's transaction; an empty customer
+    // id is first replaced by that of the object's customer, found or made.
+    CObjectID InsertPreOrder(const CObjectRef& object, const PreOrderItemList& items, CObjectID& customer,
+                             const CObjectID& orderSet);
+    // The pre-order's items take the list's place; the owner the pre-order cache knows for it
+    // (kind 0 when none).
+    struct PreOrderOwner {
+        CObjectRef object;
+        CObjectID orderSet;
+        CObjectID customer;
+    };
+    PreOrderOwner WritePreOrderItems(const CObjectID& preOrder, const PreOrderItemList& items);
+    // The caches, reloaded first when stale.
+    const OrderSetTable& GetOrderSetCache();
+    const PreOrderTable& GetPreOrderCache();
+    const std::map<CObjectRef, PreOrderGroupMap>& GetObjectPreOrderCache();
+
+    // --- Products of an object's orders (orders/sql/sqlorderedproducts.cpp) --------------
+    // Package lines of the job's offer become components; an item that has components stays.
+    PreOrderItemList ExpandPackageItems(const PreOrderItemList& items) override;
+    // From the job's order items made from a pre-order or of source 1 or 3, each answer kept
+    // by object and type until the job is opened, closed or refreshed.
+    TemplateCopies GetOrderedTemplates(const CObjectRef& object, std::int32_t productType) override;
+    OptionCopies GetOrderedProductOptions(const CObjectRef& object, std::int32_t productType) override;
+
     // Hands an event of the back end's own changes to its document; nothing while the back
     // end stands alone.
     void FireEvent(Event& event) const;
@@ -1244,6 +1302,19 @@ protected:
     // The retouch marks read or set since the job was opened.
     std::map<CObjectRef, bool> m_retouchPending;
 
+    // The order-set, pre-order and object pre-order caches, each with its stale flag.
+    OrderSetTable m_orderSetCache;
+    bool m_orderSetCacheStale = true;
+    PreOrderTable m_preOrderCache;
+    bool m_preOrderCacheStale = true;
+    std::map<CObjectRef, PreOrderGroupMap> m_objectPreOrderCache;
+    bool m_objectPreOrderCacheStale = true;
+    // The answers of GetOrderedTemplates and GetOrderedProductOptions by object (kind and id)
+    // and product type, so that objects of different kinds with one id keep apart.
+    using OrderedProductKey = std::pair<CObjectRef, std::int32_t>;
+    std::map<OrderedProductKey, TemplateCopies> m_orderedTemplates;
+    std::map<OrderedProductKey, OptionCopies> m_orderedOptions;
+
     // Forgets what the back end keeps of the open job, leaving the idle work without
     // writing; the job's identity and the recorded image changes stay.
     void ResetJobState();
@@ -1271,6 +1342,10 @@ private:
     // (PackPageID, QueueID) in turn, then the mirrors forget the order inside
     // ProcessOrdersBeginEvent and ProcessOrdersEndEvent.
     void FinishOrderRemoval(const QString& orderKey, const std::vector<std::pair<QString, QString>>& packPages);
+
+    // The pre-order caches and the ordered-product answers forgotten.
+    void ResetPreOrderCaches();
+    void ResetOrderedProductCaches();
     // The text of the job field of the name through the document's lookup (the back end's
     // own fields without a document); empty when there is none.
     QString JobFieldText(const QString& name);

@@ -57,6 +57,8 @@ public:
         return true;
     }
     QDateTime CurrentDateTime() const override { return now; }
+    TemplateCopies GetOrderedTemplates(const CObjectRef&, std::int32_t) override { return {}; }
+    OptionCopies GetOrderedProductOptions(const CObjectRef&, std::int32_t) override { return {}; }
 
     bool open = false;
     QString path;

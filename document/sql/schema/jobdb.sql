@@ -1241,6 +1241,50 @@ CREATE TABLE IdentifiedLookups (
     CONSTRAINT IdentifiedLookups_Folder FOREIGN KEY (FolderID) REFERENCES Folders (FolderID) ON DELETE CASCADE
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
+-- Order sets and pre-orders. An order set gathers pre-orders of one job; a pre-order is taken
+-- for a subject, a family or a folder, under an order set and a customer or none (NULL),
+-- and lists its package lines by Sequence from 0. The sets and customers go with their job,
+-- a pre-order's lines with the pre-order; a removed set leaves its pre-orders under its id.
+-- A pre-order is Processed once an order has been made from it.
+CREATE TABLE PreOrderSets (
+    PreOrderSetID INT NOT NULL AUTO_INCREMENT,
+    JobID INT NOT NULL,
+    Name VARCHAR(255) NULL,
+    PRIMARY KEY (PreOrderSetID),
+    KEY Job (JobID),
+    CONSTRAINT PreOrderSets_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+ALTER TABLE Customers
+    ADD COLUMN JobID INT NULL,
+    ADD COLUMN Username VARCHAR(255) NULL,
+    ADD COLUMN Email VARCHAR(255) NULL,
+    ADD COLUMN Lastname VARCHAR(255) NULL,
+    ADD COLUMN Firstname VARCHAR(255) NULL,
+    ADD KEY JobUser (JobID, Username),
+    ADD CONSTRAINT Customers_Job FOREIGN KEY (JobID) REFERENCES Jobs (JobID) ON DELETE CASCADE;
+
+ALTER TABLE PreOrders
+    ADD COLUMN CustomerID INT NULL,
+    ADD COLUMN Processed SMALLINT NOT NULL DEFAULT 0,
+    ADD KEY Subject (SubjectID, PreOrderSetID),
+    ADD KEY Family (FamilyID, PreOrderSetID),
+    ADD KEY Folder (FolderID, PreOrderSetID),
+    ADD KEY Customer (CustomerID),
+    ADD CONSTRAINT PreOrders_Customer FOREIGN KEY (CustomerID) REFERENCES Customers (CustomerID) ON DELETE SET NULL;
+
+CREATE TABLE PreOrderItems (
+    PreOrderItemID INT NOT NULL AUTO_INCREMENT,
+    PreOrderID INT NOT NULL,
+    Sequence SMALLINT NOT NULL,
+    PackageCode VARCHAR(64) NULL,
+    Options TEXT NULL,
+    Copies INT UNSIGNED NULL,
+    PRIMARY KEY (PreOrderItemID),
+    UNIQUE KEY PreOrderSequence (PreOrderID, Sequence),
+    CONSTRAINT PreOrderItems_PreOrder FOREIGN KEY (PreOrderID) REFERENCES PreOrders (PreOrderID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
 -- A job's price list is its offer.
 DELIMITER //
 CREATE FUNCTION JobPriceListID(job INT) RETURNS INT
@@ -1260,7 +1304,8 @@ END//
 DELIMITER ;
 
 -- A new random key of 8 characters from 23456789ABCDEFGHJKLMNPQRSTUVWXYZ (no 0, 1, I, O),
--- for jobs and the other records that carry a short public key; never one a job has.
+-- for jobs and the other records that carry a short public key; never one a job or a
+-- customer has.
 DELIMITER //
 CREATE FUNCTION RandomUserKey() RETURNS CHAR(8) CHARACTER SET ascii
     NOT DETERMINISTIC
@@ -1278,7 +1323,8 @@ BEGIN
             SET result = CONCAT(result, SUBSTRING(alphabet, (ASCII(SUBSTRING(bytes, position, 1)) & 31) + 1, 1));
             SET position = position + 1;
         END WHILE;
-    UNTIL NOT EXISTS (SELECT 1 FROM Jobs WHERE JobKey = result) END REPEAT;
+    UNTIL NOT EXISTS (SELECT 1 FROM Jobs WHERE JobKey = result)
+        AND NOT EXISTS (SELECT 1 FROM Customers WHERE CustomerKey = result) END REPEAT;
     RETURN result;
 END//
 DELIMITER ;
@@ -1290,6 +1336,41 @@ CREATE FUNCTION SubjectIdentity(subject INT) RETURNS VARCHAR(64)
     READS SQL DATA
 BEGIN
     RETURN (SELECT IFNULL(NULLIF(SubjectKey, ''), CAST(SubjectID AS CHAR)) FROM Subjects WHERE SubjectID = subject);
+END//
+DELIMITER ;
+
+-- The products an order asks for: the offer whose packages a job's pre-orders name, and the
+-- options of one product type out of an item's package options ("<tag>key=value,...</tag>"
+-- per type: 1 portrait, 2 composite, 3 group), as the key=value list between the type's
+-- tags; empty when the options have none of the type.
+DELIMITER //
+CREATE FUNCTION JobOfferID(job INT) RETURNS INT
+    READS SQL DATA
+BEGIN
+    RETURN (SELECT OfferID FROM Jobs WHERE JobID = job);
+END//
+DELIMITER ;
+
+DELIMITER //
+CREATE FUNCTION ExtractProductOption(options TEXT, productType INT) RETURNS TEXT
+    DETERMINISTIC
+BEGIN
+    DECLARE tag VARCHAR(16) DEFAULT ELT(productType, 'portrait', 'composite', 'group');
+    DECLARE opening INT;
+    DECLARE closing INT;
+    IF options IS NULL OR tag IS NULL THEN
+        RETURN '';
+    END IF;
+    SET opening = LOCATE(CONCAT('<', tag, '>'), options);
+    IF opening = 0 THEN
+        RETURN '';
+    END IF;
+    SET opening = opening + CHAR_LENGTH(tag) + 2;
+    SET closing = LOCATE(CONCAT('</', tag, '>'), options, opening);
+    IF closing = 0 THEN
+        RETURN '';
+    END IF;
+    RETURN SUBSTRING(options, opening, closing - opening);
 END//
 DELIMITER ;
 

@@ -19,10 +19,12 @@ public:
     using CTheDocumentQZH::m_orderItemIndex;
     using CTheDocumentQZH::m_orderItemIndexStale;
     using CTheDocumentQZH::m_orders;
+    using CTheDocumentQZH::m_ordersChanged;
+    using CTheDocumentQZH::m_preOrderIndex;
+    using CTheDocumentQZH::m_preOrderIndexStale;
     using CTheDocumentQZH::m_preOrders;
     using CTheDocumentQZH::m_preOrdersChanged;
     using CTheDocumentQZH::m_preOrderSets;
-
 };
 
 // A job file made by the test: folders, families and subjects of known ids and keys saved

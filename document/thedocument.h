@@ -677,6 +677,11 @@ public:
     // The object's ordered items as text, of the orders of the order set ("*" every set,
     // "" those of none).
     QString GetOrdersText(const CObjectRef& object, const QString& orderSetFilter);
+    // The object's pre-orders of the order set as short text (ordersummary.h), the text job
+    // files print for their orders: "*" gives those of no set first, then "name: summary"
+    // for each set that has some. A failure while one set is read leaves that set's text
+    // empty; one reading the sets themselves passes on.
+    QString GetOrderSummary(const CObjectRef& object, const QString& orderSetFilter);
     // The orders step of a merge: each order of the source whose key this job lacks is
     // inserted here, its owner, order set and pre-orders mapped through the merge data (what
     // the merge did not map is cleared), new keys given when the merge makes new keys, and

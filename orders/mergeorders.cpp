@@ -10,21 +10,22 @@
 namespace {
 
 // The objects an item's target key can name that a merge maps, with how the source finds
-// the object by its key and how this job tells the mapped object's key.
+// the object by its key and how this job tells and sets the mapped object's key.
 struct MappedTarget {
     std::int32_t targetType;
     CMergeData::IdMap CMergeData::*map;
     CObjectID (CTheDocumentImpl::*find)(const QString&);
     QString (CTheDocument::*key)(const CObjectID&);
+    void (CTheDocument::*setKey)(const CObjectID&, const QString&);
 };
 
 constexpr MappedTarget kMappedTargets[] = {
     {OrderItem::kTargetSubject, &CMergeData::SubjectMap, &CTheDocumentImpl::FindSubjectByKey,
-     &CTheDocument::GetSubjectKey},
+     &CTheDocument::GetSubjectKey, &CTheDocument::SetSubjectKey},
     {OrderItem::kTargetFolder, &CMergeData::FolderMap, &CTheDocumentImpl::FindFolderByKey,
-     &CTheDocument::GetFolderKey},
+     &CTheDocument::GetFolderKey, &CTheDocument::SetFolderKey},
     {OrderItem::kTargetFamily, &CMergeData::FamilyMap, &CTheDocumentImpl::FindFamilyByKey,
-     &CTheDocument::GetFamilyKey},
+     &CTheDocument::GetFamilyKey, &CTheDocument::SetFamilyKey},
 };
 
 const MappedTarget* MappedTargetOf(std::int32_t targetType)
@@ -62,6 +63,25 @@ void MergeOrderBackgrounds(CTheDocument& source, CTheDocument& target, const Ord
             }
 }
 
+// In new-keys mode the merged objects no longer have the source's keys: the item follows
+// its object to the key it has here, made now when the merge left it without one. An item
+// whose object the merge did not map keeps the key it had.
+void RetargetItem(CTheDocumentImpl& source, CTheDocument& target, OrderItem& item, CMergeData& data)
+{
+    const MappedTarget* kind = MappedTargetOf(item.TargetType);
+    if (!kind || item.TargetKey.isEmpty())
+        return;
+    const CObjectID mapped = CMergeData::Mapped(data.*kind->map, (source.*kind->find)(item.TargetKey));
+    if (mapped.isEmpty())
+        return;
+    QString key = (target.*kind->key)(mapped);
+    if (key.isEmpty()) {
+        key = MakeRandomCode();
+        (target.*kind->setKey)(mapped, key);
+    }
+    item.TargetKey = key;
+}
+
 } // namespace
 
 void CTheDocument::MergeOrders(CTheDocument& source, CMergeData& data)
@@ -86,14 +106,7 @@ void CTheDocument::MergeOrders(CTheDocument& source, CMergeData& data)
             for (OrderItem& item : order.Items) {
                 item.OrderItemKey = MakeRandomCode();
                 item.OrderKey = order.OrderKey;
-                // The merged object has a key of its own now: the item follows it there. An
-                // object the merge did not map keeps the key the item had.
-                if (const MappedTarget* target = MappedTargetOf(item.TargetType); target && !item.TargetKey.isEmpty()) {
-                    const CObjectID mapped
-                        = CMergeData::Mapped(data.*target->map, (source.m_impl.get()->*target->find)(item.TargetKey));
-                    if (!mapped.isEmpty())
-                        item.TargetKey = (this->*target->key)(mapped);
-                }
+                RetargetItem(*source.m_impl, *this, item, data);
             }
         }
         MergeOrderBackgrounds(source, *this, order, data);

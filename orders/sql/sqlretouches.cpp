@@ -90,8 +90,9 @@ std::string RetouchCondition(std::int32_t flags, std::int32_t jobId)
     }
     if (flags & kRetouchListWithOrder)
         condition += " AND OrderID IS NOT NULL";
+    // Qualified: the products joined in have the column too.
     if (flags & kRetouchListWithProduct)
-        condition += " AND ProductID IS NOT NULL";
+        condition += " AND r.ProductID IS NOT NULL";
     return condition;
 }
 

@@ -1,6 +1,7 @@
 // The orders step of a transfer between two job files: which orders arrive, what of them is
 // mapped into the target, and the backgrounds their images use, with the box that asks when
 // a background's bitmap cannot be had.
+#include "../../foundation/testpictures.h"
 #include "../filecommands/filecommandtest.h"
 
 #include "document/details/itemrecord.h"
@@ -97,6 +98,7 @@ class OrderMerge : public FileCommandTest {
 protected:
     void SetUp() override
     {
+        testpictures::RegisterEngines();
         m_kind = std::make_unique<BackEndRegistration>(
             kJobFileBackEnd, typeid(FlakyBackgroundsJobFile),
             [this](CTheDocument& owner) -> std::shared_ptr<CTheDocumentImpl> {
@@ -241,7 +243,9 @@ TEST_F(OrderMerge, WithNewKeysAnItemFollowsItsMergedObjectToItsNewKey)
     const QStringList keys = targetBackEnd->GetOrderIds();
     ASSERT_EQ(keys.size(), 1);
     const OrderRecord order = targetBackEnd->GetOrder(keys.front());
-    const QString newSubjectKey = target->GetSubjectKey(CObjectID(Q("s1")));
+    const std::vector<CObjectID> subjects = target->GetSubjects();
+    ASSERT_EQ(subjects.size(), 1u);
+    const QString newSubjectKey = target->GetSubjectKey(subjects.front());
     ASSERT_FALSE(newSubjectKey.isEmpty());
     ASSERT_NE(newSubjectKey, Q("SUBJKEY1"));
     ASSERT_EQ(order.Items.size(), 2);

@@ -1179,7 +1179,9 @@ public:
     // --- Storing and deleting orders (orders/sql/sqlorderstore.cpp, sqlorderdelete.cpp) ---
     // A record whose key the open job holds replaces that order in one transaction, keeping
     // the pre-orders it came from; a key of another job's order is refused with nothing
-    // written. The three order mirrors follow each change once it is committed.
+    // written. Once committed, the replaced order's events come first, then the three order
+    // mirrors follow inside ProcessOrdersBeginEvent and ProcessOrdersEndEvent; a failure
+    // raises only that pair.
     void InsertOrder(const OrderRecord& order) override;
     // QueueRemoveEvent for each pack page removed, then ProcessOrdersBeginEvent and
     // ProcessOrdersEndEvent; a key the job does not hold does nothing.
@@ -1342,7 +1344,6 @@ private:
     // (PackPageID, QueueID) in turn, then the mirrors forget the order inside
     // ProcessOrdersBeginEvent and ProcessOrdersEndEvent.
     void FinishOrderRemoval(const QString& orderKey, const std::vector<std::pair<QString, QString>>& packPages);
-
     // The pre-order caches and the ordered-product answers forgotten.
     void ResetPreOrderCaches();
     void ResetOrderedProductCaches();

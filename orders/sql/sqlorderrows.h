@@ -27,7 +27,7 @@ void BindInOrder(sql::PreparedStmt& statement, std::initializer_list<sql::Value>
 // that order into this job.
 void RefuseOtherJobsOrderKey(SqlConnection& connection, std::int32_t jobId, const QString& orderKey);
 
-// Every row of the record; the new order's OrderID.
+// Every row of the record, its card number already masked; the new order's OrderID.
 QString WriteOrderRows(SqlConnection& connection, std::int32_t jobId, const OrderRecord& order);
 
 // Removes the job's order of the row id, its pack pages (in PackPageID order, as returned)

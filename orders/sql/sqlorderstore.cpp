@@ -3,6 +3,7 @@
 #include "document/sqlbackend/thedocumentsql.h"
 
 #include "document/sql/sqltransaction.h"
+#include "orders/cardnumber.h"
 #include "orders/orderevents.h"
 #include "orders/sql/sqlorderrows.h"
 
@@ -24,8 +25,11 @@ constexpr char kWriteItemTextStatement[] =
 
 } // namespace
 
-void CTheDocumentSQL::InsertOrder(const OrderRecord& order)
+void CTheDocumentSQL::InsertOrder(const OrderRecord& record)
 {
+    // The mirrors hold what a reload would read: the card number masked as it is stored.
+    OrderRecord order = record;
+    order.PmtCcNumber = MaskedCardNumber(record.PmtCcNumber);
     // An order of the same key is replaced in the same transaction, so that a failing store
     // keeps it; the pre-orders it came from stay, since the new record comes from them too.
     std::optional<QString> replacedId;

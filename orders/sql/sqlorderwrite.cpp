@@ -7,7 +7,6 @@
 
 #include "document/sqlbackend/sqlconnection.h"
 #include "foundation/errors/myexception.h"
-#include "orders/cardnumber.h"
 
 #include <memory>
 #include <string>
@@ -154,7 +153,7 @@ private:
              TextOrNull(order.Postal), TextOrNull(order.Country), TextOrNull(order.CountryCode),
              TextOrNull(order.DeliveryOptionCode), TextOrNull(order.Email), TextOrNull(order.Notes),
              sql::Value::FromInt16(order.Paid), TextOrNull(order.PmtMethod), TextOrNull(order.PmtReference),
-             TextOrNull(order.PmtCcType), TextOrNull(MaskedCardNumber(order.PmtCcNumber)),
+             TextOrNull(order.PmtCcType), TextOrNull(order.PmtCcNumber),
              AmountOrNull(order.PmtAmount), TextOrNull(order.PmtCurrency), TextOrNull(order.PmtFailureReason),
              sql::Value::FromInt16(order.Existence)});
     }

@@ -781,7 +781,8 @@ public:
     void MergeJobFrom(CTheDocument& source, std::uint8_t keyOption, std::int32_t matchImageKeys, bool copyOffer,
                       bool copyAspectRatios);
     // The job level, then each entity phase between its begin and end events; the image
-    // phase only with flag bit 0.
+    // phase only with flag bit 0. A phase that throws still fires its end event; what was
+    // merged before stays, and the failure passes on.
     void MergeJobContents(CTheDocument& source, CMergeData& data);
     // The source's job values under this job's field ids (a graphic copied into this job
     // first, left out when the source lacks it or this job keeps none) and its job tags,

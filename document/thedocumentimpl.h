@@ -657,6 +657,9 @@ public:
     // Empty for an id that is no mask of the job.
     virtual QString GetMaskCode(const CObjectID& mask);
     virtual std::vector<CObjectID> GetMasks();
+    // The mask the image names through GetMaskBitmap with the image's orientation; none while
+    // its mask is off or it names none. Kind 1 asks for the full bitmap.
+    ImageBitmap GetImageMaskBitmap(const CObjectID& image, std::int32_t kind) override;
 
     // --- Colour settings (document/subjects/thedocumentimpl_colorprofiles.cpp) ---------
     // Each image set (-2 individual, -1 group images) has a colour space: 0 none set, -1

@@ -31,6 +31,9 @@ FieldValueMap ChangeValuesCase(const ChangeCaseChoice& choice, const std::vector
     for (const CObjectID& object : objects) {
         const auto it = current.find(object);
         const QString text = it == current.end() ? QString() : DetailValueToText(it->second);
+        // An object without a value keeps none: re-casing must not give it an empty text.
+        if (text.isEmpty())
+            continue;
         changed[object] = oleauto::Variant(recase(text));
     }
     return changed;

@@ -1,6 +1,14 @@
-// The back-end interface's mask defaults: a job without masks.
+// The back-end interface's mask defaults: a job without masks, and the image's mask bitmap
+// every back end gives through its own masks.
 
 #include "document/thedocumentimpl.h"
+
+namespace {
+
+// The bitmap kind that asks for the full mask.
+constexpr std::int32_t kFullKind = 1;
+
+} // namespace
 
 CObjectID CTheDocumentImpl::AddMask(qyvImage::IImage* /*bitmap*/, const QString& /*code*/)
 {
@@ -22,4 +30,14 @@ QString CTheDocumentImpl::GetMaskCode(const CObjectID& /*mask*/)
 std::vector<CObjectID> CTheDocumentImpl::GetMasks()
 {
     return {};
+}
+
+ImageBitmap CTheDocumentImpl::GetImageMaskBitmap(const CObjectID& image, std::int32_t kind)
+{
+    if (!IsImageMaskOn(image))
+        return {};
+    const CObjectID mask = GetImageMask(image);
+    if (mask.isEmpty())
+        return {};
+    return GetMaskBitmap(mask, GetImageRecord(image).Orientation, kind == kFullKind);
 }

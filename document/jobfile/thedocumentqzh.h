@@ -853,8 +853,9 @@ public:
     // --- Order sets and pre-orders (orders/jobfile/jobfilepreorders.cpp) -----------------
     // On the pre-order and order-set tables in memory; every change marks the job modified
     // and the pre-orders changed, so that the next save writes them. New ids are decimal
-    // numbers going on after the highest the job held when it was opened. Nothing here
-    // throws except AddPreOrder; the queries answer a failure with an empty result.
+    // numbers going on after the highest the job held when it was opened. A set, customer or
+    // object the tables lack gives an empty answer; what fails inside a change passes on,
+    // and no event follows it.
     OrderSetIds GetOrderSetIds() override;
     CObjectID AddOrderSet(const QString& name) override;
     // The source set's pre-orders join the target's under the same customers (a pre-order

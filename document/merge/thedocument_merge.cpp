@@ -35,19 +35,25 @@ void FireOn(CTheDocument& document)
     document.Fire(event);
 }
 
-// Runs the steps between MergeBeginEvent and MergeEndEvent; the end is fired also when a
-// step throws, so that listeners holding their updates always resume.
-template <class Steps>
-void InMergeBracket(CTheDocument& document, Steps steps)
+// Runs the steps between the begin and the end event; the end is fired also when a step
+// throws, so that listeners holding their updates always resume.
+template <class BeginEvent, class EndEvent, class Steps>
+void InBracket(CTheDocument& document, Steps steps)
 {
-    FireOn<MergeBeginEvent>(document);
+    FireOn<BeginEvent>(document);
     try {
         steps();
     } catch (...) {
-        FireOn<MergeEndEvent>(document);
+        FireOn<EndEvent>(document);
         throw;
     }
-    FireOn<MergeEndEvent>(document);
+    FireOn<EndEvent>(document);
+}
+
+template <class Steps>
+void InMergeBracket(CTheDocument& document, Steps steps)
+{
+    InBracket<MergeBeginEvent, MergeEndEvent>(document, steps);
 }
 
 // One level of definitions: the level's list of the definition set, how this document
@@ -209,16 +215,12 @@ void CTheDocument::MergeJobContents(CTheDocument& source, CMergeData& data)
     // live in them; families after subjects, as their members are subjects; group pages after
     // the images they show; orders last, as they belong to all of these. Entities whose merge
     // is not built yet were refused before the transfer began.
-    FireOn<FolderMultipleBeginEvent>(*this);
-    MergeFolders(source, data);
-    FireOn<FolderMultipleEndEvent>(*this);
-    FireOn<ItemMultipleBeginEvent>(*this);
-    MergeJobSubjects(source, data);
-    FireOn<ItemMultipleEndEvent>(*this);
-    FireOn<FamilyMultipleBeginEvent>(*this);
-    MergeFamilySets(source, data);
-    MergeFamilies(source, data);
-    FireOn<FamilyMultipleEndEvent>(*this);
+    InBracket<FolderMultipleBeginEvent, FolderMultipleEndEvent>(*this, [&] { MergeFolders(source, data); });
+    InBracket<ItemMultipleBeginEvent, ItemMultipleEndEvent>(*this, [&] { MergeJobSubjects(source, data); });
+    InBracket<FamilyMultipleBeginEvent, FamilyMultipleEndEvent>(*this, [&] {
+        MergeFamilySets(source, data);
+        MergeFamilies(source, data);
+    });
     if (data.Flags & 1) {
         FireOn<MatchMultipleBeginEvent>(*this);
         FireOn<ImageMultipleBeginEvent>(*this);

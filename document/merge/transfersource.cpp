@@ -21,8 +21,8 @@ struct JobRows {
     const char* what;
 };
 
-// Each with the job's id as its one parameter.
-constexpr JobRows kGraphics = {"SELECT COUNT(*) FROM Graphics WHERE JobID=?", "graphics"};
+// Each with the job's id as its one parameter. The job's graphics are not asked for: they are
+// the pictures of its graphic fields, and each value naming one is carried with a copy.
 constexpr JobRows kImages = {"SELECT COUNT(*) FROM Images WHERE JobID=?", "images"};
 constexpr JobRows kOffer = {"SELECT COUNT(*) FROM Jobs WHERE JobID=? AND OfferID IS NOT NULL", "an offer"};
 
@@ -46,8 +46,6 @@ void AddSqlContent(CTheDocumentSQL& backEnd, const TransferChoices& choices, QSt
     const std::int32_t jobId = OpenJobId(backEnd);
     SqlConnection& connection = backEnd.Connection();
     std::vector<JobRows> asked;
-    if (!choices.TargetKeepsGraphics)
-        asked.push_back(kGraphics);
     if (choices.Flags & 1)
         asked.push_back(kImages);
     for (const JobRows& rows : asked)

@@ -15,16 +15,17 @@ class CTheDocumentImpl;
 struct TransferChoices {
     // The engine's flags: bit 0 images, image views and matches; bit 1 orders.
     std::int32_t Flags = 0;
-    // Whether the target keeps graphics of its own (an SQL job does, a job file not yet).
+    // Whether the target takes the job's own graphic values (an SQL job does, a job file
+    // not yet).
     bool TargetKeepsGraphics = false;
 };
 
 // The kinds of data the source holds that no transfer with these choices carries yet, named
 // for the user; empty when everything goes. An SQL source is asked through its rows: images
-// when they are included, graphics and a job field holding one when the target keeps none. A
-// job file through what its opened back end holds: images as for SQL; a job field holding a
-// graphic when the target keeps none. Folders, subjects, families, family sets, group pages,
-// orders, the offer and the ordered products are carried.
+// when they are included. A job file through what its opened back end holds: images as for
+// SQL. Either: a job field holding a graphic when the target takes none. Folders, subjects,
+// families, family sets, group pages, orders, the offer and the ordered products are
+// carried, with the graphics their values name.
 QStringList UncarriedContent(CTheDocument& source, CTheDocumentImpl& backEnd, const TransferChoices& choices);
 
 // Raises CMyException E_NOTIMPL with one text naming what cannot be carried, when anything.

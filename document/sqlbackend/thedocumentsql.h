@@ -933,9 +933,6 @@ public:
     QString GetMaskCode(const CObjectID& mask) override;
     // In code order.
     std::vector<CObjectID> GetMasks() override;
-    // The mask the image names through GetMaskBitmap with the image's orientation; none
-    // while its mask is off or it names none. Kind 1 asks for the full bitmap.
-    ImageBitmap GetImageMaskBitmap(const CObjectID& image, std::int32_t kind) override;
 
 private:
     struct MaskData {

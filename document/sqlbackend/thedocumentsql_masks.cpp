@@ -15,8 +15,6 @@ namespace {
 
 // The pixel budget of a row's draft, at 8 bits a pixel.
 constexpr std::uint32_t kDraftBytes = 0x20000;
-// The bitmap kind that asks for the full mask.
-constexpr std::int32_t kFullKind = 1;
 
 // The bitmap as a mask blob; NULL without a bitmap or when it cannot be saved.
 sql::Value MaskBlob(qyvImage::IImage* bitmap)
@@ -101,16 +99,6 @@ std::vector<CObjectID> CTheDocumentSQL::GetMasks()
     while (rows->Next())
         ids.emplace_back(SqlColumn(*rows, 0).ToQString());
     return ids;
-}
-
-ImageBitmap CTheDocumentSQL::GetImageMaskBitmap(const CObjectID& image, std::int32_t kind)
-{
-    if (!IsImageMaskOn(image))
-        return {};
-    const CObjectID mask = GetImageMask(image);
-    if (mask.isEmpty())
-        return {};
-    return GetMaskBitmap(mask, GetImageRecord(image).Orientation, kind == kFullKind);
 }
 
 const std::map<QString, CObjectID>& CTheDocumentSQL::MaskKeys()

@@ -1339,17 +1339,11 @@ BEGIN
 END//
 DELIMITER ;
 
--- The products an order asks for: the offer whose packages a job's pre-orders name, and the
--- options of one product type out of an item's package options ("<tag>key=value,...</tag>"
--- per type: 1 portrait, 2 composite, 3 group), as the key=value list between the type's
--- tags; empty when the options have none of the type.
-DELIMITER //
-CREATE FUNCTION JobOfferID(job INT) RETURNS INT
-    READS SQL DATA
-BEGIN
-    RETURN (SELECT OfferID FROM Jobs WHERE JobID = job);
-END//
-DELIMITER ;
+-- The products an order asks for: the offer whose packages a job's pre-orders name (its
+-- price list), and the options of one product type out of an item's package options
+-- ("<tag>key=value,...</tag>" per type: 1 portrait, 2 composite, 3 group), as the key=value
+-- list between the type's tags; empty when the options have none of the type.
+CREATE FUNCTION JobOfferID(job INT) RETURNS INT READS SQL DATA RETURN JobPriceListID(job);
 
 DELIMITER //
 CREATE FUNCTION ExtractProductOption(options TEXT, productType INT) RETURNS TEXT

@@ -268,6 +268,14 @@ std::vector<FieldCase> ChangeCaseCases()
              EXPECT_EQ(job.SubjectTexts(subjects, "Code"), QStringList({"ANN", "BO", "CY"}));
              EXPECT_EQ(job.stores.stores, 1);
          }},
+        {"ASubjectWithoutAValueKeepsNone",
+         [](FieldJob& job) {
+             const auto subjects = job.Subjects({"ann", ""});
+             ChangeSubjects(job, "Code", 0, subjects);
+             EXPECT_EQ(job.SubjectTexts(subjects, "Code"), QStringList({"ANN", ""}));
+             EXPECT_EQ(job.document.GetSubjectDetailValue(subjects[1], job.SubjectField("Code")).vt(), VT_EMPTY);
+             EXPECT_EQ(job.stores.stores, 1);
+         }},
         {"TheNameRenamesFoldersAndFamilies",
          [](FieldJob& job) {
              const auto folders = job.Folders({"class ONE"});

@@ -2,14 +2,18 @@
 // bitmap element per mask.
 #include "jobfileimagefixture.h"
 
+#include "document/images/imagemaskcase.h"
 #include "document/images/imagesets.h"
 #include "document/subjects/bitmapblock.h"
 #include "foundation/failureof.h"
 #include "foundation/testpictures.h"
 
+#include <QSize>
 #include <QtEndian>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -193,6 +197,60 @@ TEST_P(JobFileMasksSchema, AVersionTwoWordIsRefused)
 
 INSTANTIATE_TEST_SUITE_P(Streams, JobFileMasksSchema,
     ::testing::Values(MissingPart{"List", kList}, MissingPart{"Links", kLinks}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- The mask of an image --------------------------------------------------------------------
+
+class JobFileImageMask : public JobFileMasks, public ::testing::WithParamInterface<ImageMaskCase> {};
+
+TEST_P(JobFileImageMask, IsTheLinkedMaskTurnedByTheImageWhileItIsOn)
+{
+    const ImageMaskCase& c = GetParam();
+    const CObjectID image = Insert(kGroupImages);
+    const CObjectID mask = backEnd.AddMask(wide.Get(), QStringLiteral("wide.png"));
+    if (c.linked)
+        backEnd.SetImageMask(image, mask);
+    backEnd.SetImageMaskOn(image, c.maskOn);
+    backEnd.ChangeImageRecord(image).Orientation = 1;
+    EXPECT_EQ(testpictures::SizeOf(backEnd.GetImageMaskBitmap(image, c.kind).Get()), c.size);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, JobFileImageMask,
+    ::testing::Values(ImageMaskCase{"DraftTurned", true, true, 0, QSize(30, 40)},
+                      ImageMaskCase{"FullTurned", true, true, 1, QSize(30, 40)},
+                      ImageMaskCase{"MaskOff", false, true, 0, QSize(0, 0)},
+                      ImageMaskCase{"NoMask", true, false, 0, QSize(0, 0)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct DuplicateMaskCase {
+    const char* name;
+    bool maskOn;
+};
+
+class JobFileDuplicateMask : public JobFileMasks, public ::testing::WithParamInterface<DuplicateMaskCase> {};
+
+TEST_P(JobFileDuplicateMask, ACopyTakesTheMaskOnlyWhileItIsOnAndKeepsItAlone)
+{
+    const bool on = GetParam().maskOn;
+    const CObjectID image = Insert(kGroupImages);
+    const CObjectID mask = backEnd.AddMask(wide.Get(), QStringLiteral("wide.png"));
+    backEnd.SetImageMask(image, mask);
+    backEnd.SetImageMaskOn(image, on);
+
+    const CObjectID copy = backEnd.DuplicateImage(image, 0);
+
+    ASSERT_FALSE(copy.isEmpty());
+    EXPECT_EQ(backEnd.GetImageMask(copy), on ? mask : CObjectID());
+    EXPECT_EQ(backEnd.IsImageMaskOn(copy), on);
+    // With the source image gone, only the copy's link can keep the mask through a save.
+    backEnd.RemoveImages({image});
+    SaveAndReopen();
+    EXPECT_EQ(backEnd.GetMasks(), on ? std::vector<CObjectID>{mask} : std::vector<CObjectID>{});
+    EXPECT_EQ(testpictures::SizeOf(backEnd.GetImageMaskBitmap(copy, 0).Get()), on ? QSize(40, 30) : QSize(0, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, JobFileDuplicateMask,
+    ::testing::Values(DuplicateMaskCase{"MaskOn", true}, DuplicateMaskCase{"MaskOff", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,12 +1,16 @@
 #include "../filecommands/filecommandtest.h"
+#include "../../foundation/testpictures.h"
 
+#include "document/detailfieldset.h"
 #include "document/details/details.h"
+#include "document/details/detailvalue.h"
 #include "document/filecommands/jobfileexport.h"
 #include "document/merge/jobfileexportregistration.h"
 #include "document/sqljobchooser.h"
 #include "foundation/archive/archivestream.h"
 #include "groups/records/group.h"
 #include "foundation/errors/myexception.h"
+#include "foundation/graphics/graphic.h"
 #include "oleauto/bstr.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +140,73 @@ TEST_F(SqlJobExport, TheBackupOfAJobWithFoldersSubjectsFamiliesAndGroupPagesHold
     EXPECT_EQ(reader.GetGroupInfo(reader.GetFolderGroup(home)).first, QStringLiteral("Class photo"));
 }
 
+// One level of objects whose graphic field "Photo" the export carries: where the definitions
+// live, how they are stored, and how a value is set and read.
+struct GraphicLevel {
+    const char* name;
+    DetailFields DetailFieldSet::*fields;
+    void (CTheDocument::*storeFields)(const DetailFields&);
+    void (CTheDocument::*setValue)(const CObjectID&, const CObjectID&, const oleauto::Variant&);
+    oleauto::Variant (CTheDocument::*value)(const CObjectID&, const CObjectID&);
+    std::vector<CObjectID> (CTheDocument::*objects)();
+};
+
+const GraphicLevel kGraphicLevels[] = {
+    {"folder", &DetailFieldSet::FolderFields, &CTheDocument::SetFolderDetailFields,
+     &CTheDocument::SetFolderDetailValue, &CTheDocument::GetFolderDetailValue, &CTheDocument::GetFolders},
+    {"subject", &DetailFieldSet::ItemFields, &CTheDocument::SetSubjectDetailFields,
+     &CTheDocument::SetSubjectDetailValue, &CTheDocument::GetSubjectDetailValue, &CTheDocument::GetSubjects},
+    {"family", &DetailFieldSet::FamilyFields, &CTheDocument::SetFamilyDetailFields,
+     &CTheDocument::SetFamilyDetailValue, &CTheDocument::GetFamilyDetailValue, &CTheDocument::GetFamilies},
+};
+
+CObjectID PhotoField(CTheDocument& document, const GraphicLevel& level)
+{
+    return (document.GetDetailFieldSet().*level.fields).GetByName(QStringLiteral("Photo")).Id;
+}
+
+TEST_F(SqlJobExport, TheBackupOfAJobWhoseObjectsHoldGraphicsOpensWithTheGraphics)
+{
+    testpictures::RegisterEngines();
+    Run(kOpenSql);
+    ASSERT_TRUE(document->IsOpen());
+    const CObjectID school = document->CreateFolder(CObjectID(), QStringLiteral("School"), DetailValues());
+    document->CreateSubject(school, QStringLiteral("Ann"), DetailValues());
+    document->CreateFamily(CObjectID(), school, QStringLiteral("Smith"), DetailValues());
+    const QString key =
+        document->AddGraphic(CGraphic(testpictures::Solid(qRgb(0, 0, 255), 40, 30).Get(), GraphicId{}), QString());
+    ASSERT_FALSE(key.isEmpty());
+    for (const GraphicLevel& level : kGraphicLevels) {
+        DetailFields fields = document->GetDetailFieldSet().*level.fields;
+        DetailFieldDef photo;
+        photo.Name = QStringLiteral("Photo");
+        photo.Type = DetailFieldGraphic;
+        photo.Scope = DetailScopeJob;
+        fields.Add(photo);
+        ((*document).*level.storeFields)(fields);
+        const std::vector<CObjectID> objects = ((*document).*level.objects)();
+        ASSERT_EQ(objects.size(), 1u) << level.name;
+        ((*document).*level.setValue)(objects.front(), PhotoField(*document, level), oleauto::Variant(key));
+    }
+    ASSERT_TRUE(document->CloseJob());
+
+    DeleteWithBackup();
+
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(JobCount(), 0);
+    CTheDocument reader(kJobFileBackEnd);
+    ASSERT_TRUE(reader.OpenJob(backup, CTheDocumentQZH::kOpenReadOnly));
+    for (const GraphicLevel& level : kGraphicLevels) {
+        const std::vector<CObjectID> objects = (reader.*level.objects)();
+        ASSERT_EQ(objects.size(), 1u) << level.name;
+        const QString copied = DetailValueToText((reader.*level.value)(objects.front(), PhotoField(reader, level)));
+        ASSERT_FALSE(copied.isEmpty()) << level.name;
+        const CGraphicEntry graphic = reader.GetGraphic(copied, true);
+        EXPECT_EQ(graphic.Graphic.GetKind(), CGraphic::Bitmap) << level.name;
+        EXPECT_EQ(testpictures::SizeOf(graphic.Graphic.GetBitmap()), QSize(40, 30)) << level.name;
+    }
+}
+
 struct NotCarriedCase {
     const char* name;
     // Statements run before the export; "#" stands for the job's id.
@@ -173,7 +244,6 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, SqlJobExportRefused,
     ::testing::Values(
         NotCarriedCase{"Images", {"INSERT INTO Images (JobID,Name) VALUES (#,'a.jpg')"}, "images"},
-        NotCarriedCase{"Graphics", {"INSERT INTO Graphics (JobID,GraphicKey) VALUES (#,'G1')"}, "graphics"},
         NotCarriedCase{"GraphicField",
                        {"INSERT INTO Fields (FieldSet,Sequence,Name,Type,JobID) VALUES (1,2,'Logo',6,#)",
                         "INSERT INTO JobExtras (JobID,FieldID,TextValue) SELECT #,FieldID,'logo.png' FROM Fields "
@@ -181,8 +251,10 @@ INSTANTIATE_TEST_SUITE_P(
                        "a job field with a graphic"},
         NotCarriedCase{"SeveralAtOnce",
                        {"INSERT INTO Images (JobID,Name) VALUES (#,'a.jpg')",
-                        "INSERT INTO Graphics (JobID,GraphicKey) VALUES (#,'G1')"},
-                       "graphics, images"}),
+                        "INSERT INTO Fields (FieldSet,Sequence,Name,Type,JobID) VALUES (1,2,'Logo',6,#)",
+                        "INSERT INTO JobExtras (JobID,FieldID,TextValue) SELECT #,FieldID,'logo.png' FROM Fields "
+                        "WHERE Name='Logo'"},
+                       "images, a job field with a graphic"}),
     [](const ::testing::TestParamInfo<NotCarriedCase>& info) { return std::string(info.param.name); });
 
 // The job's offer OFFER-1 and its order O1 of Smith, with one item I1 of two copies.

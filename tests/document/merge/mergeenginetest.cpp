@@ -1,13 +1,10 @@
 #include "../details/fieldlist.h"
 #include "../filecommands/filecommandtest.h"
+#include "transferevents.h"
 
-#include "document/details/detailevents.h"
 #include "document/entityevents.h"
-#include "document/images/imageevents.h"
-#include "document/images/matchevents.h"
 #include "document/merge/mergedata.h"
 #include "document/details/mergedetailvalues.h"
-#include "document/merge/mergeevents.h"
 #include "foundation/errors/myexception.h"
 #include "oleauto/bstr.h"
 #include "shell/filemergesetupdlg.h"
@@ -171,48 +168,6 @@ TEST(MergeValuesLeave, TakesTheIncomingValuesIntoAnEmptyMap)
     EXPECT_TRUE(MergeDetailValues(kLeaveExistingDetails, DetailFields(), existing, incoming));
     EXPECT_EQ(existing.GetCount(), 1u);
 }
-
-// Records the class of every event of a transfer fired on the document.
-class EventRecorder : public EventSink {
-public:
-    bool OnEvent(EventSource*, Event& event) override
-    {
-        if (const char* name = NameOf(event))
-            events.push_back(name);
-        return true;
-    }
-    std::vector<std::string> events;
-
-private:
-    template <class EventClass>
-    static bool Is(Event& event)
-    {
-        return dynamic_cast<EventClass*>(&event) != nullptr;
-    }
-    static const char* NameOf(Event& event)
-    {
-        if (Is<MergeBeginEvent>(event)) return "begin";
-        if (Is<MergeEndEvent>(event)) return "end";
-        if (Is<DetailFileFieldsChangedEvent>(event)) return "job";
-        if (Is<DetailFoldersFieldsChangedEvent>(event)) return "folders";
-        if (Is<DetailItemsFieldsChangedEvent>(event)) return "items";
-        if (Is<DetailFamiliesFieldsChangedEvent>(event)) return "families";
-        if (Is<DetailFieldsChangedEvent>(event)) return "fields";
-        if (Is<FolderMultipleBeginEvent>(event)) return "folders{";
-        if (Is<FolderMultipleEndEvent>(event)) return "}folders";
-        if (Is<ItemMultipleBeginEvent>(event)) return "items{";
-        if (Is<ItemMultipleEndEvent>(event)) return "}items";
-        if (Is<FamilyMultipleBeginEvent>(event)) return "families{";
-        if (Is<FamilyMultipleEndEvent>(event)) return "}families";
-        if (Is<MatchMultipleBeginEvent>(event)) return "matches{";
-        if (Is<MatchMultipleEndEvent>(event)) return "}matches";
-        if (Is<ImageMultipleBeginEvent>(event)) return "images{";
-        if (Is<ImageMultipleEndEvent>(event)) return "}images";
-        if (Is<ImageImportStartEvent>(event)) return "import{";
-        if (Is<ImageImportStopEvent>(event)) return "}import";
-        return nullptr;
-    }
-};
 
 using Events = std::vector<std::string>;
 // The entity phases without images, as every transfer announces them.

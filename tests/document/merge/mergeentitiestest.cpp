@@ -1,6 +1,7 @@
 // The folders and families of one job merged into another, for each pair of back ends: a job
 // file or an SQL job of the test database as the source, the same as the target.
 #include "backendpairs.h"
+#include "transferevents.h"
 #include "../../foundation/testpictures.h"
 #include "../filecommands/filecommandtest.h"
 
@@ -12,8 +13,11 @@
 #include "document/merge/mergedata.h"
 #include "document/sqlbackend/thedocumentsql.h"
 #include "document/sql/mysqllibrary.h"
+#include "foundation/errors/errorbox.h"
+#include "foundation/errors/myexception.h"
 #include "foundation/graphics/graphic.h"
 #include "shell/filemergesetupdlg.h"
+#include "win/hresult.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +72,26 @@ struct Side {
     }
 };
 
+// A back end of the kind that can be broken: its family sets then cannot be read, so that a
+// merge from it fails part-way, after its folders and subjects.
+class Breakable {
+public:
+    virtual ~Breakable() = default;
+    bool broken = false;
+};
+
+template <class Real>
+class BreakableBackEnd final : public Real, public Breakable {
+public:
+    using Real::Real;
+    CTheDocumentImpl::ObjectIds GetFamilySets() override
+    {
+        if (broken)
+            throw CMyException(E_FAIL, "The family sets of the source cannot be read.");
+        return Real::GetFamilySets();
+    }
+};
+
 // Two jobs of the pair's kinds, both with the folder fields "Class" and "Crest" (a graphic)
 // and the family fields "Ref" (the unique one) and "Badge" (a graphic).
 class EntityMerge : public SqlFileCommandTest, public ::testing::WithParamInterface<BackEndPair> {
@@ -79,14 +103,18 @@ protected:
             return;
         testpictures::RegisterEngines();
         TheMergeSettings() = MergeSettings{};
-        class TestSql final : public CTheDocumentSQL {
-        public:
-            using CTheDocumentSQL::CTheDocumentSQL;
-        };
+        using TestSql = BreakableBackEnd<CTheDocumentSQL>;
         m_sqlKind = std::make_unique<BackEndRegistration>(
             kSqlBackEnd, typeid(TestSql), [this](CTheDocument& owner) -> std::shared_ptr<CTheDocumentImpl> {
                 auto made = std::make_shared<TestSql>(GetSqlServer(), &owner);
                 sqlBackEnd = made.get();
+                return made;
+            });
+        using TestJobFile = BreakableBackEnd<CTheDocumentQZH>;
+        m_breakableJobFileKind = std::make_unique<BackEndRegistration>(
+            kJobFileBackEnd, typeid(TestJobFile), [this](CTheDocument& owner) -> std::shared_ptr<CTheDocumentImpl> {
+                auto made = std::make_shared<TestJobFile>(owner);
+                jobFile = made.get();
                 return made;
             });
         source = Open(GetParam().from, "Source", "S0URCE01");
@@ -96,6 +124,7 @@ protected:
     {
         source = Side{};
         target = Side{};
+        m_breakableJobFileKind.reset();
         m_sqlKind.reset();
         TheMergeSettings() = MergeSettings{};
         SqlFileCommandTest::TearDown();
@@ -166,6 +195,7 @@ protected:
 
 private:
     std::unique_ptr<BackEndRegistration> m_sqlKind;
+    std::unique_ptr<BackEndRegistration> m_breakableJobFileKind;
 };
 
 // --- Folders ----------------------------------------------------------------------------
@@ -245,8 +275,6 @@ TEST_P(EntityMerge, OfTwoTargetFoldersOfOneNameTheLaterMatches)
 
 TEST_P(EntityMerge, AMatchedFoldersValuesMergeAndItsGraphicIsCopied)
 {
-    if (GetParam().from == kSqlBackEnd && IntoJobFile())
-        GTEST_SKIP() << "an SQL job's graphics are not carried into a job file yet";
     const CObjectID folder = Folder(source, "School");
     source->SetFolderDetailValue(folder, source.FieldId(&DetailFieldSet::FolderFields, "Class"), Text("5b"));
     source->SetFolderDetailValue(folder, source.FieldId(&DetailFieldSet::FolderFields, "Crest"), Text(Logo(source)));
@@ -418,8 +446,6 @@ TEST_P(EntityMerge, ACollidingIdGetsANewOneInAJobFileTarget)
 
 TEST_P(EntityMerge, ANewObjectsGraphicOpensInTheTarget)
 {
-    if (GetParam().from == kSqlBackEnd && IntoJobFile())
-        GTEST_SKIP() << "an SQL job's graphics are not carried into a job file yet";
     const QString logo = Logo(source);
     source->SetFolderDetailValue(Folder(source, "School"), source.FieldId(&DetailFieldSet::FolderFields, "Crest"),
                                  Text(logo));
@@ -432,6 +458,42 @@ TEST_P(EntityMerge, ANewObjectsGraphicOpensInTheTarget)
                                                            target.FieldId(&DetailFieldSet::FolderFields, "Crest"))));
     EXPECT_TRUE(OpensInTarget(target.backEnd->GetFamilyDetailValue(
         target.FamilyNamed("Smith"), target.FieldId(&DetailFieldSet::FamilyFields, "Badge"))));
+}
+
+// --- A source that fails ----------------------------------------------------------------
+
+TEST_P(EntityMerge, ASourceFailingPartWayEndsTheMergeInTheBoxAndTheTargetKeepsWhatCameBefore)
+{
+    Folder(target, "Own");
+    Family(target, "Jones");
+    const CObjectID school = Folder(source, "School");
+    source->CreateSubject(school, QStringLiteral("Ann"), DetailValues());
+    Family(source, "Smith");
+    dynamic_cast<Breakable&>(*source.backEnd).broken = true;
+    EventRecorder recorder;
+    target->Connect(&recorder);
+
+    const bool ended = RunUnderStandardHandler([&] { Merge(); });
+
+    target->Disconnect(&recorder);
+    EXPECT_FALSE(ended);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.front().contains(QStringLiteral("family sets of the source cannot be read")))
+        << errors.front().toStdString();
+    // Every phase that began is ended, so that no view goes on waiting for the end.
+    const std::vector<std::string> last(recorder.events.end() - std::min<std::size_t>(3, recorder.events.size()),
+                                        recorder.events.end());
+    EXPECT_EQ(last, (std::vector<std::string>{"families{", "}families", "end"}));
+    std::set<QString> folders;
+    for (const CObjectID& folder : target->GetFolders())
+        folders.insert(target->GetFolderName(folder));
+    EXPECT_EQ(folders, (std::set<QString>{QStringLiteral("Own"), QStringLiteral("School")}));
+    const auto subjects = target->GetSubjects();
+    ASSERT_EQ(subjects.size(), 1u);
+    EXPECT_EQ(target->GetSubjectLabel(subjects.front()), QStringLiteral("Ann"));
+    EXPECT_EQ(target->GetSubjectHomeFolder(subjects.front()), target.FolderNamed("School"));
+    ASSERT_EQ(target.backEnd->GetFamilies().size(), 1u);
+    EXPECT_FALSE(target.FamilyNamed("Jones").isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, EntityMerge,

@@ -1,6 +1,7 @@
 // The mask bitmap of an SQL job's image: the image's mask through the job's masks, turned by
 // the image's orientation, while the image's mask is on.
 
+#include "document/images/imagemaskcase.h"
 #include "document/sqlbackend/sqlimagejob.h"
 #include "foundation/testpictures.h"
 
@@ -11,14 +12,6 @@
 #include <string>
 
 namespace {
-
-struct ImageMaskCase {
-    const char* name;
-    bool maskOn;
-    bool linked;
-    std::int32_t kind;
-    QSize size;
-};
 
 class SqlImageMask : public sqlbackendtest::SqlImageJob, public ::testing::WithParamInterface<ImageMaskCase> {};
 

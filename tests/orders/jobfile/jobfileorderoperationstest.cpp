@@ -34,10 +34,7 @@ class JobFileOrderOperations : public OrderJobFileTest {
 protected:
     void SetUp() override
     {
-        NewJob();
-        AddFolder("F1", "folder-key", "Class 5A");
-        AddFamily("M1", "family-key");
-        AddSubject("S1", "subject-key");
+        NewJobWithOneOfEachKind();
         document.Connect(&identified);
     }
 

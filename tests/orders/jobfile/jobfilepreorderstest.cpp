@@ -65,10 +65,7 @@ class JobFilePreOrders : public OrderJobFileTest {
 protected:
     void SetUp() override
     {
-        NewJob();
-        AddFolder("F1", "folder-key", "Class 5A");
-        AddFamily("M1", "family-key");
-        AddSubject("S1", "subject-key");
+        NewJobWithOneOfEachKind();
         SaveAndClose();
         Open();
         document.Connect(&log);

@@ -10,6 +10,14 @@ void OrderJobFileTest::NewJob()
     ASSERT_TRUE(job.NewJob(path, 0, {{QStringLiteral("Empty"), oleauto::Variant(true)}}, false));
 }
 
+void OrderJobFileTest::NewJobWithOneOfEachKind()
+{
+    NewJob();
+    AddFolder("F1", "folder-key", "Class 5A");
+    AddFamily("M1", "family-key");
+    AddSubject("S1", "subject-key");
+}
+
 void OrderJobFileTest::AddFolder(const char* id, const char* key, const char* name)
 {
     CFolderData record;

@@ -33,6 +33,9 @@ class OrderJobFileTest : public JobFileTest {
 protected:
     // A new job at the path, open.
     void NewJob();
+    // The same holding folder F1 ("folder-key", "Class 5A"), family M1 ("family-key") and
+    // subject S1 ("subject-key").
+    void NewJobWithOneOfEachKind();
     void AddFolder(const char* id, const char* key, const char* name = "");
     void AddFamily(const char* id, const char* key);
     void AddSubject(const char* id, const char* key, const DetailValues& details = {});

@@ -129,6 +129,11 @@ ComPtr<qyvImage::IImage> MakeBitmap8(ComPtr<qyvImage::IImage> image, std::uint32
     return MakeBitmap(std::move(image), budget, 1, qyvImage::kBitsGrey, forceCopy);
 }
 
+ComPtr<qyvImage::IImage> CopyEngineBitmap(qyvImage::IImage* source)
+{
+    return CopyOf(source);
+}
+
 HRESULT CreateEngineImage(ComPtr<qyvImage::IBitmapPersist>& image)
 {
     return CreateEngineObject(qyvImage::IID_IBitmapPersist, &image);

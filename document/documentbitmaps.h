@@ -21,6 +21,10 @@ ComPtr<qyvImage::IImage> MakeBitmap(ComPtr<qyvImage::IImage> image, std::uint32_
 ComPtr<qyvImage::IImage> MakeBitmap24(ComPtr<qyvImage::IImage> image, std::uint32_t budget, bool forceCopy);
 ComPtr<qyvImage::IImage> MakeBitmap8(ComPtr<qyvImage::IImage> image, std::uint32_t budget, bool forceCopy);
 
+// A new engine image holding a copy of the source's picture. Raises CMyException
+// E_CANNOT_CREATE_BITMAP when the engine makes none, and its other failures as CMyException.
+ComPtr<qyvImage::IImage> CopyEngineBitmap(qyvImage::IImage* source);
+
 // A new, empty engine image; the engine's failure as it is.
 HRESULT CreateEngineImage(ComPtr<qyvImage::IBitmapPersist>& image);
 

@@ -401,6 +401,34 @@ public:
     CObjectID AddMask(qyvImage::IImage* bitmap, const QString& code);
     QString GetMaskCode(const CObjectID& mask);
 
+    // --- Images brought in, named and drawn on (document/images/thedocument_import.cpp,
+    // thedocument_imagenames.cpp, thedocument_imagebackgrounds.cpp,
+    // document/merge/thedocument_mergeimages*.cpp) ----------------------------------------
+    // Stores an imported image in the group set where the import placement puts it, then
+    // moves the placement on (GetImageImportPlacement); number is not used. An additional
+    // engine object is a process the image goes through first, on a copy (an empty id when
+    // the engine cannot make one with the needed interfaces). The back end's id; failures of
+    // the back end or the engine pass on with the placement unchanged.
+    CObjectID ImportImage(std::int32_t number, qyvImage::IImage* bitmap, const QString& path, IUnknown* additional,
+                          const QString& maskPath, std::uint8_t flags, const ImageColorSettings* settings);
+    CObjectID ImportImageAt(std::int32_t number, qyvImage::IImage* bitmap, const QString& path, std::uint8_t flags,
+                            const ImageColorSettings* settings);
+    // The image's name format of the job's field set expanded for it; without a format its
+    // detail values written out with the image fields.
+    QString GetImageDisplayName(const CObjectID& image);
+    // The background the image shows, when it is on and set: the small bitmap (kind 2), or
+    // the full one loaded with the policy asked while its file cannot be had. Else none.
+    ImageBitmap GetImageBackgroundBitmap(const CObjectID& image);
+    ImageBitmap LoadImageBackgroundBitmap(const CObjectID& image, const ErrorPolicy& onError);
+    // The source's image views, then its individual and group images that this job lacks
+    // (looked for first when the merge data finds existing ones), each with what belongs to
+    // it; the merge data's image, view, background and mask maps fill as they go. Abort in
+    // any of the questions raises CMyException E_ABORT, keeping what was copied.
+    void MergeImageViews(CTheDocument& source, CMergeData& data);
+    void MergeImagesOfSet(CTheDocument& source, CMergeData& data, std::int32_t imageSet);
+    // Details, extras, folder, folder link, background and mask of one newly copied image.
+    void MergeImageLinks(CTheDocument& source, const CObjectID& image, CMergeData& data);
+
     // --- Aspect ratios (document/subjects/thedocument_aspectratios.cpp) -----------------
     // Forwarded to the back end; without one, the default set, nothing stored, nothing edited.
     const AspectRatioSet& GetAspectRatios(std::int32_t imageType);
@@ -507,6 +535,26 @@ public:
                                     const CTheDocumentImpl::ObjectIds& excludeFolders,
                                     const CTheDocumentImpl::ObjectIds& includeSubjects,
                                     const CTheDocumentImpl::ObjectIds& excludeSubjects);
+
+    // The images matched with subjects, families and folders and the poses of those images
+    // (document/thedocument_matchedimages.cpp).
+    QStringList GetSubjectImagePoses(const CObjectID& subject);
+    bool HasFamilyMatchedImage(const CObjectID& family);
+    MatchedImagesSummary GetFamilyImageSummary(const CObjectID& family);
+    CObjectID GetFamilyPrimaryImage(const CObjectID& family);
+    CTheDocumentImpl::ObjectIds GetFamilyIndividualImages(const CObjectID& family);
+    void ClearFamilyPrimaryImage(const CObjectID& family);
+    QStringList GetFamilyImagePoses(const CObjectID& family);
+    bool HasFolderImages(const CObjectID& folder);
+    MatchedImagesSummary GetFolderImageSummary(const CObjectID& folder);
+    CObjectID GetFolderPrimaryImage(const CObjectID& folder);
+    CTheDocumentImpl::ObjectIds GetFolderMatchedImages(const CObjectID& folder);
+    void ClearFolderPrimaryImage(const CObjectID& folder);
+    QStringList GetFolderImagePoses(const CObjectID& folder);
+    // The first matched image that holds the pose (CTheDocumentImpl::Find...ImageWithPose).
+    CObjectID FindSubjectImageByPose(const CObjectID& subject, const QString& pose);
+    CObjectID FindFamilyImageByPose(const CObjectID& family, const QString& pose);
+    CObjectID FindFolderImageByPose(const CObjectID& folder, const QString& pose);
 
     // --- Subject names, sort keys, sorting and heights (document/subjects/) ----------------
     // GetFirstName and GetLastName over the subject fields and the subject's values.
@@ -842,6 +890,13 @@ public:
     void OnFileNewFromQzh();
     void OnFileExportToQzh();
 
+protected:
+    // The other job's colour settings of both image sets taken into this one: an embedded
+    // profile's bytes, another colour space by its number; a set without one stays. A set
+    // that fails does not keep the other from being copied; what failed is shown in the
+    // standard error box (document/merge/thedocument_colorprofiles.cpp).
+    void _CopyColorProfiles(CTheDocument* other);
+
 private:
     // Runs a file command's steps under the standard handler; the caption then names the job
     // unless the steps stopped (false) or the user cancelled a long step.
@@ -857,6 +912,24 @@ private:
     // refuses.
     bool CloseForNewJob();
     void AddToRecentFileList(const QString& path);
+
+    // The steps of an image merge (document/merge/thedocument_mergeimages.cpp).
+    // The number the next copied individual image is matched at.
+    std::int32_t NextMergedMatchNumber();
+    // The image of this job that the source's image already is: by id between jobs of one
+    // kind, then by global id, by its id taken as a key, and by its key. Empty when none.
+    CObjectID FindMergedImage(CTheDocument& source, const CObjectID& image, bool sameKind);
+    // The source's image added at the end of the set; empty when the user chose to go on
+    // without it (skipFileErrors then says whether later missing files are skipped unasked).
+    CObjectID CopyMergedImage(CTheDocument& source, const CObjectID& image, CMergeData& data, std::int32_t imageSet,
+                              bool& skipFileErrors);
+    // The copy matched at the number as the source's image is matched, locked and primary as
+    // it was; the match at the number is cleared when the source's object did not come over.
+    void MergeImageMatch(CTheDocument& source, const CObjectID& image, const CObjectID& copied, std::int32_t number,
+                         CMergeData& data);
+    // Faces, crops, colour correction, chroma key, fine rotation, view crops and body marks
+    // of the source's image that differ from the defaults.
+    void MergeImageSettings(CTheDocument& source, const CObjectID& image, const CObjectID& copied, CMergeData& data);
 
     std::int32_t m_defaultKind = kNoBackEnd;
     UndoRing<UndoEntry> m_undoRing;

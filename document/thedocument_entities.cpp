@@ -103,6 +103,8 @@ QString CTheDocument::GetObjectName(const CObjectRef& object)
         return GetSubjectName(object.Id);
     case CObjectRef::kFamily:
         return GetFamilyDisplayName(object.Id);
+    case CObjectRef::kImage:
+        return GetImageDisplayName(object.Id);
     default:
         return QString();
     }

@@ -745,6 +745,38 @@ public:
     // The first image of the owner's matches whose poses hold the pose.
     CObjectID FindImageWithPose(const MatchTargetRef& owner, const QString& pose);
 
+    // --- Images matched with subjects, families and folders ----------------------------
+    // (document/thedocumentimpl_matchedimages.cpp) What the three share, over the owner's
+    // matches (GetImagesMatchedWith, in their order): a match is in use when it has an image
+    // (HasMatchImage), and its image is the one at its number among the individual images.
+    bool HasMatchedImage(const MatchTargetRef& owner);
+    // Counted from the last match back to the primary one, when there is one.
+    MatchedImagesSummary GetMatchedImagesSummary(const MatchTargetRef& owner);
+    // The primary match's image, searched from the front when the primary image comes first
+    // and from the back otherwise; without a primary match the image of the match at that
+    // end. Empty when that match has no image.
+    CObjectID GetMatchedPrimaryImage(const MatchTargetRef& owner);
+    // By image number, each number once.
+    ObjectIds GetMatchedImages(const MatchTargetRef& owner);
+    // The primary flag off on every match of the owner, one after the other.
+    void ClearMatchedPrimaryImages(const MatchTargetRef& owner);
+    // The union of the poses of GetMatchedImages, numbers first (LessNumberFirst).
+    QStringList GetMatchedImagePoses(const MatchTargetRef& owner);
+    // The same for one subject, family or folder.
+    QStringList GetSubjectImagePoses(const CObjectID& subject);
+    bool HasFamilyMatchedImage(const CObjectID& family);
+    MatchedImagesSummary GetFamilyImageSummary(const CObjectID& family);
+    CObjectID GetFamilyPrimaryImage(const CObjectID& family);
+    ObjectIds GetFamilyIndividualImages(const CObjectID& family);
+    void ClearFamilyPrimaryImage(const CObjectID& family);
+    QStringList GetFamilyImagePoses(const CObjectID& family);
+    bool HasFolderImages(const CObjectID& folder);
+    MatchedImagesSummary GetFolderImageSummary(const CObjectID& folder);
+    CObjectID GetFolderPrimaryImage(const CObjectID& folder);
+    ObjectIds GetFolderMatchedImages(const CObjectID& folder);
+    void ClearFolderPrimaryImage(const CObjectID& folder);
+    QStringList GetFolderImagePoses(const CObjectID& folder);
+
     // --- Designs ------------------------------------------------------------------------
     // The job's design catalogue, made by the back end on first use and kept.
     CDesigns* Designs();

@@ -53,12 +53,12 @@ void MergeOrderBackgrounds(CTheDocument& source, CTheDocument& target, const Ord
                 if (image.BackgroundKey.isEmpty())
                     continue;
                 const CObjectID background = source.FindBackgroundByKey(image.BackgroundKey);
-                if (background.isEmpty() || data.BackgroundIdMap.count(background))
+                if (background.isEmpty() || data.BackgroundMap.count(background))
                     continue;
                 const QString code = source.GetBackgroundCode(background);
                 // No abort flag: Abort raises E_ABORT, which ends the merge.
                 const ImageBitmap bitmap = source.LoadBackgroundBitmapRetry(background, OnErrorAbortRetryIgnore);
-                data.BackgroundIdMap[background] = bitmap ? target.AddBackground(bitmap.Get(), code, image.BackgroundKey)
+                data.BackgroundMap[background] = bitmap ? target.AddBackground(bitmap.Get(), code, image.BackgroundKey)
                                                           : CObjectID();
             }
 }

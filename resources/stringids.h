@@ -45,6 +45,8 @@ enum StringId : unsigned int {
     IDS_CANNOT_FIND_BITMAP = 912,
     IDS_CANNOT_OPEN_BITMAP = 913,
     IDS_CANNOT_ACCESS_BACKGROUND = 917,
+    // An image merge's question about a mask it cannot read.
+    IDS_CANNOT_ACCESS_MASK = 918,
     IDS_DETAIL_FIELDS = 1024,
     IDS_FILE_FIELDS = 1026,
     IDS_FOLDER_FIELDS = 1027,

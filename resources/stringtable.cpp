@@ -57,6 +57,8 @@ constexpr std::array kStrings = {
     StringEntry{IDS_CANNOT_FIND_BITMAP, "Cannot find bitmap image file %1!s!"},
     StringEntry{IDS_CANNOT_OPEN_BITMAP, "Cannot open bitmap image file %1!s!"},
     StringEntry{IDS_CANNOT_ACCESS_BACKGROUND, "Cannot access background image file %1!s!"},
+    // An image merge's question about a mask it cannot read.
+    StringEntry{IDS_CANNOT_ACCESS_MASK, "Cannot access mask image file %1!s!"},
     StringEntry{IDS_DETAIL_FIELDS, "Detail Fields"},
     StringEntry{IDS_FILE_FIELDS, "File Fields"},
     StringEntry{IDS_FOLDER_FIELDS, "Folder Fields"},

@@ -1,7 +1,7 @@
 // Saving and reopening a job file whose individual set holds many images: the time should
 // grow with the number of images, not faster (10 000 images at most 12 times 1 000).
 
-#include "document/documentbitmaps.h"
+#include "bench/document/benchbitmap.h"
 #include "document/images/imagesets.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "document/jobfile/thedocumentqzh.h"
@@ -11,22 +11,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QBuffer>
-#include <QImage>
 #include <QTemporaryDir>
 
 namespace {
-
-ImageBitmap SmallBitmap()
-{
-    QImage picture(8, 8, QImage::Format_RGB32);
-    picture.fill(qRgb(30, 60, 90));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "png");
-    return ImageBitmap(LoadBitmapFromBytes(bytes).Get());
-}
 
 void SaveAndReopen(benchmark::State& state)
 {
@@ -45,7 +32,7 @@ void SaveAndReopen(benchmark::State& state)
         return;
     }
     NewImageData data;
-    data.Bitmap = SmallBitmap();
+    data.Bitmap = SmallBitmap(qRgb(30, 60, 90));
     for (std::int64_t i = 0; i < state.range(0); ++i) {
         data.FilePath = QStringLiteral("D:\\Photos\\IMG_%1.jpg").arg(i);
         // Only the draft is stored: the full bitmap stays in the image's file.

@@ -2,6 +2,7 @@
 
 #include "document/details/familydata.h"
 #include "document/details/infosourcesearch.h"
+#include "document/details/sourcekeytexts.h"
 #include "document/thedocument.h"
 
 using infosource::AnswerText;
@@ -67,13 +68,20 @@ bool CFamilyInfoSource::GetScopedField(const QString& scope, const QString& key,
     return false;
 }
 
+const CObjectID& CFamilyInfoSource::PrimaryImage()
+{
+    if (!m_primaryImage)
+        m_primaryImage = Document().GetFamilyPrimaryImage(m_family);
+    return *m_primaryImage;
+}
+
 QString CFamilyInfoSource::ComputedText(const QString& key)
 {
     if (IsKey(key, "set") && !m_set.isEmpty())
         return Document().GetFamilySetName(m_set);
     if (IsKey(key, "folder") && !m_homeFolder.isEmpty())
         return Document().GetFolderName(m_homeFolder);
-    return QString();
+    return infosource::ObjectKeyText(Document(), key, [this] { return PrimaryImage(); });
 }
 
 bool CFamilyInfoSource::AnswerDirectly(const QString& key, oleauto::Variant& result)

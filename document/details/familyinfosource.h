@@ -4,6 +4,8 @@
 #include "document/details/infosourcesearch.h"
 #include "foundation/archive/objectid.h"
 
+#include <optional>
+
 class CTheDocument;
 
 // The info source of one family, for its display name, sort key and printed texts: the
@@ -23,13 +25,16 @@ private:
     // "folder", "family" and "file" each search their one record.
     bool GetScopedField(const QString& scope, const QString& key, std::int32_t flags, oleauto::Variant& result,
                         std::int32_t mode) override;
-    // The set's and the home folder's names.
+    // The set's and the home folder's names and the primary image's texts.
     QString ComputedText(const QString& key) override;
     bool GetOwnField(const QString& key, std::int32_t flags, oleauto::Variant& result, std::int32_t mode) override;
+    // The family's primary image, read when a key first asks for it.
+    const CObjectID& PrimaryImage();
     // The texts answered directly in mode 0, even when empty; false for other keys.
     bool AnswerDirectly(const QString& key, oleauto::Variant& result);
 
     CObjectID m_family;
+    std::optional<CObjectID> m_primaryImage;
     CObjectID m_set;
     CObjectID m_homeFolder;
     CDetails m_familyRecord;

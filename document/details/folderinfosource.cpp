@@ -2,6 +2,7 @@
 
 #include "document/details/folderdata.h"
 #include "document/details/infosourcesearch.h"
+#include "document/details/sourcekeytexts.h"
 #include "document/thedocument.h"
 
 #include <set>
@@ -26,6 +27,13 @@ void CFolderInfoSource::Load()
     m_loaded = true;
 }
 
+const CObjectID& CFolderInfoSource::PrimaryImage()
+{
+    if (!m_primaryImage)
+        m_primaryImage = Document().GetFolderPrimaryImage(m_folder);
+    return *m_primaryImage;
+}
+
 QString CFolderInfoSource::ComputedText(const QString& key)
 {
     if (IsKey(key, "subjectscount"))
@@ -36,7 +44,7 @@ QString CFolderInfoSource::ComputedText(const QString& key)
         return QString::number(FamiliesOfFolder().size());
     if (IsKey(key, "homefamiliescount"))
         return QString::number(Document().GetFamiliesInFolder(m_folder).size());
-    return QString();
+    return infosource::ObjectKeyText(Document(), key, [this] { return PrimaryImage(); });
 }
 
 std::set<CObjectID> CFolderInfoSource::FamiliesOfFolder()

@@ -4,6 +4,8 @@
 #include "document/details/infosourcesearch.h"
 #include "foundation/archive/objectid.h"
 
+#include <optional>
+
 #include <set>
 
 class CTheDocument;
@@ -25,14 +27,17 @@ private:
     // Only "file", the job's record, is known.
     bool GetScopedField(const QString& scope, const QString& key, std::int32_t flags, oleauto::Variant& result,
                         std::int32_t mode) override;
-    // The counts made for mode 0.
+    // The counts and the primary image's texts made for mode 0.
     QString ComputedText(const QString& key) override;
     bool GetOwnField(const QString& key, std::int32_t flags, oleauto::Variant& result, std::int32_t mode) override;
+    // The folder's primary image, read when a key first asks for it.
+    const CObjectID& PrimaryImage();
     // The families whose home folder the folder is and those linked to it as a further
     // folder, each once.
     std::set<CObjectID> FamiliesOfFolder();
 
     CObjectID m_folder;
+    std::optional<CObjectID> m_primaryImage;
     CDetails m_folderRecord;
     CDetails m_jobRecord;
     bool m_loaded = false;

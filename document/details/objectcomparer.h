@@ -22,6 +22,8 @@ struct SortedObject {
     std::optional<QCollatorSortKey> NameKey;
     std::optional<QCollatorSortKey> TokenKey;
     std::optional<bool> Exists;
+    // The primary image, read for the image tokens.
+    std::optional<CObjectID> PrimaryImage;
 };
 
 template <class Kind>
@@ -65,6 +67,13 @@ public:
     }
 
     CTheDocument& Document() { return m_document; }
+
+    // The two objects by an image token on their primary images (ComparePrimaryImages), each
+    // read once for the sort.
+    int ComparePrimaryImagesOf(SortedObject& a, SortedObject& b, const QString& token)
+    {
+        return ComparePrimaryImages(m_document, PrimaryImage(a), PrimaryImage(b), token);
+    }
 
     // The collation key of the text, made in the slot the first time.
     template <class Make>
@@ -116,6 +125,13 @@ private:
                       [&] { return Kind::SortKey(m_document, object.Id, withKey); });
     }
 
+    const CObjectID& PrimaryImage(SortedObject& object)
+    {
+        if (!object.PrimaryImage)
+            object.PrimaryImage = Kind::PrimaryImage(m_document, object.Id);
+        return *object.PrimaryImage;
+    }
+
     const QCollatorSortKey& NameKey(SortedObject& object)
     {
         return Cached(object.NameKey, [&] { return Kind::NameKey(m_document, object.Id); });
@@ -134,7 +150,7 @@ std::vector<CObjectID> SortObjects(CTheDocument& document, const CObjectIDSet& i
 {
     ObjectComparer<Kind> comparer(document, order, comparison, keys);
     return SortIdsByEntries<SortedObject>(
-        ids, [](const CObjectID& id) { return SortedObject{id, {}, {}, {}, {}, {}}; },
+        ids, [](const CObjectID& id) { return SortedObject{id, {}, {}, {}, {}, {}, {}}; },
         [&](SortedObject& a, SortedObject& b) { return comparer.Compare(a, b, false) > 0; });
 }
 
@@ -143,7 +159,7 @@ template <class Kind>
 int CompareObjects(CTheDocument& document, const CObjectID& a, const CObjectID& b, const CObjectsSort& order,
                    ObjectsComparison* comparison, bool noTieBreak, const ResolvedSortKeys& keys)
 {
-    SortedObject objectA{a, {}, {}, {}, {}, {}};
-    SortedObject objectB{b, {}, {}, {}, {}, {}};
+    SortedObject objectA{a, {}, {}, {}, {}, {}, {}};
+    SortedObject objectB{b, {}, {}, {}, {}, {}, {}};
     return ObjectComparer<Kind>(document, order, comparison, keys).Compare(objectA, objectB, noTieBreak);
 }

@@ -95,6 +95,23 @@ int CompareMissingIds(const CObjectID& a, const CObjectID& b)
     return QString::compare(a, b) > 0 ? 1 : 0;
 }
 
+int ComparePrimaryImages(CTheDocument& document, const CObjectID& imageA, const CObjectID& imageB,
+                         const QString& token)
+{
+    const bool aCounts = !imageA.isEmpty() && document.ImageExists(imageA);
+    const bool bCounts = !imageB.isEmpty() && document.ImageExists(imageB);
+    if (!aCounts || !bCounts)
+        return CompareCounting(aCounts, bCounts);
+    if (token == QLatin1String("{image:tag}"))
+        return CollateNoCase(document.GetImageName(imageA, false), document.GetImageName(imageB, false));
+    const auto smallerFirst = [](auto a, auto b) { return a < b ? -1 : (b < a ? 1 : 0); };
+    if (token == QLatin1String("{image:no}"))
+        return smallerFirst(document.GetImageNumber(imageA), document.GetImageNumber(imageB));
+    if (token == QLatin1String("{relative-height}"))
+        return smallerFirst(document.GetImageMarks(imageA).Head.Value, document.GetImageMarks(imageB).Head.Value);
+    return 0;
+}
+
 int CompareHomeFolders(CTheDocument& document, const CObjectID& folderA, const CObjectID& folderB,
                        const ResolvedSortKey& key, FolderOrder order)
 {

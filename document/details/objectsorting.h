@@ -84,6 +84,13 @@ enum class FolderOrder { BySortKey, ByName };
 int CompareHomeFolders(CTheDocument& document, const CObjectID& folderA, const CObjectID& folderB,
                        const ResolvedSortKey& key, FolderOrder order);
 
+// Two objects by an image token ("{image:tag}", "{image:no}" or "{relative-height}") on their
+// primary images: an object without an image the job holds sorts after one with; two images
+// by their tags (collated without case), their numbers, or their head marks, smaller first.
+// Any other token: 0.
+int ComparePrimaryImages(CTheDocument& document, const CObjectID& imageA, const CObjectID& imageB,
+                         const QString& token);
+
 // In-place Shell sort: insertion passes with the gap halved each time, from half the size
 // down to 1. An item is swapped back over the one a gap earlier only while
 // greater(earlier, item) holds.

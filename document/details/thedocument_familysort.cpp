@@ -30,10 +30,20 @@ struct FamilyKind {
         return document.GetFamilyHomeFolder(family);
     }
     static QString Label(CTheDocument& document, const CObjectID& family) { return document.GetFamilyLabel(family); }
+    static CObjectID PrimaryImage(CTheDocument& document, const CObjectID& family)
+    {
+        return document.GetFamilyPrimaryImage(family);
+    }
 
-    // The image tokens wait for the families' images; the other tokens are the subjects' and
+    // The image tokens compare the primary images; the other tokens are the subjects' and
     // leave the order to the next key.
-    static int CompareToken(ObjectComparer<FamilyKind>&, SortedObject&, SortedObject&, const QString&) { return 0; }
+    static int CompareToken(ObjectComparer<FamilyKind>& comparer, SortedObject& a, SortedObject& b,
+                            const QString& token)
+    {
+        if (token != QLatin1String("{image:tag}") && token != QLatin1String("{image:no}"))
+            return 0;
+        return comparer.ComparePrimaryImagesOf(a, b, token);
+    }
 };
 
 } // namespace

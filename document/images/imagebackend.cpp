@@ -69,6 +69,15 @@ bool ImageBackEnd::HasImageFolderLink(const CObjectID& /*image*/)
     return false;
 }
 
+void ImageBackEnd::SetImageFolder(const CObjectID& /*image*/, const CObjectID& /*folder*/) {}
+
+CObjectID ImageBackEnd::GetImageFolderLink(const CObjectID& /*image*/)
+{
+    return {};
+}
+
+void ImageBackEnd::SetFolderImage(const CObjectID& /*folder*/, const CObjectID& /*image*/) {}
+
 ImageRecord ImageBackEnd::GetImageRecord(const CObjectID& /*image*/)
 {
     return {};
@@ -82,6 +91,16 @@ std::string ImageBackEnd::GetImageGid(const CObjectID& /*image*/)
 bool ImageBackEnd::KeepsImageNumbers(std::int32_t /*imageSet*/)
 {
     return false;
+}
+
+CObjectID ImageBackEnd::FindImageByGid(const std::string& /*gid*/)
+{
+    return {};
+}
+
+CObjectID ImageBackEnd::FindImageByKey(const QString& /*key*/)
+{
+    return {};
 }
 
 CObjectID ImageBackEnd::AddImage(const QString& /*path*/, const QString& /*name*/, const QImage& /*thumbnail*/,

@@ -60,11 +60,19 @@ public:
     virtual CObjectID GetImageAtNumber(std::int32_t number, std::int32_t imageSet);
     virtual CObjectID GetImageFolder(const CObjectID& image);
     virtual bool HasImageFolderLink(const CObjectID& image);
+    // The folder the image belongs to, and the folder whose own image it is (a job that
+    // keeps no folder links keeps neither).
+    virtual void SetImageFolder(const CObjectID& image, const CObjectID& folder);
+    virtual CObjectID GetImageFolderLink(const CObjectID& image);
+    virtual void SetFolderImage(const CObjectID& folder, const CObjectID& image);
     // A copy of the image's record.
     virtual ImageRecord GetImageRecord(const CObjectID& image);
     virtual std::string GetImageGid(const CObjectID& image);
     // The set keeps fixed image numbers.
     virtual bool KeepsImageNumbers(std::int32_t imageSet);
+    // The image of the job with the global id, or with the key; empty when none has it.
+    virtual CObjectID FindImageByGid(const std::string& gid);
+    virtual CObjectID FindImageByKey(const QString& key);
 
     // --- Adding, replacing and removing -------------------------------------------------
     // A new image at the end of the group set; the id is empty when nothing was added.

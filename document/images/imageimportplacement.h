@@ -17,3 +17,22 @@ struct ImageImportPlacement {
 };
 
 ImageImportPlacement& GetImageImportPlacement();
+
+// Where one imported image goes: replacing the image at the 0-based position, or inserted
+// before it (-1 appends).
+struct ImageImportStep {
+    bool replace = false;
+    std::int32_t position = -1;
+};
+
+// The step the placement asks for. To the end appends, or in reverse goes before all others;
+// insert goes to the position, also in reverse, where a run then arrives in reverse order
+// before the chosen image; replace takes the image at the position.
+ImageImportStep NextImageImportStep(const ImageImportPlacement& placement);
+
+// The placement once the step it asked for is stored, with count the set's images after it.
+// An insert in normal order moves on behind the new image. A replace moves on to the next
+// image (the previous one in reverse); past either end of the set the replace run is over and
+// later images are appended (to the end, in normal order). The other placements stay as they
+// are.
+ImageImportPlacement AdvanceImageImportPlacement(ImageImportPlacement placement, std::int32_t count);

@@ -168,6 +168,22 @@ void DropHomesOutsideFolders(CObjectLinksOneMany& homes, const CFoldersList& fol
     }
 }
 
+// A folder the job does not hold loses its image links; any other folder loses its links to
+// images the job does not hold.
+void DropImageLinksOutsideJob(CTheDocumentQZH& backEnd, CObjectLinksOneMany& imageFolders, const CFoldersList& folders)
+{
+    for (const CObjectID& folder : imageFolders.Owners()) {
+        if (!folders.Contains(folder)) {
+            imageFolders.RemoveOwner(folder);
+            continue;
+        }
+        for (const CObjectID& image : imageFolders.GetMembers(folder)) {
+            if (!backEnd.ImageExists(image))
+                imageFolders.RemoveMember(image);
+        }
+    }
+}
+
 // Every link of a subject that the job does not hold is dropped.
 void PurgeMissingSubjectLinks(JobFileFolderLinks& links, const std::vector<CObjectID>& subjects,
                               const CItemsList& list)
@@ -323,6 +339,7 @@ void CTheDocumentQZH::ReadFolders(IStorage* folders)
         if (!links.Tree.HasOwner(folder))
             links.Tree.SetOwner(folder, CObjectID());
     }
+    DropImageLinksOutsideJob(*this, GetImageFolderLinks(), list);
     DropHomesOutsideFolders(links.SubjectHomes, list);
     DropHomesOutsideFolders(links.FamilyHomes, list);
 }

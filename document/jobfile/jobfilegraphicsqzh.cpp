@@ -6,7 +6,11 @@
 
 #include "com/classregistry.h"
 #include "com/errorinfo.h"
+#include "document/detailfieldset.h"
+#include "document/details/detailvalue.h"
 #include "document/documentbitmaps.h"
+#include "document/images/imagesets.h"
+#include "document/images/imageslist.h"
 #include "document/jobfile/jobfilegraphicpaths.h"
 #include "document/jobfile/jobfilegraphicrefs.h"
 #include "document/jobfile/jobfilegraphics.h"
@@ -257,11 +261,24 @@ void CTheDocumentQZH::ResetGraphics()
     m_unsavedGraphics.clear();
 }
 
-// Reading the images' field values comes with the image details; until then no image names a
-// graphic, and nothing is dropped.
+// The keys that the graphic fields of the group images name; the graphics of other levels
+// are never dropped this way.
 std::set<QString> CTheDocumentQZH::CollectReferencedGraphics()
 {
-    return {};
+    std::set<QString> keys;
+    const DetailFields& fields = GetDetailFieldSet().ImageFields;
+    const CImagesList& images = GetImageList(kGroupImages);
+    for (int f = 0; f < fields.GetCount(); ++f) {
+        const DetailFieldDef& field = fields.GetAt(f);
+        if (field.Type != DetailFieldGraphic)
+            continue;
+        for (std::int32_t i = 0; i < images.GetCount(); ++i) {
+            const QString key = DetailValueToText(images.GetAt(i).Details.GetValue(field.Id));
+            if (!key.isEmpty())
+                keys.insert(key);
+        }
+    }
+    return keys;
 }
 
 void CTheDocumentQZH::RememberReferencedGraphics()

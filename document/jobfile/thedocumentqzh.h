@@ -460,8 +460,8 @@ public:
     ImageRecord GetImageRecord(const CObjectID& image) override;
     // Derived and kept in the record when it has none yet; no event.
     std::string GetImageGid(const CObjectID& image) override;
-    CObjectID FindImageByGid(const std::string& gid);
-    CObjectID FindImageByKey(const QString& key);
+    CObjectID FindImageByGid(const std::string& gid) override;
+    CObjectID FindImageByKey(const QString& key) override;
     // The key, made first (ImageChangedEvent) when the image has none.
     QString EnsureImageKey(const CObjectID& image);
     QString RenewImageKey(const CObjectID& image);
@@ -596,14 +596,14 @@ public:
     // Folder links: each image in at most one folder, each folder with at most one own image.
     CObjectID GetImageFolder(const CObjectID& image) override;
     bool HasImageFolderLink(const CObjectID& image) override;
-    void SetImageFolder(const CObjectID& image, const CObjectID& folder);
+    void SetImageFolder(const CObjectID& image, const CObjectID& folder) override;
     bool HasImageFolder(const CObjectID& image);
     // The folder's members, then its own image.
     ImageIdList GetFolderImages(const CObjectID& folder);
-    void SetFolderImage(const CObjectID& folder, const CObjectID& image);
+    void SetFolderImage(const CObjectID& folder, const CObjectID& image) override;
     CObjectID GetFolderImage(const CObjectID& folder);
     bool HasFolderImage(const CObjectID& folder);
-    CObjectID GetImageFolderLink(const CObjectID& image);
+    CObjectID GetImageFolderLink(const CObjectID& image) override;
     // The two link tables, which the details streams read and write.
     CObjectLinksOneMany& GetImageFolderLinks() { return m_imageFolders; }
     CObjectLinksOneOne& GetFolderImageLinks() { return m_folderImages; }

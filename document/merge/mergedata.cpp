@@ -4,6 +4,7 @@
 
 CMergeData::CMergeData(std::int32_t mode, std::uint8_t keyOption, std::int32_t matchImageKeys, std::int32_t flags)
     : Mode(mode)
+    , FindExisting(mode != 0)
     , KeyOption(keyOption)
     , MatchImageKeys(matchImageKeys)
     , Flags(flags)

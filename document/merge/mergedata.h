@@ -33,11 +33,13 @@ struct CMergeData {
 
     // A merge into a job that has content of its own first tries to find each incoming
     // object there; filling a fresh job has nothing to find, so everything is made anew.
-    bool MatchesExisting() const { return Mode != 0; }
+    bool MatchesExisting() const { return FindExisting; }
     // Objects the transfer makes get no key from the source (the target makes its own).
     bool MakesNewKeys() const { return KeyOption == 1; }
 
     std::int32_t Mode;
+    // Set for a merge into an existing job (mode 1).
+    bool FindExisting;
     std::uint8_t KeyOption;
     std::int32_t MatchImageKeys;
     // Bit 0 images, image views and matches; bit 1 orders; bit 2 the export's offer choice,
@@ -78,10 +80,14 @@ struct CMergeData {
     // Source group page -> target group page.
     IdMap GroupMap;
 
-    // Orders: source pre-order id -> target pre-order id (no step fills it, so an order's
-    // items arrive without their pre-orders), and source background id -> target background
-    // id (the empty id for one that could not be copied), so that each background is
-    // copied once per transfer.
+    // Images: the source's view codes, without case, -> the target's view (the first code
+    // of equal letters wins), and the source's backgrounds and masks -> the target's, each
+    // added once however many images use it.
+    std::map<QString, CObjectID, NoCaseTextLess> ImageViewMap;
+    IdMap BackgroundMap;
+    IdMap MaskMap;
+    // Orders: source pre-order id -> target pre-order id. No step fills it, so an order's
+    // items arrive without their pre-orders. The orders step shares BackgroundMap with the
+    // images, entering the empty id for a background that could not be copied.
     IdMap PreOrderIdMap;
-    IdMap BackgroundIdMap;
 };

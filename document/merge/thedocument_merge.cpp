@@ -1,8 +1,7 @@
 // Copying one job into a fresh one, or folding it into the open one. Field definitions of all
 // four levels, the job's own values, tags, graphics and the offer are handled here, with an
-// event pair around every phase; folders, subjects, families, group pages and orders are
-// handed to their own merges. Images have no merge of their own yet, so a source holding
-// them is turned away up front rather than half copied.
+// event pair around every phase; folders, subjects, families, images, group pages and orders
+// are handed to their own merges.
 
 #include "document/thedocument.h"
 
@@ -91,9 +90,9 @@ void CopyLevel(CTheDocument& target, const FieldLevel& level, const DetailFieldS
     (target.*level.store)(merged);
 }
 
-TransferChoices ChoicesFor(CTheDocumentImpl& target, std::int32_t flags)
+TransferChoices ChoicesFor(CTheDocumentImpl& target)
 {
-    return {flags, dynamic_cast<CTheDocumentSQL*>(&target) != nullptr};
+    return {dynamic_cast<CTheDocumentSQL*>(&target) != nullptr};
 }
 
 // The job-level tags as the values mode has them: 1 the source's, 2 the source's into a job
@@ -149,7 +148,7 @@ void CTheDocument::CopyJobFrom(CTheDocument& source, std::uint8_t keyOption, std
     InMergeBracket(*this, [&] {
         if (!m_impl || !source.m_impl)
             throw CMyException(E_UNEXPECTED, "A transfer needs a job on both sides.");
-        RefuseUncarriedContent(source, *source.m_impl, ChoicesFor(*m_impl, flags));
+        RefuseUncarriedContent(source, ChoicesFor(*m_impl));
         CMergeData data(0, keyOption, matchImageKeys, flags);
         if (copyAspectRatios)
             CopyAspectRatioPresets(source, *this);
@@ -167,7 +166,7 @@ void CTheDocument::CopyJobFrom(CTheDocument& source, std::uint8_t keyOption, std
             CopyOffer(source, *this);
 
         MergeJobContents(source, data);
-        CopyColorSettings(source, *this);
+        _CopyColorProfiles(&source);
         // Storing definitions leaves a job file's modified flag alone; a filled job has changes.
         if (auto* jobFile = dynamic_cast<CTheDocumentQZH*>(m_impl.get()))
             jobFile->SetModified();
@@ -180,7 +179,7 @@ void CTheDocument::MergeJobFrom(CTheDocument& source, std::uint8_t keyOption, st
     InMergeBracket(*this, [&] {
         if (!m_impl || !source.m_impl)
             throw CMyException(E_UNEXPECTED, "A transfer needs a job on both sides.");
-        RefuseUncarriedContent(source, *source.m_impl, ChoicesFor(*m_impl, 0xFF));
+        RefuseUncarriedContent(source, ChoicesFor(*m_impl));
         CMergeData data(1, keyOption, matchImageKeys, 0xFF);
         if (copyAspectRatios)
             CopyAspectRatioPresets(source, *this);
@@ -222,12 +221,11 @@ void CTheDocument::MergeJobContents(CTheDocument& source, CMergeData& data)
         MergeFamilies(source, data);
     });
     if (data.Flags & 1) {
-        FireOn<MatchMultipleBeginEvent>(*this);
-        FireOn<ImageMultipleBeginEvent>(*this);
-        FireOn<ImageImportStartEvent>(*this);
-        FireOn<ImageImportStopEvent>(*this);
-        FireOn<ImageMultipleEndEvent>(*this);
-        FireOn<MatchMultipleEndEvent>(*this);
+        InBracket<MatchMultipleBeginEvent, MatchMultipleEndEvent>(*this, [&] {
+            InBracket<ImageMultipleBeginEvent, ImageMultipleEndEvent>(*this, [&] {
+                InBracket<ImageImportStartEvent, ImageImportStopEvent>(*this, [&] { MergeImageViews(source, data); });
+            });
+        });
     }
     MergeJobGroups(source, data);
     if (data.Flags & 2)

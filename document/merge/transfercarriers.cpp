@@ -52,23 +52,21 @@ void CopyAspectRatioPresets(CTheDocument& source, CTheDocument& target)
     }
 }
 
-void CopyColorSettings(CTheDocument& source, CTheDocument& target)
+void CopyColorSettingsOfSet(CTheDocument& source, CTheDocument& target, std::int32_t imageSet)
 {
-    for (const std::int32_t imageSet : kImageSets) {
-        const std::int32_t space = source.GetImageColorSpace(imageSet);
-        if (space == 0)
-            continue;
-        if (space != kProfileSpace) {
-            target.SetImageColorSpace(space, imageSet);
-            continue;
-        }
-        ProfileBytes profile;
-        // A job must not go on without the profile its images were made for.
-        if (!source.ReadImageColorProfile(profile, imageSet) || !target.SetImageColorProfile(profile, imageSet))
-            throw CMyException(E_FAIL, QStringLiteral("The colour profile of the %1 images could not be carried over.")
-                                           .arg(imageSet == -2 ? QStringLiteral("individual")
-                                                               : QStringLiteral("group")));
+    const std::int32_t space = source.GetImageColorSpace(imageSet);
+    if (space == 0)
+        return;
+    if (space != kProfileSpace) {
+        if (!target.SetImageColorSpace(space, imageSet))
+            throw CMyException(E_FAIL, QStringLiteral("The colour space %1 could not be stored.").arg(space));
+        return;
     }
+    ProfileBytes profile;
+    if (!source.ReadImageColorProfile(profile, imageSet))
+        throw CMyException(E_FAIL, "The colour profile could not be read from the other job.");
+    if (!target.SetImageColorProfile(profile, imageSet))
+        throw CMyException(E_FAIL, "The colour profile could not be stored.");
 }
 
 void CopyOffer(CTheDocument& source, CTheDocument& target)

@@ -64,6 +64,25 @@ std::shared_ptr<sql::PreparedStmt> SqlConnection::Prepare(const std::string& sta
     return prepared;
 }
 
+std::unique_ptr<sql::Result> SqlConnection::Run(const std::string& statement, std::initializer_list<sql::Value> values)
+{
+    const auto prepared = Prepare(statement, static_cast<std::int32_t>(values.size()));
+    int index = 0;
+    for (const sql::Value& value : values)
+        prepared->BindValue(index++, value);
+    return prepared->Execute();
+}
+
+sql::Value SqlConnection::Scalar(const std::string& statement, std::initializer_list<sql::Value> values)
+{
+    return Run(statement, values)->ScalarValue(false);
+}
+
+sql::Value SqlConnection::Scalar(const std::string& statement, const QString& text)
+{
+    return Scalar(statement, {sql::Value::FromString(text)});
+}
+
 QString SqlConnection::LastInsertId() const
 {
     const std::int64_t id = m_server->LastInsertId();

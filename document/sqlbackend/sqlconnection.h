@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,6 +39,12 @@ public:
     // goes to the server unchanged. A failure of the server's Prepare passes on, and nothing
     // is cached for the text.
     std::shared_ptr<sql::PreparedStmt> Prepare(const std::string& statement, std::int32_t parameterCount);
+    // The cached statement of the text run with one placeholder per value, the values bound
+    // in order; and the first column of its first row, Null when there is no row.
+    std::unique_ptr<sql::Result> Run(const std::string& statement, std::initializer_list<sql::Value> values);
+    sql::Value Scalar(const std::string& statement, std::initializer_list<sql::Value> values);
+    // The same for a statement whose one value is the text.
+    sql::Value Scalar(const std::string& statement, const QString& text);
 
     // The server's last inserted id as decimal text; empty when it is 0.
     QString LastInsertId() const;

@@ -6,17 +6,13 @@
 std::unique_ptr<sql::Result> RunImageStatement(SqlConnection& connection, const std::string& statement,
                                                std::initializer_list<sql::Value> values)
 {
-    const auto prepared = connection.Prepare(statement, static_cast<std::int32_t>(values.size()));
-    int index = 0;
-    for (const sql::Value& value : values)
-        prepared->BindValue(index++, value);
-    return prepared->Execute();
+    return connection.Run(statement, values);
 }
 
 sql::Value ImageScalar(SqlConnection& connection, const std::string& statement,
                        std::initializer_list<sql::Value> values)
 {
-    return RunImageStatement(connection, statement, values)->ScalarValue(false);
+    return connection.Scalar(statement, values);
 }
 
 std::optional<QByteArray> EncodeImageBitmap(const ComPtr<qyvImage::IImage>& bitmap, std::int32_t quality)

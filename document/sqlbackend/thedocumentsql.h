@@ -795,8 +795,6 @@ public:
     std::int32_t GetSubjectJob(const CObjectID& subjectId);
     CObjectID FindImageByKeyInAnyJob(const QString& key);
     std::int32_t GetImageJob(const CObjectID& imageId);
-    bool OrderKeyExists(const QString& key);
-    std::int32_t GetOrderKeyJob(const QString& key);
 
     // How every SQL back end makes sure the shared connection is open before it works with
     // the database, asking the user over the parent when it is not: the program sets its
@@ -1269,6 +1267,49 @@ public:
     // Hands an event of the back end's own changes to its document; nothing while the back
     // end stands alone.
     void FireEvent(Event& event) const;
+
+    // --- Order queries and order-item identification (orders/sql/) ---------------------
+    // The order list, the orders and the per-object item lists answer from the order caches
+    // above; the item look-up asks the database for the item's order (in any job) first.
+    // In key order.
+    QStringList GetOrderIds() override;
+    // What LoadOrders gives for the key, copied.
+    OrderRecord GetOrder(const QString& orderKey) override;
+    OrderItem GetOrderItem(const QString& orderItemKey) override;
+    // An object without items gets an empty entry in the order-item index.
+    OrderItemsWithOrders GetObjectOrderItems(const CObjectRef& object, const QList<std::int32_t>& sourceGroups,
+                                             const QList<std::int32_t>& sourceVariants) override;
+    // Of the orders of sources 0 to 2 only.
+    QString GetOrdersText(const CObjectRef& object, const QString& orderSetFilter) override;
+    QString GetOrderText(const QString& orderKey) override;
+    // Every item of the order, in item order, with the order's key.
+    OrderItemsWithOrders ListOrderItems(const QString& orderKey);
+    QString FormatOrderItems(const OrderItemsWithOrders& items);
+    // Whether an order of any job has the key, and that order's JobID (0 for none).
+    bool OrderExists(const QString& orderKey);
+    std::int32_t GetOrderJobId(const QString& orderKey);
+
+    // The subjects, families or folders of the job whose texts begin with the
+    // identification's (the database's LIKE, so "%" and "_" are wildcards there), sorted by
+    // those texts; an identification with no text to compare gives the empty iterator, as
+    // any other kind does.
+    class CMyOrderItemIdentifyIterator;
+    std::unique_ptr<COrderItemIdentifyIterator> GetIdentifyCandidates(
+        const COrderItemIdentifiyObject& identification) override;
+    std::unique_ptr<COrderItemIdentifyIterator> GetFamilyCandidates(const COrderItemIdentifiyFamily& identification);
+    std::unique_ptr<COrderItemIdentifyIterator> GetFolderCandidates(const COrderItemIdentifiyFolder& identification);
+    std::unique_ptr<COrderItemIdentifyIterator> GetSubjectCandidates(const COrderItemIdentifiySubject& identification);
+    // Assigns the item of the open job to the object (2 subject, 4 family, 1 folder, 5
+    // ticket; any other kind clears the assignment) with the status, in one transaction with
+    // the item's pack pages deleted and, for status 1, its retouch entries moved from its
+    // former object to the new one; then the cached item and the order-item index follow and
+    // OrderItemIdentifiedEvent is raised. An item key the job's orders do not hold raises
+    // CMyException E_INVALIDARG and writes nothing; a failing statement rolls all back.
+    void IdentifyOrderItem(const QString& orderItemKey, std::int32_t identificationStatus,
+                           const CObjectRef& object) override;
+    // A key the job has already keeps its object.
+    void AddIdentifiedLookup(const QString& key, const CObjectRef& object) override;
+    IdentifiedLookupMap GetIdentifiedLookups() override;
 
 protected:
     // The open job, as opening it sets it.

@@ -28,15 +28,6 @@ CTheDocumentSQL::ConnectFunction& ConnectHook()
     return connect;
 }
 
-// The first column of the first row of the statement run with the one text bound; Null when
-// there is no row.
-sql::Value ScalarOf(SqlConnection& connection, const char* statement, const QString& text)
-{
-    const auto prepared = connection.Prepare(statement, 1);
-    prepared->BindValue(0, sql::Value::FromString(text));
-    return prepared->Execute()->ScalarValue(false);
-}
-
 CObjectID IdOf(const sql::Value& value)
 {
     return value.IsNull() ? CObjectID() : CObjectID(value.ToString());
@@ -137,7 +128,7 @@ bool CTheDocumentSQL::JumpToSubject(const CObjectID& subjectId)
 
 bool CTheDocumentSQL::JumpToOrder(const QString& orderKey)
 {
-    if (!SwitchToJob(GetOrderKeyJob(orderKey)))
+    if (!SwitchToJob(GetOrderJobId(orderKey)))
         return false;
     if (CTheDocument* document = Document()) {
         OrderSelectEvent select(orderKey, {}, 2);
@@ -194,32 +185,22 @@ void CTheDocumentSQL::ClearImagePaths()
 
 CObjectID CTheDocumentSQL::FindSubjectByKeyInAnyJob(const QString& key)
 {
-    return IdOf(ScalarOf(m_connection, "SELECT SubjectID FROM Subjects WHERE SubjectKey=?", key));
+    return IdOf(m_connection.Scalar("SELECT SubjectID FROM Subjects WHERE SubjectKey=?", key));
 }
 
 std::int32_t CTheDocumentSQL::GetSubjectJob(const CObjectID& subjectId)
 {
-    return ScalarOf(m_connection, "SELECT JobID FROM Subjects WHERE SubjectID=?", subjectId).ToInt();
+    return m_connection.Scalar("SELECT JobID FROM Subjects WHERE SubjectID=?", subjectId).ToInt();
 }
 
 CObjectID CTheDocumentSQL::FindImageByKeyInAnyJob(const QString& key)
 {
-    return IdOf(ScalarOf(m_connection, "SELECT ImageID FROM Images WHERE ImageKey=?", key));
+    return IdOf(m_connection.Scalar("SELECT ImageID FROM Images WHERE ImageKey=?", key));
 }
 
 std::int32_t CTheDocumentSQL::GetImageJob(const CObjectID& imageId)
 {
-    return ScalarOf(m_connection, "SELECT JobID FROM Images WHERE ImageID=?", imageId).ToInt();
-}
-
-bool CTheDocumentSQL::OrderKeyExists(const QString& key)
-{
-    return !ScalarOf(m_connection, "SELECT OrderID FROM Orders WHERE OrderKey=?", key).IsNull();
-}
-
-std::int32_t CTheDocumentSQL::GetOrderKeyJob(const QString& key)
-{
-    return ScalarOf(m_connection, "SELECT JobID FROM Orders WHERE OrderKey=?", key).ToInt();
+    return m_connection.Scalar("SELECT JobID FROM Images WHERE ImageID=?", imageId).ToInt();
 }
 
 void CTheDocumentSQL::SetConnectFunction(ConnectFunction connect)
@@ -255,7 +236,7 @@ bool CTheDocumentSQL::MyEventSink::OnEvent(EventSource* /*source*/, Event& event
             m_backEnd.JumpToSubject(subject);
         else if (const CObjectID image = m_backEnd.FindImageByKeyInAnyJob(key); !image.isEmpty())
             m_backEnd.JumpToImage(image);
-        else if (m_backEnd.OrderKeyExists(key))
+        else if (m_backEnd.OrderExists(key))
             m_backEnd.JumpToOrder(key);
     });
     return false;

@@ -4,6 +4,7 @@
 #include "document/details/folderinfosource.h"
 #include "document/details/infosourcesearch.h"
 #include "document/details/itemrecord.h"
+#include "document/details/sourcekeytexts.h"
 #include "document/thedocument.h"
 
 using infosource::AnswerText;
@@ -43,6 +44,13 @@ const CObjectID& CItemInfoSource::Family()
     if (!m_family)
         m_family = m_exists ? Document().GetSubjectFamily(m_subject) : CObjectID();
     return *m_family;
+}
+
+const CObjectID& CItemInfoSource::PrimaryImage()
+{
+    if (!m_primaryImage)
+        m_primaryImage = Document().GetSubjectPrimaryImage(m_subject);
+    return *m_primaryImage;
 }
 
 const CDetails& CItemInfoSource::FamilyRecord()
@@ -127,7 +135,7 @@ QString CItemInfoSource::ComputedText(const QString& key)
         return Document().GetFolderName(HomeFolder());
     if (IsKey(key, "family") && !Family().isEmpty())
         return Document().GetFamilyName(Family());
-    return QString();
+    return infosource::ObjectKeyText(Document(), key, [this] { return PrimaryImage(); });
 }
 
 bool CItemInfoSource::AnswerDirectly(const QString& key, oleauto::Variant& result)

@@ -27,6 +27,8 @@ private:
     // use: most questions are answered before any of them is needed.
     const CObjectID& HomeFolder();
     const CObjectID& Family();
+    // The subject's primary image, read when a key first asks for it.
+    const CObjectID& PrimaryImage();
     const CDetails& FolderRecord();
     const CDetails& FamilyRecord();
     const CDetails& JobRecord();
@@ -42,6 +44,7 @@ private:
     CObjectID m_subject;
     std::optional<CObjectID> m_homeFolder;
     std::optional<CObjectID> m_family;
+    std::optional<CObjectID> m_primaryImage;
     bool m_knownToExist;
     bool m_exists = false;
     CDetails m_subjectRecord;

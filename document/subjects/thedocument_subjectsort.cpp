@@ -27,6 +27,10 @@ struct SubjectKind {
         return document.GetSubjectHomeFolder(subject);
     }
     static QString Label(CTheDocument& document, const CObjectID& subject) { return document.GetSubjectLabel(subject); }
+    static CObjectID PrimaryImage(CTheDocument& document, const CObjectID& subject)
+    {
+        return document.GetSubjectPrimaryImage(subject);
+    }
 
     static int CompareToken(ObjectComparer<SubjectKind>& comparer, SortedObject& a, SortedObject& b,
                             const QString& token)
@@ -43,8 +47,7 @@ struct SubjectKind {
             };
             return sortText(a).compare(sortText(b));
         }
-        // The image tokens wait for the subjects' images.
-        return 0;
+        return comparer.ComparePrimaryImagesOf(a, b, token);
     }
 };
 

@@ -5,13 +5,8 @@
 
 #include "document/orderitemobject.h"
 
-#include "orders/optionvaluestext.h"
 #include "orders/orderevents.h"
 #include "orders/preordercounters.h"
-
-#include <algorithm>
-#include <map>
-#include <utility>
 
 void CTheDocumentQZH::ResetOrders()
 {
@@ -111,30 +106,17 @@ OrderItemsWithOrders CTheDocumentQZH::GetObjectOrderItems(const CObjectRef& obje
             IndexOrderItems(orderKey);
         m_orderItemIndexStale = false;
     }
-    const auto places = m_orderItemIndex[object];
-    OrderItemsWithOrders items;
-    for (const auto& [orderKey, position] : places) {
-        const OrderRecord& record = m_orders.Find(orderKey);
-        // Of two records of one key only one is found; the other's places may lie past it.
-        if (position >= record.Items.size())
-            continue;
-        if ((sourceGroups.isEmpty() || sourceGroups.contains(record.SourceGroup()))
-            && (sourceVariants.isEmpty() || sourceVariants.contains(record.SourceVariant())))
-            items.append({orderKey, record.Items.at(position)});
-    }
-    return items;
+    // Of two records of one key only one is found; the other's places may lie past it.
+    return ItemsAtPlaces(
+        m_orderItemIndex[object], [this](const QString& orderKey) { return m_orders.Find(orderKey); }, sourceGroups,
+        sourceVariants);
 }
 
 QString CTheDocumentQZH::GetOrdersText(const CObjectRef& object, const QString& orderSetFilter)
 {
     OrderItemsWithOrders items = GetObjectOrderItems(object, {0, 1}, {});
-    if (orderSetFilter != QLatin1String("*")) {
-        items.erase(std::remove_if(items.begin(), items.end(),
-                                   [&](const OrderItemWithOrder& item) {
-                                       return m_orders.Find(item.OrderKey).PreOrderSetID != orderSetFilter;
-                                   }),
-                    items.end());
-    }
+    KeepItemsOfOrderSet(items, orderSetFilter,
+                        [this](const QString& orderKey) { return m_orders.Find(orderKey).PreOrderSetID; });
     return FormatOrderItems(items);
 }
 
@@ -153,20 +135,5 @@ OrderItemsWithOrders CTheDocumentQZH::ListOrderItems(const QString& orderKey)
 
 QString CTheDocumentQZH::FormatOrderItems(const OrderItemsWithOrders& items)
 {
-    // Package code and options text, each in case-sensitive order, to the copies.
-    std::map<std::pair<QString, QString>, std::int32_t> copies;
-    for (const OrderItemWithOrder& entry : items)
-        copies[{GetPackageCode(entry.Item.PackageKey), OptionValuesText(entry.Item.PackageOptions)}]
-            += entry.Item.Copies;
-    QString text;
-    for (const auto& [package, count] : copies) {
-        if (!text.isEmpty())
-            text += QLatin1String(" / ");
-        text += u'[' + package.first + u']';
-        if (!package.second.isEmpty())
-            text += QLatin1String(" (") + package.second + u')';
-        if (count != 1)
-            text += QStringLiteral(" x %1").arg(count);
-    }
-    return text;
+    return OrderItemsText(items, [this](const QString& packageKey) { return GetPackageCode(packageKey); });
 }

@@ -3,6 +3,9 @@
 #include "jobfiletest.h"
 
 #include "document/details/itemrecord.h"
+#include "document/images/imagecolorsettings.h"
+#include "document/images/imagesets.h"
+#include "document/images/newimagedata.h"
 #include "document/jobfile/jobfilegraphicrefs.h"
 #include "document/subjects/bitmapblock.h"
 #include "foundation/failureof.h"
@@ -285,6 +288,47 @@ TEST_F(JobFileGraphics, AKeyNamedOnlyByASubjectFieldSurvivesEverySave)
     EXPECT_EQ(backEnd.GetGraphicKeys(), QStringList{key});
     SaveCloseAndOpen(path);
     EXPECT_EQ(backEnd.GetGraphicKeys(), QStringList{key});
+}
+
+TEST_F(JobFileGraphics, ClearingTheLastImageFieldThatNamesAGraphicDropsItAtTheSaveUnlessASubjectNamesIt)
+{
+    OpenSavedJob(path);
+    DetailFieldSet fields = backEnd.GetDetailFieldSet();
+    DetailFieldDef imagePicture;
+    imagePicture.Name = QStringLiteral("Image Graphic");
+    imagePicture.Type = DetailFieldGraphic;
+    fields.ImageFields.Add(imagePicture);
+    DetailFieldDef subjectPicture = imagePicture;
+    subjectPicture.Name = QStringLiteral("Subject Graphic");
+    fields.ItemFields.Add(subjectPicture);
+    backEnd.SetDetailFieldSet(fields);
+    const CObjectID imageField = backEnd.GetDetailFieldSet().ImageFields.GetByName(imagePicture.Name).Id;
+    const CObjectID subjectField = backEnd.GetDetailFieldSet().ItemFields.GetByName(subjectPicture.Name).Id;
+    const QString dropped = backEnd.AddGraphic(bluePlain, QString());
+    const ComPtr<qyvImage::IImage> red = testpictures::Solid(qRgb(255, 0, 0), 40, 30);
+    const QString kept = backEnd.AddGraphic(CGraphic(red.Get(), GraphicId{}), QString());
+    const CObjectID first = backEnd.InsertImage(kGroupImages, -1, NewImageData(), 0, ImageColorSettings());
+    const CObjectID second = backEnd.InsertImage(kGroupImages, -1, NewImageData(), 0, ImageColorSettings());
+    backEnd.SetImageDetailValue(first, imageField, oleauto::Variant(dropped));
+    backEnd.SetImageDetailValue(second, imageField, oleauto::Variant(dropped));
+    backEnd.SetImageDetailValue(first, imageField, oleauto::Variant(kept));
+    CItemRecord subject;
+    subject.SubjectID = QStringLiteral("Subject00000000000001");
+    subject.Details.SetValue(subjectField, oleauto::Variant(kept));
+    backEnd.GetEntities().Subjects.Add(subject);
+    ASSERT_TRUE(backEnd.Save());
+    ASSERT_EQ(backEnd.GetGraphicKeys().size(), 2);
+
+    backEnd.SetImageDetailValue(first, imageField, oleauto::Variant());
+    ASSERT_TRUE(backEnd.Save());
+    EXPECT_EQ(backEnd.GetGraphicKeys().size(), 2) << "the second image still names it";
+    backEnd.SetImageDetailValue(second, imageField, oleauto::Variant());
+    ASSERT_TRUE(backEnd.Save());
+    EXPECT_EQ(backEnd.GetGraphicKeys(), QStringList{kept});
+    ASSERT_TRUE(backEnd.CloseJob());
+    const FileStreams streams = ReadFileStreams(path);
+    EXPECT_EQ(streams.count(StreamNameOf(dropped)), 0u);
+    EXPECT_EQ(streams.count(StreamNameOf(kept)), 1u);
 }
 
 // Which remembered keys a save removes: only those that no graphic field names any more.

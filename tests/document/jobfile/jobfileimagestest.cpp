@@ -4,6 +4,7 @@
 
 #include "../testbackends.h"
 #include "com/errorinfo.h"
+#include "document/details/detailsvalues.h"
 #include "document/documentbitmaps.h"
 #include "document/images/imageevents.h"
 #include "document/images/imageimportplacement.h"
@@ -194,6 +195,23 @@ TEST_F(JobFileImages, ARemovedImageLeavesBothFolderLinksAndItsMaskAndBackgroundL
     EXPECT_TRUE(backEnd.GetImageFolder(image).isEmpty());
     EXPECT_FALSE(backEnd.GetBackgroundMap().HasOwner(image));
     EXPECT_FALSE(backEnd.GetMaskLinks().HasOwner(image));
+}
+
+TEST_F(JobFileImages, ReadingDropsImageLinksOfMissingFoldersAndOfMissingImages)
+{
+    const CObjectID kept = Insert(kIndividualImages);
+    const CObjectID orphan = Insert(kIndividualImages);
+    const CObjectID folder = backEnd.CreateFolder(CObjectID(), QStringLiteral("Room"), DetailValues());
+    backEnd.SetImageFolder(kept, folder);
+    backEnd.SetImageFolder(CObjectID("ghost"), folder);
+    backEnd.SetImageFolder(orphan, CObjectID("gone"));
+
+    SaveAndReopen();
+
+    EXPECT_EQ(backEnd.GetFolderImages(folder), ImageIdList{kept});
+    EXPECT_EQ(backEnd.GetImageFolder(kept), folder);
+    EXPECT_TRUE(backEnd.GetImageFolder(orphan).isEmpty());
+    EXPECT_EQ(backEnd.GetImageFolderLinks().Owners(), std::vector<CObjectID>{folder});
 }
 
 TEST_F(JobFileImages, RemovingWithAnUnknownIdRemovesNothing)

@@ -1,4 +1,8 @@
 #include "backendpairs.h"
+#include "../../foundation/testpictures.h"
+
+#include "document/jobpaths.h"
+#include "shell/filemergesetupdlg.h"
 
 namespace filecommandtest {
 
@@ -22,6 +26,36 @@ std::string BackEndPairName(const ::testing::TestParamInfo<BackEndPair>& info)
 oleauto::Variant Text(const QString& text)
 {
     return oleauto::Variant(text);
+}
+
+void MergeJobTest::SetUp()
+{
+    SqlFileCommandTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    testpictures::RegisterEngines();
+    TheMergeSettings() = MergeSettings{};
+}
+
+void MergeJobTest::TearDown()
+{
+    TheMergeSettings() = MergeSettings{};
+    SqlFileCommandTest::TearDown();
+}
+
+std::unique_ptr<CTheDocument> MergeJobTest::MakeEmptyJob(DocumentKind kind, const char* name, const char* key)
+{
+    auto made = std::make_unique<CTheDocument>(kind);
+    bool opened = false;
+    if (kind == kSqlBackEnd) {
+        Execute(std::string("INSERT INTO Jobs (Name,JobKey) VALUES ('") + name + "','" + key + "')");
+        opened = made->OpenJob(QStringLiteral("SQL:%1:%2").arg(QLatin1String(name), QLatin1String(key)),
+                               kOpenTemplatesFromJob);
+    } else {
+        const NewJobParameters empty{{QStringLiteral("Empty"), oleauto::Variant(true)}};
+        opened = made->NewJob(JobPath(QLatin1String(name) + QStringLiteral(".qzh")), 0, empty, true);
+    }
+    return opened ? std::move(made) : nullptr;
 }
 
 } // namespace filecommandtest

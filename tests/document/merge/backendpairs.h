@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../filecommands/filecommandtest.h"
+
 #include "document/backendkinds.h"
 #include "oleauto/variantvalue.h"
 
@@ -7,6 +9,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -29,5 +32,17 @@ std::string BackEndPairName(const ::testing::TestParamInfo<BackEndPair>& info);
 
 // A text value as the detail values hold it.
 oleauto::Variant Text(const QString& text);
+
+// The jobs of a merge: the merge settings at their defaults around each test, the imaging
+// engine registered for the pictures the jobs keep.
+class MergeJobTest : public SqlFileCommandTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A new job without content of the kind: an SQL job of the test database with the name
+    // and key, or a job file of the name in the test's folder. None when it does not open.
+    std::unique_ptr<CTheDocument> MakeEmptyJob(DocumentKind kind, const char* name, const char* key);
+};
 
 } // namespace filecommandtest

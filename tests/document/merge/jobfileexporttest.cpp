@@ -62,6 +62,15 @@ protected:
         Run(kDelete);
     }
 
+    // Deletes the job, whose backup is made without a word, and opens the backup in reader.
+    void DeleteAndOpenBackup(CTheDocument& reader)
+    {
+        DeleteWithBackup();
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+        EXPECT_EQ(JobCount(), 0);
+        ASSERT_TRUE(reader.OpenJob(backup, CTheDocumentQZH::kOpenReadOnly));
+    }
+
     const QString backup = JobPath(QStringLiteral("Autumn backup.qzh"));
     std::int64_t jobId = 0;
 };
@@ -190,12 +199,10 @@ TEST_F(SqlJobExport, TheBackupOfAJobWhoseObjectsHoldGraphicsOpensWithTheGraphics
     }
     ASSERT_TRUE(document->CloseJob());
 
-    DeleteWithBackup();
-
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
-    EXPECT_EQ(JobCount(), 0);
     CTheDocument reader(kJobFileBackEnd);
-    ASSERT_TRUE(reader.OpenJob(backup, CTheDocumentQZH::kOpenReadOnly));
+    DeleteAndOpenBackup(reader);
+    if (HasFatalFailure())
+        return;
     for (const GraphicLevel& level : kGraphicLevels) {
         const std::vector<CObjectID> objects = (reader.*level.objects)();
         ASSERT_EQ(objects.size(), 1u) << level.name;
@@ -205,6 +212,34 @@ TEST_F(SqlJobExport, TheBackupOfAJobWhoseObjectsHoldGraphicsOpensWithTheGraphics
         EXPECT_EQ(graphic.Graphic.GetKind(), CGraphic::Bitmap) << level.name;
         EXPECT_EQ(testpictures::SizeOf(graphic.Graphic.GetBitmap()), QSize(40, 30)) << level.name;
     }
+}
+
+TEST_F(SqlJobExport, TheBackupHoldsTheJobsImagesWithTheirMatches)
+{
+    testpictures::RegisterEngines();
+    Run(kOpenSql);
+    ASSERT_TRUE(document->IsOpen());
+    const CObjectID ann = document->CreateSubject(CObjectID(), QStringLiteral("Ann"), DetailValues());
+    document->SetSubjectKey(ann, QStringLiteral("SUBJ3CT1"));
+    NewImageData data;
+    data.Bitmap = testpictures::Solid(qRgb(200, 30, 30), 6, 4);
+    data.FilePath = QStringLiteral("/shots/ann.jpg");
+    const CObjectID portrait = document->InsertImage(-2, -1, data, 0, ImageColorSettings());
+    document->MatchNumberWithSubject(document->GetImageNumber(portrait), ann);
+    data.FilePath = QStringLiteral("/shots/class.jpg");
+    document->InsertImage(-1, -1, data, 0, ImageColorSettings());
+    ASSERT_TRUE(document->CloseJob());
+
+    CTheDocument reader(kJobFileBackEnd);
+    DeleteAndOpenBackup(reader);
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(reader.GetImageCount(-2), 1);
+    ASSERT_EQ(reader.GetImageCount(-1), 1);
+    const CObjectID kept = reader.GetImages(-2).front();
+    EXPECT_EQ(reader.GetImagePathFilename(kept), QStringLiteral("/shots/ann.jpg"));
+    const CObjectID subject = reader.GetMatchedSubject(reader.GetImageMatchEntry(kept));
+    EXPECT_EQ(reader.GetSubjectKey(subject), QStringLiteral("SUBJ3CT1"));
 }
 
 struct NotCarriedCase {
@@ -243,18 +278,11 @@ TEST_P(SqlJobExportRefused, LeavesNoFileAndTheJobStays)
 INSTANTIATE_TEST_SUITE_P(
     Rows, SqlJobExportRefused,
     ::testing::Values(
-        NotCarriedCase{"Images", {"INSERT INTO Images (JobID,Name) VALUES (#,'a.jpg')"}, "images"},
         NotCarriedCase{"GraphicField",
                        {"INSERT INTO Fields (FieldSet,Sequence,Name,Type,JobID) VALUES (1,2,'Logo',6,#)",
                         "INSERT INTO JobExtras (JobID,FieldID,TextValue) SELECT #,FieldID,'logo.png' FROM Fields "
                         "WHERE Name='Logo'"},
-                       "a job field with a graphic"},
-        NotCarriedCase{"SeveralAtOnce",
-                       {"INSERT INTO Images (JobID,Name) VALUES (#,'a.jpg')",
-                        "INSERT INTO Fields (FieldSet,Sequence,Name,Type,JobID) VALUES (1,2,'Logo',6,#)",
-                        "INSERT INTO JobExtras (JobID,FieldID,TextValue) SELECT #,FieldID,'logo.png' FROM Fields "
-                        "WHERE Name='Logo'"},
-                       "images, a job field with a graphic"}),
+                       "a job field with a graphic"}),
     [](const ::testing::TestParamInfo<NotCarriedCase>& info) { return std::string(info.param.name); });
 
 // The job's offer OFFER-1 and its order O1 of Smith, with one item I1 of two copies.

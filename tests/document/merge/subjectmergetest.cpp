@@ -30,16 +30,15 @@ QString TextOf(const oleauto::Variant& value)
 // Both jobs have the subject fields "Last name" (the last-name role), "Student id" (the
 // unique role), "Class" and the graphic field "Photo", and a folder "3A" that the merge data
 // maps onto the other's. The target is the job that receives.
-class MergeJobs : public SqlFileCommandTest {
+class MergeJobs : public MergeJobTest {
 protected:
     virtual BackEndPair Pair() const = 0;
 
     void SetUp() override
     {
-        SqlFileCommandTest::SetUp();
+        MergeJobTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        TheMergeSettings() = MergeSettings{};
         source = MakeJob(Pair().from, "Spring", "SPR1NG00");
         target = MakeJob(Pair().into, "Autumn", "AUTUMN00");
         ASSERT_TRUE(source && target);
@@ -50,23 +49,14 @@ protected:
     {
         source.reset();
         target.reset();
-        TheMergeSettings() = MergeSettings{};
-        SqlFileCommandTest::TearDown();
+        MergeJobTest::TearDown();
     }
 
     std::unique_ptr<CTheDocument> MakeJob(DocumentKind kind, const char* name, const char* key)
     {
-        auto made = std::make_unique<CTheDocument>(kind);
-        if (kind == kSqlBackEnd) {
-            Execute(std::string("INSERT INTO Jobs (Name,JobKey) VALUES ('") + name + "','" + key + "')");
-            if (!made->OpenJob(QStringLiteral("SQL:%1:%2").arg(QLatin1String(name), QLatin1String(key)),
-                               kOpenTemplatesFromJob))
-                return nullptr;
-        } else {
-            const NewJobParameters empty{{QStringLiteral("Empty"), oleauto::Variant(true)}};
-            if (!made->NewJob(JobPath(QLatin1String(name) + QStringLiteral(".qzh")), 0, empty, true))
-                return nullptr;
-        }
+        auto made = MakeEmptyJob(kind, name, key);
+        if (!made)
+            return nullptr;
         DetailFields fields = made->GetSubjectDetailFields();
         AddField(fields, "Last name", DetailSpecialLastName, DetailFieldText);
         AddField(fields, "Student id", DetailSpecialUnique, DetailFieldText);

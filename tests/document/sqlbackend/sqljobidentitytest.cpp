@@ -95,10 +95,10 @@ TEST_F(SqlNavigationTest, LooksObjectsUpInEveryJob)
     EXPECT_EQ(backEnd.FindImageByKeyInAnyJob(QStringLiteral("IMAG0002")), QString::number(group));
     EXPECT_EQ(backEnd.GetImageJob(QString::number(group)), spring);
     EXPECT_EQ(backEnd.GetImageJob(QStringLiteral("999")), 0);
-    EXPECT_TRUE(backEnd.OrderKeyExists(QStringLiteral("ORDR0001")));
-    EXPECT_FALSE(backEnd.OrderKeyExists(QStringLiteral("ORDR0002")));
-    EXPECT_EQ(backEnd.GetOrderKeyJob(QStringLiteral("ORDR0001")), autumn);
-    EXPECT_EQ(backEnd.GetOrderKeyJob(QStringLiteral("ORDR0002")), 0);
+    EXPECT_TRUE(backEnd.OrderExists(QStringLiteral("ORDR0001")));
+    EXPECT_FALSE(backEnd.OrderExists(QStringLiteral("ORDR0002")));
+    EXPECT_EQ(backEnd.GetOrderJobId(QStringLiteral("ORDR0001")), autumn);
+    EXPECT_EQ(backEnd.GetOrderJobId(QStringLiteral("ORDR0002")), 0);
 
     // Matches are answered for the images of the open job.
     backEnd.OpenAs(autumn, QStringLiteral("Autumn"));

@@ -1,0 +1,146 @@
+// Merging the images of one job file into another: the time should grow with the number of
+// images, not faster (10 000 images at most 12 times 1 000). The images carry a view crop, a
+// rotation and a shared background, so that each goes through every step of the copy.
+
+#include "bench/sizeratio.h"
+
+#include "bench/document/benchbitmap.h"
+#include "document/images/imagesets.h"
+#include "document/jobfile/jobfilesettings.h"
+#include "document/jobfile/thedocumentqzh.h"
+#include "document/merge/mergedata.h"
+#include "document/thedocument.h"
+#include "imaging/engine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <map>
+#include <memory>
+
+namespace {
+
+// A new job file on a document of its own.
+struct Job {
+    explicit Job(const QString& path)
+    {
+        document.SetImpl(backEnd);
+        ready = backEnd->NewJob(path, 0, {}, false);
+    }
+    ~Job() { document.SetImpl(nullptr); }
+
+    CTheDocument document{0};
+    std::shared_ptr<CTheDocumentQZH> backEnd = std::make_shared<CTheDocumentQZH>(document);
+    bool ready = false;
+};
+
+class Sources {
+public:
+    Sources()
+        : m_folder(FolderTemplate())
+    {
+        qyvImage::RegisterImagingEngine();
+        GetJobFileSettings().FilesPath = m_folder.path() + u'/';
+    }
+
+    // The job file with that many individual images, made once.
+    Job& Of(int count)
+    {
+        std::unique_ptr<Job>& job = m_jobs[count];
+        if (!job)
+            job = Make(count);
+        return *job;
+    }
+
+    // Seconds to merge the source's images into a fresh job file.
+    double MergeInto(Job& source)
+    {
+        Job target(m_folder.filePath(QStringLiteral("target%1.qzh").arg(++m_targets)));
+        CMergeData data(0, 0, 1, 1);
+        const auto start = std::chrono::steady_clock::now();
+        target.document.MergeImageViews(source.document, data);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        benchmark::DoNotOptimize(target.document.GetImageCount(kIndividualImages));
+        return seconds;
+    }
+
+private:
+    // In memory where the machine has a memory file system: the benchmark measures the merge,
+    // and the disk's waits under other work would only blur the ratio.
+    static QString FolderTemplate()
+    {
+        const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+        return base + QStringLiteral("/imagemerge_bench-XXXXXX");
+    }
+
+    std::unique_ptr<Job> Make(int count)
+    {
+        auto job = std::make_unique<Job>(m_folder.filePath(QStringLiteral("source%1.qzh").arg(count)));
+        CTheDocument& document = job->document;
+        const CObjectID view = document.AddImageView(QStringLiteral("Head"));
+        const ImageBitmap bitmap = SmallBitmap(qRgb(90, 60, 30));
+        const CObjectID background = document.AddBackground(bitmap.Get(), QStringLiteral("Grey"), QStringLiteral("BG"));
+        NewImageData data;
+        data.Bitmap = bitmap;
+        for (int i = 0; i < count; ++i) {
+            data.FilePath = QStringLiteral("/photos/IMG_%1.jpg").arg(i);
+            const CObjectID image = document.InsertImage(kIndividualImages, -1, data, 1, ImageColorSettings());
+            document.SetImageRotation(image, 10);
+            document.SetImageView(image, view, ImageCropScale(0.1, 0.0, 1.1));
+            document.SetImageBackground(image, background);
+            document.SetImageBackgroundOn(image, true);
+        }
+        return job;
+    }
+
+    QTemporaryDir m_folder;
+    std::map<int, std::unique_ptr<Job>> m_jobs;
+    int m_targets = 0;
+};
+
+Sources& TheSources()
+{
+    static int argc = 1;
+    static char name[] = "imagemerge_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication application(argc, argv);
+    static Sources sources;
+    return sources;
+}
+
+void BM_MergeImages(benchmark::State& state)
+{
+    Sources& sources = TheSources();
+    Job& source = sources.Of(static_cast<int>(state.range(0)));
+    if (!source.ready) {
+        state.SkipWithError("no source job");
+        return;
+    }
+    for (auto _ : state)
+        state.SetIterationTime(sources.MergeInto(source));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_MergeImages)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+void BM_TenTimesTheImagesAgainstOneThousand(benchmark::State& state)
+{
+    Sources& sources = TheSources();
+    Job& small = sources.Of(1000);
+    Job& large = sources.Of(10000);
+    RunSizeRatio(
+        state, [&] { return sources.MergeInto(small); }, [&] { return sources.MergeInto(large); }, 12.0,
+        "merging 10 000 images took more than 12 times as long as 1 000");
+}
+BENCHMARK(BM_TenTimesTheImagesAgainstOneThousand)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -927,8 +927,8 @@ private:
     // it was; the match at the number is cleared when the source's object did not come over.
     void MergeImageMatch(CTheDocument& source, const CObjectID& image, const CObjectID& copied, std::int32_t number,
                          CMergeData& data);
-    // Faces, crops, colour correction, chroma key, fine rotation, view crops and body marks
-    // of the source's image that differ from the defaults.
+    // Carries over every per-image setting the source changed from its default; untouched
+    // ones are left to the new image's own defaults.
     void MergeImageSettings(CTheDocument& source, const CObjectID& image, const CObjectID& copied, CMergeData& data);
 
     std::int32_t m_defaultKind = kNoBackEnd;

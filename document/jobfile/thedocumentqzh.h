@@ -872,8 +872,8 @@ public:
     // The items and the customer id are stored as given.
     CObjectID AddPreOrder(const CObjectRef& object, const PreOrderItemList& items, const CObjectID& customer,
                           const CObjectID& orderSet) override;
-    // By the pre-order index, which knows object ids alone: an object of another kind with
-    // the same id adds its (order set, customer) pairs with empty maps.
+    // The index is keyed by bare ids, so a folder, family or subject sharing this id brings
+    // its (set, customer) pairs along, each with nothing in it.
     PreOrderGroupMap GetObjectPreOrders(const CObjectRef& object) override;
     PreOrderMap GetPreOrders(const CObjectRef& object, const CObjectID& customer, const CObjectID& orderSet) override;
     // Per customer of the set in id order, its objects; an object of several customers
@@ -886,8 +886,7 @@ public:
     bool HasPreOrders(const CObjectRef& object, const CObjectID& orderSet) override;
     // Found by its id under every order set and customer; nothing for an id no pre-order has.
     void UpdatePreOrder(const CObjectID& preOrder, const PreOrderItemList& items) override;
-    // The (order set id, customer id) pairs under which the object id has pre-orders, the
-    // index built first when it is not current.
+    // Where the id has pre-orders, as (set, customer) pairs; a stale index is rebuilt first.
     std::set<PreOrderGroupKey> LookupPreOrderIndex(const CObjectID& object);
 
     // --- Products of an object's orders (orders/jobfile/jobfileorderedproducts.cpp) ------

@@ -20,6 +20,7 @@
 #include "orders/offerrecord.h"
 #include "orders/orderitemindex.h"
 #include "orders/sql/sqlordercache.h"
+#include "orders/sql/sqlpreordercache.h"
 #include "orders/packagetexts.h"
 
 #include <QByteArray>
@@ -1219,6 +1220,7 @@ public:
     // Deletes the orders made from the set's pre-orders, then the set.
     void RemoveOrderSet(const CObjectID& orderSet) override;
     void RenameOrderSet(const CObjectID& orderSet, const QString& name) override;
+    // Empty for a set the job does not have, which is not entered into the cache either.
     QString GetOrderSetName(const CObjectID& orderSet) override;
     // DeletePreOrders and InsertPreOrder in one transaction: a failure leaves everything as
     // it was and raises no event.
@@ -1243,13 +1245,9 @@ public:
     // id is first replaced by that of the object's customer, found or made.
     CObjectID InsertPreOrder(const CObjectRef& object, const PreOrderItemList& items, CObjectID& customer,
                              const CObjectID& orderSet);
-    // The pre-order's items take the list's place; the owner the pre-order cache knows for it
-    // (kind 0 when none).
-    struct PreOrderOwner {
-        CObjectRef object;
-        CObjectID orderSet;
-        CObjectID customer;
-    };
+    // The pre-order's items take the list's place (a shorter list drops the surplus
+    // positions); the owner the pre-order cache, loaded first when stale, knows for it (kind 0
+    // when none).
     PreOrderOwner WritePreOrderItems(const CObjectID& preOrder, const PreOrderItemList& items);
     // The caches, reloaded first when stale.
     const OrderSetTable& GetOrderSetCache();
@@ -1342,13 +1340,8 @@ protected:
     // The retouch marks read or set since the job was opened.
     std::map<CObjectRef, bool> m_retouchPending;
 
-    // The order-set, pre-order and object pre-order caches, each with its stale flag.
-    OrderSetTable m_orderSetCache;
-    bool m_orderSetCacheStale = true;
-    PreOrderTable m_preOrderCache;
-    bool m_preOrderCacheStale = true;
-    std::map<CObjectRef, PreOrderGroupMap> m_objectPreOrderCache;
-    bool m_objectPreOrderCacheStale = true;
+    // The job's order sets and pre-orders in memory.
+    SqlPreOrderCaches m_preOrderCaches;
     // The answers of GetOrderedTemplates and GetOrderedProductOptions by object (kind and id)
     // and product type, so that objects of different kinds with one id keep apart.
     using OrderedProductKey = std::pair<CObjectRef, std::int32_t>;
@@ -1378,6 +1371,12 @@ private:
     std::unique_ptr<sql::Result> RunJobStatement(const char* statement);
     void ReadOrders();
     void ResetOrderCaches();
+    // Steps of the pre-order operations: the object's customer, found or made from its key,
+    // e-mail and names; the object's pre-orders of the set deleted with the orders made from
+    // them, giving the customers they were filed under and the empty id; ObjectOrderChangeEvent.
+    CObjectID FindOrMakeCustomer(const CObjectRef& object);
+    std::set<CObjectID> DeletePreOrderRows(const CObjectRef& object, const CObjectID& orderSet);
+    void FirePreOrderChange(const CObjectRef& object, const CObjectID& orderSet);
     // After an order's rows are committed gone: QueueRemoveEvent for each pack page
     // (PackPageID, QueueID) in turn, then the mirrors forget the order inside
     // ProcessOrdersBeginEvent and ProcessOrdersEndEvent.

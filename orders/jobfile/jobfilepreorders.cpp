@@ -203,8 +203,8 @@ void CTheDocumentQZH::DeletePreOrders(const CObjectRef& object, const CObjectID&
     AnnouncePreOrderChange(object, orderSet);
 }
 
-// The job file keeps no link from order items to pre-orders: an order counts as made from
-// the object's pre-orders of the set when the object owns it and it names the set.
+// Orders here carry nothing pointing back at the pre-orders they came from, so owning the
+// order and naming the set is the only tie there is to go by.
 void CTheDocumentQZH::RemoveOrdersOfPreOrders(const CObjectRef& object, const CObjectID& orderSet)
 {
     if (m_orders.Count() == 0)

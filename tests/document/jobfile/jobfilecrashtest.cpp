@@ -11,8 +11,10 @@
 #include "support/killschedule.h"
 
 #include <QByteArray>
-#include <QStringList>
+#include <QDir>
 #include <QFile>
+#include <QSettings>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -287,10 +289,20 @@ protected:
     {
         const JobOperation& operation = GetParam();
         const QString folder = folder_.path();
+        // A closing file dialog stores its state in Qt's user settings, a file (with a lock)
+        // that every program on the machine shares: waiting for another's lock or clearing one
+        // a dead process left behind adds changes. A fresh folder of its own for each run
+        // makes every run change the same files the same number of times.
+        const QString qtSettings = folder_.filePath(QStringLiteral("qtsettings"));
+        QDir(qtSettings).removeRecursively();
         CTheDocument document(0);
         CTheDocumentQZH backEnd(document);
-        return RunInChild([&] { return operation.prepare(backEnd, folder); },
-                          [&] { return operation.act(backEnd, folder); }, killAt, part);
+        return RunInChild(
+            [&] {
+                QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qtSettings);
+                return operation.prepare(backEnd, folder);
+            },
+            [&] { return operation.act(backEnd, folder); }, killAt, part);
     }
 
     QTemporaryDir folder_;
@@ -318,7 +330,8 @@ TEST_P(KilledOperation, LeavesTheOldJobFileOrTheCompleteNewOne)
         PutFileBytes(target, oldJob_);
         PutFileBytes(source, oldSource_);
         const ChildRun run = Run(killAt, part);
-        ASSERT_TRUE(run.killed) << "change " << killAt;
+        ASSERT_TRUE(run.killed) << "change " << killAt << ": the run made " << run.changes
+                                << " changes, the counted one " << counted.changes;
         const JobContent content = ContentOf(target);
         if (content == oldTarget)
             ++oldSeen;

@@ -716,6 +716,27 @@ public:
     bool SaveOffer(const OfferRecord& offer, const OfferScopeKeys& keys);
     void SaveProduct(const ProductList& products);
 
+    // --- Orders of an object and the orders step of a merge (orders/documentorders.cpp,
+    // orders/mergeorders.cpp) -------------------------------------------------------------
+    // Forwarded to the back end; without one, nothing is pending and the texts are empty.
+    bool GetRetouchPending(const CObjectRef& object);
+    // Every caller passes status 0: the mark is set or cleared, the request left open.
+    void SetRetouchPending(const CObjectRef& object, bool pending, std::int32_t status);
+    // The object's ordered items as text, of the orders of the order set ("*" every set,
+    // "" those of none).
+    QString GetOrdersText(const CObjectRef& object, const QString& orderSetFilter);
+    // The object's pre-orders of the order set as short text (ordersummary.h), the text job
+    // files print for their orders: "*" gives those of no set first, then "name: summary"
+    // for each set that has some. A failure while one set is read leaves that set's text
+    // empty; one reading the sets themselves passes on.
+    QString GetOrderSummary(const CObjectRef& object, const QString& orderSetFilter);
+    // The orders step of a merge: each order of the source whose key this job lacks is
+    // inserted here, its owner, order set and pre-orders mapped through the merge data (what
+    // the merge did not map is cleared), new keys given when the merge makes new keys, and
+    // the backgrounds its images use copied once per merge. A background file the user
+    // chooses to abort at ends the merge with CMyException E_ABORT.
+    void MergeOrders(CTheDocument& source, CMergeData& data);
+
     // --- Order sets and pre-orders (thedocument_preorders.cpp) ---------------------------
     // Forwarded to the back end (thedocumentimpl.h says what each does); without one, no
     // order sets, no pre-orders, empty ids and nothing stored.

@@ -16,6 +16,7 @@
 #include "orders/orderrecord.h"
 #include "orders/packagetexts.h"
 #include "orders/preorders.h"
+#include "orders/retouchrecord.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -402,6 +403,20 @@ public:
     virtual void IdentifyOrderItem(const QString& orderItemKey, std::int32_t identificationStatus,
                                    const CObjectRef& object);
 
+    // --- Retouch queue (document/thedocumentimpl_retouches.cpp) -------------------------
+    // The requests to retouch and the pending mark of subjects, families and folders. The
+    // defaults keep no queue: nothing is listed, locked or finished, nothing is pending.
+    // The requests the job's ordered retouch products call for and the queue lacks.
+    virtual void CreateOrderRetouches();
+    // By the filter bits of retouchrecord.h, in date order.
+    virtual RetouchList GetRetouches(std::int32_t flags);
+    // The lock code of the request now locked for the user; empty when none was. Without
+    // force only a waiting request is locked.
+    virtual QString LockRetouch(const QString& retouchId, const QString& user, bool force);
+    // Completes or releases the request locked with the code; false when no request matched.
+    virtual bool FinishRetouch(const QString& retouchId, const QString& lockCode, bool complete);
+    virtual void SetRetouchPending(const CObjectRef& object, bool pending, bool completed);
+    virtual bool GetRetouchPending(const CObjectRef& object);
     // --- Order sets and pre-orders (document/thedocumentimpl_preorders.cpp) --------------
     // Pre-orders are kept per object (a subject, family or folder), order set and customer;
     // the empty order set id means no set, the empty customer id no customer. The defaults

@@ -839,6 +839,17 @@ public:
     void IdentifyOrderItem(const QString& orderItemKey, std::int32_t identificationStatus,
                            const CObjectRef& object) override;
 
+    // --- Retouch queue (orders/jobfile/jobfileretouches.cpp) ----------------------------
+    // A job file keeps no queue, only the pending mark of each subject: the flagged
+    // subjects are listed whatever the filter, and nothing can be locked or finished.
+    RetouchList GetRetouches(std::int32_t flags) override;
+    QString LockRetouch(const QString& retouchId, const QString& user, bool force) override;
+    bool FinishRetouch(const QString& retouchId, const QString& lockCode, bool complete) override;
+    // Subjects only: a family or folder is never pending, and marking one fails with
+    // CMyException E_INVALIDARG, as does marking an id no subject has.
+    void SetRetouchPending(const CObjectRef& object, bool pending, bool completed) override;
+    bool GetRetouchPending(const CObjectRef& object) override;
+
     // --- Order sets and pre-orders (orders/jobfile/jobfilepreorders.cpp) -----------------
     // On the pre-order and order-set tables in memory; every change marks the job modified
     // and the pre-orders changed, so that the next save writes them. New ids are decimal

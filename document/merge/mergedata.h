@@ -42,7 +42,8 @@ struct CMergeData {
     bool FindExisting;
     std::uint8_t KeyOption;
     std::int32_t MatchImageKeys;
-    // Bit 0 images, image views and matches; bit 1 orders; bit 2 read by the order merge.
+    // Bit 0 images, image views and matches; bit 1 orders; bit 2 the export's offer choice,
+    // which no step reads (the offer goes by the transfer's own copy-offer choice).
     std::int32_t Flags;
 
     IdMap JobFieldMap;
@@ -85,4 +86,8 @@ struct CMergeData {
     std::map<QString, CObjectID, NoCaseTextLess> ImageViewMap;
     IdMap BackgroundMap;
     IdMap MaskMap;
+    // Orders: source pre-order id -> target pre-order id. No step fills it, so an order's
+    // items arrive without their pre-orders. The orders step shares BackgroundMap with the
+    // images, entering the empty id for a background that could not be copied.
+    IdMap PreOrderIdMap;
 };

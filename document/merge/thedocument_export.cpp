@@ -54,7 +54,7 @@ bool CTheDocument::ExportToJobFile(const QString& path, bool includeImages, bool
 {
     if (!m_impl || IsBusy() || !m_impl->IsOpen())
         return false;
-    const ExportSource source = CheckExportSource(*this, *m_impl, includeImages, includeOrders, includeOffer);
+    const ExportSource source = CheckExportSource(*this, *m_impl);
 
     CTheDocument exported(kJobFileBackEnd);
     auto* jobFile = dynamic_cast<CTheDocumentQZH*>(exported.m_impl.get());

@@ -1,8 +1,7 @@
 // Copying one job into a fresh one, or folding it into the open one. Field definitions of all
-// four levels, the job's own values, tags and graphics are handled here, with an event pair
-// around every phase; folders, subjects, families and group pages are handed to their own
-// merges, and so are images. Orders and the offer have no merge of their own yet, so a source
-// holding any of them is turned away up front rather than half copied.
+// four levels, the job's own values, tags, graphics and the offer are handled here, with an
+// event pair around every phase; folders, subjects, families, images, group pages and orders
+// are handed to their own merges.
 
 #include "document/thedocument.h"
 
@@ -91,9 +90,9 @@ void CopyLevel(CTheDocument& target, const FieldLevel& level, const DetailFieldS
     (target.*level.store)(merged);
 }
 
-TransferChoices ChoicesFor(CTheDocumentImpl& target, std::int32_t flags, bool copyOffer)
+TransferChoices ChoicesFor(CTheDocumentImpl& target)
 {
-    return {flags, copyOffer, dynamic_cast<CTheDocumentSQL*>(&target) != nullptr};
+    return {dynamic_cast<CTheDocumentSQL*>(&target) != nullptr};
 }
 
 // The job-level tags as the values mode has them: 1 the source's, 2 the source's into a job
@@ -149,7 +148,7 @@ void CTheDocument::CopyJobFrom(CTheDocument& source, std::uint8_t keyOption, std
     InMergeBracket(*this, [&] {
         if (!m_impl || !source.m_impl)
             throw CMyException(E_UNEXPECTED, "A transfer needs a job on both sides.");
-        RefuseUncarriedContent(source, *source.m_impl, ChoicesFor(*m_impl, flags, copyOffer));
+        RefuseUncarriedContent(source, ChoicesFor(*m_impl));
         CMergeData data(0, keyOption, matchImageKeys, flags);
         if (copyAspectRatios)
             CopyAspectRatioPresets(source, *this);
@@ -163,6 +162,8 @@ void CTheDocument::CopyJobFrom(CTheDocument& source, std::uint8_t keyOption, std
         SetSubjectTagCodes(source.GetSubjectTagCodes());
         CopyLevel(*this, kFamilyLevel, from, own, data);
         SetFamilyTagCodes(source.GetFamilyTagCodes());
+        if (copyOffer)
+            CopyOffer(source, *this);
 
         MergeJobContents(source, data);
         _CopyColorProfiles(&source);
@@ -178,7 +179,7 @@ void CTheDocument::MergeJobFrom(CTheDocument& source, std::uint8_t keyOption, st
     InMergeBracket(*this, [&] {
         if (!m_impl || !source.m_impl)
             throw CMyException(E_UNEXPECTED, "A transfer needs a job on both sides.");
-        RefuseUncarriedContent(source, *source.m_impl, ChoicesFor(*m_impl, 0xFF, copyOffer));
+        RefuseUncarriedContent(source, ChoicesFor(*m_impl));
         CMergeData data(1, keyOption, matchImageKeys, 0xFF);
         if (copyAspectRatios)
             CopyAspectRatioPresets(source, *this);
@@ -197,6 +198,8 @@ void CTheDocument::MergeJobFrom(CTheDocument& source, std::uint8_t keyOption, st
         }
         if (anyStored)
             FireOn<DetailFieldsChangedEvent>(*this);
+        if (copyOffer)
+            CopyOffer(source, *this);
 
         MergeJobContents(source, data);
         if (auto* jobFile = dynamic_cast<CTheDocumentQZH*>(m_impl.get()))
@@ -209,8 +212,8 @@ void CTheDocument::MergeJobContents(CTheDocument& source, CMergeData& data)
     MergeJobLevel(source, data);
     // Each phase fills the maps the later ones read: folders first, as subjects and families
     // live in them; families after subjects, as their members are subjects; group pages after
-    // the images they show. Entities whose merge is not built yet were refused before the
-    // transfer began.
+    // the images they show; orders last, as they belong to all of these. Entities whose merge
+    // is not built yet were refused before the transfer began.
     InBracket<FolderMultipleBeginEvent, FolderMultipleEndEvent>(*this, [&] { MergeFolders(source, data); });
     InBracket<ItemMultipleBeginEvent, ItemMultipleEndEvent>(*this, [&] { MergeJobSubjects(source, data); });
     InBracket<FamilyMultipleBeginEvent, FamilyMultipleEndEvent>(*this, [&] {
@@ -225,6 +228,8 @@ void CTheDocument::MergeJobContents(CTheDocument& source, CMergeData& data)
         });
     }
     MergeJobGroups(source, data);
+    if (data.Flags & 2)
+        MergeOrders(source, data);
 }
 
 void CTheDocument::MergeJobLevel(CTheDocument& source, CMergeData& data)

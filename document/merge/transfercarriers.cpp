@@ -1,6 +1,8 @@
 #include "document/merge/transfercarriers.h"
 
 #include "document/images/aspectratios.h"
+#include "document/merge/importchoices.h"
+#include "document/merge/mergelog.h"
 #include "document/subjects/colorprofilestreams.h"
 #include "document/thedocument.h"
 #include "foundation/errors/myexception.h"
@@ -65,4 +67,15 @@ void CopyColorSettingsOfSet(CTheDocument& source, CTheDocument& target, std::int
         throw CMyException(E_FAIL, "The colour profile could not be read from the other job.");
     if (!target.SetImageColorProfile(profile, imageSet))
         throw CMyException(E_FAIL, "The colour profile could not be stored.");
+}
+
+void CopyOffer(CTheDocument& source, CTheDocument& target)
+{
+    const OfferRecord offer = source.GetOffer();
+    if (offer.Present) {
+        const OfferTargetKeys& keys = TheOfferTargetKeys();
+        if (!target.SaveOffer(offer, {keys.SeasonKey, keys.WorkspaceKey, keys.AccountKey}))
+            qCWarning(lcMerge) << "The offer" << offer.OfferKey << "was not stored in the target job.";
+    }
+    target.SaveProduct(source.GetOrderedProducts());
 }

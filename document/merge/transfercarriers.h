@@ -14,3 +14,7 @@ void CopyAspectRatioPresets(CTheDocument& source, CTheDocument& target);
 // the set's ICC profile. A set without settings of its own leaves the target's as it is. A
 // profile that cannot be read or stored raises CMyException.
 void CopyColorSettingsOfSet(CTheDocument& source, CTheDocument& target, std::int32_t imageSet);
+
+// The source's offer, when it has one, stored in the target under the season, workspace and
+// account the import's offer set-up names; then the products the source's orders use.
+void CopyOffer(CTheDocument& source, CTheDocument& target);

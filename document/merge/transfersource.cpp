@@ -23,13 +23,7 @@ struct JobRows {
 
 // Each with the job's id as its one parameter. The job's graphics are not asked for: they are
 // the pictures of its graphic fields, and each value naming one is carried with a copy.
-// Pre-orders of folders, subjects and families are among them.
-constexpr JobRows kOrders = {"SELECT COUNT(*) FROM Orders WHERE JobID=?", "orders"};
 constexpr JobRows kOffer = {"SELECT COUNT(*) FROM Jobs WHERE JobID=? AND OfferID IS NOT NULL", "an offer"};
-// The products the job's order items use, which travel with the offer.
-constexpr JobRows kOrderedProducts = {
-    "SELECT COUNT(*) FROM OrderItems JOIN Orders ON Orders.OrderID=OrderItems.OrderID WHERE Orders.JobID=?",
-    "ordered products"};
 
 bool HasRows(SqlConnection& connection, const JobRows& rows, std::int32_t jobId)
 {
@@ -44,22 +38,6 @@ std::int32_t OpenJobId(CTheDocumentSQL& backEnd)
     if (jobId == 0)
         throw CMyException(E_FAIL, "The open job is no longer in the job database.");
     return jobId;
-}
-
-void AddSqlContent(CTheDocumentSQL& backEnd, const TransferChoices& choices, QStringList& uncarried)
-{
-    const std::int32_t jobId = OpenJobId(backEnd);
-    SqlConnection& connection = backEnd.Connection();
-    std::vector<JobRows> asked;
-    if (choices.Flags & 2)
-        asked.push_back(kOrders);
-    if (choices.CopyOffer) {
-        asked.push_back(kOffer);
-        asked.push_back(kOrderedProducts);
-    }
-    for (const JobRows& rows : asked)
-        if (HasRows(connection, rows, jobId))
-            uncarried.append(QString::fromLatin1(rows.what));
 }
 
 // A record the job file keeps in a stream of its root, read with the reader; empty when the
@@ -78,23 +56,6 @@ Record ReadRootRecord(CTheDocumentQZH& backEnd, const QString& name, Reader read
 bool JobFileHasOffer(CTheDocumentQZH& backEnd)
 {
     return ReadRootRecord<OfferRecord>(backEnd, QStringLiteral("@Offer"), ReadOffer).Present;
-}
-
-bool JobFileHasOrderedProducts(CTheDocumentQZH& backEnd)
-{
-    return !ReadRootRecord<ProductList>(backEnd, QStringLiteral("@Products"), ReadProducts).empty();
-}
-
-// Asked of what the opened back end holds, not of the file's storages: every saved job file
-// has the storages of its folders, subjects and families, empty or not.
-void AddJobFileContent(CTheDocumentQZH& backEnd, const TransferChoices& choices, QStringList& uncarried)
-{
-    if ((choices.Flags & 2) && !backEnd.GetOrderIds().isEmpty())
-        uncarried.append(QStringLiteral("orders"));
-    if (choices.CopyOffer && JobFileHasOffer(backEnd))
-        uncarried.append(QStringLiteral("an offer"));
-    if (choices.CopyOffer && JobFileHasOrderedProducts(backEnd))
-        uncarried.append(QStringLiteral("ordered products"));
 }
 
 bool HasGraphicJobValue(CTheDocument& document)
@@ -118,21 +79,17 @@ QString ExportNotCarriedText(const QStringList& what)
 
 } // namespace
 
-QStringList UncarriedContent(CTheDocument& source, CTheDocumentImpl& backEnd, const TransferChoices& choices)
+QStringList UncarriedContent(CTheDocument& source, const TransferChoices& choices)
 {
     QStringList uncarried;
-    if (auto* sqlBackEnd = dynamic_cast<CTheDocumentSQL*>(&backEnd))
-        AddSqlContent(*sqlBackEnd, choices, uncarried);
-    else if (auto* jobFile = dynamic_cast<CTheDocumentQZH*>(&backEnd); jobFile && jobFile->GetRootStorage())
-        AddJobFileContent(*jobFile, choices, uncarried);
     if (!choices.TargetKeepsGraphics && HasGraphicJobValue(source))
         uncarried.append(QStringLiteral("a job field with a graphic"));
     return uncarried;
 }
 
-void RefuseUncarriedContent(CTheDocument& source, CTheDocumentImpl& backEnd, const TransferChoices& choices)
+void RefuseUncarriedContent(CTheDocument& source, const TransferChoices& choices)
 {
-    const QStringList uncarried = UncarriedContent(source, backEnd, choices);
+    const QStringList uncarried = UncarriedContent(source, choices);
     if (!uncarried.isEmpty())
         throw CMyException(E_NOTIMPL, QStringLiteral("The source job holds %1, which cannot be carried into "
                                                      "another job yet. Nothing was transferred.")
@@ -147,15 +104,13 @@ bool SourceHasOffer(CTheDocumentImpl& backEnd)
     return jobFile && jobFile->GetRootStorage() && JobFileHasOffer(*jobFile);
 }
 
-ExportSource CheckExportSource(CTheDocument& document, CTheDocumentImpl& backEnd, bool includeImages,
-                               bool includeOrders, bool includeOffer)
+ExportSource CheckExportSource(CTheDocument& document, CTheDocumentImpl& backEnd)
 {
     auto* sqlBackEnd = dynamic_cast<CTheDocumentSQL*>(&backEnd);
     if (!sqlBackEnd)
         throw CMyException(E_NOTIMPL, QStringLiteral("A job file cannot be exported into another job file yet. The "
                                                      "job was not exported, and no backup of it was made."));
-    const TransferChoices choices{(includeImages ? 1 : 0) | (includeOrders ? 2 : 0), includeOffer, false};
-    const QStringList uncarried = UncarriedContent(document, backEnd, choices);
+    const QStringList uncarried = UncarriedContent(document, TransferChoices{false});
     if (!uncarried.isEmpty())
         throw CMyException(E_NOTIMPL, ExportNotCarriedText(uncarried));
 

@@ -13,25 +13,19 @@ class CTheDocumentImpl;
 
 // What a transfer asks of the source and can put into the target.
 struct TransferChoices {
-    // The engine's flags: bit 0 images, image views and matches; bit 1 orders.
-    std::int32_t Flags = 0;
-    bool CopyOffer = false;
     // Whether the target takes the job's own graphic values (an SQL job does, a job file
     // not yet).
     bool TargetKeepsGraphics = false;
 };
 
 // The kinds of data the source holds that no transfer with these choices carries yet, named
-// for the user; empty when everything goes. An SQL source is asked through its rows: orders
-// when they are included, the offer and the ordered products when the offer is. A job file
-// through what its opened back end holds: orders, the offer and the ordered products as for
-// SQL. Either: a job field holding a graphic when the target takes none. Folders, subjects,
-// families, family sets, images and group pages are carried, with the graphics their values
-// name.
-QStringList UncarriedContent(CTheDocument& source, CTheDocumentImpl& backEnd, const TransferChoices& choices);
+// for the user; empty when everything goes: a job field holding a graphic when the target
+// takes none. Folders, subjects, families, family sets, images, group pages, orders, the
+// offer and the ordered products are carried, with the graphics their values name.
+QStringList UncarriedContent(CTheDocument& source, const TransferChoices& choices);
 
 // Raises CMyException E_NOTIMPL with one text naming what cannot be carried, when anything.
-void RefuseUncarriedContent(CTheDocument& source, CTheDocumentImpl& backEnd, const TransferChoices& choices);
+void RefuseUncarriedContent(CTheDocument& source, const TransferChoices& choices);
 
 // Whether the source job has an offer of its own: the presence flag of a job file's offer
 // record, an SQL job's offer. False for a job file without the record.
@@ -46,5 +40,4 @@ struct ExportSource {
 // choices copies (UncarriedContent), and reads what the new file takes over. A job file as
 // the source, and a job holding anything a job file cannot carry, raise CMyException E_NOTIMPL
 // with a text saying that no backup was made.
-ExportSource CheckExportSource(CTheDocument& document, CTheDocumentImpl& backEnd, bool includeImages,
-                               bool includeOrders, bool includeOffer);
+ExportSource CheckExportSource(CTheDocument& document, CTheDocumentImpl& backEnd);

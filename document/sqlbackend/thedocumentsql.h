@@ -1192,6 +1192,21 @@ public:
     QString OrderItemIdFromKey(const QString& orderItemKey) override;
     bool CheckPreOrderPackages(const PreOrderItemList& items) override;
 
+    // --- Retouch queue (orders/sql/sqlretouches.cpp) ------------------------------------
+    // The Retouches rows, shared by every client of the database: a lock code keeps two
+    // workstations from taking one request. Each operation is one statement (the pending
+    // mark two), without a transaction.
+    // ProcessOrdersBeginEvent and ProcessOrdersEndEvent around its statement.
+    void CreateOrderRetouches() override;
+    RetouchList GetRetouches(std::int32_t flags) override;
+    QString LockRetouch(const QString& retouchId, const QString& user, bool force) override;
+    bool FinishRetouch(const QString& retouchId, const QString& lockCode, bool complete) override;
+    // The mark is the object's one row without an order, made when first set; the answer is
+    // remembered until the job is closed, also against other clients' changes. Setting it
+    // raises ObjectRetouchChangeEvent, the object's change event, then ItemEvent.
+    void SetRetouchPending(const CObjectRef& object, bool pending, bool completed) override;
+    bool GetRetouchPending(const CObjectRef& object) override;
+
     // --- Order sets and pre-orders (orders/sql/) ----------------------------------------
     // The PreOrderSets, PreOrders, PreOrderItems and Customers rows of the job, with three
     // caches of them (the order sets, the pre-orders by set, customer and object, and the
@@ -1322,6 +1337,9 @@ protected:
     // Runs between the order load's key snapshot and its other statements; tests store an
     // order there to see that the load leaves it out.
     std::function<void()> m_afterOrderKeySnapshot;
+    // The retouch marks read or set since the job was opened.
+    std::map<CObjectRef, bool> m_retouchPending;
+
     // The job's order sets and pre-orders in memory.
     SqlPreOrderCaches m_preOrderCaches;
     // The answers of GetOrderedTemplates and GetOrderedProductOptions by object (kind and id)

@@ -242,6 +242,7 @@ void CTheDocumentSQL::ResetOrderCaches()
     m_orderItemIndexStale = true;
     m_orderKeys.clear();
     m_orderKeysStale = true;
+    m_retouchPending.clear();
 }
 
 const OrderRecord& CTheDocumentSQL::LoadOrders(const QString& orderKey)

@@ -278,37 +278,68 @@ TEST_P(SqlJobExportRefused, LeavesNoFileAndTheJobStays)
 INSTANTIATE_TEST_SUITE_P(
     Rows, SqlJobExportRefused,
     ::testing::Values(
-        NotCarriedCase{"Orders", {"INSERT INTO Orders (JobID,OrderKey) VALUES (#,'O1')"}, "orders"},
         NotCarriedCase{"GraphicField",
                        {"INSERT INTO Fields (FieldSet,Sequence,Name,Type,JobID) VALUES (1,2,'Logo',6,#)",
                         "INSERT INTO JobExtras (JobID,FieldID,TextValue) SELECT #,FieldID,'logo.png' FROM Fields "
                         "WHERE Name='Logo'"},
-                       "a job field with a graphic"},
-        NotCarriedCase{"SeveralAtOnce",
-                       {"INSERT INTO Orders (JobID,OrderKey) VALUES (#,'O1')",
-                        "INSERT INTO Fields (FieldSet,Sequence,Name,Type,JobID) VALUES (1,2,'Logo',6,#)",
-                        "INSERT INTO JobExtras (JobID,FieldID,TextValue) SELECT #,FieldID,'logo.png' FROM Fields "
-                        "WHERE Name='Logo'"},
-                       "orders, a job field with a graphic"}),
+                       "a job field with a graphic"}),
     [](const ::testing::TestParamInfo<NotCarriedCase>& info) { return std::string(info.param.name); });
 
-TEST_F(SqlJobExport, OrderedProductsAreRefusedWhenTheOfferIsAskedFor)
+// The job's offer OFFER-1 and its order O1 of Smith, with one item I1 of two copies.
+class SqlJobWithOrdersExport : public SqlJobExport {
+protected:
+    void SetUp() override
+    {
+        SqlJobExport::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        Execute("INSERT INTO Offers (Code,Description,OfferKey) VALUES ('AUT','Autumn prices','OFFER-1')");
+        Execute("UPDATE Jobs SET OfferID=(SELECT OfferID FROM Offers WHERE OfferKey='OFFER-1') WHERE JobID=" + Id());
+        Execute("INSERT INTO Orders (JobID,OrderKey,Source,Lastname) VALUES (" + Id() + ",'O1',1,'Smith')");
+        Execute("INSERT INTO OrderItems (OrderID,OrderItemKey,Copies) SELECT OrderID,'I1',2 FROM Orders");
+    }
+
+    // The job file at the path holds the order, and the offer when it was asked for.
+    void ExpectOrders(const QString& path, bool withOffer)
+    {
+        CTheDocument reader(kJobFileBackEnd);
+        ASSERT_TRUE(reader.OpenJob(path, CTheDocumentQZH::kOpenReadOnly));
+        EXPECT_EQ(jobFile->GetOrderIds(), QStringList{QStringLiteral("O1")});
+        const OrderRecord order = jobFile->GetOrder(QStringLiteral("O1"));
+        EXPECT_EQ(order.Source, 1);
+        EXPECT_EQ(order.Lastname, QStringLiteral("Smith"));
+        ASSERT_EQ(order.Items.size(), 1);
+        EXPECT_EQ(order.Items[0].OrderItemKey, QStringLiteral("I1"));
+        EXPECT_EQ(order.Items[0].Copies, 2);
+        const OfferRecord offer = reader.GetOffer();
+        EXPECT_EQ(offer.Present, withOffer);
+        if (!withOffer)
+            return;
+        EXPECT_EQ(offer.OfferKey, QStringLiteral("OFFER-1"));
+        EXPECT_EQ(offer.Code, QStringLiteral("AUT"));
+        EXPECT_EQ(offer.Description, QStringLiteral("Autumn prices"));
+    }
+};
+
+TEST_F(SqlJobWithOrdersExport, TheJobFileHoldsTheOrdersAndTheOffer)
 {
-    Execute("INSERT INTO Orders (JobID,OrderKey) VALUES (" + Id() + ",'O1')");
-    Execute("INSERT INTO OrderItems (OrderID) SELECT OrderID FROM Orders");
     Run(kOpenSql);
     ASSERT_TRUE(document->IsOpen());
 
-    try {
-        document->ExportToJobFile(backup, false, false, true);
-        ADD_FAILURE() << "the ordered products were not refused";
-    } catch (const CMyException& e) {
-        EXPECT_TRUE(QString::fromStdString(e.what()).contains(QStringLiteral("ordered products"))) << e.what();
-    }
-    EXPECT_FALSE(QFile::exists(backup));
+    EXPECT_TRUE(document->ExportToJobFile(backup, false, true, true));
 
-    EXPECT_TRUE(document->ExportToJobFile(backup, false, false, false));
-    EXPECT_TRUE(QFile::exists(backup));
+    ExpectOrders(backup, true);
+}
+
+// The backup of the delete command takes the orders without the offer.
+TEST_F(SqlJobWithOrdersExport, DeleteBacksTheOrdersUpThenDeletesTheJob)
+{
+    DeleteWithBackup();
+
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(JobCount(), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Orders"), 0);
+    ExpectOrders(backup, false);
 }
 
 TEST_F(SqlJobExport, AJobFileIsNotExportedIntoAnother)

@@ -689,41 +689,24 @@ TEST_F(JobFileMerge, ACancelStopsAfterTheFilesMergedBefore)
     EXPECT_EQ(TextOf(target->GetEntities().JobDetails.GetValue(QStringLiteral("a1"))), QStringLiteral("Bea"));
 }
 
-// A saved job file holding one kind of data that no merge carries yet.
-struct HeldContent {
-    const char* name;
-    SourceFill fill;
-    const char* named; // in the refusal's text
-};
-
-class HeldContentMerge : public JobFileMerge, public ::testing::WithParamInterface<HeldContent> {};
-
-TEST_P(HeldContentMerge, IsRefusedBeforeAnythingIsMerged)
+TEST_F(JobFileMerge, TheOrdersOfTheSourceFileAreMergedWithTheRest)
 {
     const QString file = JobPath(QStringLiteral("other.qzh"));
-    MakeSourceFile(jobFile, file, "Bea", "outdoor", nullptr, GetParam().fill);
+    MakeSourceFile(jobFile, file, "Bea", "outdoor", nullptr, [](CTheDocumentQZH& backEnd) {
+        OrderRecord order;
+        order.Source = 3;
+        order.OrderKey = QStringLiteral("O1");
+        backEnd.InsertOrder(order);
+    });
     dialogAnswers = {file};
 
     ASSERT_TRUE(document->OnTransferCommand(kMergeQzh));
 
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors.front().contains(QLatin1String(GetParam().named))) << errors.front().toStdString();
-    EXPECT_EQ(target->GetEntities().JobDetails.GetValue(QStringLiteral("a1")).vt(), VT_EMPTY);
-    EXPECT_TRUE(document->GetJobTags().empty());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(target->GetOrderIds(), QStringList{QStringLiteral("O1")});
+    EXPECT_EQ(target->GetOrder(QStringLiteral("O1")).Source, 3);
+    EXPECT_EQ(TextOf(target->GetEntities().JobDetails.GetValue(QStringLiteral("a1"))), QStringLiteral("Bea"));
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, HeldContentMerge,
-    ::testing::Values(
-        HeldContent{"Order",
-                    [](CTheDocumentQZH& backEnd) {
-                        OrderRecord order;
-                        order.Source = 3;
-                        order.OrderKey = QStringLiteral("O1");
-                        backEnd.InsertOrder(order);
-                    },
-                    "orders"}),
-    [](const ::testing::TestParamInfo<HeldContent>& info) { return std::string(info.param.name); });
 
 // Puts a product list into the closed job file, as the back end writes it.
 void WriteOrderedProducts(const QString& path, const ProductList& products)
@@ -743,7 +726,7 @@ void WriteOrderedProducts(const QString& path, const ProductList& products)
     ASSERT_EQ(root->Commit(0), S_OK);
 }
 
-TEST_F(JobFileMerge, OrderedProductsAreRefusedWithTheOfferOnly)
+TEST_F(JobFileMerge, OrderedProductsComeWithTheOfferOnly)
 {
     const QString file = JobPath(QStringLiteral("other.qzh"));
     MakeSourceFile(jobFile, file, "Bea");
@@ -752,17 +735,12 @@ TEST_F(JobFileMerge, OrderedProductsAreRefusedWithTheOfferOnly)
     product.Code = QStringLiteral("8x10");
     WriteOrderedProducts(file, {product});
 
-    try {
-        document->MergeFromPath(file, 0, 0, true, false);
-        ADD_FAILURE() << "the ordered products were not refused";
-    } catch (const CMyException& e) {
-        EXPECT_EQ(e.GetHResult(), E_NOTIMPL);
-        EXPECT_TRUE(QString::fromStdString(e.what()).contains(QStringLiteral("ordered products"))) << e.what();
-    }
-    EXPECT_EQ(target->GetEntities().JobDetails.GetValue(QStringLiteral("a1")).vt(), VT_EMPTY);
-
     EXPECT_TRUE(document->MergeFromPath(file, 0, 0, false, false));
+    EXPECT_TRUE(target->GetOrderedProducts().empty());
     EXPECT_EQ(TextOf(target->GetEntities().JobDetails.GetValue(QStringLiteral("a1"))), QStringLiteral("Bea"));
+
+    EXPECT_TRUE(document->MergeFromPath(file, 0, 0, true, false));
+    EXPECT_EQ(target->GetProduct(QStringLiteral("P1")).Code, QStringLiteral("8x10"));
 }
 
 // The real job file whose close is refused while the flag is set, as one whose save failed is.

@@ -5,7 +5,6 @@
 #include "document/entityevents.h"
 #include "document/merge/mergedata.h"
 #include "document/details/mergedetailvalues.h"
-#include "foundation/archive/archivestream.h"
 #include "foundation/errors/myexception.h"
 #include "oleauto/bstr.h"
 #include "shell/filemergesetupdlg.h"
@@ -428,15 +427,17 @@ INSTANTIATE_TEST_SUITE_P(Modes, MergeJobTags,
 
 TEST_F(MergeJob, AFailingStepStillEndsTheBracket)
 {
-    // An offer record the reader refuses fails the look at what the source holds.
-    {
-        ArchiveStream archive(source->OpenStream(source->GetRootStorage(), QStringLiteral("@Offer"), true).Get());
-        archive.WriteWord(0x0900);
-    }
+    // The orders step, last of all, meets an owner of a kind the merge keeps no map for.
+    OrderRecord order;
+    order.Source = 1;
+    order.OrderKey = QStringLiteral("O1");
+    order.Owner = CObjectRef(CObjectRef::kMiscellaneous, CObjectID(QStringLiteral("m1")));
+    source->InsertOrder(order);
 
-    EXPECT_THROW(target->MergeJobFrom(*document, 0, 0, true, false), std::exception);
+    EXPECT_THROW(target->MergeJobFrom(*document, 0, 0, true, false), std::invalid_argument);
 
-    EXPECT_EQ(recorder.events, (Events{"begin", "end"}));
+    EXPECT_EQ(recorder.events, Joined({{"begin"}, kEntityPhases, kImagePhase, {"end"}}));
+    EXPECT_TRUE(targetBackEnd->GetOrderIds().isEmpty());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "document/details/infosourcesearch.h"
 #include "document/details/sourcekeytexts.h"
 #include "document/thedocument.h"
+#include "orders/objectref.h"
 
 using infosource::AnswerText;
 using infosource::IsKey;
@@ -81,7 +82,8 @@ QString CFamilyInfoSource::ComputedText(const QString& key)
         return Document().GetFamilySetName(m_set);
     if (IsKey(key, "folder") && !m_homeFolder.isEmpty())
         return Document().GetFolderName(m_homeFolder);
-    return infosource::ObjectKeyText(Document(), key, [this] { return PrimaryImage(); });
+    return infosource::ObjectKeyText(Document(), CObjectRef(CObjectRef::kFamily, m_family), key,
+                                     [this] { return PrimaryImage(); });
 }
 
 bool CFamilyInfoSource::AnswerDirectly(const QString& key, oleauto::Variant& result)

@@ -25,7 +25,8 @@ private:
     // "folder", "family" and "file" each search their one record.
     bool GetScopedField(const QString& scope, const QString& key, std::int32_t flags, oleauto::Variant& result,
                         std::int32_t mode) override;
-    // The set's and the home folder's names and the primary image's texts.
+    // The set's and the home folder's names, the order and retouch texts and the primary
+    // image's texts.
     QString ComputedText(const QString& key) override;
     bool GetOwnField(const QString& key, std::int32_t flags, oleauto::Variant& result, std::int32_t mode) override;
     // The family's primary image, read when a key first asks for it.

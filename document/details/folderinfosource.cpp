@@ -4,6 +4,7 @@
 #include "document/details/infosourcesearch.h"
 #include "document/details/sourcekeytexts.h"
 #include "document/thedocument.h"
+#include "orders/objectref.h"
 
 #include <set>
 
@@ -44,7 +45,8 @@ QString CFolderInfoSource::ComputedText(const QString& key)
         return QString::number(FamiliesOfFolder().size());
     if (IsKey(key, "homefamiliescount"))
         return QString::number(Document().GetFamiliesInFolder(m_folder).size());
-    return infosource::ObjectKeyText(Document(), key, [this] { return PrimaryImage(); });
+    return infosource::ObjectKeyText(Document(), CObjectRef(CObjectRef::kFolder, m_folder), key,
+                                     [this] { return PrimaryImage(); });
 }
 
 std::set<CObjectID> CFolderInfoSource::FamiliesOfFolder()

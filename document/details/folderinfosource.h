@@ -27,7 +27,7 @@ private:
     // Only "file", the job's record, is known.
     bool GetScopedField(const QString& scope, const QString& key, std::int32_t flags, oleauto::Variant& result,
                         std::int32_t mode) override;
-    // The counts and the primary image's texts made for mode 0.
+    // The counts, the order and retouch texts and the primary image's texts made for mode 0.
     QString ComputedText(const QString& key) override;
     bool GetOwnField(const QString& key, std::int32_t flags, oleauto::Variant& result, std::int32_t mode) override;
     // The folder's primary image, read when a key first asks for it.

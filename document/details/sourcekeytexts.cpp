@@ -55,8 +55,15 @@ QString PrimaryImageKeyText(CTheDocument& document, const CObjectID& image, cons
     return ImageKeyText(document, image, key);
 }
 
-QString ObjectKeyText(CTheDocument& document, const QString& key, const std::function<CObjectID()>& primaryImage)
+QString ObjectKeyText(CTheDocument& document, const CObjectRef& object, const QString& key,
+                      const std::function<CObjectID()>& primaryImage)
 {
+    const QString everySet = QStringLiteral("*");
+    if (IsKey(key, "order"))
+        return document.IsDatabaseJob() ? document.GetOrdersText(object, everySet)
+                                        : document.GetOrderSummary(object, everySet);
+    if (IsKey(key, "retouch"))
+        return document.GetRetouchPending(object) ? QStringLiteral("1") : QStringLiteral("0");
     if (!IsPrimaryImageKey(key))
         return QString();
     const CObjectID image = primaryImage();

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class CObjectRef;
 class CTheDocument;
 
 // The texts the info sources make of an image and of an object's orders, by key (without
@@ -22,9 +23,12 @@ QString ImageKeyText(CTheDocument& document, const CObjectID& image, const QStri
 // individual images has, and "pose" the image's poses joined by "; ".
 QString PrimaryImageKeyText(CTheDocument& document, const CObjectID& image, const QString& key);
 
-// What the subject, family and folder sources make alike: the keys of PrimaryImageKeyText for
-// the image primaryImage gives, which is asked for those keys only (reading it costs a look
-// at the object's matches).
-QString ObjectKeyText(CTheDocument& document, const QString& key, const std::function<CObjectID()>& primaryImage);
+// What the subject, family and folder sources make alike of their object: "order" the text
+// of its orders of every order set (the orders text in a job database, the summary of its
+// pre-orders in a job file), "retouch" "1" or "0" as a retouch is pending for it, and the keys
+// of PrimaryImageKeyText for the image primaryImage gives, which is asked for those keys only
+// (reading it costs a look at the object's matches).
+QString ObjectKeyText(CTheDocument& document, const CObjectRef& object, const QString& key,
+                      const std::function<CObjectID()>& primaryImage);
 
 } // namespace infosource

@@ -11,10 +11,12 @@
 #include "document/details/mergedetailvalues.h"
 #include "document/merge/mergeidsets.h"
 #include "document/merge/mergeids.h"
+#include "document/merge/mergeretouch.h"
 #include "document/merge/mergetext.h"
 #include "document/merge/mergevalues.h"
 #include "document/thedocumentimpl.h"
 #include "foundation/archive/objectidset.h"
+#include "orders/objectref.h"
 #include "shell/filemergesetupdlg.h"
 
 #include <algorithm>
@@ -171,6 +173,8 @@ CObjectID CTheDocument::MergeFamily(CTheDocument& source, const CObjectID& famil
             into.SetFamilyHomeFolder(target, CObjectID(ownHome));
     }
     data.FamilyMap[family] = target;
+    if (!made)
+        CarryPendingRetouch(source, *this, CObjectRef::kFamily, family, target, data);
 
     for (const CObjectID& folder : from.GetFamilyFolders(family)) {
         const CObjectID mapped = CMergeData::Mapped(data.FolderMap, folder);

@@ -11,8 +11,10 @@
 #include "document/merge/mergedata.h"
 #include "document/details/mergedetailvalues.h"
 #include "document/merge/mergeids.h"
+#include "document/merge/mergeretouch.h"
 #include "document/merge/mergetext.h"
 #include "document/merge/mergevalues.h"
+#include "orders/objectref.h"
 #include "shell/filemergesetupdlg.h"
 
 namespace {
@@ -122,5 +124,6 @@ CObjectID CTheDocument::MergeSubjects(CTheDocument& source, const CObjectID& sub
         SetSubjectHomeFolder(found, home);
     MergeSubjectFolders(source, *this, subject, found, data);
     data.SubjectMap[subject] = found;
+    CarryPendingRetouch(source, *this, CObjectRef::kSubject, subject, found, data);
     return found;
 }

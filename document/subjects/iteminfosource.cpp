@@ -6,6 +6,7 @@
 #include "document/details/itemrecord.h"
 #include "document/details/sourcekeytexts.h"
 #include "document/thedocument.h"
+#include "orders/objectref.h"
 
 using infosource::AnswerText;
 using infosource::IsKey;
@@ -135,7 +136,8 @@ QString CItemInfoSource::ComputedText(const QString& key)
         return Document().GetFolderName(HomeFolder());
     if (IsKey(key, "family") && !Family().isEmpty())
         return Document().GetFamilyName(Family());
-    return infosource::ObjectKeyText(Document(), key, [this] { return PrimaryImage(); });
+    return infosource::ObjectKeyText(Document(), CObjectRef(CObjectRef::kSubject, m_subject), key,
+                                     [this] { return PrimaryImage(); });
 }
 
 bool CItemInfoSource::AnswerDirectly(const QString& key, oleauto::Variant& result)

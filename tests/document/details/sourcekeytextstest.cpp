@@ -4,6 +4,7 @@
 #include "document/details/sourcekeytexts.h"
 #include "document/images/imagesets.h"
 #include "document/thedocument.h"
+#include "orders/objectref.h"
 #include "../testbackends.h"
 
 #include <gtest/gtest.h>
@@ -62,5 +63,34 @@ INSTANTIATE_TEST_SUITE_P(Counts, PaddedImageNumber,
                                            PaddingCase{"ThousandImages", 1000, 42, "0042"},
                                            PaddingCase{"NoImagesLeavesTheNumberPlain", 0, 3, "3"}),
                          [](const ::testing::TestParamInfo<PaddingCase>& info) { return info.param.name; });
+
+// A back end whose orders text names what it was asked for.
+class OrdersBackEnd : public TestBackEnd {
+public:
+    using TestBackEnd::TestBackEnd;
+
+    bool IsDatabaseJob() override { return database; }
+    QString GetOrdersText(const CObjectRef& object, const QString& orderSetFilter) override
+    {
+        return QStringLiteral("%1:%2:%3").arg(object.Kind).arg(object.Id, orderSetFilter);
+    }
+
+    bool database = true;
+};
+
+TEST(OrderKey, IsTheOrdersTextOfEverySetInAJobDatabaseAndThePreOrderSummaryInAJobFile)
+{
+    CTheDocument document{0};
+    const auto backEnd = std::make_shared<OrdersBackEnd>(&document);
+    document.SetImpl(backEnd);
+    const auto noImage = [] { return CObjectID(); };
+    const CObjectRef family(CObjectRef::kFamily, QStringLiteral("f"));
+    EXPECT_EQ(infosource::ObjectKeyText(document, family, QStringLiteral("Order"), noImage), QStringLiteral("4:f:*"));
+    backEnd->database = false;
+    EXPECT_EQ(infosource::ObjectKeyText(document, family, QStringLiteral("order"), noImage),
+              document.GetOrderSummary(family, QStringLiteral("*")));
+    EXPECT_EQ(infosource::ObjectKeyText(document, family, QStringLiteral("imageno"), noImage), QString())
+        << "no primary image";
+}
 
 } // namespace

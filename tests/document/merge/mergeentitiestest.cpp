@@ -16,6 +16,7 @@
 #include "foundation/errors/errorbox.h"
 #include "foundation/errors/myexception.h"
 #include "foundation/graphics/graphic.h"
+#include "orders/objectref.h"
 #include "shell/filemergesetupdlg.h"
 #include "win/hresult.h"
 
@@ -494,6 +495,26 @@ TEST_P(EntityMerge, ASourceFailingPartWayEndsTheMergeInTheBoxAndTheTargetKeepsWh
     EXPECT_EQ(target->GetSubjectHomeFolder(subjects.front()), target.FolderNamed("School"));
     ASSERT_EQ(target.backEnd->GetFamilies().size(), 1u);
     EXPECT_FALSE(target.FamilyNamed("Jones").isEmpty());
+}
+
+TEST_P(EntityMerge, AMatchedFamilyAndSubjectTakeThePendingRetouchAndNewOnesDoNot)
+{
+    const CObjectID smith = Family(source, "Smith");
+    const CObjectID ann = source->CreateSubject(CObjectID(), QStringLiteral("Ann"), DetailValues());
+    Merge();
+    const CObjectID jones = Family(source, "Jones");
+    const CObjectRef smithRef(CObjectRef::kFamily, smith);
+    const CObjectRef annRef(CObjectRef::kSubject, ann);
+    for (const CObjectRef& object : {smithRef, annRef, CObjectRef(CObjectRef::kFamily, jones)})
+        source->SetRetouchPending(object, true, 0);
+
+    Merge();
+
+    const CObjectID targetAnn = target->FindSubjectsByLabel(QStringLiteral("Ann")).front();
+    EXPECT_TRUE(target->GetRetouchPending(CObjectRef(CObjectRef::kFamily, target.FamilyNamed("Smith"))));
+    EXPECT_TRUE(target->GetRetouchPending(CObjectRef(CObjectRef::kSubject, targetAnn)));
+    EXPECT_FALSE(target->GetRetouchPending(CObjectRef(CObjectRef::kFamily, target.FamilyNamed("Jones"))))
+        << "made by the merge, not matched";
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, EntityMerge,

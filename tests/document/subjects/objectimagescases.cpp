@@ -13,6 +13,7 @@
 #include "document/subjects/itemssort.h"
 #include "foundation/events/eventbus.h"
 #include "foundation/graphics/colorcorrection.h"
+#include "orders/objectref.h"
 #include "support/objectidsets.h"
 #include "groups/records/groupcopies.h"
 #include "groups/records/groupimages.h"
@@ -236,6 +237,27 @@ void AnImagesFolderIsTheNamesOfItsGroupPages(ObjectImagesJob& job)
     EXPECT_EQ(ObjectImagesJob::Answer(elsewhere, nullptr, "folder"), QStringLiteral("Main hall"));
 }
 
+void RetouchAnswersZeroOrOne(ObjectImagesJob& job)
+{
+    CTheDocument& document = job.document;
+    const CObjectRef subject(CObjectRef::kSubject, job.ann);
+    const CObjectRef family(CObjectRef::kFamily, job.lee);
+    const CObjectRef folder(CObjectRef::kFolder, job.room);
+    const auto answers = [&] {
+        CItemInfoSource ann(&document, job.ann);
+        CFamilyInfoSource lee(&document, job.lee);
+        CFolderInfoSource room(&document, job.room);
+        return ObjectImagesJob::Answer(ann, nullptr, "retouch") + ObjectImagesJob::Answer(lee, nullptr, "Retouch")
+               + ObjectImagesJob::Answer(room, nullptr, "RETOUCH");
+    };
+    EXPECT_EQ(answers(), QStringLiteral("000")) << "never empty";
+    document.SetRetouchPending(family, true, 0);
+    EXPECT_EQ(answers(), QStringLiteral("010"));
+    document.SetRetouchPending(subject, true, 0);
+    document.SetRetouchPending(folder, true, 0);
+    EXPECT_EQ(answers(), QStringLiteral("111"));
+}
+
 CItemsSort SubjectOrder(const char* token, bool ascending)
 {
     CItemsSort order;
@@ -292,6 +314,7 @@ std::vector<ObjectImagesCase> ObjectImagesCases()
         {"TheObjectSourcesAnswerOfTheirPrimaryImage", TheObjectSourcesAnswerOfTheirPrimaryImage},
         {"TheImageSourceAnswersOfTheImage", TheImageSourceAnswersOfTheImage},
         {"AnImagesFolderIsTheNamesOfItsGroupPages", AnImagesFolderIsTheNamesOfItsGroupPages},
+        {"RetouchAnswersZeroOrOne", RetouchAnswersZeroOrOne},
         {"ImageKeysPutObjectsWithoutPrimaryImageLast", ImageKeysPutObjectsWithoutPrimaryImageLast},
         {"SelectingSubjectsNamesThoseWithoutImages", SelectingSubjectsNamesThoseWithoutImages},
     };

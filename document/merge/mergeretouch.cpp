@@ -1,5 +1,6 @@
 #include "document/merge/mergeretouch.h"
 
+#include "document/backendkinds.h"
 #include "document/merge/mergedata.h"
 #include "document/thedocument.h"
 #include "orders/objectref.h"
@@ -14,6 +15,10 @@ void CarryPendingRetouch(CTheDocument& source, CTheDocument& target, std::int32_
                          const CObjectID& into, const CMergeData& data)
 {
     if ((data.Flags & kCarriesOrders) == 0 || !source.GetRetouchPending(CObjectRef(kind, from)))
+        return;
+    // A job file has a retouch mark for subjects only and refuses one for a family: the mark
+    // stays behind rather than failing the whole merge.
+    if (kind != CObjectRef::kSubject && target.GetKind() == kJobFileBackEnd)
         return;
     target.SetRetouchPending(CObjectRef(kind, into), true, 0);
 }

@@ -503,15 +503,19 @@ TEST_P(EntityMerge, AMatchedFamilyAndSubjectTakeThePendingRetouchAndNewOnesDoNot
     const CObjectID ann = source->CreateSubject(CObjectID(), QStringLiteral("Ann"), DetailValues());
     Merge();
     const CObjectID jones = Family(source, "Jones");
-    const CObjectRef smithRef(CObjectRef::kFamily, smith);
-    const CObjectRef annRef(CObjectRef::kSubject, ann);
-    for (const CObjectRef& object : {smithRef, annRef, CObjectRef(CObjectRef::kFamily, jones)})
-        source->SetRetouchPending(object, true, 0);
+    source->SetRetouchPending(CObjectRef(CObjectRef::kSubject, ann), true, 0);
+    // Only an SQL job keeps a family's mark; into a job file it stays behind without failing.
+    const bool familiesKeepIt = GetParam().from == kSqlBackEnd;
+    if (familiesKeepIt) {
+        source->SetRetouchPending(CObjectRef(CObjectRef::kFamily, smith), true, 0);
+        source->SetRetouchPending(CObjectRef(CObjectRef::kFamily, jones), true, 0);
+    }
 
     Merge();
 
     const CObjectID targetAnn = target->FindSubjectsByLabel(QStringLiteral("Ann")).front();
-    EXPECT_TRUE(target->GetRetouchPending(CObjectRef(CObjectRef::kFamily, target.FamilyNamed("Smith"))));
+    EXPECT_EQ(target->GetRetouchPending(CObjectRef(CObjectRef::kFamily, target.FamilyNamed("Smith"))),
+              familiesKeepIt && GetParam().into == kSqlBackEnd);
     EXPECT_TRUE(target->GetRetouchPending(CObjectRef(CObjectRef::kSubject, targetAnn)));
     EXPECT_FALSE(target->GetRetouchPending(CObjectRef(CObjectRef::kFamily, target.FamilyNamed("Jones"))))
         << "made by the merge, not matched";

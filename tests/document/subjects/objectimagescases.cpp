@@ -251,9 +251,12 @@ void RetouchAnswersZeroOrOne(ObjectImagesJob& job)
                + ObjectImagesJob::Answer(room, nullptr, "RETOUCH");
     };
     EXPECT_EQ(answers(), QStringLiteral("000")) << "never empty";
-    document.SetRetouchPending(family, true, 0);
-    EXPECT_EQ(answers(), QStringLiteral("010"));
     document.SetRetouchPending(subject, true, 0);
+    EXPECT_EQ(answers(), QStringLiteral("100"));
+    // A job file keeps the mark of subjects only.
+    if (!document.IsDatabaseJob())
+        return;
+    document.SetRetouchPending(family, true, 0);
     document.SetRetouchPending(folder, true, 0);
     EXPECT_EQ(answers(), QStringLiteral("111"));
 }

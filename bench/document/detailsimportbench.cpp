@@ -2,6 +2,7 @@
 // only the document operations it causes, so 10 000 lines should take at most 12 times as
 // long as 1 000. The SQL half needs the test server of scripts/test.
 
+#include "bench/benchapplication.h"
 #include "bench/document/benchjobdatabase.h"
 #include "bench/document/openedsqlbackend.h"
 #include "document/details/detailsfields.h"
@@ -20,14 +21,6 @@
 #include <string>
 
 namespace {
-
-void EnsureApplication()
-{
-    static int argc = 1;
-    static char name[] = "detailsimport_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-}
 
 DetailFields SubjectFields()
 {
@@ -83,7 +76,7 @@ void TimeImports(benchmark::State& state, const QString& file, MakeBackEnd makeB
 
 void ImportIntoJobFile(benchmark::State& state)
 {
-    EnsureApplication();
+    BenchApplication();
     QTemporaryDir folder;
     GetJobFileSettings().FilesPath = folder.path() + u'/';
     const QString file = WriteFile(folder, state.range(0));
@@ -96,7 +89,7 @@ void ImportIntoJobFile(benchmark::State& state)
 
 void ImportIntoSqlJob(benchmark::State& state)
 {
-    EnsureApplication();
+    BenchApplication();
     static BenchJobDatabase bench;
     if (!bench.ready) {
         state.SkipWithError("no test MariaDB server");

@@ -2,6 +2,7 @@
 // images, not faster (10 000 images at most 12 times 1 000). The images carry a view crop, a
 // rotation and a shared background, so that each goes through every step of the copy.
 
+#include "bench/benchapplication.h"
 #include "bench/sizeratio.h"
 
 #include "bench/document/benchbitmap.h"
@@ -104,10 +105,7 @@ private:
 
 Sources& TheSources()
 {
-    static int argc = 1;
-    static char name[] = "imagemerge_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
+    BenchApplication();
     static Sources sources;
     return sources;
 }

@@ -2,6 +2,7 @@
 // families, beside reading all of its bytes once: the reading should take at most about
 // three times as long as the bytes alone.
 
+#include "bench/benchapplication.h"
 #include "document/details/itemrecord.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "document/jobfile/jobfilestorage.h"
@@ -71,10 +72,7 @@ struct DetailsFile {
 
 DetailsFile& File()
 {
-    static int argc = 1;
-    static char name[] = "jobfiledetails_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
+    BenchApplication();
     static DetailsFile file;
     return file;
 }

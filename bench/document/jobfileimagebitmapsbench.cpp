@@ -1,6 +1,7 @@
 // A job-file image's draft through the image cache: once cached, a bitmap should cost under
 // 1 % of one read from the job file (CachedDraft against DraftFromFile).
 
+#include "bench/benchapplication.h"
 #include "document/imagefilebitmaps.h"
 #include "document/images/imagesets.h"
 #include "document/jobfile/jobfilesettings.h"
@@ -21,10 +22,7 @@ namespace {
 struct OneImageJob {
     OneImageJob()
     {
-        static int argc = 1;
-        static char name[] = "jobfileimagebitmaps_bench";
-        static char* argv[] = {name, nullptr};
-        static QApplication application(argc, argv);
+        BenchApplication();
         qyvImage::RegisterImagingEngine();
         GetJobFileSettings().FilesPath = folder.path() + u'/';
         if (!job.NewJob(folder.filePath(QStringLiteral("one.qzh")), 0, {}, false))

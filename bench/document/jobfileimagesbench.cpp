@@ -1,6 +1,7 @@
 // Saving and reopening a job file whose individual set holds many images: the time should
 // grow with the number of images, not faster (10 000 images at most 12 times 1 000).
 
+#include "bench/benchapplication.h"
 #include "bench/document/benchbitmap.h"
 #include "document/images/imagesets.h"
 #include "document/jobfile/jobfilesettings.h"
@@ -17,10 +18,7 @@ namespace {
 
 void SaveAndReopen(benchmark::State& state)
 {
-    static int argc = 1;
-    static char name[] = "jobfileimages_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
+    BenchApplication();
     qyvImage::RegisterImagingEngine();
     QTemporaryDir folder;
     GetJobFileSettings().FilesPath = folder.path() + u'/';

@@ -1,6 +1,7 @@
 // Shifting a run of matches along a job file's match table: the time should grow with the
 // length of the run, not faster (10 000 matches at most 12 times 1 000).
 
+#include "bench/benchapplication.h"
 #include "document/images/matchtarget.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "document/jobfile/thedocumentqzh.h"
@@ -15,10 +16,7 @@ namespace {
 
 void ShiftRunDownAndBack(benchmark::State& state)
 {
-    static int argc = 1;
-    static char name[] = "jobfilematchshift_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
+    BenchApplication();
     QTemporaryDir folder;
     GetJobFileSettings().FilesPath = folder.path() + u'/';
     CTheDocument document{0};

@@ -1,6 +1,7 @@
 // Searching the subjects of a job file by a text: the time should grow with the number of
 // subjects, not faster (10 000 subjects at most 12 times 1 000).
 
+#include "bench/benchapplication.h"
 #include "document/details/detailsfields.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "document/jobfile/thedocumentqzh.h"
@@ -26,10 +27,7 @@ CObjectID SubjectField(CTheDocumentQZH& job, const QString& name)
 
 void SearchSubjects(benchmark::State& state)
 {
-    static int argc = 1;
-    static char name[] = "jobfilesubjectsearch_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
+    BenchApplication();
     QTemporaryDir folder;
     GetJobFileSettings().FilesPath = folder.path() + u'/';
     CTheDocument document{0};

@@ -2,6 +2,7 @@
 // the orders of every subject, once the order-item index is there, should cost less than
 // twice building that index once.
 
+#include "bench/benchapplication.h"
 #include "document/details/itemrecord.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "document/jobfile/thedocumentqzh.h"
@@ -63,10 +64,7 @@ struct OrdersFile {
 
 OrdersFile& File()
 {
-    static int argc = 1;
-    static char name[] = "jobfileorders_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
+    BenchApplication();
     static OrdersFile file;
     return file;
 }

@@ -1,6 +1,7 @@
 // Painting the grid costs what the window shows, not what the grid holds: these paint a
 // grid of 20 columns with 1 000, 10 000 and 100 000 rows, at the top, in the middle and
 // while scrolling line by line, and the times should stay level across the row counts.
+#include "bench/benchapplication.h"
 #include "shell/controls/gridctrl.h"
 
 #include <QApplication>
@@ -18,17 +19,6 @@ namespace {
 constexpr int Columns = 20;
 constexpr int FilledRows = 80;
 
-QApplication& Application()
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "grid_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-    return application;
-}
-
 void FillRows(CGridCtrl& grid, int first)
 {
     for (int row = first; row < std::min(first + FilledRows, grid.GetRowCount()); ++row)
@@ -39,7 +29,7 @@ void FillRows(CGridCtrl& grid, int first)
 // One grid per row count, built once: building 100 000 rows is not what is measured.
 CGridCtrl& GridWithRows(int rows)
 {
-    Application();
+    BenchApplication();
     static std::map<int, std::unique_ptr<CGridCtrl>> grids;
     std::unique_ptr<CGridCtrl>& grid = grids[rows];
     if (!grid) {

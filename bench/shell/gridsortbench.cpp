@@ -1,5 +1,6 @@
 // Sorting a grid by two keys: a text column with many equal texts, then an integer column,
 // at 1 000, 10 000 and 100 000 rows.
+#include "bench/benchapplication.h"
 #include "shell/controls/gridctrl.h"
 
 #include <QApplication>
@@ -9,17 +10,6 @@
 #include <memory>
 
 namespace {
-
-QApplication& Application()
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "gridsort_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-    return application;
-}
 
 // Rows in a scrambled but repeatable order: a surname from a short list and a number.
 std::unique_ptr<CGridCtrl> MakeGrid(int rows)
@@ -47,7 +37,7 @@ std::unique_ptr<CGridCtrl> MakeGrid(int rows)
 
 void SortByTwoKeys(benchmark::State& state)
 {
-    Application();
+    BenchApplication();
     const int rows = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();

@@ -2,6 +2,7 @@
 // control, which draws the cached band and the moved marker. The goal: a repaint
 // (BM_RepaintMovedMarker) costs at most twice one drawing of the cached band
 // (BM_DrawCachedBand); BM_DragMarker is the whole step, the mouse event included.
+#include "bench/benchapplication.h"
 #include "shell/controls/sepiahueswatchctl.h"
 
 #include <QApplication>
@@ -12,17 +13,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-QApplication& Application()
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "hueswatch_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-    return application;
-}
 
 void Send(QWidget* widget, QEvent::Type type, QPoint point, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
@@ -43,7 +33,7 @@ struct ShownSwatch {
 
 void BM_DragMarker(benchmark::State& state)
 {
-    Application();
+    BenchApplication();
     ShownSwatch shown;
     Send(&shown.swatch, QEvent::MouseButtonPress, {2, 20}, Qt::LeftButton, Qt::LeftButton);
     int x = 2;
@@ -66,7 +56,7 @@ BENCHMARK(BM_DragMarker);
 // The repaint alone, the marker moved a degree each time: what the goal compares.
 void BM_RepaintMovedMarker(benchmark::State& state)
 {
-    Application();
+    BenchApplication();
     ShownSwatch shown;
     QImage target(shown.swatch.size(), QImage::Format_RGB32);
     const QRect client = shown.swatch.GetClientRect();
@@ -85,7 +75,7 @@ BENCHMARK(BM_RepaintMovedMarker);
 // The reference: one copy of a 400 × 40 band into a target of the swatch's size.
 void BM_DrawCachedBand(benchmark::State& state)
 {
-    Application();
+    BenchApplication();
     QImage band(400, 40, QImage::Format_RGB32);
     band.fill(Qt::red);
     QImage target(404, 44, QImage::Format_RGB32);

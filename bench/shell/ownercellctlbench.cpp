@@ -1,4 +1,5 @@
 #include "shell/controls/ownercellctl.h"
+#include "bench/benchapplication.h"
 #include "shell/controls/ownercellctlowner.h"
 
 #include <QApplication>
@@ -10,17 +11,6 @@
 #include <string>
 
 namespace {
-
-QApplication& Application()
-{
-    static int argc = 1;
-    static char name[] = "ownercellctl_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 // Draws what a thumbnail view draws cheaply: a background and the cell frame.
 class FramingOwner : public COwnerCellCtlOwner {
@@ -37,7 +27,7 @@ public:
 // One screen of 8 x 6 cells in the middle of the list: the cost must not grow with the count.
 void BM_PaintOneScreen(benchmark::State& state)
 {
-    Application();
+    BenchApplication();
     const int count = static_cast<int>(state.range(0));
     FramingOwner owner;
     COwnerCellCtl ctl(8, 6, COwnerCellCtl::MultipleSelection, &owner);
@@ -58,7 +48,7 @@ void BM_PaintOneScreen(benchmark::State& state)
 // Paging through the list and painting each page.
 void BM_PageDownAndPaint(benchmark::State& state)
 {
-    Application();
+    BenchApplication();
     const int count = static_cast<int>(state.range(0));
     FramingOwner owner;
     COwnerCellCtl ctl(8, 6, 0, &owner);

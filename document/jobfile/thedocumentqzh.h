@@ -570,7 +570,8 @@ public:
     QStringList GetSubjectPoses() override;
     QStringList GetFamilyPoses() override;
     QStringList GetFolderPoses() override;
-    // The image becomes the primary image of what it is matched with.
+    // An entry that came with poses marks the shot to show for its subject, family or
+    // folder, so it becomes that target's only primary; an entry without poses changes nothing.
     void UpdateImageMatchFromTable(const CObjectID& image) override;
     StoredImageFaces GetImageFaces(const CObjectID& image) override;
     void SetImageFaces(const CObjectID& image, const ImageFaceList& faces) override;
@@ -812,8 +813,8 @@ public:
     PackageTexts GetPackageTexts(const QString& packageKey) override;
 
     QStringList GetOrderIds() override;
-    // Filters 1 and 2 take the orders of source group 0, as the job file keeps no link from
-    // items to pre-orders; filter 2 those whose order set is the filter's.
+    // Without a way back from an item to its pre-order here, "made from pre-orders" can only
+    // mean source group 0; the set filter then narrows those to the chosen set.
     QStringList GetFilteredOrderIds() override;
     OrderRecord GetOrder(const QString& orderKey) override;
     OrderItem GetOrderItem(const QString& orderItemKey) override;

@@ -32,7 +32,8 @@ public:
     // Empties both maps; the flags stay.
     void clear();
 
-    // The cache must be reloaded before it is trusted; true until a load has run to its end.
+    // Set until a load finishes, so a load cut short by an error is never taken for the job's
+    // orders.
     bool stale = true;
 
 private:

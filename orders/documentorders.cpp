@@ -10,23 +10,15 @@
 namespace {
 
 // The summary of the object's pre-orders under the order set exactly ("" those of no set).
-QString SummaryOfSet(CTheDocumentImpl& backEnd, const CObjectRef& object, const QString& orderSet, bool databaseJob)
+QString SummaryOfSet(const PreOrderGroupMap& preOrders, const QString& orderSet, bool databaseJob)
 {
     QString summary;
-    try {
-        for (const auto& entry : backEnd.GetObjectPreOrders(object)) {
-            const PreOrderGroupKey& key = entry.first;
-            // The set id as it is: a set whose id differs only in case is another set.
-            if (QString::compare(key.first, orderSet, Qt::CaseSensitive) != 0)
-                continue;
-            for (const PreOrderItemList& items : backEnd.GetPreOrders(object, key.second, key.first))
-                AppendPreOrderSummary(summary, items, databaseJob);
-        }
-    } catch (...) {
-        // A text to print: what cannot be read is left out rather than stop the page.
-        qCWarning(lcOrders).noquote() << "The pre-orders of object" << object.Kind << object.Id << "in order set"
-                                      << orderSet << "cannot be summarised:" << DescribeCurrentException();
-        return QString();
+    for (const auto& [key, ofCustomer] : preOrders) {
+        // The set id as it is: a set whose id differs only in case is another set.
+        if (QString::compare(key.first, orderSet, Qt::CaseSensitive) != 0)
+            continue;
+        for (const PreOrderItemList& items : ofCustomer)
+            AppendPreOrderSummary(summary, items, databaseJob);
     }
     return summary;
 }
@@ -54,12 +46,21 @@ QString CTheDocument::GetOrderSummary(const CObjectRef& object, const QString& o
 {
     if (!m_impl)
         return QString();
-    if (orderSetFilter != QLatin1String("*"))
-        return SummaryOfSet(*m_impl, object, orderSetFilter, IsDatabaseJob());
+    PreOrderGroupMap preOrders;
+    try {
+        preOrders = m_impl->GetObjectPreOrders(object);
+    } catch (...) {
+        // A text to print: what cannot be read is left out rather than stop the page.
+        qCWarning(lcOrders).noquote() << "The pre-orders of object" << object.Kind << object.Id
+                                      << "cannot be summarised:" << DescribeCurrentException();
+        return QString();
+    }
     const bool databaseJob = IsDatabaseJob();
-    QString summary = SummaryOfSet(*m_impl, object, QString(), databaseJob);
+    if (orderSetFilter != QLatin1String("*"))
+        return SummaryOfSet(preOrders, orderSetFilter, databaseJob);
+    QString summary = SummaryOfSet(preOrders, QString(), databaseJob);
     for (const CObjectID& orderSet : m_impl->GetOrderSetIds()) {
-        const QString ofSet = SummaryOfSet(*m_impl, object, orderSet, databaseJob);
+        const QString ofSet = SummaryOfSet(preOrders, orderSet, databaseJob);
         if (ofSet.isEmpty())
             continue;
         if (!summary.isEmpty())

@@ -7,6 +7,8 @@
 #include "document/images/abortretryignore.h"
 #include "document/merge/mergedata.h"
 
+#include <QSet>
+
 namespace {
 
 // The objects an item's target key can name that a merge maps, with how the source finds
@@ -90,11 +92,12 @@ void CTheDocument::MergeOrders(CTheDocument& source, CMergeData& data)
         return;
     // Both lists are taken before anything is copied: an order is compared by the source's
     // key, also when the copy gets a new one.
-    const QStringList ownKeys = m_impl->GetOrderIds();
+    const QStringList own = m_impl->GetOrderIds();
+    const QSet<QString> ownKeys(own.cbegin(), own.cend());
     const QStringList sourceKeys = source.m_impl->GetOrderIds();
     for (const QString& sourceKey : sourceKeys) {
         OrderRecord order = source.m_impl->GetOrder(sourceKey);
-        if (ownKeys.contains(order.OrderKey, Qt::CaseSensitive))
+        if (ownKeys.contains(order.OrderKey))
             continue;
         if (order.Owner.Kind != CObjectRef::kNone && !order.Owner.Id.isEmpty())
             order.Owner.Id = data.Lookup(static_cast<std::uint32_t>(order.Owner.Kind), order.Owner.Id).second;

@@ -43,13 +43,12 @@ std::int32_t CTheDocumentQZH::GetImageType(const CObjectID& image)
 
 ImageRecord CTheDocumentQZH::GetImageRecord(const CObjectID& image)
 {
-    return std::as_const(GetImageList(FindImageSet(image))).Get(image);
+    return StoredImageRecord(image);
 }
 
 bool CTheDocumentQZH::IsBlankImage(const CObjectID& image)
 {
-    // Asked before every cached bitmap: the record is not copied for one flag.
-    return (std::as_const(GetImageList(FindImageSet(image))).Get(image).Flags & ImageRecord::kBlank) != 0;
+    return (StoredImageRecord(image).Flags & ImageRecord::kBlank) != 0;
 }
 
 bool CTheDocumentQZH::IsImageDuplicate(const CObjectID& image)

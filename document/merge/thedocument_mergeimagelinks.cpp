@@ -38,8 +38,8 @@ CObjectID MergedMask(CTheDocument& target, CTheDocument& source, const CObjectID
 {
     if (const CObjectID mapped = CMergeData::Mapped(data.MaskMap, mask); !mapped.isEmpty())
         return mapped;
+    const QString code = source.GetMaskCode(mask);
     for (;;) {
-        const QString code = source.GetMaskCode(mask);
         if (const ImageBitmap bitmap = source.GetImageMaskBitmap(image, kFullMask)) {
             const CObjectID added = target.AddMask(bitmap.Get(), code);
             data.MaskMap[mask] = added;

@@ -184,7 +184,7 @@ CObjectID CTheDocument::CopyMergedImage(CTheDocument& source, const CObjectID& i
 void CTheDocument::MergeImageMatch(CTheDocument& source, const CObjectID& image, const CObjectID& copied,
                                    std::int32_t number, CMergeData& data)
 {
-    const CObjectID match = source.IsIndividualImage(image) ? source.GetImageMatchEntry(image) : CObjectID();
+    const CObjectID match = source.GetImageMatchEntry(image);
     if (match.isEmpty()) {
         UnmatchNumber(number);
         return;

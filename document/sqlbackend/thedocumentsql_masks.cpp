@@ -42,14 +42,9 @@ CObjectID CTheDocumentSQL::AddMask(qyvImage::IImage* bitmap, const QString& code
         return known->second;
 
     const ImageBitmap draft = bitmap ? MakeBitmap8(ComPtr<qyvImage::IImage>(bitmap), kDraftBytes, true) : nullptr;
-    const auto insert = m_connection.Prepare(
+    m_connection.Run(
         "INSERT INTO Masks (MaskKey,JobID,Image,Code) VALUES (?:4) ON DUPLICATE KEY UPDATE MaskID=LAST_INSERT_ID(MaskID)",
-        4);
-    insert->BindValue(0, sql::Value::FromString(key));
-    insert->BindValue(1, sql::Value::FromInt32(m_jobId));
-    insert->BindValue(2, MaskBlob(draft.Get()));
-    insert->BindValue(3, sql::Value::FromString(code));
-    insert->Execute();
+        {sql::Value::FromString(key), sql::Value::FromInt32(m_jobId), MaskBlob(draft.Get()), sql::Value::FromString(code)});
     const CObjectID id = m_connection.LastInsertId();
     m_maskKeys.insert_or_assign(key, id);
     m_loadedMasks[id] = MaskData{draft, code, key};

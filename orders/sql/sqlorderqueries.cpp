@@ -90,7 +90,7 @@ QString CTheDocumentSQL::GetOrderText(const QString& orderKey)
 
 OrderItemsWithOrders CTheDocumentSQL::ListOrderItems(const QString& orderKey)
 {
-    const OrderRecord order = LoadOrders(orderKey);
+    const OrderRecord& order = LoadOrders(orderKey);
     OrderItemsWithOrders items;
     for (const OrderItem& item : order.Items)
         items.append({order.OrderKey, item});
@@ -102,11 +102,12 @@ QString CTheDocumentSQL::FormatOrderItems(const OrderItemsWithOrders& items)
     return OrderItemsText(items, [this](const QString& packageKey) { return GetPackageCode(packageKey); });
 }
 
-// Each item looks at a fresh copy of the offer; package codes compare without regard to case.
+// Package codes compare without regard to case.
 bool CTheDocumentSQL::CheckPreOrderPackages(const PreOrderItemList& items)
 {
+    const OfferRecord offer = GetOffer();
     for (const PreOrderItem& item : items) {
-        if (GetOffer().FindPackageByCode(item.PackageCode) == -1)
+        if (offer.FindPackageByCode(item.PackageCode) == -1)
             return false;
     }
     return true;

@@ -101,9 +101,7 @@ bool CTheDocumentSQL::HasPreOrders(const CObjectRef& object, const CObjectID& or
     // "*" stands for every order set here.
     const bool everySet = orderSet == QLatin1String("*");
     for (const auto& [key, preOrders] : GetObjectPreOrders(object)) {
-        const auto& [set, customer] = key;
-        if ((everySet || QString::compare(set, orderSet, Qt::CaseSensitive) == 0)
-            && !GetPreOrders(object, customer, set).isEmpty())
+        if ((everySet || QString::compare(key.first, orderSet, Qt::CaseSensitive) == 0) && !preOrders.isEmpty())
             return true;
     }
     return false;

@@ -9,12 +9,13 @@
 #include <algorithm>
 #include <map>
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
 
 using RecordPtr = std::unique_ptr<ImageRecord>;
-using NameIndex = std::multimap<QString, CObjectID, NoCaseTextLess>;
 
 bool RefersToFile(const ImageRecord& record)
 {
@@ -33,15 +34,64 @@ QString FileTitleKey(const ImageRecord& record)
     return RefersToFile(record) ? GetFileTitleFromPath(record.FilePath) : record.FilePath;
 }
 
-void EraseName(NameIndex& index, const QString& key, const CObjectID& id)
-{
-    auto [entry, end] = index.equal_range(key);
-    for (; entry != end; ++entry) {
-        if (entry->second == id) {
-            index.erase(entry);
-            return;
-        }
+// The ids of one kind's records by file name and by file title, without case; the ids of one
+// text in the order they were entered.
+class FileNameIndexes {
+public:
+    void Enter(const ImageRecord& record)
+    {
+        m_names[NoCaseKey(FileNameKey(record))].push_back(record.ImageID);
+        m_titles[NoCaseKey(FileTitleKey(record))].push_back(record.ImageID);
     }
+
+    void Erase(const ImageRecord& record)
+    {
+        EraseFrom(m_names, FileNameKey(record), record.ImageID);
+        EraseFrom(m_titles, FileTitleKey(record), record.ImageID);
+    }
+
+    // Those of the file name, else those of the file title.
+    QList<CObjectID> Find(const QString& name) const
+    {
+        QList<CObjectID> found;
+        const std::u32string key = NoCaseKey(name);
+        for (const Index* index : {&m_names, &m_titles}) {
+            if (const auto entry = index->find(key); entry != index->end()) {
+                for (const CObjectID& id : entry->second)
+                    found.append(id);
+                break;
+            }
+        }
+        return found;
+    }
+
+private:
+    using Index = std::unordered_map<std::u32string, std::vector<CObjectID>>;
+
+    static void EraseFrom(Index& index, const QString& text, const CObjectID& id)
+    {
+        const auto entry = index.find(NoCaseKey(text));
+        if (entry == index.end())
+            return;
+        std::vector<CObjectID>& ids = entry->second;
+        if (const auto listed = std::find(ids.begin(), ids.end(), id); listed != ids.end())
+            ids.erase(listed);
+        if (ids.empty())
+            index.erase(entry);
+    }
+
+    Index m_names;
+    Index m_titles;
+};
+
+// The first record numbered the same or higher. Images mostly arrive numbered past the last
+// one, which needs no search through the records.
+std::vector<RecordPtr>::const_iterator PlaceOf(const std::vector<RecordPtr>& positions, std::int32_t number)
+{
+    if (positions.empty() || positions.back()->Number < number)
+        return positions.end();
+    return std::lower_bound(positions.begin(), positions.end(), number,
+                            [](const RecordPtr& listed, std::int32_t wanted) { return listed->Number < wanted; });
 }
 
 [[noreturn]] void ThrowUnknown(const char* file, int line)
@@ -51,17 +101,31 @@ void EraseName(NameIndex& index, const QString& key, const CObjectID& id)
 
 } // namespace
 
+// The look-ups are never walked in order, so they are hashed: a merge or import of thousands
+// of images looks each one up several times, and a search through a tree of that many
+// scattered records costs more the more there are.
 struct CImagesList::Data {
     struct Kind {
         std::vector<RecordPtr> positions; // ascending number
-        std::map<std::int32_t, ImageRecord*> numbers;
-        NameIndex fileNames;
-        NameIndex fileTitles;
+        std::unordered_map<std::int32_t, ImageRecord*> numbers;
+        // Made by the first search by file name, in number order, and kept from then on:
+        // adding thousands of images need not index names nobody asks for.
+        mutable std::unique_ptr<FileNameIndexes> names;
+
+        const FileNameIndexes& Names() const
+        {
+            if (!names) {
+                names = std::make_unique<FileNameIndexes>();
+                for (const RecordPtr& record : positions)
+                    names->Enter(*record);
+            }
+            return *names;
+        }
     };
     std::map<std::int32_t, Kind> kinds;
-    std::map<CObjectID, std::pair<std::int32_t, ImageRecord*>> ids;
-    std::map<QString, ImageRecord*> keys;
-    std::map<std::string, ImageRecord*> gids;
+    std::unordered_map<CObjectID, std::pair<std::int32_t, ImageRecord*>, CObjectIDHash, CObjectIDEquivalent> ids;
+    std::unordered_map<QString, ImageRecord*> keys;
+    std::unordered_map<std::string, ImageRecord*> gids;
 
     const Kind* FindKind(std::int32_t kind) const
     {
@@ -74,15 +138,11 @@ struct CImagesList::Data {
         auto record = std::make_unique<ImageRecord>(std::move(copy));
         ImageRecord* stored = record.get();
         Kind& kind = kinds[kindNumber];
-        const auto place = std::lower_bound(kind.positions.begin(), kind.positions.end(), stored->Number,
-                                            [](const RecordPtr& listed, std::int32_t number) {
-                                                return listed->Number < number;
-                                            });
-        kind.positions.insert(place, std::move(record));
+        kind.positions.insert(PlaceOf(kind.positions, stored->Number), std::move(record));
         kind.numbers.emplace(stored->Number, stored);
         ids.emplace(stored->ImageID, std::make_pair(kindNumber, stored));
-        kind.fileNames.emplace(FileNameKey(*stored), stored->ImageID);
-        kind.fileTitles.emplace(FileTitleKey(*stored), stored->ImageID);
+        if (kind.names)
+            kind.names->Enter(*stored);
         if (!stored->ImageKey.isEmpty())
             keys.emplace(stored->ImageKey, stored);
         if (const std::string& gid = GetObjectGid(*stored); !gid.empty())
@@ -97,8 +157,8 @@ struct CImagesList::Data {
             kind.numbers.erase(entry);
         if (const auto entry = ids.find(record.ImageID); entry != ids.end() && entry->second.second == &record)
             ids.erase(entry);
-        EraseName(kind.fileNames, FileNameKey(record), record.ImageID);
-        EraseName(kind.fileTitles, FileTitleKey(record), record.ImageID);
+        if (kind.names)
+            kind.names->Erase(record);
         if (const auto entry = keys.find(record.ImageKey); entry != keys.end() && entry->second == &record)
             keys.erase(entry);
         if (const auto entry = gids.find(GetObjectGid(record)); entry != gids.end() && entry->second == &record)
@@ -173,24 +233,36 @@ CObjectID CImagesList::GetIdOfNumber(std::int32_t number, std::int32_t kind) con
 
 bool CImagesList::Contains(const CObjectID& id) const
 {
-    return Peek() && Peek()->ids.count(id) != 0;
+    return Find(id) != nullptr;
+}
+
+const ImageRecord* CImagesList::Find(const CObjectID& id) const
+{
+    if (!Peek())
+        return nullptr;
+    const auto entry = Peek()->ids.find(id);
+    return entry == Peek()->ids.end() ? nullptr : entry->second.second;
 }
 
 const ImageRecord& CImagesList::Get(const CObjectID& id) const
 {
-    if (!Peek())
+    const ImageRecord* record = Find(id);
+    if (!record)
         ThrowUnknown(__FILE__, __LINE__);
-    const auto entry = Peek()->ids.find(id);
-    if (entry == Peek()->ids.end())
-        ThrowUnknown(__FILE__, __LINE__);
-    return *entry->second.second;
+    return *record;
 }
 
 ImageRecord& CImagesList::Get(const CObjectID& id)
 {
-    if (Contains(id))
+    const ImageRecord* record = Find(id);
+    if (!record)
+        ThrowUnknown(__FILE__, __LINE__);
+    // Shared data is copied first, so that the record to change is this list's own.
+    if (m_data.use_count() > 1) {
         Detach();
-    return const_cast<ImageRecord&>(std::as_const(*this).Get(id));
+        record = Find(id);
+    }
+    return const_cast<ImageRecord&>(*record);
 }
 
 bool CImagesList::HasKey(const QString& key) const
@@ -219,18 +291,8 @@ CObjectID CImagesList::GetIdOfGid(const std::string& gid) const
 
 QList<CObjectID> CImagesList::FindByFileName(const QString& name, std::int32_t kind) const
 {
-    QList<CObjectID> found;
     const Data::Kind* records = Peek() ? Peek()->FindKind(kind) : nullptr;
-    if (!records)
-        return found;
-    for (const NameIndex* index : {&records->fileNames, &records->fileTitles}) {
-        auto [entry, end] = index->equal_range(name);
-        for (; entry != end; ++entry)
-            found.append(entry->second);
-        if (!found.isEmpty())
-            break;
-    }
-    return found;
+    return records ? records->Names().Find(name) : QList<CObjectID>();
 }
 
 CImagesList& CImagesList::Add(const ImageRecord& record, std::int32_t kind)
@@ -254,13 +316,8 @@ void CImagesList::RemoveRecord(const ImageRecord& record, std::int32_t kind)
 {
     const Data::Kind* records = Peek() ? Peek()->FindKind(kind) : nullptr;
     std::int32_t position = 0;
-    if (records) {
-        const auto place = std::lower_bound(records->positions.begin(), records->positions.end(), record.Number,
-                                            [](const RecordPtr& listed, std::int32_t number) {
-                                                return listed->Number < number;
-                                            });
-        position = static_cast<std::int32_t>(place - records->positions.begin());
-    }
+    if (records)
+        position = static_cast<std::int32_t>(PlaceOf(records->positions, record.Number) - records->positions.begin());
     RemoveAt(position, kind);
 }
 

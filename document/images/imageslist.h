@@ -35,6 +35,9 @@ public:
     // CMyException E_INVALIDARG when no record has the number.
     CObjectID GetIdOfNumber(std::int32_t number, std::int32_t kind = 0) const;
     bool Contains(const CObjectID& id) const;
+    // The stored record of any kind, or null for an unknown id: one look-up where Contains and
+    // Get would take two.
+    const ImageRecord* Find(const CObjectID& id) const;
     // The stored record of any kind; CMyException E_INVALIDARG for an unknown id.
     ImageRecord& Get(const CObjectID& id);
     const ImageRecord& Get(const CObjectID& id) const;

@@ -36,7 +36,7 @@ ImageBitmap CTheDocumentQZH::OpenImageFile(const CObjectID& image, bool applySet
 {
     const auto [imagePath, maskPath] = LocateImageFiles(image);
     return OpenImageFileBitmap(imagePath, maskPath,
-                               applySettings ? std::optional(GetImageColorSettings(GetImageRecord(image))) : std::nullopt,
+                               applySettings ? std::optional(GetImageColorSettings(StoredImageRecord(image))) : std::nullopt,
                                kErrorSource);
 }
 
@@ -70,7 +70,7 @@ ImageBitmap CTheDocumentQZH::GetImageRenderedBitmap(const CObjectID& image)
         return {};
     // The stored orientation is applied whenever the full bitmap is read, so that a turn of
     // the draft reaches the output without rewriting the full bitmap.
-    if (!ResizeImageBySetting(final.Get(), GetImageColorSettings(GetImageRecord(image)))) {
+    if (!ResizeImageBySetting(final.Get(), GetImageColorSettings(StoredImageRecord(image)))) {
         qCWarning(lcJobFile) << "The colour settings could not be applied to the full bitmap of image" << image;
         return {};
     }

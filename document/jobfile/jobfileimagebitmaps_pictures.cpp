@@ -45,7 +45,7 @@ QImage CTheDocumentQZH::LoadImageBitmap(const CObjectID& image, bool oriented)
 {
     if (IsBlankImage(image))
         return {};
-    const ImageColorSettings settings = GetImageColorSettings(GetImageRecord(image));
+    const ImageColorSettings settings = GetImageColorSettings(StoredImageRecord(image));
     if (const QImage draft = PictureOf(ReadImageBitmap(image, false)); !draft.isNull())
         return StoredAs(draft, settings, oriented);
     const auto budget = static_cast<std::uint32_t>(GetDraftSize(FindImageSet(image)));
@@ -71,7 +71,7 @@ QImage CTheDocumentQZH::GetImageQImageScaled(const CObjectID& image, double scal
 {
     if (IsBlankImage(image))
         return {};
-    const ImageColorSettings settings = GetImageColorSettings(GetImageRecord(image));
+    const ImageColorSettings settings = GetImageColorSettings(StoredImageRecord(image));
     if (HasImageFile(image))
         return FileAs(ReadFilePictureAtScale(LocateImageFiles(image).first, scale), settings, oriented);
     return StoredAs(Scaled(PictureOf(ReadImageBitmap(image, true)), scale), settings, oriented);

@@ -33,7 +33,7 @@ void CTheDocumentQZH::RefreshCachedDraft(const CObjectID& image, const ImageBitm
 
 void CTheDocumentQZH::UpdateImageFromFile(const CObjectID& image, const ImageBitmap& bitmap)
 {
-    const ImageColorSettings settings = GetImageColorSettings(GetImageRecord(image));
+    const ImageColorSettings settings = GetImageColorSettings(StoredImageRecord(image));
     RefreshCachedDraft(image, RewriteImageBitmaps(image, HasImageFile(image), settings, bitmap));
     ImageReplacedEvent replaced(image);
     Document()->Fire(replaced);
@@ -52,7 +52,7 @@ bool CTheDocumentQZH::RefreshImage(const CObjectID& image)
         return false;
     const std::int32_t imageSet = FindImageSet(image);
     const ImageBitmap draft = jobfile::MakeDraft(loaded, static_cast<std::uint32_t>(GetDraftSize(imageSet)),
-                                                 GetImageColorSettings(GetImageRecord(image)));
+                                                 GetImageColorSettings(StoredImageRecord(image)));
     if (!draft)
         throw CMyException(E_CANNOT_CREATE_BITMAP, kErrorSource);
     WriteDraftBitmap(image, draft, imageSet);

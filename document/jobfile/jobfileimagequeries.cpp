@@ -53,7 +53,7 @@ bool CTheDocumentQZH::IsBlankImage(const CObjectID& image)
 
 bool CTheDocumentQZH::IsImageDuplicate(const CObjectID& image)
 {
-    return (GetImageRecord(image).Flags & ImageRecord::kIsDuplicate) != 0;
+    return (StoredImageRecord(image).Flags & ImageRecord::kIsDuplicate) != 0;
 }
 
 ImageIdList CTheDocumentQZH::FindImageByName(const QString& name, std::int32_t imageSet)
@@ -63,7 +63,7 @@ ImageIdList CTheDocumentQZH::FindImageByName(const QString& name, std::int32_t i
 
 std::int32_t CTheDocumentQZH::GetImageNumber(const CObjectID& image)
 {
-    return ImageExists(image) ? GetImageRecord(image).Number : 0;
+    return ImageExists(image) ? StoredImageRecord(image).Number : 0;
 }
 
 CObjectID CTheDocumentQZH::GetImageAtNumber(std::int32_t number, std::int32_t imageSet)
@@ -97,7 +97,7 @@ CObjectID CTheDocumentQZH::FindImageByKey(const QString& key)
 
 QString CTheDocumentQZH::GetImageKey(const CObjectID& image)
 {
-    return GetImageRecord(image).ImageKey;
+    return StoredImageRecord(image).ImageKey;
 }
 
 QString CTheDocumentQZH::EnsureImageKey(const CObjectID& image)
@@ -126,12 +126,12 @@ bool CTheDocumentQZH::KeepsImageNumbers(std::int32_t imageSet)
 
 bool CTheDocumentQZH::HasImageFile(const CObjectID& image)
 {
-    return ImageExists(image) && (GetImageRecord(image).Flags & ImageRecord::kHasImageFile) != 0;
+    return ImageExists(image) && (StoredImageRecord(image).Flags & ImageRecord::kHasImageFile) != 0;
 }
 
 QString CTheDocumentQZH::GetImagePathFilename(const CObjectID& image)
 {
-    return ImageExists(image) ? GetImageRecord(image).FilePath : QString();
+    return ImageExists(image) ? StoredImageRecord(image).FilePath : QString();
 }
 
 bool CTheDocumentQZH::SetImagePathFilename(const CObjectID& image, const QString& path, const QString& maskPath)
@@ -160,7 +160,7 @@ QString CTheDocumentQZH::GetImageName(const CObjectID& image, bool withExtension
 
 QString CTheDocumentQZH::LocateImageFile(const CObjectID& image)
 {
-    return ImageExists(image) ? FindImageFile(GetImageRecord(image).FilePath) : QString();
+    return ImageExists(image) ? FindImageFile(StoredImageRecord(image).FilePath) : QString();
 }
 
 QString CTheDocumentQZH::ResolveImagePath(const QString& storedPath)

@@ -4,6 +4,7 @@
 
 #include "document/images/imageevents.h"
 #include "document/thedocument.h"
+#include "foundation/errors/myexception.h"
 
 #include <algorithm>
 
@@ -40,7 +41,10 @@ void SetStatusBit(CTheDocumentQZH& backEnd, CTheDocument& document, const CObjec
 
 const ImageRecord& CTheDocumentQZH::StoredImageRecord(const CObjectID& image)
 {
-    return std::as_const(GetImageList(FindImageSet(image))).Get(image);
+    for (const auto& [imageSet, list] : m_imageLists)
+        if (const ImageRecord* record = list.Find(image))
+            return *record;
+    throw CMyException(E_INVALIDARG, "E_INVALIDARG", __FILE__, __LINE__);
 }
 
 bool CTheDocumentQZH::IsImageOff(const CObjectID& image)

@@ -124,7 +124,7 @@ void CTheDocumentQZH::SetImageView(const CObjectID& image, const CObjectID& view
 
 std::int32_t CTheDocumentQZH::GetImageRotation(const CObjectID& image)
 {
-    return GetImageRecord(image).Rotate;
+    return StoredImageRecord(image).Rotate;
 }
 
 void CTheDocumentQZH::SetImageRotation(const CObjectID& image, std::int32_t step)
@@ -140,7 +140,7 @@ void CTheDocumentQZH::SetImageRotation(const CObjectID& image, std::int32_t step
 
 ImageMarks CTheDocumentQZH::GetImageMarks(const CObjectID& image)
 {
-    return GetImageRecord(image).Marks;
+    return StoredImageRecord(image).Marks;
 }
 
 void CTheDocumentQZH::SetImageMarks(const CObjectID& image, const ImageMarks& marks)
@@ -151,7 +151,7 @@ void CTheDocumentQZH::SetImageMarks(const CObjectID& image, const ImageMarks& ma
 
 CColorCorrection CTheDocumentQZH::GetImageColorCorrection(const CObjectID& image)
 {
-    return GetImageRecord(image).ColorCorrection;
+    return StoredImageRecord(image).ColorCorrection;
 }
 
 void CTheDocumentQZH::SetImageColorCorrection(const CObjectID& image, const CColorCorrection& correction)
@@ -165,7 +165,7 @@ void CTheDocumentQZH::SetImageColorCorrection(const CObjectID& image, const CCol
 
 ImageChromaKey CTheDocumentQZH::GetImageChromaKey(const CObjectID& image)
 {
-    return GetImageRecord(image).ChromaKey;
+    return StoredImageRecord(image).ChromaKey;
 }
 
 void CTheDocumentQZH::SetImageChromaKey(const CObjectID& image, const ImageChromaKey& key)
@@ -202,7 +202,7 @@ void CTheDocumentQZH::AdjustImagesViewCropScale(const ImageIdList& images, const
     }
     // The images' own crops move; their entries for the view follow from them.
     for (const CObjectID& image : images) {
-        ImageCropScale crop = GetImageRecord(image).Crop;
+        ImageCropScale crop = StoredImageRecord(image).Crop;
         crop.Adjust(dx, dy, factor);
         SetImageCropScale(image, crop, CObjectID());
     }

@@ -8,13 +8,17 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 // The record of one transfer between jobs: how it runs, and the correspondence of the
 // source's ids with the target's, filled as the transfer goes. Lives for one transfer.
 struct CMergeData {
-    // Old id -> new id (for the field maps: old field id -> field name).
-    using IdMap = std::map<CObjectID, QString>;
+    // Old id -> new id. Hashed: a merge looks up each of thousands of objects, and nothing
+    // walks these maps in order.
+    using IdMap = std::unordered_map<CObjectID, QString, CObjectIDHash, CObjectIDEquivalent>;
+    // Old field id -> field name, walked in id order to map each object's values.
+    using FieldMap = std::map<CObjectID, QString>;
     // Source object id -> the text it is matched by.
     using TextsById = std::map<CObjectID, QString>;
     // Matching text, compared without case -> target object id.
@@ -46,10 +50,10 @@ struct CMergeData {
     // which no step reads (the offer goes by the transfer's own copy-offer choice).
     std::int32_t Flags;
 
-    IdMap JobFieldMap;
-    IdMap FolderFieldMap;
-    IdMap SubjectFieldMap;
-    IdMap FamilyFieldMap;
+    FieldMap JobFieldMap;
+    FieldMap FolderFieldMap;
+    FieldMap SubjectFieldMap;
+    FieldMap FamilyFieldMap;
 
     IdMap FolderMap;
     IdMap SubjectMap;

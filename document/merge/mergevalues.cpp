@@ -27,7 +27,7 @@ QString CopyGraphic(CTheDocument& source, CTheDocument& target, const QString& k
 
 } // namespace
 
-DetailValues MapSourceValues(CTheDocument& source, CTheDocument& target, const CMergeData::IdMap& fieldMap,
+DetailValues MapSourceValues(CTheDocument& source, CTheDocument& target, const CMergeData::FieldMap& fieldMap,
                              const DetailFields& sourceFields, const DetailFields& targetFields,
                              const DetailValues& sourceValues)
 {

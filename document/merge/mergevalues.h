@@ -14,7 +14,7 @@ class DetailValues;
 // dropping fields the target does not have. Graphic values are keys into the source job's
 // graphics, meaningless in the target, so the graphic itself is copied over and its new key
 // stored; a key the source cannot resolve is dropped rather than left dangling.
-DetailValues MapSourceValues(CTheDocument& source, CTheDocument& target, const CMergeData::IdMap& fieldMap,
+DetailValues MapSourceValues(CTheDocument& source, CTheDocument& target, const CMergeData::FieldMap& fieldMap,
                              const DetailFields& sourceFields, const DetailFields& targetFields,
                              const DetailValues& sourceValues);
 

@@ -60,7 +60,7 @@ void InMergeBracket(CTheDocument& document, Steps steps)
 struct FieldLevel {
     DetailFields DetailFieldSet::*fields;
     void (CTheDocument::*store)(const DetailFields&);
-    CMergeData::IdMap CMergeData::*fieldMap;
+    CMergeData::FieldMap CMergeData::*fieldMap;
 };
 
 constexpr FieldLevel kJobLevel{&DetailFieldSet::JobFields, &CTheDocument::SetJobDetailFields,

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -73,9 +74,13 @@ CObjectID CTheDocument::MergeFamilySet(CTheDocument& source, const CObjectID& se
 void CTheDocument::MergeFamilies(CTheDocument& source, CMergeData& data)
 {
     MergeFamiliesOfSet(source, CObjectID(), data);
-    // The set map is complete before the first set's families are merged.
-    const CMergeData::IdMap sets = data.SetMap;
-    for (const auto& [set, targetSet] : sets)
+    // The set map is complete before the first set's families are merged; the sets go in
+    // the order of their ids, whatever the map's own.
+    std::vector<CObjectID> sets;
+    for (const auto& [set, targetSet] : data.SetMap)
+        sets.push_back(set);
+    std::sort(sets.begin(), sets.end());
+    for (const CObjectID& set : sets)
         MergeFamiliesOfSet(source, set, data);
 }
 

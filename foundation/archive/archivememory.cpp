@@ -44,10 +44,14 @@ ArchiveMemory::ArchiveMemory(const ArchiveMemory& other)
         m_block = other.m_block;
         return;
     }
+    // Sized to what was written, not to the other's spare room: records carry small streams
+    // in whole granules, and thousands of copied records would otherwise hold mostly empty
+    // blocks. A write past the end grows the block by granules as usual.
+    m_capacity = std::max<std::uint32_t>(m_length, 1);
     m_block = static_cast<std::uint8_t*>(std::malloc(m_capacity));
     if (!m_block)
         throw std::bad_alloc();
-    std::memcpy(m_block, other.m_block, m_capacity);
+    std::memcpy(m_block, other.m_block, m_length);
 }
 
 ArchiveMemory& ArchiveMemory::operator=(const ArchiveMemory& other)

@@ -3,6 +3,7 @@
 #include "foundation/archive/archive.h"
 #include "foundation/errors/myexception.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 // The check form names the code and this file.
@@ -83,7 +84,7 @@ CMatchTable& CMatchTable::operator=(const CMatchTable& other)
 
 void CMatchTable::Index(Position entry)
 {
-    m_byImage.emplace(entry->MatchID, entry);
+    IndexImage(entry);
     if (!entry->ObjectID.isEmpty())
         IndexTarget(entry);
     if (entry->ImageNumber != 0)
@@ -91,9 +92,26 @@ void CMatchTable::Index(Position entry)
     m_modified = true;
 }
 
+void CMatchTable::IndexImage(Position entry)
+{
+    m_byImage[entry->MatchID].push_back(entry);
+}
+
+void CMatchTable::UnindexImage(Position entry)
+{
+    const auto found = m_byImage.find(entry->MatchID);
+    if (found == m_byImage.end())
+        return;
+    std::vector<Position>& records = found->second;
+    if (const auto listed = std::find(records.begin(), records.end(), entry); listed != records.end())
+        records.erase(listed);
+    if (records.empty())
+        m_byImage.erase(found);
+}
+
 void CMatchTable::Unindex(Position entry)
 {
-    EraseElement(m_byImage, entry->MatchID, entry);
+    UnindexImage(entry);
     if (!entry->ObjectID.isEmpty())
         UnindexTarget(*entry);
     if (entry->ImageNumber != 0)
@@ -129,11 +147,18 @@ void CMatchTable::EraseTargetElement(TargetIndex::iterator element)
 
 bool CMatchTable::Locate(const CObjectID& matchId, Position& at) const
 {
-    const auto it = FindExact(m_byImage, matchId, [](const CObjectID& id) -> const CObjectID& { return id; });
-    if (it == m_byImage.end())
+    const auto found = m_byImage.find(matchId);
+    if (found == m_byImage.end())
         return false;
-    at = it->second;
-    return true;
+    // Ids the ordering takes as one ("7", "007") share the entry; the record must have the
+    // very text asked for.
+    for (const Position& entry : found->second) {
+        if (SameText(entry->MatchID, matchId)) {
+            at = entry;
+            return true;
+        }
+    }
+    return false;
 }
 
 CMatchTable::Iterator CMatchTable::ListIterator(Position entry)
@@ -176,7 +201,7 @@ void CMatchTable::Update(const Iterator& at, const MatchRecord& entry)
     const bool targetChanged = e->Kind != entry.Kind || !SameText(e->ObjectID, entry.ObjectID);
     const bool numberChanged = e->ImageNumber != entry.ImageNumber;
     if (imageChanged)
-        EraseElement(m_byImage, e->MatchID, e);
+        UnindexImage(e);
     // The old target's element goes only once the new one is in, so that the gap the last
     // change left is still there to take it.
     std::optional<TargetIndex::iterator> oldTarget;
@@ -186,7 +211,7 @@ void CMatchTable::Update(const Iterator& at, const MatchRecord& entry)
         EraseElement(m_byNumber, e->ImageNumber, e);
     *e = entry;
     if (imageChanged)
-        m_byImage.emplace(e->MatchID, e);
+        IndexImage(e);
     if (targetChanged && !e->ObjectID.isEmpty())
         IndexTarget(e);
     else if (oldTarget)
@@ -251,8 +276,11 @@ void CMatchTable::Assign(const CMatchTable& other)
     for (auto from = other.m_entries.begin(); from != other.m_entries.end(); ++from, ++to)
         moved.emplace(&*from, to);
     ImageIndex byImage;
-    for (const auto& [key, entry] : other.m_byImage)
-        byImage.emplace_hint(byImage.end(), key, moved.at(&*entry));
+    for (const auto& [key, records] : other.m_byImage) {
+        std::vector<Position>& copies = byImage[key];
+        for (const Position& entry : records)
+            copies.push_back(moved.at(&*entry));
+    }
     TargetIndex byTarget;
     std::unordered_map<const MatchRecord*, TargetIndex::iterator> targetElements;
     for (const auto& [key, entry] : other.m_byTarget) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 class Archive;
 
@@ -35,7 +36,9 @@ class CMatchTable {
             return left.object < right.object;
         }
     };
-    using ImageIndex = std::multimap<CObjectID, Position>;
+    // Match id -> its records in the order they were indexed. Hashed: a merge or import
+    // indexes thousands of new ids, each a search through a tree that size otherwise.
+    using ImageIndex = std::unordered_map<CObjectID, std::vector<Position>, CObjectIDHash, CObjectIDEquivalent>;
     using TargetIndex = std::multimap<TargetKey, Position, TargetLess>;
     using NumberIndex = std::multimap<std::int32_t, Position>;
 
@@ -158,6 +161,8 @@ private:
     // among the records of its target (after them), and taken out again.
     void IndexTarget(Position entry);
     void UnindexTarget(const MatchRecord& entry);
+    void IndexImage(Position entry);
+    void UnindexImage(Position entry);
     // Takes the element out of the target index and keeps the gap it leaves.
     void EraseTargetElement(TargetIndex::iterator element);
     // The record found for the match id.

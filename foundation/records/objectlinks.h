@@ -3,15 +3,16 @@
 #include "foundation/archive/objectid.h"
 
 #include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 class Archive;
 
 // The job's relations between objects, as the job file keeps them: pairs of ids with an
-// index for each direction. Containers are ordered by the id ordering, pairs of one key in
-// the order they were made; where a run of one key is walked, ids are compared as exact
-// text. These tables are asked about ids that may have gone away at any time, so a missing
+// index for each direction. Containers are ordered by the id ordering (or written in it),
+// pairs of one key in the order they were made; where a run of one key is walked, ids are
+// compared as exact text. These tables are asked about ids that may have gone away at any time, so a missing
 // id is an ordinary answer (the empty id, an empty list) and removing one is a no-op; only
 // the readers, which face file contents, can throw.
 //
@@ -46,8 +47,10 @@ private:
     // Takes the one pair out of the owner index.
     void Unlink(const CObjectID& member, const CObjectID& owner);
 
-    std::map<CObjectID, CObjectID> m_owners;       // member -> owner
-    std::multimap<CObjectID, CObjectID> m_members; // owner -> member
+    // Asked for every image's background and mask, never walked but to be written (which sorts
+    // it), so hashed.
+    std::unordered_map<CObjectID, CObjectID, CObjectIDHash, CObjectIDEquivalent> m_owners; // member -> owner
+    std::multimap<CObjectID, CObjectID> m_members;                                          // owner -> member
 };
 
 // Any pairs; each id on either side linked to any number of partners.

@@ -32,7 +32,12 @@ void CObjectLinksOneMany::SetOwner(const CObjectID& member, const CObjectID& own
     } else {
         m_owners.emplace(member, owner);
     }
-    m_members.emplace(owner, member);
+    // Many members share an owner (every image its background): an owner not below the last
+    // one goes straight to the end, after its earlier members, without a search.
+    if (m_members.empty() || !(owner < std::prev(m_members.end())->first))
+        m_members.emplace_hint(m_members.end(), owner, member);
+    else
+        m_members.emplace(owner, member);
 }
 
 void CObjectLinksOneMany::RemoveMember(const CObjectID& member)
@@ -96,11 +101,7 @@ void CObjectLinksOneMany::Read(Archive& archive, CObjectLinksOneMany& table)
         objectlinks::ReadPairs(
             archive, __FILE__, __LINE__, [&table] { table.Clear(); },
             [&table, &byOwner](const CObjectID& member, const CObjectID& owner) {
-                // Members come in order: past the last one, the new entry goes straight to the end.
-                if (table.m_owners.empty() || std::prev(table.m_owners.end())->first < member)
-                    table.m_owners.emplace_hint(table.m_owners.end(), member, owner);
-                else
-                    table.m_owners[member] = owner;
+                table.m_owners.insert_or_assign(member, owner);
                 byOwner.emplace_back(owner, member);
             });
     } catch (...) {
@@ -112,5 +113,7 @@ void CObjectLinksOneMany::Read(Archive& archive, CObjectLinksOneMany& table)
 
 void CObjectLinksOneMany::Write(Archive& archive, const CObjectLinksOneMany& table)
 {
-    objectlinks::WritePairs(archive, table.m_owners);
+    std::vector<std::pair<CObjectID, CObjectID>> byMember(table.m_owners.begin(), table.m_owners.end());
+    std::sort(byMember.begin(), byMember.end(), [](const auto& left, const auto& right) { return left.first < right.first; });
+    objectlinks::WritePairs(archive, byMember);
 }

@@ -1,5 +1,7 @@
 #include "foundation/text/nocaseorder.h"
 
+#include <QChar>
+
 namespace {
 
 constexpr char16_t kFirstNonAscii = 0x80;
@@ -32,4 +34,20 @@ bool LessNoCase(QStringView left, QStringView right) noexcept
             return foldedA < foldedB;
     }
     return left.size() < right.size();
+}
+
+std::u32string NoCaseKey(QStringView text)
+{
+    std::u32string key;
+    key.reserve(static_cast<std::size_t>(text.size()));
+    char16_t previous = 0;
+    for (const QChar unit : text) {
+        const char16_t code = unit.unicode();
+        char32_t character = code;
+        if (QChar::isLowSurrogate(code) && QChar::isHighSurrogate(previous))
+            character = QChar::surrogateToUcs4(previous, code);
+        previous = code;
+        key.push_back(code < kFirstNonAscii ? FoldAscii(code) : QChar::toCaseFolded(static_cast<uint>(character)));
+    }
+    return key;
 }

@@ -14,6 +14,8 @@ namespace storage::cfb {
 namespace {
 
 constexpr char16_t kRootName[] = u"Root Entry";
+// Below this many children a binary search over the sorted list is as quick as hashing.
+constexpr std::size_t kIndexedChildren = 64;
 
 std::vector<std::uint32_t> DecodeWords(const std::vector<std::byte>& bytes)
 {
@@ -146,6 +148,7 @@ void CompoundFile::load()
 
     header_ = header;
     entries_ = std::move(entries);
+    nameIndexes_.clear();
     unusedEntries_.clear();
     for (std::uint32_t sid = 1; sid < entries_.size(); ++sid) {
         if (entries_[sid].type == EntryType::Unused)
@@ -218,8 +221,26 @@ std::vector<std::uint32_t>::const_iterator CompoundFile::lowerBound(std::uint32_
     });
 }
 
+CompoundFile::ChildNames* CompoundFile::nameIndex(std::uint32_t storage) const
+{
+    if (const auto made = nameIndexes_.find(storage); made != nameIndexes_.end())
+        return &made->second;
+    const std::vector<std::uint32_t>& children = entries_[storage].children;
+    if (children.size() < kIndexedChildren)
+        return nullptr;
+    ChildNames& index = nameIndexes_[storage];
+    index.byName.reserve(children.size());
+    for (std::uint32_t child : children)
+        index.byName.emplace(FoldedName(entries_[child].name), child);
+    return &index;
+}
+
 std::uint32_t CompoundFile::find(std::uint32_t storage, const std::u16string& name) const
 {
+    if (const ChildNames* index = nameIndex(storage)) {
+        const auto found = index->byName.find(FoldedName(name));
+        return found == index->byName.end() ? NOSTREAM : found->second;
+    }
     const auto it = lowerBound(storage, name);
     return it != entries_[storage].children.end() && CompareNames(entries_[*it].name, name) == 0 ? *it : NOSTREAM;
 }
@@ -227,6 +248,13 @@ std::uint32_t CompoundFile::find(std::uint32_t storage, const std::u16string& na
 void CompoundFile::insertChild(std::uint32_t storage, std::uint32_t sid)
 {
     std::vector<std::uint32_t>& children = entries_[storage].children;
+    if (ChildNames* index = nameIndex(storage)) {
+        if (!children.empty() && CompareNames(entries_[children.back()].name, entries_[sid].name) > 0)
+            index->unsorted = true;
+        children.push_back(sid);
+        index->byName.emplace(FoldedName(entries_[sid].name), sid);
+        return;
+    }
     children.insert(children.begin() + (lowerBound(storage, entries_[sid].name) - children.cbegin()), sid);
 }
 
@@ -234,6 +262,26 @@ void CompoundFile::removeChild(std::uint32_t storage, std::uint32_t sid)
 {
     std::vector<std::uint32_t>& children = entries_[storage].children;
     children.erase(std::find(children.begin(), children.end(), sid));
+    if (const auto made = nameIndexes_.find(storage); made != nameIndexes_.end())
+        made->second.byName.erase(FoldedName(entries_[sid].name));
+}
+
+void CompoundFile::sortChildren(std::uint32_t storage)
+{
+    const auto made = nameIndexes_.find(storage);
+    if (made == nameIndexes_.end() || !made->second.unsorted)
+        return;
+    std::vector<std::uint32_t>& children = entries_[storage].children;
+    std::sort(children.begin(), children.end(), [this](std::uint32_t left, std::uint32_t right) {
+        return CompareNames(entries_[left].name, entries_[right].name) < 0;
+    });
+    made->second.unsorted = false;
+}
+
+const std::vector<std::uint32_t>& CompoundFile::children(std::uint32_t storage)
+{
+    sortChildren(storage);
+    return entries_[storage].children;
 }
 
 void CompoundFile::touch(std::uint32_t storage)
@@ -288,6 +336,7 @@ void CompoundFile::freeElement(std::uint32_t sid)
             freeElement(child);
     }
     entries_[sid] = DirectoryEntry{};
+    nameIndexes_.erase(sid);
     unusedEntries_.insert(sid);
     // Objects still open on the element answer STG_E_REVERTED from now on, also when the id
     // is given to a new element.
@@ -448,6 +497,9 @@ void CompoundFile::commit()
         unusedEntries_.erase(static_cast<std::uint32_t>(entries_.size() - 1));
         entries_.pop_back();
     }
+    // The directory lays each storage's children out as a tree in name order.
+    for (const auto& [storage, names] : nameIndexes_)
+        sortChildren(storage);
     directoryChain_ = rewriteChain(directoryChain_, SerializeDirectory(entries_, sectorSize));
     header_.firstDirectorySector = directoryChain_.front();
     header_.directorySectorCount = static_cast<std::uint32_t>(directoryChain_.size());
@@ -539,6 +591,7 @@ void CompoundFile::close()
     chains_.clear();
     open_.clear();
     entries_.clear();
+    nameIndexes_.clear();
 }
 
 } // namespace storage::cfb

@@ -59,7 +59,9 @@ public:
     void checkCurrent(std::uint32_t generation, std::uint32_t sid, std::uint32_t life) const;
     std::uint32_t life(std::uint32_t sid) const;
 
+    // The entry; its children are in no particular order, children() gives them in name order.
     const DirectoryEntry& entry(std::uint32_t sid) const { return entries_[sid]; }
+    const std::vector<std::uint32_t>& children(std::uint32_t storage);
     // The child of storage with that name, or NOSTREAM.
     std::uint32_t find(std::uint32_t storage, const std::u16string& name) const;
     std::uint32_t createElement(std::uint32_t storage, const std::u16string& name, EntryType type);
@@ -95,6 +97,14 @@ private:
     void requireWritable() const;
     void touch(std::uint32_t storage);
     std::vector<std::uint32_t>::const_iterator lowerBound(std::uint32_t storage, const std::u16string& name) const;
+    struct ChildNames {
+        std::unordered_map<std::u16string, std::uint32_t> byName; // folded name -> child
+        // Children were appended out of name order since the list was last sorted.
+        bool unsorted = false;
+    };
+    // The storage's hashed names, made on the first look-up once it holds many children.
+    ChildNames* nameIndex(std::uint32_t storage) const;
+    void sortChildren(std::uint32_t storage);
     void insertChild(std::uint32_t storage, std::uint32_t sid);
     void removeChild(std::uint32_t storage, std::uint32_t sid);
     void loadChains(std::uint32_t sid);
@@ -136,6 +146,11 @@ private:
     std::vector<DirectoryEntry> entries_;
     std::set<std::uint32_t> unusedEntries_;
     std::unordered_map<std::uint32_t, Chain> chains_;
+    // The names of storages with many children, hashed: a job keeps one storage per image, and
+    // finding or placing one of thousands by a binary search over scattered entries costs more
+    // the more there are. Such a storage takes new children at the end of its list and sorts
+    // the list only when it is read in order (listing, copying, writing the directory).
+    mutable std::unordered_map<std::uint32_t, ChildNames> nameIndexes_;
     std::unordered_map<std::uint32_t, int> open_;
     // How often an element id had open objects when its element was destroyed.
     std::unordered_map<std::uint32_t, std::uint32_t> lives_;

@@ -190,6 +190,13 @@ int CompareNames(const std::u16string& a, const std::u16string& b)
     return 0;
 }
 
+std::u16string FoldedName(const std::u16string& name)
+{
+    std::u16string folded(name.size(), u'\0');
+    std::transform(name.begin(), name.end(), folded.begin(), Upper);
+    return folded;
+}
+
 bool IsValidName(const std::u16string& name)
 {
     return !name.empty() && name.size() <= kMaxNameLength

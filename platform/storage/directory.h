@@ -34,6 +34,10 @@ struct DirectoryEntry {
 // compare by their upper-cased UTF-16 code units.
 int CompareNames(const std::u16string& a, const std::u16string& b);
 
+// The name with every code unit upper-cased as CompareNames does: two names compare equal
+// exactly when these are the same text.
+std::u16string FoldedName(const std::u16string& name);
+
 // Whether a name may name an element: 1 to 31 code units, none of '/', '\\', ':', '!'.
 bool IsValidName(const std::u16string& name);
 

@@ -143,7 +143,7 @@ bool StorageObject::contains(std::uint32_t storage, const IStorage* other) const
         return false;
     if (object->sid_ == storage)
         return true;
-    for (std::uint32_t child : file_->entry(storage).children) {
+    for (std::uint32_t child : file_->children(storage)) {
         if (file_->entry(child).type == cfb::EntryType::Storage && contains(child, other))
             return true;
     }
@@ -154,7 +154,7 @@ void StorageObject::copyElements(std::uint32_t storage, IStorage* destination)
 {
     Check(destination->SetClass(ClsidFromBytes(file_->entry(storage).clsid)));
     // Copies, not references: a destination in this same file adds entries as it goes.
-    const std::vector<std::uint32_t> children = file_->entry(storage).children;
+    const std::vector<std::uint32_t> children = file_->children(storage);
     for (std::uint32_t child : children) {
         const std::u16string name = file_->entry(child).name;
         if (file_->entry(child).type == cfb::EntryType::Stream) {
@@ -222,7 +222,7 @@ HRESULT StorageObject::EnumElements(IEnumSTATSTG** ppenum)
     return Guarded([&] {
         checkCurrent();
         std::vector<STATSTG> elements;
-        for (std::uint32_t child : file_->entry(sid_).children)
+        for (std::uint32_t child : file_->children(sid_))
             elements.push_back(ElementStat(file_->entry(child), 0, true));
         *ppenum = new ElementEnum(std::move(elements));
         return S_OK;

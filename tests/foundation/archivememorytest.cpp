@@ -151,6 +151,16 @@ TEST(ArchiveMemory, ACopyDuplicatesAnOwnedBlockAndSharesAnOutsideOne)
     EXPECT_EQ(Contents(owned), data);
     EXPECT_EQ(Contents(copy), (Bytes{9, 2, 3}));
 
+    // A copy of an emptied archive still reads nothing rather than fail.
+    ArchiveMemory emptied;
+    emptied.Write(data.data(), 3);
+    emptied.Clear();
+    ArchiveMemory emptyCopy(emptied);
+    std::uint8_t byte2 = 0;
+    EXPECT_EQ(emptyCopy.Read(&byte2, 1), 0u);
+    emptyCopy.Write(data.data(), 3);
+    EXPECT_EQ(Contents(emptyCopy), data);
+
     ArchiveMemory outside(data.data(), 3);
     copy = outside;
     EXPECT_TRUE(copy.IsExternal());

@@ -48,6 +48,23 @@ TEST(ImagesList, FindsAFileByItsNameThenByItsTitle)
     EXPECT_TRUE(list.FindByFileName(QStringLiteral("Bob")).isEmpty());
 }
 
+// The search by name follows the records added, renumbered and removed after it first ran.
+TEST(ImagesList, TheSearchByNameFollowsLaterChanges)
+{
+    CImagesList list;
+    list.Add(Record("a", 1, QStringLiteral("/p/Ann.jpg"), true));
+    EXPECT_EQ(list.FindByFileName(QStringLiteral("ann.JPG")), QList<CObjectID>{CObjectID("a")});
+
+    list.Add(Record("b", 2, QStringLiteral("/q/ANN.jpg"), true)).Add(Record("c", 3, QStringLiteral("/q/Bob.jpg"), true));
+    EXPECT_EQ(list.FindByFileName(QStringLiteral("Ann.jpg")), (QList<CObjectID>{CObjectID("a"), CObjectID("b")}));
+    ImageRecord moved = list.GetAt(0);
+    moved.Number = 4;
+    list.ReplaceAt(0, moved);
+    list.Remove("b");
+    EXPECT_EQ(list.FindByFileName(QStringLiteral("ann")), QList<CObjectID>{CObjectID("a")});
+    EXPECT_EQ(list.FindByFileName(QStringLiteral("BOB")), QList<CObjectID>{CObjectID("c")});
+}
+
 TEST(ImagesList, LooksUpKeysAndGlobalIds)
 {
     CImagesList list;

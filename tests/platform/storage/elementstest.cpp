@@ -202,6 +202,44 @@ TEST(Enumeration, NamesDifferingInCaseAreOneName)
     EXPECT_EQ(GetStream(root.Get(), u"GrÖßE"), Pattern(3, 1));
 }
 
+// Past a few dozen elements a storage finds its elements by hashed name and takes new ones
+// at the end of its list: what it lists, copies and writes must still be in name order.
+TEST(Enumeration, ManyElementsAreFoundListedCopiedAndReadBackInNameOrder)
+{
+    TempFolder temp;
+    std::vector<std::u16string> names;
+    for (int n = 0; n < 150; ++n)
+        names.push_back(U16((n % 2 ? QStringLiteral("Img%1") : QStringLiteral("img%1")).arg((n * 37) % 150)));
+    std::vector<std::u16string> expected = names;
+    expected.erase(std::find(expected.begin(), expected.end(), u"img0"));
+    expected.erase(std::find(expected.begin(), expected.end(), u"Img1"));
+    expected.push_back(u"a");
+    std::sort(expected.begin(), expected.end(), [](const std::u16string& left, const std::u16string& right) {
+        return left.size() != right.size() ? left.size() < right.size()
+                                            : FromU16(left).toUpper() < FromU16(right).toUpper();
+    });
+    {
+        ComPtr<IStorage> root = CreateDocfile(temp.path("many.qzh"), kCreateDirect);
+        ComPtr<IStorage> box = CreateChild(root.Get(), u"Box");
+        for (std::size_t n = 0; n < names.size(); ++n)
+            PutStream(box.Get(), names[n], Pattern(10, static_cast<std::uint32_t>(n)));
+        ComPtr<IStream> stream;
+        EXPECT_EQ(box->CreateStream(u"IMG7", kElementWrite, stream.ReleaseAndGetAddressOf()), STG_E_FILEALREADYEXISTS);
+        EXPECT_EQ(GetStream(box.Get(), u"IMG0"), Pattern(10, 0));
+        ASSERT_EQ(box->RenameElement(u"img0", u"a"), S_OK);
+        ASSERT_EQ(box->DestroyElement(u"IMG1"), S_OK);
+        EXPECT_EQ(box->OpenStream(u"img1", kElementRead, stream.ReleaseAndGetAddressOf()), STG_E_FILENOTFOUND);
+        ComPtr<IStorage> copy = CreateDocfile(temp.path("copy.qzh"), kCreateDirect);
+        ASSERT_EQ(root->CopyTo(copy.Get()), S_OK);
+        EXPECT_EQ(ElementNames(OpenChild(copy.Get(), u"Box").Get()), expected);
+        EXPECT_EQ(ElementNames(box.Get()), expected);
+    }
+    ComPtr<IStorage> reopened = OpenDocfile(temp.path("many.qzh"), kOpenReadOnly);
+    ComPtr<IStorage> box = OpenChild(reopened.Get(), u"Box", kElementRead);
+    EXPECT_EQ(ElementNames(box.Get()), expected);
+    EXPECT_EQ(GetStream(box.Get(), u"a"), Pattern(10, 0));
+}
+
 TEST(CopyTo, CopiesTheWholeStorageIntoANewFile)
 {
     TempFolder temp;

@@ -153,6 +153,41 @@ TEST_P(RedBlackLayout, KeepsTheRulesForAnyNumberOfChildren)
 
 INSTANTIATE_TEST_SUITE_P(Counts, RedBlackLayout, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 15, 16, 17, 33, 100, 257));
 
+// The directory stream of a small file (one FAT sector, version 3), followed through the FAT.
+std::vector<std::byte> DirectoryBytes(const QByteArray& file)
+{
+    const auto sector = [&](std::uint32_t n) { return file.constData() + 512 * (n + 1); };
+    const std::uint32_t fat = Word(file, 0x4C);
+    std::vector<std::byte> bytes;
+    for (std::uint32_t n = Word(file, 0x30); n != cfb::ENDOFCHAIN;
+         n = cfb::Get32(reinterpret_cast<const std::byte*>(sector(fat)) + 4 * n)) {
+        const auto* at = reinterpret_cast<const std::byte*>(sector(n));
+        bytes.insert(bytes.end(), at, at + 512);
+    }
+    return bytes;
+}
+
+// A storage of many children takes them unsorted and sorts them as the file is written: its
+// tree on disk must be in name order like any other.
+TEST(RedBlackLayout, AStorageFilledOutOfOrderIsWrittenAsASortedTree)
+{
+    TempFolder temp;
+    const std::u16string path = temp.path("many.qzh");
+    {
+        ComPtr<IStorage> root = CreateDocfile(path, kCreateDirect);
+        for (int i = 0; i < 150; ++i)
+            PutStream(root.Get(), U16(QString("n%1").arg((i * 7919) % 1000)), Pattern(1, 1));
+    }
+    const std::vector<std::byte> bytes = DirectoryBytes(FileBytes(path));
+    const std::vector<cfb::DirectoryEntry> entries = cfb::ParseDirectory(bytes, 3);
+    TreeCheck check{entries, bytes, {}};
+    EXPECT_GT(check.walk(check.field(0, 0x4C), false), 0);
+    ASSERT_EQ(check.inOrder.size(), 150u);
+    EXPECT_TRUE(std::is_sorted(check.inOrder.begin(), check.inOrder.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return cfb::CompareNames(entries[a].name, entries[b].name) < 0;
+    }));
+}
+
 TEST(Difat, FilesPastHundredAndNineFatSectorsListTheRestInDifatSectors)
 {
     TempFolder temp;

@@ -7,8 +7,8 @@
 #include <string>
 
 // Runs the benchmark's one iteration: the seconds of the large run over those of the small
-// one, each the best of ten runs so that slow runs on a busy machine do not decide, reported as the
-// counter "ratio"; above the limit the run fails with the text and the ratio measured.
+// one, each the best of ten runs so that slow runs on a busy machine do not decide, reported
+// as the counter "ratio"; above the limit the run fails with the text and the ratio measured.
 inline void RunSizeRatio(benchmark::State& state, const std::function<double()>& small,
                          const std::function<double()>& large, double limit, const char* failure)
 {

@@ -3,6 +3,7 @@
 #include "document/images/imagegid.h"
 #include "foundation/errors/myexception.h"
 #include "foundation/files/pathtext.h"
+#include "foundation/records/keyedruns.h"
 #include "foundation/text/nocaseorder.h"
 #include "win/hresult.h"
 
@@ -46,8 +47,8 @@ public:
 
     void Erase(const ImageRecord& record)
     {
-        EraseFrom(m_names, FileNameKey(record), record.ImageID);
-        EraseFrom(m_titles, FileTitleKey(record), record.ImageID);
+        EraseFromRun(m_names, NoCaseKey(FileNameKey(record)), record.ImageID);
+        EraseFromRun(m_titles, NoCaseKey(FileTitleKey(record)), record.ImageID);
     }
 
     // Those of the file name, else those of the file title.
@@ -67,18 +68,6 @@ public:
 
 private:
     using Index = std::unordered_map<std::u32string, std::vector<CObjectID>>;
-
-    static void EraseFrom(Index& index, const QString& text, const CObjectID& id)
-    {
-        const auto entry = index.find(NoCaseKey(text));
-        if (entry == index.end())
-            return;
-        std::vector<CObjectID>& ids = entry->second;
-        if (const auto listed = std::find(ids.begin(), ids.end(), id); listed != ids.end())
-            ids.erase(listed);
-        if (ids.empty())
-            index.erase(entry);
-    }
 
     Index m_names;
     Index m_titles;

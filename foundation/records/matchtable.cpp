@@ -2,8 +2,8 @@
 
 #include "foundation/archive/archive.h"
 #include "foundation/errors/myexception.h"
+#include "foundation/records/keyedruns.h"
 
-#include <algorithm>
 #include <unordered_map>
 
 // The check form names the code and this file.
@@ -99,14 +99,7 @@ void CMatchTable::IndexImage(Position entry)
 
 void CMatchTable::UnindexImage(Position entry)
 {
-    const auto found = m_byImage.find(entry->MatchID);
-    if (found == m_byImage.end())
-        return;
-    std::vector<Position>& records = found->second;
-    if (const auto listed = std::find(records.begin(), records.end(), entry); listed != records.end())
-        records.erase(listed);
-    if (records.empty())
-        m_byImage.erase(found);
+    EraseFromRun(m_byImage, entry->MatchID, entry);
 }
 
 void CMatchTable::Unindex(Position entry)

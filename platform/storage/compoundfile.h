@@ -98,7 +98,7 @@ private:
     void touch(std::uint32_t storage);
     std::vector<std::uint32_t>::const_iterator lowerBound(std::uint32_t storage, const std::u16string& name) const;
     struct ChildNames {
-        std::unordered_map<std::u16string, std::uint32_t> byName; // folded name -> child
+        std::unordered_multimap<std::size_t, std::uint32_t> byName; // NameHash -> child
         // Children were appended out of name order since the list was last sorted.
         bool unsorted = false;
     };

@@ -190,11 +190,13 @@ int CompareNames(const std::u16string& a, const std::u16string& b)
     return 0;
 }
 
-std::u16string FoldedName(const std::u16string& name)
+std::size_t NameHash(const std::u16string& name)
 {
-    std::u16string folded(name.size(), u'\0');
-    std::transform(name.begin(), name.end(), folded.begin(), Upper);
-    return folded;
+    // FNV-1a over the upper-cased units.
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char16_t unit : name)
+        hash = (hash ^ Upper(unit)) * 1099511628211ull;
+    return static_cast<std::size_t>(hash);
 }
 
 bool IsValidName(const std::u16string& name)

@@ -34,9 +34,8 @@ struct DirectoryEntry {
 // compare by their upper-cased UTF-16 code units.
 int CompareNames(const std::u16string& a, const std::u16string& b);
 
-// The name with every code unit upper-cased as CompareNames does: two names compare equal
-// exactly when these are the same text.
-std::u16string FoldedName(const std::u16string& name);
+// A hash of the name that names CompareNames takes as equal share.
+std::size_t NameHash(const std::u16string& name);
 
 // Whether a name may name an element: 1 to 31 code units, none of '/', '\\', ':', '!'.
 bool IsValidName(const std::u16string& name);

@@ -1,5 +1,7 @@
 #include "storagetestsupport.h"
 
+#include "storage/directory.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -210,13 +212,13 @@ TEST(Enumeration, ManyElementsAreFoundListedCopiedAndReadBackInNameOrder)
     std::vector<std::u16string> names;
     for (int n = 0; n < 150; ++n)
         names.push_back(U16((n % 2 ? QStringLiteral("Img%1") : QStringLiteral("img%1")).arg((n * 37) % 150)));
+    names.push_back(u"größe");
     std::vector<std::u16string> expected = names;
     expected.erase(std::find(expected.begin(), expected.end(), u"img0"));
     expected.erase(std::find(expected.begin(), expected.end(), u"Img1"));
     expected.push_back(u"a");
     std::sort(expected.begin(), expected.end(), [](const std::u16string& left, const std::u16string& right) {
-        return left.size() != right.size() ? left.size() < right.size()
-                                            : FromU16(left).toUpper() < FromU16(right).toUpper();
+        return storage::cfb::CompareNames(left, right) < 0;
     });
     {
         ComPtr<IStorage> root = CreateDocfile(temp.path("many.qzh"), kCreateDirect);
@@ -225,7 +227,9 @@ TEST(Enumeration, ManyElementsAreFoundListedCopiedAndReadBackInNameOrder)
             PutStream(box.Get(), names[n], Pattern(10, static_cast<std::uint32_t>(n)));
         ComPtr<IStream> stream;
         EXPECT_EQ(box->CreateStream(u"IMG7", kElementWrite, stream.ReleaseAndGetAddressOf()), STG_E_FILEALREADYEXISTS);
+        EXPECT_EQ(box->CreateStream(u"GRÖßE", kElementWrite, stream.ReleaseAndGetAddressOf()), STG_E_FILEALREADYEXISTS);
         EXPECT_EQ(GetStream(box.Get(), u"IMG0"), Pattern(10, 0));
+        EXPECT_EQ(GetStream(box.Get(), u"GrÖßE"), Pattern(10, 150));
         ASSERT_EQ(box->RenameElement(u"img0", u"a"), S_OK);
         ASSERT_EQ(box->DestroyElement(u"IMG1"), S_OK);
         EXPECT_EQ(box->OpenStream(u"img1", kElementRead, stream.ReleaseAndGetAddressOf()), STG_E_FILENOTFOUND);

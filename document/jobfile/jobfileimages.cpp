@@ -236,10 +236,13 @@ CObjectID CTheDocumentQZH::CopyImageFromJobFile(std::int32_t position, CTheDocum
     auto* const otherJob = dynamic_cast<CTheDocumentQZH*>(&other);
     if (!otherJob)
         return CObjectID();
-    const std::int32_t imageSet = otherJob->GetImageType(image);
-    ImageRecord record = otherJob->GetImageRecord(image);
+    // One look-up in the other job for the set, the record and the bitmaps' storage.
+    const auto [imageSet, stored] = otherJob->LocateImage(image);
+    if (!stored)
+        throw CMyException(E_INVALIDARG, "E_INVALIDARG", __FILE__, __LINE__);
+    ImageRecord record = *stored;
     if ((record.Flags & ImageRecord::kBlank) == 0)
-        CopyImageStorageFromJob(*otherJob, image);
+        CopyImageStorageFromJob(*otherJob, image, imageSet);
     record.Number = MakeRoomAt(imageSet, position) + 1;
     record.Type = imageSet;
     if (newKey)

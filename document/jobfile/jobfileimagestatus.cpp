@@ -41,10 +41,10 @@ void SetStatusBit(CTheDocumentQZH& backEnd, CTheDocument& document, const CObjec
 
 const ImageRecord& CTheDocumentQZH::StoredImageRecord(const CObjectID& image)
 {
-    for (const auto& [imageSet, list] : m_imageLists)
-        if (const ImageRecord* record = list.Find(image))
-            return *record;
-    throw CMyException(E_INVALIDARG, "E_INVALIDARG", __FILE__, __LINE__);
+    const ImageRecord* record = LocateImage(image).second;
+    if (!record)
+        throw CMyException(E_INVALIDARG, "E_INVALIDARG", __FILE__, __LINE__);
+    return *record;
 }
 
 bool CTheDocumentQZH::IsImageOff(const CObjectID& image)

@@ -69,11 +69,16 @@ QString CTheDocumentQZH::ImageSetStorageName(std::int32_t imageSet)
 
 std::int32_t CTheDocumentQZH::FindImageSet(const CObjectID& image)
 {
-    for (auto& [imageSet, list] : m_imageLists) {
-        if (list.Contains(image))
-            return imageSet;
+    return LocateImage(image).first;
+}
+
+std::pair<std::int32_t, const ImageRecord*> CTheDocumentQZH::LocateImage(const CObjectID& image)
+{
+    for (const auto& [imageSet, list] : m_imageLists) {
+        if (const ImageRecord* record = list.Find(image))
+            return {imageSet, record};
     }
-    return 0;
+    return {0, nullptr};
 }
 
 CImagesList& CTheDocumentQZH::GetImageList(std::int32_t imageSet)
@@ -189,9 +194,8 @@ void CTheDocumentQZH::CopyImageStorage(const CObjectID& newImage, const CObjectI
     Check(source->CopyTo(target.Get()), __LINE__);
 }
 
-void CTheDocumentQZH::CopyImageStorageFromJob(CTheDocumentQZH& other, const CObjectID& image)
+void CTheDocumentQZH::CopyImageStorageFromJob(CTheDocumentQZH& other, const CObjectID& image, std::int32_t imageSet)
 {
-    const std::int32_t imageSet = other.FindImageSet(image);
     // Only this job's lock: the other job is only read, on this same thread.
     const std::lock_guard lock(m_imageDataLock);
     const ComPtr<IStorage> setStorage = OpenImageSetStorage(imageSet, true);

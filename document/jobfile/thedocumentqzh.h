@@ -613,6 +613,8 @@ public:
     static QString ImageSetStorageName(std::int32_t imageSet);
     // The first set, individual first, that holds the id; 0 for none.
     std::int32_t FindImageSet(const CObjectID& image);
+    // That set with the record it stores; 0 and null for none.
+    std::pair<std::int32_t, const ImageRecord*> LocateImage(const CObjectID& image);
     CImagesList& GetImageList(std::int32_t imageSet);
     DocumentImageCache& GetImageCache() { return m_imageCache; }
     // The draft read back from the new sub-storage; none for no bitmap.
@@ -633,7 +635,7 @@ public:
     // Raises CMyException E_FAIL for a stream that is no stored bitmap.
     ImageBitmap ReadImageBitmap(const CObjectID& image, bool final);
     void CopyImageStorage(const CObjectID& newImage, const CObjectID& oldImage);
-    void CopyImageStorageFromJob(CTheDocumentQZH& other, const CObjectID& image);
+    void CopyImageStorageFromJob(CTheDocumentQZH& other, const CObjectID& image, std::int32_t imageSet);
     void DestroyImageStorage(const CObjectID& image);
     void RenameImageStorage(std::int32_t imageSet, const CObjectID& target, const CObjectID& source);
     void LoadImageLists();

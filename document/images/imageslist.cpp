@@ -35,39 +35,46 @@ QString FileTitleKey(const ImageRecord& record)
     return RefersToFile(record) ? GetFileTitleFromPath(record.FilePath) : record.FilePath;
 }
 
-// The ids of one kind's records by file name and by file title, without case; the ids of one
-// text in the order they were entered.
+// One kind's records by file name and by file title, without case. The records of one text
+// are given in number order, however the index came about.
 class FileNameIndexes {
 public:
     void Enter(const ImageRecord& record)
     {
-        m_names[NoCaseKey(FileNameKey(record))].push_back(record.ImageID);
-        m_titles[NoCaseKey(FileTitleKey(record))].push_back(record.ImageID);
+        m_names[NoCaseKey(FileNameKey(record))].push_back(&record);
+        m_titles[NoCaseKey(FileTitleKey(record))].push_back(&record);
     }
 
+    // Before the record goes: the index holds its address.
     void Erase(const ImageRecord& record)
     {
-        EraseFromRun(m_names, NoCaseKey(FileNameKey(record)), record.ImageID);
-        EraseFromRun(m_titles, NoCaseKey(FileTitleKey(record)), record.ImageID);
+        EraseFromRun(m_names, NoCaseKey(FileNameKey(record)), &record);
+        EraseFromRun(m_titles, NoCaseKey(FileTitleKey(record)), &record);
     }
 
-    // Those of the file name, else those of the file title.
+    // The ids of the file name, else those of the file title.
     QList<CObjectID> Find(const QString& name) const
     {
-        QList<CObjectID> found;
         const std::u32string key = NoCaseKey(name);
         for (const Index* index : {&m_names, &m_titles}) {
-            if (const auto entry = index->find(key); entry != index->end()) {
-                for (const CObjectID& id : entry->second)
-                    found.append(id);
-                break;
-            }
+            if (const auto entry = index->find(key); entry != index->end())
+                return InNumberOrder(entry->second);
         }
-        return found;
+        return {};
     }
 
 private:
-    using Index = std::unordered_map<std::u32string, std::vector<CObjectID>>;
+    using Index = std::unordered_map<std::u32string, std::vector<const ImageRecord*>>;
+
+    static QList<CObjectID> InNumberOrder(std::vector<const ImageRecord*> records)
+    {
+        std::stable_sort(records.begin(), records.end(),
+                         [](const ImageRecord* left, const ImageRecord* right) { return left->Number < right->Number; });
+        QList<CObjectID> ids;
+        for (const ImageRecord* record : records)
+            ids.append(record->ImageID);
+        return ids;
+    }
 
     Index m_names;
     Index m_titles;
@@ -97,8 +104,8 @@ struct CImagesList::Data {
     struct Kind {
         std::vector<RecordPtr> positions; // ascending number
         std::unordered_map<std::int32_t, ImageRecord*> numbers;
-        // Made by the first search by file name, in number order, and kept from then on:
-        // adding thousands of images need not index names nobody asks for.
+        // Made by the first search by file name and kept from then on: adding thousands of
+        // images need not index names nobody asks for.
         mutable std::unique_ptr<FileNameIndexes> names;
 
         const FileNameIndexes& Names() const

@@ -59,7 +59,8 @@ public:
     void checkCurrent(std::uint32_t generation, std::uint32_t sid, std::uint32_t life) const;
     std::uint32_t life(std::uint32_t sid) const;
 
-    // The entry; its children are in no particular order, children() gives them in name order.
+    // The entry; a storage of many children may hold them out of name order, which children()
+    // never gives.
     const DirectoryEntry& entry(std::uint32_t sid) const { return entries_[sid]; }
     const std::vector<std::uint32_t>& children(std::uint32_t storage);
     // The child of storage with that name, or NOSTREAM.

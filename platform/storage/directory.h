@@ -14,8 +14,9 @@ namespace storage::cfb {
 enum class EntryType : std::uint8_t { Unused = 0, Storage = 1, Stream = 2, Root = 5 };
 
 // One directory entry. On disk the children of a storage form a red-black tree through the
-// sibling links; in memory each storage keeps the ids of its children in name order and
-// the tree is laid out again when the directory is written.
+// sibling links; in memory each storage keeps the ids of its children, which the directory
+// must be given in name order (a storage of many children sorts them only when they are
+// read in order), and the tree is laid out again when the directory is written.
 struct DirectoryEntry {
     std::u16string name;
     EntryType type = EntryType::Unused;

@@ -143,7 +143,8 @@ bool StorageObject::contains(std::uint32_t storage, const IStorage* other) const
         return false;
     if (object->sid_ == storage)
         return true;
-    for (std::uint32_t child : file_->children(storage)) {
+    // Whether it is below, whatever the order.
+    for (std::uint32_t child : file_->entry(storage).children) {
         if (file_->entry(child).type == cfb::EntryType::Storage && contains(child, other))
             return true;
     }

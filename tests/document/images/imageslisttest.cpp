@@ -48,7 +48,8 @@ TEST(ImagesList, FindsAFileByItsNameThenByItsTitle)
     EXPECT_TRUE(list.FindByFileName(QStringLiteral("Bob")).isEmpty());
 }
 
-// The search by name follows the records added, renumbered and removed after it first ran.
+// The search by name follows the records added, renumbered and removed after it first ran,
+// and gives the images of one name in number order.
 TEST(ImagesList, TheSearchByNameFollowsLaterChanges)
 {
     CImagesList list;
@@ -60,6 +61,8 @@ TEST(ImagesList, TheSearchByNameFollowsLaterChanges)
     ImageRecord moved = list.GetAt(0);
     moved.Number = 4;
     list.ReplaceAt(0, moved);
+    // In number order, whenever each was added.
+    EXPECT_EQ(list.FindByFileName(QStringLiteral("ANN.jpg")), (QList<CObjectID>{CObjectID("b"), CObjectID("a")}));
     list.Remove("b");
     EXPECT_EQ(list.FindByFileName(QStringLiteral("ann")), QList<CObjectID>{CObjectID("a")});
     EXPECT_EQ(list.FindByFileName(QStringLiteral("BOB")), QList<CObjectID>{CObjectID("c")});

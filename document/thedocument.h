@@ -928,8 +928,10 @@ private:
     void MergeImageMatch(CTheDocument& source, const CObjectID& image, const CObjectID& copied, std::int32_t number,
                          CMergeData& data);
     // Carries over every per-image setting the source changed from its default; untouched
-    // ones are left to the new image's own defaults.
-    void MergeImageSettings(CTheDocument& source, const CObjectID& image, const CObjectID& copied, CMergeData& data);
+    // ones are left to the new image's own defaults. The views are the source's, read once
+    // for all its images.
+    void MergeImageSettings(CTheDocument& source, const CObjectID& image, const CObjectID& copied, CMergeData& data,
+                            const ImageViewSets& views);
 
     std::int32_t m_defaultKind = kNoBackEnd;
     UndoRing<UndoEntry> m_undoRing;

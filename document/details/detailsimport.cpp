@@ -32,13 +32,6 @@ bool IsBlank(const QString& text)
     return text.trimmed().isEmpty();
 }
 
-template <class E>
-void FireOn(CTheDocument& document)
-{
-    E event;
-    document.Fire(event);
-}
-
 QString WithoutTrailingSpace(const QString& line)
 {
     int end = line.size();
@@ -68,19 +61,19 @@ DetailsImport::DetailsImport(CTheDocument& document, const DetailsImportSettings
 void DetailsImport::Run(const QStringList& lines, std::optional<CBusyApp>& busy)
 {
     BuildIndexes();
-    FireOn<FolderMultipleBeginEvent>(m_document);
-    FireOn<ItemMultipleBeginEvent>(m_document);
+    m_document.Fire<FolderMultipleBeginEvent>();
+    m_document.Fire<ItemMultipleBeginEvent>();
     try {
         ReadLines(lines, busy);
         BuildGroupPages();
     } catch (...) {
         // The views wait for the end of the batch whatever became of it.
-        FireOn<FolderMultipleEndEvent>(m_document);
-        FireOn<ItemMultipleEndEvent>(m_document);
+        m_document.Fire<FolderMultipleEndEvent>();
+        m_document.Fire<ItemMultipleEndEvent>();
         throw;
     }
-    FireOn<FolderMultipleEndEvent>(m_document);
-    FireOn<ItemMultipleEndEvent>(m_document);
+    m_document.Fire<FolderMultipleEndEvent>();
+    m_document.Fire<ItemMultipleEndEvent>();
 }
 
 void DetailsImport::BuildIndexes()

@@ -5,25 +5,14 @@
 #include "document/thedocument.h"
 #include "shell/controls/gridcellvalue.h"
 
-namespace {
-
-template <class EventClass>
-void FireOn(CTheDocument& document)
-{
-    EventClass event;
-    document.Fire(event);
-}
-
-} // namespace
-
 const DetailLevel& SubjectLevel()
 {
     static const DetailLevel level{kSubjectPage,
                                    &CTheDocument::GetSubjectDetailFields,
                                    &CTheDocument::GetSubjectDetailValue,
                                    &CTheDocument::SetSubjectDetailValue,
-                                   FireOn<ItemMultipleBeginEvent>,
-                                   FireOn<ItemMultipleEndEvent>};
+                                   &EventSource::Fire<ItemMultipleBeginEvent>,
+                                   &EventSource::Fire<ItemMultipleEndEvent>};
     return level;
 }
 
@@ -33,8 +22,8 @@ const DetailLevel& FamilyLevel()
                                    &CTheDocument::GetFamilyDetailFields,
                                    &CTheDocument::GetFamilyDetailValue,
                                    &CTheDocument::SetFamilyDetailValue,
-                                   FireOn<FamilyMultipleBeginEvent>,
-                                   FireOn<FamilyMultipleEndEvent>};
+                                   &EventSource::Fire<FamilyMultipleBeginEvent>,
+                                   &EventSource::Fire<FamilyMultipleEndEvent>};
     return level;
 }
 
@@ -44,8 +33,8 @@ const DetailLevel& FolderLevel()
                                    &CTheDocument::GetFolderDetailFields,
                                    &CTheDocument::GetFolderDetailValue,
                                    &CTheDocument::SetFolderDetailValue,
-                                   FireOn<FolderMultipleBeginEvent>,
-                                   FireOn<FolderMultipleEndEvent>};
+                                   &EventSource::Fire<FolderMultipleBeginEvent>,
+                                   &EventSource::Fire<FolderMultipleEndEvent>};
     return level;
 }
 
@@ -69,7 +58,7 @@ void StoreChangedValues(CTheDocument& document, const DetailLevel& level, const 
                         SpecialStore storeSpecial, const std::vector<CObjectID>& objects,
                         const FieldValueMap& current, const FieldValueMap& values)
 {
-    level.begin(document);
+    (document.*level.begin)();
     try {
         for (const CObjectID& object : objects) {
             const auto value = values.find(object);
@@ -85,8 +74,8 @@ void StoreChangedValues(CTheDocument& document, const DetailLevel& level, const 
         }
     } catch (...) {
         // The views hold their updates until the batch ends, so it must end however it stops.
-        level.end(document);
+        (document.*level.end)();
         throw;
     }
-    level.end(document);
+    (document.*level.end)();
 }

@@ -4,6 +4,7 @@
 #include "document/details/detailsfields.h"
 #include "document/details/detailspagekind.h"
 #include "foundation/archive/objectid.h"
+#include "foundation/events/eventbus.h"
 #include "oleauto/variantvalue.h"
 
 #include <QString>
@@ -20,8 +21,8 @@ struct DetailLevel {
     oleauto::Variant (CTheDocument::*value)(const CObjectID& object, const CObjectID& field);
     void (CTheDocument::*setValue)(const CObjectID& object, const CObjectID& field, const oleauto::Variant& value);
     // The level's events around a batch of changes.
-    void (*begin)(CTheDocument& document);
-    void (*end)(CTheDocument& document);
+    void (EventSource::*begin)();
+    void (EventSource::*end)();
 };
 
 // The subject, family and folder levels.

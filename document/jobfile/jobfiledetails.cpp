@@ -173,15 +173,10 @@ void DropHomesOutsideFolders(CObjectLinksOneMany& homes, const CFoldersList& fol
 void DropImageLinksOutsideJob(CTheDocumentQZH& backEnd, CObjectLinksOneMany& imageFolders, const CFoldersList& folders)
 {
     for (const CObjectID& folder : imageFolders.Owners()) {
-        if (!folders.Contains(folder)) {
+        if (!folders.Contains(folder))
             imageFolders.RemoveOwner(folder);
-            continue;
-        }
-        for (const CObjectID& image : imageFolders.GetMembers(folder)) {
-            if (!backEnd.ImageExists(image))
-                imageFolders.RemoveMember(image);
-        }
     }
+    backEnd.DropLinksOfMissingImages(imageFolders);
 }
 
 // Every link of a subject that the job does not hold is dropped.

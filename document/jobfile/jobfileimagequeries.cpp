@@ -31,6 +31,20 @@ bool CTheDocumentQZH::ImageExists(const CObjectID& image)
     return FindImageSet(image) != 0;
 }
 
+bool CTheDocumentQZH::DropLinksOfMissingImages(CObjectLinksOneMany& links)
+{
+    bool dropped = false;
+    for (const CObjectID& owner : links.Owners()) {
+        for (const CObjectID& image : links.GetMembers(owner)) {
+            if (!ImageExists(image)) {
+                links.RemoveMember(image);
+                dropped = true;
+            }
+        }
+    }
+    return dropped;
+}
+
 bool CTheDocumentQZH::IsImageNumberValid(std::int32_t number, std::int32_t imageSet)
 {
     return GetImageList(imageSet).HasNumber(number);

@@ -106,8 +106,8 @@ void CTheDocumentQZH::LoadMasks()
 
 void CTheDocumentQZH::SaveMasks()
 {
-    CollectMaskGarbage();
     const ComPtr<IStorage> storage = OpenStorage(m_root.Get(), kMasks, true);
+    CollectMaskGarbage(storage.Get());
     jobfile::WriteListStream(*this, storage.Get(), kList, [this](Archive& archive) { m_masks.Write(archive); });
     jobfile::WriteListStream(*this, storage.Get(), kLinks,
                              [this](Archive& archive) { CObjectLinksOneMany::Write(archive, m_maskLinks); });
@@ -121,19 +121,12 @@ void CTheDocumentQZH::ResetMasks()
     m_unsavedMasks.clear();
 }
 
-void CTheDocumentQZH::CollectMaskGarbage()
+void CTheDocumentQZH::CollectMaskGarbage(IStorage* storage)
 {
-    for (const CObjectID& mask : m_maskLinks.Owners()) {
-        for (const CObjectID& image : m_maskLinks.GetMembers(mask)) {
-            if (!ImageExists(image)) {
-                m_maskLinks.RemoveMember(image);
-                m_modified = true;
-            }
-        }
-    }
-    const ComPtr<IStorage> storage = OpenStorage(m_root.Get(), kMasks, true);
+    if (DropLinksOfMissingImages(m_maskLinks))
+        m_modified = true;
     std::vector<STATSTG> elements;
-    if (const HRESULT hr = jobfile::Elements(storage.Get(), elements); FAILED(hr)) {
+    if (const HRESULT hr = jobfile::Elements(storage, elements); FAILED(hr)) {
         qCWarning(lcJobFile) << "cannot list the mask elements, none dropped: error" << Qt::hex
                              << static_cast<std::uint32_t>(hr);
         return;
@@ -148,7 +141,7 @@ void CTheDocumentQZH::CollectMaskGarbage()
         if (m_masks.Contains(mask))
             m_masks.Remove(mask);
         // Through the storage held open here: it cannot be opened a second time meanwhile.
-        if (const HRESULT hr = DestroyElement(storage.Get(), name); FAILED(hr) && hr != STG_E_FILENOTFOUND)
+        if (const HRESULT hr = DestroyElement(storage, name); FAILED(hr) && hr != STG_E_FILENOTFOUND)
             throw CMyException(hr, "DestroyElement", __FILE__, __LINE__);
         m_unsavedMasks[mask] = ImageBitmap();
         m_maskBitmaps.Remove(mask);

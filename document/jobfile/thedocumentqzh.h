@@ -608,6 +608,8 @@ public:
     // The two link tables, which the details streams read and write.
     CObjectLinksOneMany& GetImageFolderLinks() { return m_imageFolders; }
     CObjectLinksOneOne& GetFolderImageLinks() { return m_folderImages; }
+    // Takes out of the links every member that is no image of the job; true when one went.
+    bool DropLinksOfMissingImages(CObjectLinksOneMany& links);
 
     // Storage of the images.
     static QString ImageSetStorageName(std::int32_t imageSet);
@@ -1058,7 +1060,9 @@ private:
     void LoadMasks();
     void SaveMasks();
     void ResetMasks();
-    void CollectMaskGarbage();
+    // Drops the links of images the job lacks, and the masks no image uses, from the
+    // "@Masks" storage the caller holds open.
+    void CollectMaskGarbage(IStorage* storage);
     // As RestoreUnsavedBackgrounds, for the mask elements.
     void RestoreUnsavedMasks();
     // The element's draft or full bitmap; none without an element or for an element of

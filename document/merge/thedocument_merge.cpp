@@ -27,26 +27,19 @@
 
 namespace {
 
-template <class EventClass>
-void FireOn(CTheDocument& document)
-{
-    EventClass event;
-    document.Fire(event);
-}
-
 // Runs the steps between the begin and the end event; the end is fired also when a step
 // throws, so that listeners holding their updates always resume.
 template <class BeginEvent, class EndEvent, class Steps>
 void InBracket(CTheDocument& document, Steps steps)
 {
-    FireOn<BeginEvent>(document);
+    document.Fire<BeginEvent>();
     try {
         steps();
     } catch (...) {
-        FireOn<EndEvent>(document);
+        document.Fire<EndEvent>();
         throw;
     }
-    FireOn<EndEvent>(document);
+    document.Fire<EndEvent>();
 }
 
 template <class Steps>
@@ -197,7 +190,7 @@ void CTheDocument::MergeJobFrom(CTheDocument& source, std::uint8_t keyOption, st
             anyStored = true;
         }
         if (anyStored)
-            FireOn<DetailFieldsChangedEvent>(*this);
+            Fire<DetailFieldsChangedEvent>();
         if (copyOffer)
             CopyOffer(source, *this);
 

@@ -75,6 +75,7 @@ void CTheDocument::MergeImageViews(CTheDocument& source, CMergeData& data)
 void CTheDocument::MergeImagesOfSet(CTheDocument& source, CMergeData& data, std::int32_t imageSet)
 {
     const MergeKinds kinds = KindsOf(*this, source);
+    const ImageViewSets views = source.GetImageViewSets();
     std::int32_t nextMatch = NextMergedMatchNumber();
     bool skipFileErrors = false;
     for (const CObjectID& image : source.GetImages(imageSet)) {
@@ -91,7 +92,7 @@ void CTheDocument::MergeImagesOfSet(CTheDocument& source, CMergeData& data, std:
             for (const QString& pose : source.GetImagePose(image))
                 SetImagePose(copied, pose);
         }
-        MergeImageSettings(source, image, copied, data);
+        MergeImageSettings(source, image, copied, data, views);
         ++nextMatch;
     }
 }
@@ -225,7 +226,7 @@ void CTheDocument::MergeImageMatch(CTheDocument& source, const CObjectID& image,
 }
 
 void CTheDocument::MergeImageSettings(CTheDocument& source, const CObjectID& image, const CObjectID& copied,
-                                      CMergeData& data)
+                                      CMergeData& data, const ImageViewSets& views)
 {
     if (!HasImageFaceData(copied) && source.HasImageFaceData(image))
         Images().SetImageFaces(copied, EncodeFaceTemplates(source.GetImageFaces(image)));
@@ -237,7 +238,6 @@ void CTheDocument::MergeImageSettings(CTheDocument& source, const CObjectID& ima
         SetImageChromaKey(copied, key);
     if (const std::int32_t rotation = source.GetImageRotation(image); rotation != 0)
         SetImageRotation(copied, rotation - GetImageRotation(copied));
-    const ImageViewSets views = source.GetImageViewSets();
     for (auto view = views.begin(); view != views.end(); ++view) {
         const ImageCropScale crop = source.GetImageView(image, view.value());
         const auto mapped = data.ImageViewMap.find(view.key());

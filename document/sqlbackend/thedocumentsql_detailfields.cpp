@@ -17,10 +17,8 @@ namespace {
 template <class LevelEvent>
 void FireOn(CTheDocument* document)
 {
-    if (!document)
-        return;
-    LevelEvent event;
-    document->Fire(event);
+    if (document)
+        document->Fire<LevelEvent>();
 }
 
 void FireFieldsChanged(CTheDocument* document, std::int32_t level)

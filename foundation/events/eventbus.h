@@ -32,6 +32,13 @@ public:
     // Runs every connected sink's OnEvent. A sink's exception is dropped and the dispatch goes
     // on; sinks connected meanwhile are reached, sinks disconnected meanwhile are skipped.
     void Fire(Event& event);
+    // Fires a default event of the class, for the many events that carry nothing.
+    template <class EventClass>
+    void Fire()
+    {
+        EventClass event;
+        Fire(event);
+    }
 
 private:
     friend class EventSink;

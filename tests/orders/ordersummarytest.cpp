@@ -2,6 +2,8 @@
 // items and pre-orders joined, the stored separators of options shown as bullets.
 #include "orders/ordersummary.h"
 
+#include "ordertestdata.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,13 +11,7 @@
 
 namespace {
 
-PreOrderItem Item(const char* packageCode, std::int32_t copies, const char* options = "",
-                  const QList<PreOrderComponent>& components = {})
-{
-    PreOrderItem item(QString(), QString::fromUtf8(packageCode), QString::fromUtf8(options), copies);
-    item.Components = components;
-    return item;
-}
+using ordertest::PackageItem;
 
 PreOrderComponent Component(std::int32_t type, const char* text, std::int32_t copies = 1)
 {
@@ -26,9 +22,9 @@ PreOrderComponent Component(std::int32_t type, const char* text, std::int32_t co
 // with a portrait product twice; then C three times.
 std::vector<PreOrderItemList> TwoPreOrders()
 {
-    return {{Item("A1", 2, "<portrait>item-key=K12,pose=2,view=front</portrait>", {Component(kProductGroup, "8x10")}),
-             Item("B", 1, "", {Component(kProductPortrait, "", 2)})},
-            {Item("C", 3)}};
+    return {{PackageItem("A1", 2, "<portrait>item-key=K12,pose=2,view=front</portrait>", {Component(kProductGroup, "8x10")}),
+             PackageItem("B", 1, "", {Component(kProductPortrait, "", 2)})},
+            {PackageItem("C", 3)}};
 }
 
 struct SummaryCase {
@@ -55,23 +51,23 @@ INSTANTIATE_TEST_SUITE_P(
                     "[A1].2 pp(\u2022K12\u20222\u2022front) grp(8x10) / [B] pp().2 | [C].3 "},
         SummaryCase{"DatabaseJobWritesNoSpaceAfterThePackage", TwoPreOrders(), true,
                     "[A1].2 pp(\u2022K12\u20222\u2022front)grp(8x10) / [B]pp().2 | [C].3"},
-        SummaryCase{"APreOrderWithoutItemsAddsNothing", {{}, {Item("C", 1)}, {}}, false, "[C] "},
-        SummaryCase{"CopiesZeroEndInDotZero", {{Item("", 1, "", {Component(kProductPortrait, "K1", 0)})}}, false,
+        SummaryCase{"APreOrderWithoutItemsAddsNothing", {{}, {PackageItem("C", 1)}, {}}, false, "[C] "},
+        SummaryCase{"CopiesZeroEndInDotZero", {{PackageItem("", 1, "", {Component(kProductPortrait, "K1", 0)})}}, false,
                     "pp(K1).0"},
         SummaryCase{"EmptyProductTexts",
-                    {{Item("", 1, "",
+                    {{PackageItem("", 1, "",
                            {Component(kProductPortrait, ""), Component(kProductComposite, ""),
                             Component(kProductGroup, "")})}},
                     false, "pp() cmp grp"},
         SummaryCase{"ProductTextsShowTheirSeparators",
-                    {{Item("", 1, "", {Component(kProductComposite, "a%b"), Component(kProductGroup, "c%d", 4)})}},
+                    {{PackageItem("", 1, "", {Component(kProductComposite, "a%b"), Component(kProductGroup, "c%d", 4)})}},
                     false, "cmp(a\u2022b) grp(c\u2022d).4"},
-        SummaryCase{"APackageSeparatorStaysWithoutProducts", {{Item("P%1", 1)}}, false, "[P%1] "},
+        SummaryCase{"APackageSeparatorStaysWithoutProducts", {{PackageItem("P%1", 1)}}, false, "[P%1] "},
         SummaryCase{"APackageSeparatorShowsOnceAProductFollows",
-                    {{Item("P%1", 1)}, {Item("", 1, "", {Component(kProductGroup, "g")})}}, false,
+                    {{PackageItem("P%1", 1)}, {PackageItem("", 1, "", {Component(kProductGroup, "g")})}}, false,
                     "[P\u20221]  | grp(g)"},
         SummaryCase{"CompositeAndGroupOptions",
-                    {{Item("D", 1, "<composite>subtype=S,version=V</composite><group>version=W</group>")}}, false,
+                    {{PackageItem("D", 1, "<composite>subtype=S,version=V</composite><group>version=W</group>")}}, false,
                     "[D] cmp(S\u2022V) grp(\u2022W) "}),
     [](const ::testing::TestParamInfo<SummaryCase>& info) { return std::string(info.param.name); });
 

@@ -196,4 +196,12 @@ void ExpectSameOrder(const OrderRecord& actual, const OrderRecord& expected)
     }
 }
 
+PreOrderItem PackageItem(const char* packageCode, std::int32_t copies, const char* options,
+                         const QList<PreOrderComponent>& components)
+{
+    PreOrderItem item(QString(), QString::fromUtf8(packageCode), QString::fromUtf8(options), copies);
+    item.Components = components;
+    return item;
+}
+
 } // namespace ordertest

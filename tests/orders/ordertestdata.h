@@ -1,6 +1,7 @@
 #pragma once
 
 #include "orders/orderrecord.h"
+#include "orders/preorders.h"
 
 #include <QString>
 
@@ -20,5 +21,9 @@ OrderRecord Stored(OrderRecord order);
 // Every member of both, the identifications by kind and texts.
 void ExpectSameOrder(const OrderRecord& actual, const OrderRecord& expected);
 void ExpectSameItem(const OrderItem& actual, const OrderItem& expected);
+
+// A pre-order item of the package: its copies, options text and components.
+PreOrderItem PackageItem(const char* packageCode, std::int32_t copies, const char* options = "",
+                         const QList<PreOrderComponent>& components = {});
 
 } // namespace ordertest

@@ -1,6 +1,8 @@
 // The document's summary of an object's pre-orders in a job file, by order set.
 #include "document/jobfile/jobfiletest.h"
 
+#include "../ordertestdata.h"
+
 #include "document/backendkinds.h"
 #include "document/jobfile/jobfilebackend.h"
 #include "document/newjobparameters.h"
@@ -13,13 +15,7 @@
 
 namespace {
 
-PreOrderItem Item(const char* packageCode, std::int32_t copies, const char* options = "",
-                  const QList<PreOrderComponent>& components = {})
-{
-    PreOrderItem item(QString(), QString::fromUtf8(packageCode), QString::fromUtf8(options), copies);
-    item.Components = components;
-    return item;
-}
+using ordertest::PackageItem;
 
 const CObjectRef kSubject(CObjectRef::kSubject, CObjectID(QStringLiteral("S1")));
 const CObjectID kCustomer(QStringLiteral("C1"));
@@ -41,11 +37,11 @@ protected:
     void AddTwoPreOrders(const CObjectID& orderSet)
     {
         summarised->AddPreOrder(kSubject,
-                             {Item("A1", 2, "<portrait>item-key=K12,pose=2,view=front</portrait>",
+                             {PackageItem("A1", 2, "<portrait>item-key=K12,pose=2,view=front</portrait>",
                                    {PreOrderComponent{kProductGroup, QStringLiteral("8x10"), 1}}),
-                              Item("B", 1, "", {PreOrderComponent{kProductPortrait, QString(), 2}})},
+                              PackageItem("B", 1, "", {PreOrderComponent{kProductPortrait, QString(), 2}})},
                              kCustomer, orderSet);
-        summarised->AddPreOrder(kSubject, {Item("C", 3)}, kCustomer, orderSet);
+        summarised->AddPreOrder(kSubject, {PackageItem("C", 3)}, kCustomer, orderSet);
     }
 
     std::unique_ptr<CTheDocument> summarised;
@@ -71,11 +67,11 @@ TEST_F(JobFileOrderSummary, EverySetPutsThoseOfNoSetFirstThenEachSetWithPreOrder
     const CObjectID autumn = summarised->AddOrderSet(QStringLiteral("Autumn"));
     ASSERT_LT(spring, empty);
     ASSERT_LT(empty, autumn);
-    summarised->AddPreOrder(kSubject, {Item("N", 1)}, kCustomer, CObjectID());
-    summarised->AddPreOrder(kSubject, {Item("A", 2)}, kCustomer, autumn);
-    summarised->AddPreOrder(kSubject, {Item("S", 1)}, CObjectID(QStringLiteral("C2")), spring);
+    summarised->AddPreOrder(kSubject, {PackageItem("N", 1)}, kCustomer, CObjectID());
+    summarised->AddPreOrder(kSubject, {PackageItem("A", 2)}, kCustomer, autumn);
+    summarised->AddPreOrder(kSubject, {PackageItem("S", 1)}, CObjectID(QStringLiteral("C2")), spring);
     // Another object's pre-orders are not the subject's.
-    summarised->AddPreOrder(CObjectRef(CObjectRef::kSubject, CObjectID(QStringLiteral("S2"))), {Item("X", 1)}, kCustomer,
+    summarised->AddPreOrder(CObjectRef(CObjectRef::kSubject, CObjectID(QStringLiteral("S2"))), {PackageItem("X", 1)}, kCustomer,
                          empty);
 
     EXPECT_EQ(summarised->GetOrderSummary(kSubject, QStringLiteral("*")), QStringLiteral("[N]  Spring: [S]  Autumn: [A].2 "));

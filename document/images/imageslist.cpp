@@ -1,5 +1,6 @@
 #include "document/images/imageslist.h"
 
+#include "containers/hashslots.h"
 #include "document/images/imagegid.h"
 #include "foundation/errors/myexception.h"
 #include "foundation/files/pathtext.h"
@@ -90,6 +91,63 @@ std::vector<RecordPtr>::const_iterator PlaceOf(const std::vector<RecordPtr>& pos
                             [](const RecordPtr& listed, std::int32_t wanted) { return listed->Number < wanted; });
 }
 
+// Records by one of their members, hashed. A key met again keeps pointing at its first record.
+template <typename Key, auto KeyOfRecord, typename Hash, typename Equal = std::equal_to<Key>>
+class RecordIndex {
+public:
+    void Enter(ImageRecord& record)
+    {
+        const Key& key = KeyOfRecord(record);
+        if (!Find(key))
+            m_slots.insert(Hash{}(key), &record);
+    }
+
+    ImageRecord* Find(const Key& key) const
+    {
+        ImageRecord* const* found
+            = m_slots.find(Hash{}(key), [&](const ImageRecord* record) { return Equal{}(KeyOfRecord(*record), key); });
+        return found ? *found : nullptr;
+    }
+
+    // Before the record goes; nothing when the key points at another record.
+    void Erase(const ImageRecord& record)
+    {
+        m_slots.erase(Hash{}(KeyOfRecord(record)), [&](const ImageRecord* indexed) { return indexed == &record; });
+    }
+
+private:
+    HashSlots<ImageRecord*> m_slots;
+};
+
+const std::int32_t& NumberOf(const ImageRecord& record)
+{
+    return record.Number;
+}
+
+const CObjectID& IdOf(const ImageRecord& record)
+{
+    return record.ImageID;
+}
+
+const QString& KeyOf(const ImageRecord& record)
+{
+    return record.ImageKey;
+}
+
+// Derived on the way into the list, so never empty for a record with an id.
+const std::string& GidOf(const ImageRecord& record)
+{
+    return record.ImageGID;
+}
+
+struct NumberHash {
+    std::uint64_t operator()(std::int32_t number) const { return static_cast<std::uint32_t>(number); }
+};
+
+struct TextHash {
+    std::uint64_t operator()(const QString& text) const { return qHash(text); }
+};
+
 [[noreturn]] void ThrowUnknown(const char* file, int line)
 {
     throw CMyException(E_INVALIDARG, "E_INVALIDARG", file, line);
@@ -103,7 +161,7 @@ std::vector<RecordPtr>::const_iterator PlaceOf(const std::vector<RecordPtr>& pos
 struct CImagesList::Data {
     struct Kind {
         std::vector<RecordPtr> positions; // ascending number
-        std::unordered_map<std::int32_t, ImageRecord*> numbers;
+        RecordIndex<std::int32_t, NumberOf, NumberHash> numbers;
         // Made by the first search by file name and kept from then on: adding thousands of
         // images need not index names nobody asks for.
         mutable std::unique_ptr<FileNameIndexes> names;
@@ -119,9 +177,26 @@ struct CImagesList::Data {
         }
     };
     std::map<std::int32_t, Kind> kinds;
-    std::unordered_map<CObjectID, std::pair<std::int32_t, ImageRecord*>, CObjectIDHash, CObjectIDEquivalent> ids;
-    std::unordered_map<QString, ImageRecord*> keys;
-    std::unordered_map<std::string, ImageRecord*> gids;
+    RecordIndex<CObjectID, IdOf, CObjectIDHash, CObjectIDEquivalent> ids;
+    RecordIndex<QString, KeyOf, TextHash> keys;
+    RecordIndex<std::string, GidOf, std::hash<std::string>> gids;
+
+    // The kind that lists the record: found by its number, which is one record's in a kind,
+    // else (numbers given twice) by a walk through the records.
+    std::int32_t KindOf(const ImageRecord& record) const
+    {
+        for (const auto& [number, kind] : kinds) {
+            if (kind.numbers.Find(record.Number) == &record)
+                return number;
+        }
+        for (const auto& [number, kind] : kinds) {
+            for (const RecordPtr& listed : kind.positions) {
+                if (listed.get() == &record)
+                    return number;
+            }
+        }
+        return 0;
+    }
 
     const Kind* FindKind(std::int32_t kind) const
     {
@@ -135,30 +210,26 @@ struct CImagesList::Data {
         ImageRecord* stored = record.get();
         Kind& kind = kinds[kindNumber];
         kind.positions.insert(PlaceOf(kind.positions, stored->Number), std::move(record));
-        kind.numbers.emplace(stored->Number, stored);
-        ids.emplace(stored->ImageID, std::make_pair(kindNumber, stored));
+        kind.numbers.Enter(*stored);
+        ids.Enter(*stored);
         if (kind.names)
             kind.names->Enter(*stored);
         if (!stored->ImageKey.isEmpty())
-            keys.emplace(stored->ImageKey, stored);
-        if (const std::string& gid = GetObjectGid(*stored); !gid.empty())
-            gids.emplace(gid, stored);
+            keys.Enter(*stored);
+        if (!GetObjectGid(*stored).empty())
+            gids.Enter(*stored);
     }
 
     void Erase(std::int32_t kindNumber, std::size_t position)
     {
         Kind& kind = kinds[kindNumber];
         ImageRecord& record = *kind.positions[position];
-        if (const auto entry = kind.numbers.find(record.Number); entry != kind.numbers.end() && entry->second == &record)
-            kind.numbers.erase(entry);
-        if (const auto entry = ids.find(record.ImageID); entry != ids.end() && entry->second.second == &record)
-            ids.erase(entry);
+        kind.numbers.Erase(record);
+        ids.Erase(record);
         if (kind.names)
             kind.names->Erase(record);
-        if (const auto entry = keys.find(record.ImageKey); entry != keys.end() && entry->second == &record)
-            keys.erase(entry);
-        if (const auto entry = gids.find(GetObjectGid(record)); entry != gids.end() && entry->second == &record)
-            gids.erase(entry);
+        keys.Erase(record);
+        gids.Erase(record);
         kind.positions.erase(kind.positions.begin() + static_cast<std::ptrdiff_t>(position));
     }
 };
@@ -217,14 +288,14 @@ ImageRecord& CImagesList::GetAt(std::int32_t position, std::int32_t kind)
 bool CImagesList::HasNumber(std::int32_t number, std::int32_t kind) const
 {
     const Data::Kind* records = Peek() ? Peek()->FindKind(kind) : nullptr;
-    return records && records->numbers.count(number) != 0;
+    return records && records->numbers.Find(number);
 }
 
 CObjectID CImagesList::GetIdOfNumber(std::int32_t number, std::int32_t kind) const
 {
     if (!HasNumber(number, kind))
         ThrowUnknown(__FILE__, __LINE__);
-    return Peek()->FindKind(kind)->numbers.at(number)->ImageID;
+    return Peek()->FindKind(kind)->numbers.Find(number)->ImageID;
 }
 
 bool CImagesList::Contains(const CObjectID& id) const
@@ -236,8 +307,7 @@ const ImageRecord* CImagesList::Find(const CObjectID& id) const
 {
     if (!Peek())
         return nullptr;
-    const auto entry = Peek()->ids.find(id);
-    return entry == Peek()->ids.end() ? nullptr : entry->second.second;
+    return Peek()->ids.Find(id);
 }
 
 const ImageRecord& CImagesList::Get(const CObjectID& id) const
@@ -263,26 +333,26 @@ ImageRecord& CImagesList::Get(const CObjectID& id)
 
 bool CImagesList::HasKey(const QString& key) const
 {
-    return Peek() && Peek()->keys.count(key) != 0;
+    return Peek() && Peek()->keys.Find(key);
 }
 
 CObjectID CImagesList::GetIdOfKey(const QString& key) const
 {
     if (!HasKey(key))
         ThrowUnknown(__FILE__, __LINE__);
-    return Peek()->keys.at(key)->ImageID;
+    return Peek()->keys.Find(key)->ImageID;
 }
 
 bool CImagesList::HasGid(const std::string& gid) const
 {
-    return Peek() && Peek()->gids.count(gid) != 0;
+    return Peek() && Peek()->gids.Find(gid);
 }
 
 CObjectID CImagesList::GetIdOfGid(const std::string& gid) const
 {
     if (!HasGid(gid))
         ThrowUnknown(__FILE__, __LINE__);
-    return Peek()->gids.at(gid)->ImageID;
+    return Peek()->gids.Find(gid)->ImageID;
 }
 
 QList<CObjectID> CImagesList::FindByFileName(const QString& name, std::int32_t kind) const
@@ -321,10 +391,10 @@ void CImagesList::Remove(const CObjectID& id)
 {
     if (!Contains(id))
         ThrowUnknown(__FILE__, __LINE__);
-    const auto [kind, record] = Peek()->ids.at(id);
+    const ImageRecord* record = Peek()->ids.Find(id);
     // A copy: detaching may replace the stored record.
     const ImageRecord copy = *record;
-    RemoveRecord(copy, kind);
+    RemoveRecord(copy, Peek()->KindOf(*record));
 }
 
 CImagesList& CImagesList::ReplaceAt(std::int32_t position, const ImageRecord& record, std::int32_t kind)

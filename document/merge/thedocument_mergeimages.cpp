@@ -78,7 +78,10 @@ void CTheDocument::MergeImagesOfSet(CTheDocument& source, CMergeData& data, std:
     const ImageViewSets views = source.GetImageViewSets();
     std::int32_t nextMatch = NextMergedMatchNumber();
     bool skipFileErrors = false;
-    for (const CObjectID& image : source.GetImages(imageSet)) {
+    const auto images = source.GetImages(imageSet);
+    // Room for every image at once: growing a map of thousands step by step rehashes it often.
+    data.ImageMap.reserve(data.ImageMap.size() + static_cast<std::size_t>(images.size()));
+    for (const CObjectID& image : images) {
         PumpBetweenMergedImages();
         if (data.FindExisting && !FindMergedImage(source, image, kinds.same).isEmpty())
             continue;

@@ -2,7 +2,6 @@
 
 #include "foundation/archive/archive.h"
 #include "foundation/errors/myexception.h"
-#include "foundation/records/keyedruns.h"
 
 #include <unordered_map>
 
@@ -87,19 +86,21 @@ void CMatchTable::Index(Position entry)
     IndexImage(entry);
     if (!entry->ObjectID.isEmpty())
         IndexTarget(entry);
+    // Numbers mostly arrive past the last one: the hint makes that constant time, and a lower
+    // number still goes after its equals.
     if (entry->ImageNumber != 0)
-        m_byNumber.emplace(entry->ImageNumber, entry);
+        m_byNumber.emplace_hint(m_byNumber.end(), entry->ImageNumber, entry);
     m_modified = true;
 }
 
 void CMatchTable::IndexImage(Position entry)
 {
-    m_byImage[entry->MatchID].push_back(entry);
+    m_byImage.insert(CObjectIDHash{}(entry->MatchID), entry);
 }
 
 void CMatchTable::UnindexImage(Position entry)
 {
-    EraseFromRun(m_byImage, entry->MatchID, entry);
+    m_byImage.erase(CObjectIDHash{}(entry->MatchID), [entry](const Position& indexed) { return indexed == entry; });
 }
 
 void CMatchTable::Unindex(Position entry)
@@ -140,18 +141,14 @@ void CMatchTable::EraseTargetElement(TargetIndex::iterator element)
 
 bool CMatchTable::Locate(const CObjectID& matchId, Position& at) const
 {
-    const auto found = m_byImage.find(matchId);
-    if (found == m_byImage.end())
-        return false;
-    // Ids the ordering takes as one ("7", "007") share the entry; the record must have the
+    // Ids the ordering takes as one ("7", "007") share the hash; the record must have the
     // very text asked for.
-    for (const Position& entry : found->second) {
-        if (SameText(entry->MatchID, matchId)) {
-            at = entry;
-            return true;
-        }
-    }
-    return false;
+    const Position* found = m_byImage.find(CObjectIDHash{}(matchId),
+                                           [&matchId](const Position& entry) { return SameText(entry->MatchID, matchId); });
+    if (!found)
+        return false;
+    at = *found;
+    return true;
 }
 
 CMatchTable::Iterator CMatchTable::ListIterator(Position entry)
@@ -268,12 +265,8 @@ void CMatchTable::Assign(const CMatchTable& other)
     auto to = entries.begin();
     for (auto from = other.m_entries.begin(); from != other.m_entries.end(); ++from, ++to)
         moved.emplace(&*from, to);
-    ImageIndex byImage;
-    for (const auto& [key, records] : other.m_byImage) {
-        std::vector<Position>& copies = byImage[key];
-        for (const Position& entry : records)
-            copies.push_back(moved.at(&*entry));
-    }
+    ImageIndex byImage = other.m_byImage;
+    byImage.transform([&moved](const Position& entry) { return moved.at(&*entry); });
     TargetIndex byTarget;
     std::unordered_map<const MatchRecord*, TargetIndex::iterator> targetElements;
     for (const auto& [key, entry] : other.m_byTarget) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "containers/hashslots.h"
 #include "foundation/records/matchrecord.h"
 
 #include <cstdint>
@@ -36,9 +37,10 @@ class CMatchTable {
             return left.object < right.object;
         }
     };
-    // Match id -> its records in the order they were indexed. Hashed: a merge or import
-    // indexes thousands of new ids, each a search through a tree that size otherwise.
-    using ImageIndex = std::unordered_map<CObjectID, std::vector<Position>, CObjectIDHash, CObjectIDEquivalent>;
+    // The records by the hash of their match id, those of one id in the order they were
+    // indexed. Flat and hashed: a merge or import indexes thousands of new ids, each a search
+    // through a tree that size otherwise, or a cache miss per entry of a node-based table.
+    using ImageIndex = HashSlots<Position>;
     using TargetIndex = std::multimap<TargetKey, Position, TargetLess>;
     using NumberIndex = std::multimap<std::int32_t, Position>;
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "foundation/archive/objectid.h"
+#include "foundation/archive/objectidmap.h"
 
 #include <map>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -49,8 +49,8 @@ private:
 
     // Asked for every image's background and mask, never walked but to be written (which sorts
     // it), so hashed.
-    std::unordered_map<CObjectID, CObjectID, CObjectIDHash, CObjectIDEquivalent> m_owners; // member -> owner
-    std::multimap<CObjectID, CObjectID> m_members;                                          // owner -> member
+    ObjectIdMap<CObjectID> m_owners;             // member -> owner
+    std::multimap<CObjectID, CObjectID> m_members; // owner -> member
 };
 
 // Any pairs; each id on either side linked to any number of partners.

@@ -12,25 +12,24 @@ using objectlinks::FindPair;
 
 CObjectID CObjectLinksOneMany::GetOwner(const CObjectID& member) const
 {
-    const auto it = m_owners.find(member);
-    return it == m_owners.end() ? CObjectID() : it->second;
+    const CObjectID* owner = m_owners.find(member);
+    return owner ? *owner : CObjectID();
 }
 
 bool CObjectLinksOneMany::HasOwner(const CObjectID& member) const
 {
-    return m_owners.find(member) != m_owners.end();
+    return m_owners.find(member) != nullptr;
 }
 
 void CObjectLinksOneMany::SetOwner(const CObjectID& member, const CObjectID& owner)
 {
-    const auto it = m_owners.find(member);
-    if (it != m_owners.end()) {
-        if (static_cast<const QString&>(it->second) == owner)
+    if (CObjectID* old = m_owners.find(member)) {
+        if (static_cast<const QString&>(*old) == owner)
             return;
-        Unlink(member, it->second);
-        it->second = owner;
+        Unlink(member, *old);
+        *old = owner;
     } else {
-        m_owners.emplace(member, owner);
+        m_owners.assign(member, owner);
     }
     // Many members share an owner (every image its background): an owner not below the last
     // one goes straight to the end, after its earlier members, without a search.
@@ -42,11 +41,11 @@ void CObjectLinksOneMany::SetOwner(const CObjectID& member, const CObjectID& own
 
 void CObjectLinksOneMany::RemoveMember(const CObjectID& member)
 {
-    const auto it = m_owners.find(member);
-    if (it == m_owners.end())
+    const CObjectID* owner = m_owners.find(member);
+    if (!owner)
         return;
-    Unlink(member, it->second);
-    m_owners.erase(it);
+    Unlink(member, *owner);
+    m_owners.erase(member);
 }
 
 void CObjectLinksOneMany::RemoveOwner(const CObjectID& owner)
@@ -56,9 +55,8 @@ void CObjectLinksOneMany::RemoveOwner(const CObjectID& owner)
     for (auto it = FindExact(m_members, owner); it != m_members.end(); it = FindExact(m_members, owner)) {
         const CObjectID member = it->second;
         m_members.erase(it);
-        const auto entry = m_owners.find(member);
-        if (entry != m_owners.end() && static_cast<const QString&>(entry->second) == owner)
-            m_owners.erase(entry);
+        if (const CObjectID* entry = m_owners.find(member); entry && static_cast<const QString&>(*entry) == owner)
+            m_owners.erase(member);
     }
 }
 
@@ -101,7 +99,7 @@ void CObjectLinksOneMany::Read(Archive& archive, CObjectLinksOneMany& table)
         objectlinks::ReadPairs(
             archive, __FILE__, __LINE__, [&table] { table.Clear(); },
             [&table, &byOwner](const CObjectID& member, const CObjectID& owner) {
-                table.m_owners.insert_or_assign(member, owner);
+                table.m_owners.assign(member, owner);
                 byOwner.emplace_back(owner, member);
             });
     } catch (...) {
@@ -113,7 +111,9 @@ void CObjectLinksOneMany::Read(Archive& archive, CObjectLinksOneMany& table)
 
 void CObjectLinksOneMany::Write(Archive& archive, const CObjectLinksOneMany& table)
 {
-    std::vector<std::pair<CObjectID, CObjectID>> byMember(table.m_owners.begin(), table.m_owners.end());
+    std::vector<std::pair<CObjectID, CObjectID>> byMember;
+    byMember.reserve(table.m_owners.size());
+    table.m_owners.forEach([&byMember](const CObjectID& member, const CObjectID& owner) { byMember.emplace_back(member, owner); });
     std::sort(byMember.begin(), byMember.end(), [](const auto& left, const auto& right) { return left.first < right.first; });
     objectlinks::WritePairs(archive, byMember);
 }

@@ -231,18 +231,16 @@ CompoundFile::ChildNames* CompoundFile::nameIndex(std::uint32_t storage) const
     ChildNames& index = nameIndexes_[storage];
     index.byName.reserve(children.size());
     for (std::uint32_t child : children)
-        index.byName.emplace(NameHash(entries_[child].name), child);
+        index.byName.insert(NameHash(entries_[child].name), child);
     return &index;
 }
 
 std::uint32_t CompoundFile::find(std::uint32_t storage, const std::u16string& name) const
 {
     if (const ChildNames* index = nameIndex(storage)) {
-        for (auto [child, end] = index->byName.equal_range(NameHash(name)); child != end; ++child) {
-            if (CompareNames(entries_[child->second].name, name) == 0)
-                return child->second;
-        }
-        return NOSTREAM;
+        const std::uint32_t* child = index->byName.find(
+            NameHash(name), [&](std::uint32_t sid) { return CompareNames(entries_[sid].name, name) == 0; });
+        return child ? *child : NOSTREAM;
     }
     const auto it = lowerBound(storage, name);
     return it != entries_[storage].children.end() && CompareNames(entries_[*it].name, name) == 0 ? *it : NOSTREAM;
@@ -255,7 +253,7 @@ void CompoundFile::insertChild(std::uint32_t storage, std::uint32_t sid)
         if (!children.empty() && CompareNames(entries_[children.back()].name, entries_[sid].name) > 0)
             index->unsorted = true;
         children.push_back(sid);
-        index->byName.emplace(NameHash(entries_[sid].name), sid);
+        index->byName.insert(NameHash(entries_[sid].name), sid);
         return;
     }
     children.insert(children.begin() + (lowerBound(storage, entries_[sid].name) - children.cbegin()), sid);
@@ -266,13 +264,7 @@ void CompoundFile::removeChild(std::uint32_t storage, std::uint32_t sid)
     std::vector<std::uint32_t>& children = entries_[storage].children;
     children.erase(std::find(children.begin(), children.end(), sid));
     if (const auto made = nameIndexes_.find(storage); made != nameIndexes_.end()) {
-        auto& byName = made->second.byName;
-        for (auto [child, end] = byName.equal_range(NameHash(entries_[sid].name)); child != end; ++child) {
-            if (child->second == sid) {
-                byName.erase(child);
-                break;
-            }
-        }
+        made->second.byName.erase(NameHash(entries_[sid].name), [sid](std::uint32_t child) { return child == sid; });
     }
 }
 

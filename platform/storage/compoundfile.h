@@ -1,5 +1,6 @@
 #pragma once
 
+#include "containers/hashslots.h"
 #include "storage/cfbheader.h"
 #include "storage/directory.h"
 #include "storage/sectorfile.h"
@@ -99,7 +100,7 @@ private:
     void touch(std::uint32_t storage);
     std::vector<std::uint32_t>::const_iterator lowerBound(std::uint32_t storage, const std::u16string& name) const;
     struct ChildNames {
-        std::unordered_multimap<std::size_t, std::uint32_t> byName; // NameHash -> child
+        HashSlots<std::uint32_t> byName; // children by NameHash
         // Children were appended out of name order since the list was last sorted.
         bool unsorted = false;
     };

@@ -50,8 +50,9 @@ void ExpectHolds(const HashSlots<int>& slots, const Model& model)
 
 } // namespace
 
-// Few hashes, many values each: long runs that wrap round the end of the array, grow with the
-// table and lose entries from their middle, against a plain list of what was inserted.
+// Few hashes, many values each: runs that wrap round the end of the array (in the smallest
+// table, where homes lie in its last slots), grow with the table and lose entries from their
+// middle, against a plain list of what was inserted. The size swings about each limit in turn.
 TEST(HashSlots, KeepsEveryValueAndTheInsertionOrderOfEachHashThroughGrowthAndErasure)
 {
     std::mt19937 random(7);
@@ -60,22 +61,23 @@ TEST(HashSlots, KeepsEveryValueAndTheInsertionOrderOfEachHashThroughGrowthAndEra
     HashSlots<int> slots;
     Model model;
     int next = 0;
-    for (int step = 0; step < 6000; ++step) {
-        // Mostly insertions at first, mostly erasures towards the end.
-        const bool insert = model.empty() || static_cast<int>(random() % 6000) >= step;
-        if (insert) {
-            const std::uint64_t hash = random() % 4 == 0 ? anyHash(random) : fewHashes(random);
-            slots.insert(hash, next);
-            model.emplace_back(hash, next++);
-        } else {
-            const auto [hash, value] = model[random() % model.size()];
-            ASSERT_TRUE(slots.erase(hash, [value = value](int held) { return held == value; }));
-            model.erase(std::find(model.begin(), model.end(), std::make_pair(hash, value)));
+    for (const std::size_t limit : {8u, 60u, 1500u}) {
+        for (int step = 0; step < 3000; ++step) {
+            const bool insert = model.empty() || (model.size() < limit && random() % 3 != 0);
+            if (insert) {
+                const std::uint64_t hash = random() % 4 == 0 ? anyHash(random) : fewHashes(random);
+                slots.insert(hash, next);
+                model.emplace_back(hash, next++);
+            } else {
+                const auto [hash, value] = model[random() % model.size()];
+                ASSERT_TRUE(slots.erase(hash, [value = value](int held) { return held == value; }));
+                model.erase(std::find(model.begin(), model.end(), std::make_pair(hash, value)));
+            }
+            if (step % 37 == 0)
+                ExpectHolds(slots, model);
         }
-        if (step % 97 == 0)
-            ExpectHolds(slots, model);
+        ExpectHolds(slots, model);
     }
-    ExpectHolds(slots, model);
 }
 
 TEST(HashSlots, FindsTheFirstValueItsTestAcceptsAndErasesOnlyThat)

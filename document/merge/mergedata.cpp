@@ -13,13 +13,14 @@ CMergeData::CMergeData(std::int32_t mode, std::uint8_t keyOption, std::int32_t m
 
 std::pair<std::uint32_t, CObjectID> CMergeData::Lookup(std::uint32_t kind, const CObjectID& oldId)
 {
+    if (kind == 6)
+        return {kind, CObjectID(ImageMap[oldId])};
     IdMap* map = nullptr;
     switch (kind) {
     case 1: map = &FolderMap; break;
     case 2: map = &SubjectMap; break;
     case 4: map = &FamilyMap; break;
     case 5: map = &Kind5Map; break;
-    case 6: map = &ImageMap; break;
     case 7: map = &Kind7Map; break;
     case 9: map = &Kind9Map; break;
     default: throw std::invalid_argument("Invalid object type in merge data::mapped()");
@@ -31,4 +32,10 @@ CObjectID CMergeData::Mapped(const IdMap& map, const CObjectID& oldId)
 {
     const auto found = map.find(oldId);
     return found == map.end() ? CObjectID() : CObjectID(found->second);
+}
+
+CObjectID CMergeData::Mapped(const ObjectIdMap<QString>& map, const CObjectID& oldId)
+{
+    const QString* found = map.find(oldId);
+    return found ? CObjectID(*found) : CObjectID();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/archive/objectid.h"
+#include "foundation/archive/objectidmap.h"
 #include "foundation/text/nocaseorder.h"
 
 #include <QString>
@@ -34,6 +35,7 @@ struct CMergeData {
     std::pair<std::uint32_t, CObjectID> Lookup(std::uint32_t kind, const CObjectID& oldId);
     // The new id the map holds for the old one; empty, entering nothing, when it holds none.
     static CObjectID Mapped(const IdMap& map, const CObjectID& oldId);
+    static CObjectID Mapped(const ObjectIdMap<QString>& map, const CObjectID& oldId);
 
     // A merge into a job that has content of its own first tries to find each incoming
     // object there; filling a fresh job has nothing to find, so everything is made anew.
@@ -58,7 +60,8 @@ struct CMergeData {
     IdMap FolderMap;
     IdMap SubjectMap;
     IdMap FamilyMap;
-    IdMap ImageMap;
+    // Flat: the merge enters every image of the source and looks each up again for its links.
+    ObjectIdMap<QString> ImageMap;
     IdMap Kind5Map;
     IdMap Kind7Map;
     IdMap Kind9Map;

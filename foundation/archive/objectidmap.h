@@ -16,7 +16,10 @@ public:
     using Entry = std::pair<CObjectID, Value>;
 
     std::size_t size() const { return m_slots.size(); }
+    bool empty() const { return m_slots.empty(); }
     void clear() { m_slots.clear(); }
+    // Room for count entries without growing again.
+    void reserve(std::size_t count) { m_slots.reserve(count); }
 
     const Value* find(const CObjectID& id) const
     {

@@ -293,9 +293,11 @@ bool CImagesList::HasNumber(std::int32_t number, std::int32_t kind) const
 
 CObjectID CImagesList::GetIdOfNumber(std::int32_t number, std::int32_t kind) const
 {
-    if (!HasNumber(number, kind))
+    const Data::Kind* records = Peek() ? Peek()->FindKind(kind) : nullptr;
+    const ImageRecord* record = records ? records->numbers.Find(number) : nullptr;
+    if (!record)
         ThrowUnknown(__FILE__, __LINE__);
-    return Peek()->FindKind(kind)->numbers.Find(number)->ImageID;
+    return record->ImageID;
 }
 
 bool CImagesList::Contains(const CObjectID& id) const
@@ -338,9 +340,10 @@ bool CImagesList::HasKey(const QString& key) const
 
 CObjectID CImagesList::GetIdOfKey(const QString& key) const
 {
-    if (!HasKey(key))
+    const ImageRecord* record = Peek() ? Peek()->keys.Find(key) : nullptr;
+    if (!record)
         ThrowUnknown(__FILE__, __LINE__);
-    return Peek()->keys.Find(key)->ImageID;
+    return record->ImageID;
 }
 
 bool CImagesList::HasGid(const std::string& gid) const
@@ -350,9 +353,10 @@ bool CImagesList::HasGid(const std::string& gid) const
 
 CObjectID CImagesList::GetIdOfGid(const std::string& gid) const
 {
-    if (!HasGid(gid))
+    const ImageRecord* record = Peek() ? Peek()->gids.Find(gid) : nullptr;
+    if (!record)
         ThrowUnknown(__FILE__, __LINE__);
-    return Peek()->gids.Find(gid)->ImageID;
+    return record->ImageID;
 }
 
 QList<CObjectID> CImagesList::FindByFileName(const QString& name, std::int32_t kind) const
@@ -389,9 +393,9 @@ void CImagesList::RemoveRecord(const ImageRecord& record, std::int32_t kind)
 
 void CImagesList::Remove(const CObjectID& id)
 {
-    if (!Contains(id))
+    const ImageRecord* record = Find(id);
+    if (!record)
         ThrowUnknown(__FILE__, __LINE__);
-    const ImageRecord* record = Peek()->ids.Find(id);
     // A copy: detaching may replace the stored record.
     const ImageRecord copy = *record;
     RemoveRecord(copy, Peek()->KindOf(*record));

@@ -3,7 +3,6 @@
 #include "foundation/records/objectlinks_p.h"
 
 #include <algorithm>
-#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -31,12 +30,8 @@ void CObjectLinksOneMany::SetOwner(const CObjectID& member, const CObjectID& own
     } else {
         m_owners.assign(member, owner);
     }
-    // Many members share an owner (every image its background): an owner not below the last
-    // one goes straight to the end, after its earlier members, without a search.
-    if (m_members.empty() || !(owner < std::prev(m_members.end())->first))
-        m_members.emplace_hint(m_members.end(), owner, member);
-    else
-        m_members.emplace(owner, member);
+    // Many members share an owner (every image its background), so most go straight to the end.
+    objectlinks::AppendPair(m_members, owner, member);
 }
 
 void CObjectLinksOneMany::RemoveMember(const CObjectID& member)

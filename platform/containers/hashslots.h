@@ -5,7 +5,13 @@
 #include <utility>
 #include <vector>
 
-// The slot count (a power of two) that holds count entries at most 5/8 full.
+// Whether that many slots hold count entries at most 5/8 full, where linear probing stays short.
+constexpr bool HashSlotsHold(std::size_t capacity, std::size_t count)
+{
+    return count * 8 <= capacity * 5;
+}
+
+// The least slot count (a power of two, at least 16) that holds count entries.
 std::size_t HashSlotCapacity(std::size_t count);
 
 // Values filed under 64-bit hashes of their keys, in one array with the hash beside each
@@ -32,7 +38,7 @@ public:
     // Room for count entries without growing again.
     void reserve(std::size_t count)
     {
-        if (HashSlotCapacity(count) > m_slots.size())
+        if (m_slots.empty() || !HashSlotsHold(m_slots.size(), count))
             Regrow(HashSlotCapacity(count));
     }
 

@@ -7,6 +7,7 @@
 #include "oleauto/variantvalue.h"
 #include "shell/controls/dialogbuttons.h"
 #include "shell/controls/dialogitem.h"
+#include "shell/controls/dialogopeningsize.h"
 #include "shell/controls/dialogunits.h"
 #include "shell/controls/drawtext.h"
 #include "shell/controls/gridctrl.h"
@@ -154,8 +155,7 @@ CAspectRatiosDlg::CAspectRatiosDlg(AspectRatioSet& set, bool solidLines, QWidget
     , m_remove(Button(this, IDC_REMOVE, QStringLiteral("&Remove")))
 {
     setWindowTitle(QStringLiteral("Aspect Ratio Guides"));
-    const QSize units = DialogBaseUnits();
-    resize(kDialogWidthUnits * units.width() / 4, kDialogHeightUnits * units.height() / 8);
+    OpenAtTemplateSize(*this, QSize(kDialogWidthUnits, kDialogHeightUnits));
     SetDialogItemId(m_trim, IDC_TRIM);
     SetDialogItemId(m_dotted, IDC_DOTTED);
     SetDialogItemId(m_solid, IDC_SOLID);

@@ -25,6 +25,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -234,7 +235,9 @@ void CAspectRatiosDlg::SetUpGrid()
     for (int i = 0; i < headings.size(); ++i)
         m_grid->SetItemText(0, kDescriptionColumn + i, headings[i]);
     for (int column = kWidthColumn; column <= kOnColumn; ++column) {
-        m_grid->SetColumnWidth(column, kValueColumnWidthUnits * units.width() / 4);
+        // Twenty units, or more where a heading needs it: the description takes what is left.
+        m_grid->SetColumnWidth(column, std::max(kValueColumnWidthUnits * units.width() / 4,
+                                                m_grid->GetCellExtent(0, column).width()));
         CGridCtrl::ItemInfo cellTemplate;
         cellTemplate.mask = CGridCtrl::ItemMask::Kind | CGridCtrl::ItemMask::Format;
         cellTemplate.kind = column == kOnColumn ? CGridCtrl::CellKind::CheckBox : CGridCtrl::CellKind::Integer;

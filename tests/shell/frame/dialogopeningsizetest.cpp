@@ -17,6 +17,7 @@
 #include "platform/imaging/engine.h"
 #include "shell/controls/dialogopeningsize.h"
 #include "shell/controls/dialogunits.h"
+#include "shell/controls/gridctrl.h"
 #include "shell/editimagewait.h"
 #include "shell/filemergesetupdlg.h"
 #include "shell/folderonlinedlg.h"
@@ -36,6 +37,8 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QImage>
 
 #include <functional>
@@ -141,6 +144,33 @@ protected:
         EXPECT_GE(dialog.height(), designed.height()) << "lower than its design";
     }
 
+    // Each column of a grid or list in sight is at least as wide as its heading.
+    static void ExpectHeadingsWhole(const QDialog& dialog)
+    {
+        for (const CGridCtrl* grid : dialog.findChildren<CGridCtrl*>()) {
+            if (!grid->isVisible())
+                continue;
+            for (int column = grid->GetFixedColumnCount(); column < grid->GetColumnCount(); ++column) {
+                const int width = grid->GetColumnWidth(column);
+                for (int row = 0; width > 0 && row < grid->GetFixedRowCount(); ++row)
+                    EXPECT_GE(width, grid->GetCellExtent(row, column).width())
+                        << "cuts the heading \"" << grid->GetItemText(row, column).toStdString() << '"';
+            }
+        }
+        for (const QHeaderView* header : dialog.findChildren<QHeaderView*>()) {
+            if (!header->isVisible() || !header->model() || header->orientation() != Qt::Horizontal)
+                continue;
+            const QFontMetrics metrics(header->font());
+            for (int section = 0; section < header->count(); ++section) {
+                if (header->isSectionHidden(section))
+                    continue;
+                const QString text = header->model()->headerData(section, Qt::Horizontal).toString();
+                EXPECT_GE(header->sectionSize(section), metrics.horizontalAdvance(text))
+                    << "cuts the heading \"" << text.toStdString() << '"';
+            }
+        }
+    }
+
 private:
     Fixtures m_with;
 };
@@ -149,8 +179,11 @@ TEST_P(DialogOpeningSize, OpensAtLeastAtItsDesignAndItsLayoutsSize)
 {
     const auto dialog = Open();
     ExpectRoomy(*dialog, GetParam().templateUnits);
+    ExpectHeadingsWhole(*dialog);
 }
 
+// The design size follows the dialog's own font. (Grids size their columns from the program's
+// font as they are built, so their headings are checked in that font above.)
 TEST_P(DialogOpeningSize, InALargerFontItStillHasRoom)
 {
     QFont large = QApplication::font();

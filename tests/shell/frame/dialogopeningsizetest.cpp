@@ -3,6 +3,7 @@
 // that a dialog that opens cramped again fails here.
 
 #include "../imageeditingsupport.h"
+#include "support/dialogroom.h"
 
 #include "details/detailsfieldsdlg.h"
 #include "details/detailstagsdlg.h"
@@ -10,14 +11,12 @@
 #include "document/images/aspectratiosdlg.h"
 #include "document/images/bitmapmaskdlg.h"
 #include "document/merge/importqzhdlgs.h"
+#include "document/sql/sqliteserver.h"
 #include "document/sqldialogs/sqlconnectdlg.h"
 #include "document/sqldialogs/sqljobselectdlg.h"
 #include "document/workspaces/workspace.h"
 #include "document/workspaces/workspaceselectdlg.h"
 #include "platform/imaging/engine.h"
-#include "shell/controls/dialogopeningsize.h"
-#include "shell/controls/dialogunits.h"
-#include "shell/controls/gridctrl.h"
 #include "shell/editimagewait.h"
 #include "shell/filemergesetupdlg.h"
 #include "shell/folderonlinedlg.h"
@@ -37,12 +36,12 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QFontMetrics>
-#include <QHeaderView>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -56,6 +55,16 @@ struct Fixtures {
     QString templatePaths = QStringLiteral("/templates/one\t/templates/two");
     DetailTagCodes tagCodes;
     ComPtr<qyvImage::IImage> bitmap = editingtest::ImageOf(QImage(40, 30, QImage::Format_RGB32));
+    QTemporaryDir folder;
+    // The offer set-up lists the three tables of an offer's place; a database of its own holds them.
+    std::shared_ptr<sql::Sqlite> offerPlaces = [this] {
+        auto database = sql::Sqlite::Create(folder.filePath(QStringLiteral("offer.db")));
+        for (const std::string singular : {"Season", "Workspace", "Account"})
+            database->Query("CREATE TABLE " + singular + "s (" + singular + "ID INTEGER, " + singular
+                            + "Key TEXT, Description TEXT, IsDefault INTEGER, IsActive INTEGER)");
+        database->Query("INSERT INTO Seasons VALUES (1,'S1','Autumn term, all schools',1,1)");
+        return database;
+    }();
 };
 
 struct DialogCase {
@@ -119,6 +128,8 @@ const DialogCase kDialogs[] = {
      [](Fixtures&) { return std::make_unique<CImportQZHExistsDlg>(true, true, nullptr, nullptr); }},
     {"ImportNotExists", {},
      [](Fixtures&) { return std::make_unique<CImportQZHNotExistsDlg>(true, true, nullptr, nullptr); }},
+    {"ImportOfferSetup", {},
+     [](Fixtures& with) { return std::make_unique<CImportQZHOfferSetupDlg>(with.offerPlaces, nullptr); }},
     {"EditWait", {}, [](Fixtures&) { return std::make_unique<CWaitDlg>(nullptr); }},
 };
 
@@ -134,43 +145,6 @@ protected:
         return dialog;
     }
 
-    static void ExpectRoomy(const QDialog& dialog, const QSize& templateUnits)
-    {
-        const QSize hint = dialog.sizeHint();
-        EXPECT_GE(dialog.width(), hint.width()) << "narrower than its layout asks for";
-        EXPECT_GE(dialog.height(), hint.height()) << "lower than its layout asks for";
-        const QSize designed = DialogUnitsToPixels(templateUnits, DialogBaseUnitsOf(dialog.font()));
-        EXPECT_GE(dialog.width(), designed.width()) << "narrower than its design";
-        EXPECT_GE(dialog.height(), designed.height()) << "lower than its design";
-    }
-
-    // Each column of a grid or list in sight is at least as wide as its heading.
-    static void ExpectHeadingsWhole(const QDialog& dialog)
-    {
-        for (const CGridCtrl* grid : dialog.findChildren<CGridCtrl*>()) {
-            if (!grid->isVisible())
-                continue;
-            for (int column = grid->GetFixedColumnCount(); column < grid->GetColumnCount(); ++column) {
-                const int width = grid->GetColumnWidth(column);
-                for (int row = 0; width > 0 && row < grid->GetFixedRowCount(); ++row)
-                    EXPECT_GE(width, grid->GetCellExtent(row, column).width())
-                        << "cuts the heading \"" << grid->GetItemText(row, column).toStdString() << '"';
-            }
-        }
-        for (const QHeaderView* header : dialog.findChildren<QHeaderView*>()) {
-            if (!header->isVisible() || !header->model() || header->orientation() != Qt::Horizontal)
-                continue;
-            const QFontMetrics metrics(header->font());
-            for (int section = 0; section < header->count(); ++section) {
-                if (header->isSectionHidden(section))
-                    continue;
-                const QString text = header->model()->headerData(section, Qt::Horizontal).toString();
-                EXPECT_GE(header->sectionSize(section), metrics.horizontalAdvance(text))
-                    << "cuts the heading \"" << text.toStdString() << '"';
-            }
-        }
-    }
-
 private:
     Fixtures m_with;
 };
@@ -178,8 +152,8 @@ private:
 TEST_P(DialogOpeningSize, OpensAtLeastAtItsDesignAndItsLayoutsSize)
 {
     const auto dialog = Open();
-    ExpectRoomy(*dialog, GetParam().templateUnits);
-    ExpectHeadingsWhole(*dialog);
+    dialogtest::ExpectRoomy(*dialog, GetParam().templateUnits);
+    dialogtest::ExpectHeadingsWhole(*dialog);
 }
 
 // The design size follows the dialog's own font. (Grids size their columns from the program's
@@ -189,7 +163,7 @@ TEST_P(DialogOpeningSize, InALargerFontItStillHasRoom)
     QFont large = QApplication::font();
     large.setPointSizeF(large.pointSizeF() * 1.5);
     const auto dialog = Open(&large);
-    ExpectRoomy(*dialog, GetParam().templateUnits);
+    dialogtest::ExpectRoomy(*dialog, GetParam().templateUnits);
 }
 
 TEST_P(DialogOpeningSize, ShownAgainItKeepsTheSizeTheUserGaveIt)

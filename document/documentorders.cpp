@@ -3,9 +3,9 @@
 
 #include "document/thedocument.h"
 
+#include "document/orders/orderslog.h"
+#include "document/orders/ordersummary.h"
 #include "foundation/errors/capturedexception.h"
-#include "orders/orderslog.h"
-#include "orders/ordersummary.h"
 
 namespace {
 

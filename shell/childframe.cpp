@@ -1,4 +1,4 @@
-#include "shell/frame/childframe.h"
+#include "shell/childframe.h"
 
 #include <QRect>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/frame/commandtarget.h"
+#include "shell/commandtarget.h"
 
 #include <QMainWindow>
 

@@ -1,4 +1,4 @@
-#include "shell/frame/commandtarget.h"
+#include "shell/commandtarget.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "groupnames/records/face.h"
+#include "document/groupnames/face.h"
 
 #include <QLatin1String>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "document/groupnames/face.h"
 #include "foundation/archive/objectid.h"
-#include "groupnames/records/face.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "document/details/detailsvalues.h"
-#include "groupnames/records/groupnames.h"
-#include "groups/records/groupcopies.h"
-#include "groups/records/groupimages.h"
-#include "groups/records/groupversions.h"
+#include "document/groupnames/groupnames.h"
+#include "document/groups/groupcopies.h"
+#include "document/groups/groupimages.h"
+#include "document/groups/groupversions.h"
 
 #include <QString>
 

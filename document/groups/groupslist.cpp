@@ -1,4 +1,4 @@
-#include "groups/records/groupslist.h"
+#include "document/groups/groupslist.h"
 
 #include "document/details/schemaword.h"
 #include "foundation/archive/archive.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "document/groups/group.h"
 #include "foundation/archive/objectid.h"
 #include "foundation/records/objectlinks.h"
-#include "groups/records/group.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "groups/records/pagedefaults.h"
+#include "document/groups/pagedefaults.h"
 
 #include "registry/profile.h"
 

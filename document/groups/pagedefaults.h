@@ -1,6 +1,6 @@
 #pragma once
 
-#include "groups/records/groupcopies.h"
+#include "document/groups/groupcopies.h"
 
 // The copies every new group page starts with, one for the program. The copies dialog's
 // "Save as Default" replaces it; it lives in the profile section "Page Defaults".

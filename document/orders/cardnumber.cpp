@@ -1,4 +1,4 @@
-#include "orders/cardnumber.h"
+#include "document/orders/cardnumber.h"
 
 namespace {
 

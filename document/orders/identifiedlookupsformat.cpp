@@ -1,7 +1,7 @@
-#include "orders/identifiedlookupsformat.h"
+#include "document/orders/identifiedlookupsformat.h"
 
+#include "document/orders/recordwords.h"
 #include "foundation/archive/archive.h"
-#include "orders/recordwords.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "orders/orderitemidentify.h"
+#include "document/orders/orderitemidentify.h"
 
 class Archive;
 

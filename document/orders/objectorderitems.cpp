@@ -1,9 +1,9 @@
 // The shared steps of the per-object order queries: the source lists, the order-set filter
 // and the items text.
 
-#include "orders/objectorderitems.h"
+#include "document/orders/objectorderitems.h"
 
-#include "orders/optionvaluestext.h"
+#include "document/orders/optionvaluestext.h"
 
 #include <algorithm>
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "orders/orderrecord.h"
+#include "document/orders/orderrecord.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "orders/objectref.h"
+#include "document/orders/objectref.h"
 
 CObjectID CObjectRef::IdOfKind(std::int32_t kind) const
 {

@@ -1,7 +1,7 @@
-#include "orders/offer.h"
+#include "document/orders/offer.h"
 
+#include "document/orders/recordwords.h"
 #include "foundation/archive/archive.h"
-#include "orders/recordwords.h"
 
 namespace {
 

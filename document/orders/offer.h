@@ -1,6 +1,6 @@
 #pragma once
 
-#include "orders/offerrecord.h"
+#include "document/orders/offerrecord.h"
 
 class Archive;
 

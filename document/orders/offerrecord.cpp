@@ -1,4 +1,4 @@
-#include "orders/offerrecord.h"
+#include "document/orders/offerrecord.h"
 
 void OfferRecord::AddPackage(const PackageRecord& package)
 {

@@ -1,4 +1,4 @@
-#include "orders/optionvaluestext.h"
+#include "document/orders/optionvaluestext.h"
 
 QString OptionValuesText(const QString& packageOptions)
 {

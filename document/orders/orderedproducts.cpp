@@ -1,6 +1,6 @@
 // The steps both back ends take to tell what an object's orders ask for.
 
-#include "orders/orderedproducts.h"
+#include "document/orders/orderedproducts.h"
 
 #include "foundation/text/keyvaluelist.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "document/orders/preorders.h"
 #include "foundation/text/nocaseorder.h"
-#include "orders/preorders.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "orders/orderitemidentify.h"
+#include "document/orders/orderitemidentify.h"
 
 #include "foundation/archive/base64.h"
 #include "foundation/archive/md5.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "orders/objectref.h"
+#include "document/orders/objectref.h"
 
 #include <QString>
 

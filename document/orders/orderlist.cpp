@@ -1,4 +1,4 @@
-#include "orders/orderlist.h"
+#include "document/orders/orderlist.h"
 
 #include <algorithm>
 #include <utility>

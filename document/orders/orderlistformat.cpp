@@ -1,13 +1,13 @@
-#include "orders/orderlistformat.h"
+#include "document/orders/orderlistformat.h"
 
+#include "document/orders/cardnumber.h"
+#include "document/orders/orderlist.h"
+#include "document/orders/recordwords.h"
 #include "foundation/archive/archive.h"
 #include "foundation/archive/objectid.h"
 #include "foundation/text/datetext.h"
 #include "foundation/text/oledatetime.h"
 #include "oleauto/date.h"
-#include "orders/cardnumber.h"
-#include "orders/orderlist.h"
-#include "orders/recordwords.h"
 
 #include <memory>
 #include <variant>

@@ -1,4 +1,4 @@
-#include "orders/orderrecord.h"
+#include "document/orders/orderrecord.h"
 
 #include <utility>
 

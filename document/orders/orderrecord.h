@@ -1,7 +1,7 @@
 #pragma once
 
-#include "orders/objectref.h"
-#include "orders/orderitemidentify.h"
+#include "document/orders/objectref.h"
+#include "document/orders/orderitemidentify.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "orders/ordersfilter.h"
+#include "document/orders/ordersfilter.h"
 
 OrdersFilterSettings& GetOrdersFilterSettings()
 {

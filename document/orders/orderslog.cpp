@@ -1,3 +1,3 @@
-#include "orders/orderslog.h"
+#include "document/orders/orderslog.h"
 
 Q_LOGGING_CATEGORY(lcOrders, "brevanto.orders")

@@ -1,4 +1,4 @@
-#include "orders/ordersummary.h"
+#include "document/orders/ordersummary.h"
 
 namespace {
 

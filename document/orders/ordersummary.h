@@ -1,6 +1,6 @@
 #pragma once
 
-#include "orders/preorders.h"
+#include "document/orders/preorders.h"
 
 #include <QString>
 

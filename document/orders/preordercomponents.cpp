@@ -1,5 +1,5 @@
 // What a pre-order item's components stand for, and how they are folded into its options.
-#include "orders/preorders.h"
+#include "document/orders/preorders.h"
 
 #include "foundation/text/fieldtext.h"
 

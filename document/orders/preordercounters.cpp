@@ -1,4 +1,4 @@
-#include "orders/preordercounters.h"
+#include "document/orders/preordercounters.h"
 
 namespace {
 

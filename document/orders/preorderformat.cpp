@@ -1,7 +1,7 @@
-#include "orders/preorderformat.h"
+#include "document/orders/preorderformat.h"
 
+#include "document/orders/recordwords.h"
 #include "foundation/archive/archive.h"
-#include "orders/recordwords.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
 // A pre-order item's options and their two text forms.
-#include "orders/preorders.h"
+#include "document/orders/preorders.h"
 
 #include "foundation/text/fieldtext.h"
 #include "foundation/text/xmltext.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "document/orders/objectref.h"
 #include "foundation/archive/objectid.h"
-#include "orders/objectref.h"
 
 #include <QList>
 #include <QMap>

@@ -1,5 +1,5 @@
 // The containers a job file's pre-orders are read into.
-#include "orders/preorders.h"
+#include "document/orders/preorders.h"
 
 FlatPreOrderBlock FlattenPreOrderTable(const PreOrderBlock& block)
 {

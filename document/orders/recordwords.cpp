@@ -1,4 +1,4 @@
-#include "orders/recordwords.h"
+#include "document/orders/recordwords.h"
 
 #include "foundation/archive/archive.h"
 

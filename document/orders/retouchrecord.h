@@ -1,7 +1,7 @@
 #pragma once
 
+#include "document/orders/objectref.h"
 #include "foundation/text/oledatetime.h"
-#include "orders/objectref.h"
 
 #include <QList>
 #include <QString>

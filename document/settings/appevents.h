@@ -6,8 +6,9 @@
 
 #include <utility>
 
-// The events of the application's own event source (CTavikApp), which every frame, view or
-// service that wants them connects a sink to.
+// The events of the application's own event source (GetApplicationEventSource, which the
+// application object installs), which every frame, view or service that wants them connects a
+// sink to.
 
 // The user-interface thread has run out of work. A sink that wants another pass at once sets
 // MoreIdle; otherwise the next pass comes when the queue empties again, at the latest after

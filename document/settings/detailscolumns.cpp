@@ -1,4 +1,4 @@
-#include "shell/frame/detailscolumns.h"
+#include "document/settings/detailscolumns.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "shell/frame/optionrows_p.h"
+#include "document/settings/optionrows_p.h"
 
 #include "registry/profile.h"
 

@@ -1,7 +1,7 @@
-#include "shell/frame/options.h"
+#include "document/settings/options.h"
 
-#include "shell/frame/optionrows_p.h"
-#include "shell/frame/optionsvariables.h"
+#include "document/settings/optionrows_p.h"
+#include "document/settings/optionsvariables.h"
 
 void COptions::Load()
 {

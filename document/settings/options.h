@@ -6,8 +6,6 @@
 #include <array>
 #include <cstdint>
 
-class QWidget;
-
 // The steps the numeric keypad's keys can apply to the current image's correction.
 enum KeypadCorrectionStep : std::int32_t {
     kKeypadNothing = 0,
@@ -67,12 +65,6 @@ public:
     // Every value that is kept; a value at its nothing state is deleted where the section
     // says so, so that the next start uses the built-in default.
     void Save();
-
-    // Runs the options sheet over a copy of the record (page set 0: every page; else the one
-    // page of that value) and takes the copy back on OK. Some changes take effect only at the
-    // next start, which the user is told; a changed template folder list is read again; the
-    // change is announced on the application's event source. False on Cancel.
-    bool ShowOptionsDialog(QWidget* parent, int pageSet);
 };
 
 COptions& GetOptions();

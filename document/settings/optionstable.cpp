@@ -1,15 +1,15 @@
 // The values of the section "Settings", in the order they are read and written.
 
-#include "shell/frame/detailscolumns.h"
-#include "shell/frame/optionrows_p.h"
-#include "shell/frame/options.h"
-#include "shell/frame/optionsvariables.h"
+#include "document/settings/detailscolumns.h"
+#include "document/settings/optionrows_p.h"
+#include "document/settings/options.h"
+#include "document/settings/optionsvariables.h"
 
 #include "document/documentsettings.h"
 #include "document/images/facecapturelimits.h"
 #include "document/jobfile/jobfilesettings.h"
+#include "document/orders/ordersfilter.h"
 #include "document/sql/sqlsettings.h"
-#include "orders/ordersfilter.h"
 #include "registry/profile.h"
 
 namespace {

@@ -20,7 +20,7 @@ struct OptionsVariables {
     std::int32_t ImagesFilterMatched = 0;
 
     // The orders of the job and their view (the orders filter is the document's:
-    // orders/ordersfilter.h).
+    // document/orders/ordersfilter.h).
     std::int32_t OrdersSort = 0;
     bool OrdersSortDescending = false;
     bool OrdersShowCompleted = false;

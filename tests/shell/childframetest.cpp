@@ -1,16 +1,8 @@
-#include "frametestsupport.h"
-
-#include "shell/frame/childframe.h"
-#include "shell/frame/tavikqtapplication.h"
-#include "shell/frame/windowstate.h"
+#include "shell/childframe.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QWidget>
-
-#include <stdexcept>
 
 namespace {
 
@@ -43,52 +35,6 @@ TEST(ChildFrame, StaysHiddenUntilShownAndTellsEachChangeOnce)
     EXPECT_FALSE(pane.isVisible());
     EXPECT_EQ(pane.hides, 1);
     EXPECT_EQ(pane.GetMenuId(), 0u);
-}
-
-TEST(WindowPlacement, IsTheFortyFourByteRecord)
-{
-    WINDOWPLACEMENT placement;
-    placement.length = 44;
-    placement.flags = 2;
-    placement.showCmd = SW_SHOWMAXIMIZED;
-    placement.ptMinPosition = {-1, -1};
-    placement.ptMaxPosition = {-8, -8};
-    placement.rcNormalPosition = {10, 20, 1034, 788};
-    const QByteArray bytes = PlacementToBytes(placement);
-    ASSERT_EQ(bytes.size(), 44);
-    EXPECT_EQ(bytes.left(12), QByteArray("\x2c\0\0\0\x02\0\0\0\x03\0\0\0", 12));
-    EXPECT_EQ(bytes.mid(20, 4), QByteArray("\xf8\xff\xff\xff", 4));
-    EXPECT_EQ(bytes.right(4), QByteArray("\x14\x03\0\0", 4));
-
-    WINDOWPLACEMENT back;
-    ASSERT_TRUE(PlacementFromBytes(bytes, back));
-    EXPECT_EQ(PlacementToBytes(back), bytes);
-    EXPECT_FALSE(PlacementFromBytes(bytes.left(43), back));
-    EXPECT_FALSE(PlacementFromBytes(bytes + QByteArray(1, '\0'), back));
-}
-
-// A receiver whose handler fails.
-class FailingReceiver : public QObject {
-protected:
-    bool event(QEvent* event) override
-    {
-        if (event->type() == QEvent::User)
-            throw std::runtime_error("the handler failed");
-        return QObject::event(event);
-    }
-};
-
-class HandlerFailure : public FrameTest {};
-
-TEST_F(HandlerFailure, IsShownAndTheProgramGoesOn)
-{
-    FailingReceiver receiver;
-    QEvent event(QEvent::User);
-    EXPECT_FALSE(QCoreApplication::sendEvent(&receiver, &event));
-    EXPECT_EQ(m_messages, QStringList({"the handler failed"}));
-    QEvent again(QEvent::User);
-    QCoreApplication::sendEvent(&receiver, &again);
-    EXPECT_EQ(m_messages.size(), 2);
 }
 
 } // namespace

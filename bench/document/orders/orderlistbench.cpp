@@ -7,7 +7,7 @@
 // again: the times then compare the look-ups' own work, not how much of a large list the
 // machine's caches hold.
 
-#include "orders/orderlist.h"
+#include "document/orders/orderlist.h"
 
 #include <benchmark/benchmark.h>
 

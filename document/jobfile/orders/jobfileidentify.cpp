@@ -1,13 +1,13 @@
 // The job file's identification of order items: the subjects an identification may stand
 // for, the assignment of an item to an object, and the remembered identifications.
 
-#include "orders/jobfile/jobfileidentifyiterator.h"
+#include "document/jobfile/orders/jobfileidentifyiterator.h"
 
 #include "document/detailfieldset.h"
 #include "document/details/detailnames.h"
+#include "document/orders/orderevents.h"
 #include "foundation/errors/myexception.h"
 #include "foundation/text/datetext.h"
-#include "orders/orderevents.h"
 
 #include <QCollator>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/jobfile/thedocumentqzh.h"
-#include "orders/orderitemidentifyiterator.h"
+#include "document/orders/orderitemidentifyiterator.h"
 
 #include <QList>
 #include <QPair>

@@ -2,7 +2,7 @@
 
 #include "document/jobfile/thedocumentqzh.h"
 
-#include "orders/ordersfilter.h"
+#include "document/orders/ordersfilter.h"
 
 namespace {
 

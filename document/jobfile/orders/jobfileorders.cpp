@@ -5,8 +5,8 @@
 
 #include "document/orderitemobject.h"
 
-#include "orders/orderevents.h"
-#include "orders/preordercounters.h"
+#include "document/orders/orderevents.h"
+#include "document/orders/preordercounters.h"
 
 void CTheDocumentQZH::ResetOrders()
 {

@@ -8,13 +8,13 @@
 
 #include "document/jobfile/jobfileliststreams.h"
 #include "document/jobfile/jobfilestorage.h"
+#include "document/orders/identifiedlookupsformat.h"
+#include "document/orders/orderlistformat.h"
+#include "document/orders/preordercounters.h"
+#include "document/orders/preorderformat.h"
+#include "document/orders/recordwords.h"
 #include "foundation/archive/archivestream.h"
 #include "foundation/errors/myexception.h"
-#include "orders/identifiedlookupsformat.h"
-#include "orders/orderlistformat.h"
-#include "orders/preordercounters.h"
-#include "orders/preorderformat.h"
-#include "orders/recordwords.h"
 
 #include <algorithm>
 #include <array>

@@ -4,8 +4,8 @@
 
 #include "document/jobfile/thedocumentqzh.h"
 
-#include "orders/orderevents.h"
-#include "orders/preordercounters.h"
+#include "document/orders/orderevents.h"
+#include "document/orders/preordercounters.h"
 
 #include <vector>
 

@@ -3,9 +3,9 @@
 
 #include "document/jobfile/thedocumentqzh.h"
 
+#include "document/orders/orderevents.h"
 #include "document/subjects/subjectevents.h"
 #include "foundation/errors/myexception.h"
-#include "orders/orderevents.h"
 #include "win/hresult.h"
 
 #include <utility>

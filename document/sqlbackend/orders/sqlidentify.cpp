@@ -2,10 +2,10 @@
 
 #include "document/sqlbackend/thedocumentsql.h"
 
+#include "document/orders/orderevents.h"
 #include "document/sql/sqltransaction.h"
 #include "document/sqlbackend/sqlrecordcolumns.h"
 #include "foundation/errors/myexception.h"
-#include "orders/orderevents.h"
 
 #include <array>
 #include <iterator>

@@ -1,7 +1,7 @@
 // The SQL job's candidates for an order item's identification: the subjects, families or
 // folders whose texts begin with the identification's, as the database compares them.
 
-#include "orders/sql/sqlidentifyiterator.h"
+#include "document/sqlbackend/orders/sqlidentifyiterator.h"
 
 #include "document/sqlbackend/sqlrecordcolumns.h"
 

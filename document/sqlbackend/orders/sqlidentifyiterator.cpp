@@ -1,6 +1,6 @@
 // The SQL job's identify iterator over the rows of a candidate statement.
 
-#include "orders/sql/sqlidentifyiterator.h"
+#include "document/sqlbackend/orders/sqlidentifyiterator.h"
 
 #include "document/sqlbackend/sqlrecordcolumns.h"
 

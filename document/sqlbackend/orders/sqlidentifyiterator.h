@@ -1,8 +1,8 @@
 #pragma once
 
+#include "document/orders/orderitemidentifyiterator.h"
 #include "document/sql/sqlserver.h"
 #include "document/sqlbackend/thedocumentsql.h"
-#include "orders/orderitemidentifyiterator.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 // The SQL back end's orders in memory: the records by order key and the item-key index.
 
-#include "orders/sql/sqlordercache.h"
+#include "document/sqlbackend/orders/sqlordercache.h"
 
 #include <stdexcept>
 

@@ -3,10 +3,10 @@
 
 #include "document/sqlbackend/thedocumentsql.h"
 
+#include "document/orders/orderevents.h"
 #include "document/sql/sqltransaction.h"
+#include "document/sqlbackend/orders/sqlorderrows.h"
 #include "document/sqlbackend/sqlrecordcolumns.h"
-#include "orders/orderevents.h"
-#include "orders/sql/sqlorderrows.h"
 
 RemovedPackPages RemoveOrderRows(SqlConnection& connection, std::int32_t jobId, const QString& orderId,
                                  bool withPreOrders)

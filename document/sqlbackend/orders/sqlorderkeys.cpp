@@ -2,8 +2,8 @@
 
 #include "document/sqlbackend/thedocumentsql.h"
 
+#include "document/orders/ordersfilter.h"
 #include "document/sqlbackend/sqlrecordcolumns.h"
-#include "orders/ordersfilter.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "document/orders/orderrecord.h"
 #include "document/sql/sqlserver.h"
 #include "document/sql/sqlvalue.h"
-#include "orders/orderrecord.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // The order-set condition of the pre-order statements.
-#include "orders/sql/sqlordersetcondition.h"
+#include "document/sqlbackend/orders/sqlordersetcondition.h"
 
 const char* OrderSetCondition(const CObjectID& orderSet)
 {

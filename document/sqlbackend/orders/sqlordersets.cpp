@@ -1,9 +1,9 @@
 // The SQL job's order sets: the PreOrderSets rows and moving pre-orders between sets.
 #include "document/sqlbackend/thedocumentsql.h"
 
+#include "document/orders/orderevents.h"
+#include "document/sqlbackend/orders/sqlordersetcondition.h"
 #include "document/sqlbackend/sqlrecordcolumns.h"
-#include "orders/orderevents.h"
-#include "orders/sql/sqlordersetcondition.h"
 
 #include <string>
 #include <vector>

@@ -2,10 +2,10 @@
 
 #include "document/sqlbackend/thedocumentsql.h"
 
+#include "document/orders/cardnumber.h"
+#include "document/orders/orderevents.h"
 #include "document/sql/sqltransaction.h"
-#include "orders/cardnumber.h"
-#include "orders/orderevents.h"
-#include "orders/sql/sqlorderrows.h"
+#include "document/sqlbackend/orders/sqlorderrows.h"
 
 #include <algorithm>
 #include <optional>

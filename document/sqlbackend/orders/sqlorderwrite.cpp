@@ -3,7 +3,7 @@
 // requests the order asks for. Row ids flow through the connection's user variables, so no
 // statement reads an id back per row.
 
-#include "orders/sql/sqlorderrows.h"
+#include "document/sqlbackend/orders/sqlorderrows.h"
 
 #include "document/sqlbackend/sqlconnection.h"
 #include "foundation/errors/myexception.h"

@@ -1,5 +1,5 @@
 // The SQL job's order sets and pre-orders in memory.
-#include "orders/sql/sqlpreordercache.h"
+#include "document/sqlbackend/orders/sqlpreordercache.h"
 
 void SqlPreOrderCaches::Reset()
 {

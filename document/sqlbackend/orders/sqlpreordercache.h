@@ -1,8 +1,8 @@
 #pragma once
 
+#include "document/orders/objectref.h"
+#include "document/orders/preorders.h"
 #include "foundation/archive/objectid.h"
-#include "orders/objectref.h"
-#include "orders/preorders.h"
 
 #include <map>
 #include <set>

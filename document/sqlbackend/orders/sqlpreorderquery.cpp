@@ -2,8 +2,8 @@
 // statement, and the questions about them.
 #include "document/sqlbackend/thedocumentsql.h"
 
+#include "document/sqlbackend/orders/sqlordersetcondition.h"
 #include "document/sqlbackend/sqlrecordcolumns.h"
-#include "orders/sql/sqlordersetcondition.h"
 
 #include <string>
 

@@ -2,10 +2,10 @@
 // made from pre-orders that go with them.
 #include "document/sqlbackend/thedocumentsql.h"
 
+#include "document/orders/orderevents.h"
 #include "document/sql/sqltransaction.h"
+#include "document/sqlbackend/orders/sqlordersetcondition.h"
 #include "document/sqlbackend/sqlrecordcolumns.h"
-#include "orders/orderevents.h"
-#include "orders/sql/sqlordersetcondition.h"
 
 #include <set>
 #include <string>

@@ -6,10 +6,10 @@
 #include "document/details/familyevents.h"
 #include "document/documentruntime.h"
 #include "document/entityevents.h"
+#include "document/orders/orderevents.h"
 #include "document/sqlbackend/sqlrecordcolumns.h"
 #include "document/subjects/subjectevents.h"
 #include "foundation/text/datetext.h"
-#include "orders/orderevents.h"
 
 #include <string>
 #include <utility>

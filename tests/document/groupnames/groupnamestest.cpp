@@ -1,4 +1,4 @@
-#include "groupnames/records/groupnames.h"
+#include "document/groupnames/groupnames.h"
 
 #include "foundation/archive/archive.h"
 #include "foundation/archive/archivememory.h"

@@ -1,4 +1,4 @@
-#include "groups/records/groupcopies.h"
+#include "document/groups/groupcopies.h"
 
 #include "foundation/archive/archive.h"
 #include "foundation/archive/archivememory.h"

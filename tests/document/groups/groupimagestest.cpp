@@ -1,4 +1,4 @@
-#include "groups/records/groupimages.h"
+#include "document/groups/groupimages.h"
 
 #include "foundation/archive/archive.h"
 #include "foundation/archive/archivememory.h"

@@ -1,4 +1,4 @@
-#include "groups/records/groupslist.h"
+#include "document/groups/groupslist.h"
 
 #include "foundation/archive/archive.h"
 #include "foundation/archive/archivememory.h"

@@ -1,4 +1,4 @@
-#include "groups/records/group.h"
+#include "document/groups/group.h"
 
 #include "foundation/archive/archive.h"
 #include "foundation/archive/archivememory.h"

@@ -1,4 +1,4 @@
-#include "groups/records/groupversions.h"
+#include "document/groups/groupversions.h"
 
 #include <gtest/gtest.h>
 

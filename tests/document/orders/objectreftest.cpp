@@ -1,4 +1,4 @@
-#include "orders/objectref.h"
+#include "document/orders/objectref.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The offer and product streams of a job file: their layouts, the 16-bit fields and what a
 // reader stopped part-way keeps.
-#include "orders/offer.h"
+#include "document/orders/offer.h"
 
 #include "foundation/archivebytes.h"
 

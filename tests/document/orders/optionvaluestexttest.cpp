@@ -1,4 +1,4 @@
-#include "orders/optionvaluestext.h"
+#include "document/orders/optionvaluestext.h"
 
 #include <gtest/gtest.h>
 

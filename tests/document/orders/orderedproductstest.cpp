@@ -1,7 +1,7 @@
 // What an object's orders ask for: the components of its pre-orders counted by type, the
 // component a package line makes of an item, and the sub-type and version an order's
 // options name.
-#include "orders/orderedproducts.h"
+#include "document/orders/orderedproducts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "orders/ordersfilter.h"
+#include "document/orders/ordersfilter.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 // The identifications of order items: their keys (digests of the set texts behind their
 // names) and their labels.
-#include "orders/orderitemidentify.h"
+#include "document/orders/orderitemidentify.h"
 
 #include "foundation/archive/base64.h"
 #include "foundation/archive/md5.h"

@@ -1,11 +1,11 @@
 // The stored order list: every version the reader takes, field by field, what it refuses and
 // keeps when stopped, and the writer as the reader's exact inverse.
-#include "orders/orderlistformat.h"
+#include "document/orders/orderlistformat.h"
 
+#include "document/orders/orderlist.h"
 #include "foundation/archive/archivememory.h"
 #include "foundation/archivebytes.h"
 #include "orderlistversions.h"
-#include "orders/orderlist.h"
 #include "ordertestdata.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Checks the order list: finding its sorted records through an order's key or an item's key,
 // and what each order works out from its source.
-#include "orders/orderlist.h"
+#include "document/orders/orderlist.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The short text of pre-orders: packages with their copies and options, products with theirs,
 // items and pre-orders joined, the stored separators of options shown as bullets.
-#include "orders/ordersummary.h"
+#include "document/orders/ordersummary.h"
 
 #include "ordertestdata.h"
 

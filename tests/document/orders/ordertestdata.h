@@ -1,7 +1,7 @@
 #pragma once
 
-#include "orders/orderrecord.h"
-#include "orders/preorders.h"
+#include "document/orders/orderrecord.h"
+#include "document/orders/preorders.h"
 
 #include <QString>
 

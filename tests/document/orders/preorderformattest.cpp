@@ -1,7 +1,7 @@
 // The stored blocks of pre-orders, order sets and identified look-ups: each writer is the
 // exact inverse of its reader, and the readers take the versions the files hold.
-#include "orders/identifiedlookupsformat.h"
-#include "orders/preorderformat.h"
+#include "document/orders/identifiedlookupsformat.h"
+#include "document/orders/preorderformat.h"
 
 #include "foundation/archive/archivememory.h"
 #include "foundation/archivebytes.h"

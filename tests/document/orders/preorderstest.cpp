@@ -1,6 +1,6 @@
 // Pre-order items: their options and the two text forms of them, the components folded into
 // options, and the containers a job file's pre-orders are read into.
-#include "orders/preorders.h"
+#include "document/orders/preorders.h"
 
 #include <gtest/gtest.h>
 

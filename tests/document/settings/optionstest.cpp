@@ -1,17 +1,15 @@
-#include "storedvalue.h"
-
+#include "document/settings/settingsrecords.h"
+#include "document/settings/storedvalue.h"
 #include "platform/registry/temporarysettings.h"
-#include "frametestsupport.h"
-
-#include "document/sql/sqlsettings.h"
-#include "shell/frame/detailscolumns.h"
-#include "shell/frame/options.h"
-#include "shell/frame/optionsvariables.h"
 
 #include "document/documentsettings.h"
 #include "document/images/facecapturelimits.h"
 #include "document/jobfile/jobfilesettings.h"
-#include "orders/ordersfilter.h"
+#include "document/orders/ordersfilter.h"
+#include "document/settings/detailscolumns.h"
+#include "document/settings/options.h"
+#include "document/settings/optionsvariables.h"
+#include "document/sql/sqlsettings.h"
 #include "dpapi/dpapi.h"
 #include "registry/profile.h"
 #include "win/win32error.h"
@@ -28,13 +26,13 @@ const QString kSection = QStringLiteral("Settings");
 
 class OptionsTest : public ::testing::Test {
 protected:
-    OptionsTest() { ResetProgramSettings(); }
-    ~OptionsTest() override { ResetProgramSettings(); }
+    OptionsTest() { ResetSettingsRecords(); }
+    ~OptionsTest() override { ResetSettingsRecords(); }
 
     // A run: loads the section into built-in values, then saves it back.
     static void LoadAndSave()
     {
-        ResetProgramSettings();
+        ResetSettingsRecords();
         GetOptions().Load();
         GetOptions().Save();
     }
@@ -270,7 +268,7 @@ TEST_F(OptionsTest, AKeypadKeySetToNothingStaysNothingAtTheNextStart)
     GetOptions().KeypadCorrection[0] = kKeypadNothing;
     GetOptions().Save();
     EXPECT_EQ(ReadStoredValue(kSection, QStringLiteral("ImagesCorrect0")), V::Of(0));
-    ResetProgramSettings();
+    ResetSettingsRecords();
     GetOptions().Load();
     EXPECT_EQ(GetOptions().KeypadCorrection[0], kKeypadNothing);
 }
@@ -312,7 +310,7 @@ TEST_F(SqlPassword, IsStoredProtectedAndReadBack)
     EXPECT_TRUE(IsProtectedData(stored));
     EXPECT_FALSE(SettingsFileText(m_settings).contains(QStringLiteral("s3cret")));
 
-    ResetProgramSettings();
+    ResetSettingsRecords();
     GetOptions().Load();
     EXPECT_EQ(GetSqlConnectionSettings().Password, QStringLiteral("s3cret"));
     EXPECT_TRUE(GetSqlConnectionSettings().RememberPassword);

@@ -1,4 +1,4 @@
-#include "storedvalue.h"
+#include "document/settings/storedvalue.h"
 
 #include "registry/profile.h"
 #include "registry/regkey.h"

@@ -1,7 +1,7 @@
 // The job file's order list by the orders filter.
 #include "orderjobfixture.h"
 
-#include "../orderfiltercases.h"
+#include "document/orders/orderfiltercases.h"
 
 #include <string>
 

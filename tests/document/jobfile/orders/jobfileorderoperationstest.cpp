@@ -5,7 +5,7 @@
 #include "document/details/detailsfields.h"
 #include "document/details/detailsvalues.h"
 #include "document/detailfieldset.h"
-#include "orders/orderevents.h"
+#include "document/orders/orderevents.h"
 
 #include <string>
 #include <typeinfo>

@@ -2,9 +2,9 @@
 // identify iterator.
 #include "document/jobfile/jobfiletest.h"
 
-#include "orders/jobfile/jobfileidentifyiterator.h"
+#include "document/jobfile/orders/jobfileidentifyiterator.h"
 #include "foundation/errors/myexception.h"
-#include "orders/preordercounters.h"
+#include "document/orders/preordercounters.h"
 
 #include <functional>
 #include <memory>

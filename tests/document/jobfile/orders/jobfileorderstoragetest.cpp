@@ -2,13 +2,13 @@
 // a save writes back, over job files the tests build.
 #include "orderjobfixture.h"
 
-#include "../ordertestdata.h"
+#include "document/orders/identifiedlookupsformat.h"
+#include "document/orders/orderlist.h"
+#include "document/orders/orderlistformat.h"
+#include "document/orders/ordertestdata.h"
+#include "document/orders/preordercounters.h"
+#include "document/orders/preorderformat.h"
 #include "foundation/errors/myexception.h"
-#include "orders/identifiedlookupsformat.h"
-#include "orders/orderlist.h"
-#include "orders/orderlistformat.h"
-#include "orders/preordercounters.h"
-#include "orders/preorderformat.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 

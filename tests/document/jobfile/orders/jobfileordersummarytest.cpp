@@ -1,7 +1,7 @@
 // The document's summary of an object's pre-orders in a job file, by order set.
 #include "document/jobfile/jobfiletest.h"
 
-#include "../ordertestdata.h"
+#include "document/orders/ordertestdata.h"
 
 #include "document/backendkinds.h"
 #include "document/jobfile/jobfilebackend.h"

@@ -3,8 +3,8 @@
 // and every change marked for the next save.
 #include "orderjobfixture.h"
 
-#include "orders/orderevents.h"
-#include "orders/preordercounters.h"
+#include "document/orders/orderevents.h"
+#include "document/orders/preordercounters.h"
 
 #include <functional>
 #include <string>

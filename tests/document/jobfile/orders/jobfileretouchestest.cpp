@@ -2,9 +2,9 @@
 // records and saved with them; no queue to lock or finish.
 #include "orderjobfixture.h"
 
+#include "document/orders/orderevents.h"
 #include "document/subjects/subjectevents.h"
 #include "foundation/errors/myexception.h"
-#include "orders/orderevents.h"
 #include "win/hresult.h"
 
 #include <string>

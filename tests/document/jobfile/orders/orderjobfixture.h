@@ -1,9 +1,9 @@
 #pragma once
 
 #include "document/jobfile/jobfiletest.h"
+#include "document/orders/orderrecord.h"
+#include "document/orders/preorders.h"
 #include "foundation/archive/archive.h"
-#include "orders/orderrecord.h"
-#include "orders/preorders.h"
 
 #include <QByteArray>
 #include <QString>

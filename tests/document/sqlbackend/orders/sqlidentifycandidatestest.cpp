@@ -2,7 +2,7 @@
 // search finds by its texts, the labels they read as, and the iterator over the rows.
 #include "sqlorderprobe.h"
 
-#include "orders/sql/sqlidentifyiterator.h"
+#include "document/sqlbackend/orders/sqlidentifyiterator.h"
 
 #include <map>
 #include <string>

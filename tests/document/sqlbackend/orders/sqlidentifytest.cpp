@@ -3,9 +3,9 @@
 // carry afterwards, and what a refused or failed assignment leaves.
 #include "sqlorderprobe.h"
 
+#include "document/orders/orderevents.h"
 #include "document/sql/sqlerror.h"
 #include "foundation/errors/myexception.h"
-#include "orders/orderevents.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
 // The SQL back end's order cache on its own: records by key and the order-item key index.
-#include "orders/sql/sqlordercache.h"
+#include "document/sqlbackend/orders/sqlordercache.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The SQL job's order list by the orders filter.
 #include "sqlorderprobe.h"
 
-#include "../orderfiltercases.h"
+#include "document/orders/orderfiltercases.h"
 
 #include <string>
 

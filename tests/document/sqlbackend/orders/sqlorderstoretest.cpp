@@ -3,7 +3,7 @@
 // in-memory mirrors.
 #include "sqlorderwriteprobe.h"
 
-#include "../ordertestdata.h"
+#include "document/orders/ordertestdata.h"
 
 #include "document/sql/sqlerror.h"
 #include "foundation/errors/myexception.h"

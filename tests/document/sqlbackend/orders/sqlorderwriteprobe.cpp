@@ -1,8 +1,8 @@
 #include "sqlorderwriteprobe.h"
 
-#include "../ordertestdata.h"
+#include "document/orders/ordertestdata.h"
 
-#include "orders/orderevents.h"
+#include "document/orders/orderevents.h"
 
 bool OrderEventLog::OnEvent(EventSource*, Event& event)
 {

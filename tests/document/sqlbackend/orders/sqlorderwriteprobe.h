@@ -2,9 +2,9 @@
 
 #include "sqlorderprobe.h"
 
+#include "document/orders/orderrecord.h"
 #include "document/sqlbackend/sqlbackendtest.h"
 #include "foundation/events/eventbus.h"
-#include "orders/orderrecord.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // The SQL back end's order-set and pre-order caches on their own.
-#include "orders/sql/sqlpreordercache.h"
+#include "document/sqlbackend/orders/sqlpreordercache.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "sqlpreorderjob.h"
 
-#include "orders/orderevents.h"
+#include "document/orders/orderevents.h"
 
 const CObjectRef kSubject5(CObjectRef::kSubject, CObjectID(QStringLiteral("5")));
 const CObjectRef kFamily5(CObjectRef::kFamily, CObjectID(QStringLiteral("5")));

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "document/orders/preorders.h"
 #include "document/sqlbackend/sqlbackendtest.h"
 #include "foundation/events/eventbus.h"
-#include "orders/preorders.h"
 
 #include <QString>
 

@@ -5,8 +5,8 @@
 
 #include "document/details/familyevents.h"
 #include "document/entityevents.h"
+#include "document/orders/orderevents.h"
 #include "document/subjects/subjectevents.h"
-#include "orders/orderevents.h"
 
 #include <latch>
 #include <map>

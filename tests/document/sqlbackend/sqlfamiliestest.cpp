@@ -2,7 +2,7 @@
 
 #include "document/detailfieldset.h"
 #include "document/details/familydata.h"
-#include "orders/objectref.h"
+#include "document/orders/objectref.h"
 
 #include <gtest/gtest.h>
 

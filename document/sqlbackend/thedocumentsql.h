@@ -1511,10 +1511,14 @@ private:
     // Steps of the image operations.
     SqlImageCache& ImageCache();
     void FillImageRecord(sql::Result& row, std::size_t columnFields, ImageRecord& record);
-    void ReadImageExtras(const CObjectID& image, ImageRecord& record);
-    void ReadImageViews(const CObjectID& image, ImageRecord& record);
-    void ReadImageFaces(const CObjectID& image, ImageRecord& record);
-    void ReadImageMarks(const CObjectID& image, ImageRecord& record);
+    // Every image record of the job with its extras, views, faces and marks, its set and its
+    // links, in one statement per table; records already cached stay as they are.
+    void ReadAllImageRecords();
+    // One row of the extras, views, faces or marks statements into the image's record.
+    static void ReadImageExtra(sql::Result& row, const DetailFields& fields, ImageRecord& record);
+    static void ReadImageView(sql::Result& row, ImageRecord& record);
+    static void ReadImageFace(sql::Result& row, ImageRecord& record);
+    static void ReadImageMarks(sql::Result& row, ImageRecord& record);
     // One setting change of an image: the record must load; then, while deferring, the redo
     // (the setter called again, which then writes) is recorded under the aspect, otherwise
     // the write runs. Only then does apply change the cached record; while deferring the

@@ -19,6 +19,7 @@
 // tables (seq_1_to_N), which MariaDB has built in.
 
 #include "bench/document/benchjobdatabase.h"
+#include "document/sql/mysqllibrary.h"
 #include "document/sqlbackend/sqllistedjob.h"
 #include "document/sqlbackend/thedocumentsql.h"
 
@@ -41,6 +42,9 @@ void BM_OpenReadEveryObjectAndClose(benchmark::State& state)
     static BenchJobDatabase bench;
     if (!bench.ready)
         state.SkipWithError("no test MariaDB server");
+    else
+        // Opening a job looks for the auxiliary store's tables beside the connected database.
+        SetConnectedDatabaseName(bench.database->Name());
     const std::shared_ptr<sql::Server> server(&bench.connection, [](sql::Server*) {});
     const sqllisted::JobShape shape = sqllisted::ShapeOf(static_cast<int>(state.range(0)));
     std::int64_t statements = 0;

@@ -160,17 +160,7 @@ void CTheDocumentSQL::ReadAllFamilies()
         const CObjectID id = record.FamilyID;
         read.emplace(id, std::move(record));
     }
-    CObjectID field;
-    oleauto::Variant value;
-    for (const auto rows = m_connection.Run("SELECT e.FieldID,e.TextValue,e.IntegerValue,e.FloatValue,e.DateValue,"
-                                            "e.BlobValue,FamilyID FROM FamilyExtras e JOIN Families USING (FamilyID) "
-                                            "WHERE Families.JobID=?",
-                                            {job});
-         rows->Next();) {
-        const auto record = read.find(CObjectID(SqlColumn(*rows, 6).ToQString()));
-        if (record != read.end() && ReadExtraValue(*rows, fields, field, value))
-            record->second.Details.SetValue(field, value);
-    }
+    AddJobExtraValues(*m_connection.Run(JobExtrasStatement("FamilyExtras", "Families", "FamilyID"), {job}), fields, read);
     std::vector<CObjectID> families;
     families.reserve(read.size());
     for (const auto& [id, record] : read)

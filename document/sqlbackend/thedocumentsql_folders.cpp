@@ -140,17 +140,7 @@ void CTheDocumentSQL::ReadAllFolders()
         const CObjectID id = record.FolderID;
         read.try_emplace(id, std::move(record));
     }
-    CObjectID field;
-    oleauto::Variant value;
-    for (const auto rows = m_connection.Run("SELECT e.FieldID,e.TextValue,e.IntegerValue,e.FloatValue,e.DateValue,"
-                                            "e.BlobValue,FolderID FROM FolderExtras e JOIN Folders USING (FolderID) "
-                                            "WHERE Folders.JobID=?",
-                                            {job});
-         rows->Next();) {
-        const auto record = read.find(CObjectID(SqlColumn(*rows, 6).ToQString()));
-        if (record != read.end() && ReadExtraValue(*rows, fields, field, value))
-            record->second.Details.SetValue(field, value);
-    }
+    AddJobExtraValues(*m_connection.Run(JobExtrasStatement("FolderExtras", "Folders", "FolderID"), {job}), fields, read);
     std::vector<CObjectID> folders;
     folders.reserve(read.size() + 1);
     for (const auto& [id, record] : read)

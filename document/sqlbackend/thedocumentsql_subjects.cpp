@@ -119,18 +119,9 @@ void CTheDocumentSQL::ReadAllSubjectRecords()
         const CObjectID id = record.SubjectID;
         read.try_emplace(id, std::move(record));
     }
-    const auto extras = m_connection.Prepare(
-        "SELECT FieldID,TextValue,IntegerValue,FloatValue,DateValue,BlobValue,SubjectID FROM SubjectExtras "
-        "JOIN Subjects USING (SubjectID) WHERE Subjects.JobID=?",
-        1);
-    extras->BindValue(0, sql::Value::FromInt32(m_jobId));
-    CObjectID field;
-    oleauto::Variant value;
-    for (const auto rows = extras->Execute(); rows->Next();) {
-        const auto record = read.find(SqlColumn(*rows, 6).ToQString());
-        if (record != read.end() && ReadExtraValue(*rows, fields, field, value))
-            record->second.Details.SetValue(field, value);
-    }
+    AddJobExtraValues(*m_connection.Run(JobExtrasStatement("SubjectExtras", "Subjects", "SubjectID"),
+                                        {sql::Value::FromInt32(m_jobId)}),
+                      fields, read);
     // Records written since were cached by their writers and stay as they are.
     read.merge(cache.Subjects.Records);
     cache.Subjects.Records = std::move(read);

@@ -1,12 +1,14 @@
 // Sorting a grid by two keys: a text column with many equal texts, then an integer column,
-// at 1 000, 10 000 and 100 000 rows.
+// at 1 000, 10 000 and 100 000 rows, and how the time grows with ten times the rows.
 #include "bench/benchapplication.h"
+#include "bench/sizeratio.h"
 #include "shell/controls/gridctrl.h"
 
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -53,5 +55,35 @@ void SortByTwoKeys(benchmark::State& state)
 }
 
 BENCHMARK(SortByTwoKeys)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The seconds one sort of a fresh grid of the given rows takes.
+double SortSeconds(int rows)
+{
+    std::unique_ptr<CGridCtrl> grid = MakeGrid(rows);
+    const auto start = std::chrono::steady_clock::now();
+    grid->SortRowsByKeys({{1, true}, {2, false}}, 1);
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    benchmark::DoNotOptimize(grid->GetItemText(1, 1));
+    return taken.count();
+}
+
+// Each decade of rows may cost at most 15 times the time of the one before.
+void TenTimesTheRowsFromOneThousand(benchmark::State& state)
+{
+    BenchApplication();
+    RunSizeRatio(
+        state, [] { return SortSeconds(1000); }, [] { return SortSeconds(10000); }, 15.0,
+        "sorting 10 000 rows takes more than 15 times as long as 1 000");
+}
+BENCHMARK(TenTimesTheRowsFromOneThousand)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void TenTimesTheRowsFromTenThousand(benchmark::State& state)
+{
+    BenchApplication();
+    RunSizeRatio(
+        state, [] { return SortSeconds(10000); }, [] { return SortSeconds(100000); }, 15.0,
+        "sorting 100 000 rows takes more than 15 times as long as 10 000");
+}
+BENCHMARK(TenTimesTheRowsFromTenThousand)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

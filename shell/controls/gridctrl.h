@@ -456,6 +456,7 @@ private:
     CellSortValue SortValueOf(int row, int column, int kind, bool natural, bool withKey) const;
     static int CompareSortValues(const CellSortValue& a, const CellSortValue& b, int kind, bool natural);
     int CompareCached(SortColumn& sortColumn, int first, int a, int b) const;
+    std::vector<int> ColumnRanks(SortColumn& sortColumn, int first) const;
     void ShellSortRows(int first, int end, const std::function<bool(int, int)>& after);
     void PermuteRows(int first, const std::vector<int>& order);
     void SortByHeading(const CellId& cell);

@@ -5,7 +5,8 @@
 // The Shell sort runs over the row indexes, the rows themselves staying in place, and the
 // order found is applied to the rows once at the end. Every comparison sees the rows as they
 // were, so the outcome is what exchanging the rows step by step gives, at a fraction of the
-// cost; each cell's sort value is worked out once, when a comparison first needs it.
+// cost; each cell's sort value is worked out once, when a comparison first needs it. Sorting
+// by keys compares the cells only in stable sorts and lets the Shell sort compare ranks.
 #include "shell/controls/gridctrl.h"
 
 #include "foundation/events/waitcursor.h"
@@ -20,6 +21,8 @@
 #include <cstdint>
 #include <numeric>
 #include <optional>
+#include <utility>
+#include <unordered_map>
 
 // What a cell compares by in its column.
 struct CGridCtrl::CellSortValue {
@@ -60,6 +63,44 @@ template <typename T>
 int CompareNumbers(T a, T b)
 {
     return (a > b) - (a < b);
+}
+
+// Each of the items 0 <= i < count gets its place among the distinct places a stable sort by
+// after(a, b) ("a belongs after b") gives them: 0 for the first, one rank for items that
+// order neither way.
+template <typename After>
+std::vector<int> DenseRanks(int count, const After& after)
+{
+    std::vector<int> sorted(static_cast<std::size_t>(count));
+    std::iota(sorted.begin(), sorted.end(), 0);
+    std::stable_sort(sorted.begin(), sorted.end(), [&after](int a, int b) { return after(b, a); });
+    std::vector<int> ranks(static_cast<std::size_t>(count));
+    int rank = 0;
+    for (std::size_t position = 0; position < sorted.size(); ++position) {
+        if (position > 0 && after(sorted[position], sorted[position - 1]))
+            ++rank;
+        ranks[static_cast<std::size_t>(sorted[position])] = rank;
+    }
+    return ranks;
+}
+
+// The Shell sort with the gaps n / 2, n / 4, ... 1 over the entries; after(a, b) tells
+// whether entry a belongs after entry b.
+template <typename Entry, typename After>
+void ShellSort(std::vector<Entry>& entries, const After& after)
+{
+    const int count = static_cast<int>(entries.size());
+    for (int gap = count / 2; gap > 0; gap /= 2) {
+        for (int i = 0; i < count - gap; ++i) {
+            for (int j = i; j >= 0; j -= gap) {
+                Entry& lower = entries[static_cast<std::size_t>(j)];
+                Entry& upper = entries[static_cast<std::size_t>(j + gap)];
+                if (!after(lower, upper))
+                    break;
+                std::swap(lower, upper);
+            }
+        }
+    }
 }
 
 } // namespace
@@ -164,6 +205,33 @@ int CGridCtrl::CompareCached(SortColumn& sortColumn, int first, int a, int b) co
     return CompareSortValues(valueA, valueB, sortColumn.kind, sortColumn.natural);
 }
 
+// The ranks of the rows first <= r < first + values' size in one column, by the row's index
+// from first. Texts repeat a lot in a column (names, classes, places), and rows of the same
+// compared text compare equal, so a text column ranks each distinct text once.
+std::vector<int> CGridCtrl::ColumnRanks(SortColumn& sortColumn, int first) const
+{
+    const int count = static_cast<int>(sortColumn.values.size());
+    if (SortByForKind(sortColumn.kind) != SortBy::Text)
+        return DenseRanks(count, [&](int a, int b) { return CompareCached(sortColumn, first, first + a, first + b) > 0; });
+    std::unordered_map<QString, int> textIndexes;
+    std::vector<int> textOfRow(static_cast<std::size_t>(count));
+    std::vector<int> rowOfText;
+    for (int index = 0; index < count; ++index) {
+        const auto [found, added] = textIndexes.emplace(GetItemTextUpper(first + index, sortColumn.column),
+                                                       static_cast<int>(rowOfText.size()));
+        if (added)
+            rowOfText.push_back(first + index);
+        textOfRow[static_cast<std::size_t>(index)] = found->second;
+    }
+    const std::vector<int> textRanks = DenseRanks(static_cast<int>(rowOfText.size()), [&](int a, int b) {
+        return CompareCached(sortColumn, first, rowOfText[static_cast<std::size_t>(a)], rowOfText[static_cast<std::size_t>(b)]) > 0;
+    });
+    std::vector<int> ranks(static_cast<std::size_t>(count));
+    for (std::size_t index = 0; index < ranks.size(); ++index)
+        ranks[index] = textRanks[static_cast<std::size_t>(textOfRow[index])];
+    return ranks;
+}
+
 void CGridCtrl::SortRows(int column, bool ascending)
 {
     m_sortKeys = {SortKey{column, ascending}};
@@ -214,11 +282,23 @@ void CGridCtrl::SortRowsByKeys(const std::vector<SortKey>& keys, int firstRow, i
     };
     addTieColumns(m_fixedColumns, GetColumnCount());
     addTieColumns(0, m_fixedColumns);
+    if (count < 2) {
+        SendNotify(-1, -1, -1, -1, GN_SORTFINISHED);
+        return;
+    }
+    // An open editor would report into a cell that now holds another row.
+    EndEditing();
+    // Each key column is ranked once on its own, so that the row comparisons below mostly
+    // compare small numbers in place of texts and parsed values.
+    std::vector<std::vector<int>> keyRanks;
+    for (SortColumn& keyColumn : keyColumns)
+        keyRanks.push_back(ColumnRanks(keyColumn, first));
 
-    // Rows equal in every column keep their order towards each other.
-    ShellSortRows(first, end, [&](int a, int b) {
-        for (std::size_t index = 0; index < keyColumns.size(); ++index) {
-            const int result = CompareCached(keyColumns[index], first, a, b);
+    // Rows equal in every column are never exchanged with each other by one step.
+    const auto after = [&](int a, int b) {
+        for (std::size_t index = 0; index < keyRanks.size(); ++index) {
+            const int result = CompareNumbers(keyRanks[index][static_cast<std::size_t>(a - first)],
+                                              keyRanks[index][static_cast<std::size_t>(b - first)]);
             if (result != 0)
                 return (descending[index] ? -result : result) > 0;
         }
@@ -228,7 +308,26 @@ void CGridCtrl::SortRowsByKeys(const std::vector<SortKey>& keys, int firstRow, i
                 return result > 0;
         }
         return false;
-    });
+    };
+    // The comparisons of whole rows run O(n log n) times, in a stable sort that gives each row
+    // its rank (rows equal in every column share one); the Shell sort then runs over the ranks
+    // alone, so such rows still end where its exchanges across a gap carry them.
+    const std::vector<int> ranks = DenseRanks(count, [&after, first](int a, int b) { return after(first + a, first + b); });
+    std::vector<int> order(static_cast<std::size_t>(count));
+    if (*std::max_element(ranks.begin(), ranks.end()) == count - 1) {
+        // No two rows are equal: the one order there is.
+        for (int index = 0; index < count; ++index)
+            order[static_cast<std::size_t>(ranks[static_cast<std::size_t>(index)])] = first + index;
+    } else {
+        // Each row beside its rank, so that the many steps of the Shell sort stay in one array.
+        std::vector<std::pair<int, int>> ranked(static_cast<std::size_t>(count));
+        for (int index = 0; index < count; ++index)
+            ranked[static_cast<std::size_t>(index)] = {ranks[static_cast<std::size_t>(index)], first + index};
+        ShellSort(ranked, [](const std::pair<int, int>& a, const std::pair<int, int>& b) { return a.first > b.first; });
+        for (int index = 0; index < count; ++index)
+            order[static_cast<std::size_t>(index)] = ranked[static_cast<std::size_t>(index)].second;
+    }
+    PermuteRows(first, order);
     SendNotify(-1, -1, -1, -1, GN_SORTFINISHED);
 }
 
@@ -240,8 +339,6 @@ void CGridCtrl::SortRowsWith(const RowCompare& compare, bool ascending, qintptr 
     });
 }
 
-// The Shell sort with the gaps n / 2, n / 4, ... 1 over the rows first <= r < end; after(a, b)
-// tells whether row a belongs after row b. Rows move only once the order is known.
 void CGridCtrl::ShellSortRows(int first, int end, const std::function<bool(int, int)>& after)
 {
     const int count = end - first;
@@ -251,17 +348,7 @@ void CGridCtrl::ShellSortRows(int first, int end, const std::function<bool(int, 
     EndEditing();
     std::vector<int> order(static_cast<std::size_t>(count));
     std::iota(order.begin(), order.end(), first);
-    for (int gap = count / 2; gap > 0; gap /= 2) {
-        for (int i = 0; i < count - gap; ++i) {
-            for (int j = i; j >= 0; j -= gap) {
-                int& lower = order[static_cast<std::size_t>(j)];
-                int& upper = order[static_cast<std::size_t>(j + gap)];
-                if (!after(lower, upper))
-                    break;
-                std::swap(lower, upper);
-            }
-        }
-    }
+    ShellSort(order, after);
     PermuteRows(first, order);
 }
 

@@ -32,8 +32,23 @@ public:
     QString Folder;
 };
 
+// A print run is about to start: the views end their open edits, so that what prints is
+// what they show.
+class PrePrintEvent : public Event {};
+
 // A print run has ended.
 class PostPrintEvent : public Event {};
+
+// Asks the views which subjects are selected: the view that shows them sets Answered and
+// gives one id (kind One) or the list (kind Several); nobody answering leaves kind None.
+class ItemSelectionRequestEvent : public Event {
+public:
+    enum Selection : std::int32_t { None = 0, One = 1, Several = 2 };
+    bool Answered = false;
+    std::int32_t Kind = None;
+    CObjectID ID;
+    QList<CObjectID> IDs;
+};
 
 // The user changed the job's properties (its name, placement, store or bitmap sizes).
 class PropertiesChangeEvent : public Event {};

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -67,23 +68,18 @@ double SortSeconds(int rows)
     return taken.count();
 }
 
-// Each decade of rows may cost at most 15 times the time of the one before.
-void TenTimesTheRowsFromOneThousand(benchmark::State& state)
+// Each decade of rows may cost at most 15 times the time of the one before: ten times the
+// argument's rows against the argument's.
+void TenTimesTheRows(benchmark::State& state)
 {
     BenchApplication();
+    const int rows = static_cast<int>(state.range(0));
+    const std::string failure = "sorting " + std::to_string(10 * rows) + " rows takes more than 15 times as long as "
+                                + std::to_string(rows);
     RunSizeRatio(
-        state, [] { return SortSeconds(1000); }, [] { return SortSeconds(10000); }, 15.0,
-        "sorting 10 000 rows takes more than 15 times as long as 1 000");
+        state, [rows] { return SortSeconds(rows); }, [rows] { return SortSeconds(10 * rows); }, 15.0,
+        failure.c_str());
 }
-BENCHMARK(TenTimesTheRowsFromOneThousand)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-void TenTimesTheRowsFromTenThousand(benchmark::State& state)
-{
-    BenchApplication();
-    RunSizeRatio(
-        state, [] { return SortSeconds(10000); }, [] { return SortSeconds(100000); }, 15.0,
-        "sorting 100 000 rows takes more than 15 times as long as 10 000");
-}
-BENCHMARK(TenTimesTheRowsFromTenThousand)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(TenTimesTheRows)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

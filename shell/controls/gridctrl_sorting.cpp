@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <numeric>
 #include <optional>
@@ -288,31 +289,54 @@ void CGridCtrl::SortRowsByKeys(const std::vector<SortKey>& keys, int firstRow, i
     }
     // An open editor would report into a cell that now holds another row.
     EndEditing();
-    // Each key column is ranked once on its own, so that the row comparisons below mostly
-    // compare small numbers in place of texts and parsed values.
-    std::vector<std::vector<int>> keyRanks;
-    for (SortColumn& keyColumn : keyColumns)
-        keyRanks.push_back(ColumnRanks(keyColumn, first));
-
-    // Rows equal in every column are never exchanged with each other by one step.
-    const auto after = [&](int a, int b) {
-        for (std::size_t index = 0; index < keyRanks.size(); ++index) {
-            const int result = CompareNumbers(keyRanks[index][static_cast<std::size_t>(a - first)],
-                                              keyRanks[index][static_cast<std::size_t>(b - first)]);
-            if (result != 0)
-                return (descending[index] ? -result : result) > 0;
+    // The keys refine the rows' ranks one after another, each by sorting small records in one
+    // array (the row's offset keeps equal records in their order), so that the costly
+    // comparisons of cells happen once per column in ranking it.
+    std::vector<int> ranks(static_cast<std::size_t>(count), 0);
+    std::vector<int> sorted(static_cast<std::size_t>(count));
+    std::iota(sorted.begin(), sorted.end(), 0);
+    for (std::size_t index = 0; index < keyColumns.size(); ++index) {
+        const std::vector<int> columnRanks = ColumnRanks(keyColumns[index], first);
+        std::vector<std::array<int, 3>> records(static_cast<std::size_t>(count));
+        for (std::size_t row = 0; row < records.size(); ++row)
+            records[row] = {ranks[row], descending[index] ? -columnRanks[row] : columnRanks[row], static_cast<int>(row)};
+        std::sort(records.begin(), records.end());
+        int rank = 0;
+        for (std::size_t position = 0; position < records.size(); ++position) {
+            const auto& record = records[position];
+            if (position > 0 && (record[0] != records[position - 1][0] || record[1] != records[position - 1][1]))
+                ++rank;
+            ranks[static_cast<std::size_t>(record[2])] = rank;
+            sorted[position] = record[2];
         }
+    }
+    // Rows equal in every key: the other columns decide, each run of such rows on its own.
+    const auto tieAfter = [&](int a, int b) {
         for (SortColumn& tie : tieColumns) {
-            const int result = CompareCached(tie, first, a, b);
+            const int result = CompareCached(tie, first, first + a, first + b);
             if (result != 0)
                 return result > 0;
         }
         return false;
     };
-    // The comparisons of whole rows run O(n log n) times, in a stable sort that gives each row
-    // its rank (rows equal in every column share one); the Shell sort then runs over the ranks
-    // alone, so such rows still end where its exchanges across a gap carry them.
-    const std::vector<int> ranks = DenseRanks(count, [&after, first](int a, int b) { return after(first + a, first + b); });
+    int rank = -1;
+    for (std::size_t runStart = 0; runStart < sorted.size();) {
+        const int runRank = ranks[static_cast<std::size_t>(sorted[runStart])];
+        std::size_t runEnd = runStart + 1;
+        while (runEnd < sorted.size() && ranks[static_cast<std::size_t>(sorted[runEnd])] == runRank)
+            ++runEnd;
+        const auto begin = sorted.begin() + static_cast<std::ptrdiff_t>(runStart);
+        const auto end = sorted.begin() + static_cast<std::ptrdiff_t>(runEnd);
+        std::stable_sort(begin, end, [&tieAfter](int a, int b) { return tieAfter(b, a); });
+        for (std::size_t position = runStart; position < runEnd; ++position) {
+            if (position == runStart || tieAfter(sorted[position], sorted[position - 1]))
+                ++rank;
+            ranks[static_cast<std::size_t>(sorted[position])] = rank;
+        }
+        runStart = runEnd;
+    }
+    // Rows equal in every column share a rank; the Shell sort then runs over the ranks alone,
+    // so such rows still end where its exchanges across a gap carry them.
     std::vector<int> order(static_cast<std::size_t>(count));
     if (*std::max_element(ranks.begin(), ranks.end()) == count - 1) {
         // No two rows are equal: the one order there is.

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -153,6 +154,43 @@ TEST_F(GridSorting, TiesAreBrokenByTheOtherColumnsInOrder)
     grid().SetColumnValue(2, CGridCtrl::ColumnFlags::NoTieBreak);
     grid().SortRows(1, true);
     EXPECT_EQ(Tags(), (std::vector<int>{3, 0, 1, 2}));
+}
+
+// Few values over many rows, so that many rows are equal in every column: sorting by keys
+// leaves them where the Shell sort over whole-row comparisons does, which an owner's
+// comparison runs directly.
+TEST_F(GridSorting, KeysOrderEqualRowsAsTheShellSortOfWholeRows)
+{
+    SetKind(2, Kind::Integer);
+    const auto fill = [this] {
+        std::vector<QString> names;
+        unsigned seed = 7;
+        std::vector<std::pair<QString, QString>> others;
+        for (int row = 0; row < 300; ++row) {
+            seed = seed * 1103515245u + 12345u;
+            names.push_back(QString(QChar(u'a' + static_cast<char16_t>((seed >> 16) % 3))));
+            others.emplace_back(QString::number((seed >> 20) % 4), (seed >> 24) % 2 ? "x" : "y");
+        }
+        Fill(names);
+        for (int row = 1; row <= 300; ++row) {
+            grid().SetItemText(row, 2, others[static_cast<std::size_t>(row - 1)].first);
+            grid().SetItemText(row, 3, others[static_cast<std::size_t>(row - 1)].second);
+        }
+    };
+    fill();
+    grid().SortRowsByKeys({{1, true}, {2, false}}, 1);
+    const std::vector<int> byKeys = Tags();
+    fill();
+    grid().SortRowsWith(
+        [this](int a, int b, qintptr) {
+            if (const int name = grid().CompareRowsByColumn(a, b, 1))
+                return name;
+            if (const int number = grid().CompareRowsByColumn(a, b, 2))
+                return -number;
+            return grid().CompareRowsByColumn(a, b, 3);
+        },
+        true, 0);
+    EXPECT_EQ(byKeys, Tags());
 }
 
 TEST_F(GridSorting, HeadingsNewEntryRowFocusAndSelectionKeepTheirPlaces)

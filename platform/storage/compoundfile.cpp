@@ -228,19 +228,24 @@ CompoundFile::ChildNames* CompoundFile::nameIndex(std::uint32_t storage) const
     const std::vector<std::uint32_t>& children = entries_[storage].children;
     if (children.size() < kIndexedChildren)
         return nullptr;
-    ChildNames& index = nameIndexes_[storage];
+    ChildNames& index = nameIndexes_.try_emplace(storage, entries_).first->second;
     index.byName.reserve(children.size());
-    for (std::uint32_t child : children)
-        index.byName.insert(NameHash(entries_[child].name), child);
+    index.byName.insert(children.begin(), children.end());
     return &index;
+}
+
+std::size_t CompoundFile::ChildNameHash::operator()(const std::u16string& name) const
+{
+    // Abseil's tables take the hash's low bits as a tag and the rest as the place to look, so
+    // the name's hash is spread over all of its bits first.
+    return absl::HashOf(NameHash(name));
 }
 
 std::uint32_t CompoundFile::find(std::uint32_t storage, const std::u16string& name) const
 {
     if (const ChildNames* index = nameIndex(storage)) {
-        const std::uint32_t* child = index->byName.find(
-            NameHash(name), [&](std::uint32_t sid) { return CompareNames(entries_[sid].name, name) == 0; });
-        return child ? *child : NOSTREAM;
+        const auto child = index->byName.find(name);
+        return child != index->byName.end() ? *child : NOSTREAM;
     }
     const auto it = lowerBound(storage, name);
     return it != entries_[storage].children.end() && CompareNames(entries_[*it].name, name) == 0 ? *it : NOSTREAM;
@@ -253,7 +258,7 @@ void CompoundFile::insertChild(std::uint32_t storage, std::uint32_t sid)
         if (!children.empty() && CompareNames(entries_[children.back()].name, entries_[sid].name) > 0)
             index->unsorted = true;
         children.push_back(sid);
-        index->byName.insert(NameHash(entries_[sid].name), sid);
+        index->byName.insert(sid);
         return;
     }
     children.insert(children.begin() + (lowerBound(storage, entries_[sid].name) - children.cbegin()), sid);
@@ -263,9 +268,8 @@ void CompoundFile::removeChild(std::uint32_t storage, std::uint32_t sid)
 {
     std::vector<std::uint32_t>& children = entries_[storage].children;
     children.erase(std::find(children.begin(), children.end(), sid));
-    if (const auto made = nameIndexes_.find(storage); made != nameIndexes_.end()) {
-        made->second.byName.erase(NameHash(entries_[sid].name), [sid](std::uint32_t child) { return child == sid; });
-    }
+    if (const auto made = nameIndexes_.find(storage); made != nameIndexes_.end())
+        made->second.byName.erase(sid);
 }
 
 void CompoundFile::sortChildren(std::uint32_t storage)

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "containers/hashslots.h"
 #include "storage/cfbheader.h"
 #include "storage/directory.h"
 #include "storage/sectorfile.h"
 #include "storage/sectortable.h"
 #include "storage/interfaces.h"
+
+#include <absl/container/flat_hash_set.h>
 
 #include <cstdint>
 #include <functional>
@@ -99,8 +100,33 @@ private:
     void requireWritable() const;
     void touch(std::uint32_t storage);
     std::vector<std::uint32_t>::const_iterator lowerBound(std::uint32_t storage, const std::u16string& name) const;
+    // A storage's children by name, the names compared as CompareNames does. The set holds
+    // element ids and reads their names from the entries, so that no name is copied into it
+    // and a look-up by name makes no element id.
+    struct ChildNameHash {
+        using is_transparent = void;
+        const std::vector<DirectoryEntry>* entries;
+        std::size_t operator()(std::uint32_t sid) const { return (*this)((*entries)[sid].name); }
+        std::size_t operator()(const std::u16string& name) const;
+    };
+    struct ChildNameEqual {
+        using is_transparent = void;
+        const std::vector<DirectoryEntry>* entries;
+        const std::u16string& nameOf(std::uint32_t sid) const { return (*entries)[sid].name; }
+        static const std::u16string& nameOf(const std::u16string& name) { return name; }
+        template <typename Left, typename Right>
+        bool operator()(const Left& left, const Right& right) const
+        {
+            return CompareNames(nameOf(left), nameOf(right)) == 0;
+        }
+    };
     struct ChildNames {
-        HashSlots<std::uint32_t> byName; // children by NameHash
+        explicit ChildNames(const std::vector<DirectoryEntry>& entries)
+            : byName(0, ChildNameHash{&entries}, ChildNameEqual{&entries})
+        {
+        }
+        // The names of a storage's children are unique, so an id's name finds that id.
+        absl::flat_hash_set<std::uint32_t, ChildNameHash, ChildNameEqual> byName;
         // Children were appended out of name order since the list was last sorted.
         bool unsorted = false;
     };

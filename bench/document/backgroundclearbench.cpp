@@ -10,16 +10,12 @@
 #include "bench/document/benchbitmap.h"
 #include "bench/document/benchjobfile.h"
 #include "document/images/imagesets.h"
-#include "document/jobfile/jobfilesettings.h"
-#include "imaging/engine.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <chrono>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -37,91 +33,47 @@ struct Backdrop {
     std::vector<CObjectID> images;
 };
 
-class Backdrops {
-public:
-    Backdrops()
-        : m_folder(BenchFolderTemplate(QStringLiteral("backgroundclear_bench")))
-    {
-        qyvImage::RegisterImagingEngine();
-        GetJobFileSettings().FilesPath = m_folder.path() + u'/';
-    }
-
-    // Made once for each count.
-    Backdrop& Of(int count)
-    {
-        std::unique_ptr<Backdrop>& made = m_jobs[count];
-        if (!made)
-            made = Make(count);
-        return *made;
-    }
-
-    // Seconds to clear every image's background, which each image is given anew beforehand.
-    static double Clear(Backdrop& job)
-    {
-        CTheDocument& document = job.file.document;
-        for (const CObjectID& image : job.images)
-            document.SetImageBackground(image, job.background);
-        const auto start = std::chrono::steady_clock::now();
-        for (auto image = job.images.rbegin(); image != job.images.rend(); ++image)
-            document.SetImageBackground(*image, CObjectID());
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        benchmark::DoNotOptimize(job.file.backEnd->GetImageBackground(job.images.front()));
-        return seconds;
-    }
-
-private:
-    std::unique_ptr<Backdrop> Make(int count)
-    {
-        auto made = std::make_unique<Backdrop>(m_folder.filePath(QStringLiteral("job%1.qzh").arg(count)));
-        CTheDocument& document = made->file.document;
-        const ImageBitmap bitmap = SmallBitmap(qRgb(40, 120, 60));
-        made->background = document.AddBackground(bitmap.Get(), QStringLiteral("Green"), QStringLiteral("BG"));
-        NewImageData data;
-        data.Bitmap = bitmap;
-        for (int i = 0; i < count; ++i) {
-            data.FilePath = QStringLiteral("/photos/IMG_%1.jpg").arg(i);
-            made->images.push_back(document.InsertImage(kIndividualImages, -1, data, 1, ImageColorSettings()));
-        }
-        return made;
-    }
-
-    QTemporaryDir m_folder;
-    std::map<int, std::unique_ptr<Backdrop>> m_jobs;
-};
-
-Backdrops& TheBackdrops()
+std::unique_ptr<Backdrop> MakeBackdrop(const QString& path, int count)
 {
-    BenchApplication();
-    static Backdrops backdrops;
-    return backdrops;
+    auto made = std::make_unique<Backdrop>(path);
+    CTheDocument& document = made->file.document;
+    const ImageBitmap bitmap = SmallBitmap(qRgb(40, 120, 60));
+    made->background = document.AddBackground(bitmap.Get(), QStringLiteral("Green"), QStringLiteral("BG"));
+    NewImageData data;
+    data.Bitmap = bitmap;
+    for (int i = 0; i < count; ++i) {
+        data.FilePath = QStringLiteral("/photos/IMG_%1.jpg").arg(i);
+        made->images.push_back(document.InsertImage(kIndividualImages, -1, data, 1, ImageColorSettings()));
+    }
+    return made;
 }
 
-void BM_ClearBackgrounds(benchmark::State& state)
+// Seconds to clear every image's background, which each image is given anew beforehand.
+double ClearBackgrounds(Backdrop& job)
 {
-    Backdrop& job = TheBackdrops().Of(static_cast<int>(state.range(0)));
-    if (!job.file.ready) {
-        state.SkipWithError("no job");
-        return;
-    }
-    for (auto _ : state)
-        state.SetIterationTime(Backdrops::Clear(job));
-    state.SetComplexityN(state.range(0));
+    CTheDocument& document = job.file.document;
+    for (const CObjectID& image : job.images)
+        document.SetImageBackground(image, job.background);
+    const auto start = std::chrono::steady_clock::now();
+    for (auto image = job.images.rbegin(); image != job.images.rend(); ++image)
+        document.SetImageBackground(*image, CObjectID());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    benchmark::DoNotOptimize(job.file.backEnd->GetImageBackground(job.images.front()));
+    return seconds;
 }
-BENCHMARK(BM_ClearBackgrounds)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
 
 void BM_TenTimesTheImagesAgainstOneThousand(benchmark::State& state)
 {
-    Backdrops& backdrops = TheBackdrops();
-    Backdrop& small = backdrops.Of(1000);
-    Backdrop& large = backdrops.Of(10000);
+    BenchApplication();
+    BenchJobFiles<Backdrop> jobs(QStringLiteral("backgroundclear_bench"), &MakeBackdrop);
+    Backdrop& small = jobs.Of(1000);
+    Backdrop& large = jobs.Of(10000);
+    if (!small.file.ready || !large.file.ready) {
+        state.SkipWithError("no job");
+        return;
+    }
     RunSizeRatio(
-        state, [&] { return Backdrops::Clear(small); }, [&] { return Backdrops::Clear(large); }, 12.0,
+        state, [&] { return ClearBackgrounds(small); }, [&] { return ClearBackgrounds(large); }, 12.0,
         "clearing the backgrounds of 10 000 images took more than 12 times as long as 1 000");
 }
 BENCHMARK(BM_TenTimesTheImagesAgainstOneThousand)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -8,43 +8,26 @@
 #include "bench/document/benchbitmap.h"
 #include "bench/document/benchjobfile.h"
 #include "document/images/imagesets.h"
-#include "document/jobfile/jobfilesettings.h"
 #include "document/merge/mergedata.h"
-#include "imaging/engine.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <chrono>
-#include <map>
 #include <memory>
 
 namespace {
 
 class Sources {
 public:
-    Sources()
-        : m_folder(BenchFolderTemplate(QStringLiteral("imagemerge_bench")))
-    {
-        qyvImage::RegisterImagingEngine();
-        GetJobFileSettings().FilesPath = m_folder.path() + u'/';
-    }
-
     // The job file with that many individual images, made once.
-    BenchJob& Of(int count)
-    {
-        std::unique_ptr<BenchJob>& job = m_jobs[count];
-        if (!job)
-            job = Make(count);
-        return *job;
-    }
+    BenchJob& Of(int count) { return m_sources.Of(count); }
 
     // Seconds to merge the source's images into a fresh job file.
     double MergeInto(BenchJob& source)
     {
-        BenchJob target(m_folder.filePath(QStringLiteral("target%1.qzh").arg(++m_targets)));
+        BenchJob target(m_sources.FilePath(QStringLiteral("target%1.qzh").arg(++m_targets)));
         CMergeData data(0, 0, 1, 1);
         const auto start = std::chrono::steady_clock::now();
         target.document.MergeImageViews(source.document, data);
@@ -54,9 +37,9 @@ public:
     }
 
 private:
-    std::unique_ptr<BenchJob> Make(int count)
+    static std::unique_ptr<BenchJob> Make(const QString& path, int count)
     {
-        auto job = std::make_unique<BenchJob>(m_folder.filePath(QStringLiteral("source%1.qzh").arg(count)));
+        auto job = std::make_unique<BenchJob>(path);
         CTheDocument& document = job->document;
         const CObjectID view = document.AddImageView(QStringLiteral("Head"));
         const ImageBitmap bitmap = SmallBitmap(qRgb(90, 60, 30));
@@ -74,8 +57,7 @@ private:
         return job;
     }
 
-    QTemporaryDir m_folder;
-    std::map<int, std::unique_ptr<BenchJob>> m_jobs;
+    BenchJobFiles<BenchJob> m_sources{QStringLiteral("imagemerge_bench"), &Make};
     int m_targets = 0;
 };
 

@@ -96,43 +96,57 @@ std::vector<RecordPtr>::const_iterator PlaceOf(const std::vector<RecordPtr>& pos
 
 // Records by one of their members, hashed (Hash spreads it over every bit, as Abseil's tables
 // want). A key met again keeps pointing at its first record. The set holds the records'
-// addresses and hashes and compares them by the member, so that no key is copied into it.
+// addresses with their keys' hashes and compares them by the member, so that no key is
+// copied into it and growing it reads no record again.
 template <typename Key, auto KeyOfRecord, typename Hash, typename Equal = std::equal_to<Key>>
 class RecordIndex {
 public:
-    void Enter(ImageRecord& record) { m_records.insert(&record); }
+    void Enter(ImageRecord& record) { m_records.insert(Entry{&record, Hash{}(KeyOfRecord(record))}); }
 
     ImageRecord* Find(const Key& key) const
     {
-        const auto found = m_records.find(key);
-        return found != m_records.end() ? *found : nullptr;
+        const auto found = m_records.find(Probe{&key, Hash{}(key)});
+        return found != m_records.end() ? found->record : nullptr;
     }
 
     // Before the record goes; nothing when the key points at another record.
     void Erase(const ImageRecord& record)
     {
-        if (const auto found = m_records.find(KeyOfRecord(record)); found != m_records.end() && *found == &record)
+        const Key& key = KeyOfRecord(record);
+        if (const auto found = m_records.find(Probe{&key, Hash{}(key)});
+            found != m_records.end() && found->record == &record)
             m_records.erase(found);
     }
 
 private:
+    struct Entry {
+        ImageRecord* record;
+        std::size_t hash;
+    };
+    struct Probe {
+        const Key* key;
+        std::size_t hash;
+    };
     struct KeyHash {
         using is_transparent = void;
-        std::size_t operator()(const ImageRecord* record) const { return (*this)(KeyOfRecord(*record)); }
-        std::size_t operator()(const Key& key) const { return Hash{}(key); }
+        template <typename Hashed>
+        std::size_t operator()(const Hashed& hashed) const
+        {
+            return hashed.hash;
+        }
     };
     struct KeyEqual {
         using is_transparent = void;
-        static const Key& KeyOf(const ImageRecord* record) { return KeyOfRecord(*record); }
-        static const Key& KeyOf(const Key& key) { return key; }
+        static const Key& KeyOf(const Entry& entry) { return KeyOfRecord(*entry.record); }
+        static const Key& KeyOf(const Probe& probe) { return *probe.key; }
         template <typename Left, typename Right>
         bool operator()(const Left& left, const Right& right) const
         {
-            return Equal{}(KeyOf(left), KeyOf(right));
+            return left.hash == right.hash && Equal{}(KeyOf(left), KeyOf(right));
         }
     };
 
-    absl::flat_hash_set<ImageRecord*, KeyHash, KeyEqual> m_records;
+    absl::flat_hash_set<Entry, KeyHash, KeyEqual> m_records;
 };
 
 const std::int32_t& NumberOf(const ImageRecord& record)

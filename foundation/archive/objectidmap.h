@@ -13,9 +13,35 @@ struct CObjectIDSpreadHash {
     std::size_t operator()(const CObjectID& id) const { return absl::HashOf(CObjectIDHash{}(id)); }
 };
 
+// An id with its hash, as the key of a hashed table: growing the table hashes no id again,
+// and a probe compares the texts only where the hashes agree. Made from an id without a word
+// where one is looked up, so that the tables take ids as they are.
+struct HashedObjectID {
+    HashedObjectID(const CObjectID& id)
+        : id(id)
+        , hash(CObjectIDSpreadHash{}(id))
+    {
+    }
+
+    CObjectID id;
+    std::size_t hash;
+};
+
+struct HashedObjectIDHash {
+    std::size_t operator()(const HashedObjectID& key) const { return key.hash; }
+};
+
+// Ids equal as CObjectIDEquivalent takes them.
+struct HashedObjectIDEquivalent {
+    bool operator()(const HashedObjectID& left, const HashedObjectID& right) const
+    {
+        return left.hash == right.hash && CObjectIDEquivalent{}(left.id, right.id);
+    }
+};
+
 // Values by object id, with ids equal as CObjectIDEquivalent takes them, in one flat hashed
 // array: for the tables a job asks about each of thousands of images, where a node-based
 // table's scattered entries would each be a cache miss. Not ordered, and an entry's address
 // changes as the table grows.
 template <typename Value>
-using ObjectIdMap = absl::flat_hash_map<CObjectID, Value, CObjectIDSpreadHash, CObjectIDEquivalent>;
+using ObjectIdMap = absl::flat_hash_map<HashedObjectID, Value, HashedObjectIDHash, HashedObjectIDEquivalent>;

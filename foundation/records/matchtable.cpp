@@ -2,8 +2,8 @@
 
 #include "foundation/archive/archive.h"
 #include "foundation/errors/myexception.h"
+#include "foundation/records/keyedruns.h"
 
-#include <algorithm>
 #include <unordered_map>
 
 // The check form names the code and this file.
@@ -101,14 +101,7 @@ void CMatchTable::IndexImage(Position entry)
 
 void CMatchTable::UnindexImage(Position entry)
 {
-    const auto found = m_byImage.find(entry->MatchID);
-    if (found == m_byImage.end())
-        return;
-    auto& records = found->second;
-    if (const auto at = std::find(records.begin(), records.end(), entry); at != records.end())
-        records.erase(at);
-    if (records.empty())
-        m_byImage.erase(found);
+    EraseFromRun(m_byImage, entry->MatchID, entry);
 }
 
 void CMatchTable::Unindex(Position entry)

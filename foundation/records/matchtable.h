@@ -43,16 +43,16 @@ class CMatchTable {
     // Match ids as the very same text: ids the ordering takes as one ("7", "007") are
     // different matches.
     struct SameMatchId {
-        bool operator()(const CObjectID& left, const CObjectID& right) const
+        bool operator()(const HashedObjectID& left, const HashedObjectID& right) const
         {
-            return static_cast<const QString&>(left) == static_cast<const QString&>(right);
+            return left.hash == right.hash && static_cast<const QString&>(left.id) == static_cast<const QString&>(right.id);
         }
     };
     // The records by their match id, those of one id in the order they were indexed (nearly
     // always one). Flat and hashed: a merge or import indexes thousands of new ids, each a
     // search through a tree that size otherwise, or a cache miss per entry of a node-based
     // table.
-    using ImageIndex = absl::flat_hash_map<CObjectID, absl::InlinedVector<Position, 1>, CObjectIDSpreadHash, SameMatchId>;
+    using ImageIndex = absl::flat_hash_map<HashedObjectID, absl::InlinedVector<Position, 1>, HashedObjectIDHash, SameMatchId>;
     using TargetIndex = std::multimap<TargetKey, Position, TargetLess>;
     using NumberIndex = std::multimap<std::int32_t, Position>;
 

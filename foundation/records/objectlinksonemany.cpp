@@ -131,7 +131,7 @@ void CObjectLinksOneMany::Write(Archive& archive, const CObjectLinksOneMany& tab
     std::vector<std::pair<CObjectID, CObjectID>> byMember;
     byMember.reserve(table.m_owners.size());
     for (const auto& [member, link] : table.m_owners)
-        byMember.emplace_back(member, link.owner);
+        byMember.emplace_back(member.id, link.owner);
     std::sort(byMember.begin(), byMember.end(), [](const auto& left, const auto& right) { return left.first < right.first; });
     objectlinks::WritePairs(archive, byMember);
 }

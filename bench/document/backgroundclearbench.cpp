@@ -1,4 +1,5 @@
-// Clearing the background of every image of a job file that shares one background: the time
+// Clearing the background of every image of a job file that shares one background (the link
+// taken away and the flag switched off, as the background commands give both): the time
 // should grow with the number of images, not faster (10 000 images at most 12 times 1 000).
 // The images are cleared from the last to the first, the order opposite to the one they were
 // given the background in, so that each image stands at the far end of the images still
@@ -52,11 +53,15 @@ std::unique_ptr<Backdrop> MakeBackdrop(const QString& path, int count)
 double ClearBackgrounds(Backdrop& job)
 {
     CTheDocument& document = job.file.document;
-    for (const CObjectID& image : job.images)
+    for (const CObjectID& image : job.images) {
         document.SetImageBackground(image, job.background);
+        document.SetImageBackgroundOn(image, true);
+    }
     const auto start = std::chrono::steady_clock::now();
-    for (auto image = job.images.rbegin(); image != job.images.rend(); ++image)
+    for (auto image = job.images.rbegin(); image != job.images.rend(); ++image) {
         document.SetImageBackground(*image, CObjectID());
+        document.SetImageBackgroundOn(*image, false);
+    }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     benchmark::DoNotOptimize(job.file.backEnd->GetImageBackground(job.images.front()));
     return seconds;

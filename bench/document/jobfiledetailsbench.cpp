@@ -3,9 +3,9 @@
 // three times as long as the bytes alone.
 
 #include "bench/benchapplication.h"
+#include "bench/document/storagebytes.h"
 #include "document/details/itemrecord.h"
 #include "document/jobfile/jobfilesettings.h"
-#include "document/jobfile/jobfilestorage.h"
 #include "document/jobfile/thedocumentqzh.h"
 #include "document/thedocument.h"
 
@@ -75,30 +75,6 @@ DetailsFile& File()
     BenchApplication();
     static DetailsFile file;
     return file;
-}
-
-// Every stream below the storage read once, whole.
-std::size_t ReadAllBytes(IStorage* storage)
-{
-    std::size_t total = 0;
-    std::vector<STATSTG> elements;
-    jobfile::Elements(storage, elements);
-    for (const STATSTG& element : elements) {
-        if (element.type == STGTY_STORAGE) {
-            ComPtr<IStorage> child;
-            storage->OpenStorage(element.pwcsName.c_str(), STGM_SHARE_EXCLUSIVE | STGM_READ, child.ReleaseAndGetAddressOf());
-            total += child ? ReadAllBytes(child.Get()) : 0;
-            continue;
-        }
-        ComPtr<IStream> stream;
-        storage->OpenStream(element.pwcsName.c_str(), STGM_SHARE_EXCLUSIVE | STGM_READ, stream.ReleaseAndGetAddressOf());
-        std::vector<char> bytes(static_cast<std::size_t>(element.cbSize.QuadPart));
-        ULONG read = 0;
-        if (stream && !bytes.empty())
-            stream->Read(bytes.data(), static_cast<ULONG>(bytes.size()), &read);
-        total += read;
-    }
-    return total;
 }
 
 void ReadDetailsStorage(benchmark::State& state)

@@ -8,7 +8,7 @@
 
 #include "document/jobfile/jobfileliststreams.h"
 #include "document/jobfile/jobfilestorage.h"
-#include "foundation/archive/archivestream.h"
+#include "foundation/archive/archivestreamcontent.h"
 #include "foundation/errors/myexception.h"
 #include "orders/identifiedlookupsformat.h"
 #include "orders/orderlistformat.h"
@@ -66,7 +66,7 @@ void ReadStreamIfPresent(CTheDocumentQZH& backEnd, IStorage* storage, const QStr
 {
     if (!jobfile::StreamExists(storage, name))
         return;
-    ArchiveStream archive(backEnd.OpenStream(storage, name, false).Get());
+    ArchiveStreamContent archive(backEnd.OpenStream(storage, name, false).Get());
     body(archive);
 }
 

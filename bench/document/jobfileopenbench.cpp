@@ -106,7 +106,9 @@ struct BigJobFile {
             data.FilePath = QStringLiteral("D:\\Photos\\Spring\\IMG_%1.jpg").arg(i, 5, 10, QLatin1Char('0'));
             // Only the draft is stored: the full bitmap stays in the image's file.
             const CObjectID image = job.InsertImage(kIndividualImages, -1, data, 1, ImageColorSettings());
-            job.MatchImageWithSubject(job.GetImageMatchEntry(image), subjects[static_cast<std::size_t>(i % kSubjects)]);
+            // A session photographs each subject a few times in a row.
+            job.MatchImageWithSubject(job.GetImageMatchEntry(image),
+                                      subjects[static_cast<std::size_t>(i / (kImages / kSubjects))]);
         }
         for (int i = 0; i < kOrders; ++i) {
             const QString key = QStringLiteral("ORD-%1").arg(i, 6, 10, QLatin1Char('0'));

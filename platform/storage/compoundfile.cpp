@@ -16,6 +16,11 @@ namespace {
 constexpr char16_t kRootName[] = u"Root Entry";
 // Below this many children a binary search over the sorted list is as quick as hashing.
 constexpr std::size_t kIndexedChildren = 64;
+// A storage is searched this many times by a binary search before its names are hashed:
+// opening a job looks for one or two names among thousands of image storages, which costs
+// far less than hashing them all, while a merge that looks up each of them soon gets the
+// hash.
+constexpr std::uint32_t kSearchesBeforeHashing = 64;
 
 std::vector<std::uint32_t> DecodeWords(const std::vector<std::byte>& bytes)
 {
@@ -149,6 +154,7 @@ void CompoundFile::load()
     header_ = header;
     entries_ = std::move(entries);
     nameIndexes_.clear();
+    unhashedSearches_.clear();
     unusedEntries_.clear();
     for (std::uint32_t sid = 1; sid < entries_.size(); ++sid) {
         if (entries_[sid].type == EntryType::Unused)
@@ -237,7 +243,10 @@ CompoundFile::ChildNames* CompoundFile::nameIndex(std::uint32_t storage) const
 
 std::uint32_t CompoundFile::find(std::uint32_t storage, const std::u16string& name) const
 {
-    if (const ChildNames* index = nameIndex(storage)) {
+    // Until its names are hashed a storage keeps its children in name order.
+    const bool searchSorted = entries_[storage].children.size() >= kIndexedChildren
+        && !nameIndexes_.contains(storage) && ++unhashedSearches_[storage] <= kSearchesBeforeHashing;
+    if (const ChildNames* index = searchSorted ? nullptr : nameIndex(storage)) {
         const std::uint32_t* child = index->byName.find(
             NameHash(name), [&](std::uint32_t sid) { return CompareNames(entries_[sid].name, name) == 0; });
         return child ? *child : NOSTREAM;
@@ -339,6 +348,7 @@ void CompoundFile::freeElement(std::uint32_t sid)
     }
     entries_[sid] = DirectoryEntry{};
     nameIndexes_.erase(sid);
+    unhashedSearches_.erase(sid);
     unusedEntries_.insert(sid);
     // Objects still open on the element answer STG_E_REVERTED from now on, also when the id
     // is given to a new element.
@@ -594,6 +604,7 @@ void CompoundFile::close()
     open_.clear();
     entries_.clear();
     nameIndexes_.clear();
+    unhashedSearches_.clear();
 }
 
 } // namespace storage::cfb

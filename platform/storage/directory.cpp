@@ -67,12 +67,12 @@ DirectoryEntry ParseEntry(const std::byte* p, std::uint16_t majorVersion, Links&
     const std::uint16_t nameBytes = std::min<std::uint16_t>(Get16(p + kNameLengthAt), 2 * (kMaxNameLength + 1));
     if (nameBytes % 2 != 0)
         Fail(STG_E_DOCFILECORRUPT);
-    for (std::size_t i = 0; i + 1 < nameBytes / 2u; ++i) {
-        const char16_t unit = Get16(p + kNameAt + 2 * i);
-        if (unit == 0)
-            break;
-        e.name.push_back(unit);
-    }
+    std::size_t length = 0;
+    while (length + 1 < nameBytes / 2u && Get16(p + kNameAt + 2 * length) != 0)
+        ++length;
+    e.name.resize(length);
+    for (std::size_t i = 0; i < length; ++i)
+        e.name[i] = Get16(p + kNameAt + 2 * i);
     links.left = Get32(p + kLeftAt);
     links.right = Get32(p + kRightAt);
     links.child = Get32(p + kChildAt);
@@ -88,12 +88,13 @@ DirectoryEntry ParseEntry(const std::byte* p, std::uint16_t majorVersion, Links&
     return e;
 }
 
-// Collects the children of one storage from its tree, in order.
+// Collects the children of one storage from its tree, in order. pending is room for the walk,
+// handed from storage to storage: a job holds tens of thousands of small ones.
 void CollectTree(std::vector<DirectoryEntry>& entries, const std::vector<Links>& links,
-                 std::vector<bool>& reached, std::uint32_t storage)
+                 std::vector<bool>& reached, std::uint32_t storage, std::vector<std::uint32_t>& pending)
 {
     std::vector<std::uint32_t> children;
-    std::vector<std::uint32_t> pending;
+    pending.clear();
     std::uint32_t node = links[storage].child;
     while (node != NOSTREAM || !pending.empty()) {
         while (node != NOSTREAM) {
@@ -111,13 +112,24 @@ void CollectTree(std::vector<DirectoryEntry>& entries, const std::vector<Links>&
         children.push_back(node);
         node = links[node].right;
     }
-    // Readers of other writers' files must not rely on their trees being ordered.
-    std::stable_sort(children.begin(), children.end(), [&](std::uint32_t a, std::uint32_t b) {
+    // Readers of other writers' files must not rely on their trees being ordered; a tree in
+    // order, as this program writes them, needs only the one look that finds it so.
+    const auto less = [&](std::uint32_t a, std::uint32_t b) {
         return CompareNames(entries[a].name, entries[b].name) < 0;
-    });
-    for (std::size_t i = 1; i < children.size(); ++i) {
-        if (CompareNames(entries[children[i - 1]].name, entries[children[i]].name) == 0)
-            Fail(STG_E_DOCFILECORRUPT);
+    };
+    const auto inOrder = [&] {
+        for (std::size_t i = 1; i < children.size(); ++i) {
+            if (!less(children[i - 1], children[i]))
+                return false;
+        }
+        return true;
+    };
+    if (!inOrder()) {
+        std::stable_sort(children.begin(), children.end(), less);
+        for (std::size_t i = 1; i < children.size(); ++i) {
+            if (CompareNames(entries[children[i - 1]].name, entries[children[i]].name) == 0)
+                Fail(STG_E_DOCFILECORRUPT);
+        }
     }
     entries[storage].children = std::move(children);
 }
@@ -208,20 +220,22 @@ bool IsValidName(const std::u16string& name)
 std::vector<DirectoryEntry> ParseDirectory(const std::vector<std::byte>& bytes, std::uint16_t majorVersion)
 {
     const std::size_t count = bytes.size() / kDirectoryEntrySize;
-    std::vector<DirectoryEntry> entries(count);
+    std::vector<DirectoryEntry> entries;
+    entries.reserve(count);
     std::vector<Links> links(count);
     for (std::size_t i = 0; i < count; ++i)
-        entries[i] = ParseEntry(bytes.data() + i * kDirectoryEntrySize, majorVersion, links[i]);
+        entries.push_back(ParseEntry(bytes.data() + i * kDirectoryEntrySize, majorVersion, links[i]));
     if (count == 0 || entries[0].type != EntryType::Root)
         Fail(STG_E_DOCFILECORRUPT);
 
     std::vector<bool> reached(count, false);
     reached[0] = true;
     std::vector<std::uint32_t> storages{0};
+    std::vector<std::uint32_t> pending;
     while (!storages.empty()) {
         const std::uint32_t storage = storages.back();
         storages.pop_back();
-        CollectTree(entries, links, reached, storage);
+        CollectTree(entries, links, reached, storage, pending);
         for (std::uint32_t child : entries[storage].children) {
             if (entries[child].type == EntryType::Storage)
                 storages.push_back(child);

@@ -89,9 +89,12 @@ DirectoryEntry ParseEntry(const std::byte* p, std::uint16_t majorVersion, Links&
 }
 
 // Collects the children of one storage from its tree, in order. pending is room for the walk,
-// handed from storage to storage: a job holds tens of thousands of small ones.
+// handed from storage to storage: a job holds tens of thousands of small ones. The walk meets
+// the entries in name order, scattered over the directory: it checks their types in a table
+// of its own, which stays in the cache where the entries do not.
 void CollectTree(std::vector<DirectoryEntry>& entries, const std::vector<Links>& links,
-                 std::vector<bool>& reached, std::uint32_t storage, std::vector<std::uint32_t>& pending)
+                 const std::vector<EntryType>& types, std::vector<bool>& reached, std::uint32_t storage,
+                 std::vector<std::uint32_t>& pending)
 {
     std::vector<std::uint32_t> children;
     pending.clear();
@@ -100,7 +103,7 @@ void CollectTree(std::vector<DirectoryEntry>& entries, const std::vector<Links>&
         while (node != NOSTREAM) {
             if (node >= entries.size() || reached[node])
                 Fail(STG_E_DOCFILECORRUPT);
-            const EntryType type = entries[node].type;
+            const EntryType type = types[node];
             if (type != EntryType::Storage && type != EntryType::Stream)
                 Fail(STG_E_DOCFILECORRUPT);
             reached[node] = true;
@@ -223,8 +226,11 @@ std::vector<DirectoryEntry> ParseDirectory(const std::vector<std::byte>& bytes, 
     std::vector<DirectoryEntry> entries;
     entries.reserve(count);
     std::vector<Links> links(count);
-    for (std::size_t i = 0; i < count; ++i)
+    std::vector<EntryType> types(count);
+    for (std::size_t i = 0; i < count; ++i) {
         entries.push_back(ParseEntry(bytes.data() + i * kDirectoryEntrySize, majorVersion, links[i]));
+        types[i] = entries.back().type;
+    }
     if (count == 0 || entries[0].type != EntryType::Root)
         Fail(STG_E_DOCFILECORRUPT);
 
@@ -235,9 +241,9 @@ std::vector<DirectoryEntry> ParseDirectory(const std::vector<std::byte>& bytes, 
     while (!storages.empty()) {
         const std::uint32_t storage = storages.back();
         storages.pop_back();
-        CollectTree(entries, links, reached, storage, pending);
+        CollectTree(entries, links, types, reached, storage, pending);
         for (std::uint32_t child : entries[storage].children) {
-            if (entries[child].type == EntryType::Storage)
+            if (types[child] == EntryType::Storage)
                 storages.push_back(child);
         }
     }

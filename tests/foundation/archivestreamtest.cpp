@@ -138,7 +138,22 @@ TEST(ArchiveStreamContent, TakesTheRestOfTheStreamAndOnlyReads)
     EXPECT_EQ(archive.Read(read.data(), static_cast<std::uint32_t>(read.size())), stream.bytes.size() - 3);
     EXPECT_TRUE(std::equal(stream.bytes.begin() + 3, stream.bytes.end(), read.begin()));
     EXPECT_THROW(archive.WriteWord(1), Archive::Exception);
+    EXPECT_THROW(archive.SetSize(0), Archive::Exception);
     EXPECT_EQ(stream.bytes.size(), 200000u);
+
+    // Fields after a seek come from the new place; past the end nothing is read.
+    EXPECT_EQ(archive.Seek(10, Archive::Begin), 10u);
+    std::uint32_t field = 0;
+    archive.Read32(field);
+    std::uint32_t expected = 0;
+    std::memcpy(&expected, stream.bytes.data() + 13, 4);
+    EXPECT_EQ(field, expected);
+    EXPECT_EQ(archive.Seek(0, Archive::Current), 14u);
+    EXPECT_EQ(archive.Seek(5, Archive::End), 200002u);
+    EXPECT_THROW(archive.Read32(field), Archive::EndOfFile);
+    EXPECT_EQ(archive.Seek(-7, Archive::Current), 199995u);
+    EXPECT_EQ(archive.ReadWord(), stream.bytes[199998] | (stream.bytes[199999] << 8));
+    EXPECT_THROW(archive.ReadWord(), Archive::EndOfFile);
 }
 
 TEST(ArchiveStreamContent, AnEmptyStreamEndsAtOnceAndAFailureKeepsItsCode)

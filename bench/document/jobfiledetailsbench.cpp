@@ -3,8 +3,8 @@
 // three times as long as the bytes alone.
 
 #include "bench/benchapplication.h"
+#include "bench/document/benchjobcontent.h"
 #include "bench/document/storagebytes.h"
-#include "document/details/itemrecord.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "document/jobfile/thedocumentqzh.h"
 #include "document/thedocument.h"
@@ -14,8 +14,6 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -32,35 +30,7 @@ struct DetailsFile {
         CTheDocumentQZH job{document};
         if (!job.NewJob(path, 0, {{QStringLiteral("Empty"), oleauto::Variant(true)}}, false))
             return;
-        std::vector<CObjectID> folders;
-        for (int i = 0; i < kFolders; ++i) {
-            const CObjectID parent = i < 10 ? CObjectID() : folders[static_cast<std::size_t>(i % 10)];
-            folders.push_back(job.CreateFolder(parent, QStringLiteral("Class %1").arg(i), DetailValues()));
-        }
-        JobFileEntities& entities = job.GetEntities();
-        for (int i = 0; i < kSubjects; ++i) {
-            CItemRecord subject;
-            subject.SubjectID = CTheDocumentQZH::NewObjectId();
-            subject.Label = QStringLiteral("Subject %1").arg(i);
-            subject.SubjectKey = QStringLiteral("S%1").arg(i);
-            entities.Subjects.Add(subject);
-            const CObjectID& folder = folders[static_cast<std::size_t>(i % kFolders)];
-            entities.FolderLinks.Subjects.Link(subject.SubjectID, folder);
-            entities.FolderLinks.SubjectHomes.SetOwner(subject.SubjectID, folder);
-            if (i < kFamilies * 2) {
-                const CObjectID family = QStringLiteral("family%1").arg(i / 2);
-                if (i % 2 == 0) {
-                    CFamilyData record;
-                    record.FamilyID = family;
-                    record.Name = QStringLiteral("Family %1").arg(i / 2);
-                    entities.Families.Add(record);
-                    entities.FamilySetLinks.SetOwner(family, CObjectID());
-                    entities.FolderLinks.FamilyHomes.SetOwner(family, folder);
-                }
-                entities.FamilyMemberLinks.Link(subject.SubjectID, family);
-                entities.FamilyMembers.Set(family, subject.SubjectID, CFamilyMember{QString::number(i % 2), i % 2 == 0});
-            }
-        }
+        AddFoldersSubjectsAndFamilies(job, kFolders, kSubjects, kFamilies);
         made = job.Save() && job.CloseJob();
     }
 

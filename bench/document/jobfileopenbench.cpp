@@ -6,9 +6,9 @@
 
 #include "bench/benchapplication.h"
 #include "bench/document/benchbitmap.h"
+#include "bench/document/benchjobcontent.h"
 #include "bench/document/storagebytes.h"
 #include "bench/sizeratio.h"
-#include "document/details/itemrecord.h"
 #include "document/images/imagesets.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "document/jobfile/thedocumentqzh.h"
@@ -69,37 +69,7 @@ struct BigJobFile {
         CTheDocumentQZH job{document};
         if (!job.NewJob(path, 0, {{QStringLiteral("Empty"), oleauto::Variant(true)}}, false))
             return;
-        std::vector<CObjectID> folders;
-        for (int i = 0; i < kFolders; ++i) {
-            const CObjectID parent = i < 10 ? CObjectID() : folders[static_cast<std::size_t>(i % 10)];
-            folders.push_back(job.CreateFolder(parent, QStringLiteral("Class %1").arg(i), DetailValues()));
-        }
-        JobFileEntities& entities = job.GetEntities();
-        std::vector<CObjectID> subjects;
-        for (int i = 0; i < kSubjects; ++i) {
-            CItemRecord subject;
-            subject.SubjectID = CTheDocumentQZH::NewObjectId();
-            subject.Label = QStringLiteral("Subject %1").arg(i);
-            subject.SubjectKey = QStringLiteral("S%1").arg(i);
-            entities.Subjects.Add(subject);
-            subjects.push_back(subject.SubjectID);
-            const CObjectID& home = folders[static_cast<std::size_t>(i % kFolders)];
-            entities.FolderLinks.Subjects.Link(subject.SubjectID, home);
-            entities.FolderLinks.SubjectHomes.SetOwner(subject.SubjectID, home);
-            if (i < kFamilies * 2) {
-                const CObjectID family = QStringLiteral("family%1").arg(i / 2);
-                if (i % 2 == 0) {
-                    CFamilyData record;
-                    record.FamilyID = family;
-                    record.Name = QStringLiteral("Family %1").arg(i / 2);
-                    entities.Families.Add(record);
-                    entities.FamilySetLinks.SetOwner(family, CObjectID());
-                    entities.FolderLinks.FamilyHomes.SetOwner(family, home);
-                }
-                entities.FamilyMemberLinks.Link(subject.SubjectID, family);
-                entities.FamilyMembers.Set(family, subject.SubjectID, CFamilyMember{QString::number(i % 2), i % 2 == 0});
-            }
-        }
+        const std::vector<CObjectID> subjects = AddFoldersSubjectsAndFamilies(job, kFolders, kSubjects, kFamilies);
         NewImageData data;
         data.Bitmap = DraftSizedBitmap();
         for (int i = 0; i < kImages; ++i) {
@@ -110,15 +80,7 @@ struct BigJobFile {
             job.MatchImageWithSubject(job.GetImageMatchEntry(image),
                                       subjects[static_cast<std::size_t>(i / (kImages / kSubjects))]);
         }
-        for (int i = 0; i < kOrders; ++i) {
-            const QString key = QStringLiteral("ORD-%1").arg(i, 6, 10, QLatin1Char('0'));
-            OrderRecord order(i % 4, QDateTime(), QDate(), key, QString(), CObjectRef());
-            for (int item = 0; item < 2; ++item)
-                order.Items.append(OrderItem(QStringLiteral("%1-%2").arg(key).arg(item), key, OrderItem::kTargetSubject,
-                                             QStringLiteral("S%1").arg((i * 7 + item) % kSubjects), QString(),
-                                             QStringLiteral("P1"), QStringLiteral("A"), QString(), QString(), QString(), 1));
-            job.InsertOrder(order);
-        }
+        AddOrders(job, kOrders, kSubjects);
         made = job.Save() && job.CloseJob();
     }
 

@@ -6,6 +6,7 @@
 #include "document/images/imagesets.h"
 #include "document/jobfile/jobfileimagefixture.h"
 #include "document/sqlbackend/sqlimagejob.h"
+#include "jobkindnames.h"
 
 #include <gtest/gtest.h>
 
@@ -71,16 +72,7 @@ class ImageDetailValue : public Job {};
 
 using Jobs = ::testing::Types<JobFileDetailJob, SqlDetailJob>;
 
-class JobNames {
-public:
-    template <class Job>
-    static std::string GetName(int)
-    {
-        return Job::kIsSql ? "SqlJob" : "JobFile";
-    }
-};
-
-TYPED_TEST_SUITE(ImageDetailValue, Jobs, JobNames);
+TYPED_TEST_SUITE(ImageDetailValue, Jobs, JobKindNames);
 
 TYPED_TEST(ImageDetailValue, OfAFieldTheJobDoesNotKnowIsIgnoredAndOfAKnownOneStored)
 {

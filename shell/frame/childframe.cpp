@@ -10,7 +10,8 @@ CChildFrame::CChildFrame(QWidget* parent)
     setWindowFlags(Qt::Widget);
     hide();
     if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        connect(application, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
+        connect(application, &QApplication::focusChanged, this,
+                [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
 }
 
 CChildFrame::~CChildFrame() = default;

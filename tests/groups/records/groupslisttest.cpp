@@ -93,7 +93,8 @@ TEST_P(GroupsListSharedKey, FindsALivePageOfTheKeyAfterTheOtherChanges)
 INSTANTIATE_TEST_SUITE_P(
     Changes, GroupsListSharedKey,
     ::testing::Values(
-        SharedKeyCase{"RemovingTheSecondKeepsTheFirst", [](CGroupsList& l) { l.Remove(QStringLiteral("p2")); }, "p1", ""},
+        SharedKeyCase{"RemovingTheSecondKeepsTheFirst",
+                      [](CGroupsList& l) { l.Remove(QStringLiteral("p2")); }, "p1", ""},
         SharedKeyCase{"RekeyingTheSecondKeepsTheFirst",
                       [](CGroupsList& l) { l.Set(QStringLiteral("p2"), Page("L", {})); }, "p1", "p2"},
         SharedKeyCase{"RemovingTheFirstLeavesTheKeyToTheSecond",

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "shell/commandtarget.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QRect;
+
+// The base of the main window's mode panes: a frame (with room for the pane's own tool bars)
+// that lives as a child of the main frame for the whole run and is shown while its mode is
+// current. Each pane names the menu and accelerator table the main frame loads for it.
+//
+// A pane's views are widgets that are also command targets. The pane's active view is offered
+// every command the pane is offered, before the pane's own handlers: it is the one the pane
+// sets, or else the last of its views that took the keyboard focus, so that a menu opened
+// over the pane still reaches the view the user worked in.
+class CChildFrame : public QMainWindow, public CCmdTarget {
+    Q_OBJECT
+
+public:
+    explicit CChildFrame(QWidget* parent = nullptr);
+    ~CChildFrame() override;
+
+    // The view must be a CCmdTarget; any other widget, or none, leaves the pane without one.
+    void SetActiveView(QWidget* view);
+    CCmdTarget* GetActiveView() const;
+
+    // The active view first, then the pane's own handlers.
+    bool OnCmdMsg(unsigned int id, CCmdUI* ui) final;
+
+    // Makes the pane a child of the main frame's client area in the rectangle, under the
+    // child id; it stays hidden until ShowFrame.
+    bool CreatePane(QWidget* clientArea, const QRect& rect, int childId);
+    int GetChildId() const { return m_childId; }
+
+    // Each runs, with its OnShow or OnHide, only when the pane changes.
+    void ShowFrame();
+    void HideFrame();
+    bool IsShown() const { return m_shown; }
+
+    // The resource number of the pane's menu and accelerator table; 0 when it has none.
+    virtual unsigned int GetMenuId() const;
+
+protected:
+    // After the pane was hidden or shown.
+    virtual void OnHide();
+    virtual void OnShow();
+    // The pane's own commands, as CCmdTarget::OnCmdMsg; none by default.
+    virtual bool OnFrameCmdMsg(unsigned int id, CCmdUI* ui);
+
+private:
+    void OnFocusChanged(QWidget* now);
+
+    bool m_shown = false;
+    int m_childId = 0;
+    QPointer<QWidget> m_activeView;
+};

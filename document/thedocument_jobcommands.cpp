@@ -4,6 +4,7 @@
 #include "document/thedocument.h"
 
 #include "document/backendhost.h"
+#include "document/filecommandhost.h"
 #include "document/thedocumentimpl.h"
 #include "foundation/errors/errorbox.h"
 #include "shell/notesdlg.h"
@@ -50,5 +51,13 @@ void CTheDocument::OnFileProperties()
     if (!m_impl)
         return;
     QWidget* parent = MainWindowOf(*this);
+    const QString before = m_impl->GetPathName();
     RunUnderStandardHandler([this, parent] { m_impl->EditProperties(parent); });
+    // An SQL job is kept in the recent-file list by its name, which the properties may have
+    // changed (also when a later change failed).
+    const QString after = m_impl ? m_impl->GetPathName() : QString();
+    if (m_fileCommandHost && !before.isEmpty() && !after.isEmpty() && after != before) {
+        m_fileCommandHost->RemoveFromRecentFileList(before);
+        m_fileCommandHost->AddToRecentFileList(after);
+    }
 }

@@ -1,5 +1,6 @@
 #include "shell/childframe.h"
 
+#include <QApplication>
 #include <QRect>
 
 CChildFrame::CChildFrame(QWidget* parent)
@@ -8,9 +9,48 @@ CChildFrame::CChildFrame(QWidget* parent)
     // A main window would be a window of its own; the pane lives inside the main frame.
     setWindowFlags(Qt::Widget);
     hide();
+    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        connect(application, &QApplication::focusChanged, this,
+                [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
 }
 
 CChildFrame::~CChildFrame() = default;
+
+void CChildFrame::SetActiveView(QWidget* view)
+{
+    m_activeView = dynamic_cast<CCmdTarget*>(view) ? view : nullptr;
+}
+
+CCmdTarget* CChildFrame::GetActiveView() const
+{
+    return dynamic_cast<CCmdTarget*>(m_activeView.data());
+}
+
+bool CChildFrame::OnCmdMsg(unsigned int id, CCmdUI* ui)
+{
+    if (CCmdTarget* view = GetActiveView(); view && view->OnCmdMsg(id, ui))
+        return true;
+    return OnFrameCmdMsg(id, ui);
+}
+
+bool CChildFrame::OnFrameCmdMsg(unsigned int, CCmdUI*)
+{
+    return false;
+}
+
+// The view that holds the focus, or holds the widget that does, becomes the active one;
+// focus outside the pane's views leaves the active view as it was.
+void CChildFrame::OnFocusChanged(QWidget* now)
+{
+    if (!now || !isAncestorOf(now))
+        return;
+    for (QWidget* widget = now; widget != this; widget = widget->parentWidget()) {
+        if (dynamic_cast<CCmdTarget*>(widget)) {
+            m_activeView = widget;
+            return;
+        }
+    }
+}
 
 bool CChildFrame::CreatePane(QWidget* clientArea, const QRect& rect, int childId)
 {

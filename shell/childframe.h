@@ -3,18 +3,31 @@
 #include "shell/commandtarget.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QRect;
 
 // The base of the main window's mode panes: a frame (with room for the pane's own tool bars)
 // that lives as a child of the main frame for the whole run and is shown while its mode is
 // current. Each pane names the menu and accelerator table the main frame loads for it.
+//
+// A pane's views are widgets that are also command targets. The pane's active view is offered
+// every command the pane is offered, before the pane's own handlers: it is the one the pane
+// sets, or else the last of its views that took the keyboard focus, so that a menu opened
+// over the pane still reaches the view the user worked in.
 class CChildFrame : public QMainWindow, public CCmdTarget {
     Q_OBJECT
 
 public:
     explicit CChildFrame(QWidget* parent = nullptr);
     ~CChildFrame() override;
+
+    // The view must be a CCmdTarget; any other widget, or none, leaves the pane without one.
+    void SetActiveView(QWidget* view);
+    CCmdTarget* GetActiveView() const;
+
+    // The active view first, then the pane's own handlers.
+    bool OnCmdMsg(unsigned int id, CCmdUI* ui) final;
 
     // Makes the pane a child of the main frame's client area in the rectangle, under the
     // child id; it stays hidden until ShowFrame.
@@ -33,8 +46,13 @@ protected:
     // After the pane was hidden or shown.
     virtual void OnHide();
     virtual void OnShow();
+    // The pane's own commands, as CCmdTarget::OnCmdMsg; none by default.
+    virtual bool OnFrameCmdMsg(unsigned int id, CCmdUI* ui);
 
 private:
+    void OnFocusChanged(QWidget* now);
+
     bool m_shown = false;
     int m_childId = 0;
+    QPointer<QWidget> m_activeView;
 };

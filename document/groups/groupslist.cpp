@@ -58,7 +58,27 @@ std::vector<CObjectID> CGroupsList::GetImageGroups(const CObjectID& image) const
 CObjectID CGroupsList::FindByKey(const QString& key) const
 {
     const auto entry = m_byKey.find(key);
-    return entry == m_byKey.end() ? CObjectID() : entry->second;
+    return entry == m_byKey.end() ? CObjectID() : entry->second.front();
+}
+
+void CGroupsList::EnterKey(const QString& key, const CObjectID& group)
+{
+    if (!key.isEmpty())
+        m_byKey[key].push_back(group);
+}
+
+// Only the page's own place under the key goes: another page that holds the same key stays
+// findable by it.
+void CGroupsList::DropKey(const QString& key, const CObjectID& group)
+{
+    const auto entry = m_byKey.find(key);
+    if (entry == m_byKey.end())
+        return;
+    std::vector<CObjectID>& pages = entry->second;
+    if (const auto page = std::find(pages.begin(), pages.end(), group); page != pages.end())
+        pages.erase(page);
+    if (pages.empty())
+        m_byKey.erase(entry);
 }
 
 void CGroupsList::Set(const CObjectID& group, const CGroup& record)
@@ -67,8 +87,7 @@ void CGroupsList::Set(const CObjectID& group, const CGroup& record)
     const auto entry = m_byId.find(group);
     if (entry == m_byId.end()) {
         m_byId.emplace(group, m_records.insert(m_records.end(), record));
-        if (!record.GroupPageKey.isEmpty())
-            m_byKey.emplace(record.GroupPageKey, group);
+        EnterKey(record.GroupPageKey, group);
         for (const CObjectID& image : newImages)
             m_images.LinkAlways(group, image);
         return;
@@ -86,10 +105,8 @@ void CGroupsList::Set(const CObjectID& group, const CGroup& record)
     const QString oldKey = stored.GroupPageKey;
     stored = record;
     if (oldKey != record.GroupPageKey) {
-        if (!oldKey.isEmpty())
-            m_byKey.erase(oldKey);
-        if (!record.GroupPageKey.isEmpty())
-            m_byKey.emplace(record.GroupPageKey, group);
+        DropKey(oldKey, group);
+        EnterKey(record.GroupPageKey, group);
     }
 }
 
@@ -100,8 +117,7 @@ void CGroupsList::Remove(const CObjectID& group)
         throw CMyException(E_INVALIDARG, "E_INVALIDARG", kSource, kRemoveLine);
     const auto record = entry->second;
     m_byId.erase(entry);
-    if (!record->GroupPageKey.isEmpty())
-        m_byKey.erase(record->GroupPageKey);
+    DropKey(record->GroupPageKey, group);
     for (const CObjectID& image : record->Images.GetImageIds())
         m_images.Unlink(group, image);
     m_records.erase(record);

@@ -25,7 +25,8 @@ public:
     // In link order; empty for an unknown id.
     std::vector<CObjectID> GetImageIds(const CObjectID& group) const;
     std::vector<CObjectID> GetImageGroups(const CObjectID& image) const;
-    // The page entered under exactly the key; an empty id when none.
+    // The page entered under exactly the key; an empty id when none. Of pages that share a
+    // key, the one that took it first (and is still there with it) is found.
     CObjectID FindByKey(const QString& key) const;
     // Adds the record, or replaces the stored one keeping the links of images both list and
     // the key entry of a key that did not change.
@@ -34,9 +35,13 @@ public:
     void Clear();
 
 private:
+    void EnterKey(const QString& key, const CObjectID& group);
+    void DropKey(const QString& key, const CObjectID& group);
+
     std::list<CGroup> m_records;
     std::map<CObjectID, std::list<CGroup>::iterator> m_byId;
-    std::map<QString, CObjectID> m_byKey;
+    // The pages under each key, in the order they took it.
+    std::map<QString, std::vector<CObjectID>> m_byKey;
     CObjectLinksManyMany m_images;
 };
 

@@ -5,9 +5,10 @@
 
 #include "document/documentruntime.h"
 #include "document/jobfile/jobfileliststreams.h"
+#include "document/jobfile/jobfilelog.h"
 #include "document/jobfile/jobfilestorage.h"
 #include "document/subjects/groupevents.h"
-#include "foundation/archive/archivestream.h"
+#include "foundation/archive/archivestreamcontent.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -204,12 +205,19 @@ void CTheDocumentQZH::LoadGroups()
     const ComPtr<IStorage> storage = OpenStorage(m_root.Get(), kGroupStorage, false);
     if (!jobfile::StreamExists(storage.Get(), kGroupList))
         return;
-    ArchiveStream archive(OpenStream(storage.Get(), kGroupList, false).Get());
+    ArchiveStreamContent archive(OpenStream(storage.Get(), kGroupList, false).Get());
     const std::uint16_t word = archive.ReadWord();
-    // Another version is no error: the job then has no group pages.
-    if ((word >> 8) == (kGroupsWord >> 8))
-        ReadGroupsList(archive, m_groups);
-    if (static_cast<std::int16_t>(word) < static_cast<std::int16_t>(kGroupsWord))
+    // Another version is no error: the job then shows no group pages, but they are still the
+    // file's, so no save may write an empty list over them.
+    m_groupsOfOtherVersion = (word >> 8) != (kGroupsWord >> 8);
+    if (m_groupsOfOtherVersion) {
+        qCWarning(lcJobFile).noquote() << "the job file's group pages are of version"
+                                       << QStringLiteral("0x%1").arg(word, 4, 16, QLatin1Char('0'))
+                                       << "and cannot be read: the job shows none, and saving keeps them as they are";
+        return;
+    }
+    ReadGroupsList(archive, m_groups);
+    if (word < kGroupsWord)
         ConvertOldGroups();
 }
 
@@ -249,6 +257,12 @@ void CTheDocumentQZH::ConvertOldGroups()
 
 void CTheDocumentQZH::SaveGroups()
 {
+    if (m_groupsOfOtherVersion) {
+        if (!m_groups.GetIds().empty())
+            qCWarning(lcJobFile).noquote() << "the group pages made in" << m_path
+                                           << "are not saved: the file keeps its pages of another version";
+        return;
+    }
     const ComPtr<IStorage> storage = OpenStorage(m_root.Get(), kGroupStorage, true);
     jobfile::RewriteStream(*this, storage.Get(), kGroupList, [this](Archive& archive) {
         archive.WriteWord(kGroupsWord);
@@ -259,4 +273,5 @@ void CTheDocumentQZH::SaveGroups()
 void CTheDocumentQZH::ResetGroups()
 {
     m_groups.Clear();
+    m_groupsOfOtherVersion = false;
 }

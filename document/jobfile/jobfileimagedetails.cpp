@@ -42,7 +42,9 @@ void CTheDocumentQZH::SetImageDetails(const CObjectID& image, const DetailValues
 void CTheDocumentQZH::SetImageDetailValue(const CObjectID& image, const CObjectID& field,
                                           const oleauto::Variant& value)
 {
-    if (SameValue(StoredImageRecord(image).Details.GetValue(field), value))
+    // A field the job's image fields do not name has no place to be kept, as in an SQL job.
+    if (SameValue(StoredImageRecord(image).Details.GetValue(field), value)
+        || !m_entities.FieldSet.ImageFields.ContainsId(field))
         return;
     ChangeImageRecord(image).Details.SetValue(field, value);
     ImageChangedEvent changed(image);

@@ -958,8 +958,8 @@ private:
     // Marks the job modified and fires FolderChangedEvent alone.
     void AnnounceFolderChanged(const CObjectID& folder);
     // "#Group" / "@List": u16 0x0110, then the groups list. Read at the open after the orders
-    // (a file without it, or with another version, has no pages), written by every save,
-    // emptied with the job.
+    // (a file without it, or with another version, has no pages), written by every save but
+    // when it is of another version, emptied with the job.
     void LoadGroups();
     void SaveGroups();
     void ResetGroups();
@@ -1168,6 +1168,9 @@ private:
 
     // The job's group pages.
     CGroupsList m_groups;
+    // The file's list of pages is of a version this program does not read: the job shows
+    // none of them, and saves leave the stored list as it is.
+    bool m_groupsOfOtherVersion = false;
 
     // The job's backgrounds by key and the images' links to them.
     BackgroundTable m_backgrounds;

@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -195,16 +196,21 @@ bool CMainFrame_Group::SetMode(int mode)
     if (mode == m_mode)
         return true;
     m_mode = mode;
-    if (m_activePane)
-        m_activePane->HideFrame();
+    CChildFrame* const previous = std::exchange(m_activePane, pane);
     const unsigned int menuId = pane->GetMenuId();
     QMenuBar* menuBar = LoadModeMenuBar(menuId, mode);
     // The old bar, which may hold the item that asked for this mode, is deleted later.
     setMenuBar(menuBar);
     m_accelerators = LoadAcceleratorResource(menuId);
-    m_activePane = pane;
+    // The new pane covers the client area before the old one goes, so that no empty client
+    // area shows in between.
+    const bool focusInPrevious = previous && previous->isAncestorOf(QApplication::focusWidget());
     pane->ShowFrame();
-    if (!QApplication::focusWidget())
+    if (previous)
+        previous->HideFrame();
+    // The keys follow the shown pane unless they are elsewhere.
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || (focusInPrevious && !pane->isAncestorOf(focus)))
         pane->setFocus();
     return true;
 }

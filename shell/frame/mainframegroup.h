@@ -13,9 +13,10 @@ class QMenu;
 class QMenuBar;
 
 // The program's main window: one full-size pane per mode, one shown at a time, each bringing
-// its menu bar and accelerator table. Commands go to the frame first, then to the shown
-// pane, then to every other pane, so that a pane's commands work while another is shown,
-// and last to the document.
+// its menu bar and accelerator table. Commands go to the frame first (its own handlers, then
+// the application's), then to the shown pane (its active view, then the pane itself), then to
+// every other pane in mode order, so that a pane's commands work while another is shown, and
+// last to the document.
 // The placement and the mode are kept for the next run (windowstate.h).
 class CMainFrame_Group : public CMainFrame_Base {
     Q_OBJECT

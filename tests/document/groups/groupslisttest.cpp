@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -59,6 +62,52 @@ TEST(GroupsList, RemoveDropsTheKeyAndTheLinksAndAnUnknownIdRaises)
     EXPECT_THROW(list.Remove(QStringLiteral("g1")), CMyException);
     EXPECT_THROW(list.Get(QStringLiteral("g1")), CMyException);
 }
+
+// Two pages that share a key (p1 entered it first, so its key finds p1), then a change of one
+// of them; what the key and the page's new key find afterwards.
+struct SharedKeyCase {
+    const char* name;
+    std::function<void(CGroupsList&)> change;
+    const char* sharedFinds;
+    const char* otherFinds; // under the key "L"
+};
+
+void PrintTo(const SharedKeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class GroupsListSharedKey : public ::testing::TestWithParam<SharedKeyCase> {};
+
+TEST_P(GroupsListSharedKey, FindsALivePageOfTheKeyAfterTheOtherChanges)
+{
+    CGroupsList list;
+    list.Set(QStringLiteral("p1"), Page("K", {}));
+    list.Set(QStringLiteral("p2"), Page("K", {}));
+    ASSERT_EQ(list.FindByKey(QStringLiteral("K")), CObjectID(QStringLiteral("p1")));
+    GetParam().change(list);
+    EXPECT_EQ(list.FindByKey(QStringLiteral("K")), CObjectID(QString::fromLatin1(GetParam().sharedFinds)));
+    EXPECT_EQ(list.FindByKey(QStringLiteral("L")), CObjectID(QString::fromLatin1(GetParam().otherFinds)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, GroupsListSharedKey,
+    ::testing::Values(
+        SharedKeyCase{"RemovingTheSecondKeepsTheFirst",
+                      [](CGroupsList& l) { l.Remove(QStringLiteral("p2")); }, "p1", ""},
+        SharedKeyCase{"RekeyingTheSecondKeepsTheFirst",
+                      [](CGroupsList& l) { l.Set(QStringLiteral("p2"), Page("L", {})); }, "p1", "p2"},
+        SharedKeyCase{"RemovingTheFirstLeavesTheKeyToTheSecond",
+                      [](CGroupsList& l) { l.Remove(QStringLiteral("p1")); }, "p2", ""},
+        SharedKeyCase{"RekeyingTheFirstLeavesTheKeyToTheSecond",
+                      [](CGroupsList& l) { l.Set(QStringLiteral("p1"), Page("L", {})); }, "p2", "p1"},
+        SharedKeyCase{"RemovingBothEndsTheKey",
+                      [](CGroupsList& l) {
+                          l.Remove(QStringLiteral("p1"));
+                          l.Remove(QStringLiteral("p2"));
+                      },
+                      "", ""}),
+    [](const ::testing::TestParamInfo<SharedKeyCase>& info) { return std::string(info.param.name); });
 
 TEST(GroupsListRecord, AnEmptyListIsItsWordAndCountAndPagesComeBackInIdOrder)
 {

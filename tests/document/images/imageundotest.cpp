@@ -5,6 +5,7 @@
 #include "document/images/imagesets.h"
 #include "document/jobfile/jobfileimagefixture.h"
 #include "document/sqlbackend/sqlimagejob.h"
+#include "jobkindnames.h"
 
 #include <gtest/gtest.h>
 
@@ -83,16 +84,7 @@ protected:
 
 using Jobs = ::testing::Types<JobFileUndoJob, SqlUndoJob>;
 
-class JobNames {
-public:
-    template <class Job>
-    static std::string GetName(int)
-    {
-        return Job::kIsSql ? "SqlJob" : "JobFile";
-    }
-};
-
-TYPED_TEST_SUITE(ImageUndo, Jobs, JobNames);
+TYPED_TEST_SUITE(ImageUndo, Jobs, JobKindNames);
 
 TYPED_TEST(ImageUndo, AFreshDocumentNeitherUndoesNorRedoes)
 {

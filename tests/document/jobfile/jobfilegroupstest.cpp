@@ -6,6 +6,7 @@
 #include "document/subjects/groupevents.h"
 #include "foundation/archive/archivememory.h"
 #include "foundation/errors/myexception.h"
+#include "support/categorylog.h"
 
 #include <vector>
 
@@ -141,14 +142,27 @@ TEST_F(JobFileGroups, AnOldListGivesEachOfTwoPagesOfAFolderASiblingFolder)
     EXPECT_TRUE(backEnd.FolderExists(folder));
 }
 
-TEST_F(JobFileGroups, AnotherOuterVersionOpensWithoutPages)
+// A list of another version is none the job can show, but its pages are the file's: saves
+// leave it as it is, and the open says why the job shows none.
+TEST_F(JobFileGroups, AnotherOuterVersionOpensWithoutPagesAndSavesLeaveItAsItIs)
 {
     AddPage(CObjectID(), "x");
     CGroupsList pages;
     pages.Set(QStringLiteral("p1"), CGroup());
     RewriteGroupStream(0x0210, pages);
-    ASSERT_TRUE(backEnd.OpenJob(path, 0));
+    const QByteArray stored = StreamOf(path, kGroupList);
+    {
+        const CategoryLog log("brevanto.jobfile");
+        ASSERT_TRUE(backEnd.OpenJob(path, 0));
+        EXPECT_EQ(log.Kept().size(), 1);
+    }
     EXPECT_TRUE(backEnd.GetGroups().empty());
+
+    backEnd.CreateFolder(CObjectID(), QStringLiteral("3A"), DetailValues());
+    ASSERT_TRUE(backEnd.Save());
+    SaveAndReopen();
+    ASSERT_TRUE(backEnd.CloseJob());
+    EXPECT_EQ(StreamOf(path, kGroupList), stored);
 }
 
 TEST_F(JobFileGroups, RemovingAFolderRemovesItsPageFirst)

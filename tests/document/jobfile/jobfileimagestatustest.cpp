@@ -15,7 +15,17 @@ namespace {
 
 class JobFileImageStatus : public JobFileImages {
 protected:
-    JobFileImageStatus() { image = Insert(kIndividualImages); }
+    // The job's image fields f1 and f2, and one individual image.
+    JobFileImageStatus()
+    {
+        for (const char* id : {"f1", "f2"}) {
+            DetailFieldDef field;
+            field.Id = QString::fromLatin1(id);
+            field.Name = field.Id;
+            backEnd.GetEntities().FieldSet.ImageFields.Add(field);
+        }
+        image = Insert(kIndividualImages);
+    }
 
     // The job saved, so that only what follows marks it.
     void ClearModified()

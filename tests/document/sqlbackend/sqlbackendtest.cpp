@@ -26,9 +26,16 @@ void MainWindowHost::SetCaptionSuffix(const QString& jobFileName)
     window.setWindowTitle(JobCaption(jobFileName));
 }
 
-void MainWindowHost::AddToRecentFileList(const QString&) {}
+void MainWindowHost::AddToRecentFileList(const QString& path)
+{
+    recentFiles.removeAll(path);
+    recentFiles.prepend(path);
+}
 
-void MainWindowHost::RemoveFromRecentFileList(const QString&) {}
+void MainWindowHost::RemoveFromRecentFileList(const QString& path)
+{
+    recentFiles.removeAll(path);
+}
 
 void OpenedSqlBackEnd::OpenAs(std::int32_t jobId, const QString& name, std::int32_t seasonId, std::int32_t workspaceId,
     std::int32_t accountId, std::int32_t offerId)

@@ -11,6 +11,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -35,7 +36,7 @@ public:
 };
 
 // The windows' side as the main frame gives it: a main window that owns the dialogs and
-// whose caption names the job.
+// whose caption names the job, and a recent-file list, most recent first.
 class MainWindowHost : public FileCommandHost {
 public:
     QWidget* GetMainWindow() override;
@@ -44,6 +45,7 @@ public:
     void RemoveFromRecentFileList(const QString& path) override;
 
     QMainWindow window;
+    QStringList recentFiles;
 };
 
 // The names of the events a source fires, in order, with the notes the test adds between

@@ -223,6 +223,22 @@ TEST_F(SqlJobPropertiesTest, ANewNameUpdatesTheRowAndTheCaption)
     EXPECT_EQ(PropertiesEvents(), 1);
 }
 
+// The recent-file list keeps an SQL job by its name: the entry follows the new one.
+TEST_F(SqlJobPropertiesTest, ANewNameRenamesTheJobsRecentFileEntry)
+{
+    host.recentFiles = QStringList({"SQL:Spring:ABCDEFGH", "/jobs/other.qzh"});
+    {
+        ScriptedProperties user([](SqlJobProperties& p) { p.seasonId = 0; });
+        Document().OnFileProperties();
+    }
+    EXPECT_EQ(host.recentFiles, QStringList({"SQL:Spring:ABCDEFGH", "/jobs/other.qzh"})) << "the name stayed";
+    {
+        ScriptedProperties user([](SqlJobProperties& p) { p.name = QStringLiteral("Spring 2025"); });
+        Document().OnFileProperties();
+    }
+    EXPECT_EQ(host.recentFiles, QStringList({"SQL:Spring 2025:ABCDEFGH", "/jobs/other.qzh"}));
+}
+
 TEST_F(SqlJobPropertiesTest, ScopeIdsKeepWithoutSelectionStoreNullForNoneAndKeepLargeIds)
 {
     const std::int32_t season = Insert("INSERT INTO Seasons (SeasonID,Code) VALUES (40000,'S')");

@@ -11,6 +11,7 @@
 #include "shell/frame/windowstate.h"
 #include "shell/frame/workspacesdlg.h"
 #include "shell/modalrunner.h"
+#include "shell/qstringprinter.h"
 #include "shell/splashwnd.h"
 
 #include "document/backendkinds.h"
@@ -382,7 +383,9 @@ public:
         , m_count(count)
     {
     }
-    bool OnCmdMsg(unsigned int id, CCmdUI* ui) override
+
+protected:
+    bool OnFrameCmdMsg(unsigned int id, CCmdUI* ui) override
     {
         if (id != ID_FILE_NEW)
             return false;
@@ -415,6 +418,147 @@ TEST_F(ApplicationTest, ACommandReachesTheShownPaneFirstAndAHiddenPaneOtherwise)
     QTest::keyClick(Frame().GetActivePane(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(designer, 1) << "the shown pane comes first";
     EXPECT_EQ(details, 1);
+}
+
+constexpr unsigned int kViewMenu = 9001;
+constexpr unsigned int kViewCommand = 40101;
+constexpr unsigned int kDisabledCommand = 40102;
+
+// A view within a pane: it runs one command and keeps another disabled.
+class CommandView : public QWidget, public CCmdTarget {
+public:
+    using QWidget::QWidget;
+
+    bool OnCmdMsg(unsigned int id, CCmdUI* ui) override
+    {
+        if (id != kViewCommand && id != kDisabledCommand)
+            return false;
+        if (ui)
+            ui->Enable(id == kViewCommand);
+        else
+            ++(id == kViewCommand ? runs : disabledRuns);
+        return true;
+    }
+
+    int runs = 0;
+    int disabledRuns = 0;
+};
+
+// A pane whose view is its active view; the pane runs the view's command too, when no view
+// took it first.
+class PaneWithView : public CChildFrame {
+public:
+    PaneWithView()
+        : view(new CommandView(this))
+    {
+        setCentralWidget(view);
+        SetActiveView(view);
+    }
+    unsigned int GetMenuId() const override { return kViewMenu; }
+
+    CommandView* view;
+    int paneRuns = 0;
+
+protected:
+    bool OnFrameCmdMsg(unsigned int id, CCmdUI* ui) override
+    {
+        if (id != kViewCommand)
+            return false;
+        if (!ui)
+            ++paneRuns;
+        return true;
+    }
+};
+
+QAction* FindCommandItem(const QMenuBar& bar, unsigned int id)
+{
+    for (QMenu* popup : bar.findChildren<QMenu*>()) {
+        for (QAction* item : popup->actions()) {
+            if (CommandIdOf(item) == id)
+                return item;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(ApplicationTest, TheShownPanesViewTakesItsCommandsBeforeThePaneAndDisablesWhatItCannotRun)
+{
+    WriteProfileInt(kSettings, QStringLiteral("JobTypes"), 3);
+    const MenuItemDef view{0, QStringLiteral("&View"),
+                           {MenuItemDef{kViewCommand, QStringLiteral("Run"), {}},
+                            MenuItemDef{kDisabledCommand, QStringLiteral("Never"), {}}}};
+    const MenuResourceRegistration menu(kViewMenu, {SharedFileMenu(), view}, {});
+    PaneWithView* pane = nullptr;
+    const ModePaneRegistration names(kModeNames, [&pane](CTheDocument*) {
+        auto made = std::make_unique<PaneWithView>();
+        pane = made.get();
+        return made;
+    });
+    CTavikApp& app = Start();
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_TRUE(Frame().SetMode(kModeNames));
+    const auto* bar = qobject_cast<QMenuBar*>(Frame().menuWidget());
+    ASSERT_NE(bar, nullptr);
+    QAction* run = FindCommandItem(*bar, kViewCommand);
+    QAction* never = FindCommandItem(*bar, kDisabledCommand);
+    ASSERT_TRUE(run && never);
+
+    auto* popup = qobject_cast<QMenu*>(run->parent());
+    ASSERT_NE(popup, nullptr);
+    emit popup->aboutToShow();
+    EXPECT_TRUE(run->isEnabled());
+    EXPECT_FALSE(never->isEnabled());
+
+    run->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pane->view->runs, 1);
+    EXPECT_EQ(pane->paneRuns, 0) << "the view comes before its pane";
+    EXPECT_FALSE(DispatchCommand(Frame(), kDisabledCommand));
+    EXPECT_EQ(pane->view->disabledRuns, 0);
+
+    pane->SetActiveView(nullptr);
+    EXPECT_TRUE(DispatchCommand(Frame(), kViewCommand));
+    EXPECT_EQ(pane->paneRuns, 1);
+    EXPECT_EQ(pane->view->runs, 1);
+}
+
+// A pane that notes each time it is shown or hidden.
+class NotingPane : public CEmptyModePane {
+public:
+    NotingPane(int mode, QStringList& notes)
+        : CEmptyModePane(mode)
+        , m_mode(mode)
+        , m_notes(notes)
+    {
+    }
+
+protected:
+    void OnShow() override { m_notes.append(QStringLiteral("shown %1").arg(m_mode)); }
+    void OnHide() override { m_notes.append(QStringLiteral("hidden %1").arg(m_mode)); }
+
+private:
+    int m_mode;
+    QStringList& m_notes;
+};
+
+// The client area is never left empty between two panes.
+TEST_F(ApplicationTest, SwitchingModesShowsTheNewPaneBeforeItHidesTheOld)
+{
+    WriteProfileInt(kSettings, QStringLiteral("JobTypes"), 3);
+    QStringList notes;
+    std::vector<std::unique_ptr<ModePaneRegistration>> registrations;
+    for (const int mode : kPaneModes) {
+        registrations.push_back(std::make_unique<ModePaneRegistration>(
+            mode, [mode, &notes](CTheDocument*) { return std::make_unique<NotingPane>(mode, notes); }));
+    }
+    CTavikApp& app = Start();
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_EQ(notes, QStringList({"shown 3"}));
+    ASSERT_TRUE(Frame().SetMode(kModeNames));
+    ASSERT_TRUE(Frame().SetMode(kModeDetails));
+    EXPECT_EQ(notes, QStringList({"shown 3", "shown 4", "hidden 3", "shown 1", "hidden 4"}));
+    EXPECT_TRUE(Frame().GetPane(kModeDetails)->isVisible());
+    EXPECT_FALSE(Frame().GetPane(kModeNames)->isVisible());
 }
 
 TEST_F(ApplicationTest, AVetoedExitKeepsTheProgramRunning)

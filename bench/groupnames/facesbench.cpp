@@ -9,6 +9,8 @@
 #include "bench/sizeratio.h"
 #include "groupnames/faces/facephotos.h"
 
+#include "document/documentbitmaps.h"
+#include "document/images/facecapturelimits.h"
 #include "document/images/imagecropscale.h"
 #include "document/images/imagesets.h"
 #include "document/images/newimagedata.h"
@@ -24,6 +26,7 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -92,8 +95,16 @@ void BM_DetectImageFacesAgainstTheEnginesDetector(benchmark::State& state)
         state.SkipWithError("cannot make the job");
         return;
     }
+    QFile file(picture);
+    if (!file.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("cannot read the tiling");
+        return;
+    }
     NewImageData data;
+    data.Bitmap = ImageBitmap(LoadBitmapFromBytes(file.readAll()).Get());
     data.FilePath = picture;
+    // Every face is stored, however far its head turns.
+    GetFaceCaptureLimits() = FaceCaptureLimits{0.0, 0.0, 0.0};
     const CObjectID image = backEnd.InsertImage(kGroupImages, -1, data, 0, ImageColorSettings());
     Faces_Dlib engine;
     const QImage decoded(picture);
@@ -102,7 +113,7 @@ void BM_DetectImageFacesAgainstTheEnginesDetector(benchmark::State& state)
         [&] { return Seconds([&] { benchmark::DoNotOptimize(document.DetectImageFaces(engine, image, ImageCropScale())); }); },
         1.25, "detecting and storing the faces takes too long beside the engine's detector");
     if (document.GetImageFaces(image).size() != 6)
-        state.SkipWithError("the document did not store the six faces");
+        state.SkipWithError(("the document stored " + std::to_string(document.GetImageFaces(image).size()) + " faces, not six").c_str());
 }
 BENCHMARK(BM_DetectImageFacesAgainstTheEnginesDetector)->Iterations(1)->Unit(benchmark::kMillisecond);
 

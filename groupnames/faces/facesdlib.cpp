@@ -6,6 +6,7 @@
 #include "groupnames/faces/vecbuf.h"
 
 #include <algorithm>
+#include <cstring>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -92,20 +93,16 @@ void RemoveOverlappingFaces(std::vector<facesdk::RawSamplePtr>& samples)
     }
 }
 
+// Qt's own conversion does the pixels; the rows are then packed without the padding Qt keeps
+// at their ends.
 facesdk::RawImage PackedRgb(const QImage& image)
 {
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    auto rgb = std::make_shared<std::vector<unsigned char>>(static_cast<std::size_t>(argb.width()) * argb.height() * 3);
-    unsigned char* out = rgb->data();
-    for (int y = 0; y < argb.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width(); ++x) {
-            *out++ = static_cast<unsigned char>(qRed(line[x]));
-            *out++ = static_cast<unsigned char>(qGreen(line[x]));
-            *out++ = static_cast<unsigned char>(qBlue(line[x]));
-        }
-    }
-    return {argb.width(), argb.height(), std::move(rgb)};
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    const std::size_t row = static_cast<std::size_t>(rgb.width()) * 3;
+    auto packed = std::make_shared<std::vector<unsigned char>>(row * rgb.height());
+    for (int y = 0; y < rgb.height(); ++y)
+        std::memcpy(packed->data() + row * y, rgb.constScanLine(y), row);
+    return {rgb.width(), rgb.height(), std::move(packed)};
 }
 
 QPointF LandmarkPoint(const facesdk::Point& point, int originX, int originY, int width, int height)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "orders/objectref.h"
-#include "orders/orderrecord.h"
+#include "document/orders/objectref.h"
+#include "document/orders/orderrecord.h"
 
 #include <optional>
 

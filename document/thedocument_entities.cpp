@@ -12,7 +12,7 @@
 #include "document/subjects/iteminfosource.h"
 #include "document/thedocumentimpl.h"
 #include "foundation/graphics/graphic.h"
-#include "orders/objectref.h"
+#include "document/orders/objectref.h"
 
 const DetailFieldSet& CTheDocument::GetDetailFieldSet()
 {

@@ -3,8 +3,8 @@
 #include "document/details/folderdata.h"
 #include "document/details/infosourcesearch.h"
 #include "document/details/sourcekeytexts.h"
+#include "document/orders/objectref.h"
 #include "document/thedocument.h"
-#include "orders/objectref.h"
 
 #include <set>
 

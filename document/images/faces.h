@@ -1,6 +1,6 @@
 #pragma once
 
-#include "groupnames/records/face.h"
+#include "document/groupnames/face.h"
 
 #include <QByteArray>
 #include <QImage>

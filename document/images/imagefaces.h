@@ -1,7 +1,7 @@
 #pragma once
 
+#include "document/groupnames/face.h"
 #include "document/images/facecapturelimits.h"
-#include "groupnames/records/face.h"
 
 #include <QList>
 #include <QRect>

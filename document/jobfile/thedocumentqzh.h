@@ -15,13 +15,13 @@
 #include "foundation/records/backgroundtable.h"
 #include "foundation/records/objectlinks.h"
 #include "foundation/text/nocaseorder.h"
-#include "groups/records/groupslist.h"
-#include "orders/offer.h"
-#include "orders/orderitemidentify.h"
-#include "orders/orderitemindex.h"
-#include "orders/orderlist.h"
-#include "orders/packagetexts.h"
-#include "orders/preorders.h"
+#include "document/groups/groupslist.h"
+#include "document/orders/offer.h"
+#include "document/orders/orderitemidentify.h"
+#include "document/orders/orderitemindex.h"
+#include "document/orders/orderlist.h"
+#include "document/orders/packagetexts.h"
+#include "document/orders/preorders.h"
 #include "foundation/records/objectlinks.h"
 #include "storage/comptr.h"
 #include "storage/interfaces.h"
@@ -799,7 +799,7 @@ public:
     bool ShiftMatchesDown(const CObjectID& match) override;
     bool ShiftMatchRunDown(const CObjectID& match) override;
 
-    // --- Orders and offer (orders/jobfile/) ----------------------------------------------
+    // --- Orders and offer (orders/) ------------------------------------------------------
     // Kept in memory while the job is open; the products and the offer are written by every
     // save, the order storages only when their data changed (jobfileorderstorage.cpp).
     // Every change marks the job modified.
@@ -844,7 +844,7 @@ public:
     void IdentifyOrderItem(const QString& orderItemKey, std::int32_t identificationStatus,
                            const CObjectRef& object) override;
 
-    // --- Retouch queue (orders/jobfile/jobfileretouches.cpp) ----------------------------
+    // --- Retouch queue (orders/jobfileretouches.cpp) ------------------------------------
     // A job file keeps no queue, only the pending mark of each subject: the flagged
     // subjects are listed whatever the filter, and nothing can be locked or finished.
     RetouchList GetRetouches(std::int32_t flags) override;
@@ -855,7 +855,7 @@ public:
     void SetRetouchPending(const CObjectRef& object, bool pending, bool completed) override;
     bool GetRetouchPending(const CObjectRef& object) override;
 
-    // --- Order sets and pre-orders (orders/jobfile/jobfilepreorders.cpp) -----------------
+    // --- Order sets and pre-orders (orders/jobfilepreorders.cpp) -------------------------
     // On the pre-order and order-set tables in memory; every change marks the job modified
     // and the pre-orders changed, so that the next save writes them. New ids are decimal
     // numbers going on after the highest the job held when it was opened. A set, customer or
@@ -894,7 +894,7 @@ public:
     // Where the id has pre-orders, as (set, customer) pairs; a stale index is rebuilt first.
     std::set<PreOrderGroupKey> LookupPreOrderIndex(const CObjectID& object);
 
-    // --- Products of an object's orders (orders/jobfile/jobfileorderedproducts.cpp) ------
+    // --- Products of an object's orders (orders/jobfileorderedproducts.cpp) --------------
     // From the components of the object's pre-orders; a group's or composite's whole text is
     // its sub-type, with the empty version. Empty maps on any failure.
     TemplateCopies GetOrderedTemplates(const CObjectRef& object, std::int32_t productType) override;

@@ -2,8 +2,8 @@
 
 #include "document/backendkinds.h"
 #include "document/merge/mergedata.h"
+#include "document/orders/objectref.h"
 #include "document/thedocument.h"
-#include "orders/objectref.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "document/merge/mergevalues.h"
 #include "document/thedocumentimpl.h"
 #include "foundation/archive/objectidset.h"
-#include "orders/objectref.h"
+#include "document/orders/objectref.h"
 #include "shell/filemergesetupdlg.h"
 
 #include <algorithm>

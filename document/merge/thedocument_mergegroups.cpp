@@ -3,10 +3,10 @@
 
 #include "document/thedocument.h"
 
+#include "document/groupnames/groupnames.h"
+#include "document/groups/group.h"
+#include "document/groups/pagedefaults.h"
 #include "document/merge/mergedata.h"
-#include "groupnames/records/groupnames.h"
-#include "groups/records/group.h"
-#include "groups/records/pagedefaults.h"
 
 namespace {
 

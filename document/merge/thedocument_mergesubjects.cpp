@@ -14,7 +14,7 @@
 #include "document/merge/mergeretouch.h"
 #include "document/merge/mergetext.h"
 #include "document/merge/mergevalues.h"
-#include "orders/objectref.h"
+#include "document/orders/objectref.h"
 #include "shell/filemergesetupdlg.h"
 
 namespace {

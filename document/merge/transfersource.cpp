@@ -4,11 +4,11 @@
 #include "document/details/detailsvalues.h"
 #include "document/jobfile/jobfilestorage.h"
 #include "document/jobfile/thedocumentqzh.h"
+#include "document/orders/offer.h"
 #include "document/sqlbackend/thedocumentsql.h"
 #include "document/thedocument.h"
 #include "foundation/archive/archivestream.h"
 #include "foundation/errors/myexception.h"
-#include "orders/offer.h"
 #include "win/hresult.h"
 
 #include <string>

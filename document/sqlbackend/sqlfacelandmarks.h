@@ -1,7 +1,7 @@
 #pragma once
 
+#include "document/groupnames/face.h"
 #include "document/sql/sqlvalue.h"
-#include "groupnames/records/face.h"
 
 #include <QByteArray>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "document/groups/group.h"
 #include "document/sqlbackend/sqlidindexes.h"
 #include "foundation/archive/objectid.h"
-#include "groups/records/group.h"
 
 #include <map>
 

@@ -10,6 +10,7 @@ std::string ImageRecordStatementText(const sql::Server& server, const std::vecto
              "Images.TrimX,Images.TrimY,Images.Scale,Images.CropX,Images.CropY,Images.SharpenOn,"
              "Images.SharpenKernel,Images.SharpenStrength,Images.CcRed,Images.CcGreen,Images.CcBlue,"
              "Images.CcIntensity,Images.CcContrast,Images.CcSaturation,ck.IsOn,ck.Profile,ck.Opaque,ck.Garbage,"
+             "ck.Method,ck.KeyColor,ck.KeyHueOffset,ck.AngleA,ck.AngleB,ck.ThresholdA,ck.ThresholdB,"
              "Images.IsOff,Images.IsTagged,Images.IsDuplicate,Images.IsInLab,Images.Preference,Images.MaskOn,"
              "Images.MaskID,Images.BackgroundOn,Images.BackgroundID,ISNULL(ImageBitmaps.Thumbnail),"
              "MID(ImageBitmaps.Thumbnail,1,26),ImageMasks.Filename FROM Images LEFT JOIN ImageDetails AS details "

@@ -1,19 +1,27 @@
 #include "document/sqlbackend/sqlrecordcolumns.h"
 
+#include "document/details/detailvalue.h"
+
 namespace {
 
 // The value of an extras row: the first of its value columns that is not NULL.
-oleauto::Variant ExtraValue(sql::Result& result, int first)
+oleauto::Variant ExtraValue(sql::Result& result, int first, std::uint32_t fieldType)
 {
     for (int column = first; column < first + 5; ++column) {
         const sql::Value value = SqlColumn(result, column);
         if (!value.IsNull())
-            return value.ToVariant();
+            return DetailValueOfType(value, fieldType);
     }
     return oleauto::Variant();
 }
 
 } // namespace
+
+oleauto::Variant DetailValueOfType(const sql::Value& value, std::uint32_t fieldType)
+{
+    oleauto::Variant read = value.ToVariant();
+    return fieldType == DetailFieldYesNo ? ConvertDetailValue(read, DetailFieldYesNo) : read;
+}
 
 sql::Value SqlIdValue(const CObjectID& id)
 {
@@ -50,16 +58,19 @@ void ReadDetailColumns(sql::Result& row, const std::vector<const DetailFieldDef*
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const sql::Value value = SqlColumn(row, static_cast<int>(i));
         if (!value.IsNull())
-            values.SetValue(columns[i]->Id, value.ToVariant());
+            values.SetValue(columns[i]->Id, DetailValueOfType(value, columns[i]->Type));
     }
 }
 
 bool ReadExtraValue(sql::Result& row, const DetailFields& fields, CObjectID& field, oleauto::Variant& value)
 {
     field = SqlColumn(row, 0).ToQString();
-    if (!fields.ContainsId(field) || fields.GetById(field).Scope == DetailScopeCommon)
+    if (!fields.ContainsId(field))
         return false;
-    value = ExtraValue(row, 1);
+    const DetailFieldDef& definition = fields.GetById(field);
+    if (definition.Scope == DetailScopeCommon)
+        return false;
+    value = ExtraValue(row, 1, definition.Type);
     return value.vt() != VT_EMPTY;
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/archive/objectid.h"
 #include "oleauto/variantvalue.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ sql::Value SqlIdValue(const CObjectID& id);
 // The row's column; NULL past the row's end.
 sql::Value SqlColumn(sql::Result& result, int index);
 
+// A stored value of a field of the type, in the form the cache and a job file keep it: a
+// yes/no value, which the integer columns hold, as VT_BOOL; any other value as read.
+oleauto::Variant DetailValueOfType(const sql::Value& value, std::uint32_t fieldType);
 // The fields of the list that are columns of the level's details table, in list order.
 std::vector<const DetailFieldDef*> DetailColumnFields(const DetailFields& fields);
 // The columns of the fields as a select list: each quoted name after the prefix ("Table."),

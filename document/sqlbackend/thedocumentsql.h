@@ -17,11 +17,11 @@
 #include "document/thedocumentimpl.h"
 #include "foundation/events/eventbus.h"
 #include "foundation/archive/objectid.h"
-#include "orders/offerrecord.h"
-#include "orders/orderitemindex.h"
-#include "orders/sql/sqlordercache.h"
-#include "orders/sql/sqlpreordercache.h"
-#include "orders/packagetexts.h"
+#include "document/orders/offerrecord.h"
+#include "document/orders/orderitemindex.h"
+#include "document/sqlbackend/orders/sqlordercache.h"
+#include "document/sqlbackend/orders/sqlpreordercache.h"
+#include "document/orders/packagetexts.h"
 
 #include <QByteArray>
 #include <QList>
@@ -1134,7 +1134,7 @@ public:
     // job's safe name and the job's fields, and whether every token had a value.
     std::pair<bool, QString> SubstituteJobTokens(const QString& path);
 
-    // --- Offer and products (orders/sql/sqloffer.cpp) -----------------------------------
+    // --- Offer and products (orders/sqloffer.cpp) ---------------------------------------
     // The Products, Offers, Packages and PackageProducts rows. The offer is read once and
     // kept until a save, an open, a close or a refresh; the offer descriptions and package
     // texts are kept per key until a save or the job's state is reset. A save of several
@@ -1151,7 +1151,7 @@ public:
     // The price of the number of packages in the job's price list; 0 when it has none.
     COleCurrency GetPackageSellPrice(const QString& packageKey, std::int32_t number) override;
 
-    // --- Orders in memory (orders/sql/) -------------------------------------------------
+    // --- Orders in memory (orders/) -----------------------------------------------------
     // Every order of the job is read in one pass on first need and served from memory after
     // that; the order-item index and the order-key cache are rebuilt when stale. Closing the
     // job and Freeze(1) make them stale.
@@ -1172,7 +1172,7 @@ public:
     // By the orders filter (ordersfilter.h); filter 4 takes source 3 alone.
     QStringList GetFilteredOrderIds() override;
 
-    // --- Storing and deleting orders (orders/sql/sqlorderstore.cpp, sqlorderdelete.cpp) ---
+    // --- Storing and deleting orders (orders/sqlorderstore.cpp, sqlorderdelete.cpp) -------
     // A record whose key the open job holds replaces that order in one transaction, keeping
     // the pre-orders it came from; a key of another job's order is refused with nothing
     // written. Once committed, the replaced order's events come first, then the three order
@@ -1185,14 +1185,14 @@ public:
     void SetOrderItemText(const QString& orderKey, const QString& orderItemKey, const QString& name,
                           const QString& value) override;
 
-    // --- Order queries (orders/sql/sqlorderqueries.cpp) ---------------------------------
+    // --- Order queries (orders/sqlorderqueries.cpp) -------------------------------------
     QString OrderKeyFromId(const QString& orderId) override;
     QString OrderItemKeyFromId(const QString& orderItemId) override;
     QString OrderIdFromKey(const QString& orderKey) override;
     QString OrderItemIdFromKey(const QString& orderItemKey) override;
     bool CheckPreOrderPackages(const PreOrderItemList& items) override;
 
-    // --- Retouch queue (orders/sql/sqlretouches.cpp) ------------------------------------
+    // --- Retouch queue (orders/sqlretouches.cpp) ----------------------------------------
     // The Retouches rows, shared by every client of the database: a lock code keeps two
     // workstations from taking one request. Each operation is one statement (the pending
     // mark two), without a transaction.
@@ -1207,7 +1207,7 @@ public:
     void SetRetouchPending(const CObjectRef& object, bool pending, bool completed) override;
     bool GetRetouchPending(const CObjectRef& object) override;
 
-    // --- Order sets and pre-orders (orders/sql/) ----------------------------------------
+    // --- Order sets and pre-orders (orders/) --------------------------------------------
     // The PreOrderSets, PreOrders, PreOrderItems and Customers rows of the job, with three
     // caches of them (the order sets, the pre-orders by set, customer and object, and the
     // same by object), each read in one statement on first use and kept until the job is
@@ -1254,7 +1254,7 @@ public:
     const PreOrderTable& GetPreOrderCache();
     const std::map<CObjectRef, PreOrderGroupMap>& GetObjectPreOrderCache();
 
-    // --- Products of an object's orders (orders/sql/sqlorderedproducts.cpp) --------------
+    // --- Products of an object's orders (orders/sqlorderedproducts.cpp) ------------------
     // Package lines of the job's offer become components; an item that has components stays.
     PreOrderItemList ExpandPackageItems(const PreOrderItemList& items) override;
     // From the job's order items made from a pre-order or of source 1 or 3, each answer kept
@@ -1266,7 +1266,7 @@ public:
     // end stands alone.
     void FireEvent(Event& event) const;
 
-    // --- Order queries and order-item identification (orders/sql/) ---------------------
+    // --- Order queries and order-item identification (orders/) -------------------------
     // The order list, the orders and the per-object item lists answer from the order caches
     // above; the item look-up asks the database for the item's order (in any job) first.
     // In key order.
@@ -1366,7 +1366,7 @@ private:
     };
 
     QString GetScopeText(const char* table, std::int32_t id, ScopeText& record, bool wantDescription);
-    // Orders in memory (orders/sql/): a statement whose one parameter is the job's JobID; the
+    // Orders in memory (orders/): a statement whose one parameter is the job's JobID; the
     // order load behind LoadOrders; the order caches forgotten.
     std::unique_ptr<sql::Result> RunJobStatement(const char* statement);
     void ReadOrders();

@@ -10,24 +10,44 @@
 
 #include <string>
 
+namespace {
+
+// Only a key that is in every part as a never keyed image reads (an image without a row)
+// may lose its row: a key turned off keeps its method, numbers, profile and regions for the
+// next time it is turned on.
+bool IsNoKey(const ImageChromaKey& key)
+{
+    return key == ImageChromaKey() && key.profile.empty();
+}
+
+} // namespace
+
 void CTheDocumentSQL::SetImageChromaKey(const CObjectID& image, const ImageChromaKey& key)
 {
     ImageChromaKeyChangeEvent changed(image);
     ChangeImageSetting(
         image, kImageChromaKey, [this, image, key] { SetImageChromaKey(image, key); },
         [&] {
-            const std::string profile = EncodeKeyText(key.profile);
-            const std::string opaque = key.GetOpaqueText();
-            const std::string garbage = key.GetGarbageText();
-            if (!key.isOn && profile.empty() && opaque.empty() && garbage.empty()) {
+            if (IsNoKey(key)) {
                 RunImageStatement(m_connection, "DELETE FROM ImageChromaKeys WHERE ImageID=?", {SqlIdValue(image)});
                 return;
             }
+            // The engine's key has no numbers of its own: they stay NULL.
+            const bool builtIn = key.kind != ImageChromaKey::kEngineProfile;
+            const auto number = [builtIn](sql::Value value) { return builtIn ? value : sql::Value(); };
             RunImageStatement(m_connection,
-                "INSERT INTO ImageChromaKeys (ImageID,IsOn,Profile,Opaque,Garbage) VALUES (?:5) ON DUPLICATE KEY "
-                "UPDATE IsOn=VALUES(IsOn),Profile=VALUES(Profile),Opaque=VALUES(Opaque),Garbage=VALUES(Garbage)",
-                {SqlIdValue(image), sql::Value::FromInt16(key.isOn ? 1 : 0), sql::Value::FromStringAOrNull(profile),
-                 sql::Value::FromStringAOrNull(opaque), sql::Value::FromStringAOrNull(garbage)});
+                "INSERT INTO ImageChromaKeys (ImageID,IsOn,Profile,Opaque,Garbage,Method,KeyColor,KeyHueOffset,AngleA,"
+                "AngleB,ThresholdA,ThresholdB) VALUES (?:12) ON DUPLICATE KEY UPDATE IsOn=VALUES(IsOn),"
+                "Profile=VALUES(Profile),Opaque=VALUES(Opaque),Garbage=VALUES(Garbage),Method=VALUES(Method),"
+                "KeyColor=VALUES(KeyColor),KeyHueOffset=VALUES(KeyHueOffset),AngleA=VALUES(AngleA),"
+                "AngleB=VALUES(AngleB),ThresholdA=VALUES(ThresholdA),ThresholdB=VALUES(ThresholdB)",
+                {SqlIdValue(image), sql::Value::FromInt16(key.isOn ? 1 : 0),
+                 sql::Value::FromStringAOrNull(EncodeKeyText(key.profile)),
+                 sql::Value::FromStringAOrNull(key.GetOpaqueText()), sql::Value::FromStringAOrNull(key.GetGarbageText()),
+                 sql::Value::FromInt16(static_cast<std::int16_t>(key.kind)), number(sql::Value::FromUInt32(key.keyColor)),
+                 number(sql::Value::FromInt16(key.keyHueOffset)), number(sql::Value::FromInt16(key.angleA)),
+                 number(sql::Value::FromInt16(key.angleB)), number(sql::Value::FromDouble(key.thresholdA)),
+                 number(sql::Value::FromDouble(key.thresholdB))});
         },
         [&](ImageRecord& record) {
             record.ChromaKey = key;

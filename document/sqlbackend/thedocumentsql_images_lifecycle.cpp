@@ -126,8 +126,8 @@ CObjectID CTheDocumentSQL::AddImage(
     RunImageStatement(m_connection, "SELECT @max_number:=IFNULL(MAX(Number),0) FROM Images WHERE JobID=? AND Type=?",
         {sql::Value::FromInt32(m_jobId), Int16(kGroupSet)});
     RunImageStatement(m_connection,
-        "INSERT INTO Images (JobID,ImageGID,ImageKey,Type,Number,CreatedAt,CreatedBy,FolderID,Path,Filename,Name) "
-        "VALUES (?,?,RandomUserKey(),?,@max_number+1,?,?,?,?,?,?)",
+        "INSERT INTO Images (JobID,ImageGID,ImageKey,Type,Number,CreatedAt,CreatedBy,FolderID,Path,Filename,Name,"
+        "IsInLab) VALUES (?,?,RandomUserKey(),?,@max_number+1,?,?,?,?,?,?,1)",
         {sql::Value::FromInt32(m_jobId), sql::Value::FromStringAOrNull(gid), sql::Value::FromInt32(kGroupSet),
          CreatedAtValue(stamp), sql::Value::FromStringOrNull(stamp.CreatedBy), SqlIdValue(folder),
          sql::Value::FromStringOrNull(absoluteFolder), sql::Value::FromStringOrNull(fileName),
@@ -143,6 +143,7 @@ CObjectID CTheDocumentSQL::AddImage(
     record.ImageGID = gid;
     record.ImageKey = ImageScalar(m_connection, "SELECT ImageKey FROM Images WHERE ImageID=LAST_INSERT_ID()", {})
                           .ToQString();
+    record.Created = stamp;
     record.FilePath = AddTrailingBackslash(absoluteFolder) + fileName;
     record.Flags = ImageRecord::kHasImageFile | ImageRecord::kIsInLab;
     SqlImageCache& cache = ImageCache();
@@ -194,7 +195,8 @@ CObjectID CTheDocumentSQL::InsertImage(std::int32_t imageSet, std::int32_t posit
     }
     RunImageStatement(m_connection,
         "INSERT INTO Images (JobID,ImageGID,ImageKey,Type,Number,CreatedAt,CreatedBy,Path,Filename,Name,Orientation,"
-        "FlipVertical,FlipHorizontal,SharpenOn,SharpenKernel,SharpenStrength) VALUES (?,?,?,?,@use_number,?:11)",
+        "FlipVertical,FlipHorizontal,SharpenOn,SharpenKernel,SharpenStrength,IsInLab) VALUES "
+        "(?,?,?,?,@use_number,?:11,1)",
         {sql::Value::FromInt32(m_jobId), sql::Value::FromStringAOrNull(gid), sql::Value::FromString(key),
          Int16(imageSet), CreatedAtValue(stored.stamp), sql::Value::FromStringOrNull(stored.stamp.CreatedBy),
          sql::Value::FromStringOrNull(stored.folder), sql::Value::FromStringOrNull(stored.fileName),
@@ -213,6 +215,7 @@ CObjectID CTheDocumentSQL::InsertImage(std::int32_t imageSet, std::int32_t posit
     record.ImageGID = gid;
     record.ImageKey = ImageScalar(m_connection, "SELECT ImageKey FROM Images WHERE ImageID=?", {SqlIdValue(id)})
                           .ToQString();
+    record.Created = stored.stamp;
     record.FilePath = data.FilePath;
     record.Flags = ImageRecord::kIsInLab | (data.Bitmap ? 0 : ImageRecord::kBlank);
     if (flags & kKeepInFile) {
@@ -297,8 +300,9 @@ CObjectID CTheDocumentSQL::DuplicateImage(const CObjectID& image, std::int32_t c
                  "FROM ImageBitmaps WHERE ImageID=?",
                  "INSERT INTO ImageMasks (ImageID,Auto,Black,White,CropX,CropY,Scale,Rotate,Blur) SELECT "
                  "LAST_INSERT_ID(),Auto,Black,White,CropX,CropY,Scale,Rotate,Blur FROM ImageMasks WHERE ImageID=?",
-                 "INSERT INTO ImageChromaKeys (ImageID,IsOn,Profile,Opaque,Garbage) SELECT LAST_INSERT_ID(),IsOn,"
-                 "Profile,Opaque,Garbage FROM ImageChromaKeys WHERE ImageID=?",
+                 "INSERT INTO ImageChromaKeys (ImageID,IsOn,Profile,Opaque,Garbage,Method,KeyColor,KeyHueOffset,"
+                 "AngleA,AngleB,ThresholdA,ThresholdB) SELECT LAST_INSERT_ID(),IsOn,Profile,Opaque,Garbage,Method,"
+                 "KeyColor,KeyHueOffset,AngleA,AngleB,ThresholdA,ThresholdB FROM ImageChromaKeys WHERE ImageID=?",
                  "INSERT INTO ImageFaceControls (ImageID,Options) SELECT LAST_INSERT_ID(),Options FROM "
                  "ImageFaceControls WHERE ImageID=?",
                  "INSERT INTO ImageFaces (ImageID,FaceIndex,CaptureX,CaptureY,CaptureCX,CaptureCY,Landmarks,"

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <type_traits>
 
 namespace {
 
@@ -23,7 +24,8 @@ enum FixedColumn : int {
     kCreatedAt, kCreatedBy, kType, kImageGid, kImageKey, kPath, kFilename, kOrientation, kFlipVertical,
     kFlipHorizontal, kRotate, kTrimX, kTrimY, kScale, kCropX, kCropY, kSharpenOn, kSharpenKernel,
     kSharpenStrength, kCcRed, kCcGreen, kCcBlue, kCcIntensity, kCcContrast, kCcSaturation, kKeyIsOn,
-    kKeyProfile, kKeyOpaque, kKeyGarbage, kIsOff, kIsTagged, kIsDuplicate, kIsInLab, kPreference, kMaskOn,
+    kKeyProfile, kKeyOpaque, kKeyGarbage, kKeyMethod, kKeyColor, kKeyHueOffset, kKeyAngleA, kKeyAngleB,
+    kKeyThresholdA, kKeyThresholdB, kIsOff, kIsTagged, kIsDuplicate, kIsInLab, kPreference, kMaskOn,
     kMaskId, kBackgroundOn, kBackgroundId, kThumbnailIsNull, kThumbnailHead, kMaskFilename,
 };
 
@@ -50,16 +52,35 @@ ChromaKeyRegions RegionsOfColumn(const sql::Value& value)
     return value.IsNull() ? ChromaKeyRegions() : ParseRegionList(DecodeKeyText(value.ToStdString()));
 }
 
-// The engine's key as the ImageChromaKeys row holds it; all NULL without a row.
-ImageChromaKey ChromaKeyFromColumns(const sql::Value& isOn, const sql::Value& profile, const sql::Value& opaque,
-                                    const sql::Value& garbage)
+// The key as the ImageChromaKeys row holds it. IsOn, which a row never leaves NULL, is NULL
+// without a row: a never keyed image has no key. A row without a method keys by the engine
+// with the default numbers; a built-in key takes the numbers its row holds.
+template <class Column>
+ImageChromaKey ChromaKeyFromColumns(Column column)
 {
     ImageChromaKey key;
-    key.kind = ImageChromaKey::kEngineProfile;
+    const sql::Value isOn = column(kKeyIsOn);
+    if (isOn.IsNull())
+        return key;
+    const sql::Value method = column(kKeyMethod);
+    key.kind = method.IsNull() ? ImageChromaKey::kEngineProfile : static_cast<std::uint32_t>(method.ToInt());
     key.isOn = isOn.ToBool();
+    const sql::Value profile = column(kKeyProfile);
     key.profile = profile.IsNull() ? std::string() : DecodeKeyText(profile.ToStdString());
-    key.opaque = RegionsOfColumn(opaque);
-    key.garbage = RegionsOfColumn(garbage);
+    key.opaque = RegionsOfColumn(column(kKeyOpaque));
+    key.garbage = RegionsOfColumn(column(kKeyGarbage));
+    if (key.kind == ImageChromaKey::kEngineProfile)
+        return key;
+    const auto number = [&](int fixed, auto& field) {
+        if (const sql::Value value = column(fixed); !value.IsNull())
+            field = static_cast<std::remove_reference_t<decltype(field)>>(value.ToDouble());
+    };
+    number(kKeyColor, key.keyColor);
+    number(kKeyHueOffset, key.keyHueOffset);
+    number(kKeyAngleA, key.angleA);
+    number(kKeyAngleB, key.angleB);
+    number(kKeyThresholdA, key.thresholdA);
+    number(kKeyThresholdB, key.thresholdB);
     return key;
 }
 
@@ -157,8 +178,7 @@ void CTheDocumentSQL::FillImageRecord(sql::Result& row, std::size_t columnFields
     correction.Contrast = column(kCcContrast).ToInt();
     correction.Saturation = column(kCcSaturation).ToInt();
     record.ColorCorrection = ClampedCorrection(correction);
-    record.ChromaKey
-        = ChromaKeyFromColumns(column(kKeyIsOn), column(kKeyProfile), column(kKeyOpaque), column(kKeyGarbage));
+    record.ChromaKey = ChromaKeyFromColumns(column);
     record.Rotate = column(kRotate).ToInt();
 
     std::int32_t flags = record.Flags & ImageRecord::kHasColorSettings;
@@ -195,7 +215,7 @@ void CTheDocumentSQL::ReadImageExtras(const CObjectID& image, ImageRecord& recor
         if (!fieldId.IsNull()) {
             const CObjectID field(fieldId.ToString());
             if (fields.ContainsId(field) && !value.IsNull())
-                record.Details.SetValue(field, value.ToVariant());
+                record.Details.SetValue(field, DetailValueOfType(value, fields.GetById(field).Type));
             continue;
         }
         const sql::Value nameValue = SqlColumn(*rows, 1);

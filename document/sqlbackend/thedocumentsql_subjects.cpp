@@ -43,11 +43,7 @@ std::string RecordStatement(const sql::Server& server, const std::vector<const D
 CObjectID ReadRecordRow(sql::Result& row, const std::vector<const DetailFieldDef*>& columns, CItemRecord& record)
 {
     const int fixed = static_cast<int>(columns.size());
-    for (int i = 0; i < fixed; ++i) {
-        const sql::Value value = SqlColumn(row, i);
-        if (!value.IsNull())
-            record.Details.SetValue(columns[static_cast<std::size_t>(i)]->Id, value.ToVariant());
-    }
+    ReadDetailColumns(row, columns, record.Details);
     record.Created.Empty = false;
     record.Created.CreatedAt = SqlColumn(row, fixed).ToDateTime();
     record.Created.CreatedBy = SqlColumn(row, fixed + 1).ToQString();

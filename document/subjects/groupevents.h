@@ -1,8 +1,8 @@
 #pragma once
 
 #include "document/entityevents.h"
-#include "groups/records/groupimages.h"
-#include "groups/records/groupversions.h"
+#include "document/groups/groupimages.h"
+#include "document/groups/groupversions.h"
 
 #include <utility>
 

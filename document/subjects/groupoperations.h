@@ -1,10 +1,10 @@
 #pragma once
 
+#include "document/groupnames/groupnames.h"
+#include "document/groups/groupcopies.h"
+#include "document/groups/groupimages.h"
 #include "document/subjects/groupcopycounts.h"
 #include "foundation/archive/objectid.h"
-#include "groupnames/records/groupnames.h"
-#include "groups/records/groupcopies.h"
-#include "groups/records/groupimages.h"
 
 #include <QString>
 

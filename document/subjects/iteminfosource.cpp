@@ -5,8 +5,8 @@
 #include "document/details/infosourcesearch.h"
 #include "document/details/itemrecord.h"
 #include "document/details/sourcekeytexts.h"
+#include "document/orders/objectref.h"
 #include "document/thedocument.h"
-#include "orders/objectref.h"
 
 using infosource::AnswerText;
 using infosource::IsKey;

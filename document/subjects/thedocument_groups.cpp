@@ -2,9 +2,9 @@
 
 #include "document/thedocument.h"
 
+#include "document/groups/group.h"
+#include "document/orders/objectref.h"
 #include "document/subjects/groupoperations.h"
-#include "groups/records/group.h"
-#include "orders/objectref.h"
 
 std::vector<CObjectID> CTheDocument::GetGroups()
 {

@@ -3,8 +3,8 @@
 
 #include "document/thedocumentimpl.h"
 
+#include "document/groups/group.h"
 #include "document/subjects/groupoperations.h"
-#include "groups/records/group.h"
 
 std::vector<CObjectID> CTheDocumentImpl::GetGroups()
 {

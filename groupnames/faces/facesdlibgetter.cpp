@@ -1,7 +1,7 @@
 #include "groupnames/faces/facesdlibgetter.h"
 
 #include "groupnames/faces/faceslog.h"
-#include "shell/frame/optionsvariables.h"
+#include "document/settings/optionsvariables.h"
 
 #include "faces/dlibfaceservice.h"
 

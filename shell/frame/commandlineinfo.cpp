@@ -1,7 +1,8 @@
 #include "shell/frame/commandlineinfo.h"
 
-#include "shell/frame/appevents.h"
 #include "shell/frame/tavikapp.h"
+
+#include "document/settings/appevents.h"
 
 #include <QFileInfo>
 

@@ -1,12 +1,12 @@
 #include "shell/frame/mainframebase.h"
 
-#include "shell/frame/appevents.h"
 #include "shell/frame/commandids.h"
 #include "shell/frame/menubuilding.h"
 #include "shell/frame/tavikapp.h"
 
 #include "document/documentsettings.h"
 #include "document/jobcaption.h"
+#include "document/settings/appevents.h"
 #include "document/thedocument.h"
 
 #include <QAction>

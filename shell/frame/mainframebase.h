@@ -1,9 +1,9 @@
 #pragma once
 
-#include "shell/frame/commandtarget.h"
 #include "shell/frame/menuresources.h"
 
 #include "document/thedocumentuser.h"
+#include "shell/commandtarget.h"
 
 #include <QMainWindow>
 #include <QString>

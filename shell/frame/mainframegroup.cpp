@@ -4,11 +4,12 @@
 #include "shell/frame/menubuilding.h"
 #include "shell/frame/messagebox.h"
 #include "shell/frame/modepanes.h"
-#include "shell/frame/options.h"
+#include "shell/frame/showoptionsdialog.h"
 #include "shell/frame/tavikapp.h"
 #include "shell/frame/windowstate.h"
 #include "shell/frame/workspacesdlg.h"
 
+#include "document/settings/options.h"
 #include "document/thedocument.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
@@ -309,7 +310,7 @@ bool CMainFrame_Group::OnFrameCommand(unsigned int id, CCmdUI* ui)
         return true;
     case ID_OPTIONS:
         if (!ui)
-            GetOptions().ShowOptionsDialog(this, 0);
+            ShowOptionsDialog(GetOptions(), this, 0);
         return true;
     case ID_APP_ABOUT:
         // The About box is the splash over this window, up until a key or mouse press.

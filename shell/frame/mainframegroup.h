@@ -1,7 +1,8 @@
 #pragma once
 
-#include "shell/frame/childframe.h"
 #include "shell/frame/mainframebase.h"
+
+#include "shell/childframe.h"
 
 #include <array>
 #include <cstdint>

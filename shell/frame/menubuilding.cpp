@@ -1,6 +1,6 @@
 #include "shell/frame/menubuilding.h"
 
-#include "shell/frame/commandtarget.h"
+#include "shell/commandtarget.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/frame/childframe.h"
+#include "shell/childframe.h"
 
 #include <QString>
 

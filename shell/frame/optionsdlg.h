@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/frame/options.h"
+#include "document/settings/options.h"
 
 #include <QDialog>
 
@@ -10,7 +10,7 @@ class COptionsPage;
 class QTabWidget;
 
 // The options sheet: pages over a copy of the options record, which the caller takes back
-// after OK (COptions::ShowOptionsDialog). Some pages change program-wide settings of their
+// after OK (ShowOptionsDialog). Some pages change program-wide settings of their
 // own directly on OK; the defaults page acts at once, whatever the sheet's end.
 class COptionsDlg : public QDialog {
     Q_OBJECT

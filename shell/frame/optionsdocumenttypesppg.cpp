@@ -1,6 +1,6 @@
 #include "shell/frame/optionsdocumenttypesppg.h"
 
-#include "shell/frame/optionsvariables.h"
+#include "document/settings/optionsvariables.h"
 
 #include "document/documentsettings.h"
 

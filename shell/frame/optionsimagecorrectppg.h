@@ -2,7 +2,7 @@
 
 #include "shell/frame/optionspage.h"
 
-#include "shell/frame/options.h"
+#include "document/settings/options.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "shell/frame/recentfilelist.h"
 
-#include "shell/frame/commandtarget.h"
+#include "shell/commandtarget.h"
 
 #include "document/jobpaths.h"
 #include "foundation/files/filesystem.h"

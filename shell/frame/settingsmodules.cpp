@@ -1,15 +1,15 @@
 #include "shell/frame/settingsmodules.h"
 
-#include "shell/frame/options.h"
 #include "shell/frame/windowstate.h"
 
 #include "document/details/detailsimportsettings.h"
+#include "document/groups/pagedefaults.h"
 #include "document/images/backgroundsettings.h"
+#include "document/settings/options.h"
 #include "document/workspaces/workspace.h"
 #include "foundation/files/imagepaths.h"
 #include "foundation/graphics/graphicssettings.h"
 #include "foundation/graphics/masksettings.h"
-#include "groups/records/pagedefaults.h"
 
 namespace {
 

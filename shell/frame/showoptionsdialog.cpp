@@ -1,30 +1,31 @@
-#include "shell/frame/options.h"
+#include "shell/frame/showoptionsdialog.h"
 
-#include "shell/frame/appevents.h"
 #include "shell/frame/messagebox.h"
 #include "shell/frame/optionsdlg.h"
 #include "shell/frame/tavikapp.h"
 
 #include "document/documentsettings.h"
+#include "document/settings/appevents.h"
+#include "document/settings/options.h"
 #include "foundation/files/imagepaths.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 #include "shell/templatefolderrescan.h"
 
-bool COptions::ShowOptionsDialog(QWidget* parent, int pageSet)
+bool ShowOptionsDialog(COptions& options, QWidget* parent, int pageSet)
 {
-    const bool showedCorrectionButtons = ShowCorrectionButtons;
+    const bool showedCorrectionButtons = options.ShowCorrectionButtons;
     const std::int32_t jobTypes = GetDocumentSettings().JobTypes;
     const QStringList templateFolders = DesignTemplateFolders();
 
-    COptionsDlg sheet(*this, pageSet, parent);
+    COptionsDlg sheet(options, pageSet, parent);
     if (sheet.DoModal() != QDialog::Accepted)
         return false;
-    *this = sheet.Options;
+    options = sheet.Options;
 
     if (!StringListsEqualNoCase(templateFolders, DesignTemplateFolders()))
         RescanTemplateFolders();
-    if (showedCorrectionButtons != ShowCorrectionButtons || jobTypes != GetDocumentSettings().JobTypes)
+    if (showedCorrectionButtons != options.ShowCorrectionButtons || jobTypes != GetDocumentSettings().JobTypes)
         AfxMessageBox(LoadStringResource(IDS_RESTART_TO_TAKE_EFFECT), parent);
     OptionsChange change;
     if (CTavikApp* app = GetTavikApp())

@@ -6,7 +6,6 @@
 #include "shell/frame/commandlineinfo.h"
 #include "shell/frame/mainframegroup.h"
 #include "shell/frame/messagebox.h"
-#include "shell/frame/options.h"
 #include "shell/frame/recentfilelist.h"
 #include "shell/frame/settingsmodules.h"
 #include "shell/frame/splashversionreader.h"
@@ -16,13 +15,14 @@
 #include "document/documentsettings.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "document/jobpaths.h"
+#include "document/settings/options.h"
 #include "document/sql/mysqllibrary.h"
 #include "document/thedocument.h"
 #include "document/workspaces/workspace.h"
-#include "foundation/events/applicationevents.h"
 #include "foundation/errors/errorbox.h"
-#include "foundation/graphics/graphicelements.h"
+#include "foundation/events/applicationevents.h"
 #include "foundation/files/randomnumbers.h"
+#include "foundation/graphics/graphicelements.h"
 #include "imaging/engine.h"
 #include "registry/profile.h"
 #include "resources/stringids.h"
@@ -58,11 +58,6 @@ constexpr int kRecentFileDisplayLength = 30;
 CTavikApp* GetTavikApp()
 {
     return TheApp();
-}
-
-QString GetDialogFontName()
-{
-    return QStringLiteral("MS Shell Dlg 2");
 }
 
 bool ScreenAllowsStart(const QSize& screen)

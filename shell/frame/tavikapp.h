@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/frame/commandtarget.h"
+#include "shell/commandtarget.h"
 
 #include "document/filecommandhost.h"
 #include "foundation/events/eventbus.h"
@@ -127,9 +127,6 @@ private:
 
 // The application object of the run; null when there is none.
 CTavikApp* GetTavikApp();
-
-// The face name of the program's dialog font, for controls that make fonts of their own.
-QString GetDialogFontName();
 
 // The start-up refuses a screen smaller than 800 x 600 pixels.
 bool ScreenAllowsStart(const QSize& screen);

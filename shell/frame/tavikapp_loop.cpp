@@ -2,9 +2,9 @@
 
 #include "shell/frame/tavikapp.h"
 
-#include "shell/frame/appevents.h"
 #include "shell/frame/mainframegroup.h"
 
+#include "document/settings/appevents.h"
 #include "shell/splashwnd.h"
 
 #include <QAbstractEventDispatcher>

@@ -607,13 +607,24 @@ CREATE TABLE ImageMasks (
     CONSTRAINT ImageMasks_Image FOREIGN KEY (ImageID) REFERENCES Images (ImageID) ON DELETE CASCADE
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
--- The chroma-key engine's settings of an image; the texts are packed key texts.
+-- The chroma key of an image; the texts are packed key texts. Method 0 is the image
+-- library's built-in key, whose key colour (0 none, 1 green, 2 blue), hue offset, angles (in
+-- degrees) and thresholds the row holds beside it; 1 is the chroma-key engine with its
+-- profile text and regions, whose row leaves the built-in numbers NULL. A row without a
+-- method keys by the engine, as rows always did before the method was kept.
 CREATE TABLE ImageChromaKeys (
     ImageID INT NOT NULL,
     IsOn TINYINT NOT NULL DEFAULT 0,
     Profile LONGBLOB NULL,
     Opaque LONGBLOB NULL,
     Garbage LONGBLOB NULL,
+    Method SMALLINT NULL,
+    KeyColor INT UNSIGNED NULL,
+    KeyHueOffset SMALLINT NULL,
+    AngleA SMALLINT NULL,
+    AngleB SMALLINT NULL,
+    ThresholdA DOUBLE NULL,
+    ThresholdB DOUBLE NULL,
     PRIMARY KEY (ImageID),
     CONSTRAINT ImageChromaKeys_Image FOREIGN KEY (ImageID) REFERENCES Images (ImageID) ON DELETE CASCADE
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;

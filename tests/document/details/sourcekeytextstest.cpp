@@ -4,7 +4,7 @@
 #include "document/details/sourcekeytexts.h"
 #include "document/images/imagesets.h"
 #include "document/thedocument.h"
-#include "orders/objectref.h"
+#include "document/orders/objectref.h"
 #include "../testbackends.h"
 
 #include <gtest/gtest.h>

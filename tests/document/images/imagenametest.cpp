@@ -4,8 +4,8 @@
 #include "document/detailfieldset.h"
 #include "document/images/imagesets.h"
 #include "document/jobfile/jobfileimagefixture.h"
+#include "document/orders/objectref.h"
 #include "document/sqlbackend/sqlbackendtest.h"
-#include "orders/objectref.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // and the conversion of older files.
 #include "jobfiletest.h"
 
+#include "document/groups/groupslist.h"
 #include "document/subjects/groupevents.h"
 #include "foundation/archive/archivememory.h"
 #include "foundation/errors/myexception.h"
-#include "groups/records/groupslist.h"
 
 #include <vector>
 

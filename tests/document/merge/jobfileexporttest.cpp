@@ -8,7 +8,7 @@
 #include "document/merge/jobfileexportregistration.h"
 #include "document/sqljobchooser.h"
 #include "foundation/archive/archivestream.h"
-#include "groups/records/group.h"
+#include "document/groups/group.h"
 #include "foundation/errors/myexception.h"
 #include "foundation/graphics/graphic.h"
 #include "oleauto/bstr.h"

@@ -16,7 +16,7 @@
 #include "foundation/errors/errorbox.h"
 #include "foundation/errors/myexception.h"
 #include "foundation/graphics/graphic.h"
-#include "orders/objectref.h"
+#include "document/orders/objectref.h"
 #include "shell/filemergesetupdlg.h"
 #include "win/hresult.h"
 

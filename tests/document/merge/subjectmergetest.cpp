@@ -9,7 +9,7 @@
 #include "document/merge/mergedata.h"
 #include "document/details/mergedetailvalues.h"
 #include "foundation/graphics/graphic.h"
-#include "groups/records/group.h"
+#include "document/groups/group.h"
 #include "oleauto/bstr.h"
 #include "shell/filemergesetupdlg.h"
 

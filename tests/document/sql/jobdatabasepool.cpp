@@ -2,6 +2,9 @@
 
 #include "document/sql/testdatabase.h"
 
+#include "document/sql/sqlerror.h"
+#include "document/sql/sqllog.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QRegularExpression>
@@ -22,6 +25,9 @@ namespace {
 
 // More databases than tests ever run at once on one server.
 constexpr int kPoolSize = 64;
+// How often a set-up that keeps losing deadlocks is tried before the test fails.
+constexpr int kSetUpAttempts = 5;
+constexpr std::int32_t kDeadlock = 1213;
 // How long a test waits for another program that is loading the template.
 constexpr int kTemplateWaitSeconds = 300;
 // Written as the database's comment once the schema script has run through, so that a load
@@ -293,12 +299,31 @@ QString TakePooledJobDatabase(const testsupport::MySqlTestServer& server, sql::M
 
 void RefreshPooledJobDatabase(const testsupport::MySqlTestServer& server, sql::MySql& admin, const QString& name)
 {
-    const Template& original = TheTemplate(server, admin, PoolStem());
-    const PoolDatabase database(admin, name);
-    if (IsComplete(admin, name) && database.Definitions() == original.definitions)
-        Reset(admin, database, original);
-    else
-        Load(server, admin, name);
+    // Each attempt looks at the database afresh: one cut short by a deadlock is loaded or
+    // reset again as a whole.
+    RetryDeadlocks(name, kSetUpAttempts, [&] {
+        const Template& original = TheTemplate(server, admin, PoolStem());
+        const PoolDatabase database(admin, name);
+        if (IsComplete(admin, name) && database.Definitions() == original.definitions)
+            Reset(admin, database, original);
+        else
+            Load(server, admin, name);
+    });
+}
+
+void RetryDeadlocks(const QString& name, int attempts, const std::function<void()>& step)
+{
+    for (int attempt = 1;; ++attempt) {
+        try {
+            step();
+            return;
+        } catch (const sql::Error& error) {
+            if (error.Code() != kDeadlock || attempt >= attempts)
+                throw;
+            qCWarning(lcSql).nospace() << "Setting up the test database " << name << " lost a deadlock (attempt "
+                                       << attempt << " of " << attempts << "), trying again: " << error.what();
+        }
+    }
 }
 
 void ReturnPooledJobDatabase(sql::MySql& admin, const QString& name)

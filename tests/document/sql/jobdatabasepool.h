@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace sqltest {
 
 // Databases with the job database schema loaded, shared by every test program that uses the
@@ -25,5 +27,10 @@ QString TakePooledJobDatabase(const testsupport::MySqlTestServer& server, sql::M
 void RefreshPooledJobDatabase(const testsupport::MySqlTestServer& server, sql::MySql& admin, const QString& name);
 // Lets another test take the database.
 void ReturnPooledJobDatabase(sql::MySql& admin, const QString& name);
+
+// Runs the step of setting up the named database, again when the server chose it as the
+// victim of a deadlock (1213), as a cluster's nodes do with writes that cross: at most
+// attempts times in all, each deadlock logged; the last deadlock and any other failure pass on.
+void RetryDeadlocks(const QString& name, int attempts, const std::function<void()>& step);
 
 } // namespace sqltest

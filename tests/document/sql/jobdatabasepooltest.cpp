@@ -3,10 +3,13 @@
 
 #include "document/sql/casename.h"
 #include "document/sql/jobdatabasepool.h"
+#include "document/sql/sqlerror.h"
 #include "document/sql/testdatabase.h"
+#include "support/categorylog.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +78,51 @@ INSTANTIATE_TEST_SUITE_P(Changes, PooledJobDatabase,
         ChangeCase{"TheFunctionDropped", {"DROP FUNCTION RandomUserKey"}},
         ChangeCase{"ATriggerAdded",
             {"CREATE TRIGGER Upper BEFORE INSERT ON Seasons FOR EACH ROW SET NEW.Code = UPPER(NEW.Code)"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- A set-up that loses deadlocks -----------------------------------------------------------
+
+struct DeadlockCase {
+    const char* name;
+    // The error code each attempt of the step fails with, in turn; past the list it succeeds.
+    std::vector<std::int32_t> failures;
+    int attemptsRun;
+    // The code that passes on; none when the set-up succeeds.
+    std::optional<std::int32_t> passedOn;
+};
+
+class SetUpDeadlock : public ::testing::TestWithParam<DeadlockCase> {};
+
+TEST_P(SetUpDeadlock, IsTriedAgainAFewTimesEachTimeLogged)
+{
+    constexpr int kAttempts = 3;
+    const CategoryLog log("brevanto.sql");
+    int attempts = 0;
+    std::optional<std::int32_t> passedOn;
+    try {
+        sqltest::RetryDeadlocks(QStringLiteral("pool_7"), kAttempts, [&] {
+            const std::size_t attempt = static_cast<std::size_t>(attempts++);
+            if (attempt < GetParam().failures.size())
+                throw sql::Error(GetParam().failures[attempt], "failure " + std::to_string(attempt + 1));
+        });
+    } catch (const sql::Error& error) {
+        passedOn = error.Code();
+    }
+    EXPECT_EQ(attempts, GetParam().attemptsRun);
+    EXPECT_EQ(passedOn, GetParam().passedOn);
+    // Every deadlock tried again leaves a line that names the database.
+    const int retried = GetParam().attemptsRun - 1;
+    ASSERT_EQ(log.Kept().size(), retried);
+    for (const QString& line : log.Kept())
+        EXPECT_TRUE(line.contains(QStringLiteral("pool_7")) && line.contains(QStringLiteral("deadlock"))) << line.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SetUpDeadlock,
+    ::testing::Values(DeadlockCase{"SucceedsAtOnce", {}, 1, std::nullopt},
+        DeadlockCase{"SucceedsAfterTwoDeadlocks", {1213, 1213}, 3, std::nullopt},
+        DeadlockCase{"GivesUpAfterTheLastAttempt", {1213, 1213, 1213, 1213}, 3, 1213},
+        DeadlockCase{"PassesAnotherFailureOnAtOnce", {1146}, 1, 1146},
+        DeadlockCase{"PassesAFailureAfterADeadlockOn", {1213, 1062}, 2, 1062}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

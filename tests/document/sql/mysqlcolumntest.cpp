@@ -40,7 +40,7 @@ TEST_P(ColumnTypes, GiveTheirTagAndValue)
 {
     const auto& [c, path] = GetParam();
     const LocaleScope c_locale(QLocale::c());
-    Run(std::string("CREATE TABLE t (v ") + c.column + ")");
+    CreateScratchTable("t", std::string("v ") + c.column);
     Run(std::string("INSERT INTO t VALUES (") + c.literal + ")");
 
     std::unique_ptr<sql::PreparedStmt> statement;
@@ -113,7 +113,7 @@ class LongColumns : public sqltest::DatabaseTest, public ::testing::WithParamInt
 
 TEST_P(LongColumns, AreNeverCut)
 {
-    Run("CREATE TABLE t (id INT, b LONGBLOB, x LONGTEXT)");
+    CreateScratchTable("t", "id INT, b LONGBLOB, x LONGTEXT");
     Run("INSERT INTO t VALUES (1, REPEAT(x'AB', 300000), REPEAT('é', 200000)), (2, x'01', 'a')");
     std::unique_ptr<sql::PreparedStmt> statement;
     std::unique_ptr<sql::Result> result;
@@ -144,7 +144,7 @@ using UnreadColumns = sqltest::DatabaseTest;
 
 TEST_F(UnreadColumns, MediumIntInAStatementResultFails)
 {
-    Run("CREATE TABLE t (v MEDIUMINT)");
+    CreateScratchTable("t", "v MEDIUMINT");
     Run("INSERT INTO t VALUES (5)");
     auto statement = Connection().Prepare("SELECT v FROM t", 0);
     try {

@@ -47,7 +47,7 @@ TEST_F(Connections, SetUpTheSessionForTheProgram)
 
 TEST_F(Connections, StrictModeRefusesWhatWouldBeCut)
 {
-    Run("CREATE TABLE t (v VARCHAR(3))");
+    CreateScratchTable("t", "v VARCHAR(3)");
     auto insert = Connection().Prepare("INSERT INTO t VALUES (?)", 1);
     insert->BindValue(0, Value::FromString(QStringLiteral("abcd")));
     EXPECT_THROW(insert->Execute(), sql::MySql::Error);

@@ -46,7 +46,7 @@ class ParameterTags : public sqltest::DatabaseTest, public ::testing::WithParamI
 TEST_P(ParameterTags, AreStoredWithTheirWholeValue)
 {
     const ParameterCase& c = GetParam();
-    Run(std::string("CREATE TABLE t (v ") + c.column + ")");
+    CreateScratchTable("t", std::string("v ") + c.column);
     {
         // The user's number format must not reach the server.
         const LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
@@ -94,7 +94,7 @@ using Parameters = sqltest::DatabaseTest;
 
 TEST_F(Parameters, AReferenceIsReadAtEachExecution)
 {
-    Run("CREATE TABLE t (n BIGINT)");
+    CreateScratchTable("t", "n BIGINT");
     std::int64_t number = 1;
     auto insert = Connection().Prepare("INSERT INTO t VALUES (?)", 1);
     insert->BindParam(0, ValueRef(&number));
@@ -213,7 +213,7 @@ TEST_F(Parameters, LaterBindingsReplaceEarlierOnesUntilCleared)
 
 TEST_F(Parameters, ADecimalIsRefusedBeforeAnythingIsSent)
 {
-    Run("CREATE TABLE t (v DECIMAL(10,2))");
+    CreateScratchTable("t", "v DECIMAL(10,2)");
     DECIMAL decimal{};
     decimal.Lo64 = 1250;
     decimal.scale = 2;

@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Statements, AnOlderResultLetGoOfLaterLeavesTheNewerRowsAlone)
 {
-    Run("CREATE TABLE t (v INT)");
+    CreateScratchTable("t", "v INT");
     Run("INSERT INTO t VALUES (1),(2),(3)");
     auto select = Connection().Prepare("SELECT v FROM t WHERE v>=? ORDER BY v", 1);
     select->BindValue(0, Value::FromInt32(1));
@@ -162,7 +162,7 @@ TEST_F(Statements, AnOlderResultLetGoOfLaterLeavesTheNewerRowsAlone)
 
 TEST_F(Statements, StoredRowsAreReadWhileOtherStatementsRun)
 {
-    Run("CREATE TABLE t (v INT)");
+    CreateScratchTable("t", "v INT");
     Run("INSERT INTO t VALUES (1),(2)");
     auto rows = Connection().Query("SELECT v FROM t ORDER BY v");
     auto select = Connection().Prepare("SELECT v*10 FROM t WHERE v=?", 1);
@@ -179,7 +179,7 @@ TEST_F(Statements, StoredRowsAreReadWhileOtherStatementsRun)
 
 TEST_F(Statements, ARolledBackTransactionLeavesNothingBehind)
 {
-    Run("CREATE TABLE t (v INT) ENGINE=InnoDB");
+    CreateScratchTable("t", "v INT", "ENGINE=InnoDB");
     Connection().BeginTransaction();
     Run("INSERT INTO t VALUES (1)");
     Connection().Rollback();
@@ -202,12 +202,14 @@ TEST_F(Statements, AQuotedNameIsOneIdentifierWhateverItHolds)
         QStringLiteral("x` INT); DROP TABLE keep; --"),
         QStringLiteral("Größe 'quoted' \"double\" \\ ;"),
     };
-    Run("CREATE TABLE keep (v INT)");
+    CreateScratchTable("keep", "v INT");
     for (const QString& name : names) {
         const std::string quoted = Connection().QuoteIdentifier(name);
-        Run("CREATE TABLE t (" + quoted + " INT)");
+        CreateScratchTable("t", quoted + " INT");
         auto column = Connection().Prepare(
-            "SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA=DATABASE() AND TABLE_NAME='t'", 0);
+            "SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA=DATABASE() AND TABLE_NAME='t' "
+            "AND COLUMN_NAME<>'ScratchKey'",
+            0);
         EXPECT_EQ(column->Execute()->ScalarValue(true).ToQString(), name);
         Run("DROP TABLE t");
     }

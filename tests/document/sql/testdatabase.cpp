@@ -160,6 +160,12 @@ std::int32_t DatabaseTest::Insert(const std::string& statement)
     return static_cast<std::int32_t>(m_connection->LastInsertId());
 }
 
+void DatabaseTest::CreateScratchTable(const std::string& name, const std::string& columns, const std::string& options)
+{
+    Run("CREATE TABLE " + name + " (" + columns + ", ScratchKey INT NOT NULL AUTO_INCREMENT INVISIBLE, "
+        "PRIMARY KEY (ScratchKey))" + (options.empty() ? "" : " " + options));
+}
+
 std::string DatabaseTest::Scalar(const std::string& statement)
 {
     return Run(statement)->ScalarValue(false).ToStringA();

@@ -84,6 +84,11 @@ protected:
     // Runs an INSERT that must succeed and returns the id the server gave its (first) row. No
     // test may take ids for granted: a cluster steps them by its number of nodes.
     std::int32_t Insert(const std::string& statement);
+    // Makes a scratch table of the columns (and the table options). A cluster copies rows by
+    // their primary keys and refuses a table without one, so the table gets a key of its own
+    // after the columns: the invisible column ScratchKey, which neither "SELECT *" nor an
+    // INSERT without a column list sees.
+    void CreateScratchTable(const std::string& name, const std::string& columns, const std::string& options = "");
 private:
     std::unique_ptr<TestDatabase> m_database;
     std::unique_ptr<sql::MySql> m_connection;

@@ -36,7 +36,11 @@ AspectRatioSet OwnPresets(int count)
     return set;
 }
 
-// A job of season 1, workspace 1 and account 1, open on a document; the scope rows exist.
+// Which of the two rows of a scope table a default row names: the job's own or the other one.
+enum Scope : int { kNone = -1, kOwn = 0, kOther = 1 };
+
+// A job of the first season, workspace and account, open on a document; each scope table
+// holds a second row beside them.
 class SqlAspectRatios : public sqlbackendtest::SqlDocumentTest {
 protected:
     void SetUp() override
@@ -44,10 +48,15 @@ protected:
         SqlDocumentTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        for (const char* table : {"Seasons", "Workspaces", "Accounts"})
-            Run(std::string("INSERT INTO ") + table + " (Code) VALUES ('one'),('two')");
-        job = AddJob("Spring", "ASPECT01", 1);
-        BackEnd().OpenAs(job, QStringLiteral("Spring"), 1, 1, 1);
+        const auto addTwo = [this](const char* table, std::vector<std::int32_t>& ids) {
+            for (const char* code : {"one", "two"})
+                ids.push_back(Insert(std::string("INSERT INTO ") + table + " (Code) VALUES ('" + code + "')"));
+        };
+        addTwo("Seasons", seasons);
+        addTwo("Workspaces", workspaces);
+        addTwo("Accounts", accounts);
+        job = AddJob("Spring", "ASPECT01", seasons[kOwn]);
+        BackEnd().OpenAs(job, QStringLiteral("Spring"), seasons[kOwn], workspaces[kOwn], accounts[kOwn]);
     }
 
     // Forgets what the back end read, as a refresh of the job does.
@@ -57,14 +66,16 @@ protected:
         return Document().GetAspectRatios(kGroupImages);
     }
 
-    // A default row of the scope (each id 0 for NULL).
-    void AddDefault(const char* description, int sequence, int season, int workspace, int account)
+    // A default row of the scope (kNone for NULL).
+    void AddDefault(const char* description, int sequence, Scope season, Scope workspace, Scope account)
     {
-        const auto id = [](int value) { return value == 0 ? std::string("NULL") : std::to_string(value); };
+        const auto id = [](const std::vector<std::int32_t>& ids, Scope scope) {
+            return scope == kNone ? std::string("NULL") : std::to_string(ids[static_cast<std::size_t>(scope)]);
+        };
         Run("INSERT INTO AspectRatios (ImageType,Sequence,Description,X,Y,Color,IsOn,SeasonID,WorkspaceID,AccountID) "
             "VALUES (-1,"
-            + std::to_string(sequence) + ",'" + description + "',1,1,0,1," + id(season) + "," + id(workspace) + ","
-            + id(account) + ")");
+            + std::to_string(sequence) + ",'" + description + "',1,1,0,1," + id(seasons, season) + ","
+            + id(workspaces, workspace) + "," + id(accounts, account) + ")");
     }
 
     int JobRows(const std::string& condition = "1")
@@ -81,6 +92,9 @@ protected:
     }
 
     std::int32_t job = 0;
+    std::vector<std::int32_t> seasons;
+    std::vector<std::int32_t> workspaces;
+    std::vector<std::int32_t> accounts;
 };
 
 TEST_F(SqlAspectRatios, AJobWithoutRowsHasNoPresetsAndTheDefaultTrimAndHeadGuides)
@@ -116,13 +130,13 @@ TEST_F(SqlAspectRatios, SavingTheSameListTwiceKeepsOneRowPerPlace)
 
 TEST_F(SqlAspectRatios, InheritedPresetsAreNotWrittenAndComeBackInDatabaseOrder)
 {
-    AddDefault("season and workspace", 1, 1, 1, 0);
-    AddDefault("season", 1, 1, 0, 0);
-    AddDefault("workspace", 1, 0, 1, 0);
-    AddDefault("general", 1, 0, 0, 0);
-    AddDefault("account", 2, 0, 0, 1);
-    AddDefault("another workspace", 3, 0, 2, 0);
-    AddDefault("another account", 4, 0, 0, 2);
+    AddDefault("season and workspace", 1, kOwn, kOwn, kNone);
+    AddDefault("season", 1, kOwn, kNone, kNone);
+    AddDefault("workspace", 1, kNone, kOwn, kNone);
+    AddDefault("general", 1, kNone, kNone, kNone);
+    AddDefault("account", 2, kNone, kNone, kOwn);
+    AddDefault("another workspace", 3, kNone, kOther, kNone);
+    AddDefault("another account", 4, kNone, kNone, kOther);
 
     AspectRatioSet set = Document().GetAspectRatios(kGroupImages);
     EXPECT_TRUE(std::all_of(set.Presets.begin(), set.Presets.end(),

@@ -54,7 +54,7 @@ protected:
 
 TEST_F(StatementCache, PreparesTheExpandedTextOnTheServer)
 {
-    Run("CREATE TABLE t (c1 INT, c2 INT, c3 INT, c4 INT, c5 INT, c6 INT, c7 INT, c8 INT, c9 INT, c10 INT, c11 INT)");
+    CreateScratchTable("t", "c1 INT, c2 INT, c3 INT, c4 INT, c5 INT, c6 INT, c7 INT, c8 INT, c9 INT, c10 INT, c11 INT");
     const auto insert = connection->Prepare("INSERT INTO t VALUES(?:11)", 11);
     for (int i = 0; i < 11; ++i)
         insert->BindValue(i, Value::FromInt32(i + 1));

@@ -2,7 +2,7 @@
 
 #include "document/detailfieldset.h"
 #include "document/details/familydata.h"
-#include "orders/objectref.h"
+#include "document/orders/objectref.h"
 
 #include <gtest/gtest.h>
 
@@ -92,12 +92,14 @@ TEST_F(SqlFamilies, NewIdJoinsTheLoadedListInIdOrder)
 {
     Run("INSERT INTO Families (FamilyID,JobID,Name) VALUES (2,1,'Two'),(10,1,'Ten')");
     EXPECT_EQ(document.GetFamilies(), (Ids{QStringLiteral("2"), QStringLiteral("10")}));
-    // Behind the back end's back, so that the next family gets an id below one it has listed.
+    // Behind the back end's back, so that the next family gets an id below one it has listed;
+    // which one is the server's to say (a cluster steps them).
     Run("DELETE FROM Families WHERE FamilyID=10");
-    Run("ALTER TABLE Families AUTO_INCREMENT=9");
+    Run("ALTER TABLE Families AUTO_INCREMENT=3");
     const CObjectID id = NewFamily();
-    ASSERT_EQ(id, CObjectID(QStringLiteral("9")));
-    EXPECT_EQ(document.GetFamilies(), (Ids{QStringLiteral("2"), QStringLiteral("9"), QStringLiteral("10")}));
+    ASSERT_GT(id.toInt(), 2);
+    ASSERT_LT(id.toInt(), 10);
+    EXPECT_EQ(document.GetFamilies(), (Ids{QStringLiteral("2"), id, QStringLiteral("10")}));
     // Ids compare as numbers.
     EXPECT_TRUE(document.FamilyExists(QStringLiteral("010")));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "document/groups/group.h"
 #include "document/sqlbackend/sqlbackendtest.h"
 #include "foundation/events/eventbus.h"
-#include "groups/records/group.h"
 
 #include <string>
 #include <vector>

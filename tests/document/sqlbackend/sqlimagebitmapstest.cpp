@@ -561,10 +561,8 @@ TEST_P(SqlCopiedChromaKey, ACopiedImageTakesTheChromaKeyOnlyWhenItIsOn)
 
     auto fresh = MakeBackEnd();
     fresh->OpenAs(job, QStringLiteral("Spring"));
-    const ImageChromaKey read = fresh->GetImageChromaKey(image);
-    ImageChromaKey none;
-    none.kind = ImageChromaKey::kEngineProfile;
-    EXPECT_EQ(read, GetParam().on ? record.ChromaKey : none);
+    // An image left without a key reads as one never keyed.
+    EXPECT_EQ(fresh->GetImageChromaKey(image), GetParam().on ? record.ChromaKey : ImageChromaKey());
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, SqlCopiedChromaKey,

@@ -100,50 +100,84 @@ TEST_F(SqlImageSettings, ACorrectionSetDirectlyIsStoredAsGivenEvenOutOfRange)
 
 // --- Chroma key -------------------------------------------------------------------------
 
+ImageChromaKey BuiltInKey(bool on)
+{
+    ImageChromaKey key;
+    key.isOn = on;
+    key.keyColor = 2;
+    key.keyHueOffset = -7;
+    key.angleA = 40;
+    key.angleB = 12;
+    key.thresholdA = 0.125f;
+    key.thresholdB = 0.75f;
+    return key;
+}
+
 struct ChromaKeyCase {
     const char* name;
     ImageChromaKey key;
-    // The row's IsOn after the write; empty when the row is gone.
-    std::string storedOn;
+    // The row's IsOn, Method and built-in numbers after the write, NULLs left out; empty when
+    // the row is gone.
+    std::string stored;
 };
 
 class SqlImageChromaKey : public SqlImageSettings, public ::testing::WithParamInterface<ChromaKeyCase> {};
 
-TEST_P(SqlImageChromaKey, TheRowHoldsWhatTheSettingsHave)
+TEST_P(SqlImageChromaKey, TheRowHoldsWhatTheSettingsHaveAndReadsBackTheSame)
 {
     Run("INSERT INTO ImageChromaKeys (ImageID,IsOn,Profile) VALUES (" + image.toStdString() + ",1,'old')");
     BackEnd().SetImageChromaKey(image, GetParam().key);
     WritePending();
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ImageChromaKeys WHERE ImageID=" + image.toStdString()),
-        GetParam().storedOn.empty() ? 0 : 1);
-    if (!GetParam().storedOn.empty()) {
-        EXPECT_EQ(Stored("IsOn", "ImageChromaKeys"), GetParam().storedOn);
+        GetParam().stored.empty() ? 0 : 1);
+    if (!GetParam().stored.empty()) {
+        EXPECT_EQ(Stored("CONCAT_WS(' ',IsOn,Method,KeyColor,KeyHueOffset,AngleA,AngleB,ThresholdA,ThresholdB)",
+                      "ImageChromaKeys"),
+            GetParam().stored);
     }
+    // Of the same kind, with the numbers of a built-in key and the texts of the engine's.
     EXPECT_EQ(ReadFresh().ChromaKey, GetParam().key);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, SqlImageChromaKey,
-    ::testing::Values(ChromaKeyCase{"OffWithNothingRemovesTheRow", EngineKey(false, "", {}, {}), ""},
-                      ChromaKeyCase{"OffWithRegionsIsStoredOff", EngineKey(false, "", {{0, 1, 2, 3, 4}}, {}), "0"},
+    ::testing::Values(ChromaKeyCase{"NoKeyRemovesTheRow", ImageChromaKey(), ""},
+                      ChromaKeyCase{"AnEngineKeyTurnedOffKeepsItsKind", EngineKey(false, "", {}, {}), "0 1"},
+                      ChromaKeyCase{"OffWithRegionsIsStoredOff", EngineKey(false, "", {{0, 1, 2, 3, 4}}, {}), "0 1"},
                       ChromaKeyCase{"OnWithEverything",
                                     EngineKey(true, "gain=1.5\r\nsoft=\xE9", {{0, 10, 20, 300, 400}},
                                               {{1, -5, 0, 999, 1000}, {0, 1, 1, 2, 2}}),
-                                    "1"}),
+                                    "1 1"},
+                      ChromaKeyCase{"TheBuiltInKeyWithItsNumbers", BuiltInKey(true), "1 0 2 -7 40 12 0.125 0.75"},
+                      ChromaKeyCase{"TheBuiltInKeyTurnedOffKeepsItsNumbers", BuiltInKey(false),
+                                    "0 0 2 -7 40 12 0.125 0.75"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SqlImageSettings, AKeyReadBackAlwaysKeysByTheEngineWithDefaultParameters)
+TEST_F(SqlImageSettings, AnImageNeverKeyedHasNoKey)
 {
-    ImageChromaKey builtIn;
-    builtIn.isOn = true;
-    builtIn.keyColor = 2;
-    builtIn.angleA = 40;
-    BackEnd().SetImageChromaKey(image, builtIn);
-    WritePending();
+    const ImageChromaKey read = ReadFresh().ChromaKey;
+    EXPECT_EQ(read, ImageChromaKey());
+    EXPECT_EQ(read.kind, ImageChromaKey::kBuiltInKey);
+}
+
+TEST_F(SqlImageSettings, ARowWithoutAMethodKeysByTheEngineWithDefaultParameters)
+{
+    Run("INSERT INTO ImageChromaKeys (ImageID,IsOn,Profile,KeyColor,AngleA) VALUES (" + image.toStdString()
+        + ",1,'profile text',2,40)");
     const ImageChromaKey read = ReadFresh().ChromaKey;
     EXPECT_EQ(read.kind, ImageChromaKey::kEngineProfile);
     EXPECT_TRUE(read.isOn);
+    EXPECT_EQ(read.profile, "profile text");
     EXPECT_EQ(read.keyColor, ImageChromaKey().keyColor);
     EXPECT_EQ(read.angleA, ImageChromaKey().angleA);
+}
+
+TEST_F(SqlImageSettings, ABuiltInRowWithoutItsNumbersKeepsTheDefaults)
+{
+    Run("INSERT INTO ImageChromaKeys (ImageID,IsOn,Method,AngleB) VALUES (" + image.toStdString() + ",1,0,9)");
+    ImageChromaKey expected;
+    expected.isOn = true;
+    expected.angleB = 9;
+    EXPECT_EQ(ReadFresh().ChromaKey, expected);
 }
 
 TEST_F(SqlImageSettings, SettingTheKeyOfSeveralImagesSetsEach)

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -158,11 +160,56 @@ INSTANTIATE_TEST_SUITE_P(Thumbnails, SqlAddImage,
                       AddedThumbnail{"OpaqueAsJpeg", QImage::Format_RGB32, "FFD8FFE0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct NewImageCase {
+    const char* name;
+    std::function<CObjectID(CTheDocumentSQL&)> add;
+};
+
+class SqlNewImage : public SqlImages, public ::testing::WithParamInterface<NewImageCase> {};
+
+TEST_P(SqlNewImage, IsInTheLabWithItsStampAsTheRowHoldsThem)
+{
+    const CObjectID image = GetParam().add(BackEnd());
+    const ImageRecord cached = BackEnd().GetImageRecord(image);
+    const ImageRecord stored = ReadFresh(image);
+    EXPECT_TRUE(cached.Flags & ImageRecord::kIsInLab);
+    EXPECT_TRUE(stored.Flags & ImageRecord::kIsInLab);
+    EXPECT_TRUE(BackEnd().IsImageInLab(image));
+    // The row keeps the time to the second.
+    EXPECT_FALSE(cached.Created.Empty);
+    EXPECT_FALSE(cached.Created.CreatedBy.isEmpty());
+    EXPECT_EQ(std::make_pair(cached.Created.CreatedBy, cached.Created.CreatedAt.toSecsSinceEpoch()),
+              std::make_pair(stored.Created.CreatedBy, stored.Created.CreatedAt.toSecsSinceEpoch()));
+
+    // Out of the lab and back in: each change reaches the row.
+    BackEnd().SetImageInLab(image, false);
+    EXPECT_FALSE(ReadFresh(image).Flags & ImageRecord::kIsInLab);
+    BackEnd().SetImageInLab(image, true);
+    EXPECT_TRUE(ReadFresh(image).Flags & ImageRecord::kIsInLab);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SqlNewImage,
+    ::testing::Values(NewImageCase{"Inserted",
+                                   [](CTheDocumentSQL& backEnd) {
+                                       NewImageData data;
+                                       data.FilePath = QStringLiteral("/photos/a.jpg");
+                                       return backEnd.InsertImage(-2, -1, data, 0, {});
+                                   }},
+                      NewImageCase{"AddedAsAGroupImage",
+                                   [](CTheDocumentSQL& backEnd) {
+                                       QImage thumbnail(8, 6, QImage::Format_RGB32);
+                                       thumbnail.fill(Qt::blue);
+                                       return backEnd.AddImage(QStringLiteral("/photos/b.jpg"), QStringLiteral("b"),
+                                                               thumbnail, 0, CObjectID());
+                                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SqlImages, DuplicatingTheLastImageAppendsACopyWithItsRows)
 {
     AddRow(1);
     const CObjectID last = AddRow(2);
-    Run("INSERT INTO ImageChromaKeys (ImageID,IsOn) VALUES (" + last.toStdString() + ",1)");
+    Run("INSERT INTO ImageChromaKeys (ImageID,IsOn,Method,KeyColor,KeyHueOffset,AngleA,AngleB,ThresholdA,ThresholdB) "
+        "VALUES (" + last.toStdString() + ",1,0,2,-3,20,4,0.25,0.5)");
     Run("INSERT INTO ImageFaceControls (ImageID,Options) VALUES (" + last.toStdString() + ",3)");
     log.entries.clear();
     const CObjectID copy = BackEnd().DuplicateImage(last, 0);
@@ -170,7 +217,9 @@ TEST_F(SqlImages, DuplicatingTheLastImageAppendsACopyWithItsRows)
     EXPECT_EQ(BackEnd().GetImageNumber(copy), 3);
     EXPECT_EQ(StoredNumber(copy), "3");
     EXPECT_TRUE(BackEnd().IsImageDuplicate(copy));
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM ImageChromaKeys WHERE IsOn=1 AND ImageID=" + copy.toStdString()), 1);
+    EXPECT_EQ(Scalar("SELECT CONCAT_WS(' ',IsOn,Method,KeyColor,KeyHueOffset,AngleA,AngleB,ThresholdA,ThresholdB) FROM "
+                     "ImageChromaKeys WHERE ImageID=" + copy.toStdString()),
+        "1 0 2 -3 20 4 0.25 0.5");
     EXPECT_EQ(Count("SELECT Options FROM ImageFaceControls WHERE ImageID=" + copy.toStdString()), 3);
     ASSERT_EQ(log.entries.size(), 3u);
     EXPECT_NE(log.entries[0].find("ImageImportStartEvent"), std::string::npos);

@@ -2,9 +2,9 @@
 
 #include "document/details/itemrecord.h"
 #include "document/lookupsubjectquery.h"
+#include "document/orders/objectref.h"
 #include "foundation/archive/base64.h"
 #include "foundation/archive/md5.h"
-#include "orders/objectref.h"
 
 #include <gtest/gtest.h>
 

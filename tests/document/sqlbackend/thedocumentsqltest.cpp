@@ -4,6 +4,7 @@
 
 #include "document/designs.h"
 #include "document/documentevents.h"
+#include "document/orders/orderevents.h"
 #include "document/sql/casename.h"
 #include "document/sqlbackend/sqlbackendregistration.h"
 #include "document/sqlbackend/sqlbackendtest.h"
@@ -12,7 +13,6 @@
 #include "foundation/archive/md5.h"
 #include "foundation/errors/myexception.h"
 #include "oleauto/bstr.h"
-#include "orders/orderevents.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "document/subjects/groupoperations.h"
 
 #include "../testbackends.h"
+#include "document/orders/objectref.h"
 #include "document/thedocument.h"
-#include "orders/objectref.h"
 
 #include <gtest/gtest.h>
 

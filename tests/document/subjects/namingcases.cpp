@@ -14,7 +14,7 @@
 #include "document/subjects/itemssort.h"
 #include "foundation/archive/objectidset.h"
 #include "foundation/events/eventbus.h"
-#include "orders/objectref.h"
+#include "document/orders/objectref.h"
 #include "support/objectidsets.h"
 
 #include <gtest/gtest.h>

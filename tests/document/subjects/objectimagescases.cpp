@@ -13,11 +13,11 @@
 #include "document/subjects/itemssort.h"
 #include "foundation/events/eventbus.h"
 #include "foundation/graphics/colorcorrection.h"
-#include "orders/objectref.h"
+#include "document/orders/objectref.h"
 #include "support/objectidsets.h"
-#include "groups/records/groupcopies.h"
-#include "groups/records/groupimages.h"
-#include "groups/records/groupversions.h"
+#include "document/groups/groupcopies.h"
+#include "document/groups/groupimages.h"
+#include "document/groups/groupversions.h"
 
 #include <gtest/gtest.h>
 

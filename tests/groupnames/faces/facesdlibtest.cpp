@@ -11,8 +11,8 @@
 
 #include "foundation/errors/messagepresenter.h"
 #include "registry/profile.h"
-#include "shell/frame/options.h"
-#include "shell/frame/optionsvariables.h"
+#include "document/settings/options.h"
+#include "document/settings/optionsvariables.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 
 #include "shell/frame/commandids.h"
 #include "shell/frame/mainframegroup.h"
-#include "shell/frame/options.h"
 #include "shell/frame/recentfilelist.h"
 #include "shell/frame/tavikapp.h"
 
 #include "../../document/images/aspectratiosuser.h"
 #include "document/images/aspectratios.h"
 #include "document/jobfile/jobfiledialogs.h"
+#include "document/settings/options.h"
 #include "document/thedocument.h"
 #include "registry/profile.h"
 #include "shell/modalrunner.h"

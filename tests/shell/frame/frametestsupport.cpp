@@ -1,18 +1,11 @@
 #include "frametestsupport.h"
 
-#include "document/sql/sqlsettings.h"
-#include "shell/frame/detailscolumns.h"
-#include "shell/frame/options.h"
-#include "shell/frame/optionsvariables.h"
 #include "shell/frame/tavikqtapplication.h"
 #include "shell/frame/windowstate.h"
 #include "shell/splashwnd.h"
 
-#include "document/documentsettings.h"
-#include "document/images/facecapturelimits.h"
 #include "document/jobfile/jobfilebackend.h"
-#include "document/jobfile/jobfilesettings.h"
-#include "orders/ordersfilter.h"
+#include "document/settings/settingsrecords.h"
 #include "registry/profile.h"
 
 #include <memory>
@@ -37,17 +30,8 @@ private:
 
 void ResetProgramSettings()
 {
-    GetOptions() = COptions{};
-    GetOptionsVariables() = OptionsVariables{};
-    GetSqlConnectionSettings() = SqlConnectionSettings{};
-    GetDocumentSettings() = DocumentSettings{};
-    GetFaceCaptureLimits() = FaceCaptureLimits{};
-    GetJobFileSettings() = JobFileSettings{};
-    GetOrdersFilterSettings() = OrdersFilterSettings{};
+    ResetSettingsRecords();
     GetWindowState() = WindowState{};
-    GetDetailsColumnList() = DefaultDataColumns();
-    SetImagePreviewSize(-2, 0);
-    SetImagePreviewSize(-1, 0);
 }
 
 ProgramArguments::ProgramArguments(const QStringList& arguments)

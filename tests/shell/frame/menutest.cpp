@@ -1,12 +1,12 @@
 #include "frametestsupport.h"
 
 #include "shell/frame/commandids.h"
-#include "shell/frame/commandtarget.h"
 #include "shell/frame/mainframebase.h"
 #include "shell/frame/menubuilding.h"
 #include "shell/frame/menuresources.h"
 
 #include "document/documentsettings.h"
+#include "shell/commandtarget.h"
 
 #include <gtest/gtest.h>
 

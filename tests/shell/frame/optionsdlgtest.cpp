@@ -2,7 +2,6 @@
 
 #include "frametestsupport.h"
 
-#include "shell/frame/options.h"
 #include "shell/frame/optionsdefaultppg.h"
 #include "shell/frame/optionsdlg.h"
 #include "shell/frame/optionsdocumenttypesppg.h"
@@ -10,12 +9,14 @@
 #include "shell/frame/optionsgrouprowsppg.h"
 #include "shell/frame/optionsimagecorrectppg.h"
 #include "shell/frame/optionspathsppg.h"
-#include "shell/frame/optionsvariables.h"
+#include "shell/frame/showoptionsdialog.h"
 
 #include "document/defaultdetailfields.h"
-#include "document/images/aspectratios.h"
 #include "document/detailfieldset.h"
 #include "document/documentsettings.h"
+#include "document/images/aspectratios.h"
+#include "document/settings/options.h"
+#include "document/settings/optionsvariables.h"
 #include "foundation/files/imagepaths.h"
 #include "registry/profile.h"
 #include "resources/stringids.h"
@@ -80,7 +81,7 @@ protected:
             Item<QPushButton>(*sheet, kOkButton)->click();
             return sheet->result();
         });
-        return GetOptions().ShowOptionsDialog(nullptr, pageSet);
+        return ShowOptionsDialog(GetOptions(), nullptr, pageSet);
     }
 };
 

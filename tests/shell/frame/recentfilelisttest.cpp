@@ -1,11 +1,11 @@
 #include "frametestsupport.h"
 
 #include "shell/frame/commandids.h"
-#include "shell/frame/commandtarget.h"
 #include "shell/frame/recentfilelist.h"
 
 #include "foundation/files/filesystem.h"
 #include "registry/profile.h"
+#include "shell/commandtarget.h"
 
 #include <gtest/gtest.h>
 

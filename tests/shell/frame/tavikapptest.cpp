@@ -1,6 +1,5 @@
 #include "frametestsupport.h"
 
-#include "shell/frame/appevents.h"
 #include "shell/frame/commandids.h"
 #include "shell/frame/commandlineinfo.h"
 #include "shell/frame/mainframegroup.h"
@@ -19,6 +18,7 @@
 #include "document/filecommands/filecommandtexts.h"
 #include "document/jobpaths.h"
 #include "document/programbuild.h"
+#include "document/settings/appevents.h"
 #include "document/thedocument.h"
 #include "document/workspaces/workspace.h"
 #include "registry/profile.h"

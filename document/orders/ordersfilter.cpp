@@ -1,0 +1,7 @@
+#include "document/orders/ordersfilter.h"
+
+OrdersFilterSettings& GetOrdersFilterSettings()
+{
+    static OrdersFilterSettings settings;
+    return settings;
+}

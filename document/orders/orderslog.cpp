@@ -1,0 +1,3 @@
+#include "document/orders/orderslog.h"
+
+Q_LOGGING_CATEGORY(lcOrders, "brevanto.orders")

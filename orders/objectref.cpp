@@ -1,6 +1,0 @@
-#include "orders/objectref.h"
-
-CObjectID CObjectRef::IdOfKind(std::int32_t kind) const
-{
-    return Kind == kind ? Id : CObjectID();
-}

@@ -1,7 +1,0 @@
-#include "orders/ordersfilter.h"
-
-OrdersFilterSettings& GetOrdersFilterSettings()
-{
-    static OrdersFilterSettings settings;
-    return settings;
-}

@@ -1,0 +1,6 @@
+#include "shell/dialogfont.h"
+
+QString GetDialogFontName()
+{
+    return QStringLiteral("MS Shell Dlg 2");
+}

@@ -93,18 +93,6 @@ void RemoveOverlappingFaces(std::vector<facesdk::RawSamplePtr>& samples)
     }
 }
 
-// Qt's own conversion does the pixels; the rows are then packed without the padding Qt keeps
-// at their ends.
-facesdk::RawImage PackedRgb(const QImage& image)
-{
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    const std::size_t row = static_cast<std::size_t>(rgb.width()) * 3;
-    auto packed = std::make_shared<std::vector<unsigned char>>(row * rgb.height());
-    for (int y = 0; y < rgb.height(); ++y)
-        std::memcpy(packed->data() + row * y, rgb.constScanLine(y), row);
-    return {rgb.width(), rgb.height(), std::move(packed)};
-}
-
 QPointF LandmarkPoint(const facesdk::Point& point, int originX, int originY, int width, int height)
 {
     const float x = point.x - static_cast<float>(originX);
@@ -168,6 +156,18 @@ qint64 Area(const facesdk::Rectangle& box)
 }
 
 } // namespace
+
+// Qt's own conversion does the pixels; the rows are then packed without the padding Qt keeps
+// at their ends.
+facesdk::RawImage PackedRgb(const QImage& image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    const std::size_t row = static_cast<std::size_t>(rgb.width()) * 3;
+    auto packed = std::make_shared<std::vector<unsigned char>>(row * rgb.height());
+    for (int y = 0; y < rgb.height(); ++y)
+        std::memcpy(packed->data() + row * y, rgb.constScanLine(y), row);
+    return {rgb.width(), rgb.height(), std::move(packed)};
+}
 
 Faces_Dlib::error::error(const QString& operation, const QString& detail)
     : m_message(QStringLiteral("Faces Error: %1\n\n%2").arg(operation, detail).toLatin1().toStdString())

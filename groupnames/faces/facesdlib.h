@@ -75,6 +75,9 @@ private:
 // std::runtime_error when the face service cannot be made (GetFaceService).
 QSharedPointer<Faces> CreateFacesDlib();
 
+// The picture as the face library takes it: packed RGB.
+facesdk::RawImage PackedRgb(const QImage& image);
+
 // The minimum face size in pixels a rule gives on an image of the width: kind 0 its size,
 // kind 1 that fraction of the width, each truncated and at least 20; any other kind 50.
 int MinFaceSizePixels(const MinFaceSize& rule, int imageWidth);

@@ -3,6 +3,7 @@
 
 #include "groupnames/faces/facephotos.h"
 
+#include "document/settings/optionsvariables.h"
 #include "groupnames/faces/facesdlib.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,27 @@ TEST_P(RollTest, AFaceTurnedOnTheImageRollsByTheTurn)
 
 INSTANTIATE_TEST_SUITE_P(Turns, RollTest, ::testing::Values(-15.0, 15.0),
                          [](const auto& info) { return info.param < 0 ? std::string("Anticlockwise") : std::string("Clockwise"); });
+
+// The lower thresholds of the detection commands keep every face the higher ones keep, each
+// with a score at least the threshold.
+TEST_F(FacePhotosTest, LowerScoreThresholdsKeepEverMoreFaces)
+{
+    const QImage photo = LoadFacePhoto("facereg.jpg");
+    int kept = 0;
+    for (const double threshold : {0.6, 0.5, 0.4}) {
+        GetOptionsVariables().FaceCaptureScoreThreshold = threshold;
+        const SdkCreateResult<facesdk::Capturer> capturer = CreateCapturer();
+        ASSERT_TRUE(capturer.object);
+        capturer.object->setParameter("min_size", 30);
+        const std::vector<facesdk::RawSamplePtr> samples = capturer.object->capture(PackedRgb(photo));
+        EXPECT_GE(static_cast<int>(samples.size()), kept) << threshold;
+        kept = static_cast<int>(samples.size());
+        for (const facesdk::RawSamplePtr& sample : samples)
+            EXPECT_GE(sample->getScore(), threshold);
+    }
+    GetOptionsVariables() = OptionsVariables();
+    EXPECT_GE(kept, 4);
+}
 
 TEST_F(FacePhotosTest, ATilingGivesExactlyItsFaces)
 {

@@ -118,6 +118,13 @@ INSTANTIATE_TEST_SUITE_P(Scores, OverlapTest,
                                            OverlapCase{"TieKeepsTheLater", 0.8f, 0.8f, 150}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(FakeEngineTest, DetectFaceGivesTheSmallestFaceOrAnEmptyRectangle)
+{
+    EXPECT_EQ(Engine().detectFace(m_image, {0, 50}), QRect(QPoint(0, 0), QPoint(-1, -1)));
+    m_setup->samples = {Sample(100, 100, 90, 0.9f), Sample(500, 100, 60, 0.9f), Sample(700, 100, 120, 0.9f)};
+    EXPECT_EQ(Engine().detectFace(m_image, {0, 50}), QRect(500, 100, 60, 60));
+}
+
 TEST_F(FakeEngineTest, ProcessOfANullImageCallsNothing)
 {
     EXPECT_TRUE(Engine().process(QImage(), {0, 50}).isEmpty());

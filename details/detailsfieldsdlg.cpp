@@ -4,6 +4,7 @@
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 #include "shell/controls/dialogbuttons.h"
+#include "shell/controls/dialogopeningsize.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -38,7 +39,10 @@ CDetailsFieldsDlg::CDetailsFieldsDlg(QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(LoadStringResource(IDS_DETAIL_FIELDS));
+    OpenAtLayoutSize(*this);
     m_tabs = new QTabWidget;
+    // Every level's tab in sight: the sheet is as wide as its tabs.
+    m_tabs->setUsesScrollButtons(false);
     m_pages[kSubjectPage] = new CDetailsFieldsPpg(&FieldSet.ItemFields, &FieldSet.ItemTagCodes, SubjectSpecials());
     m_pages[kFamilyPage] = new CDetailsFieldsPpg(&FieldSet.FamilyFields, &FieldSet.FamilyTagCodes, FamilySpecials());
     m_pages[kFolderPage] = new CDetailsFieldsPpg(&FieldSet.FolderFields, &FieldSet.FolderTagCodes, FolderSpecials());

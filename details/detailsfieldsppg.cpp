@@ -112,6 +112,9 @@ CDetailsFieldsPpg::CDetailsFieldsPpg(DetailFields* fields, DetailTagCodes* tagCo
     auto* page = new QVBoxLayout(this);
     page->addWidget(label);
     page->addLayout(row);
+    // The columns share the grid's width: the page asks for enough of it that none is cut.
+    SetUpGrid();
+    m_grid.setMinimumWidth(m_grid.ScaledColumnsMinimumWidth());
 
     connect(m_add, &QPushButton::clicked, this, &CDetailsFieldsPpg::OnAdd);
     connect(m_remove, &QPushButton::clicked, this, &CDetailsFieldsPpg::OnRemove);

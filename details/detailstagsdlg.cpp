@@ -2,6 +2,7 @@
 
 #include "document/detailfieldset.h"
 #include "shell/controls/dialogbuttons.h"
+#include "shell/controls/dialogopeningsize.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -23,6 +24,7 @@ CDetailsTagsDlg::CDetailsTagsDlg(DetailTagCodes* tagCodes, DetailFields fields, 
     , m_fields(std::move(fields))
 {
     setWindowTitle(tr("Details Tag Text"));
+    OpenAtLayoutSize(*this);
     auto* group = new QGroupBox(tr("Identifying text for items"));
     // The text is always the level's own: the default choice is shown but cannot be taken.
     auto* useDefault = new QRadioButton(tr("Use default"));

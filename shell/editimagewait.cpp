@@ -1,6 +1,7 @@
 #include "shell/editimagewait.h"
 
 #include "shell/controls/dialogitem.h"
+#include "shell/controls/dialogopeningsize.h"
 
 #include <QEventLoop>
 #include <QLabel>
@@ -12,6 +13,7 @@ CWaitDlg::CWaitDlg(QWidget* parent)
     , m_continue(new QPushButton(tr("Continue"), this))
 {
     setObjectName(QStringLiteral("IDD_%1").arg(IDD));
+    OpenAtLayoutSize(*this);
     auto* layout = new QVBoxLayout(this);
     auto* text = new QLabel(tr("Editing image(s) ... when finished click on Continue"), this);
     text->setAlignment(Qt::AlignCenter);

@@ -1,5 +1,6 @@
 #include "shell/filemergesetupdlg.h"
 
+#include "shell/controls/dialogopeningsize.h"
 #include "shell/modalrunner.h"
 
 #include <QAbstractButton>
@@ -49,6 +50,7 @@ CFileMergeSetupDlg::CFileMergeSetupDlg(QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Merge Setup"));
+    OpenAtLayoutSize(*this);
     auto* column = new QVBoxLayout(this);
     m_values = AddChoices(this, column, QStringLiteral("Details of subjects, folders and families in both jobs"),
                           IDC_VALUES_FIRST,

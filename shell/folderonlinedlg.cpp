@@ -2,6 +2,7 @@
 
 #include "shell/controls/dialogbuttons.h"
 #include "shell/controls/dialogitem.h"
+#include "shell/controls/dialogopeningsize.h"
 #include "shell/modalrunner.h"
 
 #include <QCheckBox>
@@ -47,6 +48,7 @@ CFolderOnlineDlg::CFolderOnlineDlg(std::uint32_t excludeFlags, std::uint32_t pre
     , m_presentFlags(presentFlags)
 {
     setWindowTitle(QStringLiteral("Folder exclude/present online"));
+    OpenAtLayoutSize(*this);
     auto* column = new QVBoxLayout(this);
 
     auto* exclude = new QGroupBox(QStringLiteral("Exclude folder(s)"), this);

@@ -5,6 +5,7 @@
 #include "resources/stringtable.h"
 #include "shell/controls/dialogbuttons.h"
 #include "shell/controls/dialogitem.h"
+#include "shell/controls/dialogopeningsize.h"
 #include "shell/modalrunner.h"
 #include "shell/shelllog.h"
 
@@ -47,6 +48,7 @@ CFolderSelectDlg::CFolderSelectDlg(FolderTree folders, const CObjectID& folderId
     , m_folderIcon(FolderIcon())
 {
     setWindowTitle(QStringLiteral("Select Folder"));
+    OpenAtLayoutSize(*this);
     SetDialogItemId(m_tree, IDC_FOLDERS);
     m_tree->setHeaderHidden(true);
     m_tree->setIconSize(kFolderImageSize);

@@ -11,6 +11,7 @@
 #include "foundation/graphics/memdc.h"
 #include "imaging/maskinterfaces.h"
 #include "shell/controls/dialogitem.h"
+#include "shell/controls/dialogopeningsize.h"
 #include "shell/controls/ownerctl.h"
 #include "shell/displaydevice.h"
 #include "shell/commandbuttons.h"
@@ -51,6 +52,7 @@ CGraphicDlg::CGraphicDlg(const CGraphicEntry& graphic, QWidget* parent)
 {
     setObjectName(QStringLiteral("IDD_%1").arg(IDD));
     setWindowTitle(tr("Graphic value"));
+    OpenAtLayoutSize(*this);
     const CGraphic& input = graphic.Graphic;
     if (input.GetKind() == CGraphic::Bitmap && input.GetBitmap()) {
         // A copy, so that Cancel leaves the caller's bitmap as it was.

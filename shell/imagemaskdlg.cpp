@@ -11,6 +11,7 @@
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 #include "shell/controls/dialogitem.h"
+#include "shell/controls/dialogopeningsize.h"
 #include "shell/controls/ownerctl.h"
 #include "shell/commandbuttons.h"
 #include "shell/displaydevice.h"
@@ -57,6 +58,7 @@ CImageMaskDlg::CImageMaskDlg(qyvImage::IImage* mask, QWidget* parent)
 {
     setObjectName(QStringLiteral("IDD_%1").arg(IDD));
     setWindowTitle(tr("Set Mask"));
+    OpenAtLayoutSize(*this);
     if (mask) {
         m_mask = NewEngineImage();
         CheckResult(m_mask->Copy(mask));

@@ -5,6 +5,7 @@
 #include "resources/stringtable.h"
 #include "shell/controls/dialogbuttons.h"
 #include "shell/controls/dialogitem.h"
+#include "shell/controls/dialogopeningsize.h"
 #include "shell/controls/numberedit.h"
 #include "shell/indexlinesettings.h"
 #include "shell/modalrunner.h"
@@ -66,6 +67,7 @@ CIndexLineSetupDlg::CIndexLineSetupDlg(QWidget* parent)
     , m_insertCode(new QToolButton(this))
 {
     setWindowTitle(QStringLiteral("Index Line"));
+    OpenAtLayoutSize(*this);
     SetDialogItemId(m_text, IDC_TEXT);
     SetDialogItemId(m_insertCode, IDC_INSERT_CODE);
     m_insertCode->setArrowType(Qt::RightArrow);

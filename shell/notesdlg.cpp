@@ -2,6 +2,7 @@
 
 #include "shell/controls/dialogbuttons.h"
 #include "shell/controls/dialogitem.h"
+#include "shell/controls/dialogopeningsize.h"
 #include "shell/controls/dialogunits.h"
 #include "shell/modalrunner.h"
 
@@ -13,7 +14,9 @@
 
 namespace {
 
-// The box's size in dialog units: wide and tall enough for a page of notes.
+// The dialog's and its box's sizes in dialog units: wide and tall enough for a page of notes.
+constexpr int kDialogWidthUnits = 264;
+constexpr int kDialogHeightUnits = 183;
 constexpr int kEditWidthUnits = 250;
 constexpr int kEditHeightUnits = 148;
 
@@ -27,8 +30,8 @@ CNotesDlg::CNotesDlg(const QString& notes, bool editable, QWidget* parent)
     setWindowTitle(QStringLiteral("Notes"));
     SetDialogItemId(m_edit, IDC_NOTES);
     m_edit->setPlainText(m_notes);
-    const QSize units = DialogBaseUnits();
-    m_edit->setMinimumSize(kEditWidthUnits * units.width() / 4, kEditHeightUnits * units.height() / 8);
+    m_edit->setMinimumSize(DialogUnitsToPixels(QSize(kEditWidthUnits, kEditHeightUnits), DialogBaseUnits()));
+    OpenAtTemplateSize(*this, QSize(kDialogWidthUnits, kDialogHeightUnits));
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(m_edit);

@@ -5,6 +5,7 @@
 #include "resources/stringtable.h"
 #include "shell/controls/dialogbuttons.h"
 #include "shell/controls/dialogitem.h"
+#include "shell/controls/dialogopeningsize.h"
 #include "shell/controls/numberedit.h"
 #include "shell/modalrunner.h"
 
@@ -78,6 +79,7 @@ CPropertiesDlg::CPropertiesDlg(int mode, QWidget* parent)
     , m_tabs(new QTabWidget(this))
 {
     setWindowTitle(LoadStringResource(IDS_FILE_PROPERTIES));
+    OpenAtLayoutSize(*this);
     auto* column = new QVBoxLayout(this);
     column->addWidget(m_tabs);
     auto* row = new QHBoxLayout;

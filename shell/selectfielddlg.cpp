@@ -2,6 +2,7 @@
 
 #include "shell/controls/dialogbuttons.h"
 #include "shell/controls/dialogitem.h"
+#include "shell/controls/dialogopeningsize.h"
 #include "shell/controls/menulist.h"
 #include "shell/modalrunner.h"
 
@@ -39,6 +40,7 @@ CSelectFieldDlg::CSelectFieldDlg(std::vector<SelectFieldChoice> fields, const QS
     , m_fieldName(fieldName)
 {
     setWindowTitle(caption.isEmpty() ? QStringLiteral("Select field") : caption);
+    OpenAtLayoutSize(*this);
     auto* column = new QVBoxLayout(this);
     m_group = new QGroupBox(groupText.isEmpty() ? QStringLiteral("Field to use") : groupText, this);
     SetDialogItemId(m_group, IDC_GROUP);

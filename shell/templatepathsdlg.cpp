@@ -2,6 +2,7 @@
 
 #include "foundation/text/fieldtext.h"
 #include "shell/controls/dialogbuttons.h"
+#include "shell/controls/dialogopeningsize.h"
 #include "shell/modalrunner.h"
 #include "shell/textlisteditor.h"
 
@@ -26,6 +27,7 @@ CTemplatePathsDlg::CTemplatePathsDlg(QString& text)
     : m_text(text)
 {
     setWindowTitle(tr("Template Paths"));
+    OpenAtLayoutSize(*this);
     m_editor = new CTextListEditor({IDC_PATHS, IDC_UP, IDC_DOWN, IDC_NEW, IDC_REMOVE, IDC_BROWSE});
     auto* label = new QLabel(tr("&Paths"));
     label->setBuddy(&m_editor->Grid());

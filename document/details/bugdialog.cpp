@@ -1,5 +1,7 @@
 #include "document/details/bugdialog.h"
 
+#include "shell/controls/dialogopeningsize.h"
+
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,9 +13,9 @@
 namespace {
 
 constexpr int kIconSize = 48;
-// 320 by 177 dialog units of the 8-point dialog font.
-constexpr int kWidth = 480;
-constexpr int kHeight = 290;
+// The dialog's size in dialog units.
+constexpr int kWidthUnits = 320;
+constexpr int kHeightUnits = 177;
 
 } // namespace
 
@@ -63,5 +65,5 @@ void CBugDialog::OnInitDialog()
     layout->addWidget(details, 1);
     layout->addWidget(buttons);
 
-    resize(kWidth, kHeight);
+    OpenAtTemplateSize(*this, QSize(kWidthUnits, kHeightUnits));
 }

@@ -7,6 +7,7 @@
 #include "oleauto/variantvalue.h"
 #include "shell/controls/dialogbuttons.h"
 #include "shell/controls/dialogitem.h"
+#include "shell/controls/dialogopeningsize.h"
 #include "shell/controls/dialogunits.h"
 #include "shell/controls/drawtext.h"
 #include "shell/controls/gridctrl.h"
@@ -24,6 +25,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -154,8 +156,7 @@ CAspectRatiosDlg::CAspectRatiosDlg(AspectRatioSet& set, bool solidLines, QWidget
     , m_remove(Button(this, IDC_REMOVE, QStringLiteral("&Remove")))
 {
     setWindowTitle(QStringLiteral("Aspect Ratio Guides"));
-    const QSize units = DialogBaseUnits();
-    resize(kDialogWidthUnits * units.width() / 4, kDialogHeightUnits * units.height() / 8);
+    OpenAtTemplateSize(*this, QSize(kDialogWidthUnits, kDialogHeightUnits));
     SetDialogItemId(m_trim, IDC_TRIM);
     SetDialogItemId(m_dotted, IDC_DOTTED);
     SetDialogItemId(m_solid, IDC_SOLID);
@@ -234,7 +235,9 @@ void CAspectRatiosDlg::SetUpGrid()
     for (int i = 0; i < headings.size(); ++i)
         m_grid->SetItemText(0, kDescriptionColumn + i, headings[i]);
     for (int column = kWidthColumn; column <= kOnColumn; ++column) {
-        m_grid->SetColumnWidth(column, kValueColumnWidthUnits * units.width() / 4);
+        // Twenty units, or more where a heading needs it: the description takes what is left.
+        m_grid->SetColumnWidth(column, std::max(kValueColumnWidthUnits * units.width() / 4,
+                                                m_grid->GetCellExtent(0, column).width()));
         CGridCtrl::ItemInfo cellTemplate;
         cellTemplate.mask = CGridCtrl::ItemMask::Kind | CGridCtrl::ItemMask::Format;
         cellTemplate.kind = column == kOnColumn ? CGridCtrl::CellKind::CheckBox : CGridCtrl::CellKind::Integer;

@@ -9,6 +9,7 @@
 #include "foundation/graphics/memdc.h"
 #include "imaging/maskinterfaces.h"
 #include "shell/commandbuttons.h"
+#include "shell/controls/dialogopeningsize.h"
 #include "shell/controls/dialogunits.h"
 #include "shell/controls/ownerctl.h"
 #include "shell/displaydevice.h"
@@ -81,9 +82,8 @@ CBitmapMaskDlg::CBitmapMaskDlg(qyvImage::IImage* bitmap, QWidget* parent)
 {
     setObjectName(QStringLiteral("IDD_%1").arg(IDD));
     setWindowTitle(tr("Set Bitmap Mask"));
-    const QSize units = DialogBaseUnits();
     m_previewCtl->SetDlgCtrlID(IDC_PREVIEW);
-    m_previewCtl->setFixedSize(177 * units.width() / 4, 148 * units.height() / 8);
+    m_previewCtl->setFixedSize(DialogUnitsToPixels(QSize(177, 148), DialogBaseUnits()));
     m_previewCtl->setAttribute(Qt::WA_OpaquePaintEvent);
 
     auto* buttons = new QVBoxLayout;
@@ -97,7 +97,7 @@ CBitmapMaskDlg::CBitmapMaskDlg(qyvImage::IImage* bitmap, QWidget* parent)
     layout->addWidget(m_previewCtl, 1, 0);
     layout->addLayout(buttons, 1, 1);
     layout->addWidget(box, 2, 0, 1, 2);
-    setMinimumSize(248 * units.width() / 4, 174 * units.height() / 8);
+    OpenAtTemplateSize(*this, QSize(248, 174));
 
     connect(Button(IDC_FROM_FILE), &QPushButton::clicked, this, &CBitmapMaskDlg::OnFromFile);
     connect(Button(IDC_RESET), &QPushButton::clicked, this, &CBitmapMaskDlg::OnReset);

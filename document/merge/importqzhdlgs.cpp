@@ -3,6 +3,7 @@
 #include "document/merge/importchoices.h"
 #include "document/sql/sqlserver.h"
 #include "document/sql/sqlvalue.h"
+#include "shell/controls/dialogopeningsize.h"
 #include "shell/filemergesetupdlg.h"
 #include "shell/modalrunner.h"
 
@@ -47,6 +48,7 @@ CImportQZHQuestionDlg::CImportQZHQuestionDlg(const char* question, const Answer 
     , m_connection(std::move(connection))
 {
     setWindowTitle(QStringLiteral("Import QZH File"));
+    OpenAtLayoutSize(*this);
     auto* column = new QVBoxLayout(this);
     auto* questionText = new QLabel(QString::fromUtf8(question), this);
     questionText->setWordWrap(true);
@@ -138,6 +140,7 @@ CImportQZHOfferSetupDlg::CImportQZHOfferSetupDlg(std::shared_ptr<sql::Server> co
     , m_connection(std::move(connection))
 {
     setWindowTitle(QStringLiteral("Import offer setup"));
+    OpenAtLayoutSize(*this);
     auto* column = new QVBoxLayout(this);
     column->addWidget(new QLabel(QStringLiteral("Create new offer in the following:"), this));
     auto* form = new QFormLayout;

@@ -2,6 +2,7 @@
 
 #include "document/sqlbackend/thedocumentsql.h"
 #include "shell/controls/dialogitem.h"
+#include "shell/controls/dialogopeningsize.h"
 #include "shell/modalrunner.h"
 
 #include <QDialogButtonBox>
@@ -22,6 +23,7 @@ CImagePreviewDlg::CImagePreviewDlg(CTheDocumentSQL& backEnd, std::int32_t imageK
     : QDialog(parent), m_backEnd(backEnd), imageKind(imageKind)
 {
     setWindowTitle(QStringLiteral("Image Preview"));
+    OpenAtLayoutSize(*this);
     auto* layout = new QVBoxLayout(this);
     auto* label = new QLabel(QStringLiteral("Size to use for previews"), this);
     m_sizeList = new QListWidget(this);

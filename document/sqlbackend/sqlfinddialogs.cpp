@@ -3,6 +3,7 @@
 #include "document/sqlbackend/sqlconnection.h"
 #include "foundation/errors/errorbox.h"
 #include "shell/controls/dialogitem.h"
+#include "shell/controls/dialogopeningsize.h"
 #include "shell/controls/dialogunits.h"
 #include "shell/controls/nmhdr.h"
 #include "shell/controls/picklist.h"
@@ -48,6 +49,7 @@ CSqlFindDlg::CSqlFindDlg(QWidget* parent, SqlConnection& connection, const QStri
     , m_server(connection.Server())
 {
     setWindowTitle(caption);
+    OpenAtLayoutSize(*this);
     auto* column = new QVBoxLayout(this);
     m_boxes = new QFormLayout;
     column->addLayout(m_boxes);

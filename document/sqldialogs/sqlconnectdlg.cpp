@@ -3,7 +3,7 @@
 #include "document/sql/sqlsettings.h"
 #include "shell/controls/dialogbuttons.h"
 #include "shell/controls/dialogitem.h"
-#include "shell/controls/dialogunits.h"
+#include "shell/controls/dialogopeningsize.h"
 #include "shell/modalrunner.h"
 
 #include <QCheckBox>
@@ -65,8 +65,7 @@ CSqlConnectDlg::CSqlConnectDlg(QWidget* parent)
     m_okButton = AddOkCancelButtons(*this, *buttons);
     column->addLayout(buttons);
 
-    const QSize units = DialogBaseUnits();
-    resize(units.width() * 171 / 4, units.height() * 143 / 8);
+    OpenAtTemplateSize(*this, QSize(171, 143));
 
     connect(m_okButton, &QPushButton::clicked, this, &CSqlConnectDlg::OnOK);
     for (QLineEdit* edit : {m_hostEdit, m_usernameEdit, m_passwordEdit, m_databaseEdit})

@@ -9,6 +9,7 @@
 #include "foundation/files/pathtext.h"
 #include "shell/controls/dialogbuttons.h"
 #include "shell/controls/dialogitem.h"
+#include "shell/controls/dialogopeningsize.h"
 #include "shell/controls/dialogunits.h"
 #include "shell/controls/picklist.h"
 #include "shell/modalrunner.h"
@@ -129,8 +130,7 @@ void CSqlJobSelectDlg::BuildControls()
     m_okButton = AddOkCancelButtons(*this, *buttons);
     column->addLayout(buttons);
 
-    const QSize units = DialogBaseUnits();
-    resize(units.width() * 459 / 4, units.height() * (open ? 317 : 326) / 8);
+    OpenAtTemplateSize(*this, QSize(459, open ? 317 : 326));
 
     connect(m_okButton, &QPushButton::clicked, this, &CSqlJobSelectDlg::OnOK);
     // The caller's setup runs from a click: a failure in it is shown, never let into Qt.

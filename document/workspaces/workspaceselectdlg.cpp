@@ -4,6 +4,7 @@
 #include "document/workspaces/workspacegrid.h"
 #include "shell/controls/dialogbuttons.h"
 #include "shell/controls/dialogitem.h"
+#include "shell/controls/dialogopeningsize.h"
 #include "shell/controls/gridctrl.h"
 #include "shell/controls/nmhdr.h"
 #include "shell/modalrunner.h"
@@ -21,6 +22,7 @@ CWorkspaceSelectDlg::CWorkspaceSelectDlg(const CWorkspaceList& list, QString& re
     , m_code(new QLineEdit(this))
 {
     setWindowTitle(tr("Select Workspace"));
+    OpenAtLayoutSize(*this);
     auto* codeLabel = new QLabel(tr("&Code"), this);
     codeLabel->setBuddy(m_code);
     SetDialogItemId(m_code, kCodeId);

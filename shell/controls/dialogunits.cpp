@@ -18,3 +18,8 @@ QSize DialogBaseUnits()
     static const QSize units = DialogBaseUnitsOf(QApplication::font());
     return units;
 }
+
+QSize DialogUnitsToPixels(const QSize& dialogUnits, const QSize& baseUnits)
+{
+    return QSize(dialogUnits.width() * baseUnits.width() / 4, dialogUnits.height() * baseUnits.height() / 8);
+}

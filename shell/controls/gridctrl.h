@@ -183,6 +183,9 @@ public:
     // Fill mode 2 stretches or shrinks every non-fixed column by the same factor, so the
     // user's relative widths survive a change of window size.
     bool SetScaleColumns();
+    // The grid's width at which each column scaled by SetScaleColumns shows its headings and
+    // the texts of its value list whole: the least room a dialog may give the grid.
+    int ScaledColumnsMinimumWidth() const;
     void ApplyFillMode();
     int GetFixedRowHeight() const { return m_rowHeights.Offset(m_fixedRows); }
     int GetFixedColumnWidth() const { return m_columnWidths.Offset(m_fixedColumns); }

@@ -8,6 +8,7 @@
 
 #include <QFontMetrics>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -355,4 +356,31 @@ void CGridCtrl::OnHScroll(int code, int trackPosition)
         break;
     }
     ResetScrollBars();
+}
+
+int CGridCtrl::ScaledColumnsMinimumWidth() const
+{
+    const int columns = GetColumnCount();
+    long long baseSum = 0;
+    for (int column = m_fixedColumns; column < columns; ++column)
+        baseSum += m_columnRecords[static_cast<std::size_t>(column)].baseWidth;
+    const QFontMetrics metrics(font());
+    long long available = 0;
+    for (int column = m_fixedColumns; column < columns; ++column) {
+        const ColumnRecord& record = m_columnRecords[static_cast<std::size_t>(column)];
+        if (record.baseWidth <= 0)
+            continue;
+        int needed = 0;
+        for (int row = 0; row < m_fixedRows; ++row)
+            needed = std::max(needed, GetCellExtent(row, column).width());
+        if (record.list) {
+            for (const ColumnListEntry& entry : *record.list)
+                needed = std::max(needed, metrics.horizontalAdvance(entry.text) + 2 * CellMargin);
+        }
+        // The column's share of the width is cut to whole pixels: one more per column covers it.
+        available = std::max(available, (needed * baseSum + record.baseWidth - 1) / record.baseWidth + columns);
+    }
+    // A vertical scroll bar takes its width from the columns once the rows outgrow the grid.
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return GetFixedColumnWidth() + static_cast<int>(available) + 2 * frameWidth() + scrollBar;
 }

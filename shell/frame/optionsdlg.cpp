@@ -10,6 +10,7 @@
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 #include "shell/controls/dialogbuttons.h"
+#include "shell/controls/dialogopeningsize.h"
 #include "shell/modalrunner.h"
 
 #include <QTabWidget>
@@ -36,6 +37,7 @@ COptionsDlg::COptionsDlg(const COptions& options, int pageSet, QWidget* parent)
     , Options(options)
 {
     setWindowTitle(LoadStringResource(IDS_OPTIONS));
+    OpenAtLayoutSize(*this);
     m_tabs = new QTabWidget;
     // Every page's tab in sight: the sheet is as wide as its tabs.
     m_tabs->setUsesScrollButtons(false);

@@ -9,6 +9,7 @@
 #include "resources/stringtable.h"
 #include "shell/controls/dialogbuttons.h"
 #include "shell/controls/dialogitem.h"
+#include "shell/controls/dialogopeningsize.h"
 #include "shell/frame/messagebox.h"
 #include "shell/modalrunner.h"
 #include "shell/templatepathsdlg.h"
@@ -113,6 +114,7 @@ CWorkspacesDlg::CWorkspacesDlg(CWorkspaceList& list, QWidget* parent)
     , m_enable(new QCheckBox(tr("&Enable workspaces functionality (prompt for workspace on File, New)"), this))
 {
     setWindowTitle(tr("Workspaces"));
+    OpenAtLayoutSize(*this);
     SetDialogItemId(m_enable, kEnableId);
     m_grid->EditingEnabled = true;
     m_grid->EditOnTyping = true;

@@ -10,7 +10,9 @@
 #include "resources/stringtable.h"
 #include "shell/controls/dialogitem.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -100,6 +102,53 @@ TEST_F(DetailsFieldsSheet, OkChangesOnlyTheLevelsEditedAndPassesImagesThrough)
     EXPECT_EQ(sheet.FieldSet.ImageTagCodes, before.ImageTagCodes);
     EXPECT_EQ(sheet.FieldSet.ItemTagCodes, before.ItemTagCodes);
 }
+
+// The sheet opens with room for what it shows: every tab in sight and, on each page, every
+// column wide enough for its heading and for each text its list offers.
+struct PageRoomCase {
+    const char* name;
+    int page;
+};
+
+class DetailsFieldsSheetRoom : public DetailsFieldsSheet, public testing::WithParamInterface<PageRoomCase> {};
+
+TEST_P(DetailsFieldsSheetRoom, NoTabScrollsAndNoColumnIsCut)
+{
+    sheet.Tabs().setCurrentIndex(GetParam().page);
+    QTabBar& tabs = *sheet.Tabs().tabBar();
+    EXPECT_GE(tabs.tabRect(0).left(), 0) << "the tabs are scrolled";
+    EXPECT_LE(tabs.tabRect(tabs.count() - 1).right(), tabs.width()) << "the last tab is out of sight";
+
+    CGridCtrl& grid = GridOf(GetParam().page);
+    QFont headingFont = grid.font();
+    headingFont.setWeight(QFont::DemiBold);
+    const QFontMetrics heading(headingFont);
+    const QFontMetrics cell(grid.font());
+    for (int column = kNameColumn; column <= kSpecialColumn; ++column) {
+        const int width = grid.GetColumnWidth(column);
+        if (width == 0)
+            continue;
+        EXPECT_GE(width, heading.horizontalAdvance(grid.GetItemText(0, column)) + 2 * grid.CellMargin)
+            << "heading of column " << column;
+        if (const CGridCtrl::ColumnList list = grid.GetColumnList(column)) {
+            for (const CGridCtrl::ColumnListEntry& entry : *list)
+                EXPECT_GE(width, cell.horizontalAdvance(entry.text) + 2 * grid.CellMargin)
+                    << "column " << column << " cuts \"" << entry.text.toStdString() << '"';
+        }
+    }
+}
+
+void PrintTo(const PageRoomCase& page, std::ostream* out)
+{
+    *out << page.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, DetailsFieldsSheetRoom,
+                         testing::Values(PageRoomCase{"Subject", CDetailsFieldsDlg::kSubjectPage},
+                                         PageRoomCase{"Family", CDetailsFieldsDlg::kFamilyPage},
+                                         PageRoomCase{"Folder", CDetailsFieldsDlg::kFolderPage},
+                                         PageRoomCase{"File", CDetailsFieldsDlg::kFilePage}),
+                         [](const testing::TestParamInfo<PageRoomCase>& info) { return std::string(info.param.name); });
 
 class InstalledDetailsFieldsSheet : public testing::Test {
 protected:

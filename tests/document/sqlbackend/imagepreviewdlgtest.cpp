@@ -6,6 +6,7 @@
 #include "document/sqlbackend/sqlbackendtest.h"
 #include "shell/controls/dialogitem.h"
 #include "shell/modalrunner.h"
+#include "support/dialogroom.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,13 @@ INSTANTIATE_TEST_SUITE_P(Settings, OpeningTheDialog,
         OpeningCase{"SizeNotStored", -1, 500, "[thumbnail],200Kb,800Kb", ""},
         OpeningCase{"SetWithoutSizes", -2, 0, "[thumbnail]", "[thumbnail]"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DraftSizeTest, OpensWithRoomForItsList)
+{
+    CImagePreviewDlg dialog(BackEnd(), -1, nullptr);
+    dialog.show();
+    dialogtest::ExpectRoomy(dialog);
+}
 
 TEST_F(DraftSizeTest, PickingALineEnablesOkWhichGivesItsSize)
 {

@@ -5,6 +5,7 @@
 #include "document/sqlbackend/sqlfinddialogs.h"
 #include "document/sqlbackend/sqlnavigationtest.h"
 #include "shell/controls/picklist.h"
+#include "support/dialogroom.h"
 
 #include <gtest/gtest.h>
 
@@ -207,6 +208,17 @@ INSTANTIATE_TEST_SUITE_P(Texts, SqlFindSubjectSearchTest,
         SubjectSearchCase{"KeyUnderscoreIsAWildcard", 2, "SMI_",
             {"SMIT0001: Smith_Jones, Ann, S-100 (Class A) Spring", "SMIX0002: Smithx, Bob, S-101 (Class A) Spring"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SqlFindSubjectTest, BothFindersOpenWithRoomForTheirBoxesAndList)
+{
+    AddFields();
+    CSqlFindItemDlg subjects(nullptr, BackEnd().Connection());
+    subjects.show();
+    dialogtest::ExpectRoomy(subjects);
+    CSqlFindImageDlg images(nullptr, BackEnd().Connection());
+    images.show();
+    dialogtest::ExpectRoomy(images);
+}
 
 TEST_F(SqlFindSubjectTest, OkFollowsTheCurrentRow)
 {

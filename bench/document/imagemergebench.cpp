@@ -6,61 +6,28 @@
 #include "bench/sizeratio.h"
 
 #include "bench/document/benchbitmap.h"
+#include "bench/document/benchjobfile.h"
 #include "document/images/imagesets.h"
-#include "document/jobfile/jobfilesettings.h"
-#include "document/jobfile/thedocumentqzh.h"
 #include "document/merge/mergedata.h"
-#include "document/thedocument.h"
-#include "imaging/engine.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <chrono>
-#include <map>
 #include <memory>
 
 namespace {
 
-// A new job file on a document of its own.
-struct Job {
-    explicit Job(const QString& path)
-    {
-        document.SetImpl(backEnd);
-        ready = backEnd->NewJob(path, 0, {}, false);
-    }
-    ~Job() { document.SetImpl(nullptr); }
-
-    CTheDocument document{0};
-    std::shared_ptr<CTheDocumentQZH> backEnd = std::make_shared<CTheDocumentQZH>(document);
-    bool ready = false;
-};
-
 class Sources {
 public:
-    Sources()
-        : m_folder(FolderTemplate())
-    {
-        qyvImage::RegisterImagingEngine();
-        GetJobFileSettings().FilesPath = m_folder.path() + u'/';
-    }
-
     // The job file with that many individual images, made once.
-    Job& Of(int count)
-    {
-        std::unique_ptr<Job>& job = m_jobs[count];
-        if (!job)
-            job = Make(count);
-        return *job;
-    }
+    BenchJob& Of(int count) { return m_sources.Of(count); }
 
     // Seconds to merge the source's images into a fresh job file.
-    double MergeInto(Job& source)
+    double MergeInto(BenchJob& source)
     {
-        Job target(m_folder.filePath(QStringLiteral("target%1.qzh").arg(++m_targets)));
+        BenchJob target(m_sources.FilePath(QStringLiteral("target%1.qzh").arg(++m_targets)));
         CMergeData data(0, 0, 1, 1);
         const auto start = std::chrono::steady_clock::now();
         target.document.MergeImageViews(source.document, data);
@@ -70,17 +37,9 @@ public:
     }
 
 private:
-    // In memory where the machine has a memory file system: the benchmark measures the merge,
-    // and the disk's waits under other work would only blur the ratio.
-    static QString FolderTemplate()
+    static std::unique_ptr<BenchJob> Make(const QString& path, int count)
     {
-        const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-        return base + QStringLiteral("/imagemerge_bench-XXXXXX");
-    }
-
-    std::unique_ptr<Job> Make(int count)
-    {
-        auto job = std::make_unique<Job>(m_folder.filePath(QStringLiteral("source%1.qzh").arg(count)));
+        auto job = std::make_unique<BenchJob>(path);
         CTheDocument& document = job->document;
         const CObjectID view = document.AddImageView(QStringLiteral("Head"));
         const ImageBitmap bitmap = SmallBitmap(qRgb(90, 60, 30));
@@ -98,8 +57,7 @@ private:
         return job;
     }
 
-    QTemporaryDir m_folder;
-    std::map<int, std::unique_ptr<Job>> m_jobs;
+    BenchJobFiles<BenchJob> m_sources{QStringLiteral("imagemerge_bench"), &Make};
     int m_targets = 0;
 };
 
@@ -113,7 +71,7 @@ Sources& TheSources()
 void BM_MergeImages(benchmark::State& state)
 {
     Sources& sources = TheSources();
-    Job& source = sources.Of(static_cast<int>(state.range(0)));
+    BenchJob& source = sources.Of(static_cast<int>(state.range(0)));
     if (!source.ready) {
         state.SkipWithError("no source job");
         return;
@@ -133,8 +91,8 @@ BENCHMARK(BM_MergeImages)
 void BM_TenTimesTheImagesAgainstOneThousand(benchmark::State& state)
 {
     Sources& sources = TheSources();
-    Job& small = sources.Of(1000);
-    Job& large = sources.Of(10000);
+    BenchJob& small = sources.Of(1000);
+    BenchJob& large = sources.Of(10000);
     RunSizeRatio(
         state, [&] { return sources.MergeInto(small); }, [&] { return sources.MergeInto(large); }, 12.0,
         "merging 10 000 images took more than 12 times as long as 1 000");

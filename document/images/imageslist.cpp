@@ -1,12 +1,15 @@
 #include "document/images/imageslist.h"
 
-#include "containers/hashslots.h"
 #include "document/images/imagegid.h"
+#include "foundation/archive/objectidmap.h"
 #include "foundation/errors/myexception.h"
 #include "foundation/files/pathtext.h"
 #include "foundation/records/keyedruns.h"
 #include "foundation/text/nocaseorder.h"
 #include "win/hresult.h"
+
+#include <absl/container/flat_hash_set.h>
+#include <absl/hash/hash.h>
 
 #include <algorithm>
 #include <map>
@@ -91,32 +94,59 @@ std::vector<RecordPtr>::const_iterator PlaceOf(const std::vector<RecordPtr>& pos
                             [](const RecordPtr& listed, std::int32_t wanted) { return listed->Number < wanted; });
 }
 
-// Records by one of their members, hashed. A key met again keeps pointing at its first record.
+// Records by one of their members, hashed (Hash spreads it over every bit, as Abseil's tables
+// want). A key met again keeps pointing at its first record. The set holds the records'
+// addresses with their keys' hashes and compares them by the member, so that no key is
+// copied into it and growing it reads no record again.
 template <typename Key, auto KeyOfRecord, typename Hash, typename Equal = std::equal_to<Key>>
 class RecordIndex {
 public:
-    void Enter(ImageRecord& record)
-    {
-        const Key& key = KeyOfRecord(record);
-        if (!Find(key))
-            m_slots.insert(Hash{}(key), &record);
-    }
+    void Enter(ImageRecord& record) { m_records.insert(Entry{&record, Hash{}(KeyOfRecord(record))}); }
 
     ImageRecord* Find(const Key& key) const
     {
-        ImageRecord* const* found
-            = m_slots.find(Hash{}(key), [&](const ImageRecord* record) { return Equal{}(KeyOfRecord(*record), key); });
-        return found ? *found : nullptr;
+        const auto found = m_records.find(Probe{&key, Hash{}(key)});
+        return found != m_records.end() ? found->record : nullptr;
     }
 
     // Before the record goes; nothing when the key points at another record.
     void Erase(const ImageRecord& record)
     {
-        m_slots.erase(Hash{}(KeyOfRecord(record)), [&](const ImageRecord* indexed) { return indexed == &record; });
+        const Key& key = KeyOfRecord(record);
+        if (const auto found = m_records.find(Probe{&key, Hash{}(key)});
+            found != m_records.end() && found->record == &record)
+            m_records.erase(found);
     }
 
 private:
-    HashSlots<ImageRecord*> m_slots;
+    struct Entry {
+        ImageRecord* record;
+        std::size_t hash;
+    };
+    struct Probe {
+        const Key* key;
+        std::size_t hash;
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        template <typename Hashed>
+        std::size_t operator()(const Hashed& hashed) const
+        {
+            return hashed.hash;
+        }
+    };
+    struct KeyEqual {
+        using is_transparent = void;
+        static const Key& KeyOf(const Entry& entry) { return KeyOfRecord(*entry.record); }
+        static const Key& KeyOf(const Probe& probe) { return *probe.key; }
+        template <typename Left, typename Right>
+        bool operator()(const Left& left, const Right& right) const
+        {
+            return left.hash == right.hash && Equal{}(KeyOf(left), KeyOf(right));
+        }
+    };
+
+    absl::flat_hash_set<Entry, KeyHash, KeyEqual> m_records;
 };
 
 const std::int32_t& NumberOf(const ImageRecord& record)
@@ -140,12 +170,9 @@ const std::string& GidOf(const ImageRecord& record)
     return record.ImageGID;
 }
 
-struct NumberHash {
-    std::uint64_t operator()(std::int32_t number) const { return static_cast<std::uint32_t>(number); }
-};
-
+// Spread over every bit, as Abseil's tables want their hashes.
 struct TextHash {
-    std::uint64_t operator()(const QString& text) const { return qHash(text); }
+    std::size_t operator()(const QString& text) const { return absl::HashOf(qHash(text)); }
 };
 
 [[noreturn]] void ThrowUnknown(const char* file, int line)
@@ -161,7 +188,7 @@ struct TextHash {
 struct CImagesList::Data {
     struct Kind {
         std::vector<RecordPtr> positions; // ascending number
-        RecordIndex<std::int32_t, NumberOf, NumberHash> numbers;
+        RecordIndex<std::int32_t, NumberOf, absl::Hash<std::int32_t>> numbers;
         // Made by the first search by file name and kept from then on: adding thousands of
         // images need not index names nobody asks for.
         mutable std::unique_ptr<FileNameIndexes> names;
@@ -177,9 +204,9 @@ struct CImagesList::Data {
         }
     };
     std::map<std::int32_t, Kind> kinds;
-    RecordIndex<CObjectID, IdOf, CObjectIDHash, CObjectIDEquivalent> ids;
+    RecordIndex<CObjectID, IdOf, CObjectIDSpreadHash, CObjectIDEquivalent> ids;
     RecordIndex<QString, KeyOf, TextHash> keys;
-    RecordIndex<std::string, GidOf, std::hash<std::string>> gids;
+    RecordIndex<std::string, GidOf, absl::Hash<std::string>> gids;
 
     // The kind that lists the record: found by its number, which is one record's in a kind,
     // else (numbers given twice) by a walk through the records.

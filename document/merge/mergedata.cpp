@@ -27,15 +27,3 @@ std::pair<std::uint32_t, CObjectID> CMergeData::Lookup(std::uint32_t kind, const
     }
     return {kind, CObjectID((*map)[oldId])};
 }
-
-CObjectID CMergeData::Mapped(const IdMap& map, const CObjectID& oldId)
-{
-    const auto found = map.find(oldId);
-    return found == map.end() ? CObjectID() : CObjectID(found->second);
-}
-
-CObjectID CMergeData::Mapped(const ObjectIdMap<QString>& map, const CObjectID& oldId)
-{
-    const QString* found = map.find(oldId);
-    return found ? CObjectID(*found) : CObjectID();
-}

@@ -33,9 +33,14 @@ struct CMergeData {
     // with an empty new id. Kinds 1 folder, 2 subject, 4 family, 5, 6 image, 7 and 9; any
     // other throws std::invalid_argument.
     std::pair<std::uint32_t, CObjectID> Lookup(std::uint32_t kind, const CObjectID& oldId);
-    // The new id the map holds for the old one; empty, entering nothing, when it holds none.
-    static CObjectID Mapped(const IdMap& map, const CObjectID& oldId);
-    static CObjectID Mapped(const ObjectIdMap<QString>& map, const CObjectID& oldId);
+    // The new id the map (an IdMap or ImageMap) holds for the old one; empty, entering
+    // nothing, when it holds none.
+    template <typename Map>
+    static CObjectID Mapped(const Map& map, const CObjectID& oldId)
+    {
+        const auto found = map.find(oldId);
+        return found == map.end() ? CObjectID() : CObjectID(found->second);
+    }
 
     // A merge into a job that has content of its own first tries to find each incoming
     // object there; filling a fresh job has nothing to find, so everything is made anew.

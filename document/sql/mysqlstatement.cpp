@@ -147,8 +147,10 @@ MySql::PreparedStmtImpl::Result::~Result()
 
 void MySql::PreparedStmtImpl::Result::Detach()
 {
+    // The rows were stored whole on the client, so freeing them is all the handle needs
+    // before it runs again: a server-side reset only drops long data sent in pieces and open
+    // cursors, which this layer never uses, and would cost a round trip per execution.
     mysql_stmt_free_result(m_impl->Handle());
-    mysql_stmt_reset(m_impl->Handle());
     m_impl->SetActiveResult(nullptr);
     m_attached = false;
 }

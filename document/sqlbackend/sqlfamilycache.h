@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 // The kind under which the unique-key values of families are kept (UniqueValueIndex).
 constexpr int kFamilyUniqueKind = 4;
@@ -17,6 +18,10 @@ struct SqlFamilyCache {
     SortedIdList Ids;
     // The families' records; an id without a row has a record holding only its id.
     std::map<CObjectID, CFamilyData> Records;
+    // Every family of the job has been read in one go: records, sets, home folders, members,
+    // further folders and tags. What was forgotten since, or belongs to another job, is read
+    // alone.
+    bool AllRead = false;
     // The record statement, built over the family fields as they were when first used.
     std::unique_ptr<sql::PreparedStmt> Loader;
 
@@ -36,6 +41,9 @@ struct SqlFamilyCache {
     IdRelationIndex HomeFamilies;
     // Family to its further folders (and the home folders given since they were read).
     IdRelationIndex Folders;
+    // The FamilyFolders rows of each family of the job's read, in the order of their folder
+    // ids, kept in step by the back end's own changes.
+    std::map<CObjectID, std::vector<CObjectID>> FurtherFolders;
 
     TagSetIndex Tags;
     LabelIndex Labels;

@@ -14,6 +14,9 @@ struct SqlFolderCache {
     SortedIdList Ids;
     // The folders' records; an id without a row has a record holding only its id.
     std::map<CObjectID, CFolderData> Records;
+    // Every folder of the job has been read in one go: records, parents, children, tags and
+    // first group pages. What was forgotten since, or belongs to another job, is read alone.
+    bool AllRead = false;
     // The record statement, built over the folder fields as they were when first used.
     std::unique_ptr<sql::PreparedStmt> Loader;
     // Folder to parent (empty for a root folder).

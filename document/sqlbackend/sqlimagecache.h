@@ -35,6 +35,8 @@ struct SqlImageCache {
     std::map<CObjectID, std::int32_t> Types;
     std::map<std::int32_t, std::set<CObjectID>> TypedIds;
     std::map<CObjectID, ImageRecord> Records;
+    // Every record of the job has been read in one go; a record forgotten since is read alone.
+    bool AllRecordsRead = false;
     // Prepared query for one image record; its SQL varies with the image detail fields this
     // job defines.
     std::unique_ptr<sql::PreparedStmt> Loader;

@@ -2,7 +2,9 @@
 
 #include "document/sqlbackend/sqlrecordcolumns.h"
 
-std::string ImageRecordStatementText(const sql::Server& server, const std::vector<const DetailFieldDef*>& columns)
+namespace {
+
+std::string ColumnsAndTables(const sql::Server& server, const std::vector<const DetailFieldDef*>& columns)
 {
     return "SELECT " + DetailColumnList(server, "details.", columns)
            + "Images.CreatedAt,Images.CreatedBy,Images.Type,Images.ImageGID,Images.ImageKey,Images.Path,"
@@ -13,7 +15,19 @@ std::string ImageRecordStatementText(const sql::Server& server, const std::vecto
              "ck.Method,ck.KeyColor,ck.KeyHueOffset,ck.AngleA,ck.AngleB,ck.ThresholdA,ck.ThresholdB,"
              "Images.IsOff,Images.IsTagged,Images.IsDuplicate,Images.IsInLab,Images.Preference,Images.MaskOn,"
              "Images.MaskID,Images.BackgroundOn,Images.BackgroundID,ISNULL(ImageBitmaps.Thumbnail),"
-             "MID(ImageBitmaps.Thumbnail,1,26),ImageMasks.Filename FROM Images LEFT JOIN ImageDetails AS details "
-             "USING (ImageID) LEFT JOIN ImageChromaKeys AS ck USING (ImageID) LEFT JOIN ImageBitmaps USING "
-             "(ImageID) LEFT JOIN ImageMasks USING (ImageID) WHERE Images.ImageID=? ORDER BY Number";
+             "MID(ImageBitmaps.Thumbnail,1,26),ImageMasks.Filename,Images.ImageID FROM Images LEFT JOIN ImageDetails "
+             "AS details USING (ImageID) LEFT JOIN ImageChromaKeys AS ck USING (ImageID) LEFT JOIN ImageBitmaps USING "
+             "(ImageID) LEFT JOIN ImageMasks USING (ImageID)";
+}
+
+} // namespace
+
+std::string ImageRecordStatementText(const sql::Server& server, const std::vector<const DetailFieldDef*>& columns)
+{
+    return ColumnsAndTables(server, columns) + " WHERE Images.ImageID=? ORDER BY Number";
+}
+
+std::string JobImageRecordsStatementText(const sql::Server& server, const std::vector<const DetailFieldDef*>& columns)
+{
+    return ColumnsAndTables(server, columns) + " WHERE Images.JobID=? ORDER BY Number,Images.ImageID";
 }

@@ -82,3 +82,9 @@ void AddExtraValues(sql::Result& rows, const DetailFields& fields, DetailValues&
         if (ReadExtraValue(rows, fields, field, value))
             values.SetValue(field, value);
 }
+
+std::string JobExtrasStatement(const std::string& extrasTable, const std::string& ownerTable, const std::string& key)
+{
+    return "SELECT e.FieldID,e.TextValue,e.IntegerValue,e.FloatValue,e.DateValue,e.BlobValue," + key + " FROM "
+           + extrasTable + " e JOIN " + ownerTable + " USING (" + key + ") WHERE " + ownerTable + ".JobID=?";
+}

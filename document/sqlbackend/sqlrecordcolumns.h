@@ -37,3 +37,20 @@ bool ReadExtraValue(sql::Result& row, const DetailFields& fields, CObjectID& fie
 // Adds the values of the extras rows (FieldID, then the value columns) of the fields in the
 // list that are not columns of the details table.
 void AddExtraValues(sql::Result& rows, const DetailFields& fields, DetailValues& values);
+
+// The extras of every object of the job at one level: FieldID and the value columns as the
+// extras rows hold them, then the object's id. One parameter, the job id.
+std::string JobExtrasStatement(const std::string& extrasTable, const std::string& ownerTable, const std::string& key);
+// Adds each row of that statement to the record of its object, when the records hold one.
+template <class Records>
+void AddJobExtraValues(sql::Result& rows, const DetailFields& fields, Records& records)
+{
+    constexpr int kOwnerColumn = 6;
+    CObjectID field;
+    oleauto::Variant value;
+    while (rows.Next()) {
+        const auto record = records.find(CObjectID(SqlColumn(rows, kOwnerColumn).ToQString()));
+        if (record != records.end() && ReadExtraValue(rows, fields, field, value))
+            record->second.Details.SetValue(field, value);
+    }
+}

@@ -41,8 +41,10 @@ struct ObjectIdTextHash {
 // What the SQL back end keeps of the open job's subjects; each part read on first use.
 struct SqlSubjectCache {
     std::unordered_map<CObjectID, CItemRecord, ObjectIdTextHash> Records;
-    // Every record of the job has been read in one go.
+    // Every record of the job has been read in one go, with each subject's home folder.
     bool AllRecordsRead = false;
+    // Every subject's member folders and families have been read in one go.
+    bool AllLinksRead = false;
     SortedIdList Ids;
     LabelIndex Labels;
     std::map<CObjectID, QString> NameKeys;

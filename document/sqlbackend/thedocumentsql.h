@@ -1467,6 +1467,10 @@ private:
     SqlEntityCache& LoadJobDetails();
     // The folder's cached record, read first when needed.
     CFolderData& FolderRecord(const CObjectID& folder);
+    std::string FolderRecordStatement(const std::vector<const DetailFieldDef*>& columns, const char* condition) const;
+    // Every folder of the job in one statement per table (records with their parents, extras,
+    // tags, first group pages); entries already cached stay as they are.
+    void ReadAllFolders();
     // The job's folder ids, read when stale.
     SortedIdList& FolderIds();
     // Writes the key to the row and to the record when it is cached.
@@ -1478,6 +1482,9 @@ private:
     // The family's cached record, read first when needed (an id without row gets a record
     // of its id alone).
     CFamilyData& FamilyRecord(const CObjectID& family);
+    // Every family of the job in one statement per table (records with their sets and home
+    // folders, extras, members, further folders, tags); entries already cached stay.
+    void ReadAllFamilies();
     // The job's family ids, read when stale.
     SortedIdList& FamilyIds();
     // The job's family sets, read when stale.
@@ -1500,6 +1507,11 @@ private:
     // at once, a later miss the one record (an id without row gets a record of its id alone).
     CItemRecord& SubjectRecord(const CObjectID& subject);
     void ReadAllSubjectRecords();
+    // The member folders and the families of every subject of the job, one statement each;
+    // entries already loaded stay as they are.
+    void ReadAllSubjectLinks();
+    // Reads them when the index has no entry for the subject and they were not read yet.
+    void ReadSubjectLinksFor(const IdRelationIndex& index, const CObjectID& subject);
     const SortedIdList& SubjectIds();
     // Forgets the subject's name key and marks the unique values stale.
     void DropSubjectNameKeys(const CObjectID& subject);
@@ -1511,10 +1523,14 @@ private:
     // Steps of the image operations.
     SqlImageCache& ImageCache();
     void FillImageRecord(sql::Result& row, std::size_t columnFields, ImageRecord& record);
-    void ReadImageExtras(const CObjectID& image, ImageRecord& record);
-    void ReadImageViews(const CObjectID& image, ImageRecord& record);
-    void ReadImageFaces(const CObjectID& image, ImageRecord& record);
-    void ReadImageMarks(const CObjectID& image, ImageRecord& record);
+    // Every image record of the job with its extras, views, faces and marks, its set and its
+    // links, in one statement per table; records already cached stay as they are.
+    void ReadAllImageRecords();
+    // One row of the extras, views, faces or marks statements into the image's record.
+    static void ReadImageExtra(sql::Result& row, const DetailFields& fields, ImageRecord& record);
+    static void ReadImageView(sql::Result& row, ImageRecord& record);
+    static void ReadImageFace(sql::Result& row, ImageRecord& record);
+    static void ReadImageMarks(sql::Result& row, ImageRecord& record);
     // One setting change of an image: the record must load; then, while deferring, the redo
     // (the setter called again, which then writes) is recorded under the aspect, otherwise
     // the write runs. Only then does apply change the cached record; while deferring the

@@ -43,6 +43,7 @@ void DropLevelCaches(SqlEntityCache& cache, std::int32_t level)
 {
     const auto drop = [](auto& objects) {
         objects.Records.clear();
+        objects.AllRead = false;
         objects.Loader.reset();
     };
     switch (level) {
@@ -268,6 +269,7 @@ void CTheDocumentSQL::ClearFamilyIndexCache()
 {
     SqlFamilyCache& families = Entities().Families;
     families.Records.clear();
+    families.AllRead = false;
     families.Loader.reset();
     ResetFamilyUniqueIndex();
 }

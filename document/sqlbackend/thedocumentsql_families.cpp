@@ -9,6 +9,7 @@
 #include "document/entityevents.h"
 #include "document/sql/sqltransaction.h"
 #include "document/sqlbackend/sqldetailstore.h"
+#include "document/sqlbackend/sqljobrows.h"
 #include "document/sqlbackend/sqlrecordcolumns.h"
 #include "document/thedocument.h"
 #include "foundation/archive/base64.h"
@@ -60,6 +61,9 @@ void CTheDocumentSQL::RunWithId(const char* statement, const sql::Value& first, 
 
 const QString& CTheDocumentSQL::OwnerOf(IdOwnerIndex& owners, const char* statement, const CObjectID& family)
 {
+    // The job's families bring their sets and home folders with them.
+    if (!owners.IsLoaded(family) && !Entities().Families.AllRead)
+        ReadAllFamilies();
     if (!owners.IsLoaded(family)) {
         const auto query = m_connection.Prepare(statement, 1);
         query->BindValue(0, SqlIdValue(family));
@@ -70,40 +74,140 @@ const QString& CTheDocumentSQL::OwnerOf(IdOwnerIndex& owners, const char* statem
 
 // --- Records and ids -----------------------------------------------------------------------
 
+namespace {
+
+// The record columns for the condition, then the family's set, home folder and id.
+std::string FamilyRecordStatement(const sql::Server& server, const std::vector<const DetailFieldDef*>& columns,
+                                  const char* condition)
+{
+    return "SELECT " + DetailColumnList(server, "FamilyDetails.", columns)
+           + "CreatedAt,CreatedBy,Families.FamilyGID,Families.FamilyKey,Families.Name,FamilyLabels.Label,"
+             "Families.FamilySetID,Families.FolderID,Families.FamilyID FROM Families LEFT JOIN FamilyDetails USING "
+             "(FamilyID) LEFT JOIN FamilyLabels ON (Families.FamilyID=FamilyLabels.FamilyID)"
+           + condition;
+}
+
+void ReadFamilyRow(sql::Result& row, const std::vector<const DetailFieldDef*>& columns, CFamilyData& record)
+{
+    const int fixed = static_cast<int>(columns.size());
+    ReadDetailColumns(row, columns, record.Details);
+    record.Created.Empty = false;
+    record.Created.CreatedAt = SqlColumn(row, fixed + kCreatedAt).ToDateTime();
+    record.Created.CreatedBy = SqlColumn(row, fixed + kCreatedBy).ToQString();
+    if (const sql::Value gid = SqlColumn(row, fixed + kFamilyGid); !gid.IsNull())
+        record.FamilyGID = gid.ToStdString();
+    record.FamilyKey = SqlColumn(row, fixed + kFamilyKey).ToQString();
+    record.Name = SqlColumn(row, fixed + kName).ToQString();
+    record.Label = SqlColumn(row, fixed + kLabel).ToQString();
+}
+
+QString IdText(const sql::Value& value)
+{
+    return value.IsNull() ? QString() : value.ToQString();
+}
+
+} // namespace
+
 CFamilyData& CTheDocumentSQL::FamilyRecord(const CObjectID& family)
 {
     SqlFamilyCache& cache = Entities().Families;
     if (const auto found = cache.Records.find(family); found != cache.Records.end())
         return found->second;
+    if (!cache.AllRead) {
+        ReadAllFamilies();
+        if (const auto found = cache.Records.find(family); found != cache.Records.end())
+            return found->second;
+    }
+    // A family of another job, or an id without a row.
     const DetailFields& fields = GetFieldSetLoaded().FamilyFields;
     const auto columns = DetailColumnFields(fields);
     if (!cache.Loader)
         cache.Loader = m_connection.Server()->Prepare(
-            "SELECT " + DetailColumnList(*m_connection.Server(), "FamilyDetails.", columns)
-                + "CreatedAt,CreatedBy,Families.FamilyGID,Families.FamilyKey,Families.Name,FamilyLabels.Label FROM "
-                  "Families LEFT JOIN FamilyDetails USING (FamilyID) LEFT JOIN FamilyLabels ON "
-                  "(Families.FamilyID=FamilyLabels.FamilyID) WHERE Families.FamilyID=?",
-            1);
+            FamilyRecordStatement(*m_connection.Server(), columns, " WHERE Families.FamilyID=?"), 1);
     CFamilyData record;
     record.FamilyID = family;
     cache.Loader->BindValue(0, SqlIdValue(family));
-    if (const auto row = cache.Loader->Execute(); row->Next()) {
-        const int fixed = static_cast<int>(columns.size());
-        ReadDetailColumns(*row, columns, record.Details);
-        record.Created.Empty = false;
-        record.Created.CreatedAt = SqlColumn(*row, fixed + kCreatedAt).ToDateTime();
-        record.Created.CreatedBy = SqlColumn(*row, fixed + kCreatedBy).ToQString();
-        if (const sql::Value gid = SqlColumn(*row, fixed + kFamilyGid); !gid.IsNull())
-            record.FamilyGID = gid.ToStdString();
-        record.FamilyKey = SqlColumn(*row, fixed + kFamilyKey).ToQString();
-        record.Name = SqlColumn(*row, fixed + kName).ToQString();
-        record.Label = SqlColumn(*row, fixed + kLabel).ToQString();
-    }
+    if (const auto row = cache.Loader->Execute(); row->Next())
+        ReadFamilyRow(*row, columns, record);
     const auto extras = m_connection.Prepare(
         "SELECT FieldID,TextValue,IntegerValue,FloatValue,DateValue,BlobValue FROM FamilyExtras WHERE FamilyID=?", 1);
     extras->BindValue(0, SqlIdValue(family));
     AddExtraValues(*extras->Execute(), fields, record.Details);
     return cache.Records.emplace(family, std::move(record)).first->second;
+}
+
+void CTheDocumentSQL::ReadAllFamilies()
+{
+    SqlFamilyCache& cache = Entities().Families;
+    const DetailFields& fields = GetFieldSetLoaded().FamilyFields;
+    const auto columns = DetailColumnFields(fields);
+    const int setColumn = static_cast<int>(columns.size()) + kLabel + 1;
+    const sql::Value job = sql::Value::FromInt32(m_jobId);
+    std::map<CObjectID, CFamilyData> read;
+    for (const auto rows = m_connection.Run(
+             FamilyRecordStatement(*m_connection.Server(), columns, " WHERE Families.JobID=?"), {job});
+         rows->Next();) {
+        CFamilyData record;
+        record.FamilyID = SqlColumn(*rows, setColumn + 2).ToQString();
+        // One label per family: a second label row is not read.
+        if (read.count(record.FamilyID))
+            continue;
+        ReadFamilyRow(*rows, columns, record);
+        if (!cache.SetOf.IsLoaded(record.FamilyID))
+            cache.SetOf.Set(record.FamilyID, IdText(SqlColumn(*rows, setColumn)));
+        if (!cache.HomeFolders.IsLoaded(record.FamilyID))
+            cache.HomeFolders.Set(record.FamilyID, IdText(SqlColumn(*rows, setColumn + 1)));
+        const CObjectID id = record.FamilyID;
+        read.emplace(id, std::move(record));
+    }
+    AddJobExtraValues(*m_connection.Run(JobExtrasStatement("FamilyExtras", "Families", "FamilyID"), {job}), fields, read);
+    std::vector<CObjectID> families;
+    families.reserve(read.size());
+    for (const auto& [id, record] : read)
+        families.push_back(id);
+    // The members with their sort order and responsibility, for the families not read yet.
+    std::map<CObjectID, std::map<CObjectID, CFamilyMember>> members;
+    for (const auto rows = m_connection.Run("SELECT m.FamilyID,m.SubjectID,m.SortOrder,m.Responsibility FROM "
+                                            "FamilyMembers m JOIN Families USING (FamilyID) WHERE Families.JobID=? "
+                                            "AND m.SubjectID IS NOT NULL",
+                                            {job});
+         rows->Next();)
+        members[CObjectID(SqlColumn(*rows, 0).ToQString())][CObjectID(SqlColumn(*rows, 1).ToQString())]
+            = CFamilyMember{SqlColumn(*rows, 2).ToQString(), SqlColumn(*rows, 3).ToInt() != 0};
+    for (const CObjectID& family : families) {
+        if (cache.Members.IsLoaded(family))
+            continue;
+        cache.Members.MarkLoaded(family);
+        auto& records = cache.MemberRecords[family];
+        if (const auto found = members.find(family); found != members.end()) {
+            for (const auto& [subject, member] : found->second) {
+                cache.Members.Add(family, subject);
+                records[subject] = member;
+            }
+        }
+    }
+    const JobRowTexts further = ReadJobRowTexts(*m_connection.Run(
+        "SELECT f.FamilyID,f.FolderID FROM FamilyFolders f JOIN Families USING (FamilyID) WHERE Families.JobID=? AND "
+        "f.Type>=0 ORDER BY f.FamilyID,f.FolderID",
+        {job}));
+    for (const CObjectID& family : families) {
+        const auto found = further.find(family);
+        // A family without further folders stays out of the folder index, so that a question
+        // whether it is in a folder reads its rows again.
+        if (found != further.end() && !cache.Folders.IsLoaded(family))
+            for (const QString& folder : found->second)
+                cache.Folders.Add(family, CObjectID(folder));
+        cache.FurtherFolders.try_emplace(
+            family, found == further.end() ? std::vector<CObjectID>()
+                                           : std::vector<CObjectID>(found->second.begin(), found->second.end()));
+    }
+    EnterUnloaded(cache.Tags, families,
+                  ReadJobRowTexts(*m_connection.Run(
+                      "SELECT t.FamilyID,t.Tag FROM FamilyTags t JOIN Families USING (FamilyID) WHERE Families.JobID=?",
+                      {job})));
+    read.merge(cache.Records);
+    cache.Records = std::move(read);
+    cache.AllRead = true;
 }
 
 SortedIdList& CTheDocumentSQL::FamilyIds()
@@ -277,6 +381,7 @@ void SqlFamilyCache::ForgetFamily(const CObjectID& family)
     HomeFolders.Forget(family);
     HomeFamilies.ForgetId(family);
     Folders.ForgetKey(family);
+    FurtherFolders.erase(family);
     Tags.Forget(family);
     Labels.ForgetIds(family);
 }

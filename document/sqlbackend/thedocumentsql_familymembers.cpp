@@ -10,7 +10,12 @@
 #include "document/sqlbackend/sqlrecordcolumns.h"
 #include "document/thedocument.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
+
+constexpr char kFamilyFoldersStatement[] = "SELECT FolderID FROM FamilyFolders WHERE FamilyID=? AND Type>=0";
 
 // The specific event of a change of the family's members, then FamilyEvent.
 void FireMembersChange(CTheDocument* document, const CObjectID& family)
@@ -44,6 +49,8 @@ void SqlFamilyCache::ForgetFolder(const CObjectID& folder)
     HomeFamilies.ForgetKey(folder);
     HomeFamilies.ForgetKey(CObjectID());
     Folders.ForgetId(folder);
+    for (auto& [family, folders] : FurtherFolders)
+        std::erase(folders, folder);
 }
 
 void SqlFamilyCache::ForgetSubject(const CObjectID& subject)
@@ -59,6 +66,8 @@ void SqlFamilyCache::ForgetSubject(const CObjectID& subject)
 const IdSet& CTheDocumentSQL::FamilyMembers(const CObjectID& family)
 {
     SqlFamilyCache& cache = Entities().Families;
+    if (!cache.Members.IsLoaded(family) && !cache.AllRead)
+        ReadAllFamilies();
     if (!cache.Members.IsLoaded(family)) {
         const auto query = m_connection.Prepare(
             "SELECT SubjectID,SortOrder,Responsibility FROM FamilyMembers WHERE FamilyID=? AND SubjectID IS NOT NULL", 1);
@@ -142,6 +151,7 @@ void CTheDocumentSQL::SetFamilyMembersOrder(const CObjectID& family, const CObje
 CTheDocumentImpl::ObjectIds CTheDocumentSQL::GetFamiliesOfSubject(const CObjectID& subject)
 {
     IdRelationIndex& families = Entities().Families.SubjectFamilies;
+    ReadSubjectLinksFor(families, subject);
     if (!families.IsLoaded(subject)) {
         const auto query = m_connection.Prepare("SELECT FamilyID FROM FamilyMembers WHERE SubjectID=?", 1);
         query->BindValue(0, SqlIdValue(subject));
@@ -195,15 +205,24 @@ void CTheDocumentSQL::AddFamilyFolder(const CObjectID& family, const CObjectID& 
     IdRelationIndex& folders = Entities().Families.Folders;
     if (folders.IsLoaded(family))
         folders.Add(family, folder);
+    if (const auto further = Entities().Families.FurtherFolders.find(family);
+        further != Entities().Families.FurtherFolders.end()) {
+        // In the order of the folder ids, as the table keeps them.
+        std::vector<CObjectID>& list = further->second;
+        if (const auto at = std::lower_bound(list.begin(), list.end(), folder); at == list.end() || *at != folder)
+            list.insert(at, folder);
+    }
     FireFolderChange<FamilyAddFolderEvent>(Document(), family, folder);
 }
 
 bool CTheDocumentSQL::IsFamilyInFolder(const CObjectID& family, const CObjectID& folder)
 {
     IdRelationIndex& folders = Entities().Families.Folders;
+    if (!folders.IsLoaded(family) && !Entities().Families.AllRead)
+        ReadAllFamilies();
     if (!folders.IsLoaded(family))
         // A family without further folders stays unloaded and is read again next time.
-        for (const CObjectID& read : GetFamilyFolders(family))
+        for (const CObjectID& read : ReadIds(kFamilyFoldersStatement, family))
             folders.Add(family, read);
     return folders.Get(family).count(folder) != 0;
 }
@@ -213,6 +232,9 @@ void CTheDocumentSQL::RemoveFamilyFolder(const CObjectID& family, const CObjectI
     RunWithId("DELETE FROM FamilyFolders WHERE FamilyID=? AND FolderID=? AND Type>=0",
               SqlIdValue(family), folder);
     Entities().Families.Folders.Remove(family, folder);
+    if (const auto further = Entities().Families.FurtherFolders.find(family);
+        further != Entities().Families.FurtherFolders.end())
+        std::erase(further->second, folder);
     FireFolderChange<FamilyRemoveFolderEvent>(Document(), family, folder);
     if (GetFamilyHomeFolder(family) == folder)
         SetFamilyHomeFolder(family, CObjectID());
@@ -220,5 +242,12 @@ void CTheDocumentSQL::RemoveFamilyFolder(const CObjectID& family, const CObjectI
 
 CTheDocumentImpl::ObjectIds CTheDocumentSQL::GetFamilyFolders(const CObjectID& family)
 {
-    return ReadIds("SELECT FolderID FROM FamilyFolders WHERE FamilyID=? AND Type>=0", family);
+    // A family of the job's read is answered from its rows as read and kept in step since;
+    // another is read afresh.
+    SqlFamilyCache& cache = Entities().Families;
+    if (!cache.FurtherFolders.count(family) && !cache.AllRead)
+        ReadAllFamilies();
+    if (const auto further = cache.FurtherFolders.find(family); further != cache.FurtherFolders.end())
+        return further->second;
+    return ReadIds(kFamilyFoldersStatement, family);
 }

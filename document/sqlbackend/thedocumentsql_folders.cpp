@@ -7,6 +7,7 @@
 #include "document/entityevents.h"
 #include "document/sql/sqltransaction.h"
 #include "document/sqlbackend/sqldetailstore.h"
+#include "document/sqlbackend/sqljobrows.h"
 #include "document/sqlbackend/sqlrecordcolumns.h"
 #include "foundation/archive/base64.h"
 #include "foundation/files/randomnumbers.h"
@@ -59,42 +60,112 @@ void CTheDocumentSQL::AnnounceFolderChange(Event& event)
 
 // --- Reading ----------------------------------------------------------------------------------
 
+// The record columns for the condition, with the parent and the folder's id after them.
+std::string CTheDocumentSQL::FolderRecordStatement(const std::vector<const DetailFieldDef*>& columns,
+                                                   const char* condition) const
+{
+    return "SELECT " + DetailColumnList(*m_connection.Server(), "FolderDetails.", columns)
+           + "CreatedAt,CreatedBy,Folders.FolderGID,Folders.FolderKey,Folders.Name,Folders.ExcludeOnline,"
+             "Folders.PresentOnline,Folders.ParentID,Folders.FolderID FROM Folders LEFT JOIN FolderDetails USING "
+             "(FolderID)"
+           + condition;
+}
+
+namespace {
+
+void ReadFolderRow(sql::Result& row, const std::vector<const DetailFieldDef*>& columns, CFolderData& record)
+{
+    ReadDetailColumns(row, columns, record.Details);
+    const int fixed = static_cast<int>(columns.size());
+    record.Created = CreatedStamp{false, SqlColumn(row, fixed + kCreatedAt).ToDateTime(),
+                                  SqlColumn(row, fixed + kCreatedBy).ToQString()};
+    record.FolderGID = SqlColumn(row, fixed + kFolderGid).ToStringA();
+    record.FolderKey = SqlColumn(row, fixed + kFolderKey).ToQString();
+    record.Name = SqlColumn(row, fixed + kName).ToQString();
+    record.ExcludeOnline = static_cast<std::uint32_t>(SqlColumn(row, fixed + kExcludeOnline).ToInt());
+    record.PresentOnline = static_cast<std::uint32_t>(SqlColumn(row, fixed + kPresentOnline).ToInt());
+}
+
+} // namespace
+
 CFolderData& CTheDocumentSQL::FolderRecord(const CObjectID& folder)
 {
     SqlFolderCache& cache = Entities().Folders;
-    const auto cached = cache.Records.find(folder);
-    if (cached != cache.Records.end())
+    if (const auto cached = cache.Records.find(folder); cached != cache.Records.end())
         return cached->second;
+    if (!cache.AllRead) {
+        ReadAllFolders();
+        if (const auto cached = cache.Records.find(folder); cached != cache.Records.end())
+            return cached->second;
+    }
+    // A folder of another job, or an id without a row.
     const DetailFields& fields = GetDetailFieldSet().FolderFields;
     const auto columns = DetailColumnFields(fields);
     if (!cache.Loader)
-        cache.Loader = m_connection.Server()->Prepare(
-            "SELECT " + DetailColumnList(*m_connection.Server(), "FolderDetails.", columns)
-                + "CreatedAt,CreatedBy,Folders.FolderGID,Folders.FolderKey,Folders.Name,Folders.ExcludeOnline,"
-                  "Folders.PresentOnline FROM Folders LEFT JOIN FolderDetails USING (FolderID) WHERE Folders.FolderID=?",
-            1);
+        cache.Loader = m_connection.Server()->Prepare(FolderRecordStatement(columns, " WHERE Folders.FolderID=?"), 1);
     CFolderData record;
     record.FolderID = folder;
     cache.Loader->BindValue(0, SqlIdValue(folder));
     {
         const auto row = cache.Loader->Execute();
-        if (row->Next()) {
-            ReadDetailColumns(*row, columns, record.Details);
-            const int fixed = static_cast<int>(columns.size());
-            record.Created = CreatedStamp{false, SqlColumn(*row, fixed + kCreatedAt).ToDateTime(),
-                                          SqlColumn(*row, fixed + kCreatedBy).ToQString()};
-            record.FolderGID = SqlColumn(*row, fixed + kFolderGid).ToStringA();
-            record.FolderKey = SqlColumn(*row, fixed + kFolderKey).ToQString();
-            record.Name = SqlColumn(*row, fixed + kName).ToQString();
-            record.ExcludeOnline = static_cast<std::uint32_t>(SqlColumn(*row, fixed + kExcludeOnline).ToInt());
-            record.PresentOnline = static_cast<std::uint32_t>(SqlColumn(*row, fixed + kPresentOnline).ToInt());
-        }
+        if (row->Next())
+            ReadFolderRow(*row, columns, record);
     }
     const auto extras = m_connection.Prepare(
         "SELECT FieldID,TextValue,IntegerValue,FloatValue,DateValue,BlobValue FROM FolderExtras WHERE FolderID=?", 1);
     extras->BindValue(0, SqlIdValue(folder));
     AddExtraValues(*extras->Execute(), fields, record.Details);
     return cache.Records.emplace(folder, std::move(record)).first->second;
+}
+
+void CTheDocumentSQL::ReadAllFolders()
+{
+    SqlFolderCache& cache = Entities().Folders;
+    const DetailFields& fields = GetDetailFieldSet().FolderFields;
+    const auto columns = DetailColumnFields(fields);
+    const int parentColumn = static_cast<int>(columns.size()) + kPresentOnline + 1;
+    const sql::Value job = sql::Value::FromInt32(m_jobId);
+    std::map<CObjectID, CFolderData> read;
+    JobRowTexts children;
+    for (const auto rows = m_connection.Run(FolderRecordStatement(columns, " WHERE Folders.JobID=?"), {job});
+         rows->Next();) {
+        CFolderData record;
+        record.FolderID = SqlColumn(*rows, parentColumn + 1).ToQString();
+        ReadFolderRow(*rows, columns, record);
+        const sql::Value parentValue = SqlColumn(*rows, parentColumn);
+        const QString parent = parentValue.IsNull() ? QString() : parentValue.ToQString();
+        if (!cache.Parents.IsLoaded(record.FolderID))
+            cache.Parents.Set(record.FolderID, parent);
+        children[CObjectID(parent)].push_back(record.FolderID);
+        const CObjectID id = record.FolderID;
+        read.try_emplace(id, std::move(record));
+    }
+    AddJobExtraValues(*m_connection.Run(JobExtrasStatement("FolderExtras", "Folders", "FolderID"), {job}), fields, read);
+    std::vector<CObjectID> folders;
+    folders.reserve(read.size() + 1);
+    for (const auto& [id, record] : read)
+        folders.push_back(id);
+    EnterUnloaded(cache.Tags, folders,
+                  ReadJobRowTexts(*m_connection.Run(
+                      "SELECT t.FolderID,t.Tag FROM FolderTags t JOIN Folders USING (FolderID) WHERE Folders.JobID=?",
+                      {job})));
+    // The first page of each folder, as the question about one folder answers it.
+    SqlGroupCache& groups = Groups();
+    const JobRowTexts pages = ReadJobRowTexts(*m_connection.Run(
+        "SELECT FolderID,MIN(GroupPageID) FROM GroupPages WHERE JobID=? AND FolderID IS NOT NULL GROUP BY FolderID",
+        {job}));
+    for (const CObjectID& folder : folders) {
+        if (groups.FolderPages.IsLoaded(folder))
+            continue;
+        const auto page = pages.find(folder);
+        CacheGroupFolder(page == pages.end() ? CObjectID() : CObjectID(page->second.front()), folder);
+    }
+    // The root's children and each folder's, the root standing for the folders without a parent.
+    folders.push_back(CObjectID());
+    EnterUnloaded(cache.Children, folders, children);
+    read.merge(cache.Records);
+    cache.Records = std::move(read);
+    cache.AllRead = true;
 }
 
 std::vector<CObjectID> CTheDocumentSQL::GetFolders()
@@ -125,6 +196,8 @@ SortedIdList& CTheDocumentSQL::FolderIds()
 std::vector<CObjectID> CTheDocumentSQL::GetChildFolders(const CObjectID& parent)
 {
     IdRelationIndex& children = Entities().Folders.Children;
+    if (!children.IsLoaded(parent) && !Entities().Folders.AllRead)
+        ReadAllFolders();
     if (children.IsLoaded(parent))
         return std::vector<CObjectID>(children.Get(parent).begin(), children.Get(parent).end());
     std::shared_ptr<sql::PreparedStmt> query;
@@ -145,6 +218,8 @@ std::vector<CObjectID> CTheDocumentSQL::GetChildFolders(const CObjectID& parent)
 CObjectID CTheDocumentSQL::GetFolderParent(const CObjectID& folder)
 {
     IdOwnerIndex& parents = Entities().Folders.Parents;
+    if (!parents.IsLoaded(folder) && !Entities().Folders.AllRead)
+        ReadAllFolders();
     if (!parents.IsLoaded(folder)) {
         const auto query = m_connection.Prepare("SELECT ParentID FROM Folders WHERE FolderID=?", 1);
         query->BindValue(0, SqlIdValue(folder));
@@ -229,6 +304,8 @@ std::set<QString> CTheDocumentSQL::GetFolderTags(const CObjectID& folder)
     if (folder.isEmpty())
         return {};
     TagSetIndex& cached = Entities().Folders.Tags;
+    if (!cached.IsLoaded(folder) && !Entities().Folders.AllRead)
+        ReadAllFolders();
     if (!cached.IsLoaded(folder)) {
         const auto query = m_connection.Prepare("SELECT Tag FROM FolderTags WHERE FolderID=?", 1);
         query->BindValue(0, SqlIdValue(folder));

@@ -268,6 +268,9 @@ CObjectID CTheDocumentSQL::GetGroupFolder(const CObjectID& group)
 
 CObjectID CTheDocumentSQL::GetFolderGroup(const CObjectID& folder)
 {
+    // The job's folders bring their first pages with them.
+    if (!Groups().FolderPages.IsLoaded(folder) && !Entities().Folders.AllRead)
+        ReadAllFolders();
     if (Groups().FolderPages.IsLoaded(folder))
         return Groups().FolderPages.Get(folder);
     const CObjectID group = FirstId(RunForId(

@@ -17,6 +17,12 @@ CObjectID CTheDocumentSQL::LinkedId(std::map<CObjectID, QString>& links, const c
 {
     if (const auto found = links.find(image); found != links.end())
         return CObjectID(found->second);
+    if (!ImageCache().AllRecordsRead) {
+        // The job's records bring every image's links with them.
+        ReadAllImageRecords();
+        if (const auto found = links.find(image); found != links.end())
+            return CObjectID(found->second);
+    }
     const sql::Value value = ImageScalar(m_connection, statement, {SqlIdValue(image)});
     const QString linked = value.IsNull() ? QString() : value.ToString();
     return CObjectID(links.insert_or_assign(image, linked).first->second);

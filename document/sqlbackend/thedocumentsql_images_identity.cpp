@@ -46,8 +46,14 @@ SqlImageIdList& CTheDocumentSQL::GetImageIdList(std::int32_t imageSet)
     const auto rows = RunImageStatement(m_connection,
         "SELECT ImageID FROM Images WHERE JobID=? AND Type=? ORDER BY Number,ImageID",
         {sql::Value::FromInt32(m_jobId), sql::Value::FromInt16(static_cast<std::int16_t>(imageSet))});
-    while (rows->Next())
-        list.Append(IdOfValue(SqlColumn(*rows, 0)));
+    SqlImageCache& cache = ImageCache();
+    while (rows->Next()) {
+        const CObjectID id = IdOfValue(SqlColumn(*rows, 0));
+        list.Append(id);
+        // The list's rows give each image's set, which the set questions would ask one by one.
+        if (cache.Types.try_emplace(id, imageSet).second)
+            cache.TypedIds[imageSet].insert(id);
+    }
     list.Stale = false;
     return list;
 }

@@ -1,5 +1,6 @@
-// The SQL back end's image record loader: one image's row and the rows hanging off it, read
-// once per cache lifetime.
+// The SQL back end's image record loader: every image of the job with the rows hanging off it,
+// read in one statement per table at the first question about any of them, and an image the
+// job's read did not give (one of another job, or one forgotten since) on its own.
 
 #include "document/sqlbackend/thedocumentsql.h"
 
@@ -27,7 +28,35 @@ enum FixedColumn : int {
     kKeyProfile, kKeyOpaque, kKeyGarbage, kKeyMethod, kKeyColor, kKeyHueOffset, kKeyAngleA, kKeyAngleB,
     kKeyThresholdA, kKeyThresholdB, kIsOff, kIsTagged, kIsDuplicate, kIsInLab, kPreference, kMaskOn,
     kMaskId, kBackgroundOn, kBackgroundId, kThumbnailIsNull, kThumbnailHead, kMaskFilename,
+    // The image's own id, the last column.
+    kImageId,
 };
+
+// The rows hanging off an image, each statement with the image's id as its last column: the
+// condition for one image, or for every image of the job.
+constexpr char kOneImage[] = " WHERE ImageID=?";
+constexpr char kJobImages[] = " JOIN Images USING (ImageID) WHERE Images.JobID=?";
+constexpr char kExtrasColumns[]
+    = "SELECT e.FieldID,e.FieldName,e.TextValue,e.IntegerValue,e.FloatValue,e.DateValue,e.BlobValue,ImageID FROM "
+      "ImageExtras e";
+// In the order of the rows' ids, so that names differing only in case share the definition of
+// the same one, whichever way they were read.
+constexpr char kExtrasOrder[] = " ORDER BY e.ImageExtraID";
+constexpr char kViewsColumns[] = "SELECT v.ImageViewID,v.Scale,v.CropX,v.CropY,ImageID FROM ImageViews v";
+constexpr char kMarksColumns[] = "SELECT m.Head,m.Feet,m.Navel,ImageID FROM ImageMarks m";
+constexpr char kFacesColumns[]
+    = "SELECT ImageFaces.ImageID,CaptureX,CaptureY,CaptureCX,CaptureCY,Landmarks,PitchAngle,YawAngle,RollAngle,"
+      "LeftEyeEstimate,RightEyeEstimate,TemplateType,TemplateValue,ImageFaceControls.ImageID FROM ImageFaceControls "
+      "LEFT JOIN ImageFaces USING (ImageID)";
+constexpr char kOneImageFaces[] = " WHERE ImageFaceControls.ImageID=? ORDER BY FaceIndex";
+constexpr char kJobImagesFaces[] = " JOIN Images ON Images.ImageID=ImageFaceControls.ImageID WHERE Images.JobID=? "
+                                   "ORDER BY ImageFaceControls.ImageID,FaceIndex";
+
+// The image id in the row's last column.
+CObjectID RowImage(sql::Result& row)
+{
+    return CObjectID(SqlColumn(row, row.ColumnCount() - 1).ToString());
+}
 
 // The head of a PNG thumbnail up to its IHDR colour type, which is 4 or 6 with alpha.
 constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
@@ -106,6 +135,11 @@ const ImageRecord& CTheDocumentSQL::LoadImageRecord(const CObjectID& image)
     SqlImageCache& cache = ImageCache();
     if (const auto found = cache.Records.find(image); found != cache.Records.end())
         return found->second;
+    if (!cache.AllRecordsRead) {
+        ReadAllImageRecords();
+        if (const auto found = cache.Records.find(image); found != cache.Records.end())
+            return found->second;
+    }
     ImageRecord record;
     record.ImageID = image;
     const std::vector<const DetailFieldDef*> columns = DetailColumnFields(GetDetailFieldSet().ImageFields);
@@ -116,11 +150,66 @@ const ImageRecord& CTheDocumentSQL::LoadImageRecord(const CObjectID& image)
         ReadDetailColumns(*row, columns, record.Details);
         FillImageRecord(*row, columns.size(), record);
     }
-    ReadImageExtras(image, record);
-    ReadImageViews(image, record);
-    ReadImageFaces(image, record);
-    ReadImageMarks(image, record);
+    const DetailFields& fields = GetDetailFieldSet().ImageFields;
+    const sql::Value id = SqlIdValue(image);
+    for (const auto rows = RunImageStatement(m_connection, std::string(kExtrasColumns) + kOneImage + kExtrasOrder, {id});
+         rows->Next();)
+        ReadImageExtra(*rows, fields, record);
+    for (const auto rows = RunImageStatement(m_connection, std::string(kViewsColumns) + kOneImage, {id}); rows->Next();)
+        ReadImageView(*rows, record);
+    for (const auto rows = RunImageStatement(m_connection, std::string(kFacesColumns) + kOneImageFaces, {id});
+         rows->Next();)
+        ReadImageFace(*rows, record);
+    if (const auto rows = RunImageStatement(m_connection, std::string(kMarksColumns) + kOneImage, {id}); rows->Next())
+        ReadImageMarks(*rows, record);
     return cache.Records.insert_or_assign(image, std::move(record)).first->second;
+}
+
+void CTheDocumentSQL::ReadAllImageRecords()
+{
+    SqlImageCache& cache = ImageCache();
+    SqlImageLinkCache& links = ImageLinks();
+    const std::vector<const DetailFieldDef*> columns = DetailColumnFields(GetDetailFieldSet().ImageFields);
+    const auto fixed = [&](sql::Result& row, int column) {
+        return SqlColumn(row, static_cast<int>(columns.size()) + column);
+    };
+    const QString noLink;
+    std::map<CObjectID, ImageRecord> read;
+    const sql::Value job = sql::Value::FromInt32(m_jobId);
+    for (const auto rows = RunImageStatement(m_connection, JobImageRecordsStatementText(*m_connection.Server(), columns),
+                                             {job});
+         rows->Next();) {
+        ImageRecord record;
+        record.ImageID = CObjectID(fixed(*rows, kImageId).ToString());
+        ReadDetailColumns(*rows, columns, record.Details);
+        FillImageRecord(*rows, columns.size(), record);
+        // The set and the links come with the row: their own questions need not go to the server.
+        if (cache.Types.try_emplace(record.ImageID, record.Type).second)
+            cache.TypedIds[record.Type].insert(record.ImageID);
+        for (const auto& [map, column] : {std::pair{&links.Masks, kMaskId}, std::pair{&links.Backgrounds, kBackgroundId}}) {
+            const sql::Value linked = fixed(*rows, column);
+            map->try_emplace(record.ImageID, linked.IsNull() ? noLink : linked.ToString());
+        }
+        const CObjectID id = record.ImageID;
+        read.try_emplace(id, std::move(record));
+    }
+    // Each table's rows go to the image named in their last column.
+    const auto forEachRow = [&](const std::string& statement, const auto& readRow) {
+        for (const auto rows = RunImageStatement(m_connection, statement, {job}); rows->Next();) {
+            if (const auto record = read.find(RowImage(*rows)); record != read.end())
+                readRow(*rows, record->second);
+        }
+    };
+    const DetailFields& fields = GetDetailFieldSet().ImageFields;
+    forEachRow(std::string(kExtrasColumns) + kJobImages + kExtrasOrder,
+               [&](sql::Result& row, ImageRecord& record) { ReadImageExtra(row, fields, record); });
+    forEachRow(std::string(kViewsColumns) + kJobImages, ReadImageView);
+    forEachRow(std::string(kFacesColumns) + kJobImagesFaces, ReadImageFace);
+    forEachRow(std::string(kMarksColumns) + kJobImages, ReadImageMarks);
+    // Records written or changed since stay as their writers left them.
+    read.merge(cache.Records);
+    cache.Records = std::move(read);
+    cache.AllRecordsRead = true;
 }
 
 void CTheDocumentSQL::FillImageRecord(sql::Result& row, std::size_t columnFields, ImageRecord& record)
@@ -200,90 +289,67 @@ void CTheDocumentSQL::FillImageRecord(sql::Result& row, std::size_t columnFields
     record.Flags = flags;
 }
 
-void CTheDocumentSQL::ReadImageExtras(const CObjectID& image, ImageRecord& record)
+void CTheDocumentSQL::ReadImageExtra(sql::Result& row, const DetailFields& fields, ImageRecord& record)
 {
-    const DetailFields& fields = GetDetailFieldSet().ImageFields;
-    const auto rows = RunImageStatement(m_connection,
-        "SELECT FieldID,FieldName,TextValue,IntegerValue,FloatValue,DateValue,BlobValue FROM ImageExtras "
-        "WHERE ImageID=?",
-        {SqlIdValue(image)});
     constexpr int kFirstValue = 2;
     constexpr int kValueCount = 5;
-    while (rows->Next()) {
-        const sql::Value fieldId = SqlColumn(*rows, 0);
-        const sql::Value value = FirstValue(*rows, kFirstValue, kValueCount);
-        if (!fieldId.IsNull()) {
-            const CObjectID field(fieldId.ToString());
-            if (fields.ContainsId(field) && !value.IsNull())
-                record.Details.SetValue(field, DetailValueOfType(value, fields.GetById(field).Type));
-            continue;
-        }
-        const sql::Value nameValue = SqlColumn(*rows, 1);
-        const QString name = nameValue.IsNull() ? QString() : nameValue.ToQString();
-        if (name.isEmpty())
-            continue;
-        // Names differing only in case share one definition, each keeping its own value.
-        if (!record.ExtraFields.ContainsName(name)) {
-            DetailFieldDef definition;
-            definition.Id = CObjectID(name);
-            definition.Name = name;
-            definition.Type = 2;
-            record.ExtraFields.Add(definition);
-        }
-        if (!value.IsNull())
-            record.ExtraValues.SetValue(CObjectID(name), value.ToVariant());
-    }
-}
-
-void CTheDocumentSQL::ReadImageViews(const CObjectID& image, ImageRecord& record)
-{
-    const auto rows = RunImageStatement(m_connection,
-        "SELECT ImageViewID,Scale,CropX,CropY FROM ImageViews WHERE ImageID=?", {SqlIdValue(image)});
-    while (rows->Next()) {
-        record.Views.insert(CObjectID(SqlColumn(*rows, 0).ToString()),
-            ImageCropScale(SqlColumn(*rows, 2).ToDouble(), SqlColumn(*rows, 3).ToDouble(),
-                SqlColumn(*rows, 1).ToDouble()));
-    }
-}
-
-void CTheDocumentSQL::ReadImageFaces(const CObjectID& image, ImageRecord& record)
-{
-    const auto rows = RunImageStatement(m_connection,
-        "SELECT ImageFaces.ImageID,CaptureX,CaptureY,CaptureCX,CaptureCY,Landmarks,PitchAngle,YawAngle,"
-        "RollAngle,LeftEyeEstimate,RightEyeEstimate,TemplateType,TemplateValue FROM ImageFaceControls LEFT JOIN "
-        "ImageFaces USING (ImageID) WHERE ImageFaceControls.ImageID=? ORDER BY FaceIndex",
-        {SqlIdValue(image)});
-    while (rows->Next()) {
-        record.NoFaceControls = false;
-        if (SqlColumn(*rows, 0).IsNull())
-            continue;
-        Face face;
-        face.captureX = SqlColumn(*rows, 1).ToDouble();
-        face.captureY = SqlColumn(*rows, 2).ToDouble();
-        face.captureCX = SqlColumn(*rows, 3).ToDouble();
-        face.captureCY = SqlColumn(*rows, 4).ToDouble();
-        face.landmarks = ReadFaceLandmarks(SqlColumn(*rows, 5));
-        face.pitch = SqlColumn(*rows, 6).ToDouble();
-        face.yaw = SqlColumn(*rows, 7).ToDouble();
-        face.roll = SqlColumn(*rows, 8).ToDouble();
-        face.leftEye = EyeEstimateFromNumber(OptionalDouble(SqlColumn(*rows, 9)));
-        face.rightEye = EyeEstimateFromNumber(OptionalDouble(SqlColumn(*rows, 10)));
-        face.templateType = static_cast<std::int32_t>(static_cast<std::uint32_t>(SqlColumn(*rows, 11).ToInt64()));
-        const std::string templateBytes = SqlColumn(*rows, 12).ToStdString();
-        face.templateValue = QByteArray(templateBytes.data(), static_cast<int>(templateBytes.size()));
-        record.FaceList.append(face);
-    }
-}
-
-void CTheDocumentSQL::ReadImageMarks(const CObjectID& image, ImageRecord& record)
-{
-    const auto row
-        = RunImageStatement(m_connection, "SELECT Head,Feet,Navel FROM ImageMarks WHERE ImageID=?", {SqlIdValue(image)});
-    if (!row->Next())
+    const sql::Value fieldId = SqlColumn(row, 0);
+    const sql::Value value = FirstValue(row, kFirstValue, kValueCount);
+    if (!fieldId.IsNull()) {
+        const CObjectID field(fieldId.ToString());
+        if (fields.ContainsId(field) && !value.IsNull())
+            record.Details.SetValue(field, DetailValueOfType(value, fields.GetById(field).Type));
         return;
+    }
+    const sql::Value nameValue = SqlColumn(row, 1);
+    const QString name = nameValue.IsNull() ? QString() : nameValue.ToQString();
+    if (name.isEmpty())
+        return;
+    // Names differing only in case share one definition, each keeping its own value.
+    if (!record.ExtraFields.ContainsName(name)) {
+        DetailFieldDef definition;
+        definition.Id = CObjectID(name);
+        definition.Name = name;
+        definition.Type = 2;
+        record.ExtraFields.Add(definition);
+    }
+    if (!value.IsNull())
+        record.ExtraValues.SetValue(CObjectID(name), value.ToVariant());
+}
+
+void CTheDocumentSQL::ReadImageView(sql::Result& row, ImageRecord& record)
+{
+    record.Views.insert(CObjectID(SqlColumn(row, 0).ToString()),
+        ImageCropScale(SqlColumn(row, 2).ToDouble(), SqlColumn(row, 3).ToDouble(), SqlColumn(row, 1).ToDouble()));
+}
+
+void CTheDocumentSQL::ReadImageFace(sql::Result& row, ImageRecord& record)
+{
+    record.NoFaceControls = false;
+    if (SqlColumn(row, 0).IsNull())
+        return;
+    Face face;
+    face.captureX = SqlColumn(row, 1).ToDouble();
+    face.captureY = SqlColumn(row, 2).ToDouble();
+    face.captureCX = SqlColumn(row, 3).ToDouble();
+    face.captureCY = SqlColumn(row, 4).ToDouble();
+    face.landmarks = ReadFaceLandmarks(SqlColumn(row, 5));
+    face.pitch = SqlColumn(row, 6).ToDouble();
+    face.yaw = SqlColumn(row, 7).ToDouble();
+    face.roll = SqlColumn(row, 8).ToDouble();
+    face.leftEye = EyeEstimateFromNumber(OptionalDouble(SqlColumn(row, 9)));
+    face.rightEye = EyeEstimateFromNumber(OptionalDouble(SqlColumn(row, 10)));
+    face.templateType = static_cast<std::int32_t>(static_cast<std::uint32_t>(SqlColumn(row, 11).ToInt64()));
+    const std::string templateBytes = SqlColumn(row, 12).ToStdString();
+    face.templateValue = QByteArray(templateBytes.data(), static_cast<int>(templateBytes.size()));
+    record.FaceList.append(face);
+}
+
+void CTheDocumentSQL::ReadImageMarks(sql::Result& row, ImageRecord& record)
+{
     MarkPosition* marks[] = {&record.Marks.Head, &record.Marks.Feet, &record.Marks.Navel};
     for (int index = 0; index < 3; ++index) {
-        if (const sql::Value value = SqlColumn(*row, index); !value.IsNull())
+        if (const sql::Value value = SqlColumn(row, index); !value.IsNull())
             *marks[index] = MarkPosition{value.ToDouble(), false};
     }
 }

@@ -3,6 +3,8 @@
 
 #include "document/sqlbackend/thedocumentsql.h"
 
+#include "document/sqlbackend/sqljobrows.h"
+
 #include "document/entityevents.h"
 #include "document/sqlbackend/sqlrecordcolumns.h"
 #include "document/subjects/subjectevents.h"
@@ -132,7 +134,11 @@ CTheDocumentImpl::ObjectIds CTheDocumentSQL::ReadIds(const std::string& statemen
 
 CObjectID CTheDocumentSQL::GetSubjectHomeFolder(const CObjectID& subject)
 {
-    IdOwnerIndex& homes = Entities().Subjects.HomeFolders;
+    SqlSubjectCache& subjects = Entities().Subjects;
+    IdOwnerIndex& homes = subjects.HomeFolders;
+    // The job's records bring every subject's home folder with them.
+    if (!homes.IsLoaded(subject) && !subjects.AllRecordsRead)
+        ReadAllSubjectRecords();
     if (!homes.IsLoaded(subject)) {
         const ObjectIds folder = ReadIds("SELECT FolderID FROM Subjects WHERE SubjectID=?", subject);
         homes.Set(subject, folder.empty() ? QString() : QString(folder.front()));
@@ -195,8 +201,32 @@ void CTheDocumentSQL::SetSubjectHomeFolder(const CObjectID& subject, const CObje
 
 // --- Memberships ------------------------------------------------------------------------------
 
+void CTheDocumentSQL::ReadAllSubjectLinks()
+{
+    SqlEntityCache& cache = Entities();
+    const ObjectIds subjects = GetSubjects();
+    const sql::Value job = sql::Value::FromInt32(m_jobId);
+    EnterUnloaded(cache.Subjects.Memberships, subjects,
+                  ReadJobRowTexts(*m_connection.Run("SELECT f.SubjectID,f.FolderID FROM SubjectFolders f JOIN Subjects "
+                                                    "USING (SubjectID) WHERE Subjects.JobID=? AND f.Type>=0 "
+                                                    "ORDER BY f.SubjectID,f.FolderID",
+                                                    {job})));
+    EnterUnloaded(cache.Families.SubjectFamilies, subjects,
+                  ReadJobRowTexts(*m_connection.Run("SELECT m.SubjectID,m.FamilyID FROM FamilyMembers m JOIN Subjects "
+                                                    "USING (SubjectID) WHERE Subjects.JobID=?",
+                                                    {job})));
+    cache.Subjects.AllLinksRead = true;
+}
+
+void CTheDocumentSQL::ReadSubjectLinksFor(const IdRelationIndex& index, const CObjectID& subject)
+{
+    if (!index.IsLoaded(subject) && !Entities().Subjects.AllLinksRead)
+        ReadAllSubjectLinks();
+}
+
 bool CTheDocumentSQL::IsSubjectInFolder(const CObjectID& subject, const CObjectID& folder)
 {
+    ReadSubjectLinksFor(Entities().Subjects.Memberships, subject);
     return LoadedIds(Entities().Subjects.Memberships, subject, [&] {
                const auto query
                    = m_connection.Prepare("SELECT FolderID FROM SubjectFolders WHERE SubjectID=? AND Type>=0", 1);
@@ -235,6 +265,14 @@ void CTheDocumentSQL::RemoveSubjectFolder(const CObjectID& subject, const CObjec
 
 CTheDocumentImpl::ObjectIds CTheDocumentSQL::ListSubjectFolders(const CObjectID& subject)
 {
+    // A subject whose member folders were read (and kept in step since) is answered from them,
+    // in the order of the folder ids as the table keeps them; another is read afresh.
+    IdRelationIndex& memberships = Entities().Subjects.Memberships;
+    ReadSubjectLinksFor(memberships, subject);
+    if (memberships.IsLoaded(subject)) {
+        const IdSet& folders = memberships.Get(subject);
+        return ObjectIds(folders.begin(), folders.end());
+    }
     return ReadIds("SELECT FolderID FROM SubjectFolders WHERE SubjectID=? AND Type>=0", subject);
 }
 

@@ -26,7 +26,8 @@ namespace {
 
 // The record columns after the field columns, then the tables; the caller adds the condition.
 constexpr const char* kRecordTail
-    = "CreatedAt,CreatedBy,Subjects.SubjectGID,Subjects.SubjectKey,SubjectLabels.Label,Subjects.SubjectID FROM Subjects "
+    = "CreatedAt,CreatedBy,Subjects.SubjectGID,Subjects.SubjectKey,SubjectLabels.Label,Subjects.SubjectID,"
+      "Subjects.FolderID FROM Subjects "
       "LEFT JOIN SubjectDetails USING (SubjectID) LEFT JOIN SubjectLabels ON (Subjects.SubjectID=SubjectLabels.SubjectID)";
 
 // The record SELECT over the columns and the condition.
@@ -101,24 +102,22 @@ void CTheDocumentSQL::ReadAllSubjectRecords()
     records->BindValue(0, sql::Value::FromInt32(m_jobId));
     decltype(cache.Subjects.Records) read;
     read.reserve(cache.Subjects.Records.size() + 1024);
+    // The home folder comes with the row, after the subject's id.
+    const int homeColumn = static_cast<int>(columns.size()) + 6;
     for (const auto rows = records->Execute(); rows->Next();) {
         CItemRecord record;
         record.SubjectID = ReadRecordRow(*rows, columns, record);
+        if (!cache.Subjects.HomeFolders.IsLoaded(record.SubjectID)) {
+            const sql::Value home = SqlColumn(*rows, homeColumn);
+            cache.Subjects.HomeFolders.Set(record.SubjectID, home.IsNull() ? QString() : home.ToQString());
+        }
         // One label per subject: a second label row is not read.
-        read.try_emplace(record.SubjectID, std::move(record));
+        const CObjectID id = record.SubjectID;
+        read.try_emplace(id, std::move(record));
     }
-    const auto extras = m_connection.Prepare(
-        "SELECT FieldID,TextValue,IntegerValue,FloatValue,DateValue,BlobValue,SubjectID FROM SubjectExtras "
-        "JOIN Subjects USING (SubjectID) WHERE Subjects.JobID=?",
-        1);
-    extras->BindValue(0, sql::Value::FromInt32(m_jobId));
-    CObjectID field;
-    oleauto::Variant value;
-    for (const auto rows = extras->Execute(); rows->Next();) {
-        const auto record = read.find(SqlColumn(*rows, 6).ToQString());
-        if (record != read.end() && ReadExtraValue(*rows, fields, field, value))
-            record->second.Details.SetValue(field, value);
-    }
+    AddJobExtraValues(*m_connection.Run(JobExtrasStatement("SubjectExtras", "Subjects", "SubjectID"),
+                                        {sql::Value::FromInt32(m_jobId)}),
+                      fields, read);
     // Records written since were cached by their writers and stay as they are.
     read.merge(cache.Subjects.Records);
     cache.Subjects.Records = std::move(read);

@@ -1,64 +1,47 @@
 #pragma once
 
-#include "containers/hashslots.h"
 #include "foundation/archive/objectid.h"
 
+#include <absl/container/flat_hash_map.h>
+#include <absl/hash/hash.h>
+
 #include <cstddef>
-#include <utility>
+
+// CObjectIDHash for Abseil's tables, which take a hash's low bits as a tag and the rest as
+// the place to look: qHash leaves a row number as it is, so its hash is spread over every bit.
+struct CObjectIDSpreadHash {
+    std::size_t operator()(const CObjectID& id) const { return absl::HashOf(CObjectIDHash{}(id)); }
+};
+
+// An id with its hash, as the key of a hashed table: growing the table hashes no id again,
+// and a probe compares the texts only where the hashes agree. Made from an id without a word
+// where one is looked up, so that the tables take ids as they are.
+struct HashedObjectID {
+    HashedObjectID(const CObjectID& id)
+        : id(id)
+        , hash(CObjectIDSpreadHash{}(id))
+    {
+    }
+
+    CObjectID id;
+    std::size_t hash;
+};
+
+struct HashedObjectIDHash {
+    std::size_t operator()(const HashedObjectID& key) const { return key.hash; }
+};
+
+// Ids equal as CObjectIDEquivalent takes them.
+struct HashedObjectIDEquivalent {
+    bool operator()(const HashedObjectID& left, const HashedObjectID& right) const
+    {
+        return left.hash == right.hash && CObjectIDEquivalent{}(left.id, right.id);
+    }
+};
 
 // Values by object id, with ids equal as CObjectIDEquivalent takes them, in one flat hashed
 // array: for the tables a job asks about each of thousands of images, where a node-based
-// table's scattered entries would each be a cache miss. Not ordered; forEach visits the
-// entries in no particular order.
+// table's scattered entries would each be a cache miss. Not ordered, and an entry's address
+// changes as the table grows.
 template <typename Value>
-class ObjectIdMap {
-public:
-    using Entry = std::pair<CObjectID, Value>;
-
-    std::size_t size() const { return m_slots.size(); }
-    bool empty() const { return m_slots.empty(); }
-    void clear() { m_slots.clear(); }
-    // Room for count entries without growing again.
-    void reserve(std::size_t count) { m_slots.reserve(count); }
-
-    const Value* find(const CObjectID& id) const
-    {
-        const Entry* entry = m_slots.find(CObjectIDHash{}(id), Matching(id));
-        return entry ? &entry->second : nullptr;
-    }
-
-    Value* find(const CObjectID& id)
-    {
-        Entry* entry = m_slots.find(CObjectIDHash{}(id), Matching(id));
-        return entry ? &entry->second : nullptr;
-    }
-
-    // The id's value, entered default-made when the id has none.
-    Value& operator[](const CObjectID& id)
-    {
-        if (Value* value = find(id))
-            return *value;
-        m_slots.insert(CObjectIDHash{}(id), Entry(id, Value()));
-        return *find(id);
-    }
-
-    // Sets the id's value, entered or replaced.
-    void assign(const CObjectID& id, Value value) { (*this)[id] = std::move(value); }
-
-    // False when the id has no entry.
-    bool erase(const CObjectID& id) { return m_slots.erase(CObjectIDHash{}(id), Matching(id)); }
-
-    template <typename Visit>
-    void forEach(Visit&& visit) const
-    {
-        m_slots.forEach([&](const Entry& entry) { visit(entry.first, entry.second); });
-    }
-
-private:
-    static auto Matching(const CObjectID& id)
-    {
-        return [&id](const Entry& entry) { return CObjectIDEquivalent{}(entry.first, id); };
-    }
-
-    HashSlots<Entry> m_slots;
-};
+using ObjectIdMap = absl::flat_hash_map<HashedObjectID, Value, HashedObjectIDHash, HashedObjectIDEquivalent>;

@@ -2,6 +2,7 @@
 
 #include "foundation/archive/archive.h"
 #include "foundation/errors/myexception.h"
+#include "foundation/records/keyedruns.h"
 
 #include <unordered_map>
 
@@ -95,12 +96,12 @@ void CMatchTable::Index(Position entry)
 
 void CMatchTable::IndexImage(Position entry)
 {
-    m_byImage.insert(CObjectIDHash{}(entry->MatchID), entry);
+    m_byImage[entry->MatchID].push_back(entry);
 }
 
 void CMatchTable::UnindexImage(Position entry)
 {
-    m_byImage.erase(CObjectIDHash{}(entry->MatchID), [entry](const Position& indexed) { return indexed == entry; });
+    EraseFromRun(m_byImage, entry->MatchID, entry);
 }
 
 void CMatchTable::Unindex(Position entry)
@@ -141,13 +142,10 @@ void CMatchTable::EraseTargetElement(TargetIndex::iterator element)
 
 bool CMatchTable::Locate(const CObjectID& matchId, Position& at) const
 {
-    // Ids the ordering takes as one ("7", "007") share the hash; the record must have the
-    // very text asked for.
-    const Position* found = m_byImage.find(CObjectIDHash{}(matchId),
-                                           [&matchId](const Position& entry) { return SameText(entry->MatchID, matchId); });
-    if (!found)
+    const auto found = m_byImage.find(matchId);
+    if (found == m_byImage.end())
         return false;
-    at = *found;
+    at = found->second.front();
     return true;
 }
 
@@ -266,7 +264,10 @@ void CMatchTable::Assign(const CMatchTable& other)
     for (auto from = other.m_entries.begin(); from != other.m_entries.end(); ++from, ++to)
         moved.emplace(&*from, to);
     ImageIndex byImage = other.m_byImage;
-    byImage.transform([&moved](const Position& entry) { return moved.at(&*entry); });
+    for (auto& [id, records] : byImage) {
+        for (Position& entry : records)
+            entry = moved.at(&*entry);
+    }
     TargetIndex byTarget;
     std::unordered_map<const MatchRecord*, TargetIndex::iterator> targetElements;
     for (const auto& [key, entry] : other.m_byTarget) {

@@ -1,7 +1,10 @@
 #pragma once
 
-#include "containers/hashslots.h"
+#include "foundation/archive/objectidmap.h"
 #include "foundation/records/matchrecord.h"
+
+#include <absl/container/flat_hash_map.h>
+#include <absl/container/inlined_vector.h>
 
 #include <cstdint>
 #include <list>
@@ -37,10 +40,19 @@ class CMatchTable {
             return left.object < right.object;
         }
     };
-    // The records by the hash of their match id, those of one id in the order they were
-    // indexed. Flat and hashed: a merge or import indexes thousands of new ids, each a search
-    // through a tree that size otherwise, or a cache miss per entry of a node-based table.
-    using ImageIndex = HashSlots<Position>;
+    // Match ids as the very same text: ids the ordering takes as one ("7", "007") are
+    // different matches.
+    struct SameMatchId {
+        bool operator()(const HashedObjectID& left, const HashedObjectID& right) const
+        {
+            return left.hash == right.hash && static_cast<const QString&>(left.id) == static_cast<const QString&>(right.id);
+        }
+    };
+    // The records by their match id, those of one id in the order they were indexed (nearly
+    // always one). Flat and hashed: a merge or import indexes thousands of new ids, each a
+    // search through a tree that size otherwise, or a cache miss per entry of a node-based
+    // table.
+    using ImageIndex = absl::flat_hash_map<HashedObjectID, absl::InlinedVector<Position, 1>, HashedObjectIDHash, SameMatchId>;
     using TargetIndex = std::multimap<TargetKey, Position, TargetLess>;
     using NumberIndex = std::multimap<std::int32_t, Position>;
 

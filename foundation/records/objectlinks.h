@@ -23,6 +23,13 @@ class Archive;
 // Each member has at most one owner; an owner any number of members.
 class CObjectLinksOneMany {
 public:
+    CObjectLinksOneMany() = default;
+    CObjectLinksOneMany(const CObjectLinksOneMany& other);
+    CObjectLinksOneMany& operator=(const CObjectLinksOneMany& other);
+    // A move keeps the owner index's elements, which the member entries point at.
+    CObjectLinksOneMany(CObjectLinksOneMany&&) = default;
+    CObjectLinksOneMany& operator=(CObjectLinksOneMany&&) = default;
+
     // The member's owner; the empty id when it has none.
     CObjectID GetOwner(const CObjectID& member) const;
     // Whether the member has an entry; its owner may be the empty id.
@@ -44,13 +51,24 @@ public:
     static void Write(Archive& archive, const CObjectLinksOneMany& table);
 
 private:
-    // Takes the one pair out of the owner index.
-    void Unlink(const CObjectID& member, const CObjectID& owner);
+    using Members = std::multimap<CObjectID, CObjectID>; // owner -> member
+
+    // A member's owner and its pair in the owner index. Many members share an owner (every
+    // image its background): with the pair at hand a member leaves its owner without a walk
+    // through the owner's other members, so clearing them all stays linear.
+    struct Link {
+        CObjectID owner;
+        Members::iterator pair;
+    };
+
+    // Points each entry copied from other at this table's element for the pair its entry in
+    // other pointed at.
+    void RepointLinks(const CObjectLinksOneMany& other);
 
     // Asked for every image's background and mask, never walked but to be written (which sorts
     // it), so hashed.
-    ObjectIdMap<CObjectID> m_owners;             // member -> owner
-    std::multimap<CObjectID, CObjectID> m_members; // owner -> member
+    ObjectIdMap<Link> m_owners; // member -> owner
+    Members m_members;
 };
 
 // Any pairs; each id on either side linked to any number of partners.

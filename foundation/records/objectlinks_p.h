@@ -64,9 +64,9 @@ std::vector<CObjectID> DistinctKeys(const Multimap& container)
 // belongs at the end: the hint makes that insertion constant time, and a key that sorts
 // earlier still goes where a plain insertion would put it (after its equal keys).
 template <typename Multimap>
-void AppendPair(Multimap& container, const CObjectID& key, const CObjectID& value)
+typename Multimap::iterator AppendPair(Multimap& container, const CObjectID& key, const CObjectID& value)
 {
-    container.emplace_hint(container.end(), key, value);
+    return container.emplace_hint(container.end(), key, value);
 }
 
 template <typename Container>

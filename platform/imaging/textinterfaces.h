@@ -2,6 +2,7 @@
 
 #include "com/connectionpoint.h"
 #include "com/unknown.h"
+#include "imaging/frame.h"
 #include "imaging/textformat.h"
 #include "oleauto/bstr.h"
 #include "oleauto/varianttypes.h"
@@ -38,16 +39,9 @@ namespace qyvImage {
 // The rest of the mapping is the caller's (a scale of 1.0 at offsets 136 and 144).
 constexpr std::size_t kDisplayMappingSize = 184;
 constexpr std::size_t kTextFrameOffset = 16;
-constexpr std::size_t kTextFrameSize = 48;
-constexpr std::int32_t kUnitPixels = 0;
-constexpr std::int32_t kUnitRelative = 2;
+constexpr std::size_t kTextFrameSize = kFrameSize;
 
-struct TextRect {
-    std::int32_t left = 0;
-    std::int32_t top = 0;
-    std::int32_t right = 0;
-    std::int32_t bottom = 0;
-};
+using TextRect = DeviceRect;
 
 struct TextPoint {
     std::int32_t x = 0;

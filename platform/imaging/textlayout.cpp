@@ -1,12 +1,12 @@
 #include "imaging/textlayout_p.h"
 
+#include "imaging/frame.h"
 #include "imaging/textcontent_p.h"
 
 #include <QFont>
 #include <QPainter>
 #include <QPalette>
 #include <QTextCharFormat>
-#include <QtEndian>
 
 #include <cmath>
 #include <limits>
@@ -79,15 +79,12 @@ double AlignedX(const ParaFormat& paragraph, double frameWidth, double lineWidth
 
 bool ReadTextFrame(MappingBytes frame, QRectF* rect)
 {
-    if (!frame || qFromLittleEndian<std::int32_t>(frame) != kUnitPixels)
+    if (!frame)
         return false;
-    const double centreX = qFromLittleEndian<double>(frame + 8);
-    const double centreY = qFromLittleEndian<double>(frame + 16);
-    const double width = qFromLittleEndian<double>(frame + 24);
-    const double height = qFromLittleEndian<double>(frame + 32);
-    if (!(width >= 0.0) || !(height >= 0.0))
+    const TQyvFrame read = ReadFrame(frame);
+    if (read.unit != kUnitPixels || !(read.width >= 0.0) || !(read.height >= 0.0))
         return false;
-    *rect = QRectF(centreX - width / 2.0, centreY - height / 2.0, width, height);
+    *rect = QRectF(read.x - read.width / 2.0, read.y - read.height / 2.0, read.width, read.height);
     return true;
 }
 

@@ -17,6 +17,14 @@ constexpr char16_t kRootName[] = u"Root Entry";
 // Below this many children a binary search over the sorted list is as quick as hashing.
 constexpr std::size_t kIndexedChildren = 64;
 
+// 32 bits are as many as the children of one storage can use, and keep an entry of the
+// children's index at 8 bytes.
+std::uint32_t FoldedNameHash(const std::u16string& name)
+{
+    const std::uint64_t hash = NameHash(name);
+    return static_cast<std::uint32_t>(hash ^ (hash >> 32));
+}
+
 std::vector<std::uint32_t> DecodeWords(const std::vector<std::byte>& bytes)
 {
     std::vector<std::uint32_t> words(bytes.size() / 4);
@@ -228,19 +236,24 @@ CompoundFile::ChildNames* CompoundFile::nameIndex(std::uint32_t storage) const
     const std::vector<std::uint32_t>& children = entries_[storage].children;
     if (children.size() < kIndexedChildren)
         return nullptr;
-    ChildNames& index = nameIndexes_[storage];
+    ChildNames& index = nameIndexes_.try_emplace(storage, entries_).first->second;
     index.byName.reserve(children.size());
     for (std::uint32_t child : children)
-        index.byName.insert(NameHash(entries_[child].name), child);
+        index.byName.insert(hashedChild(child));
     return &index;
+}
+
+CompoundFile::NameProbe::NameProbe(const std::u16string& name)
+    : name(&name)
+    , hash(FoldedNameHash(name))
+{
 }
 
 std::uint32_t CompoundFile::find(std::uint32_t storage, const std::u16string& name) const
 {
     if (const ChildNames* index = nameIndex(storage)) {
-        const std::uint32_t* child = index->byName.find(
-            NameHash(name), [&](std::uint32_t sid) { return CompareNames(entries_[sid].name, name) == 0; });
-        return child ? *child : NOSTREAM;
+        const auto child = index->byName.find(NameProbe(name));
+        return child != index->byName.end() ? child->sid : NOSTREAM;
     }
     const auto it = lowerBound(storage, name);
     return it != entries_[storage].children.end() && CompareNames(entries_[*it].name, name) == 0 ? *it : NOSTREAM;
@@ -253,7 +266,7 @@ void CompoundFile::insertChild(std::uint32_t storage, std::uint32_t sid)
         if (!children.empty() && CompareNames(entries_[children.back()].name, entries_[sid].name) > 0)
             index->unsorted = true;
         children.push_back(sid);
-        index->byName.insert(NameHash(entries_[sid].name), sid);
+        index->byName.insert(hashedChild(sid));
         return;
     }
     children.insert(children.begin() + (lowerBound(storage, entries_[sid].name) - children.cbegin()), sid);
@@ -263,9 +276,8 @@ void CompoundFile::removeChild(std::uint32_t storage, std::uint32_t sid)
 {
     std::vector<std::uint32_t>& children = entries_[storage].children;
     children.erase(std::find(children.begin(), children.end(), sid));
-    if (const auto made = nameIndexes_.find(storage); made != nameIndexes_.end()) {
-        made->second.byName.erase(NameHash(entries_[sid].name), [sid](std::uint32_t child) { return child == sid; });
-    }
+    if (const auto made = nameIndexes_.find(storage); made != nameIndexes_.end())
+        made->second.byName.erase(hashedChild(sid));
 }
 
 void CompoundFile::sortChildren(std::uint32_t storage)

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "containers/hashslots.h"
 #include "storage/cfbheader.h"
 #include "storage/directory.h"
 #include "storage/sectorfile.h"
 #include "storage/sectortable.h"
 #include "storage/interfaces.h"
+
+#include <absl/container/flat_hash_set.h>
 
 #include <cstdint>
 #include <functional>
@@ -99,11 +100,48 @@ private:
     void requireWritable() const;
     void touch(std::uint32_t storage);
     std::vector<std::uint32_t>::const_iterator lowerBound(std::uint32_t storage, const std::u16string& name) const;
+    // A storage's children by name, the names compared as CompareNames does. The set holds
+    // element ids with their names' hashes and reads the names from the entries, so that no
+    // name is copied into it and growing it hashes no name again.
+    struct Child {
+        std::uint32_t sid;
+        std::uint32_t hash;
+    };
+    // A name looked for, with its hash.
+    struct NameProbe {
+        explicit NameProbe(const std::u16string& name);
+        const std::u16string* name;
+        std::uint32_t hash;
+    };
+    struct ChildHash {
+        using is_transparent = void;
+        template <typename Hashed>
+        std::size_t operator()(const Hashed& hashed) const
+        {
+            // Abseil's tables take the low bits as a tag and the rest as the place to look.
+            return absl::HashOf(hashed.hash);
+        }
+    };
+    struct ChildEqual {
+        using is_transparent = void;
+        const std::vector<DirectoryEntry>* entries;
+        bool operator()(const Child& left, const Child& right) const { return left.sid == right.sid; }
+        bool operator()(const Child& child, const NameProbe& probe) const
+        {
+            return child.hash == probe.hash && CompareNames((*entries)[child.sid].name, *probe.name) == 0;
+        }
+        bool operator()(const NameProbe& probe, const Child& child) const { return (*this)(child, probe); }
+    };
     struct ChildNames {
-        HashSlots<std::uint32_t> byName; // children by NameHash
+        explicit ChildNames(const std::vector<DirectoryEntry>& entries)
+            : byName(0, ChildHash{}, ChildEqual{&entries})
+        {
+        }
+        absl::flat_hash_set<Child, ChildHash, ChildEqual> byName;
         // Children were appended out of name order since the list was last sorted.
         bool unsorted = false;
     };
+    Child hashedChild(std::uint32_t sid) const { return Child{sid, NameProbe(entries_[sid].name).hash}; }
     // The storage's hashed names, made on the first look-up once it holds many children.
     ChildNames* nameIndex(std::uint32_t storage) const;
     void sortChildren(std::uint32_t storage);

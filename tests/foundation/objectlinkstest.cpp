@@ -4,8 +4,13 @@
 #include "foundation/archivebytes.h"
 #include "foundation/archive/archivememory.h"
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
+#include <ostream>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +130,191 @@ TEST(ObjectLinksOneMany, ReadsOwnersInAnyOrderAndKeepsThePairsBeforeACut)
     EXPECT_EQ(partial.GetMembers("o2"), (Ids{"m1", "m3"}));
     EXPECT_EQ(partial.GetMembers("o1"), Ids{"m2"});
     EXPECT_FALSE(partial.HasOwner("m4"));
+}
+
+// One step of a script run on a table and on a plain model of it.
+struct LinkStep {
+    enum Kind { Set, Remove, RemoveOwner, Copy, Reread } kind;
+    const char* member = "";
+    const char* owner = "";
+};
+
+// The pairs in the order they were made; a member's owner is its pair's, an owner's members
+// are its pairs' in that order.
+class LinksModel {
+public:
+    void Set(const QString& member, const QString& owner)
+    {
+        const auto at = Find(member);
+        if (at != m_pairs.end() && at->second == owner)
+            return;
+        if (at != m_pairs.end())
+            m_pairs.erase(at);
+        m_pairs.emplace_back(member, owner);
+    }
+    void Remove(const QString& member)
+    {
+        if (const auto at = Find(member); at != m_pairs.end())
+            m_pairs.erase(at);
+    }
+    void RemoveOwner(const QString& owner)
+    {
+        std::erase_if(m_pairs, [&](const auto& pair) { return pair.second == owner; });
+    }
+    // What writing and reading back makes of the order: the stream lists the pairs in member
+    // order, and reading keeps that order within each owner.
+    void Reread()
+    {
+        std::sort(m_pairs.begin(), m_pairs.end(),
+                  [](const auto& left, const auto& right) { return CObjectID(left.first) < CObjectID(right.first); });
+    }
+
+    // Checks every member and owner of the script against the table.
+    void Expect(const CObjectLinksOneMany& links, const std::vector<QString>& members,
+                const std::vector<QString>& owners) const
+    {
+        for (const QString& member : members) {
+            const auto at = Find(member);
+            EXPECT_EQ(links.HasOwner(member), at != m_pairs.end()) << qPrintable(member);
+            EXPECT_EQ(links.GetOwner(member), at != m_pairs.end() ? at->second : QString()) << qPrintable(member);
+        }
+        Ids used;
+        for (const QString& owner : owners) {
+            Ids expected;
+            for (const auto& [member, its] : m_pairs) {
+                if (its == owner)
+                    expected.push_back(member);
+            }
+            EXPECT_EQ(links.GetMembers(owner), expected) << qPrintable(owner);
+            if (!expected.empty())
+                used.push_back(owner);
+        }
+        std::sort(used.begin(), used.end());
+        EXPECT_EQ(links.Owners(), used);
+    }
+
+private:
+    std::vector<std::pair<QString, QString>>::const_iterator Find(const QString& member) const
+    {
+        return std::find_if(m_pairs.begin(), m_pairs.end(), [&](const auto& pair) { return pair.first == member; });
+    }
+
+    std::vector<std::pair<QString, QString>> m_pairs;
+};
+
+struct LinkScript {
+    const char* name;
+    std::vector<LinkStep> steps;
+};
+
+void PrintTo(const LinkScript& script, std::ostream* os) { *os << script.name; }
+
+// Members leave an owner one at a time (an image its background); what must hold after each
+// step is that the owner's other members stay in the order they came, and that every member
+// names the owner it has, also in a copy or a table read back, each changed on its own.
+class ObjectLinksOneManyScript : public ::testing::TestWithParam<LinkScript> {};
+
+TEST_P(ObjectLinksOneManyScript, KeepsOwnersAndTheOrderOfMembersAfterEveryStep)
+{
+    std::vector<QString> members;
+    std::vector<QString> owners;
+    for (const LinkStep& step : GetParam().steps) {
+        if (*step.member && std::find(members.begin(), members.end(), step.member) == members.end())
+            members.emplace_back(step.member);
+        if (step.kind != LinkStep::Remove && std::find(owners.begin(), owners.end(), step.owner) == owners.end())
+            owners.emplace_back(step.owner);
+    }
+    auto links = std::make_unique<CObjectLinksOneMany>();
+    LinksModel model;
+    // Copies made along the way and what they held then: changing the table must leave them be.
+    std::vector<std::pair<std::unique_ptr<CObjectLinksOneMany>, LinksModel>> copies;
+    for (std::size_t i = 0; i < GetParam().steps.size(); ++i) {
+        const LinkStep& step = GetParam().steps[i];
+        switch (step.kind) {
+        case LinkStep::Set:
+            links->SetOwner(step.member, step.owner);
+            model.Set(step.member, step.owner);
+            break;
+        case LinkStep::Remove:
+            links->RemoveMember(step.member);
+            model.Remove(step.member);
+            break;
+        case LinkStep::RemoveOwner:
+            links->RemoveOwner(step.owner);
+            model.RemoveOwner(step.owner);
+            break;
+        case LinkStep::Copy: {
+            // Goes on with a copy made by construction, then assigned over a table with
+            // content of its own; the original is kept aside.
+            auto copied = std::make_unique<CObjectLinksOneMany>(*links);
+            auto assigned = std::make_unique<CObjectLinksOneMany>();
+            assigned->SetOwner("someone", "else");
+            *assigned = *copied;
+            copies.emplace_back(std::move(copied), model);
+            copies.emplace_back(std::move(links), model);
+            links = std::move(assigned);
+            break;
+        }
+        case LinkStep::Reread: {
+            ArchiveMemory archive;
+            CObjectLinksOneMany::Write(archive, *links);
+            archive.Seek(0, Archive::Begin);
+            links = std::make_unique<CObjectLinksOneMany>();
+            CObjectLinksOneMany::Read(archive, *links);
+            model.Reread();
+            break;
+        }
+        }
+        SCOPED_TRACE(testing::Message() << "after step " << i);
+        model.Expect(*links, members, owners);
+    }
+    for (const auto& [copy, held] : copies)
+        held.Expect(*copy, members, owners);
+}
+
+using S = LinkStep;
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, ObjectLinksOneManyScript,
+    ::testing::Values(
+        LinkScript{"RemovingFirstMiddleAndLast",
+                   {{S::Set, "m1", "bg"}, {S::Set, "m2", "bg"}, {S::Set, "m3", "bg"}, {S::Set, "m4", "bg"},
+                    {S::Set, "m5", "bg"}, {S::Remove, "m3"}, {S::Remove, "m1"}, {S::Remove, "m5"},
+                    {S::Set, "m6", "bg"}, {S::Remove, "m4"}, {S::Remove, "m6"}, {S::Remove, "m2"}}},
+        LinkScript{"MovingAwayAndBackGoesToTheEnd",
+                   {{S::Set, "c", "o"}, {S::Set, "a", "o"}, {S::Set, "b", "o"}, {S::Set, "c", "p"},
+                    {S::Set, "a", "o"}, {S::Set, "c", "o"}, {S::Remove, "a"}, {S::Set, "b", ""},
+                    {S::Remove, "b"}, {S::Set, "a", "p"}}},
+        LinkScript{"OwnersInterleaved",
+                   {{S::Set, "a", "o2"}, {S::Set, "b", "o1"}, {S::Set, "c", "o2"}, {S::Set, "d", "o1"},
+                    {S::Set, "e", "o2"}, {S::Remove, "c"}, {S::RemoveOwner, "", "o1"}, {S::Set, "b", "o2"},
+                    {S::Remove, "a"}, {S::Set, "d", "o1"}}},
+        LinkScript{"CopiesChangeOnTheirOwn",
+                   {{S::Set, "a", "o"}, {S::Set, "b", "o"}, {S::Set, "c", "o"}, {S::Set, "d", "p"},
+                    {S::Copy}, {S::Remove, "b"}, {S::Set, "c", "p"}, {S::Remove, "d"}, {S::Copy},
+                    {S::RemoveOwner, "", "o"}, {S::Set, "a", "o"}}},
+        LinkScript{"ReadBackThenRemoved",
+                   {{S::Set, "m3", "o"}, {S::Set, "m1", "o"}, {S::Set, "m2", "p"}, {S::Set, "m4", "o"},
+                    {S::Reread}, {S::Remove, "m3"}, {S::Set, "m1", "p"}, {S::Remove, "m2"},
+                    {S::Set, "m3", "o"}, {S::Reread}, {S::Remove, "m4"}, {S::Remove, "m1"}}}),
+    [](const ::testing::TestParamInfo<LinkScript>& info) { return std::string(info.param.name); });
+
+// A stream that names a member twice leaves a pair of its first owner behind: removing the
+// member takes only the pair of the owner it has, and the one left goes with its owner.
+TEST(ObjectLinksOneMany, RemovesAMemberNamedTwiceFromTheOwnerItHas)
+{
+    testbytes::Blob blob(Stream(0x0100, 3, {"m", "o1", "x", "o1", "m", "o2"}));
+    CObjectLinksOneMany links;
+    CObjectLinksOneMany::Read(blob.archive, links);
+    CObjectLinksOneMany copy = links;
+    for (CObjectLinksOneMany* table : {&links, &copy}) {
+        table->RemoveMember("m");
+        EXPECT_FALSE(table->HasOwner("m"));
+        EXPECT_TRUE(table->GetMembers("o2").empty());
+        EXPECT_EQ(table->GetMembers("o1"), (Ids{"m", "x"}));
+        table->RemoveOwner("o1");
+        EXPECT_TRUE(table->GetMembers("o1").empty());
+        EXPECT_FALSE(table->HasOwner("x"));
+    }
 }
 
 TEST(ObjectLinksManyMany, LinksEachPairOnce)

@@ -81,6 +81,42 @@ TEST(ImagesList, LooksUpKeysAndGlobalIds)
     EXPECT_EQ(list.GetIdOfGid("wgrU12_pd1mqJ6DJm_9nEA"), CObjectID("12"));
 }
 
+// Through the index's growth and removals all over it, every record left is found by its
+// number, id (in any spelling the id ordering takes as one), key and global id; on a
+// duplicate the earlier record keeps the key, also once the later one is gone.
+TEST(ImagesList, FindsEveryRecordLeftThroughGrowthAndRemovals)
+{
+    CImagesList list;
+    constexpr int kCount = 1000;
+    for (int n = 1; n <= kCount; ++n) {
+        ImageRecord record = Record(QByteArray::number(n).constData(), n);
+        record.ImageKey = QStringLiteral("K%1").arg(n);
+        list.Add(record);
+    }
+    ImageRecord duplicate = Record("dup", kCount + 1);
+    duplicate.ImageKey = QStringLiteral("K7");
+    list.Add(duplicate);
+    EXPECT_EQ(list.GetIdOfKey(QStringLiteral("K7")), CObjectID("7"));
+    list.Remove("dup");
+    for (int n = 3; n <= kCount; n += 3)
+        list.Remove(QString::number(n));
+
+    ASSERT_EQ(list.GetCount(), kCount - kCount / 3);
+    for (int n = 1; n <= kCount; ++n) {
+        const bool kept = n % 3 != 0;
+        const QString id = QString::number(n);
+        EXPECT_EQ(list.HasNumber(n), kept) << n;
+        EXPECT_EQ(list.Contains(QStringLiteral("00") + id), kept) << n;
+        EXPECT_EQ(list.HasKey(QStringLiteral("K%1").arg(n)), kept) << n;
+        if (!kept)
+            continue;
+        EXPECT_EQ(list.GetIdOfNumber(n), CObjectID(id));
+        EXPECT_EQ(list.GetIdOfKey(QStringLiteral("K%1").arg(n)), CObjectID(id));
+        EXPECT_EQ(list.GetIdOfGid(list.Get(id).ImageGID), CObjectID(id));
+    }
+    EXPECT_FALSE(list.Contains("dup"));
+}
+
 TEST(ImagesList, RefusesAnUnknownIdAndKeepsItsRecords)
 {
     CImagesList list;

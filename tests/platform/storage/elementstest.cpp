@@ -242,6 +242,7 @@ TEST(Enumeration, ManyElementsAreFoundListedCopiedAndReadBackInNameOrder)
     ComPtr<IStorage> box = OpenChild(reopened.Get(), u"Box", kElementRead);
     EXPECT_EQ(ElementNames(box.Get()), expected);
     EXPECT_EQ(GetStream(box.Get(), u"a"), Pattern(10, 0));
+    EXPECT_EQ(GetStream(box.Get(), u"GRÖßE"), Pattern(10, 150));
 }
 
 TEST(CopyTo, CopiesTheWholeStorageIntoANewFile)

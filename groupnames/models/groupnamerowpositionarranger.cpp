@@ -1,0 +1,3 @@
+#include "groupnames/models/groupnamerowpositionarranger.h"
+
+GroupNameRowPositionArranger::~GroupNameRowPositionArranger() = default;

@@ -1,0 +1,5 @@
+#include "groupnames/models/groupnamesfacessources.h"
+
+GroupNamesFacesImagesSource::~GroupNamesFacesImagesSource() = default;
+
+GroupNamesFacesDescriptionSource::~GroupNamesFacesDescriptionSource() = default;

@@ -1,0 +1,3 @@
+#include "groupnames/models/groupnameslog.h"
+
+Q_LOGGING_CATEGORY(lcGroupNames, "brevanto.groupnames")

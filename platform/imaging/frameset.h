@@ -1,0 +1,28 @@
+#pragma once
+
+#include "imaging/frame.h"
+
+#include <vector>
+
+namespace qyvImage {
+
+// The frames of a selection with the one frame that holds them all. Callers add frames of
+// one unit kind; the union is the default frame while the set is empty.
+class CFrameSet {
+public:
+    void Add(const TQyvFrame& frame);
+    // Removes the first stored frame equal to frame once frame is measured in the stored
+    // frame's unit (exact comparison), and rebuilds the union from those left. False when no
+    // frame was equal.
+    bool Remove(const TQyvFrame& frame);
+    void Clear();
+
+    const std::vector<TQyvFrame>& Frames() const { return m_frames; }
+    const TQyvFrame& Union() const { return m_union; }
+
+private:
+    std::vector<TQyvFrame> m_frames;
+    TQyvFrame m_union;
+};
+
+} // namespace qyvImage

@@ -3,9 +3,9 @@
 // three times as long as the bytes alone.
 
 #include "bench/benchapplication.h"
-#include "document/details/itemrecord.h"
+#include "bench/document/benchjobcontent.h"
+#include "bench/document/storagebytes.h"
 #include "document/jobfile/jobfilesettings.h"
-#include "document/jobfile/jobfilestorage.h"
 #include "document/jobfile/thedocumentqzh.h"
 #include "document/thedocument.h"
 
@@ -14,8 +14,6 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -32,35 +30,7 @@ struct DetailsFile {
         CTheDocumentQZH job{document};
         if (!job.NewJob(path, 0, {{QStringLiteral("Empty"), oleauto::Variant(true)}}, false))
             return;
-        std::vector<CObjectID> folders;
-        for (int i = 0; i < kFolders; ++i) {
-            const CObjectID parent = i < 10 ? CObjectID() : folders[static_cast<std::size_t>(i % 10)];
-            folders.push_back(job.CreateFolder(parent, QStringLiteral("Class %1").arg(i), DetailValues()));
-        }
-        JobFileEntities& entities = job.GetEntities();
-        for (int i = 0; i < kSubjects; ++i) {
-            CItemRecord subject;
-            subject.SubjectID = CTheDocumentQZH::NewObjectId();
-            subject.Label = QStringLiteral("Subject %1").arg(i);
-            subject.SubjectKey = QStringLiteral("S%1").arg(i);
-            entities.Subjects.Add(subject);
-            const CObjectID& folder = folders[static_cast<std::size_t>(i % kFolders)];
-            entities.FolderLinks.Subjects.Link(subject.SubjectID, folder);
-            entities.FolderLinks.SubjectHomes.SetOwner(subject.SubjectID, folder);
-            if (i < kFamilies * 2) {
-                const CObjectID family = QStringLiteral("family%1").arg(i / 2);
-                if (i % 2 == 0) {
-                    CFamilyData record;
-                    record.FamilyID = family;
-                    record.Name = QStringLiteral("Family %1").arg(i / 2);
-                    entities.Families.Add(record);
-                    entities.FamilySetLinks.SetOwner(family, CObjectID());
-                    entities.FolderLinks.FamilyHomes.SetOwner(family, folder);
-                }
-                entities.FamilyMemberLinks.Link(subject.SubjectID, family);
-                entities.FamilyMembers.Set(family, subject.SubjectID, CFamilyMember{QString::number(i % 2), i % 2 == 0});
-            }
-        }
+        AddFoldersSubjectsAndFamilies(job, kFolders, kSubjects, kFamilies);
         made = job.Save() && job.CloseJob();
     }
 
@@ -75,30 +45,6 @@ DetailsFile& File()
     BenchApplication();
     static DetailsFile file;
     return file;
-}
-
-// Every stream below the storage read once, whole.
-std::size_t ReadAllBytes(IStorage* storage)
-{
-    std::size_t total = 0;
-    std::vector<STATSTG> elements;
-    jobfile::Elements(storage, elements);
-    for (const STATSTG& element : elements) {
-        if (element.type == STGTY_STORAGE) {
-            ComPtr<IStorage> child;
-            storage->OpenStorage(element.pwcsName.c_str(), STGM_SHARE_EXCLUSIVE | STGM_READ, child.ReleaseAndGetAddressOf());
-            total += child ? ReadAllBytes(child.Get()) : 0;
-            continue;
-        }
-        ComPtr<IStream> stream;
-        storage->OpenStream(element.pwcsName.c_str(), STGM_SHARE_EXCLUSIVE | STGM_READ, stream.ReleaseAndGetAddressOf());
-        std::vector<char> bytes(static_cast<std::size_t>(element.cbSize.QuadPart));
-        ULONG read = 0;
-        if (stream && !bytes.empty())
-            stream->Read(bytes.data(), static_cast<ULONG>(bytes.size()), &read);
-        total += read;
-    }
-    return total;
 }
 
 void ReadDetailsStorage(benchmark::State& state)

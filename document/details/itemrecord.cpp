@@ -4,6 +4,7 @@
 #include "foundation/archive/archive.h"
 #include "foundation/archive/base64.h"
 #include "foundation/archive/md5.h"
+#include "foundation/text/isodatetime.h"
 
 #include <array>
 #include <cstdint>
@@ -60,7 +61,7 @@ void CItemRecord::Read(Archive& archive, CItemRecord& record)
             QString createdAt;
             archive.ReadString(createdAt);
             archive.ReadString(record.Created.CreatedBy);
-            record.Created.CreatedAt = QDateTime::fromString(createdAt, Qt::ISODate);
+            record.Created.CreatedAt = DateTimeFromIsoText(createdAt);
         }
     }
     // A record from before the stamp counts as stamped, with no time and no creator, so

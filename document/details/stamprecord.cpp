@@ -1,6 +1,7 @@
 #include "document/details/stamprecord.h"
 
 #include "foundation/archive/archive.h"
+#include "foundation/text/isodatetime.h"
 
 #include <cstdint>
 
@@ -13,7 +14,7 @@ void ReadStampPart(Archive& archive, CreatedStamp& stamp)
         QString createdAt;
         archive.ReadString(createdAt);
         archive.ReadString(stamp.CreatedBy);
-        stamp.CreatedAt = QDateTime::fromString(createdAt, Qt::ISODate);
+        stamp.CreatedAt = DateTimeFromIsoText(createdAt);
     }
     stamp.Empty = false;
 }

@@ -394,7 +394,12 @@ QList<CObjectID> CImagesList::FindByFileName(const QString& name, std::int32_t k
 
 CImagesList& CImagesList::Add(const ImageRecord& record, std::int32_t kind)
 {
-    Detach().Insert(record, kind);
+    return Add(ImageRecord(record), kind);
+}
+
+CImagesList& CImagesList::Add(ImageRecord&& record, std::int32_t kind)
+{
+    Detach().Insert(std::move(record), kind);
     m_modified = true;
     return *this;
 }

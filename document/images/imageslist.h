@@ -53,6 +53,8 @@ public:
     // number, key or global id the index keeps pointing at the earlier record. The copy has
     // its global id derived on the way in.
     CImagesList& Add(const ImageRecord& record, std::int32_t kind = 0);
+    // The same, taking the record over: a list read from a file adds each record once.
+    CImagesList& Add(ImageRecord&& record, std::int32_t kind = 0);
     // std::out_of_range at or past the count.
     void RemoveAt(std::int32_t position, std::int32_t kind = 0);
     // The record found by its number.

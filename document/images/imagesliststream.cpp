@@ -3,6 +3,7 @@
 #include "document/details/details.h"
 #include "document/images/imageslist.h"
 #include "foundation/archive/archive.h"
+#include "foundation/text/isodatetime.h"
 
 #include <QDateTime>
 
@@ -146,9 +147,7 @@ public:
     {
         QByteArray bytes;
         m_archive.ReadByteArray(bytes);
-        stream.Clear();
-        stream.Write(bytes.constData(), static_cast<std::uint32_t>(bytes.size()));
-        stream.Seek(0, Archive::Begin);
+        stream.Replace(bytes.constData(), static_cast<std::uint32_t>(bytes.size()));
     }
     void Extras(DetailFields& fields, DetailValues& values)
     {
@@ -194,7 +193,7 @@ public:
         if (version < kStamp)
             return;
         stamp.Empty = false;
-        stamp.CreatedAt = QDateTime::fromString(at, Qt::ISODate);
+        stamp.CreatedAt = DateTimeFromIsoText(at);
         stamp.CreatedBy = by;
     }
     void Landmarks(FaceLandmarks& landmarks)
@@ -418,7 +417,7 @@ void ReadImagesList(Archive& archive, CImagesList& list, bool groupSet, std::int
     for (std::int32_t i = 0; i < count; ++i) {
         ImageRecord record;
         ReadImageRecord(archive, record, groupSet);
-        list.Add(record, kind);
+        list.Add(std::move(record), kind);
     }
 }
 

@@ -43,14 +43,15 @@
 namespace {
 
 // Storage failures carry the expression text "hr", whatever the check tested, and the file's
-// path in place of the system text's insert when the failure is about a file.
-void Check(HRESULT hr, int line, const QString& path = QString())
+// path or the element's name in place of the system text's insert when the failure is about
+// one.
+void Check(HRESULT hr, int line, const QString& named = QString())
 {
     if (SUCCEEDED(hr))
         return;
-    if (path.isEmpty())
+    if (named.isEmpty())
         throw CMyException(hr, "hr", __FILE__, line);
-    throw CMyException(hr, "hr", __FILE__, line, QStringList{path});
+    throw CMyException(hr, "hr", __FILE__, line, QStringList{named});
 }
 
 // "<what failed> Error: <the system's text for the code>", the file's path in the text's
@@ -140,7 +141,8 @@ bool SameFile(const QString& first, const QString& second)
 }
 
 // The named child of the parent, opened for reading only or also for writing; a missing one is
-// created when asked and the access allows writing.
+// created when asked and the access allows writing. A failure names the child, so that a file
+// that lacks one says which.
 template <class Child>
 ComPtr<Child> OpenChild(IStorage* parent, const QString& name, bool create, bool readOnly,
                         HRESULT (IStorage::*open)(const char16_t*, DWORD, Child**),
@@ -153,7 +155,7 @@ ComPtr<Child> OpenChild(IStorage* parent, const QString& name, bool create, bool
     if (hr == STG_E_FILENOTFOUND && create && !readOnly)
         hr = (parent->*make)(element, STGM_CREATE | STGM_SHARE_EXCLUSIVE | STGM_READWRITE,
                              child.ReleaseAndGetAddressOf());
-    Check(hr, __LINE__);
+    Check(hr, __LINE__, name);
     return child;
 }
 

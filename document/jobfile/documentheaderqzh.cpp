@@ -5,7 +5,7 @@
 
 #include "document/jobfile/jobfileliststreams.h"
 #include "document/jobfile/jobfilestorage.h"
-#include "foundation/archive/archivestream.h"
+#include "foundation/archive/archivestreamcontent.h"
 #include "foundation/errors/myexception.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
@@ -30,7 +30,7 @@ using jobfile::StreamBody;
 
 void ReadStream(CTheDocumentQZH& backEnd, const QString& name, const StreamBody& body)
 {
-    ArchiveStream archive(backEnd.OpenStream(backEnd.GetRootStorage(), name, false).Get());
+    ArchiveStreamContent archive(backEnd.OpenStream(backEnd.GetRootStorage(), name, false).Get());
     body(archive);
 }
 

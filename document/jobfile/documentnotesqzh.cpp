@@ -7,7 +7,7 @@
 #include "document/jobfile/jobfileliststreams.h"
 #include "document/jobfile/jobfilestorage.h"
 #include "document/jobfile/recordfields.h"
-#include "foundation/archive/archivestream.h"
+#include "foundation/archive/archivestreamcontent.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ void CTheDocumentQZH::LoadNotes()
     ResetNotes();
     if (!jobfile::StreamExists(m_root.Get(), kNotes))
         return;
-    ArchiveStream archive(OpenStream(m_root.Get(), kNotes, false).Get());
+    ArchiveStreamContent archive(OpenStream(m_root.Get(), kNotes, false).Get());
     jobfile::ReadVersion1Schema(archive, __FILE__, __LINE__);
     archive.ReadString(m_notes);
 }

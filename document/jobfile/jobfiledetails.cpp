@@ -10,7 +10,7 @@
 #include "document/jobfile/jobfilestorage.h"
 #include "document/jobfile/recordfields.h"
 #include "foundation/archive/archivememory.h"
-#include "foundation/archive/archivestream.h"
+#include "foundation/archive/archivestreamcontent.h"
 #include "foundation/errors/myexception.h"
 
 #include <algorithm>
@@ -56,18 +56,7 @@ void ThrowFailed(HRESULT hr, int line)
 // The stream is read whole first: its records are many and small.
 void ReadStreamOf(CTheDocumentQZH& backEnd, IStorage* storage, const QString& name, const StreamBody& body)
 {
-    const ComPtr<IStream> stream = backEnd.OpenStream(storage, name, false);
-    std::vector<std::uint8_t> bytes;
-    constexpr ULONG kChunk = 64 * 1024;
-    ULONG read = 0;
-    do {
-        const std::size_t at = bytes.size();
-        bytes.resize(at + kChunk);
-        read = 0;
-        ThrowFailed(stream->Read(bytes.data() + at, kChunk, &read), __LINE__);
-        bytes.resize(at + read);
-    } while (read == kChunk);
-    ArchiveMemory archive(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+    ArchiveStreamContent archive(backEnd.OpenStream(storage, name, false).Get());
     body(archive);
 }
 

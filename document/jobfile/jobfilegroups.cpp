@@ -7,7 +7,7 @@
 #include "document/jobfile/jobfileliststreams.h"
 #include "document/jobfile/jobfilestorage.h"
 #include "document/subjects/groupevents.h"
-#include "foundation/archive/archivestream.h"
+#include "foundation/archive/archivestreamcontent.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -204,7 +204,7 @@ void CTheDocumentQZH::LoadGroups()
     const ComPtr<IStorage> storage = OpenStorage(m_root.Get(), kGroupStorage, false);
     if (!jobfile::StreamExists(storage.Get(), kGroupList))
         return;
-    ArchiveStream archive(OpenStream(storage.Get(), kGroupList, false).Get());
+    ArchiveStreamContent archive(OpenStream(storage.Get(), kGroupList, false).Get());
     const std::uint16_t word = archive.ReadWord();
     // Another version is no error: the job then has no group pages.
     if ((word >> 8) == (kGroupsWord >> 8))

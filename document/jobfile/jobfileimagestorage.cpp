@@ -14,6 +14,7 @@
 #include "document/jobfile/jobfilelog.h"
 #include "document/jobfile/jobfilestorage.h"
 #include "foundation/archive/archivestream.h"
+#include "foundation/archive/archivestreamcontent.h"
 #include "foundation/files/pathtext.h"
 #include "foundation/files/randomnumbers.h"
 
@@ -242,7 +243,7 @@ void CTheDocumentQZH::LoadImageList(std::int32_t imageSet)
     const ComPtr<IStorage> setStorage = OpenStorage(m_root.Get(), name, false);
     if (!jobfile::StreamExists(setStorage.Get(), kListStream))
         return;
-    ArchiveStream archive(OpenStream(setStorage.Get(), kListStream, false).Get());
+    ArchiveStreamContent archive(OpenStream(setStorage.Get(), kListStream, false).Get());
     // A list of a form this program does not know is left out; the set stays empty.
     if ((archive.ReadWord() >> 8) != 1) {
         qCWarning(lcJobFile).noquote() << "The image list of" << name << "has an unknown form and is not read.";

@@ -4,6 +4,7 @@
 #include "document/jobfile/recordfields.h"
 #include "document/jobfile/thedocumentqzh.h"
 #include "foundation/archive/archivestream.h"
+#include "foundation/archive/archivestreamcontent.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ void ReadListStream(CTheDocumentQZH& job, IStorage* storage, const QString& name
 {
     if (!StreamExists(storage, name))
         return;
-    ArchiveStream archive(job.OpenStream(storage, name, false).Get());
+    ArchiveStreamContent archive(job.OpenStream(storage, name, false).Get());
     ReadVersion1Schema(archive, __FILE__, __LINE__);
     body(archive);
 }

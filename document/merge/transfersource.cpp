@@ -7,7 +7,7 @@
 #include "document/orders/offer.h"
 #include "document/sqlbackend/thedocumentsql.h"
 #include "document/thedocument.h"
-#include "foundation/archive/archivestream.h"
+#include "foundation/archive/archivestreamcontent.h"
 #include "foundation/errors/myexception.h"
 #include "win/hresult.h"
 
@@ -48,7 +48,7 @@ Record ReadRootRecord(CTheDocumentQZH& backEnd, const QString& name, Reader read
     Record record{};
     if (!jobfile::StreamExists(backEnd.GetRootStorage(), name))
         return record;
-    ArchiveStream archive(backEnd.OpenStream(backEnd.GetRootStorage(), name, false).Get());
+    ArchiveStreamContent archive(backEnd.OpenStream(backEnd.GetRootStorage(), name, false).Get());
     reader(archive, record);
     return record;
 }

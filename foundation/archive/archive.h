@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <ios>
 #include <string>
 #include <type_traits>
@@ -91,6 +92,18 @@ protected:
     // Reads exactly count bytes or raises EndOfFile.
     void ReadExact(void* destination, std::uint32_t count);
 
+    // An archive whose bytes lie in memory and do not change under it may lend them, as a
+    // stream buffer lends its get area: [next, end) are the bytes from the position on, and
+    // fixed-width fields are then taken from there without a call each. The archive keeps
+    // the area in step with every read and seek of its own; the fields move next on.
+    void SetReadArea(const std::uint8_t* next, const std::uint8_t* end)
+    {
+        m_readNext = next;
+        m_readEnd = end;
+    }
+    const std::uint8_t* ReadAreaNext() const { return m_readNext; }
+    const std::uint8_t* ReadAreaEnd() const { return m_readEnd; }
+
 private:
     static_assert(std::endian::native == std::endian::little,
                   "fields are copied as they lie in memory, which must be little-endian");
@@ -98,6 +111,11 @@ private:
     template <std::size_t Size, typename T> void ReadField(T& value)
     {
         static_assert(sizeof(T) == Size && std::is_trivially_copyable_v<T>);
+        if (static_cast<std::size_t>(m_readEnd - m_readNext) >= Size) {
+            std::memcpy(&value, m_readNext, Size);
+            m_readNext += Size;
+            return;
+        }
         ReadExact(&value, Size);
     }
     template <std::size_t Size, typename T> void WriteField(const T& value)
@@ -120,6 +138,10 @@ private:
     bool ReadNarrowDirect(QString& text, std::uint32_t count);
     void WriteUtf16(const char16_t* units, std::size_t length);
     void WriteNarrowed(const char16_t* units, std::size_t length);
+
+    // The lent bytes (see SetReadArea); none unless an archive lends them.
+    const std::uint8_t* m_readNext = nullptr;
+    const std::uint8_t* m_readEnd = nullptr;
 };
 
 // A failure of an archive: the underlying stream or buffer failed (with its HRESULT), or a

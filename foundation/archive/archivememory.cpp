@@ -59,13 +59,54 @@ ArchiveMemory& ArchiveMemory::operator=(const ArchiveMemory& other)
     if (this == &other)
         return *this;
     ArchiveMemory copy(other);
-    std::swap(m_external, copy.m_external);
-    std::swap(m_block, copy.m_block);
-    std::swap(m_capacity, copy.m_capacity);
-    std::swap(m_length, copy.m_length);
-    std::swap(m_position, copy.m_position);
-    std::swap(m_granule, copy.m_granule);
+    Swap(copy);
     return *this;
+}
+
+ArchiveMemory::ArchiveMemory(ArchiveMemory&& other) noexcept
+    : Archive(other)
+    , m_external(std::exchange(other.m_external, false))
+    , m_block(std::exchange(other.m_block, nullptr))
+    , m_capacity(std::exchange(other.m_capacity, 0))
+    , m_length(std::exchange(other.m_length, 0))
+    , m_position(std::exchange(other.m_position, 0))
+    , m_granule(std::exchange(other.m_granule, kGranule))
+{
+}
+
+ArchiveMemory& ArchiveMemory::operator=(ArchiveMemory&& other) noexcept
+{
+    ArchiveMemory taken(std::move(other));
+    Swap(taken);
+    return *this;
+}
+
+void ArchiveMemory::Replace(const void* data, std::uint32_t size)
+{
+    auto* block = static_cast<std::uint8_t*>(std::malloc(std::max<std::uint32_t>(size, 1)));
+    if (!block)
+        throw std::bad_alloc();
+    if (size > 0)
+        std::memcpy(block, data, size);
+    if (m_external)
+        m_granule = kGranule;
+    else
+        std::free(m_block);
+    m_external = false;
+    m_block = block;
+    m_capacity = std::max<std::uint32_t>(size, 1);
+    m_length = size;
+    m_position = 0;
+}
+
+void ArchiveMemory::Swap(ArchiveMemory& other) noexcept
+{
+    std::swap(m_external, other.m_external);
+    std::swap(m_block, other.m_block);
+    std::swap(m_capacity, other.m_capacity);
+    std::swap(m_length, other.m_length);
+    std::swap(m_position, other.m_position);
+    std::swap(m_granule, other.m_granule);
 }
 
 ArchiveMemory::~ArchiveMemory()

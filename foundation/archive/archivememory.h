@@ -16,12 +16,21 @@ public:
     // An owned block is duplicated, an outside one shared.
     ArchiveMemory(const ArchiveMemory& other);
     ArchiveMemory& operator=(const ArchiveMemory& other);
+    // Takes the other's block over; the other is left empty, as a new archive of the
+    // standard granule is.
+    ArchiveMemory(ArchiveMemory&& other) noexcept;
+    ArchiveMemory& operator=(ArchiveMemory&& other) noexcept;
     ~ArchiveMemory() override;
 
     std::uint32_t Read(void* destination, std::uint32_t count) override;
     std::uint32_t Write(const void* source, std::uint32_t count) override;
     std::uint32_t Seek(std::int32_t offset, int origin) override;
     std::uint32_t SetSize(std::uint32_t length) override;
+
+    // Holds a copy of exactly these bytes from now on, in a block of their size, positioned
+    // at the start; an outside buffer is let go. Records read by the thousand keep their
+    // small streams so, without a granule of spare room each.
+    void Replace(const void* data, std::uint32_t size);
 
     // The data, for handing the bytes on; null before the first write.
     const std::uint8_t* GetBuffer() const { return m_block; }
@@ -30,6 +39,7 @@ public:
     bool IsExternal() const { return m_external; }
 
 private:
+    void Swap(ArchiveMemory& other) noexcept;
     // Gives the owned block the capacity, zero-filling what is new so that no stale memory
     // ever reaches a stored record.
     void Reallocate(std::uint32_t capacity);

@@ -1,5 +1,6 @@
 #include "codepage/codepage.h"
 
+#include <algorithm>
 #include <array>
 
 namespace codepage {
@@ -34,6 +35,10 @@ char ToByte(char16_t unit)
 
 QString FromAnsi(const char* bytes, std::size_t length)
 {
+    // Text without the block where the code page parts from Latin-1, as nearly all stored
+    // text is, widens as Latin-1, which Qt does in bulk.
+    if (std::none_of(bytes, bytes + length, [](char byte) { return (static_cast<unsigned char>(byte) & 0xE0) == 0x80; }))
+        return QString::fromLatin1(bytes, static_cast<int>(length));
     QString text(static_cast<int>(length), Qt::Uninitialized);
     // Written through one pointer: indexing would check the text's sharing at every unit.
     QChar* const units = text.data();

@@ -16,6 +16,11 @@ namespace {
 constexpr char16_t kRootName[] = u"Root Entry";
 // Below this many children a binary search over the sorted list is as quick as hashing.
 constexpr std::size_t kIndexedChildren = 64;
+// A storage is searched this many times by a binary search before its names are hashed:
+// opening a job looks for one or two names among thousands of image storages, which costs
+// far less than hashing them all, while a merge that looks up each of them soon gets the
+// hash.
+constexpr std::uint32_t kSearchesBeforeHashing = 64;
 
 // 32 bits are as many as the children of one storage can use, and keep an entry of the
 // children's index at 8 bytes.
@@ -157,6 +162,7 @@ void CompoundFile::load()
     header_ = header;
     entries_ = std::move(entries);
     nameIndexes_.clear();
+    unhashedSearches_.clear();
     unusedEntries_.clear();
     for (std::uint32_t sid = 1; sid < entries_.size(); ++sid) {
         if (entries_[sid].type == EntryType::Unused)
@@ -251,7 +257,10 @@ CompoundFile::NameProbe::NameProbe(const std::u16string& name)
 
 std::uint32_t CompoundFile::find(std::uint32_t storage, const std::u16string& name) const
 {
-    if (const ChildNames* index = nameIndex(storage)) {
+    // Until its names are hashed a storage keeps its children in name order.
+    const bool searchSorted = entries_[storage].children.size() >= kIndexedChildren
+        && !nameIndexes_.contains(storage) && ++unhashedSearches_[storage] <= kSearchesBeforeHashing;
+    if (const ChildNames* index = searchSorted ? nullptr : nameIndex(storage)) {
         const auto child = index->byName.find(NameProbe(name));
         return child != index->byName.end() ? child->sid : NOSTREAM;
     }
@@ -351,6 +360,7 @@ void CompoundFile::freeElement(std::uint32_t sid)
     }
     entries_[sid] = DirectoryEntry{};
     nameIndexes_.erase(sid);
+    unhashedSearches_.erase(sid);
     unusedEntries_.insert(sid);
     // Objects still open on the element answer STG_E_REVERTED from now on, also when the id
     // is given to a new element.
@@ -606,6 +616,7 @@ void CompoundFile::close()
     open_.clear();
     entries_.clear();
     nameIndexes_.clear();
+    unhashedSearches_.clear();
 }
 
 } // namespace storage::cfb

@@ -191,6 +191,8 @@ private:
     // the more there are. Such a storage takes new children at the end of its list and sorts
     // the list only when it is read in order (listing, copying, writing the directory).
     mutable std::unordered_map<std::uint32_t, ChildNames> nameIndexes_;
+    // How often each storage whose names are not hashed was searched (see find).
+    mutable std::unordered_map<std::uint32_t, std::uint32_t> unhashedSearches_;
     std::unordered_map<std::uint32_t, int> open_;
     // How often an element id had open objects when its element was destroyed.
     std::unordered_map<std::uint32_t, std::uint32_t> lives_;

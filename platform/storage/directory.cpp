@@ -67,12 +67,12 @@ DirectoryEntry ParseEntry(const std::byte* p, std::uint16_t majorVersion, Links&
     const std::uint16_t nameBytes = std::min<std::uint16_t>(Get16(p + kNameLengthAt), 2 * (kMaxNameLength + 1));
     if (nameBytes % 2 != 0)
         Fail(STG_E_DOCFILECORRUPT);
-    for (std::size_t i = 0; i + 1 < nameBytes / 2u; ++i) {
-        const char16_t unit = Get16(p + kNameAt + 2 * i);
-        if (unit == 0)
-            break;
-        e.name.push_back(unit);
-    }
+    std::size_t length = 0;
+    while (length + 1 < nameBytes / 2u && Get16(p + kNameAt + 2 * length) != 0)
+        ++length;
+    e.name.resize(length);
+    for (std::size_t i = 0; i < length; ++i)
+        e.name[i] = Get16(p + kNameAt + 2 * i);
     links.left = Get32(p + kLeftAt);
     links.right = Get32(p + kRightAt);
     links.child = Get32(p + kChildAt);
@@ -88,18 +88,22 @@ DirectoryEntry ParseEntry(const std::byte* p, std::uint16_t majorVersion, Links&
     return e;
 }
 
-// Collects the children of one storage from its tree, in order.
+// Collects the children of one storage from its tree, in order. pending is room for the walk,
+// handed from storage to storage: a job holds tens of thousands of small ones. The walk meets
+// the entries in name order, scattered over the directory: it checks their types in a table
+// of its own, which stays in the cache where the entries do not.
 void CollectTree(std::vector<DirectoryEntry>& entries, const std::vector<Links>& links,
-                 std::vector<bool>& reached, std::uint32_t storage)
+                 const std::vector<EntryType>& types, std::vector<bool>& reached, std::uint32_t storage,
+                 std::vector<std::uint32_t>& pending)
 {
     std::vector<std::uint32_t> children;
-    std::vector<std::uint32_t> pending;
+    pending.clear();
     std::uint32_t node = links[storage].child;
     while (node != NOSTREAM || !pending.empty()) {
         while (node != NOSTREAM) {
             if (node >= entries.size() || reached[node])
                 Fail(STG_E_DOCFILECORRUPT);
-            const EntryType type = entries[node].type;
+            const EntryType type = types[node];
             if (type != EntryType::Storage && type != EntryType::Stream)
                 Fail(STG_E_DOCFILECORRUPT);
             reached[node] = true;
@@ -111,13 +115,24 @@ void CollectTree(std::vector<DirectoryEntry>& entries, const std::vector<Links>&
         children.push_back(node);
         node = links[node].right;
     }
-    // Readers of other writers' files must not rely on their trees being ordered.
-    std::stable_sort(children.begin(), children.end(), [&](std::uint32_t a, std::uint32_t b) {
+    // Readers of other writers' files must not rely on their trees being ordered; a tree in
+    // order, as this program writes them, needs only the one look that finds it so.
+    const auto less = [&](std::uint32_t a, std::uint32_t b) {
         return CompareNames(entries[a].name, entries[b].name) < 0;
-    });
-    for (std::size_t i = 1; i < children.size(); ++i) {
-        if (CompareNames(entries[children[i - 1]].name, entries[children[i]].name) == 0)
-            Fail(STG_E_DOCFILECORRUPT);
+    };
+    const auto inOrder = [&] {
+        for (std::size_t i = 1; i < children.size(); ++i) {
+            if (!less(children[i - 1], children[i]))
+                return false;
+        }
+        return true;
+    };
+    if (!inOrder()) {
+        std::stable_sort(children.begin(), children.end(), less);
+        for (std::size_t i = 1; i < children.size(); ++i) {
+            if (CompareNames(entries[children[i - 1]].name, entries[children[i]].name) == 0)
+                Fail(STG_E_DOCFILECORRUPT);
+        }
     }
     entries[storage].children = std::move(children);
 }
@@ -208,22 +223,27 @@ bool IsValidName(const std::u16string& name)
 std::vector<DirectoryEntry> ParseDirectory(const std::vector<std::byte>& bytes, std::uint16_t majorVersion)
 {
     const std::size_t count = bytes.size() / kDirectoryEntrySize;
-    std::vector<DirectoryEntry> entries(count);
+    std::vector<DirectoryEntry> entries;
+    entries.reserve(count);
     std::vector<Links> links(count);
-    for (std::size_t i = 0; i < count; ++i)
-        entries[i] = ParseEntry(bytes.data() + i * kDirectoryEntrySize, majorVersion, links[i]);
+    std::vector<EntryType> types(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        entries.push_back(ParseEntry(bytes.data() + i * kDirectoryEntrySize, majorVersion, links[i]));
+        types[i] = entries.back().type;
+    }
     if (count == 0 || entries[0].type != EntryType::Root)
         Fail(STG_E_DOCFILECORRUPT);
 
     std::vector<bool> reached(count, false);
     reached[0] = true;
     std::vector<std::uint32_t> storages{0};
+    std::vector<std::uint32_t> pending;
     while (!storages.empty()) {
         const std::uint32_t storage = storages.back();
         storages.pop_back();
-        CollectTree(entries, links, reached, storage);
+        CollectTree(entries, links, types, reached, storage, pending);
         for (std::uint32_t child : entries[storage].children) {
-            if (entries[child].type == EntryType::Storage)
+            if (types[child] == EntryType::Storage)
                 storages.push_back(child);
         }
     }

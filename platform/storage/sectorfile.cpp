@@ -14,6 +14,9 @@ constexpr std::size_t kMaxCall = std::size_t{1} << 30;
 constexpr std::size_t kCopyChunk = std::size_t{1} << 20;
 // Calls to the file end on multiples of this in the file where they can (see SectorFile).
 constexpr std::uint64_t kWriteAlignment = std::uint64_t{1} << 20;
+// The blocks of the file held for short reads (see SectorFile): 64 of 64 KB.
+constexpr std::size_t kBlockSize = std::size_t{1} << 16;
+constexpr std::size_t kHeldBlocks = 64;
 
 void ReadFully(ILockBytes* bytes, std::uint64_t at, void* buffer, std::size_t len)
 {
@@ -110,19 +113,75 @@ void SectorFile::writeBase(std::uint64_t at, const std::byte* data, std::size_t 
 
 void SectorFile::sendGathered(const std::byte* data, std::size_t len)
 {
+    const std::uint64_t tailAt = gatheredAt_ + gathered_.size();
     // The gathered bytes are gone once sent, whether or not the write succeeds.
     try {
         if (file_ && len > 0 && !gathered_.empty()) {
             Check(file_->WriteAtPair(gatheredAt_, gathered_.data(), gathered_.size(), data, len));
         } else {
             WriteFully(base_, gatheredAt_, gathered_.data(), gathered_.size());
-            WriteFully(base_, gatheredAt_ + gathered_.size(), data, len);
+            WriteFully(base_, tailAt, data, len);
         }
     } catch (...) {
+        forgetBlocks(gatheredAt_, tailAt + len);
         gathered_.clear();
         throw;
     }
+    updateBlocks(gatheredAt_, gathered_.data(), gathered_.size());
+    updateBlocks(tailAt, data, len);
     gathered_.clear();
+}
+
+const std::byte* SectorFile::block(std::uint64_t index)
+{
+    if (blocks_.empty())
+        blocks_.resize(kHeldBlocks, HeldBlock{kNoBlock, {}});
+    HeldBlock& held = blocks_[index % kHeldBlocks];
+    if (held.index != index) {
+        held.index = kNoBlock;
+        held.bytes.resize(kBlockSize);
+        ReadFully(base_, index * kBlockSize, held.bytes.data(), kBlockSize);
+        held.index = index;
+    }
+    return held.bytes.data();
+}
+
+void SectorFile::readBase(std::uint64_t at, std::byte* out, std::size_t len)
+{
+    // Only a file is worth holding blocks of: bytes in memory read as cheaply directly.
+    if (!file_ || len >= kBlockSize) {
+        ReadFully(base_, at, out, len);
+        return;
+    }
+    while (len > 0) {
+        const auto inner = static_cast<std::size_t>(at % kBlockSize);
+        const std::size_t part = std::min(len, kBlockSize - inner);
+        std::memcpy(out, block(at / kBlockSize) + inner, part);
+        out += part;
+        at += part;
+        len -= part;
+    }
+}
+
+void SectorFile::updateBlocks(std::uint64_t at, const std::byte* data, std::size_t len)
+{
+    for (HeldBlock& held : blocks_) {
+        if (held.index == kNoBlock)
+            continue;
+        const std::uint64_t start = held.index * kBlockSize;
+        const std::uint64_t from = std::max(start, at);
+        const std::uint64_t to = std::min(start + kBlockSize, at + len);
+        if (from < to)
+            std::memcpy(held.bytes.data() + (from - start), data + (from - at), static_cast<std::size_t>(to - from));
+    }
+}
+
+void SectorFile::forgetBlocks(std::uint64_t from, std::uint64_t to)
+{
+    for (HeldBlock& held : blocks_) {
+        if (held.index != kNoBlock && held.index * kBlockSize < to && (held.index + 1) * kBlockSize > from)
+            held.index = kNoBlock;
+    }
 }
 
 void SectorFile::drain()
@@ -136,11 +195,14 @@ void SectorFile::read(std::uint32_t first, std::uint64_t offset, void* buffer, s
     drain();
     auto* out = static_cast<std::byte*>(buffer);
     if (slotCount_ == 0) {
-        ReadFully(base_, baseOffset(first) + offset, out, len);
+        readBase(baseOffset(first) + offset, out, len);
         return;
     }
     for (const Extent& p : extents(first, offset, len)) {
-        ReadFully(p.shadowed ? scratch_ : base_, p.at, out, p.len);
+        if (p.shadowed)
+            ReadFully(scratch_, p.at, out, p.len);
+        else
+            readBase(p.at, out, p.len);
         out += p.len;
     }
 }
@@ -156,7 +218,7 @@ std::uint32_t SectorFile::shadow(std::uint32_t sector, bool keepContent)
         slots_[sector] = ++slotCount_;
         if (keepContent) {
             std::vector<std::byte> content(sectorSize_);
-            ReadFully(base_, baseOffset(sector), content.data(), content.size());
+            readBase(baseOffset(sector), content.data(), content.size());
             WriteFully(scratch_, static_cast<std::uint64_t>(slotCount_ - 1) * sectorSize_, content.data(),
                        content.size());
         }
@@ -205,7 +267,13 @@ std::size_t SectorFile::readHeader(std::byte* buffer, std::size_t len)
 void SectorFile::writeHeader(const std::byte* data, std::size_t len)
 {
     drain();
-    WriteFully(base_, 0, data, len);
+    try {
+        WriteFully(base_, 0, data, len);
+    } catch (...) {
+        forgetBlocks(0, len);
+        throw;
+    }
+    updateBlocks(0, data, len);
 }
 
 std::uint64_t SectorFile::fileSize()
@@ -219,6 +287,9 @@ std::uint64_t SectorFile::fileSize()
 void SectorFile::setFileSize(std::uint64_t size)
 {
     drain();
+    // A block reaching past the new end would keep bytes the file has no more, which read as
+    // zeros from now on.
+    forgetBlocks(size, ~std::uint64_t{0});
     Check(base_->SetSize(ULARGE_INTEGER{size}));
 }
 

@@ -31,6 +31,12 @@ namespace storage::cfb {
 // such multiple go out with the next write that follows on, or before any other use of the
 // file. A failure of a write is reported by the call that sends it out, at the latest the
 // next flush.
+//
+// Reads from a file that are shorter than a block (64 KB) are served from a few such blocks of
+// the file held in memory: the tables, the directory and the mini stream are read a sector or
+// a mini sector at a time, and small streams lie many to a block, so that one system call then
+// serves many of them. The blocks take every write as it is sent to the file, so they always
+// hold what the file holds; the scratch file is read directly.
 class SectorFile {
 public:
     SectorFile(ILockBytes* base, std::uint32_t sectorSize);
@@ -80,6 +86,15 @@ private:
     void drain();
     // What was gathered, then len bytes of data, in one write if the file allows.
     void sendGathered(const std::byte* data, std::size_t len);
+    // Reads from the file, through the blocks held when the read is short.
+    void readBase(std::uint64_t at, std::byte* out, std::size_t len);
+    // The held block of that index, read from the file when it is not held.
+    const std::byte* block(std::uint64_t index);
+    // Bytes sent to the file, copied into the blocks held that they overlap; forgetBlocks
+    // drops the blocks a failed write may have left half written, or that reach past a new
+    // end.
+    void updateBlocks(std::uint64_t at, const std::byte* data, std::size_t len);
+    void forgetBlocks(std::uint64_t from, std::uint64_t to);
     void forgetShadows();
     // Splits a span into extents that are contiguous in the file or in the scratch file.
     std::vector<Extent> extents(std::uint32_t first, std::uint64_t offset, std::size_t len) const;
@@ -98,6 +113,16 @@ private:
     // Slot in the scratch file, plus one, of each shadowed sector; 0 for none.
     std::vector<std::uint32_t> slots_;
     std::uint32_t slotCount_ = 0;
+
+    struct HeldBlock {
+        // Index of the block in the file, kNoBlock while none is held.
+        std::uint64_t index;
+        std::vector<std::byte> bytes;
+    };
+    static constexpr std::uint64_t kNoBlock = ~std::uint64_t{0};
+    // A block lives in the slot its index falls on (index modulo the slots): reading a table
+    // or a stream walks the file forwards, which a slot per index suits.
+    std::vector<HeldBlock> blocks_;
 };
 
 } // namespace storage::cfb

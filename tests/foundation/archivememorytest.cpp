@@ -169,4 +169,35 @@ TEST(ArchiveMemory, ACopyDuplicatesAnOwnedBlockAndSharesAnOutsideOne)
     EXPECT_EQ(Contents(copy), data);
 }
 
+// Replacing holds the bytes in a block of their size, ready to read; the archive stays
+// writable, also when it read an outside buffer before, and an emptied one reads nothing.
+TEST(ArchiveMemory, ReplaceHoldsExactlyTheBytesAndAMoveTakesThemOver)
+{
+    const Bytes data{1, 2, 3};
+    ArchiveMemory outside(data.data(), 3);
+    outside.Seek(2, Archive::Begin);
+    outside.Replace(data.data(), 2);
+    EXPECT_FALSE(outside.IsExternal());
+    EXPECT_EQ(outside.GetCapacity(), 2u);
+    EXPECT_EQ(outside.Seek(0, Archive::Current), 0u);
+    EXPECT_EQ(Contents(outside), (Bytes{1, 2}));
+    outside.Seek(0, Archive::End);
+    outside.Write(data.data(), 3);
+    EXPECT_EQ(Contents(outside), (Bytes{1, 2, 1, 2, 3}));
+    EXPECT_EQ(outside.GetCapacity(), ArchiveMemory::kGranule);
+
+    ArchiveMemory emptied;
+    emptied.Replace(nullptr, 0);
+    std::uint8_t byte = 0;
+    EXPECT_EQ(emptied.Read(&byte, 1), 0u);
+
+    const std::uint8_t* const block = outside.GetBuffer();
+    ArchiveMemory taken(std::move(outside));
+    EXPECT_EQ(taken.GetBuffer(), block);
+    EXPECT_EQ(Contents(taken), (Bytes{1, 2, 1, 2, 3}));
+    ArchiveMemory other;
+    other = std::move(taken);
+    EXPECT_EQ(other.GetBuffer(), block);
+}
+
 } // namespace

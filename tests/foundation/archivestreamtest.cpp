@@ -1,4 +1,5 @@
 #include "foundation/archive/archivestream.h"
+#include "foundation/archive/archivestreamcontent.h"
 
 #include "failureof.h"
 #include "storage/interfaces.h"
@@ -121,6 +122,51 @@ TEST(ArchiveStream, AStreamFailureComesBackWithItsCode)
     EXPECT_EQ(testfailure::FailureOf<Archive::Exception>([&] { archive.Read(&byte, 1); }), STG_E_READFAULT);
     EXPECT_EQ(testfailure::FailureOf<Archive::Exception>([&] { archive.Write(&byte, 1); }), STG_E_READFAULT);
     EXPECT_EQ(testfailure::FailureOf<Archive::Exception>([&] { archive.SetSize(0); }), STG_E_READFAULT);
+}
+
+// The content is taken from the stream's position to its end, in one go, also from a stream
+// that cannot tell its size and holds more than one read takes; the archive then only reads.
+TEST(ArchiveStreamContent, TakesTheRestOfTheStreamAndOnlyReads)
+{
+    VectorStream stream;
+    for (std::uint32_t i = 0; i < 200000; ++i)
+        stream.bytes.push_back(static_cast<std::uint8_t>(i * 7));
+    stream.position = 3;
+    ArchiveStreamContent archive(&stream);
+    EXPECT_EQ(stream.position, stream.bytes.size());
+    std::vector<std::uint8_t> read(stream.bytes.size());
+    EXPECT_EQ(archive.Read(read.data(), static_cast<std::uint32_t>(read.size())), stream.bytes.size() - 3);
+    EXPECT_TRUE(std::equal(stream.bytes.begin() + 3, stream.bytes.end(), read.begin()));
+    EXPECT_THROW(archive.WriteWord(1), Archive::Exception);
+    EXPECT_THROW(archive.SetSize(0), Archive::Exception);
+    EXPECT_EQ(stream.bytes.size(), 200000u);
+
+    // Fields after a seek come from the new place; past the end nothing is read.
+    EXPECT_EQ(archive.Seek(10, Archive::Begin), 10u);
+    std::uint32_t field = 0;
+    archive.Read32(field);
+    std::uint32_t expected = 0;
+    std::memcpy(&expected, stream.bytes.data() + 13, 4);
+    EXPECT_EQ(field, expected);
+    EXPECT_EQ(archive.Seek(0, Archive::Current), 14u);
+    EXPECT_EQ(archive.Seek(5, Archive::End), 200002u);
+    EXPECT_THROW(archive.Read32(field), Archive::EndOfFile);
+    EXPECT_EQ(archive.Seek(-7, Archive::Current), 199995u);
+    EXPECT_EQ(archive.ReadWord(), stream.bytes[199998] | (stream.bytes[199999] << 8));
+    EXPECT_THROW(archive.ReadWord(), Archive::EndOfFile);
+}
+
+TEST(ArchiveStreamContent, AnEmptyStreamEndsAtOnceAndAFailureKeepsItsCode)
+{
+    VectorStream empty;
+    ArchiveStreamContent archive(&empty);
+    EXPECT_THROW(archive.ReadWord(), Archive::EndOfFile);
+
+    VectorStream failing;
+    failing.failure = STG_E_READFAULT;
+    EXPECT_EQ(testfailure::FailureOf<Archive::Exception>([&] { ArchiveStreamContent content(&failing); }),
+              STG_E_READFAULT);
+    EXPECT_EQ(testfailure::FailureOf<Archive::Exception>([] { ArchiveStreamContent content(nullptr); }), E_POINTER);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // twice building that index once.
 
 #include "bench/benchapplication.h"
+#include "bench/document/benchjobcontent.h"
 #include "document/details/itemrecord.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "document/jobfile/thedocumentqzh.h"
@@ -43,15 +44,7 @@ struct OrdersFile {
             job.GetEntities().Subjects.Add(subject);
             subjects.push_back(CObjectRef(CObjectRef::kSubject, subject.SubjectID));
         }
-        for (int i = 0; i < kOrders; ++i) {
-            const QString key = QStringLiteral("ORD-%1").arg(i, 6, 10, QLatin1Char('0'));
-            OrderRecord order(i % 4, QDateTime(), QDate(), key, QString(), CObjectRef());
-            for (int item = 0; item < 2; ++item)
-                order.Items.append(OrderItem(QStringLiteral("%1-%2").arg(key).arg(item), key, OrderItem::kTargetSubject,
-                                             QStringLiteral("S%1").arg((i * 7 + item) % kSubjects), QString(),
-                                             QStringLiteral("P1"), QStringLiteral("A"), QString(), QString(), QString(), 1));
-            job.InsertOrder(order);
-        }
+        AddOrders(job, kOrders, kSubjects);
         made = true;
     }
 

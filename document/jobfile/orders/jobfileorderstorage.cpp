@@ -13,7 +13,7 @@
 #include "document/orders/preordercounters.h"
 #include "document/orders/preorderformat.h"
 #include "document/orders/recordwords.h"
-#include "foundation/archive/archivestream.h"
+#include "foundation/archive/archivestreamcontent.h"
 #include "foundation/errors/myexception.h"
 
 #include <algorithm>
@@ -66,7 +66,7 @@ void ReadStreamIfPresent(CTheDocumentQZH& backEnd, IStorage* storage, const QStr
 {
     if (!jobfile::StreamExists(storage, name))
         return;
-    ArchiveStream archive(backEnd.OpenStream(storage, name, false).Get());
+    ArchiveStreamContent archive(backEnd.OpenStream(storage, name, false).Get());
     body(archive);
 }
 

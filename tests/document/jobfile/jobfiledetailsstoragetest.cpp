@@ -262,4 +262,22 @@ TEST_F(JobFileDetailsStorage, AShortAttributesStreamKeepsTheFileFromOpening)
     EXPECT_FALSE(backEnd.IsOpen());
 }
 
+// The refusal names what the file lacks, not the message's bare placeholder.
+TEST_F(JobFileDetailsStorage, MissingAttributesAreNamedInTheRefusal)
+{
+    MakeFilledJob(DetailFieldSet());
+    FileStreams streams = ReadFileStreams(path);
+    streams.erase(kAttributes);
+    WriteFileStreams(path, streams);
+    try {
+        backEnd.OpenJob(path, 0);
+        ADD_FAILURE() << "the job opened";
+    } catch (const CMyException& e) {
+        EXPECT_EQ(e.GetHResult(), STG_E_FILENOTFOUND);
+        EXPECT_TRUE(QString::fromLatin1(e.what()).startsWith(QStringLiteral("@Attributes could not be found. ")))
+            << e.what();
+    }
+    EXPECT_FALSE(backEnd.IsOpen());
+}
+
 } // namespace

@@ -188,6 +188,29 @@ TEST(RedBlackLayout, AStorageFilledOutOfOrderIsWrittenAsASortedTree)
     }));
 }
 
+// A storage of many children read from a file is searched in name order at first and by its
+// hashed names once searched often: either way each child is found by its name in any case,
+// and a name it lacks is not.
+TEST(RedBlackLayout, ManyChildrenAreFoundBeforeAndAfterTheirNamesAreHashed)
+{
+    TempFolder temp;
+    const std::u16string path = temp.path("many.qzh");
+    {
+        ComPtr<IStorage> root = CreateDocfile(path, kCreateDirect);
+        for (int i = 0; i < 150; ++i)
+            PutStream(root.Get(), U16(QString("n%1").arg(i)), Pattern(3, static_cast<std::uint32_t>(i)));
+    }
+    ComPtr<IStorage> root = OpenDocfile(path, kOpenReadOnly);
+    for (int round = 0; round < 2; ++round) {
+        ComPtr<IStream> missing;
+        EXPECT_EQ(root->OpenStream(u"n150", kElementRead, missing.ReleaseAndGetAddressOf()), STG_E_FILENOTFOUND);
+        for (int i = 0; i < 150; ++i) {
+            const QString name = round == 0 ? QString("n%1").arg(i) : QString("N%1").arg(i);
+            EXPECT_EQ(GetStream(root.Get(), U16(name)), Pattern(3, static_cast<std::uint32_t>(i))) << name.toStdString();
+        }
+    }
+}
+
 TEST(Difat, FilesPastHundredAndNineFatSectorsListTheRestInDifatSectors)
 {
     TempFolder temp;

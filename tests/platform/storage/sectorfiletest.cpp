@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <ostream>
 #include <string>
@@ -83,8 +84,18 @@ ComPtr<ILockBytes> OpenBytes(bool inFile, const TempFolder& temp)
 
 class SectorFileWrites : public ::testing::TestWithParam<std::tuple<WritePattern, bool>> {};
 
+// Reads a sector at a time, as the tables and small streams are read.
+std::vector<std::byte> ReadBySectors(storage::cfb::SectorFile& sectors, std::size_t len)
+{
+    std::vector<std::byte> seen(len);
+    for (std::size_t at = kSectorSize; at < len; at += kSectorSize)
+        sectors.read(0, at - kSectorSize, seen.data() + at, std::min<std::size_t>(kSectorSize, len - at));
+    return seen;
+}
+
 // However writes are gathered and cut into calls, each byte ends up as last written, both
-// read back through the sectors before they reach the file and in the file afterwards.
+// read back through the sectors before they reach the file and in the file afterwards. Short
+// reads before the writes and between them must not keep what was there before.
 TEST_P(SectorFileWrites, LeaveTheBytesAsWritten)
 {
     const auto& [pattern, inFile] = GetParam();
@@ -99,9 +110,16 @@ TEST_P(SectorFileWrites, LeaveTheBytesAsWritten)
     std::vector<std::byte> seen(expected.size());
     {
         storage::cfb::SectorFile sectors(bytes.Get(), kSectorSize);
-        for (std::size_t i = 0; i < pattern.writes.size(); ++i)
+        ReadBySectors(sectors, expected.size());
+        for (std::size_t i = 0; i < pattern.writes.size(); ++i) {
             sectors.write(0, pattern.writes[i].at - kSectorSize, data[i].data(), data[i].size());
+            std::byte first{};
+            sectors.read(0, pattern.writes[i].at - kSectorSize, &first, 1);
+            EXPECT_EQ(first, data[i].front()) << "write " << i;
+        }
         sectors.read(0, 0, seen.data() + kSectorSize, seen.size() - kSectorSize);
+        const std::vector<std::byte> bySectors = ReadBySectors(sectors, expected.size());
+        EXPECT_TRUE(std::equal(bySectors.begin() + kSectorSize, bySectors.end(), expected.begin() + kSectorSize));
         sectors.flush();
     }
     EXPECT_TRUE(std::equal(seen.begin() + kSectorSize, seen.end(), expected.begin() + kSectorSize));
@@ -111,6 +129,24 @@ TEST_P(SectorFileWrites, LeaveTheBytesAsWritten)
     ASSERT_EQ(bytes->ReadAt(ULARGE_INTEGER{0}, stored.data(), static_cast<ULONG>(stored.size()), &got), S_OK);
     EXPECT_EQ(got, stored.size());
     EXPECT_TRUE(stored == expected);
+}
+
+// Bytes read before the file is cut read as zeros once it is cut and grown again, as a
+// dropped transaction leaves them.
+TEST(SectorFileCut, DropsWhatLayPastTheCut)
+{
+    TempFolder temp;
+    ComPtr<ILockBytes> bytes = OpenBytes(true, temp);
+    ASSERT_TRUE(bytes);
+    storage::cfb::SectorFile sectors(bytes.Get(), kSectorSize);
+    const std::vector<std::byte> data = Pattern(8 * kSectorSize, 7);
+    sectors.write(0, 0, data.data(), data.size());
+    EXPECT_EQ(ReadBySectors(sectors, 9 * kSectorSize).back(), data.back());
+    sectors.setFileSize(5 * kSectorSize);
+    sectors.setFileSize(9 * kSectorSize);
+    const std::vector<std::byte> seen = ReadBySectors(sectors, 9 * kSectorSize);
+    EXPECT_TRUE(std::equal(seen.begin() + kSectorSize, seen.begin() + 5 * kSectorSize, data.begin()));
+    EXPECT_TRUE(std::all_of(seen.begin() + 5 * kSectorSize, seen.end(), [](std::byte b) { return b == std::byte{0}; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, SectorFileWrites, ::testing::Combine(::testing::ValuesIn(kPatterns), ::testing::Bool()),

@@ -21,7 +21,7 @@ bool NearlyEqual(double a, double b)
 
 double RoundToTenThousandths(double value)
 {
-    return std::round(value * 10000.0) / 10000.0;
+    return RoundToDecimals(value, 4);
 }
 
 template <class Transform>
@@ -92,4 +92,10 @@ ImageFaceList MapFacesToImage(const ImageFaceList& faces, const QRect& part, con
         mapped.append(face);
     }
     return mapped;
+}
+
+double RoundToDecimals(double value, int decimals)
+{
+    const double unit = std::pow(10.0, decimals);
+    return std::round(value * unit) / unit;
 }

@@ -29,3 +29,6 @@ ImageFaceList RemoveFaceByRect(const ImageFaceList& faces, const FaceBox& box);
 // Faces found in the part of an image (in fractions of the part) in fractions of the whole
 // image of the size: boxes rounded to 1e-4, landmarks scaled without rounding.
 ImageFaceList MapFacesToImage(const ImageFaceList& faces, const QRect& part, const QSize& imageSize);
+
+// The value rounded to so many decimal places, as face geometry is kept.
+double RoundToDecimals(double value, int decimals);

@@ -1,0 +1,3 @@
+#include "groupnames/faces/faceslog.h"
+
+Q_LOGGING_CATEGORY(lcFaces, "brevanto.faces")

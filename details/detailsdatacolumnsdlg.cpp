@@ -85,8 +85,11 @@ DetailsDataColumnsDlg::DetailsDataColumnsDlg(QWidget* page)
 bool DetailsDataColumnsDlg::run()
 {
     const CWindowDisabler disabler(m_page);
+    // Disabling the page disables its child windows that exist, this one among them; a window
+    // may be enabled again under a disabled parent.
+    setEnabled(true);
     if (m_page) {
-        adjustSize();
+        resize(OpeningSize(*this, QSize()));
         const QPoint centre = m_page->mapToGlobal(m_page->rect().center());
         move(centre - QPoint(width() / 2, height() / 2));
     }

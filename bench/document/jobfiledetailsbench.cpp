@@ -73,11 +73,11 @@ void ReadDetailsBytes(benchmark::State& state)
 {
     DetailsFile& file = File();
     CTheDocumentQZH job{file.document};
-    if (!file.made || !job.OpenJob(file.path, CTheDocumentQZH::kOpenReadOnly)) {
+    const ComPtr<IStorage> details = file.made ? OpenDetailsForReading(job, file.path) : ComPtr<IStorage>();
+    if (!details) {
         state.SkipWithError("no job file");
         return;
     }
-    const ComPtr<IStorage> details = job.OpenStorage(job.GetRootStorage(), QStringLiteral("@Details"), false);
     std::size_t bytes = 0;
     for (auto _ : state) {
         bytes = ReadAllBytes(details.Get());

@@ -148,11 +148,11 @@ void DetailsAgainstTheirBytes(benchmark::State& state)
 {
     BigJobFile& file = File();
     CTheDocumentQZH job{file.document};
-    if (!file.made || !job.OpenJob(file.path, CTheDocumentQZH::kOpenReadOnly)) {
+    const ComPtr<IStorage> details = file.made ? OpenDetailsForReading(job, file.path) : ComPtr<IStorage>();
+    if (!details) {
         state.SkipWithError("no job file");
         return;
     }
-    const ComPtr<IStorage> details = job.OpenStorage(job.GetRootStorage(), QStringLiteral("@Details"), false);
     std::size_t bytes = 0;
     RunSizeRatio(
         state, [&] { return Seconds([&] { bytes = ReadAllBytes(details.Get()); }); },

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/jobfile/jobfilestorage.h"
+#include "document/jobfile/thedocumentqzh.h"
 #include "storage/comptr.h"
 #include "storage/interfaces.h"
 
@@ -30,4 +31,13 @@ inline std::size_t ReadAllBytes(IStorage* storage)
         total += read;
     }
     return total;
+}
+
+// The job opened for reading and its "@Details" storage; null when either fails, so that a
+// benchmark can skip with one test.
+inline ComPtr<IStorage> OpenDetailsForReading(CTheDocumentQZH& job, const QString& path)
+{
+    if (!job.OpenJob(path, CTheDocumentQZH::kOpenReadOnly))
+        return {};
+    return job.OpenStorage(job.GetRootStorage(), QStringLiteral("@Details"), false);
 }

@@ -28,17 +28,11 @@ const QString kOffer = QStringLiteral("@Offer");
 
 using jobfile::StreamBody;
 
-void ReadStream(CTheDocumentQZH& backEnd, const QString& name, const StreamBody& body)
-{
-    ArchiveStreamContent archive(backEnd.OpenStream(backEnd.GetRootStorage(), name, false).Get());
-    body(archive);
-}
-
 // Elements the file does not hold keep what the back end held.
 void ReadOptionalStream(CTheDocumentQZH& backEnd, const QString& name, const StreamBody& body)
 {
     if (jobfile::StreamExists(backEnd.GetRootStorage(), name))
-        ReadStream(backEnd, name, body);
+        jobfile::ReadStream(backEnd, backEnd.GetRootStorage(), name, body);
 }
 
 void WriteStream(CTheDocumentQZH& backEnd, const QString& name, const StreamBody& body)
@@ -69,7 +63,7 @@ void CTheDocumentQZH::ReadJobStreams()
     if (!jobfile::StreamExists(m_root.Get(), kHeader))
         ThrowInvalidFile(IDS_FILE_INVALID);
     QzhHeader header;
-    ReadStream(*this, kHeader, [&](Archive& archive) { ReadHeaderStream(archive, header); });
+    jobfile::ReadStream(*this, GetRootStorage(), kHeader, [&](Archive& archive) { ReadHeaderStream(archive, header); });
     m_header = std::move(header);
     m_hasBitmapPadByte = m_header.CheckWord == QzhHeader::kPaddedCheckWord;
 

@@ -53,13 +53,6 @@ void ThrowFailed(HRESULT hr, int line)
         throw CMyException(hr, "hr", __FILE__, line);
 }
 
-// The stream is read whole first: its records are many and small.
-void ReadStreamOf(CTheDocumentQZH& backEnd, IStorage* storage, const QString& name, const StreamBody& body)
-{
-    ArchiveStreamContent archive(backEnd.OpenStream(storage, name, false).Get());
-    body(archive);
-}
-
 void ReadFileStream(Archive& archive, JobFileEntities& entities)
 {
     const int version = archive.ReadWord() >> 8;
@@ -85,7 +78,7 @@ void WriteFileStream(Archive& archive, const JobFileEntities& entities)
 template <class Container>
 void ReadContainerStream(CTheDocumentQZH& backEnd, IStorage* storage, const QString& name, Container& container)
 {
-    ReadStreamOf(backEnd, storage, name, [&](Archive& archive) {
+    jobfile::ReadStream(backEnd, storage, name, [&](Archive& archive) {
         jobfile::ReadVersion1Schema(archive, kSource, __LINE__);
         container.Read(archive);
     });
@@ -107,7 +100,7 @@ void ReadLinkStream(CTheDocumentQZH& backEnd, IStorage* storage, const QString& 
 {
     if (!jobfile::StreamExists(storage, name))
         return;
-    ReadStreamOf(backEnd, storage, name, [&](Archive& archive) {
+    jobfile::ReadStream(backEnd, storage, name, [&](Archive& archive) {
         jobfile::ReadVersion1Schema(archive, kLinksSource, __LINE__);
         Table::Read(archive, table);
     });
@@ -246,13 +239,13 @@ void CTheDocumentQZH::ReadDetailsStorage()
     }
     const ComPtr<IStorage> details = OpenStorage(m_root.Get(), kDetails, false);
     DetailFieldSet fieldSet;
-    ReadStreamOf(*this, details.Get(), kAttributes,
+    jobfile::ReadStream(*this, details.Get(), kAttributes,
                  [&](Archive& archive) { ReadDetailFieldSet(archive, fieldSet, kSource, __LINE__); });
     SetDetailFieldSet(fieldSet);
     // Read whenever it is there: a file whose details have no folders still keeps its job
     // values and tags, which the next save would otherwise write empty.
     if (jobfile::StreamExists(details.Get(), kFile))
-        ReadStreamOf(*this, details.Get(), kFile, [&](Archive& archive) { ReadFileStream(archive, m_entities); });
+        jobfile::ReadStream(*this, details.Get(), kFile, [&](Archive& archive) { ReadFileStream(archive, m_entities); });
     if (jobfile::StorageExists(details.Get(), kFolders))
         ReadFolders(OpenStorage(details.Get(), kFolders, false).Get());
     if (jobfile::StorageExists(details.Get(), kSubjects)) {

@@ -14,13 +14,20 @@ constexpr std::uint16_t kListSchema = 0x0100;
 
 namespace jobfile {
 
+void ReadStream(CTheDocumentQZH& job, IStorage* storage, const QString& name, const StreamBody& body)
+{
+    ArchiveStreamContent archive(job.OpenStream(storage, name, false).Get());
+    body(archive);
+}
+
 void ReadListStream(CTheDocumentQZH& job, IStorage* storage, const QString& name, const StreamBody& body)
 {
     if (!StreamExists(storage, name))
         return;
-    ArchiveStreamContent archive(job.OpenStream(storage, name, false).Get());
-    ReadVersion1Schema(archive, __FILE__, __LINE__);
-    body(archive);
+    ReadStream(job, storage, name, [&](Archive& archive) {
+        ReadVersion1Schema(archive, __FILE__, __LINE__);
+        body(archive);
+    });
 }
 
 void RewriteStream(CTheDocumentQZH& job, IStorage* storage, const QString& name, const StreamBody& body)

@@ -19,6 +19,9 @@ using StreamBody = std::function<void(Archive&)>;
 // where the new content ends, so that nothing of a longer earlier content stays behind it.
 void RewriteStream(CTheDocumentQZH& job, IStorage* storage, const QString& name, const StreamBody& body);
 
+// Reads the named stream of the storage, which must be there, whole before the body parses
+// it: record streams hold many small fields, which a read each from the file would cost.
+void ReadStream(CTheDocumentQZH& job, IStorage* storage, const QString& name, const StreamBody& body);
 // Reads the named stream of the storage when it has one; a schema word of another version
 // raises Archive::BadSchema.
 void ReadListStream(CTheDocumentQZH& job, IStorage* storage, const QString& name, const StreamBody& body);

@@ -6,9 +6,9 @@
 
 #include <utility>
 
-// The events of the application's own event source (GetApplicationEventSource, which the
-// application object installs), which every frame, view or service that wants them connects a
-// sink to.
+// Events about the program as a whole rather than one job. They travel on one source of their
+// own (GetApplicationEventSource) so that a view or service can hear of idle time, exit and
+// option changes without knowing the application object that raises them.
 
 // The user-interface thread has run out of work. A sink that wants another pass at once sets
 // MoreIdle; otherwise the next pass comes when the queue empties again, at the latest after

@@ -1469,7 +1469,8 @@ private:
     CFolderData& FolderRecord(const CObjectID& folder);
     std::string FolderRecordStatement(const std::vector<const DetailFieldDef*>& columns, const char* condition) const;
     // Every folder of the job in one statement per table (records with their parents, extras,
-    // tags, first group pages); entries already cached stay as they are.
+    // tags, first group pages); entries already cached stay as they are. Once per job until a
+    // refresh point: later calls do nothing.
     void ReadAllFolders();
     // The job's folder ids, read when stale.
     SortedIdList& FolderIds();
@@ -1483,7 +1484,8 @@ private:
     // of its id alone).
     CFamilyData& FamilyRecord(const CObjectID& family);
     // Every family of the job in one statement per table (records with their sets and home
-    // folders, extras, members, further folders, tags); entries already cached stay.
+    // folders, extras, members, further folders, tags); entries already cached stay. Once per
+    // job until a refresh point: later calls do nothing.
     void ReadAllFamilies();
     // The job's family ids, read when stale.
     SortedIdList& FamilyIds();

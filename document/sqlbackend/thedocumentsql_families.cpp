@@ -62,7 +62,7 @@ void CTheDocumentSQL::RunWithId(const char* statement, const sql::Value& first, 
 const QString& CTheDocumentSQL::OwnerOf(IdOwnerIndex& owners, const char* statement, const CObjectID& family)
 {
     // The job's families bring their sets and home folders with them.
-    if (!owners.IsLoaded(family) && !Entities().Families.AllRead)
+    if (!owners.IsLoaded(family))
         ReadAllFamilies();
     if (!owners.IsLoaded(family)) {
         const auto query = m_connection.Prepare(statement, 1);
@@ -139,6 +139,8 @@ CFamilyData& CTheDocumentSQL::FamilyRecord(const CObjectID& family)
 void CTheDocumentSQL::ReadAllFamilies()
 {
     SqlFamilyCache& cache = Entities().Families;
+    if (cache.AllRead)
+        return;
     const DetailFields& fields = GetFieldSetLoaded().FamilyFields;
     const auto columns = DetailColumnFields(fields);
     const int setColumn = static_cast<int>(columns.size()) + kLabel + 1;

@@ -80,7 +80,7 @@ std::set<QString> CTheDocumentSQL::GetFamilyTags(const CObjectID& family)
     if (family.isEmpty())
         return {};
     TagSetIndex& tags = Entities().Families.Tags;
-    if (!tags.IsLoaded(family) && !Entities().Families.AllRead)
+    if (!tags.IsLoaded(family))
         ReadAllFamilies();
     if (!tags.IsLoaded(family)) {
         const auto query = m_connection.Prepare("SELECT Tag FROM FamilyTags WHERE FamilyID=?", 1);

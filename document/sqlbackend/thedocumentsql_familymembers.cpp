@@ -66,7 +66,7 @@ void SqlFamilyCache::ForgetSubject(const CObjectID& subject)
 const IdSet& CTheDocumentSQL::FamilyMembers(const CObjectID& family)
 {
     SqlFamilyCache& cache = Entities().Families;
-    if (!cache.Members.IsLoaded(family) && !cache.AllRead)
+    if (!cache.Members.IsLoaded(family))
         ReadAllFamilies();
     if (!cache.Members.IsLoaded(family)) {
         const auto query = m_connection.Prepare(
@@ -218,7 +218,7 @@ void CTheDocumentSQL::AddFamilyFolder(const CObjectID& family, const CObjectID& 
 bool CTheDocumentSQL::IsFamilyInFolder(const CObjectID& family, const CObjectID& folder)
 {
     IdRelationIndex& folders = Entities().Families.Folders;
-    if (!folders.IsLoaded(family) && !Entities().Families.AllRead)
+    if (!folders.IsLoaded(family))
         ReadAllFamilies();
     if (!folders.IsLoaded(family))
         // A family without further folders stays unloaded and is read again next time.
@@ -245,7 +245,7 @@ CTheDocumentImpl::ObjectIds CTheDocumentSQL::GetFamilyFolders(const CObjectID& f
     // A family of the job's read is answered from its rows as read and kept in step since;
     // another is read afresh.
     SqlFamilyCache& cache = Entities().Families;
-    if (!cache.FurtherFolders.count(family) && !cache.AllRead)
+    if (!cache.FurtherFolders.count(family))
         ReadAllFamilies();
     if (const auto further = cache.FurtherFolders.find(family); further != cache.FurtherFolders.end())
         return further->second;

@@ -121,6 +121,8 @@ CFolderData& CTheDocumentSQL::FolderRecord(const CObjectID& folder)
 void CTheDocumentSQL::ReadAllFolders()
 {
     SqlFolderCache& cache = Entities().Folders;
+    if (cache.AllRead)
+        return;
     const DetailFields& fields = GetDetailFieldSet().FolderFields;
     const auto columns = DetailColumnFields(fields);
     const int parentColumn = static_cast<int>(columns.size()) + kPresentOnline + 1;
@@ -196,7 +198,7 @@ SortedIdList& CTheDocumentSQL::FolderIds()
 std::vector<CObjectID> CTheDocumentSQL::GetChildFolders(const CObjectID& parent)
 {
     IdRelationIndex& children = Entities().Folders.Children;
-    if (!children.IsLoaded(parent) && !Entities().Folders.AllRead)
+    if (!children.IsLoaded(parent))
         ReadAllFolders();
     if (children.IsLoaded(parent))
         return std::vector<CObjectID>(children.Get(parent).begin(), children.Get(parent).end());
@@ -218,7 +220,7 @@ std::vector<CObjectID> CTheDocumentSQL::GetChildFolders(const CObjectID& parent)
 CObjectID CTheDocumentSQL::GetFolderParent(const CObjectID& folder)
 {
     IdOwnerIndex& parents = Entities().Folders.Parents;
-    if (!parents.IsLoaded(folder) && !Entities().Folders.AllRead)
+    if (!parents.IsLoaded(folder))
         ReadAllFolders();
     if (!parents.IsLoaded(folder)) {
         const auto query = m_connection.Prepare("SELECT ParentID FROM Folders WHERE FolderID=?", 1);
@@ -304,7 +306,7 @@ std::set<QString> CTheDocumentSQL::GetFolderTags(const CObjectID& folder)
     if (folder.isEmpty())
         return {};
     TagSetIndex& cached = Entities().Folders.Tags;
-    if (!cached.IsLoaded(folder) && !Entities().Folders.AllRead)
+    if (!cached.IsLoaded(folder))
         ReadAllFolders();
     if (!cached.IsLoaded(folder)) {
         const auto query = m_connection.Prepare("SELECT Tag FROM FolderTags WHERE FolderID=?", 1);

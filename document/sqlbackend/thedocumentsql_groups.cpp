@@ -269,7 +269,7 @@ CObjectID CTheDocumentSQL::GetGroupFolder(const CObjectID& group)
 CObjectID CTheDocumentSQL::GetFolderGroup(const CObjectID& folder)
 {
     // The job's folders bring their first pages with them.
-    if (!Groups().FolderPages.IsLoaded(folder) && !Entities().Folders.AllRead)
+    if (!Groups().FolderPages.IsLoaded(folder))
         ReadAllFolders();
     if (Groups().FolderPages.IsLoaded(folder))
         return Groups().FolderPages.Get(folder);

@@ -31,7 +31,7 @@ struct StreamBytes {
 // A failed stream call raises Archive::Exception with its HRESULT.
 class ArchiveStreamContent : private archive_detail::StreamBytes, public Archive {
 public:
-    // A null stream raises Archive::Exception with E_POINTER.
+    // Without a stream there is nothing to read: Archive::Exception (E_POINTER).
     explicit ArchiveStreamContent(IStream* stream);
     ArchiveStreamContent(const ArchiveStreamContent&) = delete;
     ArchiveStreamContent& operator=(const ArchiveStreamContent&) = delete;

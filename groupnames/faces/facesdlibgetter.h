@@ -16,10 +16,10 @@ using FaceServiceMaker = std::function<facesdk::FaceServicePtr()>;
 // far; an empty function brings back the default. Returns the maker replaced.
 FaceServiceMaker SetFaceServiceMaker(FaceServiceMaker maker);
 
-// The service, made on the first call that succeeds and kept for the rest of the run. Throws
-// std::runtime_error "Failed to create face detector/recognizer service. You may need to
-// install the Face SDK." while it cannot be made; nothing is kept of a failure, so the next
-// call tries again.
+// The shared service. Loading the models costs seconds and a hundred megabytes, so a made
+// service stays for the run; a failure is not remembered, so that a model folder put right
+// while the program runs is picked up by the next call. Throws std::runtime_error with the
+// user's text when the service cannot be made.
 facesdk::FaceServicePtr GetFaceService();
 
 // One attempt to make one library object over a reference to the service, which the getter

@@ -4,8 +4,9 @@
 #include <QMimeData>
 #include <QString>
 
-// Faces dragged between the names editor's views. The drag never leaves the program, so the
-// indexes stay in the object and no bytes are stored under the type: formats() stays empty.
+// Faces dragged between the names editor's views. Face indexes mean nothing outside this
+// model, so they travel in the object itself; offering no formats keeps other programs (and
+// other windows of this one) from accepting a drop they could not read.
 class GroupNameFacesRowsMimeData : public QMimeData {
 public:
     static const QString MimeType;

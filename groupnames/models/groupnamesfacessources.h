@@ -14,7 +14,8 @@ public:
     virtual QList<QPair<QByteArray, QImage>> images(const QString& key) = 0;
 };
 
-// Where the faces model gets the text that names the subject of a key.
+// The model knows subjects only by key; whoever loads it (the names manager) says what a key
+// is called, so that the model needs no document.
 class GroupNamesFacesDescriptionSource {
 public:
     virtual ~GroupNamesFacesDescriptionSource();

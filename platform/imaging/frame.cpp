@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <optional>
+#include <utility>
 
 namespace qyvImage {
 
@@ -38,10 +38,12 @@ TQyvFrame ScaledToAspect(const TQyvFrame& frame, TQyvSize size, bool cover)
     return result;
 }
 
-// The angle in radians that sine and cosine see: only the fractional turn counts.
-double Radians(double rotation)
+// How much of a turned frame's width and height fall along each axis: |sin| and |cos| of its
+// rotation.
+std::pair<double, double> TurnShares(double rotation)
 {
-    return rotation == 0.0 ? 0.0 : 2.0 * std::numbers::pi * (rotation - std::trunc(rotation));
+    const double theta = TurnRadians(rotation);
+    return {std::abs(std::sin(theta)), std::abs(std::cos(theta))};
 }
 
 // Half away from zero. Values beyond a 32-bit device coordinate (infinities and NaN among
@@ -172,9 +174,7 @@ DeviceRect TQyvFrame::ToRect() const
 
 FrameExtent TQyvFrame::GetExtent() const
 {
-    const double theta = Radians(rotation);
-    const double s = std::abs(std::sin(theta));
-    const double c = std::abs(std::cos(theta));
+    const auto [s, c] = TurnShares(rotation);
     const double halfWidth = (s * height + c * width) / 2.0;
     const double halfHeight = (s * width + c * height) / 2.0;
     return {x - halfWidth, x + halfWidth, y - halfHeight, y + halfHeight};
@@ -183,9 +183,7 @@ FrameExtent TQyvFrame::GetExtent() const
 void TQyvFrame::SetExtent(const FrameExtent& extent)
 {
     const FrameExtent now = GetExtent();
-    const double theta = Radians(rotation);
-    const double s = std::abs(std::sin(theta));
-    const double c = std::abs(std::cos(theta));
+    const auto [s, c] = TurnShares(rotation);
     const double dW = (extent.right - extent.left) - (now.right - now.left);
     const double dH = (extent.bottom - extent.top) - (now.bottom - now.top);
     width += s * dH + c * dW;

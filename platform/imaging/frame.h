@@ -7,9 +7,10 @@
 #include <cstdint>
 #include <exception>
 
-// Frames place everything the imaging model draws: an image inside a composite, a design
-// item, a page, a thumbnail. A frame is a centre, a size, a rotation and the unit kind they
-// are measured in (imaging/units.h). Everything here works on values only.
+// One record places whatever the imaging model draws (composite images, design items, pages,
+// thumbnails), so that the design engine and the views can hand frames across. A frame is a
+// centre, a size, a rotation and the unit kind they are measured in (imaging/units.h).
+// Everything here works on values only.
 namespace qyvImage {
 
 // The engine's own failures of frame geometry. They carry no text of their own: callers
@@ -53,7 +54,7 @@ struct FrameExtent {
 };
 
 // A default-made frame is the whole parent: relative, centred at the origin, 1 × 1, not
-// turned. It stands wherever a frame is reset or cannot be read.
+// turned: the one safe value to fall back on when a stored frame is unreadable or cleared.
 struct TQyvFrame {
     std::int32_t unit = kUnitRelative;
     double x = 0.0;

@@ -7,7 +7,8 @@
 namespace qyvImage {
 
 // The frames of a selection with the one frame that holds them all. Callers add frames of
-// one unit kind; the union is the default frame while the set is empty.
+// one unit kind; an empty set answers the default frame as its union, so callers need no
+// special case for it.
 class CFrameSet {
 public:
     void Add(const TQyvFrame& frame);

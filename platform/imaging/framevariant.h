@@ -12,8 +12,8 @@ oleauto::Variant FrameToVariant(const TQyvFrame& frame);
 
 // The frame a VARIANT carries. By-reference arrays and by-reference VARIANTs are followed.
 // An array whose data is 48 bytes gives the frame it holds; an array of any other size
-// gives the default frame. A value that holds no array throws std::invalid_argument
-// "Invalid argument".
+// gives the default frame. A value that is no array at all is a caller's mistake rather than
+// damaged data, so it throws (std::invalid_argument).
 TQyvFrame FrameFromVariant(const VARIANT& value);
 
 } // namespace qyvImage

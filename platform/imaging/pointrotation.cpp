@@ -14,6 +14,11 @@ double RoundTo5Places(double v)
     return std::trunc(v >= 0.0 ? scaled + 0.5 : scaled - 0.5) / kScale;
 }
 
+double TurnRadians(double turns)
+{
+    return turns == 0.0 ? 0.0 : 2.0 * std::numbers::pi * (turns - std::trunc(turns));
+}
+
 QPointF RotatePoint(double x, double y, double centreX, double centreY, double angle)
 {
     const double dx = x - centreX;
@@ -26,7 +31,7 @@ QPointF RotatePoint(double x, double y, double centreX, double centreY, double a
         return {2.0 * centreX - x, 2.0 * centreY - y};
     if (angle == 0.75)
         return {centreX - dy, centreY + dx};
-    const double theta = 2.0 * std::numbers::pi * (angle - std::trunc(angle));
+    const double theta = TurnRadians(angle);
     const double c = std::cos(theta);
     const double s = std::sin(theta);
     return {RoundTo5Places(dx * c + centreX + dy * s), RoundTo5Places(dy * c + centreY - dx * s)};

@@ -4,6 +4,10 @@
 
 namespace qyvImage {
 
+// The angle in radians of a rotation given as a fraction of a full turn: only the fractional
+// turn counts, so 1.25 and 0.25 give the same angle.
+double TurnRadians(double turns);
+
 // v rounded to five decimal places, halves away from zero. The rounding is done in double,
 // so large magnitudes keep their value; a non-finite value stays what it was.
 double RoundTo5Places(double v);

@@ -258,9 +258,12 @@ CompoundFile::NameProbe::NameProbe(const std::u16string& name)
 std::uint32_t CompoundFile::find(std::uint32_t storage, const std::u16string& name) const
 {
     // Until its names are hashed a storage keeps its children in name order.
-    const bool searchSorted = entries_[storage].children.size() >= kIndexedChildren
-        && !nameIndexes_.contains(storage) && ++unhashedSearches_[storage] <= kSearchesBeforeHashing;
-    if (const ChildNames* index = searchSorted ? nullptr : nameIndex(storage)) {
+    const auto made = nameIndexes_.find(storage);
+    const ChildNames* index = made != nameIndexes_.end() ? &made->second : nullptr;
+    if (!index && entries_[storage].children.size() >= kIndexedChildren
+        && ++unhashedSearches_[storage] > kSearchesBeforeHashing)
+        index = nameIndex(storage);
+    if (index) {
         const auto child = index->byName.find(NameProbe(name));
         return child != index->byName.end() ? child->sid : NOSTREAM;
     }

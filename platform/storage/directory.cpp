@@ -129,10 +129,9 @@ void CollectTree(std::vector<DirectoryEntry>& entries, const std::vector<Links>&
     };
     if (!inOrder()) {
         std::stable_sort(children.begin(), children.end(), less);
-        for (std::size_t i = 1; i < children.size(); ++i) {
-            if (CompareNames(entries[children[i - 1]].name, entries[children[i]].name) == 0)
-                Fail(STG_E_DOCFILECORRUPT);
-        }
+        // Sorted, a pair out of strict order can only be two children of one name.
+        if (!inOrder())
+            Fail(STG_E_DOCFILECORRUPT);
     }
     entries[storage].children = std::move(children);
 }

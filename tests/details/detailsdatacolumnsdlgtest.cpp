@@ -147,7 +147,7 @@ TEST_F(DataColumnsDialog, CancelLeavesTheLayout)
     EXPECT_EQ(GetDetailsColumnList(), sixEntries);
 }
 
-TEST_F(DataColumnsDialog, RunKeepsThePageDisabledAndTellsTheAnswer)
+TEST_F(DataColumnsDialog, RunKeepsThePageButNotItselfDisabledAndTellsTheAnswer)
 {
     QWidget page;
     page.resize(400, 300);
@@ -155,14 +155,17 @@ TEST_F(DataColumnsDialog, RunKeepsThePageDisabledAndTellsTheAnswer)
     for (const bool accept : {true, false}) {
         DetailsDataColumnsDlg dialog(&page);
         bool pageEnabled = true;
+        bool dialogEnabled = false;
         detailstest::OnNextModal([&](QWidget& modal) {
             pageEnabled = page.isEnabled();
+            dialogEnabled = modal.isEnabled();
             auto& columns = static_cast<DetailsDataColumnsDlg&>(modal);
             columns.List().item(0)->setCheckState(Qt::Unchecked);
             accept ? columns.accept() : columns.reject();
         });
         EXPECT_EQ(dialog.run(), accept);
         EXPECT_FALSE(pageEnabled);
+        EXPECT_TRUE(dialogEnabled);
         EXPECT_TRUE(page.isEnabled());
         EXPECT_EQ(GetDetailsColumnList().front().shown, !accept);
         GetDetailsColumnList() = sixEntries;

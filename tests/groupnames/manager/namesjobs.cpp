@@ -5,6 +5,7 @@
 #include "document/images/newimagedata.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 
 void JobFileNamesJob::SetUp()
 {
@@ -14,6 +15,23 @@ void JobFileNamesJob::SetUp()
 void JobFileNamesJob::Reopen()
 {
     SaveAndReopen();
+}
+
+CObjectID JobFileNamesJob::Photo(std::int32_t imageSet, const QString& file)
+{
+    return namesjob::Image(document, imageSet, QImage(file));
+}
+
+CObjectID SqlNamesJob::Photo(std::int32_t imageSet, const QString& file)
+{
+    const QFileInfo info(file);
+    const CObjectID image = AddImageRow(",Type,Number,Path,Filename", "," + std::to_string(imageSet) + ","
+                                                         + std::to_string(++m_photoNumber) + ",'"
+                                                         + info.absolutePath().toStdString() + "','"
+                                                         + info.fileName().toStdString() + "'");
+    // Made behind the back end's back: it reads the job's images again.
+    BackEnd().RefreshJob();
+    return image;
 }
 
 void SqlNamesJob::SetUp()

@@ -21,6 +21,8 @@ protected:
     void SetUp() override;
     CTheDocument& Document() { return document; }
     void Reopen();
+    // An image of the set from the picture file, its bitmap kept in the job.
+    CObjectID Photo(std::int32_t imageSet, const QString& file);
 };
 
 // Job "Spring" in the test database; reopening puts a fresh back end under the document, so
@@ -29,6 +31,12 @@ class SqlNamesJob : public sqlbackendtest::SqlImageJob {
 protected:
     void SetUp() override;
     void Reopen();
+    // An image of the set that names the picture file: the job's own bitmaps of a picture it
+    // is given are drafts within the set's budget, too coarse for recognising faces.
+    CObjectID Photo(std::int32_t imageSet, const QString& file);
+
+private:
+    std::int32_t m_photoNumber = 0;
 };
 
 // The objects of a test job.

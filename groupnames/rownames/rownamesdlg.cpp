@@ -10,11 +10,13 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -156,7 +158,15 @@ bool RowNamesDlg::runModal()
     if (owner) {
         resize(OpeningSize(*this, QSize()));
         const QPoint centre = owner->mapToGlobal(owner->rect().center());
-        move(centre - QPoint(width() / 2, height() / 2));
+        QRect placed(centre - QPoint(width() / 2, height() / 2), size());
+        // Over a small parent the dialog would reach past the screen's edge, its title bar and
+        // buttons out of reach: it is kept on the parent's screen.
+        if (const QScreen* screen = owner->screen()) {
+            const QRect room = screen->availableGeometry();
+            placed.moveLeft(std::max(room.left(), std::min(placed.left(), room.right() - placed.width() + 1)));
+            placed.moveTop(std::max(room.top(), std::min(placed.top(), room.bottom() - placed.height() + 1)));
+        }
+        move(placed.topLeft());
     }
     fill();
     const bool accepted = RunModal(*this) == QDialog::Accepted;

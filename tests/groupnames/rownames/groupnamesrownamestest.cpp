@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QWidget>
 
@@ -134,9 +135,14 @@ TEST_F(GroupNamesRowNamesOptions, TheDialogOpensAgainWithTheStoredOptionsAndShow
 {
     GroupNamesRowNames().setOptions(RowNamesOptions());
     QWidget frame;
+    frame.resize(100, 100);
     EXPECT_TRUE(Run(&frame, [&](QDialog& dialog) {
         EXPECT_FALSE(frame.isEnabled());
         EXPECT_TRUE(dialog.isEnabled());
+        // Centred over a frame smaller than itself, yet wholly on the screen.
+        const QRect room = frame.screen()->availableGeometry();
+        EXPECT_GE(dialog.x(), room.left());
+        EXPECT_GE(dialog.y(), room.top());
         Find<QRadioButton>(dialog, "Order1")->setChecked(true);
         Find<QCheckBox>(dialog, "Override3On")->setChecked(true);
         Find<QLineEdit>(dialog, "Override3Middle")->setText("Middle");

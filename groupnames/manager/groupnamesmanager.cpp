@@ -82,12 +82,7 @@ bool GroupNamesManager::loadGroupImage()
 
 void GroupNamesManager::load(CObjectID group_id)
 {
-    m_facesModel->clear();
-    m_rowsModel->clear();
-    m_groupId = CObjectID();
-    m_mode = ModeNone;
-    m_modified = false;
-    emit cleared();
+    clear();
     m_groupId = group_id;
     emit loaded();
     loadGroupImage();

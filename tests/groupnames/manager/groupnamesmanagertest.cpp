@@ -145,16 +145,7 @@ protected:
     NamesChanges changes;
 };
 
-using Jobs = testing::Types<JobFileNamesJob, SqlNamesJob>;
-class JobNames {
-public:
-    template <class T>
-    static std::string GetName(int)
-    {
-        return std::is_same_v<T, JobFileNamesJob> ? "JobFile" : "Sql";
-    }
-};
-TYPED_TEST_SUITE(GroupNamesManagerOnJob, Jobs, JobNames);
+TYPED_TEST_SUITE(GroupNamesManagerOnJob, NamesJobs, NamesJobNames);
 
 TYPED_TEST(GroupNamesManagerOnJob, StoresEachStatusAndLoadsItBack)
 {

@@ -163,22 +163,20 @@ TEST_F(GroupNamesRun, RecognitionLeavesMatchedAndIgnoredFacesAndDropsWeakerRecog
     Scores(1, "BOB", 0.99);
     Scores(2, "CAT", 0.5);
     Scores(3, "CAT", 0.99);
-    GroupNameFace matched(0, 0);
-    matched.face = people[0];
-    matched.status = GroupNameFace::StatusMatched;
+    const auto person = [&](int index, int row, int position, std::int32_t status) {
+        GroupNameFace face(row, position);
+        face.face = people[index];
+        face.status = status;
+        return face;
+    };
+    GroupNameFace matched = person(0, 0, 0, GroupNameFace::StatusMatched);
     matched.matchedKey = "BOB";
-    GroupNameFace ignored(0, 1);
-    ignored.face = people[1];
-    ignored.status = GroupNameFace::StatusIgnored;
-    GroupNameFace weaker(0, 2);
-    weaker.face = people[2];
-    weaker.status = GroupNameFace::StatusRecognized;
+    GroupNameFace weaker = person(2, 0, 2, GroupNameFace::StatusRecognized);
     weaker.recognizedKey = "ANN";
-    GroupNameFace text(1, 0);
-    text.face = people[3];
-    text.status = GroupNameFace::StatusText;
+    GroupNameFace text = person(3, 1, 0, GroupNameFace::StatusText);
     text.text = "Guest";
-    manager->facesModel()->reset(QList<GroupNameFace>{matched, ignored, weaker, text});
+    manager->facesModel()->reset(
+        QList<GroupNameFace>{matched, person(1, 0, 1, GroupNameFace::StatusIgnored), weaker, text});
     ASSERT_TRUE(QMetaObject::invokeMethod(manager.get(), "recognizeFaces", Q_ARG(QProgressDialog*, nullptr),
                                           Q_ARG(Faces*, &engine)));
     const QList<GroupNameFace> faces = manager->facesModel()->faces();

@@ -94,16 +94,7 @@ protected:
     QTemporaryDir photos;
 };
 
-using Jobs = testing::Types<JobFileNamesJob, SqlNamesJob>;
-class JobNames {
-public:
-    template <class T>
-    static std::string GetName(int)
-    {
-        return std::is_same_v<T, JobFileNamesJob> ? "JobFile" : "Sql";
-    }
-};
-TYPED_TEST_SUITE(GroupNamesRunOnPhotos, Jobs, JobNames);
+TYPED_TEST_SUITE(GroupNamesRunOnPhotos, NamesJobs, NamesJobNames);
 
 TYPED_TEST(GroupNamesRunOnPhotos, RecognisesEachSubjectInItsRowAndKeepsItAfterReopening)
 {

@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+#include <string>
+#include <type_traits>
 #include <vector>
 
 // The jobs the names manager is tried on, each through its document only, with a way to read
@@ -37,6 +39,17 @@ protected:
 
 private:
     std::int32_t m_photoNumber = 0;
+};
+
+// Both kinds, for typed tests, named by kind.
+using NamesJobs = testing::Types<JobFileNamesJob, SqlNamesJob>;
+class NamesJobNames {
+public:
+    template <class T>
+    static std::string GetName(int)
+    {
+        return std::is_same_v<T, JobFileNamesJob> ? "JobFile" : "Sql";
+    }
 };
 
 // The objects of a test job.

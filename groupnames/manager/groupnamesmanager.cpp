@@ -108,10 +108,8 @@ void GroupNamesManager::fillModels(const CGroupNames& names)
             face.face = name.FaceData.FaceRecord;
             face.id = name.FaceData.FaceID;
             face.status = StatusOfName(name);
-            if (!name.FaceData.SubjectID.isEmpty())
-                face.recognizedKey = m_document->GetSubjectRecord(name.FaceData.SubjectID).SubjectKey;
-            if (!name.SubjectID.isEmpty())
-                face.matchedKey = m_document->GetSubjectRecord(name.SubjectID).SubjectKey;
+            face.recognizedKey = keyOfSubject(name.FaceData.SubjectID);
+            face.matchedKey = keyOfSubject(name.SubjectID);
             face.text = name.Text;
             face.prefix = name.Prefix;
             face.suffix = name.Suffix;
@@ -123,6 +121,15 @@ void GroupNamesManager::fillModels(const CGroupNames& names)
     m_facesModel->reset(faces);
     m_modified = false;
     m_mode = everyPlaceHasAFace ? ModeFaces : ModeNames;
+}
+
+QString GroupNamesManager::keyOfSubject(const CObjectID& subject) const
+{
+    // Names outlive the subjects they name: a subject removed since leaves its place without a
+    // key rather than the page unable to load.
+    if (subject.isEmpty() || !m_document->SubjectExists(subject))
+        return {};
+    return m_document->GetSubjectRecord(subject).SubjectKey;
 }
 
 void GroupNamesManager::save()

@@ -97,6 +97,8 @@ private:
     // Loads the first image of the page into the faces model; false when the page has none.
     bool loadGroupImage();
     void fillModels(const CGroupNames& names);
+    // Empty for no subject or one the job no longer holds.
+    QString keyOfSubject(const CObjectID& subject) const;
     CGroupNames namesFromModels() const;
     void referenceFolderMembers(const CGroupNames& names);
     // The reference templates of every subject, labelled "key/n"; none when the user cancelled.

@@ -360,3 +360,20 @@ TYPED_TEST(GroupNamesManagerOnJob, AFaceRowsBeyondAGapSaveAndComeBackWithTheRows
 }
 
 } // namespace
+
+namespace {
+
+// A subject removed after the names were stored leaves its places without a key; the page
+// still loads.
+TYPED_TEST(GroupNamesManagerOnJob, APlaceOfARemovedSubjectLoadsWithoutItsKey)
+{
+    this->Store(Rows(1), {Recognized(0, 0, "BOB", "a"), Matched(0, 1, "ANN")});
+    this->Doc().RemoveSubject(this->bob);
+    this->Reload();
+    const QList<GroupNameFace> loaded = this->Faces()->faces();
+    ASSERT_EQ(loaded.size(), 2);
+    EXPECT_TRUE(loaded[0].recognizedKey.isEmpty());
+    EXPECT_EQ(loaded[1].matchedKey, "ANN");
+}
+
+} // namespace

@@ -22,7 +22,7 @@
 #include "foundation/errors/errorbox.h"
 #include "foundation/events/applicationevents.h"
 #include "foundation/files/randomnumbers.h"
-#include "foundation/graphics/graphicelements.h"
+#include "designengine/graphicelements.h"
 #include "imaging/engine.h"
 #include "registry/profile.h"
 #include "resources/stringids.h"

@@ -2,7 +2,7 @@
 
 #include "com/dualcomobject.h"
 
-namespace foundation {
+namespace designEngine {
 
 // Hands a new object out as riid: the creator's reference goes to the caller, or the object
 // goes when it lacks the interface.
@@ -14,4 +14,4 @@ HRESULT HandOut(Object* object, REFIID riid, void** ppv)
     return hr;
 }
 
-} // namespace foundation
+} // namespace designEngine

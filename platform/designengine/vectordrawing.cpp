@@ -1,6 +1,6 @@
-#include "foundation/graphics/vectordrawing.h"
+#include "designengine/vectordrawing.h"
 
-#include "foundation/records/dualcomobject_p.h"
+#include "designengine/handout_p.h"
 #include "storage/interfaces.h"
 
 #include <QByteArray>
@@ -118,5 +118,5 @@ HRESULT CreateVectorDrawing(REFIID riid, void** ppv)
         *ppv = nullptr;
         return E_OUTOFMEMORY;
     }
-    return foundation::HandOut(drawing, riid, ppv);
+    return designEngine::HandOut(drawing, riid, ppv);
 }

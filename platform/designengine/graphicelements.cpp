@@ -1,8 +1,8 @@
-#include "foundation/graphics/graphicelements.h"
+#include "designengine/graphicelements.h"
 
 #include "com/classregistry.h"
-#include "foundation/records/dualcomobject_p.h"
-#include "foundation/graphics/vectordrawing.h"
+#include "designengine/handout_p.h"
+#include "designengine/vectordrawing.h"
 #include "storage/comptr.h"
 
 #include <new>
@@ -80,7 +80,7 @@ HRESULT CreateElement(REFIID riid, void** ppv)
         *ppv = nullptr;
         return E_OUTOFMEMORY;
     }
-    return foundation::HandOut(element, riid, ppv);
+    return designEngine::HandOut(element, riid, ppv);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "com/dualcomobject.h"
+#include "com/unknown.h"
+
+#include <new>
 
 namespace designEngine {
 
@@ -12,6 +14,20 @@ HRESULT HandOut(Object* object, REFIID riid, void** ppv)
     const HRESULT hr = object->QueryInterface(riid, ppv);
     object->Release();
     return hr;
+}
+
+// The class factory of an engine class: a new object asked for riid.
+template <class Object>
+HRESULT CreateObject(REFIID riid, void** ppv)
+{
+    if (!ppv)
+        return E_POINTER;
+    auto* object = new (std::nothrow) Object;
+    if (!object) {
+        *ppv = nullptr;
+        return E_OUTOFMEMORY;
+    }
+    return HandOut(object, riid, ppv);
 }
 
 } // namespace designEngine

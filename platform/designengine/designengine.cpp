@@ -5,10 +5,12 @@
 #include "designengine/factories_p.h"
 #include "designengine/graphicelements.h"
 #include "designengine/pagestore.h"
+#include "designengine/parseitems.h"
 
 void RegisterDesignEngine()
 {
     RegisterGraphicElements();
     RegisterClassFactory(CLSID_DesignPage, &designEngine::CreateDesignPage);
     RegisterClassFactory(CLSID_DesignPageStore, &designEngine::CreateDesignPageStore);
+    RegisterClassFactory(CLSID_ImageItemCollection, &designEngine::CreateItemCollection);
 }

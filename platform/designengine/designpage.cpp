@@ -3,6 +3,8 @@
 #include "designengine/factories_p.h"
 #include "designengine/elementbase_p.h"
 #include "designengine/handout_p.h"
+#include "designengine/parseitems.h"
+#include "imaging/icmdraw.h"
 
 #include <QPainter>
 #include <QRectF>
@@ -63,7 +65,7 @@ ComPtr<IElementData> DataOf(IDesignElement* element)
     return data;
 }
 
-class CDesignPage final : public ElementBase<IDesignPage> {
+class CDesignPage final : public ElementBase<IDesignPage, IImageParse, qyvImage::IColorManagedDraw> {
 public:
     HRESULT AddChild(IDesignElement* element, const char16_t* name, const qyvImage::TQyvFrame& frame) override
     {
@@ -179,7 +181,10 @@ public:
     }
 
     // Each child into the place its frame gives it on target, in order.
-    HRESULT Draw(QPainter* painter, const QRectF& target) override
+    HRESULT Draw(QPainter* painter, const QRectF& target) override { return DrawColorManaged(painter, target, nullptr); }
+
+    // Nested pages pass the callback on; every other child is prepared before it draws.
+    HRESULT DrawColorManaged(QPainter* painter, const QRectF& target, qyvImage::IRenderIcmCallback* callback) override
     {
         if (!painter)
             return E_POINTER;
@@ -196,12 +201,53 @@ public:
             painter->rotate(child.frame.rotation * 360.0);
             const double width = place.width() * scaleX;
             const double height = place.height() * scaleY;
-            const HRESULT hr = child.element->Draw(painter, QRectF(-width / 2, -height / 2, width, height));
+            const QRectF into(-width / 2, -height / 2, width, height);
+            HRESULT hr = S_OK;
+            ComPtr<qyvImage::IColorManagedDraw> nested;
+            if (callback
+                && SUCCEEDED(child.element->QueryInterface(qyvImage::IID_IColorManagedDraw,
+                                                           reinterpret_cast<void**>(nested.ReleaseAndGetAddressOf())))) {
+                hr = nested->DrawColorManaged(painter, into, callback);
+            } else {
+                if (callback)
+                    hr = callback->PrepareItem(painter, child.element.Get());
+                if (SUCCEEDED(hr))
+                    hr = child.element->Draw(painter, into);
+            }
             painter->restore();
             if (FAILED(hr))
                 return hr;
         }
         return S_OK;
+    }
+
+    // The root for the page, then each child with its frame and where it lands on the device.
+    HRESULT Parse(const qyvImage::FrameMapping& mapping, const qyvImage::TQyvFrame& frame,
+                  const ParseParameters& parameters, std::int32_t flags, IImageItemCollection* items) override
+    {
+        (void)parameters;
+        if (!items)
+            return E_POINTER;
+        if ((flags & kParseTopLevel) == 0 || (flags & ~(kParseTopLevel | kParseDeviceFrames)) != 0)
+            return E_INVALIDARG;
+        PageExtent extent;
+        GetExtent(&extent);
+        ComPtr<IImageParseItem> root;
+        HRESULT hr = CreateParseItem(nullptr, static_cast<IDesignElement*>(this), frame, ToDevice(mapping, frame),
+                                     root.ReleaseAndGetAddressOf());
+        if (SUCCEEDED(hr))
+            hr = items->AddItem(root.Get());
+        for (auto child = m_children.begin(); SUCCEEDED(hr) && child != m_children.end(); ++child) {
+            const QRectF place = PlaceOnPage(child->frame, extent);
+            const qyvImage::TQyvFrame onPage{extent.unit, place.center().x(), place.center().y(), place.width(),
+                                             place.height(), child->frame.rotation};
+            ComPtr<IImageParseItem> item;
+            hr = CreateParseItem(root.Get(), child->element.Get(), child->frame, ToDevice(mapping, onPage),
+                                 item.ReleaseAndGetAddressOf());
+            if (SUCCEEDED(hr))
+                hr = items->AddItem(item.Get());
+        }
+        return hr;
     }
 
 private:
@@ -210,10 +256,28 @@ private:
     ~CDesignPage() override = default;
 
     CLSID ClassId() const override { return CLSID_DesignPage; }
-    void* KindQuery(REFIID riid) override { return riid == IID_IDesignPage ? static_cast<IDesignPage*>(this) : nullptr; }
+    void* KindQuery(REFIID riid) override
+    {
+        if (riid == IID_IDesignPage)
+            return static_cast<IDesignPage*>(this);
+        if (riid == IID_IImageParse)
+            return static_cast<IImageParse*>(this);
+        if (riid == qyvImage::IID_IColorManagedDraw)
+            return static_cast<qyvImage::IColorManagedDraw*>(this);
+        return nullptr;
+    }
 
     // A frame's box in page units, measured from the page's top-left corner: a relative
     // frame is a fraction of the page about its centre.
+    // A frame in the mapping's source units, in device pixels.
+    static qyvImage::TQyvFrame ToDevice(const qyvImage::FrameMapping& mapping, const qyvImage::TQyvFrame& frame)
+    {
+        return qyvImage::TQyvFrame{qyvImage::kUnitPixels,
+                                   mapping.deviceCentre.first + (frame.x - mapping.sourceOrigin.first) / mapping.scale.first,
+                                   mapping.deviceCentre.second + (frame.y - mapping.sourceOrigin.second) / mapping.scale.second,
+                                   frame.width / mapping.scale.first, frame.height / mapping.scale.second, frame.rotation};
+    }
+
     static QRectF PlaceOnPage(const qyvImage::TQyvFrame& frame, const PageExtent& extent)
     {
         if (frame.unit == qyvImage::kUnitRelative) {

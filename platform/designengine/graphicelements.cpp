@@ -82,6 +82,18 @@ HRESULT LoadDrawing(const QByteArray& bytes, ComPtr<IVectorDrawing>* drawing)
     return persist->QueryInterface(IID_IVectorDrawing, reinterpret_cast<void**>(drawing->ReleaseAndGetAddressOf()));
 }
 
+// Where a picture of size lands in target: stretched over it, as large as fits inside it, or
+// as small as covers it (cut at target's edges), centred.
+QRectF Fitted(const QRectF& target, const QSizeF& size, std::int32_t fit)
+{
+    if (fit == kFitStretch || size.isEmpty())
+        return target;
+    const QSizeF scaled = size.scaled(target.size(), fit == kFitInside ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding);
+    QRectF place(QPointF(), scaled);
+    place.moveCenter(target.center());
+    return place;
+}
+
 // An element holding one picture of the interface Content; stored as a u32 byte count
 // (0 for no picture) and the picture's bytes.
 template <class Graphic, IID GraphicId, class Content, const CLSID& Class>
@@ -156,7 +168,12 @@ public:
         const QImage pixels = QImage::fromData(bytes);
         if (pixels.isNull())
             return E_FAIL;
-        painter->drawImage(target, pixels);
+        std::int32_t fit = kFitStretch;
+        GetFitMode(&fit);
+        painter->save();
+        painter->setClipRect(target, Qt::IntersectClip);
+        painter->drawImage(Fitted(target, QSizeF(pixels.size()), fit), pixels);
+        painter->restore();
         return S_OK;
     }
 

@@ -1,6 +1,7 @@
 #include "designengine/pagestore.h"
 
 #include "com/classregistry.h"
+#include "com/interfacetable.h"
 #include "com/multiinterfaceobject.h"
 #include "designengine/factories_p.h"
 #include "designengine/handout_p.h"
@@ -30,18 +31,9 @@ class CDesignPageStore final : public MultiInterfaceObject<IDesignPageStore, IDe
 public:
     HRESULT QueryInterface(REFIID riid, void** ppv) override
     {
-        if (!ppv)
-            return E_POINTER;
-        if (riid == IID_IUnknown || riid == IID_IDesignPageStore)
-            *ppv = static_cast<IDesignPageStore*>(this);
-        else if (riid == IID_IDesignPageCache)
-            *ppv = static_cast<IDesignPageCache*>(this);
-        else {
-            *ppv = nullptr;
-            return E_NOINTERFACE;
-        }
-        AddRef();
-        return S_OK;
+        IDesignPageStore* store = this;
+        return FindInterface({{IID_IUnknown, store}, {IID_IDesignPageStore, store}, {IID_IDesignPageCache, static_cast<IDesignPageCache*>(this)}},
+                             riid, ppv);
     }
 
     HRESULT Attach(IUnknown* storage) override

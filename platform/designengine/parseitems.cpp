@@ -1,6 +1,7 @@
 #include "designengine/parseitems.h"
 
 #include "com/classregistry.h"
+#include "com/interfacetable.h"
 #include "com/multiinterfaceobject.h"
 #include "designengine/factories_p.h"
 #include "designengine/handout_p.h"
@@ -25,15 +26,7 @@ public:
 
     HRESULT QueryInterface(REFIID riid, void** ppv) override
     {
-        if (!ppv)
-            return E_POINTER;
-        if (riid != IID_IUnknown && riid != IID_IImageParseItem) {
-            *ppv = nullptr;
-            return E_NOINTERFACE;
-        }
-        *ppv = static_cast<IImageParseItem*>(this);
-        AddRef();
-        return S_OK;
+        return FindInterface({{IID_IUnknown, this}, {IID_IImageParseItem, this}}, riid, ppv);
     }
 
     HRESULT GetParent(IImageParseItem** parent) override { return HandBack(m_parent.Get(), parent); }
@@ -72,15 +65,7 @@ class CItemCollection final : public MultiInterfaceObject<IImageItemCollection> 
 public:
     HRESULT QueryInterface(REFIID riid, void** ppv) override
     {
-        if (!ppv)
-            return E_POINTER;
-        if (riid != IID_IUnknown && riid != IID_IImageItemCollection) {
-            *ppv = nullptr;
-            return E_NOINTERFACE;
-        }
-        *ppv = static_cast<IImageItemCollection*>(this);
-        AddRef();
-        return S_OK;
+        return FindInterface({{IID_IUnknown, this}, {IID_IImageItemCollection, this}}, riid, ppv);
     }
 
     HRESULT GetCount(std::int32_t* count) override

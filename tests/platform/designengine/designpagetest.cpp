@@ -2,8 +2,7 @@
 #include "designenginetestsupport.h"
 
 #include "com/connectionpoint.h"
-#include "com/multiinterfaceobject.h"
-#include "imaging/textinterfaces.h"
+#include "platform/imaging/eventcounter.h"
 #include "oleauto/bstr.h"
 
 #include <QImage>
@@ -18,30 +17,6 @@ namespace {
 
 using qyvImage::TQyvFrame;
 
-// Counts the change reports of one element.
-class ChangeCounter final : public MultiInterfaceObject<qyvImage::IImageEvents> {
-public:
-    HRESULT QueryInterface(REFIID riid, void** ppv) override
-    {
-        if (riid != IID_IUnknown && riid != qyvImage::IID_IImageEvents) {
-            *ppv = nullptr;
-            return E_NOINTERFACE;
-        }
-        *ppv = static_cast<qyvImage::IImageEvents*>(this);
-        AddRef();
-        return S_OK;
-    }
-    HRESULT OnChange() override
-    {
-        ++changes;
-        return S_OK;
-    }
-    HRESULT OnProgress(std::int32_t) override { return S_OK; }
-    HRESULT OnClose() override { return S_OK; }
-
-    int changes = 0;
-};
-
 // Listens to element for the life of the object.
 class Listening {
 public:
@@ -52,15 +27,14 @@ public:
                                           reinterpret_cast<void**>(container.ReleaseAndGetAddressOf())),
                   S_OK);
         EXPECT_EQ(container->FindConnectionPoint(qyvImage::IID_IImageEvents, m_point.ReleaseAndGetAddressOf()), S_OK);
-        m_counter.Attach(new ChangeCounter);
-        EXPECT_EQ(m_point->Advise(m_counter.Get(), &m_cookie), S_OK);
+        EXPECT_EQ(m_point->Advise(&m_counter, &m_cookie), S_OK);
     }
     ~Listening() { m_point->Unadvise(m_cookie); }
-    int Changes() const { return m_counter->changes; }
+    int Changes() const { return m_counter.changes; }
 
 private:
     ComPtr<IConnectionPoint> m_point;
-    ComPtr<ChangeCounter> m_counter;
+    qyvImage::EventCounter m_counter;
     DWORD m_cookie = 0;
 };
 
@@ -315,6 +289,51 @@ TEST_F(DesignPageTest, ChildrenDrawInTheirFramesInOrder)
     EXPECT_EQ(QColor(target.pixel(20, 100)), QColor(Qt::red));
     EXPECT_EQ(QColor(target.pixel(190, 100)), QColor(Qt::blue));
     EXPECT_EQ(QColor(target.pixel(300, 100)), QColor(Qt::white));
+}
+
+struct FitCase {
+    const char* name;
+    std::int32_t fit;
+    // Whether the picture reaches the frame's top edge and its left edge.
+    bool top;
+    bool left;
+};
+
+class BitmapFitTest : public DesignPageTest, public ::testing::WithParamInterface<FitCase> {};
+
+TEST_P(BitmapFitTest, APictureFillsItsFrameByTheFitMode)
+{
+    // A 2 × 1 picture in a square frame in the middle of the target.
+    ComPtr<IDesignElement> photo = NewBitmapElement(2, 1, Qt::red);
+    ASSERT_EQ(photo->PutFitMode(GetParam().fit), S_OK);
+    QImage target(100, 100, QImage::Format_RGB32);
+    target.fill(Qt::white);
+    {
+        QPainter painter(&target);
+        ASSERT_EQ(photo->Draw(&painter, QRectF(25, 25, 50, 50)), S_OK);
+    }
+    const auto red = [&](int x, int y) { return QColor(target.pixel(x, y)) == QColor(Qt::red); };
+    EXPECT_TRUE(red(50, 50));
+    EXPECT_EQ(red(50, 27), GetParam().top);
+    EXPECT_EQ(red(27, 50), GetParam().left);
+    // Nothing lands outside the frame, also where the picture covers more than it.
+    EXPECT_FALSE(red(10, 50));
+    EXPECT_FALSE(red(50, 10));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fits, BitmapFitTest,
+                         ::testing::Values(FitCase{"Stretch", kFitStretch, true, true},
+                                           FitCase{"Inside", kFitInside, false, true},
+                                           FitCase{"Cover", kFitCover, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DesignPageTest, AFitModeOutsideTheThreeIsRefused)
+{
+    ComPtr<IDesignElement> photo = NewBitmapElement(2, 1, Qt::red);
+    EXPECT_EQ(photo->PutFitMode(3), E_INVALIDARG);
+    std::int32_t fit = -1;
+    ASSERT_EQ(photo->GetFitMode(&fit), S_OK);
+    EXPECT_EQ(fit, kFitStretch);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "designenginetestsupport.h"
 
 #include "com/classregistry.h"
+#include "com/interfacetable.h"
 #include "com/multiinterfaceobject.h"
 #include "designengine/parseitems.h"
 #include "imaging/icmdraw.h"
@@ -98,13 +99,7 @@ class PrepareLog final : public MultiInterfaceObject<qyvImage::IRenderIcmCallbac
 public:
     HRESULT QueryInterface(REFIID riid, void** ppv) override
     {
-        if (riid != IID_IUnknown && riid != qyvImage::IID_IRenderIcmCallback) {
-            *ppv = nullptr;
-            return E_NOINTERFACE;
-        }
-        *ppv = static_cast<qyvImage::IRenderIcmCallback*>(this);
-        AddRef();
-        return S_OK;
+        return FindInterface({{IID_IUnknown, this}, {qyvImage::IID_IRenderIcmCallback, this}}, riid, ppv);
     }
     HRESULT PrepareItem(QPainter* painter, IUnknown* item) override
     {

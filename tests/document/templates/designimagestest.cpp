@@ -2,6 +2,7 @@
 // save to a new file leave there, and how absent or damaged pages fail.
 #include "platform/designengine/designenginetestsupport.h"
 
+#include "document/settings/options.h"
 #include "document/templates/designkinds.h"
 #include "document/templates/designstore.h"
 #include "foundation/errors/myexception.h"
@@ -246,6 +247,43 @@ TEST_F(DesignImagesTest, AReadOnlyTemplateSharesThePagesItOnlyShows)
     EXPECT_NE(edited.Get(), shown.Get());
     ASSERT_EQ(ElementOfPage(edited.Get())->IsReadOnly(&readOnly), S_OK);
     EXPECT_EQ(readOnly, VARIANT_FALSE);
+}
+
+TEST_F(DesignImagesTest, CutMarksTravelThroughTheirStreamOnlyWhenChanged)
+{
+    WriteFile("t.qxw", {"Default"});
+    const bool metric = GetOptions().UseMetricUnits;
+    for (const bool useMetric : {false, true}) {
+        GetOptions().UseMetricUnits = useMetric;
+        const std::unique_ptr<CDesignTemplate> design = OpenTemplate("t.qxw");
+        ComPtr<IStorage> root = Open("t.qxw", kWrite);
+        design->LoadCutMarksStream(root.Get());
+        EXPECT_TRUE(design->GetCutMarks().m_horizontal);
+        EXPECT_TRUE(design->GetCutMarks().IsEmpty());
+        EXPECT_EQ(design->GetCutMarks().m_unit, useMetric ? qyvImage::kUnitMillimetres : qyvImage::kUnitInches);
+        // Unchanged marks are not written.
+        design->SaveCutMarksStream(root.Get(), false);
+        ComPtr<IStream> stream;
+        EXPECT_EQ(root->OpenStream(u"@CutMarks", kRead, stream.ReleaseAndGetAddressOf()), STG_E_FILENOTFOUND);
+    }
+    GetOptions().UseMetricUnits = metric;
+
+    const std::unique_ptr<CDesignTemplate> design = OpenTemplate("t.qxw");
+    CCutMarks marks = design->GetCutMarks();
+    marks.m_horizontal = false;
+    marks.m_marks = {{1.5, true, false}, {3.0, false, true}};
+    design->SetCutMarks(marks);
+    {
+        ComPtr<IStorage> root = Open("t.qxw", kWrite);
+        design->SaveCutMarksStream(root.Get(), false);
+        EXPECT_FALSE(design->GetCutMarks().m_modified);
+        ASSERT_EQ(root->Commit(0), S_OK);
+    }
+    const std::unique_ptr<CDesignTemplate> reopened = OpenTemplate("t.qxw");
+    ComPtr<IStorage> root = Open("t.qxw", kRead);
+    reopened->LoadCutMarksStream(root.Get());
+    EXPECT_TRUE(reopened->GetCutMarks() == marks);
+    EXPECT_THROW(reopened->LoadCutMarksStream(nullptr), CMyException);
 }
 
 } // namespace

@@ -248,17 +248,19 @@ bool CDetailsDataView::OnCmdMsg(unsigned int id, CCmdUI* ui)
 void CDetailsDataView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    if (!m_tabs)
+        return;
     if (!m_layoutRecorded) {
-        if (!m_tabs)
-            return;
-        // The controls stand where the form put them; later sizes move them from there.
+        // The controls stand where the form put them; every size moves them from there.
         for (QObject* child : children())
-            if (auto* widget = qobject_cast<QWidget*>(child); widget && DialogItemId(widget) != 0)
+            if (auto* widget = qobject_cast<QWidget*>(child);
+                widget && DialogItemId(widget) != 0 && !dynamic_cast<CPage*>(widget))
                 m_recorded.insert(widget, widget->geometry());
         m_layoutRecorded = true;
-    } else {
-        LayoutControls();
     }
+    // A view that gets its one size at once (a window shown at its size) is laid out by that
+    // first size too, rather than waiting for a second one that may never come.
+    LayoutControls();
     PlacePages();
     update();
 }

@@ -1,7 +1,9 @@
 // The subjects page over a job file: its columns from the layout and the fields, the
 // new-entry row, in-place edits and double entry, the clipboard, the drag and the events.
 #include "details/detailsdataitemspage.h"
+#include "details/detailsdatacolumnsdlg.h"
 #include "details/detailsdataview.h"
+#include "detailspagetyping.h"
 #include "document/details/detailevents.h"
 #include "document/details/fieldlist.h"
 #include "document/details/detailsvalues.h"
@@ -18,6 +20,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
@@ -30,14 +34,10 @@
 
 namespace {
 
-DetailFieldDef Field(const char* name, std::uint32_t type = DetailFieldText, std::uint32_t special = DetailSpecialNone,
-                     std::int32_t scope = DetailScopeJob)
+// The definition made common to all jobs.
+DetailFieldDef Common(DetailFieldDef field)
 {
-    DetailFieldDef field;
-    field.Scope = scope;
-    field.Name = QString::fromUtf8(name);
-    field.Type = type;
-    field.Special = special;
+    field.Scope = DetailScopeCommon;
     return field;
 }
 
@@ -105,18 +105,7 @@ protected:
             texts << Grid().GetItemText(row, column);
         return texts;
     }
-    // Types the text into the cell as the grid's editor reports it.
-    void Type(int row, int column, const QString& text)
-    {
-        Grid().OnEndEditText(row, column, text);
-        CGridCtrl::NotifyRecord record;
-        record.hdr.code = CGridCtrl::GN_ENDEDIT;
-        record.row = row;
-        record.column = column;
-        emit Grid().notify(record);
-        if (row == Grid().GetRowCount(true) - 1 && Grid().HasNewEntryRow())
-            Grid().SetRowCount(Grid().GetRowCount(true));
-    }
+    void Type(int row, int column, const QString& text) { detailstest::TypeIntoCell(Grid(), row, column, text); }
     int NewEntryRow() { return Grid().GetRowCount(true) - 1; }
     // Lets the filter's queued steps run, one row each.
     void RunFilter()
@@ -145,8 +134,8 @@ TEST_F(SubjectsPage, FieldThatIsUniqueAndCommonShowsOnceWhereTheLayoutFirstReach
 {
     GetDetailsColumnList() = {{DataColumnKind::Key, true}, {DataColumnKind::UniqueField, true},
                               {DataColumnKind::CommonFields, true}, {DataColumnKind::JobSpecificFields, true}};
-    NewJob(FieldList({Field("Code", DetailFieldText, DetailSpecialUnique, DetailScopeCommon),
-                      Field("Grade", DetailFieldText, DetailSpecialNone, DetailScopeCommon), Field("Room")}));
+    NewJob(FieldList({Common(NamedField("Code", DetailSpecialUnique)),
+                      Common(NamedField("Grade")), NamedField("Room")}));
     EXPECT_EQ(Headings(), (QStringList{"Key", "Code", "Grade", "Room"}));
 }
 
@@ -154,7 +143,7 @@ TEST_F(SubjectsPage, HidingAnEntryDropsItsColumnAndShowingPutsItBackInPlace)
 {
     GetDetailsColumnList() = {{DataColumnKind::Folder, true}, {DataColumnKind::Key, true},
                               {DataColumnKind::Label, true}, {DataColumnKind::JobSpecificFields, true}};
-    NewJob(FieldList({Field("Room")}));
+    NewJob(FieldList({NamedField("Room")}));
     const CObjectID subject = document.CreateSubject(CObjectID(), QStringLiteral("Ann"), DetailValues());
     page->ShowAll();
     GetDetailsColumnList()[1].shown = false;
@@ -166,6 +155,22 @@ TEST_F(SubjectsPage, HidingAnEntryDropsItsColumnAndShowingPutsItBackInPlace)
     EXPECT_EQ(Headings(), (QStringList{"Folder", "Key", "Label", "Room"}));
     EXPECT_EQ(Grid().GetItemText(1, page->ColumnOf(QStringLiteral("\tlabel"))), "Ann");
     EXPECT_EQ(Grid().GetItemText(1, page->ColumnOf(QStringLiteral("\tkey"))), document.GetSubjectKey(subject));
+}
+
+TEST_F(SubjectsPage, ColumnsFollowTheLayoutTheColumnsDialogLeaves)
+{
+    GetDetailsColumnList() = {{DataColumnKind::Folder, true}, {DataColumnKind::Key, true}, {DataColumnKind::Label, true}};
+    NewJob();
+    OnNextModal([](QWidget& shown) {
+        auto& dialog = static_cast<DetailsDataColumnsDlg&>(shown);
+        dialog.List().item(2)->setSelected(true);
+        dialog.moveUp();
+        dialog.List().item(0)->setCheckState(Qt::Unchecked);
+        dialog.accept();
+    });
+    ASSERT_TRUE(DetailsDataColumnsDlg(page).run());
+    page->SetupColumns();
+    EXPECT_EQ(Headings(), (QStringList{"Label", "Key"}));
 }
 
 TEST_F(SubjectsPage, SortOrderColumnIsHiddenOutsideFamilyScope)
@@ -207,7 +212,7 @@ TEST_F(SubjectsPage, SortsCreationByTimeAndTheSortFieldByItsLeadingNumber)
 {
     GetDetailsColumnList() = {{DataColumnKind::Label, true}, {DataColumnKind::SortField, true},
                               {DataColumnKind::CreatedAt, true}};
-    NewJob(FieldList({Field("Order", DetailFieldText, DetailSpecialSort)}));
+    NewJob(FieldList({NamedField("Order", DetailSpecialSort)}));
     const CObjectID order = FieldId("Order");
     for (const char* value : {"10 b", "9 a", "100"})
         document.CreateSubject(CObjectID(), QString::fromLatin1(value),
@@ -259,6 +264,27 @@ TEST_F(SubjectsPage, NewEntryRowInFamilyScopeMakesAMemberWithoutFolder)
     EXPECT_EQ(page->FindRow(members.front()), 1);
 }
 
+TEST_F(SubjectsPage, EditsReadTheSameAfterTheJobIsOpenedAgain)
+{
+    NewJob(FieldList({NamedField("Room"), NamedField("Age", DetailSpecialNone, DetailFieldInteger)}));
+    page->ShowAll();
+    const int label = page->ColumnOf(QStringLiteral("\tlabel"));
+    Type(NewEntryRow(), label, QStringLiteral("Ann"));
+    Type(1, page->ColumnOf(FieldId("Room")), QStringLiteral("12b"));
+    Type(1, page->ColumnOf(FieldId("Age")), QStringLiteral("7"));
+    QStringList before;
+    for (int column = 1; column < Grid().GetColumnCount(); ++column)
+        before << Grid().GetItemText(1, column);
+    SaveCloseAndOpen(PathOf(QStringLiteral("page.qzh")));
+    page->ShowAll();
+    QStringList after;
+    for (int column = 1; column < Grid().GetColumnCount(); ++column)
+        after << Grid().GetItemText(1, column);
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(before.contains(QStringLiteral("12b")));
+    EXPECT_TRUE(before.contains(QStringLiteral("7")));
+}
+
 TEST_F(SubjectsPage, LabelCellInFolderScopeStoresTheRelationshipOfARelatedSubject)
 {
     NewJob();
@@ -292,7 +318,7 @@ class DoubleEntry : public SubjectsPage, public testing::WithParamInterface<Doub
 TEST_P(DoubleEntry, AsksBeforeReplacingAnotherValue)
 {
     const DoubleEntryCase& c = GetParam();
-    NewJob(FieldList({Field("Room")}));
+    NewJob(FieldList({NamedField("Room")}));
     const CObjectID room = FieldId("Room");
     const CObjectID subject =
         document.CreateSubject(CObjectID(), QString(), DetailValues().WithValue(room, oleauto::Variant(QStringLiteral("12"))));
@@ -323,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SubjectsPage, WordInANumberFieldShowsTheErrorBoxAndKeepsTheValue)
 {
-    NewJob(FieldList({Field("Age", DetailFieldInteger)}));
+    NewJob(FieldList({NamedField("Age", DetailSpecialNone, DetailFieldInteger)}));
     const CObjectID age = FieldId("Age");
     const CObjectID subject =
         document.CreateSubject(CObjectID(), QString(), DetailValues().WithValue(age, oleauto::Variant(std::int32_t(7))));
@@ -363,7 +389,7 @@ TEST_F(SubjectsPage, ClipboardTurnsLineBreaksAndPasteIntoTheNewEntryRowMakesASub
 
 TEST_F(SubjectsPage, ClearingAGraphicCellKeepsTheGraphicForOthers)
 {
-    NewJob(FieldList({Field("Logo", DetailFieldGraphic)}));
+    NewJob(FieldList({NamedField("Logo", DetailSpecialNone, DetailFieldGraphic)}));
     const CObjectID logo = FieldId("Logo");
     const QString key = document.AddGraphic(CGraphic(), QStringLiteral("C:\\art\\logo.png"));
     const CObjectID first = document.CreateSubject(CObjectID(), QString(), DetailValues().WithValue(logo, oleauto::Variant(key)));
@@ -454,6 +480,29 @@ TEST_F(SubjectsPage, EventsAddRowsByScopeAndAnswerSelectionRequests)
     Grid().SelectRows(1, 2);
     EXPECT_EQ(request().Kind, ItemSelectionRequestEvent::Several);
     EXPECT_EQ(request().IDs.size(), 2);
+}
+
+TEST_F(SubjectsPage, PrintingEndsTheRunningEditAndStoresIt)
+{
+    GetDetailsColumnList() = {{DataColumnKind::Label, true}};
+    NewJob();
+    const CObjectID subject = document.CreateSubject(CObjectID(), QStringLiteral("Old"), DetailValues());
+    page->ShowAll();
+    view->resize(view->GetDesignSize());
+    view->show();
+    QApplication::setActiveWindow(view.get());
+    Grid().setFocus();
+    const int label = page->ColumnOf(QStringLiteral("\tlabel"));
+    Grid().SetFocusCell(1, label);
+    Grid().EditCell(1, label, 32);
+    QApplication::processEvents();
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("New"));
+    PrePrintEvent printing;
+    document.Fire(printing);
+    QApplication::processEvents();
+    EXPECT_EQ(document.GetSubjectLabel(subject), "New");
 }
 
 TEST_F(SubjectsPage, HeightCodeSetsHeightsOnlyAfterAnEqualsSign)

@@ -1,6 +1,5 @@
 #include "details/detailsdataitemspage.h"
 
-#include "details/detailslog.h"
 #include "document/details/detailvalue.h"
 #include "document/details/detailsvalues.h"
 #include "document/details/familydata.h"
@@ -710,6 +709,35 @@ void CDetailsDataItemsPage::SelectObject(const CObjectID& subject)
     m_grid->SetFocusCell(row, std::max(1, m_grid->GetFocusCell().col));
     m_grid->SelectRow(row, true);
     m_grid->EnsureVisible(row, 1);
+}
+
+CItemsSort CDetailsDataItemsPage::BuildSort() const
+{
+    CItemsSort sort;
+    std::size_t count = 0;
+    for (const CGridCtrl::SortKey& gridKey : m_grid->GetSortKeys()) {
+        if (count == sort.Keys.size())
+            break;
+        CObjectsSort::Key key;
+        key.Ascending = gridKey.ascending;
+        if (gridKey.column == FixedColumnIndex(DataColumnKind::Folder)) {
+            key.Kind = 2;
+        } else if (gridKey.column == FixedColumnIndex(DataColumnKind::Image)) {
+            key.Kind = 1;
+            key.Name = QStringLiteral("{image:tag}");
+        } else if (gridKey.column == FixedColumnIndex(DataColumnKind::Label)) {
+            key.Kind = 1;
+            key.Name = QStringLiteral("{label}");
+        } else if (IsFieldColumn(gridKey.column)) {
+            const CObjectID field = FieldOfColumn(gridKey.column);
+            key.Kind = 1;
+            key.Name = m_fields.ContainsId(field) ? m_fields.GetById(field).Name : QString();
+        } else {
+            break;
+        }
+        sort.Keys[count++] = key;
+    }
+    return sort;
 }
 
 void CDetailsDataItemsPage::CommitEdit()

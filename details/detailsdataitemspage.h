@@ -2,6 +2,7 @@
 
 #include "details/detailsdataview.h"
 #include "document/details/detailsfields.h"
+#include "document/subjects/itemssort.h"
 #include "foundation/archive/objectid.h"
 #include "foundation/records/datacolumns.h"
 #include "shell/controls/gridctrl.h"
@@ -93,6 +94,10 @@ public:
     // The drag data of the subjects from the scope: the shown folder (scope 3) and family
     // (scope 4) as ids, empty otherwise, a 32-bit count and the ids.
     QByteArray DragPayload(const std::vector<CObjectID>& subjects) const;
+
+    // The subjects' sort order that the grid's sort keys stand for, as far as the job can sort
+    // by them: up to four keys, ending at the first key on a column the job has no order for.
+    CItemsSort BuildSort() const;
 
     // Ends a running cell edit, so that what the job holds is what the grid shows.
     void CommitEdit();

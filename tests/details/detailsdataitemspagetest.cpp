@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -233,6 +234,48 @@ TEST_F(SubjectsPage, SortsCreationByTimeAndTheSortFieldByItsLeadingNumber)
     EXPECT_EQ(times, descending);
     EXPECT_FALSE(times.front().isEmpty());
 }
+
+struct SortCase {
+    const char* name;
+    std::vector<std::pair<const char*, bool>> columns; // column keys ("Room": the field), ascending
+    std::vector<CObjectsSort::Key> keys;
+};
+
+class SortOrder : public SubjectsPage, public testing::WithParamInterface<SortCase> {};
+
+TEST_P(SortOrder, FollowsTheGridsKeysUpToTheFirstTheJobCannotSortBy)
+{
+    GetDetailsColumnList() = {{DataColumnKind::Folder, true}, {DataColumnKind::Image, true}, {DataColumnKind::Key, true},
+                              {DataColumnKind::Label, true}, {DataColumnKind::JobSpecificFields, true}};
+    NewJob(FieldList({NamedField("Room")}));
+    page->ShowAll();
+    view->resize(view->GetDesignSize() * 2);
+    view->show();
+    // The user's clicks on the headings: Ctrl adds a further key, Shift makes it descending.
+    Qt::KeyboardModifiers further = Qt::NoModifier;
+    for (const auto& [column, ascending] : GetParam().columns) {
+        const QString key = QString::fromLatin1(column);
+        QRect heading;
+        ASSERT_TRUE(Grid().GetCellRect(0, page->ColumnOf(key == "Room" ? QString(FieldId("Room")) : key), &heading));
+        QTest::mouseClick(Grid().viewport(), Qt::LeftButton, further | (ascending ? Qt::NoModifier : Qt::ShiftModifier),
+                          heading.center());
+        further = Qt::ControlModifier;
+    }
+    ASSERT_EQ(Grid().GetSortKeys().size(), GetParam().columns.size());
+    const CItemsSort sort = page->BuildSort();
+    for (std::size_t index = 0; index < sort.Keys.size(); ++index)
+        EXPECT_EQ(sort.Keys[index], index < GetParam().keys.size() ? GetParam().keys[index] : CObjectsSort::Key()) << index;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SortOrder,
+    testing::Values(SortCase{"FolderLabelAndField",
+                             {{"\tfolder", true}, {"\tlabel", false}, {"Room", true}},
+                             {{2, QString(), true}, {1, QStringLiteral("{label}"), false}, {1, QStringLiteral("Room"), true}}},
+                    SortCase{"ImageByItsTag", {{"\timage", false}}, {{1, QStringLiteral("{image:tag}"), false}}},
+                    SortCase{"EndsAtTheKeyColumn", {{"\tlabel", true}, {"\tkey", true}, {"Room", true}},
+                             {{1, QStringLiteral("{label}"), true}}}),
+    [](const testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SubjectsPage, NewEntryRowCreatesASubjectInTheShownFolderAndAnotherNewEntryRow)
 {

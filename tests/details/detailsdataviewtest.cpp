@@ -6,11 +6,13 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -26,7 +28,15 @@ public:
     void SelectObject(const CObjectID&) override {}
     void SetFilter(const QString& text) override { filters << text; }
     void SetCustomer(const QString&) override {}
+    // Handles its own command only, and notes each command it is offered.
+    bool OnCmdMsg(unsigned int id, CCmdUI*) override
+    {
+        offered.push_back(id);
+        return id == own;
+    }
     QStringList filters;
+    unsigned int own = 0;
+    std::vector<unsigned int> offered;
 };
 
 class DataView : public JobFileTest {
@@ -100,6 +110,35 @@ TEST_F(DataView, SearchFiltersEveryPageAndTheClearButtonEmptiesIt)
     static_cast<QToolButton*>(Item(CDetailsDataView::IDC_CLEAR_SEARCH))->click();
     EXPECT_EQ(other->filters, (QStringList{"ann", ""}));
     EXPECT_TRUE(search->text().isEmpty());
+}
+
+TEST_F(DataView, CommandsGoToTheShownPageFirstAndThenToTheOthers)
+{
+    auto* families = new FilterPage;
+    auto* folders = new FilterPage;
+    families->setParent(view.get());
+    folders->setParent(view.get());
+    families->own = 100;
+    folders->own = 200;
+    view->SetPage(CDetailsDataView::FamiliesPage, families);
+    view->SetPage(CDetailsDataView::FoldersPage, folders);
+    static_cast<QTabWidget*>(Item(CDetailsDataView::IDC_TABS))->setCurrentIndex(CDetailsDataView::FoldersPage);
+    EXPECT_TRUE(folders->IsActive());
+    EXPECT_FALSE(families->IsActive());
+    EXPECT_FALSE(view->GetPage(CDetailsDataView::SubjectsPage)->IsActive());
+
+    EXPECT_TRUE(view->OnCmdMsg(100, nullptr));
+    EXPECT_EQ(folders->offered, (std::vector<unsigned int>{100}));
+    EXPECT_EQ(families->offered, (std::vector<unsigned int>{100}));
+    EXPECT_TRUE(view->OnCmdMsg(200, nullptr));
+    EXPECT_EQ(families->offered, (std::vector<unsigned int>{100}));
+    EXPECT_FALSE(view->OnCmdMsg(300, nullptr));
+
+    // The frame shows the mode, then hides it.
+    view->SetActive(true);
+    EXPECT_TRUE(folders->IsActive());
+    view->SetActive(false);
+    EXPECT_FALSE(folders->IsActive());
 }
 
 TEST_F(DataView, AfterAnOpenOnlyNewIsEnabled)

@@ -164,18 +164,19 @@ CDetailsDataItemsPage::~CDetailsDataItemsPage()
 {
     if (EventSource* application = GetApplicationEventSource())
         application->Disconnect(this);
-    if (m_view)
-        Document().Disconnect(this);
+    if (m_document)
+        m_document->Disconnect(this);
 }
 
 CTheDocument& CDetailsDataItemsPage::Document() const
 {
-    return m_view->GetDocument();
+    return *m_document;
 }
 
 bool CDetailsDataItemsPage::Create(CDetailsDataView* parent, int id)
 {
     m_view = parent;
+    m_document = &parent->GetDocument();
     setParent(parent);
     SetDialogItemId(this, id);
     CreateGrid();

@@ -169,6 +169,8 @@ private:
     void OnBeginDrag();
 
     CDetailsDataView* m_view = nullptr;
+    // Kept apart from the view: the page outlives the view's own part while Qt deletes it.
+    CTheDocument* m_document = nullptr;
     CTableCtl* m_grid = nullptr;
     DetailFields m_fields;
     CObjectID m_folderId;

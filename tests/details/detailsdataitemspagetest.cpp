@@ -548,6 +548,33 @@ TEST_F(SubjectsPage, PrintingEndsTheRunningEditAndStoresIt)
     EXPECT_EQ(document.GetSubjectLabel(subject), "New");
 }
 
+TEST_F(SubjectsPage, RowsFollowFolderAndFamilyMembershipAndTheJobClosing)
+{
+    NewJob();
+    const CObjectID folder = document.CreateFolder(CObjectID(), QStringLiteral("F"), DetailValues());
+    const CObjectID subject = document.CreateSubject(CObjectID(), QStringLiteral("Gus"), DetailValues());
+    page->ShowFolder(folder);
+    EXPECT_EQ(page->FindRow(subject), -1);
+    document.AddSubjectFolder(subject, folder);
+    EXPECT_EQ(page->FindRow(subject), 1);
+    document.RemoveSubjectFolder(subject, folder);
+    EXPECT_EQ(page->FindRow(subject), -1);
+    document.RemoveFolder(folder);
+    EXPECT_EQ(page->GetScope(), CDetailsDataItemsPage::ScopeNone);
+
+    const CObjectID family = document.CreateFamily(CObjectID(), CObjectID(), QStringLiteral("Lee"), DetailValues());
+    page->ShowFamily(family);
+    document.AddFamilyMember(family, subject);
+    EXPECT_EQ(page->FindRow(subject), 1);
+    document.RemoveFamilyMember(family, subject);
+    EXPECT_EQ(page->FindRow(subject), -1);
+
+    page->SetDoubleEntry(true);
+    ASSERT_TRUE(document.CloseJob());
+    EXPECT_EQ(Grid().GetColumnCount(), 0);
+    EXPECT_FALSE(page->IsDoubleEntry());
+}
+
 TEST_F(SubjectsPage, HeightCodeSetsHeightsOnlyAfterAnEqualsSign)
 {
     NewJob();

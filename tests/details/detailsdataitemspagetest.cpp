@@ -63,6 +63,18 @@ void OnNextModal(std::function<void(QWidget&)> step)
     timer->start(10);
 }
 
+// The subjects and kinds of the subject selections announced.
+class SelectionLog : public EventSink {
+public:
+    bool OnEvent(EventSource*, Event& event) override
+    {
+        if (auto* selected = dynamic_cast<ItemSelectEvent*>(&event))
+            this->selected.emplace_back(selected->ID, selected->Value);
+        return false;
+    }
+    std::vector<std::pair<QString, std::int32_t>> selected;
+};
+
 // A view over a new job file; the page is its subjects page. The layout of the columns is
 // the default one unless a test sets its own (it comes back after the test).
 class SubjectsPage : public JobFileTest {
@@ -513,11 +525,11 @@ TEST_F(SubjectsPage, EventsAddRowsByScopeAndAnswerSelectionRequests)
         return event;
     };
     EXPECT_EQ(request().Kind, ItemSelectionRequestEvent::None);
-    EventLog selections;
+    SelectionLog selections;
     document.Connect(&selections);
     Grid().SelectRow(page->FindRow(loose), true);
-    EXPECT_EQ(selections.Count<ItemSelectEvent>(), 1);
     document.Disconnect(&selections);
+    EXPECT_EQ(selections.selected, (std::vector<std::pair<QString, std::int32_t>>{{loose, 0}}));
     EXPECT_EQ(request().Kind, ItemSelectionRequestEvent::One);
     EXPECT_EQ(request().ID, loose);
     Grid().SelectRows(1, 2);

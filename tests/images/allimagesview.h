@@ -38,6 +38,6 @@ public:
     }
 };
 
-// A new image at the end of the group images, of one colour.
+// A new image at the end of the group images, of the picture or of one colour.
 CObjectID AddPictureImage(CTheDocument& document, const QImage& picture);
 CObjectID AddSolidImage(CTheDocument& document, QRgb color, int width, int height);

@@ -1,6 +1,8 @@
 #include "images/cellgeometry.h"
 
+#include "com/errorinfo.h"
 #include "foundation/graphics/muldiv.h"
+#include "imaging/interfaces.h"
 #include "shell/controls/dialogunits.h"
 
 #include <algorithm>
@@ -9,6 +11,17 @@
 QRect RectFromEdges(int left, int top, int right, int bottom)
 {
     return QRect(left, top, right - left, bottom - top);
+}
+
+QSize BitmapSize(qyvImage::IImage* bitmap)
+{
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    if (const HRESULT hr = bitmap->GetWidth(&width); FAILED(hr))
+        ThrowComError(hr);
+    if (const HRESULT hr = bitmap->GetHeight(&height); FAILED(hr))
+        ThrowComError(hr);
+    return QSize(width, height);
 }
 
 std::optional<int> PixelOf(double value)

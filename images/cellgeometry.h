@@ -22,6 +22,13 @@ QRect RectFromEdges(int left, int top, int right, int bottom);
 inline int RightOf(const QRect& rect) { return rect.x() + rect.width(); }
 inline int BottomOf(const QRect& rect) { return rect.y() + rect.height(); }
 
+namespace qyvImage {
+class IImage;
+}
+
+// The bitmap's size in pixels; a failure of the bitmap raises its COM error.
+QSize BitmapSize(qyvImage::IImage* bitmap);
+
 // A pixel coordinate cut towards zero, or nothing when the value is not finite or lies
 // beyond what a device coordinate holds: such a point is not drawn.
 std::optional<int> PixelOf(double value);

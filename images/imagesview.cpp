@@ -59,7 +59,6 @@ void CImagesView::CListCtl::DoKillFocus(QWidget* other)
 CImagesView::CImagesView(CTheDocument* document, QWidget* parent)
     : QWidget(parent)
     , m_document(document)
-    , m_useFaceDetect(GetProfileInt(QStringLiteral("Settings"), QStringLiteral("ImagesCorrectUseFaceDetect"), 0) != 0)
 {
     const int v = DialogBaseUnits().height();
     m_fontNumber = DialogFont(v * 7.2 / 8);

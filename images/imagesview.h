@@ -158,6 +158,9 @@ private:
     std::vector<CObjectID> GetSelectedImages() const;
     // The rectangle a drag moves the crop in, as the cell shows the image; empty without a bitmap.
     QRect GetCropFrame(const CObjectID& image, const QRect& cell);
+    // Adds the step to the scale of each selected crop that stays in range, and to the drag's
+    // running total.
+    void ScaleSelectedCrops(float step);
     void SetMarkByDrag(const QRect& cell, int y, int dy, bool head);
     void StepMark(int steps, bool head);
     // Applies a change to the selected thumbnails, or, without arranging and selection, to the
@@ -182,7 +185,6 @@ private:
     QFont m_fontLabel;
     CListCtl* m_listCtl = nullptr;
     QLabel* m_cellSizeButton = nullptr;
-    bool m_useFaceDetect = false;
     std::int32_t m_tool = kNoTool;
     CObjectID m_viewId;
     bool m_active = false;

@@ -2,7 +2,6 @@
 // with its mask and background, and the caption band with the image number.
 #include "images/imagesview.h"
 
-#include "com/errorinfo.h"
 #include "document/images/aspectratios.h"
 #include "document/settings/options.h"
 #include "document/settings/optionsvariables.h"
@@ -21,17 +20,6 @@
 #include <QPainter>
 
 namespace {
-
-QSize SizeOf(qyvImage::IImage* bitmap)
-{
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    if (const HRESULT hr = bitmap->GetWidth(&width); FAILED(hr))
-        ThrowComError(hr);
-    if (const HRESULT hr = bitmap->GetHeight(&height); FAILED(hr))
-        ThrowComError(hr);
-    return QSize(width, height);
-}
 
 // Draws the background (when there is one) and then the image, each into its rectangle.
 void DrawPicture(QPainter* dc, const CellLayout& layout, qyvImage::IImage* background)
@@ -75,7 +63,7 @@ bool CImagesView::LayoutCell(const CObjectID& image, const QRect& cell, qyvImage
 {
     layout.bitmap = bitmap;
     layout.ratios = &m_document->GetAspectRatios(m_document->GetImageType(image));
-    layout.size = SizeOf(bitmap);
+    layout.size = BitmapSize(bitmap);
     if (layout.size.isEmpty())
         return false;
     layout.display = GetDisplaySize(image, layout.size);
@@ -152,7 +140,7 @@ bool CImagesView::DrawCellContent(QPainter* dc, const QRect& cell, const CObject
     const ImageBitmap mask = m_document->GetImageMaskBitmap(image, 4);
     ImageBitmap background = m_document->GetImageBackgroundBitmap(image);
     if (background) {
-        const QSize size = SizeOf(background.Get());
+        const QSize size = BitmapSize(background.Get());
         if (size.isEmpty())
             background = {};
         else
@@ -262,7 +250,7 @@ bool CImagesView::DrawHeightToolCell(QPainter* dc, const QRect& cell, const CObj
     const ImageBitmap bitmap = GetCellBitmap(image, 4, fast);
     if (!bitmap)
         return false;
-    const QSize size = SizeOf(bitmap.Get());
+    const QSize size = BitmapSize(bitmap.Get());
     if (size.isEmpty())
         return false;
     const QRect frame = FitAspectRect(CellMetrics::Get().PictureRect(cell), size.width(), size.height());

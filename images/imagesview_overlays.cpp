@@ -168,14 +168,26 @@ void CImagesView::DrawCropOverlays(QPainter* dc, const CellLayout& layout, std::
         }
     }
 
+    // A preset turned like the image: its rectangle in the crop rectangle and its frame in
+    // the crop frame, the crop's own where the aspects agree.
+    struct PresetPlace {
+        QRect rect;
+        TQyvFrame frame;
+    };
+    const auto placeOf = [&](const AspectRatio& preset) {
+        const auto [a, b] = Oriented(preset.X, preset.Y, landscape);
+        if (QSize(a, b) == layout.display)
+            return PresetPlace{crop, cropFrame};
+        return PresetPlace{FitAspectRect(crop, a, b),
+                           cropFrame.FitFrame({qyvImage::kUnitPixels, double(a), double(b), 0.0})};
+    };
+
     const CellMetrics& m = CellMetrics::Get();
     const bool solid = GetOptions().SolidARLines;
     for (auto preset = ratios.Presets.rbegin(); preset != ratios.Presets.rend(); ++preset) {
         if (!preset->On)
             continue;
-        const auto [a, b] = Oriented(preset->X, preset->Y, landscape);
-        const bool same = QSize(a, b) == layout.display;
-        const QRect p = same ? crop : FitAspectRect(crop, a, b);
+        const QRect p = placeOf(*preset).rect;
         const QRect e = p.adjusted(-m.margin, -m.margin, m.margin, m.margin);
         const QColor color = ColorFromRef(preset->Color);
         const auto lines = [&] {
@@ -195,10 +207,9 @@ void CImagesView::DrawCropOverlays(QPainter* dc, const CellLayout& layout, std::
     for (auto preset = ratios.Presets.rbegin(); preset != ratios.Presets.rend(); ++preset) {
         if (!preset->On)
             continue;
-        const auto [a, b] = Oriented(preset->X, preset->Y, landscape);
-        const bool same = QSize(a, b) == layout.display;
-        const QRect p = same ? crop : FitAspectRect(crop, a, b);
-        const TQyvFrame presetFrame = same ? cropFrame : cropFrame.FitFrame({qyvImage::kUnitPixels, double(a), double(b), 0.0});
+        const PresetPlace place = placeOf(*preset);
+        const QRect& p = place.rect;
+        const TQyvFrame& presetFrame = place.frame;
         const TQyvFrame& image = layout.imageFrame;
         const int mx = p.x() + p.width() / 2;
         const int my = p.y() + p.height() / 2;

@@ -1,7 +1,6 @@
 // The editing steps the tools apply to the selected images, and the thumbnail zoom and pan.
 #include "images/imagesview.h"
 
-#include "com/errorinfo.h"
 #include "document/thedocument.h"
 #include "foundation/graphics/aspectrect.h"
 #include "images/imageslog.h"
@@ -70,14 +69,9 @@ QRect CImagesView::GetCropFrame(const CObjectID& image, const QRect& cell)
     const ImageBitmap bitmap = m_document->GetImageBitmap(image, 4);
     if (!bitmap)
         return QRect();
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    if (const HRESULT hr = bitmap->GetWidth(&width); FAILED(hr))
-        ThrowComError(hr);
-    if (const HRESULT hr = bitmap->GetHeight(&height); FAILED(hr))
-        ThrowComError(hr);
-    const QRect fitted = FitAspectRect(CellMetrics::Get().PictureRect(cell), width, height);
-    const QSize aspect = GetDisplaySize(image, QSize(width, height));
+    const QSize size = BitmapSize(bitmap.Get());
+    const QRect fitted = FitAspectRect(CellMetrics::Get().PictureRect(cell), size.width(), size.height());
+    const QSize aspect = GetDisplaySize(image, size);
     return FillAspectRect(fitted, aspect.width(), aspect.height());
 }
 
@@ -97,15 +91,19 @@ void CImagesView::StepCropOffset(int dx, int dy)
 
 void CImagesView::StepCropScale(int steps)
 {
-    const float d = static_cast<float>(steps) * kHundredth;
+    ScaleSelectedCrops(static_cast<float>(steps) * kHundredth);
+}
+
+void CImagesView::ScaleSelectedCrops(float step)
+{
     for (const CObjectID& image : GetSelectedImages()) {
         ImageCropScale crop = m_document->GetImageCropScaleForView(image, m_viewId);
-        const double scale = ToHundredths(d + crop.Scale);
+        const double scale = ToHundredths(step + crop.Scale);
         if (InScaleRange(scale))
             crop.Scale = scale;
         m_document->SetImageCropScale(image, crop, m_viewId);
     }
-    m_dragZoom += d;
+    m_dragZoom += step;
 }
 
 void CImagesView::PanCropByDrag(const QRect& cell, int dx, int dy)
@@ -141,16 +139,8 @@ void CImagesView::ZoomCropByDrag(const QRect& cell, int dx, int dy)
     const double r = std::sqrt((dy / 2.0) * (dy / 2.0) + static_cast<double>(dx) * dx) / r0;
     const double a = std::atan2(static_cast<double>(dy), static_cast<double>(dx));
     const float step = std::trunc(static_cast<float>(r * std::sin(a) * 0.5 - m_dragZoom) * 100.0f) / 100.0f;
-    if (step == 0.0f)
-        return;
-    for (const CObjectID& image : GetSelectedImages()) {
-        ImageCropScale crop = m_document->GetImageCropScaleForView(image, m_viewId);
-        const double scale = ToHundredths(step + crop.Scale);
-        if (InScaleRange(scale))
-            crop.Scale = scale;
-        m_document->SetImageCropScale(image, crop, m_viewId);
-    }
-    m_dragZoom += step;
+    if (step != 0.0f)
+        ScaleSelectedCrops(step);
 }
 
 void CImagesView::SetHeadMarkByDrag(const QRect& cell, int y, int dy)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/groupnames/face.h"
 #include "document/images/newimagedata.h"
 #include "document/thedocument.h"
 #include "images/imagesview.h"
@@ -37,6 +38,10 @@ public:
         return picture;
     }
 };
+
+// A face looking straight ahead, its box centred at (x, y) in fractions of the image, its
+// landmarks about that centre, turned up or down by pitch (turns).
+Face StraightFace(double x, double y, double pitch = 0.0);
 
 // A new image at the end of the group images, of the picture or of one colour.
 CObjectID AddPictureImage(CTheDocument& document, const QImage& picture);

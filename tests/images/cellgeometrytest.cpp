@@ -1,4 +1,6 @@
 // The geometry and pixel tables the cells are drawn and edited with.
+#include "allimagesview.h"
+
 #include "images/cellgeometry.h"
 
 #include <gtest/gtest.h>
@@ -55,25 +57,9 @@ TEST(CellGeometry, AngleLabelsAreWholeDegrees)
     EXPECT_EQ(AngleLabelText(QStringLiteral("roll"), -0.0999), QStringLiteral("roll=-35"));
 }
 
-// A face whose landmarks lie about the centre of the image.
 Face LevelFace(double pitch)
 {
-    Face face;
-    face.captureX = 0.5;
-    face.captureY = 0.5;
-    face.captureCX = face.captureCY = 0.2;
-    FaceLandmarks& l = face.landmarks;
-    l.le = {{-0.05, -0.05}, {-0.07, -0.05}, {-0.03, -0.05}};
-    l.re = {{0.05, -0.05}, {0.03, -0.05}, {0.07, -0.05}};
-    l.leb = {{-0.05, -0.08}, {-0.07, -0.08}, {-0.03, -0.08}};
-    l.reb = {{0.05, -0.08}, {0.03, -0.08}, {0.07, -0.08}};
-    l.lel = {-0.1, 0.0};
-    l.rel = {0.1, 0.0};
-    l.n = {{0.0, 0.0}, {-0.01, 0.01}, {0.01, 0.01}};
-    l.m = {{0.0, 0.04}, {-0.02, 0.04}, {0.02, 0.04}};
-    l.c = {0.0, 0.08};
-    face.pitch = pitch;
-    return face;
+    return StraightFace(0.5, 0.5, pitch);
 }
 
 TEST(CellGeometry, TheCrownOfAHeadTurnedAQuarterIsNotAPoint)

@@ -5,7 +5,6 @@
 #include "../foundation/testpictures.h"
 
 #include "document/images/imagesets.h"
-#include "document/jobpaths.h"
 #include "document/settings/optionsvariables.h"
 
 #include <gtest/gtest.h>
@@ -19,21 +18,6 @@ namespace {
 
 constexpr const char* kJobName = "Cells";
 constexpr const char* kJobKey = "CELLS001";
-
-Face FaceAt(double x)
-{
-    Face face;
-    face.captureX = x;
-    face.captureY = 0.4;
-    face.captureCX = face.captureCY = 0.2;
-    FaceLandmarks& l = face.landmarks;
-    l.le.p = {-0.03, -0.03};
-    l.re.p = {0.03, -0.03};
-    l.lel = {-0.08, 0.0};
-    l.rel = {0.08, 0.0};
-    l.c = {0.0, 0.08};
-    return face;
-}
 
 // The largest difference of one colour channel between two pictures of one size; 256 when
 // the sizes differ.
@@ -80,7 +64,7 @@ protected:
         job.SetImageBackgroundOn(masked, true);
 
         const CObjectID faces = AddSolidImage(job, qRgb(255, 255, 255), 60, 80);
-        job.StoreImageFaces(faces, {FaceAt(0.3), FaceAt(0.7)});
+        job.StoreImageFaces(faces, {StraightFace(0.3, 0.4), StraightFace(0.7, 0.4)});
     }
 
     static std::vector<QImage> Cells(CTheDocument& job)
@@ -124,16 +108,6 @@ protected:
         }
         return lines;
     }
-
-    std::unique_ptr<CTheDocument> Reopen(DocumentKind kind)
-    {
-        auto job = std::make_unique<CTheDocument>(kind);
-        const bool opened = kind == kSqlBackEnd
-            ? job->OpenJob(QStringLiteral("SQL:%1:%2").arg(QLatin1String(kJobName), QLatin1String(kJobKey)),
-                           kOpenTemplatesFromJob)
-            : job->OpenJob(JobPath(QLatin1String(kJobName) + QStringLiteral(".qzh")), 0);
-        return opened ? std::move(job) : nullptr;
-    }
 };
 
 TEST_F(ImagesBackEnds, BothDrawTheSameCellsAndReadTheStepsBack)
@@ -155,7 +129,7 @@ TEST_F(ImagesBackEnds, BothDrawTheSameCellsAndReadTheStepsBack)
             ASSERT_TRUE(jobFile->Save());
         }
         ASSERT_TRUE(job->CloseJob());
-        const std::unique_ptr<CTheDocument> reopened = Reopen(kinds[i]);
+        const std::unique_ptr<CTheDocument> reopened = ReopenJob(kinds[i], kJobName, kJobKey);
         ASSERT_TRUE(reopened);
         EXPECT_EQ(Edits(*reopened).join(u'\n').toStdString(), edits[i].join(u'\n').toStdString());
         ASSERT_TRUE(reopened->CloseJob());

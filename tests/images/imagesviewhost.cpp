@@ -43,22 +43,7 @@ QImage Portrait(int number, bool wide)
 
 Face PortraitFace(double pitch, bool eyesClosed)
 {
-    Face face;
-    face.captureX = 0.5;
-    face.captureY = 0.4;
-    face.captureCX = 0.24;
-    face.captureCY = 0.3;
-    FaceLandmarks& l = face.landmarks;
-    l.le = {{-0.05, -0.03}, {-0.08, -0.03}, {-0.02, -0.03}};
-    l.re = {{0.05, -0.03}, {0.02, -0.03}, {0.08, -0.03}};
-    l.leb = {{-0.05, -0.07}, {-0.08, -0.07}, {-0.02, -0.07}};
-    l.reb = {{0.05, -0.07}, {0.02, -0.07}, {0.08, -0.07}};
-    l.lel = {-0.12, 0.0};
-    l.rel = {0.12, 0.0};
-    l.n = {{0.0, 0.02}, {-0.02, 0.03}, {0.02, 0.03}};
-    l.m = {{0.0, 0.07}, {-0.03, 0.07}, {0.03, 0.07}};
-    l.c = {0.0, 0.13};
-    face.pitch = pitch;
+    Face face = StraightFace(0.5, 0.4, pitch);
     face.yaw = 0.02;
     face.roll = -0.01;
     face.leftEye = {eyesClosed ? 0 : 1, 0.8};

@@ -249,40 +249,39 @@ TEST_F(ImagesViewDrawing, ASwitchedOffNumberIsDarkGreyOnGrey)
 }
 
 // A job with one aspect preset and the crop tool on: where its lines run shows how it was
-// turned.
-class ImagesViewPresets : public ImagesJobTest {
-protected:
-    QImage Cell(int width, int height)
-    {
-        AspectRatioSet set;
-        set.Presets.push_back({0, CObjectID(), QStringLiteral("4:5"), 4, 5, 0x0000FF00, true});
-        document->SetAspectRatios(kGroupImages, set);
-        GetOptions().SolidARLines = true;
-        AddSolidImage(*document, qRgb(200, 200, 200), width, height);
-        View().AddAllCells();
-        View().SetTool(CImagesView::kCropTool);
-        return View().DrawCell(0);
-    }
+// turned. A preset less tall than the frame has its top and bottom lines across the middle;
+// one less wide its left and right lines.
+struct PresetCase {
+    const char* name;
+    int width;
+    int height;
+    bool acrossTheMiddle;
 };
 
-TEST_F(ImagesViewPresets, PortraitOnATallImage)
+class ImagesViewPresets : public ImagesJobTest, public ::testing::WithParamInterface<PresetCase> {};
+
+TEST_P(ImagesViewPresets, TurnLikeTheImage)
 {
-    const QImage cell = Cell(60, 100);
-    const QRect frame = FrameOf(60, 100);
+    AspectRatioSet set;
+    set.Presets.push_back({0, CObjectID(), QStringLiteral("4:5"), 4, 5, 0x0000FF00, true});
+    document->SetAspectRatios(kGroupImages, set);
+    GetOptions().SolidARLines = true;
+    AddSolidImage(*document, qRgb(200, 200, 200), GetParam().width, GetParam().height);
+    View().AddAllCells();
+    View().SetTool(CImagesView::kCropTool);
+    const QImage cell = View().DrawCell(0);
+    const QRect frame = FrameOf(GetParam().width, GetParam().height);
     const QRgb green = qRgb(0, 255, 0) & 0xFFFFFF;
-    // The preset is less tall than the frame: its top and bottom lines cross the middle.
-    EXPECT_GT(CountOf(cell, QRect(frame.center().x(), frame.top() + 3, 1, frame.height() - 6), green), 0);
-    EXPECT_EQ(CountOf(cell, QRect(frame.left() + 3, frame.center().y(), frame.width() - 6, 1), green), 0);
+    const int down = CountOf(cell, QRect(frame.center().x(), frame.top() + 3, 1, frame.height() - 6), green);
+    const int across = CountOf(cell, QRect(frame.left() + 3, frame.center().y(), frame.width() - 6, 1), green);
+    EXPECT_EQ(down > 0, GetParam().acrossTheMiddle);
+    EXPECT_EQ(across > 0, !GetParam().acrossTheMiddle);
 }
 
-TEST_F(ImagesViewPresets, LandscapeOnAWideImage)
-{
-    const QImage cell = Cell(100, 60);
-    const QRect frame = FrameOf(100, 60);
-    const QRgb green = qRgb(0, 255, 0) & 0xFFFFFF;
-    EXPECT_EQ(CountOf(cell, QRect(frame.center().x(), frame.top() + 3, 1, frame.height() - 6), green), 0);
-    EXPECT_GT(CountOf(cell, QRect(frame.left() + 3, frame.center().y(), frame.width() - 6, 1), green), 0);
-}
+INSTANTIATE_TEST_SUITE_P(Images, ImagesViewPresets,
+                         ::testing::Values(PresetCase{"PortraitOnATallImage", 60, 100, true},
+                                           PresetCase{"LandscapeOnAWideImage", 100, 60, false}),
+                         [](const ::testing::TestParamInfo<PresetCase>& info) { return info.param.name; });
 
 // A black image under the head guide; faces as the test adds them.
 class ImagesViewHeadGuide : public ImagesJobTest {
@@ -301,20 +300,6 @@ protected:
         View().SetTool(CImagesView::kCropTool);
         return View().DrawCell(0);
     }
-    static Face FaceAt(double x)
-    {
-        Face face;
-        face.captureX = x;
-        face.captureY = 0.4;
-        face.captureCX = face.captureCY = 0.2;
-        FaceLandmarks& l = face.landmarks;
-        l.le.p = {-0.03, -0.03};
-        l.re.p = {0.03, -0.03};
-        l.lel = {-0.08, 0.0};
-        l.rel = {0.08, 0.0};
-        l.c = {0.0, 0.08};
-        return face;
-    }
     CObjectID image;
 };
 
@@ -328,7 +313,7 @@ TEST_F(ImagesViewHeadGuide, SixtyPercentShadeLiftsBlackTo153OutsideTheGuide)
 
 TEST_F(ImagesViewHeadGuide, TwoFacesShowNoHeadGuide)
 {
-    document->StoreImageFaces(image, {FaceAt(0.3), FaceAt(0.7)});
+    document->StoreImageFaces(image, {StraightFace(0.3, 0.4), StraightFace(0.7, 0.4)});
     GetOptionsVariables().FaceLinesOn = false;
     const QImage cell = Cell();
     const QRect frame = FrameOf(60, 80);
@@ -337,7 +322,7 @@ TEST_F(ImagesViewHeadGuide, TwoFacesShowNoHeadGuide)
 
 TEST_F(ImagesViewHeadGuide, AnEyeClosedExactlyAtTheThresholdDrawsTheFaceRed)
 {
-    Face closed = FaceAt(0.5);
+    Face closed = StraightFace(0.5, 0.4);
     closed.leftEye = {0, 0.1};
     closed.rightEye = {1, 0.9};
     document->StoreImageFaces(image, {closed});

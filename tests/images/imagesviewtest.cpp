@@ -4,6 +4,7 @@
 #include "../support/categorylog.h"
 #include "../foundation/testpictures.h"
 
+#include "document/details/detailsvalues.h"
 #include "document/images/imagecolorsettings.h"
 
 #include "document/images/aspectratios.h"
@@ -232,21 +233,46 @@ TEST_F(ImagesViewDrawing, ThePositionPastTheLastImageIsVoidInAGreyFrame)
     EXPECT_EQ(At(cell, 199, 219), 0xC4C4C4u);
 }
 
-TEST_F(ImagesViewDrawing, ASwitchedOffNumberIsDarkGreyOnGrey)
+// The number box of a caption: white, grey for an image switched off, pale blue for an image
+// linked to a folder even when it is switched off; the number dark grey when off.
+struct CaptionCase {
+    const char* name;
+    bool off;
+    bool folderLink;
+    QRgb box;
+    QRgb number;
+};
+
+class ImagesViewCaptions : public ImagesJobTest, public ::testing::WithParamInterface<CaptionCase> {};
+
+TEST_P(ImagesViewCaptions, BoxAndNumberColours)
 {
-    AddSolidImage(*document, qRgb(0, 0, 200), 60, 80);
-    const CObjectID off = AddSolidImage(*document, qRgb(0, 0, 200), 60, 80);
-    document->SetImageOff(off, true);
+    const CObjectID image = AddSolidImage(*document, qRgb(0, 0, 200), 60, 80);
+    document->SetImageOff(image, GetParam().off);
+    if (GetParam().folderLink) {
+        const CObjectID folder = document->CreateFolder(CObjectID(), QStringLiteral("Class 1"), DetailValues());
+        document->Images().SetFolderImage(folder, image);
+        ASSERT_TRUE(document->HasImageFolderLink(image));
+    }
     View().AddAllCells();
     const QRect band = CellMetrics::Get().CaptionBand(QRect(0, 0, 200, 220));
-    const QImage lit = View().DrawCell(0);
-    const QImage dark = View().DrawCell(1);
-    EXPECT_GT(CountOf(lit, band, 0xFFFFFF), 0);
-    EXPECT_EQ(CountOf(lit, band, 0xC4C4C4), 0);
-    EXPECT_GT(CountOf(dark, band, 0xC4C4C4), 0);
-    EXPECT_GT(CountOf(dark, band, 0x404040), 0);
-    EXPECT_EQ(CountOf(dark, band, 0x000000), 0);
+    const QImage cell = View().DrawCell(0);
+    EXPECT_GT(CountOf(cell, band, GetParam().box), 0);
+    EXPECT_GT(CountOf(cell, band, GetParam().number), 0);
+    for (const QRgb other : {0xC4C4C4u, 0xDCF0FFu}) {
+        if (other != GetParam().box) {
+            EXPECT_EQ(CountOf(cell, band, other), 0) << std::hex << other;
+        }
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Images, ImagesViewCaptions,
+    ::testing::Values(CaptionCase{"On", false, false, 0xFFFFFF, 0x000000},
+                      CaptionCase{"SwitchedOff", true, false, 0xC4C4C4, 0x404040},
+                      CaptionCase{"LinkedToAFolder", false, true, 0xDCF0FF, 0x000000},
+                      CaptionCase{"LinkedToAFolderAndSwitchedOff", true, true, 0xDCF0FF, 0x404040}),
+    [](const ::testing::TestParamInfo<CaptionCase>& info) { return info.param.name; });
 
 // A job with one aspect preset and the crop tool on: where its lines run shows how it was
 // turned. A preset less tall than the frame has its top and bottom lines across the middle;

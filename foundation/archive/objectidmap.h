@@ -27,16 +27,24 @@ struct HashedObjectID {
     std::size_t hash;
 };
 
+// Both take a bare id as well, so that a look-up neither copies the id (an atomic count on its
+// text, a fence that keeps the processor from overlapping the misses of a look-up with others)
+// nor builds a key: absl's tables pass such a probe through as it is.
 struct HashedObjectIDHash {
+    using is_transparent = void;
     std::size_t operator()(const HashedObjectID& key) const { return key.hash; }
+    std::size_t operator()(const CObjectID& id) const { return CObjectIDSpreadHash{}(id); }
 };
 
 // Ids equal as CObjectIDEquivalent takes them.
 struct HashedObjectIDEquivalent {
+    using is_transparent = void;
     bool operator()(const HashedObjectID& left, const HashedObjectID& right) const
     {
         return left.hash == right.hash && CObjectIDEquivalent{}(left.id, right.id);
     }
+    bool operator()(const HashedObjectID& left, const CObjectID& right) const { return CObjectIDEquivalent{}(left.id, right); }
+    bool operator()(const CObjectID& left, const HashedObjectID& right) const { return CObjectIDEquivalent{}(left, right.id); }
 };
 
 // Values by object id, with ids equal as CObjectIDEquivalent takes them, in one flat hashed

@@ -249,9 +249,20 @@ void CTheDocumentQZH::LoadImageList(std::int32_t imageSet)
         qCWarning(lcJobFile).noquote() << "The image list of" << name << "has an unknown form and is not read.";
         return;
     }
-    ReadImagesList(archive, GetImageList(imageSet), imageSet == kGroupImages, 0);
-    for (std::int32_t position = 0; position < GetImageList(imageSet).GetCount(); ++position)
-        GetImageList(imageSet).GetAt(position).Type = imageSet;
+    CImagesList& list = GetImageList(imageSet);
+    ReadImagesList(archive, list, imageSet == kGroupImages, 0);
+    for (std::int32_t position = 0; position < list.GetCount(); ++position) {
+        ImageRecord& record = list.GetAt(position);
+        record.Type = imageSet;
+        // An image whose bitmaps are not there (or whose id names no element) has none to
+        // show: it opens as a blank image rather than fail each time its bitmap is asked for.
+        if ((record.Flags & ImageRecord::kBlank) == 0
+            && !jobfile::StorageExists(setStorage.Get(), ElementName(record.ImageID))) {
+            qCWarning(lcJobFile).noquote() << "Image" << record.ImageID << "of" << name
+                                           << "has no stored bitmaps: it opens as a blank image.";
+            record.Flags |= ImageRecord::kBlank;
+        }
+    }
 }
 
 void CTheDocumentQZH::LoadImageLists()

@@ -178,11 +178,17 @@ void CTheDocumentQZH::WriteDraftBitmap(const CObjectID& image, const ImageBitmap
 ImageBitmap CTheDocumentQZH::ReadImageBitmap(const CObjectID& image, bool final)
 {
     const std::int32_t imageSet = FindImageSet(image);
-    const std::lock_guard lock(m_imageDataLock);
-    const ComPtr<IStorage> setStorage = OpenImageSetStorage(imageSet, false);
-    const ComPtr<IStorage> imageStorage = OpenStorage(setStorage.Get(), ElementName(image), false);
-    const ComPtr<IStream> stream = OpenStream(imageStorage.Get(), final ? kFinalStream : kDraftStream, false);
-    return jobfile::ReadBitmapStream(stream.Get(), m_hasBitmapPadByte);
+    const QString& streamName = final ? kFinalStream : kDraftStream;
+    ImageBitmap bitmap;
+    // The lock is let go before a failure is shown: the message box runs an event loop.
+    ReadElementOrReport(ImageSetStorageName(imageSet) + u'/' + ElementName(image) + u'/' + streamName, [&] {
+        const std::lock_guard lock(m_imageDataLock);
+        const ComPtr<IStorage> setStorage = OpenImageSetStorage(imageSet, false);
+        const ComPtr<IStorage> imageStorage = OpenStorage(setStorage.Get(), ElementName(image), false);
+        const ComPtr<IStream> stream = OpenStream(imageStorage.Get(), streamName, false);
+        bitmap = jobfile::ReadBitmapStream(stream.Get(), m_hasBitmapPadByte);
+    });
+    return bitmap;
 }
 
 void CTheDocumentQZH::CopyImageStorage(const CObjectID& newImage, const CObjectID& oldImage)

@@ -5,8 +5,10 @@
 #include "document/details/detailsfields.h"
 #include "document/images/imagesets.h"
 #include "foundation/archive/archivememory.h"
+#include "foundation/errors/messagepresenter.h"
 #include "foundation/errors/myexception.h"
 #include "foundation/graphics/colorcorrection.h"
+#include "foundation/testpictures.h"
 #include "foundation/records/objectlinks.h"
 #include "oleauto/safearray.h"
 #include "resources/stringids.h"
@@ -106,7 +108,28 @@ QByteArray TreeRecords(std::initializer_list<std::pair<CObjectID, CObjectID>> pa
 
 struct Ids {
     CObjectID school, grade, classA, image, group;
+    QString graphic;
+    // The error boxes shown since the job was made.
+    const QStringList* errorBoxes = nullptr;
 };
+
+// The stored bytes of the stream whose path starts so; the test fails when there is none.
+QByteArray& StreamStartingWith(FileStreams& streams, const QString& start)
+{
+    const auto it = std::find_if(streams.begin(), streams.end(), [&](const auto& entry) { return entry.first.startsWith(start); });
+    EXPECT_NE(it, streams.end()) << start.toStdString();
+    return it->second;
+}
+
+// A picture read when a view first asks for it cannot be read: the view goes on without it,
+// and the user is told once, with the job file and the element named.
+void ReportedOnceAsDamaged(const QStringList& boxes, const QString& element)
+{
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
+    EXPECT_TRUE(boxes.front().startsWith(LoadStringResource(IDS_FILE_INVALID))) << boxes.front().toStdString();
+    EXPECT_TRUE(boxes.front().contains(QStringLiteral("damaged.qzh"))) << boxes.front().toStdString();
+    EXPECT_TRUE(boxes.front().contains(element)) << boxes.front().toStdString();
+}
 
 struct DamageCase {
     const char* name;
@@ -117,7 +140,17 @@ struct DamageCase {
 
 class DamagedJob : public JobFileTest, public ::testing::WithParamInterface<DamageCase> {
 protected:
-    DamagedJob() { qyvImage::RegisterImagingEngine(); }
+    DamagedJob()
+    {
+        qyvImage::RegisterImagingEngine();
+        m_questions = SetMessagePresenter([this](const UserMessage& message) -> QMessageBox::StandardButton {
+            if (!message.onTop)
+                return m_questions(message);
+            errorBoxes.append(message.text);
+            return QMessageBox::Ok;
+        });
+        ids.errorBoxes = &errorBoxes;
+    }
 
     // Folders three deep, subjects of a family, a group page, an image with a correction,
     // two subject fields and job values of a text and of an array.
@@ -156,6 +189,7 @@ protected:
         array.parray = SafeArrayCreateVector(VT_I4, 0, 2);
         array.vt = VT_ARRAY | VT_I4;
         backEnd.SetJobDetailValue(QStringLiteral("j2"), oleauto::Variant::Attach(array));
+        ids.graphic = backEnd.AddGraphic(CGraphic(testpictures::Solid(qRgb(0, 0, 255), 40, 30).Get(), GraphicId{}), QString());
         ASSERT_TRUE(backEnd.Save());
         ASSERT_TRUE(backEnd.CloseJob());
     }
@@ -168,6 +202,10 @@ protected:
     }
 
     Ids ids;
+    QStringList errorBoxes;
+
+private:
+    MessagePresenter m_questions;
 };
 
 TEST_P(DamagedJob, OpensRepairedOrIsRefusedAndNothingFailsLater)
@@ -318,6 +356,38 @@ INSTANTIATE_TEST_SUITE_P(
                        QString bad = ids.image;
                        bad[0] = u'!';
                        EXPECT_TRUE(job.IsBlankImage(CObjectID(bad)));
+                   }},
+        DamageCase{"DraftBitmapThatIsNoPicture",
+                   [](FileStreams& s, const Ids& ids) {
+                       QByteArray& draft = s[QStringLiteral("@Images-Individual/-") + ids.image + QStringLiteral("/@Bitmap-Draft")];
+                       draft = draft.left(8) + QByteArray(64, 'x');
+                   },
+                   0,
+                   [](CTheDocumentQZH& job, const Ids& ids) {
+                       EXPECT_FALSE(job.GetImageBitmap(ids.image, 0));
+                       EXPECT_FALSE(job.GetImageBitmap(ids.image, 0));
+                       ReportedOnceAsDamaged(*ids.errorBoxes, u'-' + ids.image + QStringLiteral("/@Bitmap-Draft"));
+                   }},
+        DamageCase{"DraftBitmapWithoutItsMark",
+                   [](FileStreams& s, const Ids& ids) {
+                       s[QStringLiteral("@Images-Individual/-") + ids.image + QStringLiteral("/@Bitmap-Draft")][1] = 'Q';
+                   },
+                   0,
+                   [](CTheDocumentQZH& job, const Ids& ids) {
+                       EXPECT_FALSE(job.GetImageBitmap(ids.image, 0));
+                       EXPECT_FALSE(job.GetImageBitmap(ids.image, 0));
+                       ReportedOnceAsDamaged(*ids.errorBoxes, u'-' + ids.image + QStringLiteral("/@Bitmap-Draft"));
+                   }},
+        DamageCase{"GraphicCutShort",
+                   [](FileStreams& s, const Ids&) {
+                       QByteArray& graphic = StreamStartingWith(s, QStringLiteral("@Graphics/"));
+                       graphic.truncate(graphic.size() / 3);
+                   },
+                   0,
+                   [](CTheDocumentQZH& job, const Ids& ids) {
+                       EXPECT_EQ(job.GetGraphic(ids.graphic, false).Graphic.GetKind(), CGraphic::Empty);
+                       EXPECT_EQ(job.GetGraphic(ids.graphic, true).Graphic.GetKind(), CGraphic::Empty);
+                       ReportedOnceAsDamaged(*ids.errorBoxes, QStringLiteral("@Graphics/"));
                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -121,19 +121,15 @@ void CColorCorrection::Read(Archive& archive)
     if (version == 2)
         archive.Read32(saturation);
     // All steps first: a damaged record leaves the correction as it was.
-    const std::int32_t redStep = StoredStep(ScaledGamma(red));
-    const std::int32_t greenStep = StoredStep(ScaledGamma(green));
-    const std::int32_t blueStep = StoredStep(ScaledGamma(blue));
-    const std::int32_t intensityStep = StoredStep(ScaledGamma(intensity));
-    const std::int32_t contrastStep = StoredStep(ScaledFactor(contrast));
+    CColorCorrection read;
+    read.Red = StoredStep(ScaledGamma(red));
+    read.Green = StoredStep(ScaledGamma(green));
+    read.Blue = StoredStep(ScaledGamma(blue));
+    read.Intensity = StoredStep(ScaledGamma(intensity));
+    read.Contrast = StoredStep(ScaledFactor(contrast));
     // A version 1 record has no saturation: it is neutral, not whatever came before.
-    const std::int32_t saturationStep = version == 2 ? StoredStep(ScaledFactor(saturation)) : 0;
-    Red = redStep;
-    Green = greenStep;
-    Blue = blueStep;
-    Intensity = intensityStep;
-    Contrast = contrastStep;
-    Saturation = saturationStep;
+    read.Saturation = version == 2 ? StoredStep(ScaledFactor(saturation)) : 0;
+    *this = read;
 }
 
 void CColorCorrection::Write(Archive& archive) const

@@ -241,6 +241,7 @@ TEST_P(DamagedJob, OpensRepairedOrIsRefusedAndNothingFailsLater)
     dialogAnswers.push_back(QStringList{copy});
     ASSERT_TRUE(backEnd.SaveJobAs());
     ASSERT_TRUE(backEnd.CloseJob());
+    EXPECT_EQ(FileBytes(path), before) << "the repairs went into the copy only";
     ASSERT_TRUE(backEnd.OpenJob(copy, 0));
     EXPECT_EQ(Describe(backEnd), opened);
 }

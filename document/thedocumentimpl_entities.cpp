@@ -8,9 +8,9 @@
 #include "document/graphicid.h"
 #include "document/lookupsubjectquery.h"
 #include "document/subjects/filegraphic.h"
-#include "foundation/graphics/graphicelements.h"
+#include "designengine/graphicelements.h"
 #include "foundation/graphics/graphicscache.h"
-#include "foundation/graphics/vectordrawing.h"
+#include "designengine/vectordrawing.h"
 #include "storage/comptr.h"
 #include "storage/filetime.h"
 

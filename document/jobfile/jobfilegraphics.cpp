@@ -10,7 +10,7 @@
 #include "foundation/archive/md5.h"
 #include "foundation/archive/memorystreams.h"
 #include "foundation/archive/objectid.h"
-#include "foundation/graphics/vectordrawing.h"
+#include "designengine/vectordrawing.h"
 #include "imaging/maskinterfaces.h"
 #include "win/hresult.h"
 

@@ -22,7 +22,7 @@
 #include "foundation/files/filesystem.h"
 #include "foundation/files/imagepaths.h"
 #include "foundation/files/pathtext.h"
-#include "foundation/graphics/vectordrawing.h"
+#include "designengine/vectordrawing.h"
 
 #include <QFileInfo>
 

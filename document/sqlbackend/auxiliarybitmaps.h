@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/archive/memorystreams.h"
-#include "foundation/graphics/vectordrawing.h"
+#include "designengine/vectordrawing.h"
 #include "imaging/interfaces.h"
 #include "storage/comptr.h"
 

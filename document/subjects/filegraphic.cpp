@@ -1,7 +1,7 @@
 #include "document/subjects/filegraphic.h"
 
-#include "foundation/graphics/engineobject.h"
-#include "foundation/graphics/vectordrawing.h"
+#include "designengine/engineobject.h"
+#include "designengine/vectordrawing.h"
 #include "storage/comptr.h"
 
 CGraphic LoadFileGraphic(const QString& path, const GraphicId& id)

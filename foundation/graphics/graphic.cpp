@@ -2,7 +2,7 @@
 
 #include "com/classregistry.h"
 #include "com/errorinfo.h"
-#include "foundation/graphics/engineobject.h"
+#include "designengine/engineobject.h"
 #include "foundation/archive/md5.h"
 #include "foundation/archive/memorystreams.h"
 

@@ -11,7 +11,7 @@
 #include "imaging/picture_p.h"
 #include "imaging/pixellayout_p.h"
 #include "imaging/rasterprocess_p.h"
-#include "imaging/streambytes_p.h"
+#include "imaging/streambytes.h"
 #include "imaging/transform_p.h"
 
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "imaging/streambytes_p.h"
+#include "imaging/streambytes.h"
 
 #include <algorithm>
 #include <limits>
 
-namespace qyvImage::detail {
+namespace qyvImage {
 namespace {
 
 constexpr ULONG kChunkBytes = 65536;
@@ -45,4 +45,4 @@ HRESULT WriteAll(IStream* stream, const QByteArray& bytes)
     return S_OK;
 }
 
-} // namespace qyvImage::detail
+} // namespace qyvImage

@@ -2,6 +2,7 @@
 
 #include "com/interfacetable.h"
 #include "com/multiinterfaceobject.h"
+#include "imaging/changeevents.h"
 #include "imaging/textcontent_p.h"
 #include "imaging/textinterfaces.h"
 #include "imaging/textlayout_p.h"
@@ -53,72 +54,6 @@ private:
 };
 
 class TextItem;
-
-// The item's one connection point. It lives and dies with its item, whose count it shares.
-class ChangeEvents final : public IConnectionPoint {
-public:
-    explicit ChangeEvents(IUnknown& owner)
-        : m_owner(owner)
-    {
-    }
-    ~ChangeEvents() override
-    {
-        for (auto& [cookie, sink] : m_sinks)
-            sink->Release();
-    }
-
-    HRESULT QueryInterface(REFIID riid, void** ppv) override
-    {
-        return FindInterface({{IID_IUnknown, this}, {IID_IConnectionPoint, this}}, riid, ppv);
-    }
-    std::uint32_t AddRef() override { return m_owner.AddRef(); }
-    std::uint32_t Release() override { return m_owner.Release(); }
-
-    HRESULT GetConnectionInterface(IID* iid) override { return Answer(iid, IID_IImageEvents); }
-
-    HRESULT Advise(IUnknown* sink, DWORD* cookie) override
-    {
-        if (!sink || !cookie)
-            return E_POINTER;
-        void* events = nullptr;
-        const HRESULT hr = sink->QueryInterface(IID_IImageEvents, &events);
-        if (FAILED(hr))
-            return hr;
-        *cookie = ++m_lastCookie;
-        m_sinks.emplace(*cookie, static_cast<IImageEvents*>(events));
-        return S_OK;
-    }
-
-    HRESULT Unadvise(DWORD cookie) override
-    {
-        const auto found = m_sinks.find(cookie);
-        if (found == m_sinks.end())
-            return E_INVALIDARG;
-        IImageEvents* sink = found->second;
-        m_sinks.erase(found);
-        sink->Release();
-        return S_OK;
-    }
-
-    // Tells every sink connected now; a sink may unadvise itself or others meanwhile.
-    void FireChange()
-    {
-        std::vector<IImageEvents*> sinks;
-        for (auto& [cookie, sink] : m_sinks) {
-            sink->AddRef();
-            sinks.push_back(sink);
-        }
-        for (IImageEvents* sink : sinks) {
-            sink->OnChange();
-            sink->Release();
-        }
-    }
-
-private:
-    IUnknown& m_owner;
-    std::map<DWORD, IImageEvents*> m_sinks;
-    DWORD m_lastCookie = 0;
-};
 
 class TextItem final : public MultiInterfaceObject<ITextLines, ITextLayout, ITextParagraphs, IImageRender,
                                                   IConnectionPointContainer, IDispatch> {
@@ -336,15 +271,7 @@ public:
 
     HRESULT FindConnectionPoint(REFIID iid, IConnectionPoint** point) override
     {
-        if (!point)
-            return E_POINTER;
-        if (iid != IID_IImageEvents) {
-            *point = nullptr;
-            return E_NOINTERFACE;
-        }
-        m_events.AddRef();
-        *point = &m_events;
-        return S_OK;
+        return m_events.Find(iid, point);
     }
 
 private:

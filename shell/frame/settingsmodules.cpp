@@ -6,6 +6,7 @@
 #include "document/groups/pagedefaults.h"
 #include "document/images/backgroundsettings.h"
 #include "document/settings/options.h"
+#include "document/templates/designsizepresets.h"
 #include "document/workspaces/workspace.h"
 #include "foundation/files/imagepaths.h"
 #include "foundation/graphics/graphicssettings.h"
@@ -28,6 +29,7 @@ constexpr SettingsOwner kSettingsOwners[] = {
     {LoadImagePaths, SaveImagePaths},                                             // "Paths"
     {LoadPageDefaults, SavePageDefaults},                                         // "Page Defaults"
     {[] { GetWorkspaceList().Load(); }, [] { GetWorkspaceList().Save(); }},      // "Workspaces"
+    {LoadDesignSizePresets, SaveDesignSizePresets},                               // "Design"
 };
 
 } // namespace

@@ -22,7 +22,7 @@
 #include "foundation/errors/errorbox.h"
 #include "foundation/events/applicationevents.h"
 #include "foundation/files/randomnumbers.h"
-#include "foundation/graphics/graphicelements.h"
+#include "designengine/designengine.h"
 #include "imaging/engine.h"
 #include "registry/profile.h"
 #include "resources/stringids.h"
@@ -116,7 +116,7 @@ bool CTavikApp::InitInstance()
         CSplashWnd::ShowSplashScreen(nullptr);
     // The classes the program makes by class id.
     qyvImage::RegisterImagingEngine();
-    RegisterGraphicElements();
+    RegisterDesignEngine();
     registry::SetRegistryKey(kRegistryKey);
     registry::SetProfileName(LoadStringResource(AFX_IDS_APP_TITLE));
     QCoreApplication::setOrganizationName(kRegistryKey);

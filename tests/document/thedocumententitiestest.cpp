@@ -4,7 +4,7 @@
 #include "document/jobfile/thedocumentqzh.h"
 #include "document/thedocument.h"
 #include "foundation/graphics/graphic.h"
-#include "foundation/graphics/graphicelements.h"
+#include "designengine/graphicelements.h"
 #include "imaging/engine.h"
 #include "storage/comptr.h"
 #include "win/hresult.h"

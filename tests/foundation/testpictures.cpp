@@ -1,7 +1,7 @@
 #include "testpictures.h"
 
 #include "com/classregistry.h"
-#include "foundation/graphics/graphicelements.h"
+#include "designengine/graphicelements.h"
 #include "foundation/archive/memorystreams.h"
 #include "imaging/engine.h"
 #include "imaging/maskinterfaces.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/graphics/vectordrawing.h"
+#include "designengine/vectordrawing.h"
 #include "imaging/interfaces.h"
 #include "storage/comptr.h"
 

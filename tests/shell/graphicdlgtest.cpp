@@ -2,7 +2,7 @@
 // by the graphics settings, emptying and the control states.
 #include "imageeditingsupport.h"
 
-#include "foundation/graphics/graphicelements.h"
+#include "designengine/graphicelements.h"
 #include "foundation/graphics/graphicssettings.h"
 #include "imaging/engine.h"
 #include "imaging/maskinterfaces.h"

@@ -5,7 +5,7 @@
 #include "document/documentbitmaps.h"
 #include "document/sqlbackend/sqllifecycletest.h"
 #include "foundation/graphics/graphic.h"
-#include "foundation/graphics/graphicelements.h"
+#include "designengine/graphicelements.h"
 #include "imaging/engine.h"
 
 #include <gtest/gtest.h>

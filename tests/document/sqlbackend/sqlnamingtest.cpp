@@ -2,7 +2,7 @@
 
 #include "document/sqlbackend/sqlbackendtest.h"
 #include "document/subjects/namingjob.h"
-#include "foundation/graphics/graphicelements.h"
+#include "designengine/graphicelements.h"
 #include "imaging/engine.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // The engine's text item: its text with the terminating position, formats and paragraphs,
 // caret and bounds, change events and geometry.
+#include "platform/imaging/eventcounter.h"
 #include "platform/imaging/texttestsupport.h"
 
 #include <QImage>
@@ -163,32 +164,6 @@ TEST(TextItem, ParagraphBreaksBeginTheParagraphAfterThem)
     EXPECT_EQ(alignmentAt(6), kAlignRight) << "a new break begins a paragraph of its paragraph's format";
 }
 
-class EventCounter final : public IImageEvents {
-public:
-    HRESULT QueryInterface(REFIID riid, void** ppv) override
-    {
-        if (riid == IID_IUnknown || riid == IID_IImageEvents) {
-            *ppv = static_cast<IImageEvents*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
-    std::uint32_t AddRef() override { return ++references; }
-    std::uint32_t Release() override { return --references; }
-    HRESULT OnChange() override
-    {
-        ++changes;
-        return S_OK;
-    }
-    HRESULT OnProgress(std::int32_t) override { return S_OK; }
-    HRESULT OnClose() override { return S_OK; }
-
-    int changes = 0;
-    std::uint32_t references = 1;
-};
-
 TEST(TextItem, FiresAChangeAfterEveryChangeOfTheTextButNotForTheCaret)
 {
     Item item = NewItem();
@@ -197,7 +172,7 @@ TEST(TextItem, FiresAChangeAfterEveryChangeOfTheTextButNotForTheCaret)
     ASSERT_TRUE(container);
     ComPtr<IConnectionPoint> point;
     ASSERT_EQ(container->FindConnectionPoint(IID_IImageEvents, point.ReleaseAndGetAddressOf()), S_OK);
-    EventCounter sink;
+    qyvImage::EventCounter sink;
     DWORD cookie = 0;
     ASSERT_EQ(point->Advise(&sink, &cookie), S_OK);
     const char16_t text[] = u"abc";

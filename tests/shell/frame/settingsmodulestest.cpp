@@ -2,6 +2,7 @@
 
 #include "document/details/detailsimportsettings.h"
 #include "document/images/backgroundsettings.h"
+#include "document/templates/designsizepresets.h"
 #include "document/workspaces/workspace.h"
 #include "platform/registry/temporarysettings.h"
 #include "registry/profile.h"
@@ -60,6 +61,19 @@ TEST(SettingsModules, ThePathsAreSavedAtTheStopAndReadAtTheStart)
     EXPECT_EQ(DesignTemplateFolders(), QStringList{QStringLiteral("/studio/designs")});
     SetImageFolder(ImageFolderKind::ImageMasks, QString());
     SetImagePaths(ImagePathKind::Designs, kApplicationPaths, {});
+}
+
+TEST(SettingsModules, TheDesignPageSizesAreSavedAtTheStopAndReadAtTheStart)
+{
+    TemporarySettingsFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    SetDesignSizePreset(4, PageExtent{qyvImage::kUnitInches, 7.0, 5.0, 0.0});
+    StopModules();
+    EXPECT_EQ(GetProfileString(QStringLiteral("Design"), QStringLiteral("Size4")), "3 7 5");
+
+    SetDesignSizePreset(4, PageExtent{});
+    StartModules();
+    EXPECT_EQ(GetDesignSizePreset(4), (PageExtent{qyvImage::kUnitInches, 7.0, 5.0, 0.0}));
 }
 
 TEST(SettingsModules, TheWorkspacesAreSavedAtTheStopAndReadAtTheStart)

@@ -1,6 +1,7 @@
-#include "foundation/graphics/vectordrawing.h"
+#include "designengine/vectordrawing.h"
 
-#include "foundation/records/dualcomobject_p.h"
+#include "com/dualcomobject.h"
+#include "designengine/handout_p.h"
 #include "storage/interfaces.h"
 
 #include <QByteArray>
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 
 #include <cstring>
-#include <new>
 
 namespace {
 
@@ -111,12 +111,5 @@ private:
 
 HRESULT CreateVectorDrawing(REFIID riid, void** ppv)
 {
-    if (!ppv)
-        return E_POINTER;
-    auto* drawing = new (std::nothrow) CVectorDrawing;
-    if (!drawing) {
-        *ppv = nullptr;
-        return E_OUTOFMEMORY;
-    }
-    return foundation::HandOut(drawing, riid, ppv);
+    return designEngine::CreateObject<CVectorDrawing>(riid, ppv);
 }

@@ -1,31 +1,16 @@
 #pragma once
 
 #include "com/unknown.h"
+#include "designengine/designelement.h"
 #include "imaging/interfaces.h"
 
-#include <array>
-#include <cstdint>
-
 class IVectorDrawing;
-
-// The 16 bytes by which the rendering engine recognises an element's rendered look; a
-// graphic's element carries the graphic's content id.
-using ElementIdentity = std::array<std::uint8_t, 16>;
 
 // The elements of the design rendering engine that wrap a graphic's picture: a bitmap
 // element holds an image of the imaging engine, a metafile element a vector drawing. Each
 // answers IDesignElement, the interface designs place and render, and its own graphic
 // interface, which takes the picture and hands it back. Objects are made by class id once
 // RegisterGraphicElements has run.
-
-class IDesignElement : public IUnknown {
-public:
-    virtual HRESULT GetIdentity(ElementIdentity* identity) = 0;
-    virtual HRESULT SetIdentity(const ElementIdentity& identity) = 0;
-
-protected:
-    ~IDesignElement() override = default;
-};
 
 class IBitmapGraphic : public IUnknown {
 public:
@@ -47,7 +32,6 @@ protected:
     ~IMetafileGraphic() override = default;
 };
 
-constexpr IID IID_IDesignElement = {0x305D0C51, 0xB6B2, 0x11D0, {0xB5, 0xD8, 0xA0, 0x33, 0x2E, 0x90, 0x21, 0x4F}};
 constexpr CLSID CLSID_BitmapElement = {0x305D0C86, 0xB6B2, 0x11D0, {0xB5, 0xD8, 0xA0, 0x33, 0x2E, 0x90, 0x21, 0x4F}};
 constexpr IID IID_IBitmapGraphic = {0x305D0C87, 0xB6B2, 0x11D0, {0xB5, 0xD8, 0xA0, 0x33, 0x2E, 0x90, 0x21, 0x4F}};
 constexpr CLSID CLSID_MetafileElement = {0x305D0C8A, 0xB6B2, 0x11D0, {0xB5, 0xD8, 0xA0, 0x33, 0x2E, 0x90, 0x21, 0x4F}};

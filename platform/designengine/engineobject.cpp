@@ -1,4 +1,4 @@
-#include "foundation/graphics/engineobject.h"
+#include "designengine/engineobject.h"
 
 #include "com/errorinfo.h"
 #include "storage/comptr.h"

@@ -1,0 +1,201 @@
+#pragma once
+
+#include "com/classregistry.h"
+#include "com/connectionpoint.h"
+#include "com/multiinterfaceobject.h"
+#include "designengine/designelement.h"
+#include "designengine/elementstate_p.h"
+#include "designengine/handout_p.h"
+#include "imaging/changeevents.h"
+#include "oleauto/bstr.h"
+#include "storage/comptr.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace designEngine {
+
+// The part every element kind shares: the interfaces of an element, its common state and
+// its change reports. A kind adds its content: how it is written, read back and drawn, and
+// any interfaces of its own (Kind, answered by KindQuery).
+template <class... Kind>
+class ElementBase : public MultiInterfaceObject<IDesignElement, IElementData, IConnectionPointContainer, Kind...> {
+public:
+    HRESULT QueryInterface(REFIID riid, void** ppv) override
+    {
+        if (!ppv)
+            return E_POINTER;
+        if (riid == IID_IUnknown || riid == IID_IDesignElement)
+            *ppv = static_cast<IDesignElement*>(this);
+        else if (riid == IID_IElementData)
+            *ppv = static_cast<IElementData*>(this);
+        else if (riid == IID_IConnectionPointContainer)
+            *ppv = static_cast<IConnectionPointContainer*>(this);
+        else if (!(*ppv = KindQuery(riid)))
+            return E_NOINTERFACE;
+        this->AddRef();
+        return S_OK;
+    }
+
+    HRESULT GetIdentity(ElementIdentity* identity) override { return Answer(identity, m_state.identity); }
+    HRESULT SetIdentity(const ElementIdentity& identity) override
+    {
+        return Change([&] { m_state.identity = identity; });
+    }
+    HRESULT GetExtent(PageExtent* extent) override { return Answer(extent, m_state.extent); }
+    HRESULT SetExtent(const PageExtent& extent) override
+    {
+        return Change([&] { m_state.extent = extent; });
+    }
+    HRESULT GetFitMode(std::int32_t* mode) override { return Answer(mode, m_state.fitMode); }
+    HRESULT PutFitMode(std::int32_t mode) override
+    {
+        if (mode < kFitStretch || mode > kFitCover)
+            return E_INVALIDARG;
+        return Change([&] { m_state.fitMode = mode; });
+    }
+
+    // A copy through the stored form: whatever an element writes is what a copy holds, so
+    // a kind cannot forget a field in one path and keep it in the other.
+    HRESULT Clone(IDesignElement** copy) override
+    {
+        if (!copy)
+            return E_POINTER;
+        *copy = nullptr;
+        QByteArray data;
+        HRESULT hr = SaveData(&data);
+        if (FAILED(hr))
+            return hr;
+        ComPtr<IDesignElement> element;
+        hr = CoCreateInstance(ClassId(), nullptr, CLSCTX_INPROC_SERVER, IID_IDesignElement,
+                              reinterpret_cast<void**>(element.ReleaseAndGetAddressOf()));
+        if (FAILED(hr))
+            return hr;
+        ComPtr<IElementData> target;
+        hr = element->QueryInterface(IID_IElementData, reinterpret_cast<void**>(target.ReleaseAndGetAddressOf()));
+        if (FAILED(hr))
+            return hr;
+        hr = target->LoadData(data);
+        if (FAILED(hr))
+            return hr;
+        *copy = element.Detach();
+        return S_OK;
+    }
+
+    HRESULT SetProperty(const char16_t* name, const VARIANT& value) override
+    {
+        if (!IsPropertyName(name) || !IsPropertyValue(value))
+            return E_INVALIDARG;
+        oleauto::Variant copy(value);
+        return Change([&] { m_state.properties[QString::fromUtf16(name)] = std::move(copy); });
+    }
+    HRESULT GetProperty(const char16_t* name, VARIANT* value) override
+    {
+        if (!value)
+            return E_POINTER;
+        if (!IsPropertyName(name))
+            return E_INVALIDARG;
+        VariantInit(value);
+        const auto found = m_state.properties.find(QString::fromUtf16(name));
+        if (found == m_state.properties.end())
+            return S_FALSE;
+        return VariantCopy(value, found->second.ptr());
+    }
+    HRESULT RemoveProperty(const char16_t* name) override
+    {
+        if (!IsPropertyName(name))
+            return E_INVALIDARG;
+        const auto found = m_state.properties.find(QString::fromUtf16(name));
+        if (found == m_state.properties.end())
+            return S_FALSE;
+        return Change([&] { m_state.properties.erase(found); });
+    }
+
+    HRESULT IsReadOnly(VARIANT_BOOL* readOnly) override
+    {
+        return Answer(readOnly, m_readOnly ? VARIANT_TRUE : VARIANT_FALSE);
+    }
+
+    HRESULT GetClassId(CLSID* clsid) override { return Answer(clsid, ClassId()); }
+    HRESULT SaveData(QByteArray* data) override
+    {
+        if (!data)
+            return E_POINTER;
+        RecordWriter writer;
+        m_state.Write(writer);
+        const HRESULT hr = WriteContent(writer);
+        if (FAILED(hr))
+            return hr;
+        *data = writer.Bytes();
+        return S_OK;
+    }
+    HRESULT LoadData(const QByteArray& data) override
+    {
+        if (m_readOnly)
+            return E_ACCESSDENIED;
+        RecordReader reader(data);
+        ElementState state;
+        if (!state.Read(reader))
+            return E_DESIGN_BAD_DATA;
+        std::function<void()> commit = ReadContent(reader);
+        if (!commit || reader.Failed() || !reader.AtEnd())
+            return E_DESIGN_BAD_DATA;
+        m_state = std::move(state);
+        commit();
+        m_events.FireChange();
+        return S_OK;
+    }
+
+    HRESULT FindConnectionPoint(REFIID iid, IConnectionPoint** point) override { return m_events.Find(iid, point); }
+
+    HRESULT Freeze() override
+    {
+        m_readOnly = true;
+        return FreezeContent();
+    }
+
+protected:
+    ElementBase()
+        : m_events(*static_cast<IDesignElement*>(this))
+    {
+    }
+    ~ElementBase() override = default;
+
+    virtual CLSID ClassId() const = 0;
+    virtual void* KindQuery(REFIID) { return nullptr; }
+    // The kind's data after the common state.
+    virtual HRESULT WriteContent(RecordWriter& writer) = 0;
+    // Reads the kind's data without touching the element; gives what takes it over, or an
+    // empty function for bytes the kind cannot read.
+    virtual std::function<void()> ReadContent(RecordReader& reader) = 0;
+    // Freezes what the element holds, for kinds that hold elements.
+    virtual HRESULT FreezeContent() { return S_OK; }
+
+    // Runs a change of the element and reports it once; a read-only element changes nothing.
+    template <class Edit> HRESULT Change(Edit&& edit)
+    {
+        if (m_readOnly)
+            return E_ACCESSDENIED;
+        edit();
+        m_events.FireChange();
+        return S_OK;
+    }
+    void FireChange() { m_events.FireChange(); }
+    bool ReadOnly() const { return m_readOnly; }
+
+    template <class T, class V> static HRESULT Answer(T* out, const V& value)
+    {
+        if (!out)
+            return E_POINTER;
+        *out = value;
+        return S_OK;
+    }
+
+private:
+    ElementState m_state;
+    qyvImage::ChangeEvents m_events;
+    bool m_readOnly = false;
+};
+
+} // namespace designEngine

@@ -1,0 +1,215 @@
+#include "designengine/graphicelements.h"
+
+#include "designengine/elementbase_p.h"
+#include "designengine/handout_p.h"
+#include "designengine/vectordrawing.h"
+#include "imaging/streambytes.h"
+#include "storage/hglobal.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+
+namespace designEngine {
+namespace {
+
+// A stream over a new block of memory, positioned at its start.
+HRESULT MemoryStream(ComPtr<IStream>* stream)
+{
+    return CreateStreamOnHGlobal(nullptr, true, stream->ReleaseAndGetAddressOf());
+}
+
+// The picture's bytes as a lossless file, so that a stored or copied bitmap comes back
+// pixel for pixel.
+HRESULT EncodeBitmap(qyvImage::IImage* bitmap, QByteArray* bytes)
+{
+    ComPtr<qyvImage::IBitmapPersist> persist;
+    HRESULT hr = bitmap->QueryInterface(qyvImage::IID_IBitmapPersist,
+                                        reinterpret_cast<void**>(persist.ReleaseAndGetAddressOf()));
+    if (FAILED(hr))
+        return hr;
+    ComPtr<IStream> stream;
+    if (FAILED(hr = MemoryStream(&stream)))
+        return hr;
+    if (FAILED(hr = persist->SaveToStream(stream.Get(), qyvImage::kFormatLossless, 0, 0)))
+        return hr;
+    LARGE_INTEGER start{};
+    if (FAILED(hr = stream->Seek(start, STREAM_SEEK_SET, nullptr)))
+        return hr;
+    return qyvImage::ReadToEnd(stream.Get(), bytes);
+}
+
+HRESULT DecodeBitmap(const QByteArray& bytes, ComPtr<qyvImage::IImage>* bitmap)
+{
+    ComPtr<qyvImage::IBitmapPersist> persist;
+    HRESULT hr = CoCreateInstance(qyvImage::CLSID_Image, nullptr, CLSCTX_INPROC_SERVER, qyvImage::IID_IBitmapPersist,
+                                  reinterpret_cast<void**>(persist.ReleaseAndGetAddressOf()));
+    if (FAILED(hr))
+        return hr;
+    if (FAILED(hr = persist->LoadFromMemory(bytes.constData(), std::size_t(bytes.size()), 0)))
+        return hr;
+    *bitmap = ComPtr<qyvImage::IImage>(persist.Get());
+    return S_OK;
+}
+
+HRESULT SaveDrawing(IVectorDrawing* drawing, QByteArray* bytes)
+{
+    ComPtr<IVectorPersist> persist;
+    HRESULT hr = drawing->QueryInterface(IID_IVectorPersist, reinterpret_cast<void**>(persist.ReleaseAndGetAddressOf()));
+    if (FAILED(hr))
+        return hr;
+    ComPtr<IStream> stream;
+    if (FAILED(hr = MemoryStream(&stream)) || FAILED(hr = persist->SaveToStream(stream.Get(), 0)))
+        return hr;
+    LARGE_INTEGER start{};
+    if (FAILED(hr = stream->Seek(start, STREAM_SEEK_SET, nullptr)))
+        return hr;
+    return qyvImage::ReadToEnd(stream.Get(), bytes);
+}
+
+HRESULT LoadDrawing(const QByteArray& bytes, ComPtr<IVectorDrawing>* drawing)
+{
+    ComPtr<IVectorPersist> persist;
+    HRESULT hr = CreateVectorDrawing(IID_IVectorPersist, reinterpret_cast<void**>(persist.ReleaseAndGetAddressOf()));
+    if (FAILED(hr))
+        return hr;
+    ComPtr<IStream> stream;
+    if (FAILED(hr = MemoryStream(&stream)) || FAILED(hr = qyvImage::WriteAll(stream.Get(), bytes)))
+        return hr;
+    LARGE_INTEGER start{};
+    if (FAILED(hr = stream->Seek(start, STREAM_SEEK_SET, nullptr)) || FAILED(hr = persist->LoadFromStream(stream.Get(), 0)))
+        return hr;
+    return persist->QueryInterface(IID_IVectorDrawing, reinterpret_cast<void**>(drawing->ReleaseAndGetAddressOf()));
+}
+
+// Where a picture of size lands in target: stretched over it, as large as fits inside it, or
+// as small as covers it (cut at target's edges), centred.
+QRectF Fitted(const QRectF& target, const QSizeF& size, std::int32_t fit)
+{
+    if (fit == kFitStretch || size.isEmpty())
+        return target;
+    const QSizeF scaled = size.scaled(target.size(), fit == kFitInside ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding);
+    QRectF place(QPointF(), scaled);
+    place.moveCenter(target.center());
+    return place;
+}
+
+// An element holding one picture of the interface Content; stored as a u32 byte count
+// (0 for no picture) and the picture's bytes.
+template <class Graphic, IID GraphicId, class Content, const CLSID& Class>
+class ContentElement : public ElementBase<Graphic> {
+protected:
+    HRESULT GetContent(Content** content)
+    {
+        if (!content)
+            return E_POINTER;
+        *content = m_content.Get();
+        if (*content)
+            (*content)->AddRef();
+        return S_OK;
+    }
+
+    HRESULT SetContent(Content* content)
+    {
+        return this->Change([&] { m_content = ComPtr<Content>(content); });
+    }
+
+    Content* Held() const { return m_content.Get(); }
+
+    CLSID ClassId() const override { return Class; }
+    void* KindQuery(REFIID riid) override { return riid == GraphicId ? static_cast<Graphic*>(this) : nullptr; }
+
+    HRESULT WriteContent(RecordWriter& writer) override
+    {
+        QByteArray bytes;
+        if (m_content) {
+            const HRESULT hr = Encode(m_content.Get(), &bytes);
+            if (FAILED(hr))
+                return hr;
+        }
+        writer.PutBytes(bytes);
+        return S_OK;
+    }
+
+    std::function<void()> ReadContent(RecordReader& reader) override
+    {
+        const QByteArray bytes = reader.GetBytes();
+        ComPtr<Content> content;
+        if (reader.Failed() || (!bytes.isEmpty() && FAILED(Decode(bytes, &content))))
+            return {};
+        return [this, content] { m_content = content; };
+    }
+
+    virtual HRESULT Encode(Content* content, QByteArray* bytes) = 0;
+    virtual HRESULT Decode(const QByteArray& bytes, ComPtr<Content>* content) = 0;
+
+    ~ContentElement() override = default;
+
+private:
+    ComPtr<Content> m_content;
+};
+
+class CBitmapElement final
+    : public ContentElement<IBitmapGraphic, IID_IBitmapGraphic, qyvImage::IImage, CLSID_BitmapElement> {
+public:
+    HRESULT GetBitmap(qyvImage::IImage** bitmap) override { return GetContent(bitmap); }
+    HRESULT SetBitmap(qyvImage::IImage* bitmap) override { return SetContent(bitmap); }
+
+    HRESULT Draw(QPainter* painter, const QRectF& target) override
+    {
+        if (!painter)
+            return E_POINTER;
+        if (!Held())
+            return S_FALSE;
+        QByteArray bytes;
+        const HRESULT hr = EncodeBitmap(Held(), &bytes);
+        if (FAILED(hr))
+            return hr;
+        const QImage pixels = QImage::fromData(bytes);
+        if (pixels.isNull())
+            return E_FAIL;
+        std::int32_t fit = kFitStretch;
+        GetFitMode(&fit);
+        painter->save();
+        painter->setClipRect(target, Qt::IntersectClip);
+        painter->drawImage(Fitted(target, QSizeF(pixels.size()), fit), pixels);
+        painter->restore();
+        return S_OK;
+    }
+
+private:
+    HRESULT Encode(qyvImage::IImage* content, QByteArray* bytes) override { return EncodeBitmap(content, bytes); }
+    HRESULT Decode(const QByteArray& bytes, ComPtr<qyvImage::IImage>* content) override
+    {
+        return DecodeBitmap(bytes, content);
+    }
+    ~CBitmapElement() override = default;
+};
+
+class CMetafileElement final
+    : public ContentElement<IMetafileGraphic, IID_IMetafileGraphic, IVectorDrawing, CLSID_MetafileElement> {
+public:
+    HRESULT GetMetafile(IVectorDrawing** drawing) override { return GetContent(drawing); }
+    HRESULT SetMetafile(IVectorDrawing* drawing) override { return SetContent(drawing); }
+
+    // Vector drawings are kept as their bytes only (vectordrawing.h).
+    HRESULT Draw(QPainter* painter, const QRectF&) override { return painter ? S_FALSE : E_POINTER; }
+
+private:
+    HRESULT Encode(IVectorDrawing* content, QByteArray* bytes) override { return SaveDrawing(content, bytes); }
+    HRESULT Decode(const QByteArray& bytes, ComPtr<IVectorDrawing>* content) override
+    {
+        return LoadDrawing(bytes, content);
+    }
+    ~CMetafileElement() override = default;
+};
+
+} // namespace
+} // namespace designEngine
+
+void RegisterGraphicElements()
+{
+    RegisterClassFactory(CLSID_BitmapElement, &designEngine::CreateObject<designEngine::CBitmapElement>);
+    RegisterClassFactory(CLSID_MetafileElement, &designEngine::CreateObject<designEngine::CMetafileElement>);
+    RegisterClassFactory(CLSID_VectorDrawing, &CreateVectorDrawing);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "com/unknown.h"
+
+#include <new>
+
+namespace designEngine {
+
+// Hands a new object out as riid: the creator's reference goes to the caller, or the object
+// goes when it lacks the interface.
+template <class Object>
+HRESULT HandOut(Object* object, REFIID riid, void** ppv)
+{
+    const HRESULT hr = object->QueryInterface(riid, ppv);
+    object->Release();
+    return hr;
+}
+
+// The class factory of an engine class: a new object asked for riid.
+template <class Object>
+HRESULT CreateObject(REFIID riid, void** ppv)
+{
+    if (!ppv)
+        return E_POINTER;
+    auto* object = new (std::nothrow) Object;
+    if (!object) {
+        *ppv = nullptr;
+        return E_OUTOFMEMORY;
+    }
+    return HandOut(object, riid, ppv);
+}
+
+} // namespace designEngine

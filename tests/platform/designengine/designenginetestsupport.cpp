@@ -1,0 +1,107 @@
+#include "designenginetestsupport.h"
+
+#include "com/classregistry.h"
+#include "designengine/designengine.h"
+#include "designengine/graphicelements.h"
+#include "designengine/vectordrawing.h"
+#include "imaging/engine.h"
+#include "imaging/interfaces.h"
+#include "imaging/streambytes.h"
+#include "storage/hglobal.h"
+#include "storage/interfaces.h"
+
+#include <QBuffer>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace designenginetest {
+
+void RegisterEngines()
+{
+    qyvImage::RegisterImagingEngine();
+    RegisterDesignEngine();
+}
+
+template <class Interface>
+ComPtr<Interface> Make(REFCLSID clsid, REFIID iid)
+{
+    ComPtr<Interface> object;
+    EXPECT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_ALL, iid, reinterpret_cast<void**>(object.ReleaseAndGetAddressOf())),
+              S_OK);
+    return object;
+}
+
+ComPtr<IDesignPage> NewPage()
+{
+    return Make<IDesignPage>(CLSID_DesignPage, IID_IDesignPage);
+}
+
+ComPtr<IDesignElement> ElementOf(IUnknown* object)
+{
+    ComPtr<IDesignElement> element;
+    EXPECT_EQ(object->QueryInterface(IID_IDesignElement, reinterpret_cast<void**>(element.ReleaseAndGetAddressOf())), S_OK);
+    return element;
+}
+
+ComPtr<IDesignElement> NewBitmapElement(int width, int height, QColor colour)
+{
+    QImage pixels(width, height, QImage::Format_RGB32);
+    pixels.fill(colour);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    pixels.save(&buffer, "PNG");
+    auto bitmap = Make<qyvImage::IBitmapPersist>(qyvImage::CLSID_Image, qyvImage::IID_IBitmapPersist);
+    EXPECT_EQ(bitmap->LoadFromMemory(png.constData(), std::size_t(png.size()), 0), S_OK);
+    auto graphic = Make<IBitmapGraphic>(CLSID_BitmapElement, IID_IBitmapGraphic);
+    EXPECT_EQ(graphic->SetBitmap(bitmap.Get()), S_OK);
+    return ElementOf(graphic.Get());
+}
+
+ComPtr<IDesignElement> NewMetafileElement(const QByteArray& bytes)
+{
+    auto persist = Make<IVectorPersist>(CLSID_VectorDrawing, IID_IVectorPersist);
+    ComPtr<IStream> stream;
+    EXPECT_EQ(CreateStreamOnHGlobal(nullptr, true, stream.ReleaseAndGetAddressOf()), S_OK);
+    EXPECT_EQ(qyvImage::WriteAll(stream.Get(), bytes), S_OK);
+    LARGE_INTEGER start{};
+    EXPECT_EQ(stream->Seek(start, STREAM_SEEK_SET, nullptr), S_OK);
+    EXPECT_EQ(persist->LoadFromStream(stream.Get(), 0), S_OK);
+    ComPtr<IVectorDrawing> drawing;
+    EXPECT_EQ(persist->QueryInterface(IID_IVectorDrawing, reinterpret_cast<void**>(drawing.ReleaseAndGetAddressOf())), S_OK);
+    auto graphic = Make<IMetafileGraphic>(CLSID_MetafileElement, IID_IMetafileGraphic);
+    EXPECT_EQ(graphic->SetMetafile(drawing.Get()), S_OK);
+    return ElementOf(graphic.Get());
+}
+
+QByteArray DataOf(IUnknown* element)
+{
+    ComPtr<IElementData> data;
+    EXPECT_EQ(element->QueryInterface(IID_IElementData, reinterpret_cast<void**>(data.ReleaseAndGetAddressOf())), S_OK);
+    QByteArray bytes;
+    EXPECT_EQ(data->SaveData(&bytes), S_OK);
+    return bytes;
+}
+
+oleauto::Variant Index(std::int16_t index)
+{
+    return oleauto::Variant(index);
+}
+
+oleauto::Variant Name(const QString& name)
+{
+    return oleauto::Variant(name);
+}
+
+oleauto::Variant Object(IUnknown* object)
+{
+    VARIANT value;
+    VariantInit(&value);
+    value.vt = VT_UNKNOWN;
+    value.punkVal = object;
+    object->AddRef();
+    return oleauto::Variant::Attach(value);
+}
+
+} // namespace designenginetest

@@ -72,6 +72,10 @@ public:
     void SetFilter(const QString& text) override;
     void SetCustomer(const QString& customer) override { m_customerId = customer; }
     bool OnEvent(EventSource* source, Event& event) override;
+    // Delete (while the grid has the focus), duplicate, set home folder (while the page is
+    // active), set responsible, copy key, the retouching mark, unique keys and select all
+    // (while the page is active).
+    bool OnCmdMsg(unsigned int id, CCmdUI* ui) override;
 
     // Builds the columns from the column layout and the job's subject fields; columns are
     // made once and then only moved.
@@ -167,6 +171,26 @@ private:
     // and a new new-entry row follows.
     void StoreCellText(int row, int column, const QString& text);
     void OnBeginDrag();
+
+    // Commands.
+    // The grid's selected rows, the new-entry row among them.
+    int SelectedRowCount() const;
+    bool GridHasFocus() const;
+    // Asks, then by scope deletes the selected subjects, takes them out of the shown folder
+    // or out of the shown family, and drops their rows.
+    void DeleteSelected();
+    // A copy of each selected subject, with its home folder and values; the copies shown
+    // become the selection.
+    void DuplicateSelected();
+    // The shown folder becomes each selected subject's home folder: a relationship there
+    // turns into a membership, and the old home folder stays as a membership.
+    void SetSelectedHomeFolder();
+    // The selected member becomes the shown family's only responsible member.
+    void SetSelectedResponsible();
+    void CopyKey();
+    void ToggleRetouchMarks();
+    // Every keyless subject of the job, in a stable order, gets a new code as its key.
+    void GiveUniqueKeys();
 
     CDetailsDataView* m_view = nullptr;
     // Kept apart from the view: the page outlives the view's own part while Qt deletes it.

@@ -2,6 +2,7 @@
 // clipboard and the drag of subjects onto the tree.
 
 #include "details/detailsdataitemspage.h"
+#include "details/detailsbusyscope.h"
 
 #include "document/details/detailvalue.h"
 #include "document/details/detailsvalues.h"
@@ -34,18 +35,6 @@ const QString& ItemIdsFormat()
     static const QString format = ClipboardFormatMimeType(QStringLiteral("vq_qel_ItemIDs"));
     return format;
 }
-
-// Clears the flag however the change that set it ends.
-class BusyScope {
-public:
-    explicit BusyScope(bool& busy) : m_busy(busy) { m_busy = true; }
-    ~BusyScope() { m_busy = false; }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-private:
-    bool& m_busy;
-};
 
 class WaitCursor {
 public:
@@ -180,7 +169,7 @@ void CDetailsDataItemsPage::OnEndEdit(int row, int column)
 
 void CDetailsDataItemsPage::CreateRowSubject(int row)
 {
-    const BusyScope busy(m_busy);
+    const CDetailsBusyScope busy(m_busy);
     const CObjectID subject = Document().CreateSubject(m_folderId, QString(), DetailValues());
     m_grid->SetRowData(row, oleauto::Variant(QString(subject)));
     if (m_scope == ScopeFamily && !m_familyId.isEmpty())

@@ -79,6 +79,16 @@ class OrderSelectEvent : public ObjectSelectEvent {
     using ObjectSelectEvent::ObjectSelectEvent;
 };
 
+// A family; 0 when the families page's single selected row announces it.
+class FamilySelectEvent : public ObjectSelectEvent {
+    using ObjectSelectEvent::ObjectSelectEvent;
+};
+
+// A folder; 0 when the folders page's single selected row announces it.
+class FolderSelectEvent : public ObjectSelectEvent {
+    using ObjectSelectEvent::ObjectSelectEvent;
+};
+
 // Asks the image views to select images: in mode 0 the one image ImageID, in mode 1 the list
 // ImageIDs; Value tells why (1 a jump to the image's job, 2 a step to the next image).
 class ImageSelectEvent : public Event {

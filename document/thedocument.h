@@ -225,9 +225,12 @@ public:
     std::uint32_t GetFolderExcludeOnline(const CObjectID& folder);
     void SetFolderPresentOnline(const CObjectID& folder, std::uint32_t mask);
     std::uint32_t GetFolderPresentOnline(const CObjectID& folder);
-    // A details barcode's "field%value" (ParseDetailAssignment over the folder fields) set
-    // as the folder's value; a text that names no folder field changes nothing.
-    void SetFolderDetailFromText(const CObjectID& folder, const QString& text);
+    // A details barcode's "field%value" read over the folder fields (ParseDetailAssignment):
+    // the field's id and the value as text; an empty id and value when no field is named.
+    std::pair<CObjectID, oleauto::Variant> ParseFolderFieldValue(const QString& text);
+    // The parsed value set as the folder's value; a text that names no folder field changes
+    // nothing.
+    void SetFolderFieldValue(const CObjectID& folder, const QString& text);
     // The family level's name code filled in by the family's info source, else the family's
     // name, then its detail values, separated by ", "; empty if the family is not in the job.
     QString GetFamilyDisplayName(const CObjectID& family);
@@ -667,8 +670,9 @@ public:
     // A details barcode's "field%value" read over the family fields (ParseDetailAssignment):
     // the field's id and the value as text; an empty id and value when no field is named.
     std::pair<CObjectID, oleauto::Variant> ParseFamilyFieldValue(const QString& text);
-    // The parsed value set as the family's value.
-    void SetFamilyDetailFromText(const CObjectID& family, const QString& text);
+    // The parsed value set as the family's value; a text that names no family field changes
+    // nothing.
+    void SetFamilyFieldValue(const CObjectID& family, const QString& text);
 
     // --- Populate field and change field case (document/details/) ------------------------
     // The details pages' bulk field commands call these with the objects in the order the

@@ -132,9 +132,15 @@ std::uint32_t CTheDocument::GetFolderPresentOnline(const CObjectID& folder)
     return m_impl ? m_impl->GetFolderPresentOnline(folder) : 0;
 }
 
-void CTheDocument::SetFolderDetailFromText(const CObjectID& folder, const QString& text)
+std::pair<CObjectID, oleauto::Variant> CTheDocument::ParseFolderFieldValue(const QString& text)
 {
-    const DetailAssignment assignment = ParseDetailAssignment(GetDetailFieldSet().FolderFields, text);
-    if (!assignment.FieldId.isEmpty())
-        SetFolderDetailValue(folder, assignment.FieldId, assignment.Value);
+    const DetailAssignment assignment = ParseDetailAssignment(GetFolderDetailFields(), text);
+    return {assignment.FieldId, assignment.Value};
+}
+
+void CTheDocument::SetFolderFieldValue(const CObjectID& folder, const QString& text)
+{
+    const auto [field, value] = ParseFolderFieldValue(text);
+    if (!field.isEmpty())
+        SetFolderDetailValue(folder, field, value);
 }

@@ -37,6 +37,8 @@ constexpr std::array kStrings = {
     StringEntry{IDS_BITMAP_FILES, "Bitmap Files"},
     StringEntry{IDS_VECTOR_FILES, "Vector Files"},
     StringEntry{IDS_IMPORT_DETAILS_TITLE, "Text file to import details"},
+    StringEntry{IDS_DELETE_SUBJECTS, "Are you sure you want to delete these subjects?"},
+    StringEntry{IDS_REMOVE_SUBJECTS_FROM_FOLDER, "Are you sure you want to remove these subjects from the folder?"},
     StringEntry{IDS_IMAGE_EDITING_APPLICATION, "Image Editing Application"},
     StringEntry{IDS_IMPORT_ASPECT_RATIOS_FROM, "Import aspect ratios from"},
     StringEntry{IDS_IMPORT_DETAIL_FIELDS_FROM, "Import detail fields from"},
@@ -118,6 +120,7 @@ constexpr std::array kStrings = {
                                                      "Management and set the color space."},
     StringEntry{IDS_MISSING_WORKSPACE, "Job file uses a missing workspace with code %1!s!. Default workspace has been set for now."},
     StringEntry{IDS_REPLACE_PREVIOUS_VALUE, "Previous value was '%1!s!'. Replace with '%2!s!'?"},
+    StringEntry{IDS_REMOVE_SUBJECTS_FROM_FAMILY, "Are you sure you want to remove these subjects from the family?"},
     StringEntry{AFX_IDS_APP_TITLE, "Brevanto"},
 };
 

@@ -230,7 +230,7 @@ std::pair<CObjectID, oleauto::Variant> CTheDocument::ParseFamilyFieldValue(const
     return {assignment.FieldId, assignment.Value};
 }
 
-void CTheDocument::SetFamilyDetailFromText(const CObjectID& family, const QString& text)
+void CTheDocument::SetFamilyFieldValue(const CObjectID& family, const QString& text)
 {
     const auto [field, value] = ParseFamilyFieldValue(text);
     if (!field.isEmpty())

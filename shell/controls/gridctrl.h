@@ -128,6 +128,8 @@ public:
     bool SetItemBkColour(int row, int column, const QColor& colour);
     bool SetItemFgColour(int row, int column, const QColor& colour);
     bool SetItemImage(int row, int column, int image);
+    // The cell's index into the image list; -1 for none or outside the grid.
+    int GetItemImage(int row, int column) const;
     bool SetItemEllipsis(int row, int column, int ellipsis);
     int GetItemParam(int row, int column) const;
     bool SetItemParam(int row, int column, int param);

@@ -272,6 +272,12 @@ bool CGridCtrl::SetItemImage(int row, int column, int image)
     return SetCellField(row, column, &CGridCell::image, image, true);
 }
 
+int CGridCtrl::GetItemImage(int row, int column) const
+{
+    const CGridCell* cell = GetCell(row, column);
+    return cell ? cell->image : -1;
+}
+
 bool CGridCtrl::SetItemEllipsis(int row, int column, int ellipsis)
 {
     return SetCellField(row, column, &CGridCell::ellipsis, ellipsis, true);

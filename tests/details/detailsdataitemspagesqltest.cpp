@@ -1,14 +1,18 @@
 // The subjects page's edits on an SQL job of the test server: what the page stores, a fresh
 // back end reads back.
 #include "details/detailsdataitemspage.h"
+#include "details/detailsdatacommands.h"
 #include "details/detailsdataview.h"
 #include "detailspagetyping.h"
 #include "document/details/detailsvalues.h"
 #include "document/details/detailvalue.h"
 #include "document/details/fieldlist.h"
 #include "document/documentevents.h"
+#include "document/orders/objectref.h"
 #include "document/sqlbackend/sqlbackendtest.h"
 #include "foundation/errors/messagepresenter.h"
+#include "document/details/familydata.h"
+#include "shell/commandtarget.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +20,25 @@
 
 namespace {
 
-class SqlSubjectsPage : public sqlbackendtest::SqlDocumentTest {};
+class SqlSubjectsPage : public sqlbackendtest::SqlDocumentTest {
+protected:
+    void TearDown() override
+    {
+        m_view.reset();
+        SqlDocumentTest::TearDown();
+    }
+    // A data view over the opened job, told that the job is open; its subjects page.
+    CDetailsDataItemsPage& ShowView()
+    {
+        m_view = std::make_unique<CDetailsDataView>(&Document());
+        EXPECT_TRUE(m_view->Create());
+        FileOpenEvent opened;
+        Document().Fire(opened);
+        return static_cast<CDetailsDataItemsPage&>(*m_view->GetPage(CDetailsDataView::SubjectsPage));
+    }
+
+    std::unique_ptr<CDetailsDataView> m_view;
+};
 
 TEST_F(SqlSubjectsPage, EditsReadTheSameFromAFreshBackEnd)
 {
@@ -31,11 +53,7 @@ TEST_F(SqlSubjectsPage, EditsReadTheSameFromAFreshBackEnd)
     const CObjectID age = fields.GetByName(QStringLiteral("Age")).Id;
     const CObjectID folder = Document().CreateFolder(CObjectID(), QStringLiteral("F"), DetailValues());
 
-    CDetailsDataView view(&Document());
-    ASSERT_TRUE(view.Create());
-    FileOpenEvent opened;
-    Document().Fire(opened);
-    auto& page = static_cast<CDetailsDataItemsPage&>(*view.GetPage(CDetailsDataView::SubjectsPage));
+    CDetailsDataItemsPage& page = ShowView();
     page.ShowFolder(folder);
     CGridCtrl& grid = page.GetGrid();
     detailstest::TypeIntoCell(grid, grid.GetRowCount(true) - 1, page.ColumnOf(QStringLiteral("\tlabel")),
@@ -52,6 +70,93 @@ TEST_F(SqlSubjectsPage, EditsReadTheSameFromAFreshBackEnd)
     EXPECT_EQ(DetailValueToText(stored.GetValue(age)), grid.GetItemText(1, page.ColumnOf(age)));
     EXPECT_EQ(fresh->GetSubjectLabel(subjects.front()), grid.GetItemText(1, page.ColumnOf(QStringLiteral("\tlabel"))));
     EXPECT_EQ(fresh->GetSubjectHomeFolder(subjects.front()), folder);
+}
+
+TEST_F(SqlSubjectsPage, UniqueKeysAndTheRetouchMarkReadTheSameFromAFreshBackEnd)
+{
+    if (IsSkipped())
+        GTEST_SKIP();
+    const std::int32_t job = AddJob("Spring", "PAGE0002");
+    BackEnd().OpenAs(job, QStringLiteral("Spring"));
+    const CObjectID keyed = Document().CreateSubject(CObjectID(), QStringLiteral("Ann"), DetailValues());
+    const CObjectID keyless = Document().CreateSubject(CObjectID(), QStringLiteral("Bea"), DetailValues());
+    Document().SetSubjectKey(keyed, QStringLiteral("KEEP0001"));
+    Document().SetSubjectKey(keyless, QString());
+
+    CDetailsDataItemsPage& page = ShowView();
+    CDetailsDataView& view = *m_view;
+    page.ShowAll();
+    EXPECT_TRUE(DispatchCommand(view, ID_DETAILS_UNIQUE_KEYS));
+    page.GetGrid().SelectRow(page.FindRow(keyless), true);
+    EXPECT_TRUE(DispatchCommand(view, ID_DETAILS_RETOUCH_MARK));
+
+    auto fresh = MakeBackEnd();
+    fresh->OpenAs(job, QStringLiteral("Spring"));
+    EXPECT_EQ(fresh->GetSubjectKey(keyed), QStringLiteral("KEEP0001"));
+    EXPECT_EQ(fresh->GetSubjectKey(keyless).size(), 8);
+    EXPECT_EQ(fresh->GetSubjectKey(keyless), Document().GetSubjectKey(keyless));
+    EXPECT_TRUE(fresh->GetRetouchPending(CObjectRef(CObjectRef::kSubject, keyless)));
+    EXPECT_FALSE(fresh->GetRetouchPending(CObjectRef(CObjectRef::kSubject, keyed)));
+    EXPECT_TRUE(DispatchCommand(view, ID_DETAILS_RETOUCH_MARK));
+    auto later = MakeBackEnd();
+    later->OpenAs(job, QStringLiteral("Spring"));
+    EXPECT_FALSE(later->GetRetouchPending(CObjectRef(CObjectRef::kSubject, keyless)));
+}
+
+TEST_F(SqlSubjectsPage, DeleteHomeFolderResponsibleAndDuplicateReadTheSameFromAFreshBackEnd)
+{
+    if (IsSkipped())
+        GTEST_SKIP();
+    const std::int32_t job = AddJob("Spring", "PAGE0003");
+    BackEnd().OpenAs(job, QStringLiteral("Spring"));
+    const CObjectID shown = Document().CreateFolder(CObjectID(), QStringLiteral("Shown"), DetailValues());
+    const CObjectID old = Document().CreateFolder(CObjectID(), QStringLiteral("Old"), DetailValues());
+    const CObjectID family = Document().CreateFamily(CObjectID(), CObjectID(), QStringLiteral("Lee"), DetailValues());
+    const CObjectID member = Document().CreateSubject(CObjectID(), QStringLiteral("Ann"), DetailValues());
+    const CObjectID related = Document().CreateSubject(old, QStringLiteral("Bea"), DetailValues());
+    const CObjectID responsible = Document().CreateSubject(old, QStringLiteral("Cy"), DetailValues());
+    Document().AddSubjectFolder(member, shown);
+    Document().SetSubjectRelationship(related, shown, QStringLiteral("sister"));
+    for (const CObjectID& subject : {member, responsible})
+        Document().AddFamilyMember(family, subject);
+
+    CDetailsDataItemsPage& page = ShowView();
+    CDetailsDataView& view = *m_view;
+    CGridCtrl& grid = page.GetGrid();
+    page.ShowFolder(shown);
+    view.SetActive(true);
+    grid.SelectRow(page.FindRow(related), true);
+    EXPECT_TRUE(DispatchCommand(view, ID_DETAILS_SET_HOME_FOLDER));
+    view.resize(view.GetDesignSize());
+    detailstest::FocusGrid(view, grid);
+    grid.SelectRow(page.FindRow(member), true);
+    SetMessagePresenter([](const UserMessage&) { return QMessageBox::Yes; });
+    EXPECT_TRUE(DispatchCommand(view, ID_DETAILS_DELETE));
+    SetMessagePresenter({});
+    EXPECT_EQ(page.FindRow(member), -1);
+    page.ShowFamily(family);
+    grid.SelectRow(page.FindRow(responsible), true);
+    EXPECT_TRUE(DispatchCommand(view, ID_DETAILS_SET_RESPONSIBLE));
+    EXPECT_TRUE(DispatchCommand(view, ID_DETAILS_DUPLICATE));
+    EXPECT_TRUE(page.GetSelectedIds().empty());
+
+    auto fresh = MakeBackEnd();
+    fresh->OpenAs(job, QStringLiteral("Spring"));
+    EXPECT_EQ(fresh->GetSubjectHomeFolder(related), shown);
+    EXPECT_FALSE(fresh->HasSubjectRelationship(related, shown));
+    EXPECT_TRUE(fresh->IsSubjectInFolder(related, shown));
+    EXPECT_TRUE(fresh->IsSubjectInFolder(related, old));
+    EXPECT_FALSE(fresh->IsSubjectInFolder(member, shown));
+    EXPECT_TRUE(fresh->GetFamilyMember(family, responsible).Responsible);
+    EXPECT_FALSE(fresh->GetFamilyMember(family, member).Responsible);
+    // The copy, outside the family and so not shown, keeps the home folder.
+    const std::vector<CObjectID> subjects = fresh->GetSubjects();
+    ASSERT_EQ(subjects.size(), 4u);
+    for (const CObjectID& subject : subjects) {
+        if (subject != member && subject != related && subject != responsible) {
+            EXPECT_EQ(fresh->GetSubjectHomeFolder(subject), old);
+        }
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // new-entry row, in-place edits and double entry, the clipboard, the drag and the events.
 #include "details/detailsdataitemspage.h"
 #include "details/detailsdatacolumnsdlg.h"
+#include "details/detailsdatacommands.h"
 #include "details/detailsdataview.h"
 #include "detailspagetyping.h"
 #include "document/details/detailevents.h"
@@ -9,17 +10,22 @@
 #include "document/details/detailsvalues.h"
 #include "document/details/detailvalue.h"
 #include "document/documentevents.h"
+#include "document/entityevents.h"
+#include "document/orders/objectref.h"
 #include "document/jobfile/jobfiletest.h"
 #include "document/settings/detailscolumns.h"
 #include "document/subjects/subjectevents.h"
 #include "foundation/errors/messagepresenter.h"
 #include "foundation/graphics/graphic.h"
 #include "shell/barcodeevents.h"
+#include "shell/commandtarget.h"
 #include "shell/controls/clipboardformat.h"
+#include "shell/controls/dialogitem.h"
 #include "shell/graphicdlg.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
@@ -32,6 +38,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -600,6 +608,254 @@ TEST_F(SubjectsPage, HeightCodeSetsHeightsOnlyAfterAnEqualsSign)
     BCHeightEvent confirmed(QStringLiteral("=150"));
     document.Fire(confirmed);
     EXPECT_EQ(document.GetSubjectHeight(subject), "150");
+}
+
+// The batch events and subject changes, in the order they came.
+class BatchLog : public EventSink {
+public:
+    bool OnEvent(EventSource*, Event& event) override
+    {
+        if (dynamic_cast<ItemMultipleBeginEvent*>(&event))
+            events.emplace_back("begin");
+        else if (dynamic_cast<ItemMultipleEndEvent*>(&event))
+            events.emplace_back("end");
+        else if (dynamic_cast<ChangeItemEvent*>(&event))
+            events.emplace_back("change");
+        return false;
+    }
+    std::vector<std::string> events;
+};
+
+TEST_F(SubjectsPage, KeyAndRetouchCommandsThroughTheViewLastAfterReopening)
+{
+    NewJob();
+    const CObjectID keyed = document.CreateSubject(CObjectID(), QStringLiteral("Ann"), DetailValues());
+    const CObjectID first = document.CreateSubject(CObjectID(), QStringLiteral("Bea"), DetailValues());
+    const CObjectID second = document.CreateSubject(CObjectID(), QStringLiteral("Cy"), DetailValues());
+    document.SetSubjectKey(keyed, QStringLiteral("KEEP0001"));
+    document.SetSubjectKey(first, QString());
+    document.SetSubjectKey(second, QString());
+    page->ShowAll();
+    const auto enabled = [&](unsigned int id) {
+        CCmdUI ui(id);
+        return view->OnCmdMsg(id, &ui) && ui.IsEnabled();
+    };
+    EXPECT_FALSE(enabled(ID_DETAILS_COPY_KEY));
+    EXPECT_FALSE(enabled(ID_DETAILS_RETOUCH_MARK));
+    ASSERT_TRUE(enabled(ID_DETAILS_UNIQUE_KEYS));
+
+    BatchLog batch;
+    document.Connect(&batch);
+    EXPECT_TRUE(DispatchCommand(*view, ID_DETAILS_UNIQUE_KEYS));
+    document.Disconnect(&batch);
+    EXPECT_EQ(batch.events, (std::vector<std::string>{"begin", "change", "change", "end"}));
+    EXPECT_EQ(document.GetSubjectKey(keyed), QStringLiteral("KEEP0001"));
+    const QString firstKey = document.GetSubjectKey(first);
+    EXPECT_EQ(firstKey.size(), 8);
+    EXPECT_EQ(document.GetSubjectKey(second).size(), 8);
+    EXPECT_NE(firstKey, document.GetSubjectKey(second));
+
+    Grid().SelectRow(page->FindRow(first), true);
+    EXPECT_TRUE(DispatchCommand(*view, ID_DETAILS_COPY_KEY));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), firstKey);
+    const CObjectRef reference(CObjectRef::kSubject, first);
+    for (const bool pending : {true, false, true}) {
+        EXPECT_TRUE(DispatchCommand(*view, ID_DETAILS_RETOUCH_MARK));
+        EXPECT_EQ(document.GetRetouchPending(reference), pending);
+    }
+    Grid().SelectRows(1, 2);
+    EXPECT_FALSE(enabled(ID_DETAILS_COPY_KEY));
+    EXPECT_FALSE(DispatchCommand(*view, ID_DETAILS_RETOUCH_MARK));
+
+    SaveCloseAndOpen(PathOf(QStringLiteral("page.qzh")));
+    EXPECT_EQ(document.GetSubjectKey(first), firstKey);
+    EXPECT_EQ(document.GetSubjectKey(keyed), QStringLiteral("KEEP0001"));
+    EXPECT_TRUE(document.GetRetouchPending(reference));
+    EXPECT_FALSE(document.GetRetouchPending(CObjectRef(CObjectRef::kSubject, second)));
+}
+
+TEST_F(SubjectsPage, SelectAllIsLeftToTheOtherPanesWhileThePageIsInactive)
+{
+    NewJob();
+    for (const char* name : {"Ann", "Bea"})
+        document.CreateSubject(CObjectID(), QString::fromUtf8(name), DetailValues());
+    CCmdUI ui(ID_DETAILS_SELECT_ALL);
+    view->SetActive(true);
+    view->SetActive(false);
+    EXPECT_FALSE(view->OnCmdMsg(ID_DETAILS_SELECT_ALL, &ui));
+    view->SetActive(true);
+    EXPECT_TRUE(view->OnCmdMsg(ID_DETAILS_SELECT_ALL, &ui));
+    EXPECT_FALSE(ui.IsEnabled());
+    page->ShowAll();
+    EXPECT_TRUE(DispatchCommand(*view, ID_DETAILS_SELECT_ALL));
+    EXPECT_EQ(page->GetSelectedIds().size(), 2u);
+    view->SetActive(false);
+}
+
+struct DeleteCase {
+    const char* name;
+    int scope;
+    const char* question;
+    bool deleted;    // the subject is gone from the job
+    bool inFolder;   // still a member of the folder
+    bool inFamily;   // still a member of the family
+};
+
+class DeleteByScope : public SubjectsPage, public testing::WithParamInterface<DeleteCase> {};
+
+TEST_P(DeleteByScope, AsksAndTheAnswerLastsAfterReopening)
+{
+    const DeleteCase& c = GetParam();
+    NewJob();
+    const CObjectID folder = document.CreateFolder(CObjectID(), QStringLiteral("F"), DetailValues());
+    const CObjectID family = document.CreateFamily(CObjectID(), CObjectID(), QStringLiteral("Lee"), DetailValues());
+    const CObjectID subject = document.CreateSubject(CObjectID(), QStringLiteral("Ann"), DetailValues());
+    const CObjectID other = document.CreateSubject(CObjectID(), QStringLiteral("Bea"), DetailValues());
+    for (const CObjectID& member : {subject, other}) {
+        document.AddSubjectFolder(member, folder);
+        document.AddFamilyMember(family, member);
+    }
+    if (c.scope == CDetailsDataItemsPage::ScopeFolder)
+        page->ShowFolder(folder);
+    else if (c.scope == CDetailsDataItemsPage::ScopeFamily)
+        page->ShowFamily(family);
+    else
+        page->ShowAll();
+    detailstest::FocusGrid(*view, Grid());
+    Grid().SelectRow(page->FindRow(subject), true);
+
+    messageAnswers.push_back(QMessageBox::No);
+    EXPECT_TRUE(DispatchCommand(*view, ID_DETAILS_DELETE));
+    EXPECT_GE(page->FindRow(subject), 1);
+    messageAnswers.push_back(QMessageBox::Yes);
+    EXPECT_TRUE(DispatchCommand(*view, ID_DETAILS_DELETE));
+    EXPECT_EQ(messages, (std::vector<QString>(2, QString::fromUtf8(c.question))));
+    EXPECT_EQ(page->FindRow(subject), -1);
+    EXPECT_GE(page->FindRow(other), 1);
+    EXPECT_EQ(Grid().GetRowCount(false), 2);
+
+    SaveCloseAndOpen(PathOf(QStringLiteral("page.qzh")));
+    EXPECT_EQ(document.SubjectExists(subject), !c.deleted);
+    EXPECT_EQ(document.IsSubjectInFolder(subject, folder), c.inFolder);
+    EXPECT_EQ(document.GetSubjectFamily(subject) == family, c.inFamily);
+    EXPECT_TRUE(document.IsSubjectInFolder(other, folder));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scopes, DeleteByScope,
+    testing::Values(DeleteCase{"AllDeletes", CDetailsDataItemsPage::ScopeAll,
+                               "Are you sure you want to delete these subjects?", true, false, false},
+                    DeleteCase{"FolderRemovesFromTheFolder", CDetailsDataItemsPage::ScopeFolder,
+                               "Are you sure you want to remove these subjects from the folder?", false, false, true},
+                    DeleteCase{"FamilyRemovesFromTheFamily", CDetailsDataItemsPage::ScopeFamily,
+                               "Are you sure you want to remove these subjects from the family?", false, true, false}),
+    [](const testing::TestParamInfo<DeleteCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SubjectsPage, DeleteWithTheFocusOutsideTheGridIsLeftToTheOtherPanes)
+{
+    NewJob();
+    const CObjectID subject = document.CreateSubject(CObjectID(), QStringLiteral("Ann"), DetailValues());
+    page->ShowAll();
+    view->resize(view->GetDesignSize());
+    detailstest::FocusGrid(*view, Grid());
+    Grid().SelectRow(page->FindRow(subject), true);
+    CCmdUI ui(ID_DETAILS_DELETE);
+    EXPECT_TRUE(view->OnCmdMsg(ID_DETAILS_DELETE, &ui));
+    EXPECT_TRUE(ui.IsEnabled());
+    FindDialogItem(view.get(), CDetailsDataView::IDC_SEARCH)->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(view->OnCmdMsg(ID_DETAILS_DELETE, &ui));
+    EXPECT_FALSE(DispatchCommand(*view, ID_DETAILS_DELETE));
+    EXPECT_TRUE(document.SubjectExists(subject));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(SubjectsPage, DuplicateSelectsTheCopiesItShowsAndCopiesTheValues)
+{
+    NewJob(FieldList({NamedField("Room")}));
+    const CObjectID room = FieldId("Room");
+    const CObjectID folder = document.CreateFolder(CObjectID(), QStringLiteral("F"), DetailValues());
+    const CObjectID inside = document.CreateSubject(
+        folder, QStringLiteral("Ann"), DetailValues().WithValue(room, oleauto::Variant(QStringLiteral("12b"))));
+    const CObjectID outside = document.CreateSubject(CObjectID(), QStringLiteral("Bea"), DetailValues());
+    document.AddSubjectFolder(outside, folder);
+    page->ShowFolder(folder);
+    Grid().SelectRows(1, 2);
+    const std::size_t before = document.GetSubjects().size();
+    EXPECT_TRUE(DispatchCommand(*view, ID_DETAILS_DUPLICATE));
+    const std::vector<CObjectID> all = document.GetSubjects();
+    ASSERT_EQ(all.size(), before + 2);
+    std::vector<CObjectID> copies;
+    for (const CObjectID& subject : all)
+        if (subject != inside && subject != outside)
+            copies.push_back(subject);
+    // The copy of the member has no home folder, so the folder does not show it.
+    const std::vector<CObjectID> selected = page->GetSelectedIds();
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(document.GetSubjectHomeFolder(selected.front()), folder);
+    EXPECT_EQ(DetailValueToText(document.GetSubjectDetailValue(selected.front(), room)), "12b");
+    EXPECT_TRUE(document.GetSubjectLabel(selected.front()).isEmpty());
+    for (const CObjectID& copy : copies) {
+        if (copy != selected.front()) {
+            EXPECT_EQ(page->FindRow(copy), -1);
+        }
+    }
+
+    const CObjectID shownCopy = selected.front();
+    SaveCloseAndOpen(PathOf(QStringLiteral("page.qzh")));
+    EXPECT_EQ(document.GetSubjects().size(), before + 2);
+    EXPECT_EQ(document.GetSubjectHomeFolder(shownCopy), folder);
+}
+
+TEST_F(SubjectsPage, SetHomeFolderTurnsARelationshipIntoAMembershipAndKeepsTheOldHome)
+{
+    NewJob();
+    const CObjectID shown = document.CreateFolder(CObjectID(), QStringLiteral("Shown"), DetailValues());
+    const CObjectID old = document.CreateFolder(CObjectID(), QStringLiteral("Old"), DetailValues());
+    const CObjectID subject = document.CreateSubject(old, QStringLiteral("Ann"), DetailValues());
+    document.SetSubjectRelationship(subject, shown, QStringLiteral("sister"));
+    page->ShowFolder(shown);
+    ASSERT_GE(page->FindRow(subject), 1);
+    view->SetActive(true);
+    Grid().SelectRow(page->FindRow(subject), true);
+    EXPECT_TRUE(DispatchCommand(*view, ID_DETAILS_SET_HOME_FOLDER));
+    view->SetActive(false);
+    EXPECT_FALSE(DispatchCommand(*view, ID_DETAILS_SET_HOME_FOLDER));
+
+    SaveCloseAndOpen(PathOf(QStringLiteral("page.qzh")));
+    EXPECT_EQ(document.GetSubjectHomeFolder(subject), shown);
+    EXPECT_FALSE(document.HasSubjectRelationship(subject, shown));
+    EXPECT_TRUE(document.IsSubjectInFolder(subject, shown));
+    EXPECT_TRUE(document.IsSubjectInFolder(subject, old));
+}
+
+TEST_F(SubjectsPage, SetResponsibleMovesTheDiamondToTheChosenMember)
+{
+    NewJob();
+    const CObjectID family = document.CreateFamily(CObjectID(), CObjectID(), QStringLiteral("Lee"), DetailValues());
+    std::vector<CObjectID> members;
+    for (const char* name : {"Ann", "Bea", "Cy"}) {
+        members.push_back(document.CreateSubject(CObjectID(), QString::fromUtf8(name), DetailValues()));
+        document.AddFamilyMember(family, members.back());
+    }
+    page->ShowFamily(family);
+    const int column = page->ColumnOf(QStringLiteral("\tsort-order"));
+    ASSERT_GE(column, 1);
+    const auto image = [&](const CObjectID& member) { return Grid().GetItemImage(page->FindRow(member), column); };
+    Grid().SelectRows(1, 2);
+    EXPECT_FALSE(DispatchCommand(*view, ID_DETAILS_SET_RESPONSIBLE));
+    for (const CObjectID& chosen : {members[1], members[2]}) {
+        Grid().SelectRow(page->FindRow(chosen), true);
+        EXPECT_TRUE(DispatchCommand(*view, ID_DETAILS_SET_RESPONSIBLE));
+        for (const CObjectID& member : members) {
+            // The diamond for the responsible member, the dot for the others.
+            EXPECT_EQ(image(member), member == chosen ? 0 : 7);
+            EXPECT_EQ(document.GetFamilyMember(family, member).Responsible, member == chosen);
+        }
+    }
+    SaveCloseAndOpen(PathOf(QStringLiteral("page.qzh")));
+    EXPECT_TRUE(document.GetFamilyMember(family, members[2]).Responsible);
+    EXPECT_FALSE(document.GetFamilyMember(family, members[1]).Responsible);
 }
 
 } // namespace

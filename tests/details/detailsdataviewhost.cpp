@@ -1,7 +1,9 @@
 // A window that hosts the details data view over a job of thirty subjects in two folders,
 // for trying the view by hand until the Details mode's frame hosts it:
 //   detailsdataviewhost [folder]   (the job file goes into the folder, a temporary one if none)
+// The pages' commands run from the keys the Details mode's menu will give them.
 
+#include "details/detailsdatacommands.h"
 #include "details/detailsdataview.h"
 #include "document/details/detailsfields.h"
 #include "document/details/detailsvalues.h"
@@ -9,9 +11,12 @@
 #include "document/jobfile/thedocumentqzh.h"
 #include "document/thedocument.h"
 #include "foundation/graphics/colormanagementsettings.h"
+#include "shell/commandtarget.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QMainWindow>
+#include <QShortcut>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -48,6 +53,20 @@ void FillJob(CTheDocument& document)
     }
 }
 
+// Each command's key runs the command through the view, as the frame's routing will.
+void AddCommandKeys(QMainWindow& window, CDetailsDataView& view)
+{
+    const std::pair<const char*, unsigned int> keys[] = {
+        {"Del", ID_DETAILS_DELETE},          {"Ctrl+D", ID_DETAILS_DUPLICATE},      {"Ctrl+H", ID_DETAILS_SET_HOME_FOLDER},
+        {"Ctrl+M", ID_DETAILS_SET_RESPONSIBLE}, {"Ctrl+K", ID_DETAILS_COPY_KEY},   {"Ctrl+A", ID_DETAILS_SELECT_ALL},
+        {"Ctrl+R", ID_DETAILS_RETOUCH_MARK}, {"Ctrl+U", ID_DETAILS_UNIQUE_KEYS}};
+    for (const auto& [key, id] : keys) {
+        auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key)), &window);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, &view, [&view, id = id] { DispatchCommand(view, id); });
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -70,6 +89,7 @@ int main(int argc, char* argv[])
         return 1;
     window.setCentralWidget(view);
     window.resize(view->GetDesignSize() * 2);
+    AddCommandKeys(window, *view);
     window.show();
 
     if (!backEnd->NewJob(folder + QStringLiteral("/host.qzh"), 0, {}, false))

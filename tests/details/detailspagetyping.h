@@ -2,7 +2,9 @@
 
 #include "shell/controls/gridctrl.h"
 
+#include <QApplication>
 #include <QString>
+#include <QWidget>
 
 namespace detailstest {
 
@@ -19,6 +21,16 @@ inline void TypeIntoCell(CGridCtrl& grid, int row, int column, const QString& te
     emit grid.notify(record);
     if (newEntry)
         grid.SetRowCount(grid.GetRowCount(true));
+}
+
+// Gives the grid the keyboard focus in its shown window, as a click into it does.
+inline void FocusGrid(QWidget& window, CGridCtrl& grid)
+{
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    grid.setFocus();
+    QApplication::processEvents();
 }
 
 } // namespace detailstest

@@ -335,12 +335,38 @@ std::vector<FieldCase> ChangeCaseCases()
     };
 }
 
+// A details barcode's "field%value" on a folder or family: the field by name in any case or by
+// position; a text naming no field of the level stores nothing.
+std::vector<FieldCase> ValueTextCases()
+{
+    return {
+        {"BarcodeTextsSetFolderAndFamilyFields",
+         [](FieldJob& job) {
+             const auto folders = job.Folders({"Class 1"});
+             const auto families = job.Families({"Lee"});
+             job.document.SetFolderFieldValue(folders[0], QStringLiteral("code%Room 4"));
+             job.document.SetFamilyFieldValue(families[0], QStringLiteral("1%Gold%1"));
+             EXPECT_EQ(job.FolderCodes(folders), QStringList({"Room 4"}));
+             EXPECT_EQ(job.FamilyCodes(families), QStringList({"Gold%1"}));
+             Ready(job);
+             for (const char* text : {"Nope%x", "2%x", "0%x", "%x"}) {
+                 job.document.SetFolderFieldValue(folders[0], QString::fromUtf8(text));
+                 job.document.SetFamilyFieldValue(families[0], QString::fromUtf8(text));
+             }
+             EXPECT_EQ(job.stores.stores, 0);
+             EXPECT_EQ(job.FolderCodes(folders), QStringList({"Room 4"}));
+             EXPECT_EQ(job.FamilyCodes(families), QStringList({"Gold%1"}));
+         }},
+    };
+}
+
 } // namespace
 
 std::vector<FieldCase> FieldCases()
 {
     std::vector<FieldCase> cases = PopulateCases();
-    for (FieldCase& changeCase : ChangeCaseCases())
-        cases.push_back(std::move(changeCase));
+    for (auto more : {ChangeCaseCases(), ValueTextCases()})
+        for (FieldCase& fieldCase : more)
+            cases.push_back(std::move(fieldCase));
     return cases;
 }

@@ -297,10 +297,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, SqlFamilyFieldText,
                                          ParseCase{"EmptyField", "%abc", "", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SqlFamilies, DetailFromTextSetsTheValue)
+TEST_F(SqlFamilies, FieldValueTextSetsTheValue)
 {
     const CObjectID id = NewFamily();
-    document.SetFamilyDetailFromText(id, QStringLiteral("Motto%Go on"));
+    document.SetFamilyFieldValue(id, QStringLiteral("Motto%Go on"));
     EXPECT_EQ(Text(document.GetFamilyDetailValue(id, FieldId("Motto"))), QStringLiteral("Go on"));
 }
 

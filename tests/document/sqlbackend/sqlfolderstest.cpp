@@ -282,11 +282,11 @@ TEST_F(SqlFolders, SetFolderDetailValueSkipsEqualValuesAndOtherFields)
 TEST_F(SqlFolders, ADetailsBarcodeSetsTheFieldItNamesByPosition)
 {
     const CObjectID folder = Create("Class 1");
-    Document().SetFolderDetailFromText(folder, QStringLiteral("2%Blue"));
+    Document().SetFolderFieldValue(folder, QStringLiteral("2%Blue"));
     EXPECT_EQ(Scalar("SELECT Teacher FROM FolderDetails WHERE FolderID=" + Id(folder)), "Blue");
     log.entries.clear();
-    Document().SetFolderDetailFromText(folder, QStringLiteral("0%x"));
-    Document().SetFolderDetailFromText(folder, QStringLiteral("5%x"));
+    Document().SetFolderFieldValue(folder, QStringLiteral("0%x"));
+    Document().SetFolderFieldValue(folder, QStringLiteral("5%x"));
     EXPECT_TRUE(log.entries.empty());
     EXPECT_EQ(Document().GetFolderDetails(folder).GetCount(), 1u);
 }

@@ -101,6 +101,10 @@ bool CImagesView::Create()
         qCWarning(lcImages) << "The images view's corner bitmap" << IDB_CELLSIZE << "could not be loaded";
     m_cellSizeButton->setPixmap(mark);
     m_cellSizeButton->hide();
+    // The keypad's correction keys work wherever the focus is inside the view.
+    installEventFilter(this);
+    m_toolBar->installEventFilter(this);
+    m_listCtl->installEventFilter(this);
 
     // Without an application object (a test host) there is no application source to hear.
     if (EventSource* application = GetApplicationEventSource())

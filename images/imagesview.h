@@ -30,6 +30,8 @@ struct CellLayout;
 class CTheDocument;
 class ImageSelectionRequestEvent;
 class ImageSetRequestEvent;
+class MessageEvent;
+class QKeyEvent;
 class QLabel;
 class QPainter;
 
@@ -111,6 +113,10 @@ public:
     // --- Events ------------------------------------------------------------------------------
     bool OnEvent(EventSource* source, Event& event) override;
 
+    // Every key pressed in the view or its children comes here first: the keypad's correction
+    // keys, when they are switched on, step a colour of the selected images. True when used.
+    bool PreTranslateMessage(const QKeyEvent& key);
+
     // --- Cell maintenance ----------------------------------------------------------------------
     // Adds the image's cell, selected alone when select is set; while the mouse button is held
     // on the cells the image waits until the release (FlushPendingCells).
@@ -178,6 +184,8 @@ public:
     void OnCellSelectionChanged(COwnerCellCtl* ctl, int index) override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     // The sound of a scanned image code that selects nothing.
     virtual void Beep();
 
@@ -195,6 +203,9 @@ private:
     void AnswerSetRequest(ImageSetRequestEvent& request) const;
     void SelectByParameter(const QString& parameter);
     void SelectByBarcode(const QString& data);
+    // A key the correction bar passed on: the direction keys, when the option is on, go to the
+    // cells.
+    void OnMessageEvent(MessageEvent& message);
     // The image ids of the selected cells by the order they were selected.
     QList<CObjectID> GetSelectionInOrder() const;
 

@@ -10,9 +10,12 @@
 #include "document/thedocument.h"
 #include "images/imageslog.h"
 #include "shell/barcodeevents.h"
+#include "shell/controls/virtualkeys.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 
 #include <exception>
 #include <map>
@@ -34,6 +37,27 @@ std::int32_t LeadingNumber(const QString& text)
     for (; i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9'; ++i)
         value = value * 10 + (text.at(i).unicode() - u'0');
     return negative ? -value : value;
+}
+
+// The index of a keypad key in the options' correction table (digits, "/", "*", "-", "+",
+// "."), -1 for any other key.
+int KeypadIndex(unsigned virtualKey)
+{
+    if (virtualKey >= VK_NUMPAD0 && virtualKey <= VK_NUMPAD9)
+        return static_cast<int>(virtualKey - VK_NUMPAD0);
+    switch (virtualKey) {
+    case VK_DIVIDE: return 10;
+    case VK_MULTIPLY: return 11;
+    case VK_SUBTRACT: return 12;
+    case VK_ADD: return 13;
+    case VK_DECIMAL: return 14;
+    default: return -1;
+    }
+}
+
+unsigned VirtualKeyOf(const QKeyEvent& key)
+{
+    return VirtualKeyFromQtKey(key.key(), (key.modifiers() & Qt::KeypadModifier) != 0);
 }
 
 template <typename E>
@@ -91,6 +115,8 @@ bool CImagesView::OnEvent(EventSource*, Event& event)
         Reload();
     } else if (Is<CmdLineParamEvent>(event)) {
         SelectByParameter(static_cast<const CmdLineParamEvent&>(event).Param);
+    } else if (Is<MessageEvent>(event)) {
+        OnMessageEvent(static_cast<MessageEvent&>(event));
     } else if (Is<BCImageEvent>(event)) {
         SelectByBarcode(static_cast<const BCImageEvent&>(event).GetText());
     } else if (Is<OptionsChange>(event)) {
@@ -396,5 +422,54 @@ void CImagesView::OnCellSelectionChanged(COwnerCellCtl* ctl, int index)
     if (m_reportSelectionChanges && m_document) {
         ImageSelectionChangeEvent changed;
         m_document->Fire(changed);
+    }
+}
+
+bool CImagesView::PreTranslateMessage(const QKeyEvent& key)
+{
+    if (key.type() != QEvent::KeyPress || !GetOptions().UseNumericKeyboard)
+        return false;
+    const int index = KeypadIndex(VirtualKeyOf(key));
+    if (index < 0)
+        return false;
+    std::int32_t step = GetOptions().KeypadCorrection[static_cast<std::size_t>(index)];
+    // A stored step past the table means nothing, as the options dialog shows it.
+    if (step < kKeypadRedUp || step > kKeypadSaturationDown)
+        step = kKeypadNothing;
+    if (step == kKeypadNothing)
+        return false;
+    ImageDoColorCorrectEvent correct((step + 1) / 2, step % 2 == 1 ? 1 : -1);
+    m_document->Fire(correct);
+    return true;
+}
+
+void CImagesView::OnMessageEvent(MessageEvent& message)
+{
+    const unsigned key = VirtualKeyOf(message.Key);
+    if (!m_listCtl || !GetOptions().ArrowKeysSelectImages || message.Key.type() != QEvent::KeyPress
+        || key < VK_PRIOR || key > VK_DOWN)
+        return;
+    m_listCtl->setFocus(Qt::OtherFocusReason);
+    QKeyEvent copy(message.Key.type(), message.Key.key(), message.Key.modifiers(), message.Key.text(),
+                   message.Key.isAutoRepeat(), static_cast<ushort>(message.Key.count()));
+    QCoreApplication::sendEvent(m_listCtl, &copy);
+    message.Handled = true;
+}
+
+bool CImagesView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && PreTranslateMessage(*static_cast<QKeyEvent*>(event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void CImagesView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (m_listCtl)
+        m_listCtl->setFocus(event->reason());
+    if (m_document) {
+        ImagesFocusEvent focused;
+        m_document->Fire(focused);
     }
 }

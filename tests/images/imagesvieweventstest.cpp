@@ -5,6 +5,7 @@
 #include "document/documentevents.h"
 #include "document/images/imageevents.h"
 #include "document/settings/appevents.h"
+#include "document/settings/options.h"
 #include "images/cellcolors.h"
 #include "shell/barcodeevents.h"
 
@@ -244,6 +245,73 @@ TEST_F(ImagesViewEvents, AnEventOfAnotherClassOrSelectKindChangesNothing)
     document->Fire(unrelated);
     EXPECT_EQ(SelectedNumbers(), (std::vector<int>{2}));
     EXPECT_EQ(Cells().GetCount(), 3);
+}
+
+// The colour steps the view asks of the correction bar.
+class ColorStepSink : public EventSink {
+public:
+    bool OnEvent(EventSource*, Event& event) override
+    {
+        if (const auto* correct = dynamic_cast<ImageDoColorCorrectEvent*>(&event))
+            steps.emplace_back(correct->Component, correct->Step);
+        return false;
+    }
+    std::vector<std::pair<std::int32_t, std::int32_t>> steps;
+};
+
+struct KeypadCase {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    std::int32_t assignment; // stored for every keypad key
+    bool consumed;
+    std::pair<std::int32_t, std::int32_t> step;
+};
+
+class ImagesViewKeypad : public ImagesViewEvents, public testing::WithParamInterface<KeypadCase> {};
+
+TEST_P(ImagesViewKeypad, AnAssignedKeypadKeyStepsItsColourAndIsConsumed)
+{
+    CountingView& view = ShowImages(2);
+    GetOptions().UseNumericKeyboard = true;
+    GetOptions().KeypadCorrection.fill(GetParam().assignment);
+    ColorStepSink sink;
+    document->Connect(&sink);
+    const QKeyEvent key(QEvent::KeyPress, GetParam().key, GetParam().modifiers);
+    EXPECT_EQ(view.PreTranslateMessage(key), GetParam().consumed);
+    using Steps = std::vector<std::pair<std::int32_t, std::int32_t>>;
+    EXPECT_EQ(sink.steps, GetParam().consumed ? Steps{GetParam().step} : Steps{});
+    document->Disconnect(&sink);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ImagesViewKeypad,
+    testing::Values(KeypadCase{"DigitRedUp", Qt::Key_4, Qt::KeypadModifier, kKeypadRedUp, true, {1, 1}},
+                    KeypadCase{"StarContrastDown", Qt::Key_Asterisk, Qt::KeypadModifier, kKeypadContrastDown, true, {5, -1}},
+                    KeypadCase{"DotSaturationUp", Qt::Key_Period, Qt::KeypadModifier, kKeypadSaturationUp, true, {6, 1}},
+                    KeypadCase{"SlashBlueDown", Qt::Key_Slash, Qt::KeypadModifier, kKeypadBlueDown, true, {3, -1}},
+                    KeypadCase{"AssignedNothing", Qt::Key_0, Qt::KeypadModifier, kKeypadNothing, false, {}},
+                    KeypadCase{"StoredPastTheTable", Qt::Key_0, Qt::KeypadModifier, 13, false, {}},
+                    KeypadCase{"TheMainKeyboardsDigit", Qt::Key_4, Qt::NoModifier, kKeypadRedUp, false, {}}),
+    [](const testing::TestParamInfo<KeypadCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ImagesViewEvents, ThePassedOnDirectionKeysMoveTheSelectionOnlyWhenSwitchedOn)
+{
+    CountingView& view = ShowImages(4);
+    view.SelectImage(images[0]);
+    MessageEvent off(QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier));
+    document->Fire(off);
+    EXPECT_FALSE(off.Handled);
+    EXPECT_EQ(SelectedNumbers(), (std::vector<int>{1}));
+
+    GetOptions().ArrowKeysSelectImages = true;
+    MessageEvent on(QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier));
+    document->Fire(on);
+    EXPECT_TRUE(on.Handled);
+    EXPECT_EQ(SelectedNumbers(), (std::vector<int>{2}));
+    MessageEvent letter(QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+    document->Fire(letter);
+    EXPECT_FALSE(letter.Handled);
 }
 
 } // namespace

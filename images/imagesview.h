@@ -209,8 +209,9 @@ private:
     // The image ids of the selected cells by the order they were selected.
     QList<CObjectID> GetSelectionInOrder() const;
 
-    // The selected images in cell order, blank ones left out.
-    std::vector<CObjectID> GetSelectedImages() const;
+    // The selected images in cell order that the editing steps may change: blank ones left
+    // out, none in a job opened read-only.
+    std::vector<CObjectID> GetEditableImages() const;
     // The rectangle a drag moves the crop in, as the cell shows the image; empty without a bitmap.
     QRect GetCropFrame(const CObjectID& image, const QRect& cell);
     // Adds the step to the scale of each selected crop that stays in range, and to the drag's

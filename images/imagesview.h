@@ -116,6 +116,9 @@ public:
     // Every key pressed in the view or its children comes here first: the keypad's correction
     // keys, when they are switched on, step a colour of the selected images. True when used.
     bool PreTranslateMessage(const QKeyEvent& key);
+    // The keys of a colour-correction keyboard, when the option is on: colour and crop steps,
+    // stepping through the images, the crop tool on and off. True when the key is one of them.
+    bool OnCorrectionDeviceKey(const QKeyEvent& key);
 
     // --- Cell maintenance ----------------------------------------------------------------------
     // Adds the image's cell, selected alone when select is set; while the mouse button is held
@@ -206,6 +209,9 @@ private:
     // A key the correction bar passed on: the direction keys, when the option is on, go to the
     // cells.
     void OnMessageEvent(MessageEvent& message);
+    // Selects the cell before (step -1) or after (+1) the first selected one; the last or the
+    // first when none is selected.
+    void SelectNeighbour(int step);
     // The image ids of the selected cells by the order they were selected.
     QList<CObjectID> GetSelectionInOrder() const;
 

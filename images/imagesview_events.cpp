@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <exception>
 #include <map>
 #include <set>
@@ -428,16 +429,16 @@ void CImagesView::OnCellSelectionChanged(COwnerCellCtl* ctl, int index)
 bool CImagesView::PreTranslateMessage(const QKeyEvent& key)
 {
     if (key.type() != QEvent::KeyPress || !GetOptions().UseNumericKeyboard)
-        return false;
+        return OnCorrectionDeviceKey(key);
     const int index = KeypadIndex(VirtualKeyOf(key));
     if (index < 0)
-        return false;
+        return OnCorrectionDeviceKey(key);
     std::int32_t step = GetOptions().KeypadCorrection[static_cast<std::size_t>(index)];
     // A stored step past the table means nothing, as the options dialog shows it.
     if (step < kKeypadRedUp || step > kKeypadSaturationDown)
         step = kKeypadNothing;
     if (step == kKeypadNothing)
-        return false;
+        return OnCorrectionDeviceKey(key);
     ImageDoColorCorrectEvent correct((step + 1) / 2, step % 2 == 1 ? 1 : -1);
     m_document->Fire(correct);
     return true;
@@ -447,8 +448,11 @@ void CImagesView::OnMessageEvent(MessageEvent& message)
 {
     const unsigned key = VirtualKeyOf(message.Key);
     if (!m_listCtl || !GetOptions().ArrowKeysSelectImages || message.Key.type() != QEvent::KeyPress
-        || key < VK_PRIOR || key > VK_DOWN)
+        || key < VK_PRIOR || key > VK_DOWN) {
+        if (OnCorrectionDeviceKey(message.Key))
+            message.Handled = true;
         return;
+    }
     m_listCtl->setFocus(Qt::OtherFocusReason);
     QKeyEvent copy(message.Key.type(), message.Key.key(), message.Key.modifiers(), message.Key.text(),
                    message.Key.isAutoRepeat(), static_cast<ushort>(message.Key.count()));
@@ -472,4 +476,70 @@ void CImagesView::focusInEvent(QFocusEvent* event)
         ImagesFocusEvent focused;
         m_document->Fire(focused);
     }
+}
+
+bool CImagesView::OnCorrectionDeviceKey(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    if (!m_listCtl || !GetOptions().UseCaptureDevice || key.type() != QEvent::KeyPress
+        || (modifiers & (Qt::ControlModifier | Qt::KeypadModifier)) != 0)
+        return false;
+    bool shift = (modifiers & Qt::ShiftModifier) != 0;
+    int code = key.key();
+    // A shifted punctuation key arrives as the character it types.
+    switch (code) {
+    case Qt::Key_Greater: code = Qt::Key_Period; shift = true; break;
+    case Qt::Key_Less: code = Qt::Key_Comma; shift = true; break;
+    case Qt::Key_Question: code = Qt::Key_Slash; shift = true; break;
+    case Qt::Key_Bar: code = Qt::Key_Backslash; shift = true; break;
+    case Qt::Key_BraceRight: code = Qt::Key_BracketRight; shift = true; break;
+    default: break;
+    }
+    const auto correct = [this](std::int32_t component, std::int32_t step) {
+        ImageDoColorCorrectEvent event(component, step);
+        m_document->Fire(event);
+    };
+    switch (code) {
+    case Qt::Key_R: shift ? StepCropScale(1) : correct(1, 1); return true;
+    case Qt::Key_I: shift ? StepCropScale(-1) : correct(1, -1); return true;
+    case Qt::Key_G: shift ? StepCropOffset(1, 0) : correct(2, 1); return true;
+    case Qt::Key_J: shift ? StepCropOffset(-1, 0) : correct(2, -1); return true;
+    case Qt::Key_B: shift ? StepCropOffset(0, -1) : correct(3, 1); return true;
+    case Qt::Key_K: shift ? StepCropOffset(0, 1) : correct(3, -1); return true;
+    case Qt::Key_Period: correct(shift ? 5 : 4, 1); return true;
+    case Qt::Key_Comma: correct(shift ? 5 : 4, -1); return true;
+    case Qt::Key_Slash:
+        if (!shift)
+            SelectNeighbour(-1);
+        else if (m_listCtl->CanPageUp())
+            m_listCtl->PageUp();
+        return true;
+    case Qt::Key_Backslash:
+        if (!shift)
+            SelectNeighbour(1);
+        else if (m_listCtl->CanPageDown())
+            m_listCtl->PageDown();
+        return true;
+    case Qt::Key_BracketRight:
+        if (m_tool == kNoTool || m_tool == kCropTool)
+            SetTool(m_tool == kNoTool ? kCropTool : kNoTool);
+        return true;
+    // Keys of the device that have no use here; swallowed so that they type nothing.
+    case Qt::Key_C:
+    case Qt::Key_E:
+    case Qt::Key_F:
+    case Qt::Key_L:
+    case Qt::Key_S: return true;
+    default: return false;
+    }
+}
+
+void CImagesView::SelectNeighbour(int step)
+{
+    const int count = m_listCtl->GetCount();
+    if (count == 0)
+        return;
+    const int first = m_listCtl->GetFirstSelected().index;
+    const int index = first < 0 ? (step < 0 ? count - 1 : 0) : std::clamp(first + step, 0, count - 1);
+    m_listCtl->SetSelection(COwnerCellCtl::CellRef::ByIndex(index), true);
 }

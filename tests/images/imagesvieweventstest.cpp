@@ -314,4 +314,44 @@ TEST_F(ImagesViewEvents, ThePassedOnDirectionKeysMoveTheSelectionOnlyWhenSwitche
     EXPECT_FALSE(letter.Handled);
 }
 
+struct DeviceKeyCase {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    bool handled;
+    std::vector<std::pair<std::int32_t, std::int32_t>> steps;
+    double cropX;          // of the first image, from 0
+    std::vector<int> selected; // from image 2 selected
+};
+
+class ImagesViewDeviceKeys : public ImagesViewEvents, public testing::WithParamInterface<DeviceKeyCase> {};
+
+TEST_P(ImagesViewDeviceKeys, StepColoursCropsAndSelectionOnlyWhenSwitchedOn)
+{
+    CountingView& view = ShowImages(3);
+    view.SelectImage(images[1]);
+    ColorStepSink sink;
+    document->Connect(&sink);
+    const QKeyEvent key(QEvent::KeyPress, GetParam().key, GetParam().modifiers);
+    EXPECT_FALSE(view.PreTranslateMessage(key)) << "switched off";
+    GetOptions().UseCaptureDevice = true;
+    EXPECT_EQ(view.PreTranslateMessage(key), GetParam().handled);
+    EXPECT_EQ(sink.steps, GetParam().steps);
+    EXPECT_DOUBLE_EQ(document->GetImageCropScaleForView(images[1], CObjectID()).CropX, GetParam().cropX);
+    EXPECT_EQ(SelectedNumbers(), GetParam().selected);
+    document->Disconnect(&sink);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ImagesViewDeviceKeys,
+    testing::Values(DeviceKeyCase{"RStepsRedUp", Qt::Key_R, Qt::NoModifier, true, {{1, 1}}, 0.0, {2}},
+                    DeviceKeyCase{"ShiftGMovesTheCropRight", Qt::Key_G, Qt::ShiftModifier, true, {}, 0.01, {2}},
+                    DeviceKeyCase{"ShiftedCommaStepsContrastDown", Qt::Key_Less, Qt::ShiftModifier, true, {{5, -1}}, 0.0, {2}},
+                    DeviceKeyCase{"SlashSelectsThePrevious", Qt::Key_Slash, Qt::NoModifier, true, {}, 0.0, {1}},
+                    DeviceKeyCase{"BackslashSelectsTheNext", Qt::Key_Backslash, Qt::NoModifier, true, {}, 0.0, {3}},
+                    DeviceKeyCase{"CIsSwallowed", Qt::Key_C, Qt::NoModifier, true, {}, 0.0, {2}},
+                    DeviceKeyCase{"WithCtrlNothing", Qt::Key_R, Qt::ControlModifier, false, {}, 0.0, {2}},
+                    DeviceKeyCase{"AnotherLetter", Qt::Key_Q, Qt::NoModifier, false, {}, 0.0, {2}}),
+    [](const testing::TestParamInfo<DeviceKeyCase>& info) { return std::string(info.param.name); });
+
 } // namespace

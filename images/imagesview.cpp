@@ -1,5 +1,6 @@
 #include "images/imagesview.h"
 
+#include "document/settings/options.h"
 #include "document/thedocument.h"
 #include "foundation/events/applicationevents.h"
 #include "images/cellcolors.h"
@@ -65,6 +66,12 @@ CImagesView::CImagesView(CTheDocument* document, QWidget* parent)
     m_fontCaption = DialogFont(v * 7.0 / 8);
     m_fontText = m_fontCaption;
     m_fontLabel = m_fontCaption;
+    m_useFaceDetect = GetOptions().ShowFacesToolbar;
+    // A scanned code that selects nothing beeps after a short pause, so that the scanner's own
+    // beep is not drowned.
+    m_beepTimer.setSingleShot(true);
+    m_beepTimer.setInterval(200);
+    connect(&m_beepTimer, &QTimer::timeout, this, [this] { Beep(); });
 }
 
 CImagesView::~CImagesView()
@@ -94,6 +101,10 @@ bool CImagesView::Create()
         qCWarning(lcImages) << "The images view's corner bitmap" << IDB_CELLSIZE << "could not be loaded";
     m_cellSizeButton->setPixmap(mark);
     m_cellSizeButton->hide();
+    // The keypad's correction keys work wherever the focus is inside the view.
+    installEventFilter(this);
+    m_toolBar->installEventFilter(this);
+    m_listCtl->installEventFilter(this);
 
     // Without an application object (a test host) there is no application source to hear.
     if (EventSource* application = GetApplicationEventSource())
@@ -149,11 +160,6 @@ void CImagesView::SetTool(std::int32_t tool)
         m_listCtl->Redraw();
 }
 
-void CImagesView::SetActive(bool active)
-{
-    m_active = active;
-}
-
 bool CImagesView::BelongsToView(const CObjectID&)
 {
     return true;
@@ -185,15 +191,6 @@ QString CImagesView::GetCaption(const CObjectID&)
 std::int32_t CImagesView::CompareImageIds(const CObjectID& a, const CObjectID& b)
 {
     return m_document->GetImageNumber(b) < m_document->GetImageNumber(a) ? 1 : -1;
-}
-
-void CImagesView::ClearImages()
-{
-    if (m_listCtl)
-        m_listCtl->DeleteAll();
-    m_cellOfImage.clear();
-    m_originals.clear();
-    m_thumbZoom.clear();
 }
 
 unsigned CImagesView::FindOrAddImageCell(const CObjectID& image)

@@ -12,7 +12,9 @@
 #include "shell/controls/ownercellctlowner.h"
 
 #include <QFont>
+#include <QList>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -26,6 +28,10 @@
 class CAlphaToolBar;
 struct CellLayout;
 class CTheDocument;
+class ImageSelectionRequestEvent;
+class ImageSetRequestEvent;
+class MessageEvent;
+class QKeyEvent;
 class QLabel;
 class QPainter;
 
@@ -96,8 +102,40 @@ public:
     // 1 when b's image number is lower than a's, else -1: a new cell of an equal number goes
     // after the cells there are.
     virtual std::int32_t CompareImageIds(const CObjectID& a, const CObjectID& b);
-    // Empties the cells and what the view keeps per image.
+    // A job was made or opened: the view shows its images from now on.
+    virtual void Refresh();
+    // Empties the cells and what the view keeps per image; the view shows nothing until the
+    // next Refresh.
     virtual void ClearImages();
+    // Brings the cells in line with GetImageIds; put off until the view is active.
+    virtual void Reload();
+
+    // --- Events ------------------------------------------------------------------------------
+    bool OnEvent(EventSource* source, Event& event) override;
+
+    // Every key pressed in the view or its children comes here first: the keypad's correction
+    // keys, when they are switched on, step a colour of the selected images. True when used.
+    bool PreTranslateMessage(const QKeyEvent& key);
+    // The keys of a colour-correction keyboard, when the option is on: colour and crop steps,
+    // stepping through the images, the crop tool on and off. True when the key is one of them.
+    bool OnCorrectionDeviceKey(const QKeyEvent& key);
+
+    // --- Cell maintenance ----------------------------------------------------------------------
+    // Adds the image's cell, selected alone when select is set; while the mouse button is held
+    // on the cells the image waits until the release (FlushPendingCells).
+    void AddImageCell(const CObjectID& image, bool select);
+    bool RemoveImageCell(const CObjectID& image);
+    void RepaintImageCell(const CObjectID& image);
+    void RedrawVisibleCellsLater();
+    void FlushPendingCells();
+    void Relayout();
+
+    // --- Selection -------------------------------------------------------------------------------
+    // While the view is inactive the selection waits for the activation; a later request
+    // replaces an earlier one.
+    void SelectImage(const CObjectID& image);
+    void SelectImages(const QList<CObjectID>& images);
+    const CObjectID& GetViewId() const { return m_viewId; }
 
     // --- Cells ------------------------------------------------------------------------------
     // The key of the image's cell, a new cell in its sorted place when it has none.
@@ -142,8 +180,18 @@ public:
     bool OnDrawCell(COwnerCellCtl* ctl, QPainter* dc, int index, const QRect& cell, const QRect& clip,
                     int mode) override;
     int OnCompareCells(COwnerCellCtl* ctl, int indexA, CellKey keyA, int indexB, CellKey keyB) override;
+    void OnCellLButtonDown(COwnerCellCtl* ctl, int index, const QRect& cell, unsigned flags,
+                           const QPoint& point) override;
+    void OnCellLButtonUp(COwnerCellCtl* ctl, int index, const QRect& cell, unsigned flags,
+                         const QPoint& point) override;
+    void OnCellSelectionChanged(COwnerCellCtl* ctl, int index) override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    // The sound of a scanned image code that selects nothing.
+    virtual void Beep();
+
     void resizeEvent(QResizeEvent* event) override;
     void LayoutChildren(int width, int height);
 
@@ -154,8 +202,22 @@ private:
 
     bool LayoutCell(const CObjectID& image, const QRect& cell, qyvImage::IImage* bitmap, CellLayout& layout);
 
-    // The selected images in cell order, blank ones left out.
-    std::vector<CObjectID> GetSelectedImages() const;
+    void AnswerSelectionRequest(ImageSelectionRequestEvent& request) const;
+    void AnswerSetRequest(ImageSetRequestEvent& request) const;
+    void SelectByParameter(const QString& parameter);
+    void SelectByBarcode(const QString& data);
+    // A key the correction bar passed on: the direction keys, when the option is on, go to the
+    // cells.
+    void OnMessageEvent(MessageEvent& message);
+    // Selects the cell before (step -1) or after (+1) the first selected one; the last or the
+    // first when none is selected.
+    void SelectNeighbour(int step);
+    // The image ids of the selected cells by the order they were selected.
+    QList<CObjectID> GetSelectionInOrder() const;
+
+    // The selected images in cell order that the editing steps may change: blank ones left
+    // out, none in a job opened read-only.
+    std::vector<CObjectID> GetEditableImages() const;
     // The rectangle a drag moves the crop in, as the cell shows the image; empty without a bitmap.
     QRect GetCropFrame(const CObjectID& image, const QRect& cell);
     // Adds the step to the scale of each selected crop that stays in range, and to the drag's
@@ -188,6 +250,21 @@ private:
     std::int32_t m_tool = kNoTool;
     CObjectID m_viewId;
     bool m_active = false;
+    bool m_loaded = false;
+    bool m_reloadPending = false;
+    CObjectID m_pendingSelectId;
+    QList<CObjectID> m_pendingSelection;
+    // Images added while the mouse button was held on the cells, and whether the last is to
+    // be selected.
+    std::vector<CObjectID> m_pendingCells;
+    bool m_pendingSelect = false;
+    bool m_buttonHeld = false;
+    bool m_reportSelectionChanges = true;
+    // Between the begin and end of a batch of image changes: the single events wait for the
+    // reload at the end.
+    bool m_inMultipleChange = false;
+    bool m_useFaceDetect = false;
+    QTimer m_beepTimer;
     ArrangeSettings m_arrange;
     std::unordered_map<CObjectID, ORIGINAL, CObjectIDHash, CObjectIDEquivalent> m_originals;
     float m_dragZoom = 0.0f;

@@ -116,6 +116,12 @@ bool CImagesView::OnDrawCell(COwnerCellCtl* ctl, QPainter* target, int index, co
         return true;
     }
     const CObjectID image = GetImageIdAt(index);
+    // Inside a batch of changes a removed image keeps its cell until the reload at the end.
+    if (m_inMultipleChange && !m_document->ImageExists(image)) {
+        DrawEmptyCell(dc.Get(), cell, clip);
+        dc.Flush();
+        return true;
+    }
     const bool selected = ctl->IsSelected(COwnerCellCtl::CellRef::ByIndex(index)) != 0;
     const CellColors& colors = GetCellColors();
     dc->fillRect(clip, ColorFromRef(selected ? colors.Selected : colors.Background));

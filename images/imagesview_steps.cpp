@@ -50,9 +50,12 @@ constexpr float kHundredth = 0.01f;
 
 } // namespace
 
-std::vector<CObjectID> CImagesView::GetSelectedImages() const
+std::vector<CObjectID> CImagesView::GetEditableImages() const
 {
     std::vector<CObjectID> images;
+    // A job opened read-only keeps its stored crops and marks, as the other image commands do.
+    if (m_document->IsReadOnly())
+        return images;
     for (int index = 0; index < m_listCtl->GetCount(); ++index) {
         const COwnerCellCtl::CellRef cell = COwnerCellCtl::CellRef::ByIndex(index);
         if (!m_listCtl->IsSelected(cell))
@@ -77,7 +80,7 @@ QRect CImagesView::GetCropFrame(const CObjectID& image, const QRect& cell)
 
 void CImagesView::StepCropOffset(int dx, int dy)
 {
-    for (const CObjectID& image : GetSelectedImages()) {
+    for (const CObjectID& image : GetEditableImages()) {
         ImageCropScale crop = m_document->GetImageCropScaleForView(image, m_viewId);
         const double x = ToHundredths(static_cast<float>(dx) * kHundredth + crop.CropX);
         const double y = ToHundredths(static_cast<float>(dy) * kHundredth + crop.CropY);
@@ -96,7 +99,7 @@ void CImagesView::StepCropScale(int steps)
 
 void CImagesView::ScaleSelectedCrops(float step)
 {
-    for (const CObjectID& image : GetSelectedImages()) {
+    for (const CObjectID& image : GetEditableImages()) {
         ImageCropScale crop = m_document->GetImageCropScaleForView(image, m_viewId);
         const double scale = ToHundredths(step + crop.Scale);
         if (InScaleRange(scale))
@@ -110,7 +113,7 @@ void CImagesView::PanCropByDrag(const QRect& cell, int dx, int dy)
 {
     if (cell.width() == 0 || cell.height() == 0)
         return;
-    for (const CObjectID& image : GetSelectedImages()) {
+    for (const CObjectID& image : GetEditableImages()) {
         const QRect frame = GetCropFrame(image, cell);
         if (frame.isEmpty())
             continue;
@@ -158,7 +161,7 @@ void CImagesView::SetMarkByDrag(const QRect& cell, int y, int dy, bool head)
     if (cell.width() == 0 || cell.height() == 0)
         return;
     const int bottom = BottomOf(cell) - CellMetrics::Get().captionBand;
-    for (const CObjectID& image : GetSelectedImages()) {
+    for (const CObjectID& image : GetEditableImages()) {
         const QRect frame = GetCropFrame(image, cell);
         if (frame.isEmpty())
             continue;
@@ -199,7 +202,7 @@ void CImagesView::StepFeetMark(int steps)
 
 void CImagesView::StepMark(int steps, bool head)
 {
-    for (const CObjectID& image : GetSelectedImages()) {
+    for (const CObjectID& image : GetEditableImages()) {
         ImageMarks marks = m_document->GetImageMarks(image);
         MarkPosition& mark = MarkOf(marks, head);
         const float start = static_cast<float>(mark.Unset ? (head ? 1.0 : 0.0) : mark.Value);

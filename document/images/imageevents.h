@@ -3,6 +3,11 @@
 #include "foundation/archive/objectid.h"
 #include "foundation/events/eventbus.h"
 
+#include <QKeyEvent>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
 #include <utility>
 
 // Image events. The back ends raise them on the document's event source once a change is made;
@@ -104,3 +109,84 @@ class ImageMultipleEndEvent : public Event {};
 // Bracket a run of imports (a merge, a duplication, the import dialogs).
 class ImageImportStartEvent : public Event {};
 class ImageImportStopEvent : public Event {};
+
+// Asks the images view which images are selected. The view answers: Kind 0 none, 1 one image
+// (ImageID), 2 several (ImageIDs, in the order they were selected).
+class ImageSelectionRequestEvent : public Event {
+public:
+    bool Answered = false;
+    std::int32_t Kind = 0;
+    CObjectID ImageID;
+    QList<CObjectID> ImageIDs;
+    QString Text2;
+};
+
+// Asks the images view for a set of its images, in cell order.
+class ImageSetRequestEvent : public Event {
+public:
+    enum Type : std::int32_t { All = 0, Rest = 1, Selected = 2, Next = 3 };
+    explicit ImageSetRequestEvent(std::int32_t type)
+        : SetType(type)
+    {
+    }
+    std::int32_t SetType;
+    bool Answered = false;
+    QList<CObjectID> ImageIDs;
+};
+
+// Steps one colour correction of the selected images; the correction bar carries it out.
+// Component 1 red, 2 green, 3 blue, 4 intensity, 5 contrast, 6 saturation.
+class ImageDoColorCorrectEvent : public Event {
+public:
+    ImageDoColorCorrectEvent(std::int32_t component, std::int32_t step)
+        : Component(component), Step(step)
+    {
+    }
+    std::int32_t Component;
+    std::int32_t Step;
+};
+
+// The image view (crop set) the images view shows and edits; empty for the image's own crop.
+class ImageViewSelectEvent : public Event {
+public:
+    explicit ImageViewSelectEvent(CObjectID viewId)
+        : ViewID(std::move(viewId))
+    {
+    }
+    CObjectID ViewID;
+};
+
+// Asks the correction bar which image view is chosen; it fills ViewID, empty for the default.
+class ImageViewRequestEvent : public Event {
+public:
+    CObjectID ViewID;
+};
+
+// A key press that reached the correction bar, handed on to the images view; the view sets
+// Handled when it used the key.
+class MessageEvent : public Event {
+public:
+    explicit MessageEvent(const QKeyEvent& key)
+        : Key(key.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
+              key.nativeModifiers(), key.text(), key.isAutoRepeat(), static_cast<ushort>(key.count()))
+    {
+    }
+    QKeyEvent Key;
+    bool Handled = false;
+};
+
+// The images view got the keyboard focus.
+class ImagesFocusEvent : public Event {};
+
+class ImageClickEvent : public ImageEvent {
+    using ImageEvent::ImageEvent;
+};
+class ImageDblClickEvent : public ImageEvent {
+    using ImageEvent::ImageEvent;
+};
+
+// The selection of the images view changed; ask it with ImageSelectionRequestEvent.
+class ImageSelectionChangeEvent : public Event {};
+
+// The job's "primary image first" property changed: the views order their images again.
+class PrimaryImageIsFirstChangeEvent : public Event {};

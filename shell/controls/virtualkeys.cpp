@@ -31,6 +31,10 @@ unsigned VirtualKeyFromQtKey(int qtKey, bool keypad)
     case Qt::Key_Delete: return VK_DELETE;
     case Qt::Key_Plus: return keypad ? VK_ADD : 0xBB;
     case Qt::Key_Minus: return keypad ? VK_SUBTRACT : 0xBD;
+    case Qt::Key_Asterisk: return keypad ? VK_MULTIPLY : 0;
+    case Qt::Key_Slash: return keypad ? VK_DIVIDE : 0;
+    case Qt::Key_Period:
+    case Qt::Key_Comma: return keypad ? VK_DECIMAL : 0;
     default: return 0;
     }
 }

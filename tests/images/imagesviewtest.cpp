@@ -172,6 +172,50 @@ TEST_F(ImagesViewSteps, CropScalesStopAtTheirRange)
     EXPECT_DOUBLE_EQ(Crop().Scale, 4.99);
 }
 
+// Every editing step over a job opened read-only: the stored crop and marks stay.
+struct ReadOnlyEditCase {
+    const char* name;
+    std::function<void(CImagesView&)> edit;
+};
+
+class ImagesViewReadOnlyEdits : public ImagesViewSteps, public testing::WithParamInterface<ReadOnlyEditCase> {};
+
+TEST_P(ImagesViewReadOnlyEdits, LeaveTheStoredValues)
+{
+    SetCrop(0.25, 1.5);
+    ImageMarks marks;
+    marks.Head.Unset = false;
+    marks.Head.Value = 0.75;
+    document->SetImageMarks(image, marks);
+    Run(filecommandtest::kSave);
+    view.reset();
+    ASSERT_TRUE(document->CloseJob());
+    ASSERT_TRUE(document->OpenJob(JobPath(QStringLiteral("Cells.qzh")), CTheDocumentQZH::kOpenReadOnly));
+    ASSERT_TRUE(document->IsReadOnly());
+    View().AddAllCells();
+    View().GetListCtl()->SetSelection(COwnerCellCtl::CellRef::ByIndex(0), false);
+
+    GetParam().edit(View());
+    EXPECT_DOUBLE_EQ(Crop().CropX, 0.25);
+    EXPECT_DOUBLE_EQ(Crop().Scale, 1.5);
+    EXPECT_NEAR(document->GetImageMarks(image).Head.Value, 0.75, 1e-6);
+    EXPECT_TRUE(document->GetImageMarks(image).Feet.Unset);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ImagesViewReadOnlyEdits,
+    testing::Values(ReadOnlyEditCase{"CropOffset", [](CImagesView& v) { v.StepCropOffset(3, 2); }},
+                    ReadOnlyEditCase{"CropScale", [](CImagesView& v) { v.StepCropScale(2); }},
+                    ReadOnlyEditCase{"CropPan", [](CImagesView& v) { v.PanCropByDrag(QRect(0, 0, 200, 220), 20, 10); }},
+                    ReadOnlyEditCase{"CropZoom",
+                                     [](CImagesView& v) {
+                                         v.BeginDragZoom();
+                                         v.ZoomCropByDrag(QRect(0, 0, 200, 220), 0, 30);
+                                     }},
+                    ReadOnlyEditCase{"HeadMark", [](CImagesView& v) { v.StepHeadMark(-5); }},
+                    ReadOnlyEditCase{"FeetMarkByDrag", [](CImagesView& v) { v.SetFeetMarkByDrag(QRect(0, 0, 200, 220), 180, 5); }}),
+    [](const testing::TestParamInfo<ReadOnlyEditCase>& info) { return std::string(info.param.name); });
+
 TEST_F(ImagesViewSteps, MarkStepsStartFromTheTopForTheHeadAndTheBottomForTheFeet)
 {
     View().StepHeadMark(1);

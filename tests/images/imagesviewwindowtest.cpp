@@ -71,7 +71,9 @@ TEST_F(ImagesViewWindow, TwentyImagesWithGuidesFacesAndCaptions)
     window.setCentralWidget(shown);
     window.resize(1200, 860);
     shown->Create();
-    shown->AddAllCells();
+    // As the frame shows the view: made active, then the open job shown.
+    shown->SetActive(true);
+    shown->Refresh();
     shown->SetTool(CImagesView::kCropTool);
     window.show();
     COwnerCellCtl* cells = shown->GetListCtl();

@@ -138,6 +138,18 @@ std::unique_ptr<Profile> Profile::StandardSrgb()
         qCWarning(lcIcm) << "the colour engine makes no sRGB profile";
         return nullptr;
     }
+    // Version 2 keeps the description a plain text tag that every profile reader shows, and the
+    // description is the one by which the standard space is known.
+    cmsSetProfileVersion(engine->handle, 2.1);
+    cmsMLU* description = cmsMLUalloc(nullptr, 1);
+    const bool described = description && cmsMLUsetASCII(description, "en", "US", "sRGB IEC61966-2.1")
+        && cmsWriteTag(engine->handle, cmsSigProfileDescriptionTag, description);
+    if (description)
+        cmsMLUfree(description);
+    if (!described) {
+        qCWarning(lcIcm) << "cannot describe the sRGB profile";
+        return nullptr;
+    }
     return std::unique_ptr<Profile>(new Profile(std::move(engine)));
 }
 

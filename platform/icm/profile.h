@@ -41,6 +41,7 @@ public:
     static std::unique_ptr<Profile> FromBytes(const QByteArray& bytes);
     // None, logged, when the end points cannot make a space (the engine refuses them).
     static std::unique_ptr<Profile> FromCalibratedRgb(const CalibratedRgb& space);
+    // The engine's sRGB as an ICC version 2 profile described as "sRGB IEC61966-2.1".
     static std::unique_ptr<Profile> StandardSrgb();
 
     ~Profile();

@@ -9,6 +9,7 @@
 #include "document/templates/designsizepresets.h"
 #include "document/workspaces/workspace.h"
 #include "foundation/files/imagepaths.h"
+#include "foundation/graphics/colormanagementsettings.h"
 #include "foundation/graphics/graphicssettings.h"
 #include "foundation/graphics/masksettings.h"
 
@@ -22,6 +23,7 @@ struct SettingsOwner {
 constexpr SettingsOwner kSettingsOwners[] = {
     {LoadWindowState, SaveWindowState},                                          // "Window State"
     {[] { GetOptions().Load(); }, [] { GetOptions().Save(); }},                  // "Settings"
+    {LoadColorManagementSettings, SaveColorManagementSettings},                   // "Color Management"
     {LoadGraphicsSettings, SaveGraphicsSettings},                                 // "Graphics"
     {LoadDetailsImportSettings, SaveDetailsImportSettings},                       // "Details Import"
     {LoadMaskSettings, SaveMaskSettings},                                         // "Masks"

@@ -22,6 +22,7 @@
 #include "foundation/errors/errorbox.h"
 #include "foundation/events/applicationevents.h"
 #include "foundation/files/randomnumbers.h"
+#include "foundation/graphics/standardcolorprofile.h"
 #include "designengine/designengine.h"
 #include "imaging/engine.h"
 #include "registry/profile.h"
@@ -117,6 +118,8 @@ bool CTavikApp::InitInstance()
     // The classes the program makes by class id.
     qyvImage::RegisterImagingEngine();
     RegisterDesignEngine();
+    // Settings and jobs name the standard space by its profile file, so it must be there.
+    InstallStandardColorProfile();
     registry::SetRegistryKey(kRegistryKey);
     registry::SetProfileName(LoadStringResource(AFX_IDS_APP_TITLE));
     QCoreApplication::setOrganizationName(kRegistryKey);

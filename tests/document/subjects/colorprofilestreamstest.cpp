@@ -5,6 +5,7 @@
 
 #include "colorprofilepieces.h"
 #include "../testbackends.h"
+#include "support/temporarydatafolders.h"
 
 #include <gtest/gtest.h>
 
@@ -19,32 +20,9 @@
 
 namespace {
 
-// Points the user's and the system's data folders into a fresh folder for the test's length.
 class ColorFolders : public ::testing::Test {
 protected:
-    ColorFolders()
-    {
-        m_home = qgetenv("XDG_DATA_HOME");
-        m_dirs = qgetenv("XDG_DATA_DIRS");
-        qputenv("XDG_DATA_HOME", QFile::encodeName(folder.filePath(QStringLiteral("user"))));
-        qputenv("XDG_DATA_DIRS", QFile::encodeName(folder.filePath(QStringLiteral("system"))));
-    }
-    ~ColorFolders() override
-    {
-        qputenv("XDG_DATA_HOME", m_home);
-        qputenv("XDG_DATA_DIRS", m_dirs);
-    }
-
-    // Writes the bytes to the file at the path under the test's folder; its full path.
-    QString Put(const QString& relative, const QByteArray& bytes)
-    {
-        const QString path = folder.filePath(relative);
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
+    QString Put(const QString& relative, const QByteArray& bytes) { return folder.Put(relative, bytes); }
 
     // What StoreColorProfileFile hands over for the text; none when it never asks.
     std::optional<QByteArray> Stored(const QString& text, bool* result = nullptr)
@@ -62,11 +40,7 @@ protected:
         return seen;
     }
 
-    QTemporaryDir folder;
-
-private:
-    QByteArray m_home;
-    QByteArray m_dirs;
+    TemporaryDataFolders folder;
 };
 
 TEST_F(ColorFolders, AFullPathIsReadAsItIs)

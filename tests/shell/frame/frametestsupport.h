@@ -2,6 +2,7 @@
 
 #include "foundation/errors/messagepresenter.h"
 #include "platform/registry/temporarysettings.h"
+#include "support/temporarydatafolders.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,8 @@ protected:
     ~FrameTest() override;
 
     TemporarySettingsFolder m_settings;
+    // The start writes the standard colour profile into the user's colour folder.
+    TemporaryDataFolders m_dataFolders;
     QTemporaryDir m_jobs;
     QStringList m_messages; // message boxes and error boxes, in the order shown
 

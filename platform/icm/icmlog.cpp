@@ -1,0 +1,3 @@
+#include "icm/icmlog.h"
+
+Q_LOGGING_CATEGORY(lcIcm, "brevanto.icm")

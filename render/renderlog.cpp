@@ -1,0 +1,3 @@
+#include "render/renderlog.h"
+
+Q_LOGGING_CATEGORY(lcRender, "brevanto.render")

@@ -37,6 +37,7 @@ constexpr std::array kStrings = {
     StringEntry{IDS_BITMAP_FILES, "Bitmap Files"},
     StringEntry{IDS_VECTOR_FILES, "Vector Files"},
     StringEntry{IDS_IMPORT_DETAILS_TITLE, "Text file to import details"},
+    StringEntry{IDS_TEMPLATE_FILES, "Template files"},
     StringEntry{IDS_IMAGE_EDITING_APPLICATION, "Image Editing Application"},
     StringEntry{IDS_IMPORT_ASPECT_RATIOS_FROM, "Import aspect ratios from"},
     StringEntry{IDS_IMPORT_DETAIL_FIELDS_FROM, "Import detail fields from"},

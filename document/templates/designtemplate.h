@@ -13,6 +13,8 @@
 #include <functional>
 #include <map>
 
+class QWidget;
+
 // A design being edited: adds the editing queries and the names its pages are stored under.
 class CDesignInstance : public CDesign, public EventSource {
 public:
@@ -94,9 +96,11 @@ public:
     // are read when first asked for. Writable falls back to read-only when the storage
     // cannot be written. A failure leaves the template closed.
     void Open(const DesignSource& source, bool writable);
-    // Writes the template over the file it came from; false when it is not open, or has no
-    // file to write to yet (it needs a name first).
-    bool Save();
+    // Writes the template over the file it came from, or, when it has none, as SaveAs does;
+    // false when it is not open or the user cancels.
+    bool Save(QWidget* parent);
+    // Asks for a file in the template file dialog and writes the template there (SaveTo).
+    bool SaveAs(QWidget* parent);
     // Writes the template to the file; the same file as its source is a save in place.
     // Either way the whole template goes to a new file that takes the old one's place only
     // when it is complete: a failure leaves the old file as it was, the template modified

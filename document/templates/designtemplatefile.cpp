@@ -97,10 +97,12 @@ void CDesignTemplate::Open(const DesignSource& source, bool writable)
     Fire<DesignFileOpenEvent>();
 }
 
-bool CDesignTemplate::Save()
+bool CDesignTemplate::Save(QWidget* parent)
 {
-    if (!m_open || m_source.type != DesignSource::kFile)
+    if (!m_open)
         return false;
+    if (m_source.type != DesignSource::kFile)
+        return SaveAs(parent);
     return SaveTo(m_source);
 }
 

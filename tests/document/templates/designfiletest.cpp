@@ -7,11 +7,14 @@
 #include "document/templates/designkinds.h"
 #include "document/templates/designstore.h"
 #include "foundation/archive/memorystreams.h"
+#include "foundation/errors/messagepresenter.h"
 #include "foundation/errors/myexception.h"
+#include "document/templates/designfiledialog.h"
 #include "oleauto/variantvalue.h"
 #include "storage/storage.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -246,8 +249,8 @@ TEST_F(DesignFileTest, ASavedGroupTemplateHoldsItsStreamsAndCountsItsSaves)
     EXPECT_EQ(design->m_itemTags, QStringLiteral("8x10"));
     EXPECT_FALSE(design->IsModified());
     const std::uint32_t count = ReadDesignHeaderFromSource(DesignSource::File(path)).saveCount;
-    ASSERT_TRUE(design->Save());
-    ASSERT_TRUE(design->Save());
+    ASSERT_TRUE(design->Save(nullptr));
+    ASSERT_TRUE(design->Save(nullptr));
     EXPECT_EQ(ReadDesignHeaderFromSource(DesignSource::File(path)).saveCount, count + 2);
     EXPECT_EQ(design->m_saveCount, count + 2);
 }
@@ -357,10 +360,82 @@ TEST_F(DesignFileTest, BytesInMemoryOpenLikeAFileAndReadOnly)
     ASSERT_TRUE(design);
     EXPECT_EQ(design->m_key, QStringLiteral("mem"));
     EXPECT_TRUE(design->GetPage(false));
-    // Memory has no file to write back to.
-    EXPECT_FALSE(design->Save());
+    // Memory has no file to write back to: the save asks for one, and a cancel saves nothing.
+    int asked = 0;
+    SetMessagePresenter([&asked](const UserMessage& choice) {
+        ++asked;
+        return AnswerFileChoice(choice, std::nullopt);
+    });
+    EXPECT_FALSE(design->Save(nullptr));
+    SetMessagePresenter({});
+    EXPECT_EQ(asked, 1);
     EXPECT_EQ(CodeOf([] { OpenDesignStorage(DesignSource::Resource(QStringLiteral(":/no/such/template")), false, false); }),
               STG_E_FILENOTFOUND);
+}
+
+struct DialogCase {
+    const char* name;
+    int kind;
+    bool save;
+    QStringList filters;
+    QString suffix;
+    QString title;
+};
+
+class DesignFileDialogTest : public ::testing::TestWithParam<DialogCase> {
+protected:
+    void TearDown() override { SetMessagePresenter({}); }
+};
+
+TEST_P(DesignFileDialogTest, OffersTheKindsFilesAndStartsWhereTheLastChoiceWas)
+{
+    const DialogCase& c = GetParam();
+    QTemporaryDir folder;
+    const QString chosen = folder.filePath(QStringLiteral("chosen.qxw"));
+    QString shownFolder;
+    SetMessagePresenter([&](const UserMessage& choice) {
+        QFileDialog& dialog = *choice.fileDialog;
+        EXPECT_EQ(dialog.nameFilters(), c.filters);
+        EXPECT_EQ(dialog.defaultSuffix(), c.suffix);
+        EXPECT_EQ(dialog.windowTitle(), c.title);
+        EXPECT_EQ(dialog.acceptMode(), c.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        shownFolder = dialog.directory().absolutePath();
+        return AnswerFileChoice(choice, QStringList{chosen});
+    });
+    DesignSource source;
+    ASSERT_TRUE(ShowDesignFileDialog(nullptr, c.title, c.kind, c.save, source));
+    EXPECT_EQ(source.type, DesignSource::kFile);
+    EXPECT_EQ(source.path, chosen);
+    ASSERT_TRUE(ShowDesignFileDialog(nullptr, c.title, c.kind, c.save, source));
+    EXPECT_EQ(shownFolder, folder.path());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DesignFileDialogTest,
+    ::testing::Values(DialogCase{"GroupSave", 4, true, {"Template files (*.qxw)", "All Files (*.*)"}, "qxw", "Save job"},
+                      DialogCase{"AnyOpen", -1, false, {"All Files (*.*)"}, "", "Open job"},
+                      DialogCase{"OtherKindOpen", 0, false, {"All Files (*.*)"}, "", "Open job"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DesignFileTest, SaveAsWritesTheNamedFileAndOpenPromptsReadIt)
+{
+    const std::unique_ptr<CDesignTemplate> design = CreateDesignTemplate(4);
+    design->New();
+    design->m_key = QStringLiteral("named");
+    const QString path = Path("named.qxw");
+    SetMessagePresenter([&path](const UserMessage& choice) { return AnswerFileChoice(choice, QStringList{path}); });
+    // A new template has no file yet: Save names one.
+    EXPECT_TRUE(design->Save(nullptr));
+    EXPECT_EQ(design->GetSource().path, path);
+    EXPECT_FALSE(design->IsNew());
+    const std::unique_ptr<CDesignTemplate> any = PromptOpenDesignTemplate(nullptr, false);
+    const std::unique_ptr<CDesignTemplate> group = PromptOpenDesignTemplateOfKind(4, nullptr, false);
+    SetMessagePresenter({});
+    ASSERT_TRUE(any && group);
+    EXPECT_EQ(any->GetKind(), 4);
+    EXPECT_EQ(any->m_key, QStringLiteral("named"));
+    EXPECT_TRUE(group->IsOpen());
+    EXPECT_EQ(group->m_key, QStringLiteral("named"));
 }
 
 // A group template that fails (or stops the program) once the save has written its header.

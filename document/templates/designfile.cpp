@@ -142,16 +142,6 @@ ComPtr<IStorage> OpenDesignStorage(const DesignSource& source, bool writable, bo
     throw CMyException(E_UNEXPECTED, "E_UNEXPECTED", "designfile", __LINE__);
 }
 
-ComPtr<IStorage> CreateDesignStorageFile(const QString& path)
-{
-    ComPtr<IStorage> storage;
-    const HRESULT hr = StgCreateDocfile(path.toStdU16String().c_str(), STGM_CREATE | STGM_SHARE_EXCLUSIVE | STGM_READWRITE,
-                                        storage.ReleaseAndGetAddressOf());
-    if (FAILED(hr))
-        throw CMyException(hr, "hr", "designfile", __LINE__, {path});
-    return storage;
-}
-
 DesignHeader ReadDesignHeaderFromSource(const DesignSource& source)
 {
     const ComPtr<IStorage> storage = OpenDesignStorage(source, false, false);

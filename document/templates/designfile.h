@@ -18,8 +18,6 @@ class IStorage;
 // A file opened for writing falls back to reading when another program holds it. A file
 // that is no compound file gives null when not strict and E_FILE_INVALID when strict.
 ComPtr<IStorage> OpenDesignStorage(const DesignSource& source, bool writable, bool strict);
-// A new compound file at the path, replacing any there.
-ComPtr<IStorage> CreateDesignStorageFile(const QString& path);
 // The blob of a database source; false when no row matches.
 bool LoadDesignBlob(const DesignSource& source, QByteArray& bytes);
 // The header of the template the source holds; kind -1 when it holds none.

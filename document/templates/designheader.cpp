@@ -1,5 +1,6 @@
 #include "document/templates/designheader.h"
 
+#include "document/templates/designstore.h"
 #include "foundation/archive/archivestream.h"
 #include "foundation/errors/myexception.h"
 #include "storage/comptr.h"
@@ -17,6 +18,18 @@ constexpr std::uint16_t kVersionPriceCode = 0x0110;
 constexpr std::uint16_t kVersionSizeCode = 0x0120;
 constexpr std::uint16_t kVersionItemTags = 0x0130;
 constexpr std::uint16_t kVersionDefaultItem = 0x0140;
+// The optional texts in file order, each with the first version that holds it.
+struct OptionalText {
+    std::uint16_t version;
+    QString DesignHeader::*text;
+};
+const std::array<OptionalText, 4> kOptionalTexts{{
+    {kVersionPriceCode, &DesignHeader::priceCode},
+    {kVersionSizeCode, &DesignHeader::sizeCode},
+    {kVersionItemTags, &DesignHeader::itemTags},
+    {kVersionDefaultItem, &DesignHeader::defaultItem},
+}};
+
 // Magic, version and the first byte of the kind: anything shorter holds no header.
 constexpr std::uint64_t kShortestHeader = 7;
 
@@ -55,15 +68,12 @@ void WriteGuid(Archive& archive, const QUuid& id)
 
 std::uint16_t DesignHeaderVersionFor(const DesignHeader& header)
 {
-    if (!header.defaultItem.isEmpty())
-        return kVersionDefaultItem;
-    if (!header.itemTags.isEmpty())
-        return kVersionItemTags;
-    if (!header.sizeCode.isEmpty())
-        return kVersionSizeCode;
-    if (!header.priceCode.isEmpty())
-        return kVersionPriceCode;
-    return kVersionBase;
+    std::uint16_t version = kVersionBase;
+    for (const OptionalText& optional : kOptionalTexts) {
+        if (!(header.*optional.text).isEmpty())
+            version = optional.version;
+    }
+    return version;
 }
 
 DesignHeader ReadDesignHeader(IStorage* storage, bool strict)
@@ -97,28 +107,16 @@ DesignHeader ReadDesignHeader(IStorage* storage, bool strict)
     archive.Read32(header.saveCount);
     archive.ReadString(header.description);
     archive.ReadString(header.key);
-    if (header.version >= kVersionPriceCode)
-        archive.ReadString(header.priceCode);
-    if (header.version >= kVersionSizeCode)
-        archive.ReadString(header.sizeCode);
-    if (header.version >= kVersionItemTags)
-        archive.ReadString(header.itemTags);
-    if (header.version >= kVersionDefaultItem)
-        archive.ReadString(header.defaultItem);
+    for (const OptionalText& optional : kOptionalTexts) {
+        if (header.version >= optional.version)
+            archive.ReadString(header.*optional.text);
+    }
     return header;
 }
 
 void WriteDesignHeader(IStorage* storage, const DesignHeader& header)
 {
-    if (!storage)
-        throw CMyException(E_POINTER, "E_POINTER", "designfile", __LINE__);
-    ComPtr<IStream> stream;
-    HRESULT hr = storage->OpenStream(u"@Header", STGM_READWRITE | STGM_SHARE_EXCLUSIVE, stream.ReleaseAndGetAddressOf());
-    if (hr == STG_E_FILENOTFOUND)
-        hr = storage->CreateStream(u"@Header", STGM_CREATE | STGM_SHARE_EXCLUSIVE | STGM_READWRITE,
-                                   stream.ReleaseAndGetAddressOf());
-    if (FAILED(hr))
-        throw CMyException(hr, "hr", "designfile", __LINE__);
+    const ComPtr<IStream> stream = OpenDesignStreamForWriting(storage, u"@Header", false);
     const std::uint16_t version = DesignHeaderVersionFor(header);
     ArchiveStream archive(stream.Get());
     archive.Write(kMagic.data(), std::uint32_t(kMagic.size()));
@@ -130,12 +128,8 @@ void WriteDesignHeader(IStorage* storage, const DesignHeader& header)
     archive.WriteString(header.description);
     archive.WriteString(header.key);
     // Every text up to the version's last one is written, empty ones too.
-    if (version >= kVersionPriceCode)
-        archive.WriteString(header.priceCode);
-    if (version >= kVersionSizeCode)
-        archive.WriteString(header.sizeCode);
-    if (version >= kVersionItemTags)
-        archive.WriteString(header.itemTags);
-    if (version >= kVersionDefaultItem)
-        archive.WriteString(header.defaultItem);
+    for (const OptionalText& optional : kOptionalTexts) {
+        if (version >= optional.version)
+            archive.WriteString(header.*optional.text);
+    }
 }

@@ -1,21 +1,20 @@
 // Opening and saving the template's own storage.
 #include "document/templates/designtemplate.h"
 
-#include "document/jobfile/jobfilestorage.h"
 #include "document/templates/designevents.h"
 #include "document/templates/designfile.h"
 #include "document/templates/designstorageuse_p.h"
-#include "document/templates/templateslog.h"
+#include "document/templates/designstore.h"
 #include "foundation/archive/archivestream.h"
+#include "foundation/archive/memorystreams.h"
 #include "foundation/errors/myexception.h"
+#include "storage/storage.h"
 #include "storage/storagetypes.h"
-#include "win/win32error.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
+#include <QSaveFile>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -27,29 +26,44 @@ CDesignTemplate::StorageOpener OpenerOf(const DesignSource& source)
     return [source](bool writable) { return OpenDesignStorage(source, writable, true); };
 }
 
-// A new, empty file beside the target, for the template to be written into whole before it
-// takes the target's place (a rename within one folder).
-QString NewFileBeside(const QString& target)
+// A file another program holds open is not replaced under it, as creating it anew over the
+// old one would not be allowed either.
+void CheckNotInUse(const QString& target)
 {
-    const QFileInfo info(target);
-    QTemporaryFile file(info.dir().filePath(QStringLiteral(".%1.XXXXXX").arg(info.fileName())));
-    file.setAutoRemove(false);
-    if (!file.open())
-        throw CMyException(HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED), "hr", "designfile", __LINE__, {target});
-    return file.fileName();
+    if (!QFile::exists(target))
+        return;
+    ComPtr<IStorage> held;
+    const HRESULT hr = StgOpenStorage(target.toStdU16String().c_str(), STGM_READWRITE | STGM_SHARE_EXCLUSIVE,
+                                      held.ReleaseAndGetAddressOf());
+    if (hr == STG_E_LOCKVIOLATION || hr == STG_E_SHAREVIOLATION)
+        throw CMyException(hr, "hr", "designfile", __LINE__, {target});
 }
 
-// The written file gets the permissions of the one it replaces, or those of any new file.
-void GivePermissions(const QString& made, const QString& target)
+// The template in memory, whole, as a compound file.
+QByteArray StorageBytes(const std::function<void(IStorage*)>& write)
 {
-    if (QFile::exists(target)) {
-        if (!QFile::setPermissions(made, QFile::permissions(target)))
-            qCWarning(lcTemplates) << "The permissions of" << target << "could not be kept";
-        return;
-    }
-    const HRESULT hr = jobfile::GiveNewFileMode(made);
+    QByteArray bytes;
+    ComPtr<ILockBytes> lockBytes;
+    lockBytes.Attach(new CBytes_ILockBytes(&bytes));
+    ComPtr<IStorage> storage;
+    HRESULT hr = StgCreateDocfileOnILockBytes(lockBytes.Get(), STGM_CREATE | STGM_SHARE_EXCLUSIVE | STGM_READWRITE,
+                                              storage.ReleaseAndGetAddressOf());
     if (FAILED(hr))
-        qCWarning(lcTemplates) << "The new template file" << target << "keeps private permissions:" << Qt::hex << hr;
+        throw CMyException(hr, "hr", "designfile", __LINE__);
+    write(storage.Get());
+    hr = storage->Commit(STGC_DEFAULT);
+    if (FAILED(hr))
+        throw CMyException(hr, "hr", "designfile", __LINE__);
+    return bytes;
+}
+
+// The bytes go to a new file beside the target, which takes the target's place only once it
+// is written and synced; until then the target stays as it was.
+void ReplaceFileWith(const QString& target, const QByteArray& bytes)
+{
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw CMyException(STG_E_CANTSAVE, QStringLiteral("The template cannot be saved to %1: %2").arg(target, file.errorString()));
 }
 
 } // namespace
@@ -114,39 +128,36 @@ bool CDesignTemplate::SaveTo(const DesignSource& target)
         throw CMyException(E_INVALIDARG, "E_INVALIDARG", "designfile", __LINE__);
     // A template that could only be read (another program writing its file) is not written
     // over that file.
-    if (m_readOnlyStorage && m_source.IsSame(target))
+    const bool inPlace = m_source.IsSame(target);
+    if (m_readOnlyStorage && inPlace)
         throw CMyException(STG_E_ACCESSDENIED, "hr", "designfile", __LINE__, {target.path});
 
     const std::uint32_t saveCount = m_saveCount;
     const bool marksChanged = m_cutMarks.m_modified;
-    const QString made = NewFileBeside(target.path);
     try {
+        QByteArray bytes;
         {
             std::optional<DesignStorageUse> old;
             if (m_openStorage)
                 old.emplace(*this);
-            const ComPtr<IStorage> storage = CreateDesignStorageFile(made);
-            if (m_storage)
-                CopyAll(storage.Get(), m_storage.Get());
-            else
-                WriteAll(storage.Get());
-            const HRESULT hr = storage->Commit(STGC_DEFAULT);
-            if (FAILED(hr))
-                throw CMyException(hr, "hr", "designfile", __LINE__, {made});
+            bytes = StorageBytes([this](IStorage* storage) {
+                if (m_storage)
+                    CopyAll(storage, m_storage.Get());
+                else
+                    WriteAll(storage);
+            });
         }
-        GivePermissions(made, target.path);
-        const HRESULT hr = jobfile::ReplaceFileAtomically(made, target.path);
-        if (FAILED(hr))
-            throw CMyException(hr, "hr", "designfile", __LINE__, {target.path});
+        CheckNotInUse(target.path);
+        ReplaceFileWith(target.path, bytes);
     } catch (...) {
-        if (FAILED(jobfile::RemoveFile(made)))
-            qCWarning(lcTemplates) << "The unfinished template file" << made << "could not be removed";
         m_saveCount = saveCount;
         m_cutMarks.m_modified = marksChanged;
         throw;
     }
-    m_source = target;
-    SetStorageOpener(OpenerOf(target), false);
+    // Saved in place, the template keeps the name it knows its file by.
+    if (!inPlace)
+        m_source = target;
+    SetStorageOpener(OpenerOf(m_source), false);
     m_modified = false;
     m_new = false;
     Fire<DesignFileSaveEvent>();
@@ -194,16 +205,7 @@ void CDesignTemplate::ReadAttributes(IStorage* storage)
 
 void CDesignTemplate::WriteAttributes(IStorage* storage)
 {
-    if (!storage)
-        throw CMyException(E_POINTER, "E_POINTER", "designfile", __LINE__);
-    ComPtr<IStream> stream;
-    HRESULT hr = storage->OpenStream(u"@Attributes", STGM_SHARE_EXCLUSIVE | (m_readOnlyStorage ? STGM_READ : STGM_READWRITE),
-                                     stream.ReleaseAndGetAddressOf());
-    if (hr == STG_E_FILENOTFOUND)
-        hr = storage->CreateStream(u"@Attributes", STGM_CREATE | STGM_SHARE_EXCLUSIVE | STGM_READWRITE,
-                                   stream.ReleaseAndGetAddressOf());
-    if (FAILED(hr))
-        throw CMyException(hr, "hr", "designfile", __LINE__);
+    const ComPtr<IStream> stream = OpenDesignStreamForWriting(storage, u"@Attributes", m_readOnlyStorage);
     ArchiveStream archive(stream.Get());
     archive.Write16(kAttributesSchema);
 }

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QProcess>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -229,19 +230,17 @@ TEST_F(DesignFileTest, ASavedGroupTemplateHoldsItsStreamsAndCountsItsSaves)
         marks.m_horizontal = !marks.m_horizontal;
         design.SetCutMarks(marks);
     });
-    {
-        ComPtr<IStorage> root = OpenRaw(path, kRead);
-        const QByteArray header = ReadStream(root.Get(), u"@Header");
-        EXPECT_EQ(header.left(11), QByteArray("@vqt@") + QByteArray::fromHex("3001" "04000000"));
-        EXPECT_EQ(ReadStream(root.Get(), u"@Attributes"), QByteArray::fromHex("0001"));
-        ComPtr<IStorage> images;
-        ASSERT_EQ(root->OpenStorage(u"@Images", kRead, images.ReleaseAndGetAddressOf()), S_OK);
-        ComPtr<IStorage> page;
-        ComPtr<IStream> pageStream;
-        EXPECT_TRUE(SUCCEEDED(images->OpenStream(u"Default", kRead, pageStream.ReleaseAndGetAddressOf()))
-                    || SUCCEEDED(images->OpenStorage(u"Default", kRead, page.ReleaseAndGetAddressOf())));
-        ReadStream(root.Get(), u"@CutMarks");
-    }
+    // As another reader of compound files sees it.
+    QProcess olefile;
+    olefile.start("/usr/bin/python3",
+                  {"-c", "import sys, olefile; o = olefile.OleFileIO(sys.argv[1], raise_defects=olefile.DEFECT_INCORRECT); "
+                         "print(sorted('/'.join(e) for e in o.listdir())); "
+                         "print(o.openstream('@Header').read()[:11].hex()); print(o.openstream('@Attributes').read().hex())",
+                   path});
+    ASSERT_TRUE(olefile.waitForFinished(60000));
+    ASSERT_EQ(olefile.exitCode(), 0) << olefile.readAllStandardError().toStdString();
+    EXPECT_EQ(olefile.readAllStandardOutput().trimmed(),
+              "['@Attributes', '@CutMarks', '@Header', '@Images/Default']\n4076717440300104000000\n0001");
 
     const std::unique_ptr<CDesignTemplate> design = OpenDesignTemplate(DesignSource::File(path), true, true);
     ASSERT_TRUE(design);
@@ -288,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(Flags, DesignOpenRefusalTest,
                                            OpenRefusalCase{"NeverToBeOpened", DesignHeader::kFlagNeverOpen, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DesignFileTest, SavingElsewhereCopiesUnreadPagesAndTheSameFileIsWrittenInPlace)
+TEST_F(DesignFileTest, SavingElsewhereCopiesUnreadPagesTheSameFileIsWrittenInPlaceAndAHeldFileIsLeft)
 {
     const QString first = Path("first.qxw");
     SaveNewGroup(first);
@@ -316,6 +315,15 @@ TEST_F(DesignFileTest, SavingElsewhereCopiesUnreadPagesAndTheSameFileIsWrittenIn
     ASSERT_TRUE(design->SaveTo(DesignSource::File(again)));
     EXPECT_EQ(ReadDesignHeaderFromSource(DesignSource::File(second)).description, QStringLiteral("kept"));
     EXPECT_EQ(pageBytes(second), pageBytes(first));
+
+    // A file another holds open is not replaced under it.
+    {
+        const QByteArray before = FileBytes(first);
+        const ComPtr<IStorage> held = OpenRaw(first, kWrite);
+        EXPECT_EQ(CodeOf([&] { design->SaveTo(DesignSource::File(first)); }), STG_E_LOCKVIOLATION);
+        EXPECT_EQ(FileBytes(first), before);
+        EXPECT_EQ(design->GetSource().path, second);
+    }
     EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{QStringLiteral("first.qxw"), QStringLiteral("second.qxw")}));
 }

@@ -76,6 +76,8 @@ std::unique_ptr<QMessageBox> CreateMessageBox(const UserMessage& message)
 {
     auto box = std::make_unique<QMessageBox>(message.icon, message.caption, message.text, message.buttons,
                                              message.parent);
+    if (message.defaultButton != QMessageBox::NoButton)
+        box->setDefaultButton(message.defaultButton);
     if (message.onTop) {
         // In this order: a change of modality makes the box set its window flags afresh.
         box->setWindowModality(Qt::ApplicationModal);

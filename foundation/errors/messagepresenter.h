@@ -19,6 +19,8 @@ struct UserMessage {
     QString text;
     QMessageBox::Icon icon = QMessageBox::Warning;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    // The button Enter presses; none leaves the box's own choice.
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     // The window the box stands over; none for a box of its own.
     QWidget* parent = nullptr;
     // Modal for the whole program and on top of every window, as the error boxes are.

@@ -37,6 +37,7 @@ constexpr std::array kStrings = {
     StringEntry{IDS_BITMAP_FILES, "Bitmap Files"},
     StringEntry{IDS_VECTOR_FILES, "Vector Files"},
     StringEntry{IDS_IMPORT_DETAILS_TITLE, "Text file to import details"},
+    StringEntry{IDS_TEMPLATE_FILES, "Template files"},
     StringEntry{IDS_DELETE_SUBJECTS, "Are you sure you want to delete these subjects?"},
     StringEntry{IDS_REMOVE_SUBJECTS_FROM_FOLDER, "Are you sure you want to remove these subjects from the folder?"},
     StringEntry{IDS_IMAGE_EDITING_APPLICATION, "Image Editing Application"},

@@ -1,6 +1,7 @@
 // The template's "@CutMarks" stream.
 #include "document/templates/designtemplate.h"
 
+#include "document/templates/designstore.h"
 #include "foundation/archive/archivestream.h"
 #include "foundation/errors/myexception.h"
 #include "storage/interfaces.h"
@@ -26,16 +27,7 @@ void CDesignTemplate::SaveCutMarksStream(IStorage* storage, bool force)
 {
     if (!m_cutMarks.m_modified && !force)
         return;
-    if (!storage)
-        throw CMyException(E_POINTER, "E_POINTER", "designcutmarks", __LINE__);
-    ComPtr<IStream> stream;
-    HRESULT hr = storage->OpenStream(u"@CutMarks", STGM_SHARE_EXCLUSIVE | (m_readOnlyStorage ? STGM_READ : STGM_READWRITE),
-                                     stream.ReleaseAndGetAddressOf());
-    if (hr == STG_E_FILENOTFOUND)
-        hr = storage->CreateStream(u"@CutMarks", STGM_CREATE | STGM_SHARE_EXCLUSIVE | STGM_READWRITE,
-                                   stream.ReleaseAndGetAddressOf());
-    if (FAILED(hr))
-        throw CMyException(hr, "@CutMarks", "designcutmarks", __LINE__);
+    const ComPtr<IStream> stream = OpenDesignStreamForWriting(storage, u"@CutMarks", m_readOnlyStorage);
     // Overwritten from the start and not shortened: readers stop after the last mark.
     ArchiveStream archive(stream.Get());
     WriteCutMarks(archive, m_cutMarks);

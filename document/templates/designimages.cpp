@@ -1,6 +1,7 @@
 // The template's pages in its "@Images" storage.
 #include "document/templates/designtemplate.h"
 
+#include "document/templates/designstorageuse_p.h"
 #include "document/templates/designstore.h"
 #include "document/templates/templateslog.h"
 #include "foundation/errors/myexception.h"
@@ -8,22 +9,6 @@
 #include "storage/interfaces.h"
 
 namespace {
-
-// Holds the template's storage for one operation.
-class StorageUse {
-public:
-    explicit StorageUse(CDesignTemplate& design)
-        : m_design(design)
-    {
-        m_design.AcquireStorage();
-    }
-    ~StorageUse() { m_design.ReleaseStorage(); }
-    StorageUse(const StorageUse&) = delete;
-    StorageUse& operator=(const StorageUse&) = delete;
-
-private:
-    CDesignTemplate& m_design;
-};
 
 // Puts the page under name in the new store: the one in memory, or else the stored one
 // copied unchanged from the old store when there is one and it has the name.
@@ -45,7 +30,7 @@ void PutPage(IDesignPageStore* store, IDesignPageStore* oldStore, const QString&
 
 ComPtr<IDesignPage> CDesignTemplate::LoadPage(const QString& name, bool editable)
 {
-    StorageUse use(*this);
+    DesignStorageUse use(*this);
     if (!m_storage)
         throw CMyException(E_POINTER, "E_POINTER", "designimages", __LINE__);
     ComPtr<IDesignPageStore> store;

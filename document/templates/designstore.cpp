@@ -93,3 +93,17 @@ void StoreDesignPage(IDesignPageStore* store, const QString& name, IDesignPage* 
     RemoveDesignPage(store, name);
     CheckEngine(store->Store(oleauto::Variant(name).get(), page, 0));
 }
+
+ComPtr<IStream> OpenDesignStreamForWriting(IStorage* storage, const char16_t* name, bool readOnlyStorage)
+{
+    if (!storage)
+        throw CMyException(E_POINTER, "E_POINTER", "designstore", __LINE__);
+    ComPtr<IStream> stream;
+    HRESULT hr = storage->OpenStream(name, STGM_SHARE_EXCLUSIVE | (readOnlyStorage ? STGM_READ : STGM_READWRITE),
+                                     stream.ReleaseAndGetAddressOf());
+    if (hr == STG_E_FILENOTFOUND)
+        hr = storage->CreateStream(name, STGM_CREATE | STGM_SHARE_EXCLUSIVE | STGM_READWRITE, stream.ReleaseAndGetAddressOf());
+    if (FAILED(hr))
+        throw CMyException(hr, "hr", "designstore", __LINE__, {QString::fromUtf16(name)});
+    return stream;
+}

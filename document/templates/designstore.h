@@ -7,6 +7,7 @@
 #include <QString>
 
 class IStorage;
+class IStream;
 
 // The template's side of the design engine: blank pages, the page store bound to a
 // template's "@Images", and the page calls the model makes. Failed engine calls are raised
@@ -28,3 +29,8 @@ ComPtr<IDesignPage> OpenDesignPage(IDesignPageStore* store, const QString& name,
 void RemoveDesignPage(IDesignPageStore* store, const QString& name);
 void StoreDesignPage(IDesignPageStore* store, const QString& name, IDesignPage* page);
 bool DesignPageExists(IDesignPageStore* store, const QString& name);
+
+// A stream of the template storage opened for writing from its start, made when missing; in
+// a storage opened read-only the stream is opened for reading, and writing it fails. E_POINTER
+// without a storage; other failures as they come.
+ComPtr<IStream> OpenDesignStreamForWriting(IStorage* storage, const char16_t* name, bool readOnlyStorage);

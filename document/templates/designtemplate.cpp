@@ -208,6 +208,7 @@ void CDesignTemplate::New()
     ComPtr<IDesignPage> page = NewBlankPage();
     CheckEngine(ElementOfPage(page.Get())->SetExtent(extent));
     m_versions[kVersionPrintable].page = page;
+    m_source = {};
     m_openStorage = nullptr;
     m_description.clear();
     m_key.clear();

@@ -2,6 +2,7 @@
 
 #include "document/templates/cutmarks.h"
 #include "document/templates/design.h"
+#include "document/templates/designsource.h"
 #include "foundation/events/eventbus.h"
 #include "storage/interfaces.h"
 
@@ -11,6 +12,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+
+class QWidget;
 
 // A design being edited: adds the editing queries and the names its pages are stored under.
 class CDesignInstance : public CDesign, public EventSource {
@@ -89,6 +92,31 @@ public:
     // New or open.
     void Close();
 
+    // Opens the template the source holds: header, attributes, versions and cut marks; pages
+    // are read when first asked for. Writable falls back to read-only when the storage
+    // cannot be written. A failure leaves the template closed.
+    void Open(const DesignSource& source, bool writable);
+    // Writes the template over the file it came from, or, when it has none, as SaveAs does;
+    // false when it is not open or the user cancels.
+    bool Save(QWidget* parent);
+    // Asks for a file in the template file dialog and writes the template there (SaveTo).
+    bool SaveAs(QWidget* parent);
+    // Writes the template to the file; the same file as its source is a save in place.
+    // Either way the whole template goes to a new file that takes the old one's place only
+    // when it is complete: a failure leaves the old file as it was, the template modified
+    // and its source unchanged. False when the template is not open.
+    bool SaveTo(const DesignSource& target);
+    const DesignSource& GetSource() const { return m_source; }
+
+    // The streams of a template storage.
+    void WriteHeader(IStorage* storage);
+    void ReadAttributes(IStorage* storage);
+    void WriteAttributes(IStorage* storage);
+    // Everything into the template's own storage; into a new one, with the pages not read
+    // copied from the old one.
+    void WriteAll(IStorage* storage);
+    void CopyAll(IStorage* newStorage, IStorage* oldStorage);
+
     bool IsModified() const { return m_modified; }
     void SetModified(bool modified) { m_modified = modified; }
 
@@ -151,6 +179,7 @@ private:
     bool m_readOnlyStorage = false;
     CCutMarks m_cutMarks;
     std::map<int, VersionPages> m_versions;
+    DesignSource m_source;
     StorageOpener m_openStorage;
     ComPtr<IStorage> m_storage;
     int m_storageUsers = 0;

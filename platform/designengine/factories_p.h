@@ -9,5 +9,14 @@ namespace designEngine {
 HRESULT CreateDesignPage(REFIID riid, void** ppv);
 HRESULT CreateDesignPageStore(REFIID riid, void** ppv);
 HRESULT CreateItemCollection(REFIID riid, void** ppv);
+// The element kinds a designer places and the tone processes of holders.
+HRESULT CreateHoleElement(REFIID riid, void** ppv);
+HRESULT CreateLabeledHolderElement(REFIID riid, void** ppv);
+HRESULT CreateBlackWhiteProcess(REFIID riid, void** ppv);
+HRESULT CreateSepiaProcess(REFIID riid, void** ppv);
+HRESULT CreateCrossProcess(REFIID riid, void** ppv);
+HRESULT CreateFillElement(REFIID riid, void** ppv);
+HRESULT CreateBarcodeElement(REFIID riid, void** ppv);
+HRESULT CreateQrCodeElement(REFIID riid, void** ppv);
 
 } // namespace designEngine

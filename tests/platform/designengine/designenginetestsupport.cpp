@@ -23,15 +23,6 @@ void RegisterEngines()
     RegisterDesignEngine();
 }
 
-template <class Interface>
-ComPtr<Interface> Make(REFCLSID clsid, REFIID iid)
-{
-    ComPtr<Interface> object;
-    EXPECT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_ALL, iid, reinterpret_cast<void**>(object.ReleaseAndGetAddressOf())),
-              S_OK);
-    return object;
-}
-
 ComPtr<IDesignPage> NewPage()
 {
     return Make<IDesignPage>(CLSID_DesignPage, IID_IDesignPage);
@@ -44,7 +35,7 @@ ComPtr<IDesignElement> ElementOf(IUnknown* object)
     return element;
 }
 
-ComPtr<IDesignElement> NewBitmapElement(int width, int height, QColor colour)
+ComPtr<qyvImage::IImage> NewBitmap(int width, int height, QColor colour)
 {
     QImage pixels(width, height, QImage::Format_RGB32);
     pixels.fill(colour);
@@ -54,8 +45,13 @@ ComPtr<IDesignElement> NewBitmapElement(int width, int height, QColor colour)
     pixels.save(&buffer, "PNG");
     auto bitmap = Make<qyvImage::IBitmapPersist>(qyvImage::CLSID_Image, qyvImage::IID_IBitmapPersist);
     EXPECT_EQ(bitmap->LoadFromMemory(png.constData(), std::size_t(png.size()), 0), S_OK);
+    return ComPtr<qyvImage::IImage>(bitmap.Get());
+}
+
+ComPtr<IDesignElement> NewBitmapElement(int width, int height, QColor colour)
+{
     auto graphic = Make<IBitmapGraphic>(CLSID_BitmapElement, IID_IBitmapGraphic);
-    EXPECT_EQ(graphic->SetBitmap(bitmap.Get()), S_OK);
+    EXPECT_EQ(graphic->SetBitmap(NewBitmap(width, height, colour).Get()), S_OK);
     return ElementOf(graphic.Get());
 }
 

@@ -84,7 +84,7 @@ public:
     }
     HRESULT GetColour(std::uint32_t* colour) override { return this->Answer(colour, m_code.colour); }
 
-    HRESULT Draw(QPainter* painter, const QRectF& target) override
+    HRESULT DrawContent(QPainter* painter, const QRectF& target) override
     {
         if (!painter)
             return E_POINTER;

@@ -3,6 +3,7 @@
 #include "com/classregistry.h"
 #include "designengine/barcodeelements.h"
 #include "designengine/designpage.h"
+#include "designengine/effects.h"
 #include "designengine/factories_p.h"
 #include "designengine/fillelement.h"
 #include "designengine/graphicelements.h"
@@ -25,4 +26,9 @@ void RegisterDesignEngine()
     RegisterClassFactory(CLSID_FillElement, &designEngine::CreateFillElement);
     RegisterClassFactory(CLSID_BarcodeElement, &designEngine::CreateBarcodeElement);
     RegisterClassFactory(CLSID_QrCodeElement, &designEngine::CreateQrCodeElement);
+    RegisterClassFactory(CLSID_DropShadowEffect, &designEngine::CreateDropShadowEffect);
+    RegisterClassFactory(CLSID_OuterGlowEffect, &designEngine::CreateOuterGlowEffect);
+    RegisterClassFactory(CLSID_InnerGlowEffect, &designEngine::CreateInnerGlowEffect);
+    RegisterClassFactory(CLSID_OutlineEffect, &designEngine::CreateOutlineEffect);
+    RegisterClassFactory(CLSID_BevelEmbossEffect, &designEngine::CreateBevelEmbossEffect);
 }

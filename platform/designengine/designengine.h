@@ -4,6 +4,6 @@
 // (CLSID_DesignPage), the page store (CLSID_DesignPageStore), parse item collections
 // (CLSID_ImageItemCollection), the graphic elements with their vector drawings
 // (RegisterGraphicElements), holes and labeled holders with their tone processes, fills,
-// linear barcodes and QR codes. Call it once at start-up, before the first
+// linear barcodes, QR codes and the effects of every element. Call it once at start-up, before the first
 // design is made; calling it again does no harm.
 void RegisterDesignEngine();

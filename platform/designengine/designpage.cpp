@@ -175,7 +175,7 @@ public:
     }
 
     // Each child into the place its frame gives it on target, in order.
-    HRESULT Draw(QPainter* painter, const QRectF& target) override { return DrawColorManaged(painter, target, nullptr); }
+    HRESULT DrawContent(QPainter* painter, const QRectF& target) override { return DrawColorManaged(painter, target, nullptr); }
 
     // Nested pages pass the callback on; every other child is prepared before it draws.
     HRESULT DrawColorManaged(QPainter* painter, const QRectF& target, qyvImage::IRenderIcmCallback* callback) override

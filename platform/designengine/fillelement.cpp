@@ -69,7 +69,7 @@ public:
     HRESULT GetFromColour(std::uint32_t* colour) override { return Answer(colour, m_fill.from); }
     HRESULT GetToColour(std::uint32_t* colour) override { return Answer(colour, m_fill.to); }
 
-    HRESULT Draw(QPainter* painter, const QRectF& target) override
+    HRESULT DrawContent(QPainter* painter, const QRectF& target) override
     {
         if (!painter)
             return E_POINTER;

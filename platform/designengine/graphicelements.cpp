@@ -105,7 +105,7 @@ public:
     HRESULT GetBitmap(qyvImage::IImage** bitmap) override { return GetContent(bitmap); }
     HRESULT SetBitmap(qyvImage::IImage* bitmap) override { return SetContent(bitmap); }
 
-    HRESULT Draw(QPainter* painter, const QRectF& target) override
+    HRESULT DrawContent(QPainter* painter, const QRectF& target) override
     {
         if (!painter)
             return E_POINTER;
@@ -140,7 +140,7 @@ public:
     HRESULT SetMetafile(IVectorDrawing* drawing) override { return SetContent(drawing); }
 
     // Vector drawings are kept as their bytes only (vectordrawing.h).
-    HRESULT Draw(QPainter* painter, const QRectF&) override { return painter ? S_FALSE : E_POINTER; }
+    HRESULT DrawContent(QPainter* painter, const QRectF&) override { return painter ? S_FALSE : E_POINTER; }
 
 private:
     HRESULT Encode(IVectorDrawing* content, QByteArray* bytes) override { return SaveDrawing(content, bytes); }

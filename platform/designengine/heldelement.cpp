@@ -4,39 +4,45 @@
 
 namespace designEngine {
 
-ComPtr<IElementData> DataOf(IDesignElement* element)
+ComPtr<IElementData> DataOf(IUnknown* object)
 {
     ComPtr<IElementData> data;
-    element->QueryInterface(IID_IElementData, reinterpret_cast<void**>(data.ReleaseAndGetAddressOf()));
+    object->QueryInterface(IID_IElementData, reinterpret_cast<void**>(data.ReleaseAndGetAddressOf()));
     return data;
 }
 
-HRESULT SaveHeldElement(IDesignElement* element, CLSID* clsid, QByteArray* bytes)
+HRESULT SaveHeldElement(IUnknown* object, CLSID* clsid, QByteArray* bytes)
 {
-    const ComPtr<IElementData> data = DataOf(element);
+    const ComPtr<IElementData> data = DataOf(object);
     if (!data)
         return E_NOINTERFACE;
     const HRESULT hr = data->GetClassId(clsid);
     return FAILED(hr) ? hr : data->SaveData(bytes);
 }
 
-HRESULT LoadHeldElement(const CLSID& clsid, const QByteArray& bytes, ComPtr<IDesignElement>* element)
+HRESULT LoadHeldObject(const CLSID& clsid, const QByteArray& bytes, REFIID iid, void** object)
 {
-    HRESULT hr = CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDesignElement,
-                                  reinterpret_cast<void**>(element->ReleaseAndGetAddressOf()));
+    *object = nullptr;
+    ComPtr<IElementData> data;
+    HRESULT hr = CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IElementData,
+                                  reinterpret_cast<void**>(data.ReleaseAndGetAddressOf()));
     if (FAILED(hr))
         return hr;
-    const ComPtr<IElementData> data = DataOf(element->Get());
-    if (!data)
-        return E_NOINTERFACE;
-    return data->LoadData(bytes);
+    if (FAILED(hr = data->LoadData(bytes)))
+        return hr;
+    return data->QueryInterface(iid, object);
 }
 
-void FreezeHeldElement(IDesignElement* element)
+HRESULT LoadHeldElement(const CLSID& clsid, const QByteArray& bytes, ComPtr<IDesignElement>* element)
 {
-    if (!element)
+    return LoadHeldObject(clsid, bytes, IID_IDesignElement, reinterpret_cast<void**>(element->ReleaseAndGetAddressOf()));
+}
+
+void FreezeHeldElement(IUnknown* object)
+{
+    if (!object)
         return;
-    if (const ComPtr<IElementData> data = DataOf(element))
+    if (const ComPtr<IElementData> data = DataOf(object))
         data->Freeze();
 }
 

@@ -98,7 +98,7 @@ public:
         return this->Change([&] { m_content.process = ComPtr<IDesignElement>(process); });
     }
 
-    HRESULT Draw(QPainter* painter, const QRectF& target) override
+    HRESULT DrawContent(QPainter* painter, const QRectF& target) override
     {
         if (!painter)
             return E_POINTER;

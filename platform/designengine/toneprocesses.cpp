@@ -48,7 +48,7 @@ template <class Look> void EachPixel(QImage* pixels, Look&& look)
 template <class... Kind>
 class ProcessBase : public ElementBase<IToneApply, Kind...> {
 public:
-    HRESULT Draw(QPainter* painter, const QRectF&) override { return painter ? S_FALSE : E_POINTER; }
+    HRESULT DrawContent(QPainter* painter, const QRectF&) override { return painter ? S_FALSE : E_POINTER; }
 
 protected:
     ~ProcessBase() override = default;

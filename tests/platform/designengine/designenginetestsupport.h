@@ -26,6 +26,14 @@ ComPtr<Interface> Make(REFCLSID clsid, REFIID iid)
     return object;
 }
 
+// The object's interface (a failed test when it has none).
+template <class Interface> ComPtr<Interface> As(IUnknown* object, REFIID iid)
+{
+    ComPtr<Interface> answer;
+    EXPECT_EQ(object->QueryInterface(iid, reinterpret_cast<void**>(answer.ReleaseAndGetAddressOf())), S_OK);
+    return answer;
+}
+
 ComPtr<IDesignPage> NewPage();
 ComPtr<IDesignElement> ElementOf(IUnknown* object);
 // A width × height picture of one colour.
@@ -34,6 +42,9 @@ ComPtr<qyvImage::IImage> NewBitmap(int width, int height, QColor colour);
 ComPtr<IDesignElement> NewBitmapElement(int width, int height, QColor colour);
 // A metafile element holding the bytes (kept whole by the vector drawing).
 ComPtr<IDesignElement> NewMetafileElement(const QByteArray& bytes);
+// The element as a page holding it, stored in a template's "@Images" and opened again,
+// gives it back.
+ComPtr<IDesignElement> StoredAndReopened(IDesignElement* element);
 // Everything the element stores, the means of comparing two elements whole.
 QByteArray DataOf(IUnknown* element);
 

@@ -5,15 +5,11 @@
 #include "designengine/barcodeelements.h"
 #include "designengine/fillelement.h"
 #include "designengine/holderelements.h"
-#include "designengine/pagestore.h"
 #include "designengine/toneprocesses.h"
 #include "oleauto/bstr.h"
-#include "storage/interfaces.h"
-#include "storage/storage.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 
 // Texts as UTF-8, the form the reader keeps from its next release on.
 #define ZX_USE_UTF8 1
@@ -24,19 +20,10 @@
 namespace designenginetest {
 namespace {
 
-constexpr DWORD kCreate = STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE;
-
 class ElementKindsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { RegisterEngines(); }
 };
-
-template <class Interface> ComPtr<Interface> As(IUnknown* object, REFIID iid)
-{
-    ComPtr<Interface> answer;
-    EXPECT_EQ(object->QueryInterface(iid, reinterpret_cast<void**>(answer.ReleaseAndGetAddressOf())), S_OK);
-    return answer;
-}
 
 ComPtr<IDesignElement> Sepia(std::uint16_t hue)
 {
@@ -139,22 +126,8 @@ class StoredKindTest : public ElementKindsTest, public ::testing::WithParamInter
 TEST_P(StoredKindTest, ReopensEqualAndRefusesCutData)
 {
     const ComPtr<IDesignElement> element = GetParam().make();
-    ComPtr<IDesignPage> page = NewPage();
-    ASSERT_EQ(page->AddChild(element.Get(), u"kind", qyvImage::TQyvFrame{}), S_OK);
-
-    QTemporaryDir folder;
-    ComPtr<IStorage> root;
-    ASSERT_EQ(StgCreateDocfile(folder.filePath("t.qxw").toStdU16String().c_str(), kCreate, root.ReleaseAndGetAddressOf()), S_OK);
-    ComPtr<IStorage> images;
-    ASSERT_EQ(root->CreateStorage(u"@Images", kCreate, images.ReleaseAndGetAddressOf()), S_OK);
-    auto store = Make<IDesignPageStore>(CLSID_DesignPageStore, IID_IDesignPageStore);
-    ASSERT_EQ(store->Attach(images.Get()), S_OK);
-    ASSERT_EQ(store->Store(Name("Page").get(), page.Get(), 0), S_OK);
-
-    ComPtr<IDesignPage> reopened;
-    ASSERT_EQ(store->Open(Name("Page").get(), reopened.ReleaseAndGetAddressOf()), S_OK);
-    ComPtr<IDesignElement> child;
-    ASSERT_EQ(reopened->GetChild(Index(0).get(), child.ReleaseAndGetAddressOf()), S_OK);
+    const ComPtr<IDesignElement> child = StoredAndReopened(element.Get());
+    ASSERT_TRUE(child);
     CLSID original{}, read{};
     ASSERT_EQ(As<IElementData>(element.Get(), IID_IElementData)->GetClassId(&original), S_OK);
     ASSERT_EQ(As<IElementData>(child.Get(), IID_IElementData)->GetClassId(&read), S_OK);

@@ -31,20 +31,54 @@ AlphaMask MaskOf(const QImage& pixels)
     return mask;
 }
 
-// One pass along rows (or columns) of a sliding window of radius: its largest value or its mean.
-template <bool Largest> AlphaMask Pass(const AlphaMask& mask, int radius, bool rows)
+// The largest value (van Herk / Gil-Werman: running maxima within blocks of the window's
+// width, from either end) or the mean of a sliding window of radius over one line of values,
+// in time that does not grow with the radius.
+void LineLargest(const std::vector<float>& in, int radius, std::vector<float>* out)
+{
+    // Padded with zeros (no alpha) by radius at either end, every window is whole: it spans
+    // the end of one block and the start of the next, or one block exactly.
+    const int window = 2 * radius + 1;
+    std::vector<float> padded(in.size() + std::size_t(2 * radius), 0.0f);
+    std::copy(in.begin(), in.end(), padded.begin() + radius);
+    const int length = int(padded.size());
+    std::vector<float> forward(padded.size()), backward(padded.size());
+    for (int i = 0; i < length; ++i)
+        forward[i] = i % window == 0 ? padded[i] : std::max(forward[i - 1], padded[i]);
+    for (int i = length - 1; i >= 0; --i)
+        backward[i] = (i == length - 1 || (i + 1) % window == 0) ? padded[i] : std::max(backward[i + 1], padded[i]);
+    for (std::size_t i = 0; i < in.size(); ++i)
+        (*out)[i] = std::max(backward[i], forward[i + std::size_t(2 * radius)]);
+}
+
+void LineMean(const std::vector<float>& in, int radius, std::vector<float>* out)
+{
+    const int length = int(in.size());
+    std::vector<double> sums(in.size() + 1, 0.0);
+    for (int i = 0; i < length; ++i)
+        sums[i + 1] = sums[i] + in[i];
+    for (int i = 0; i < length; ++i) {
+        const int first = std::max(0, i - radius);
+        const int last = std::min(length - 1, i + radius);
+        (*out)[i] = float((sums[last + 1] - sums[first]) / double(2 * radius + 1));
+    }
+}
+
+// One of the line operations over every row (or every column) of the mask.
+template <class Line> AlphaMask Pass(const AlphaMask& mask, int radius, bool rows, Line&& line)
 {
     AlphaMask out{mask.width, mask.height, std::vector<float>(mask.alpha.size())};
     const int lines = rows ? mask.height : mask.width;
     const int length = rows ? mask.width : mask.height;
-    const auto at = [&](int line, int i) { return rows ? std::size_t(line) * mask.width + i : std::size_t(i) * mask.width + line; };
-    for (int line = 0; line < lines; ++line) {
-        for (int i = 0; i < length; ++i) {
-            float value = 0.0f;
-            for (int k = std::max(0, i - radius); k <= std::min(length - 1, i + radius); ++k)
-                value = Largest ? std::max(value, mask.alpha[at(line, k)]) : value + mask.alpha[at(line, k)];
-            out.alpha[at(line, i)] = Largest ? value : value / float(2 * radius + 1);
-        }
+    const auto at = [&](int index, int i) { return rows ? std::size_t(index) * mask.width + i : std::size_t(i) * mask.width + index; };
+    std::vector<float> in(static_cast<std::size_t>(length));
+    std::vector<float> result(in.size());
+    for (int index = 0; index < lines; ++index) {
+        for (int i = 0; i < length; ++i)
+            in[i] = mask.alpha[at(index, i)];
+        line(in, radius, &result);
+        for (int i = 0; i < length; ++i)
+            out.alpha[at(index, i)] = result[i];
     }
     return out;
 }
@@ -68,7 +102,7 @@ double LengthScale::Pixels(float length, std::int32_t unit) const
 
 AlphaMask Spread(const AlphaMask& mask, int radius)
 {
-    return radius <= 0 ? mask : Pass<true>(Pass<true>(mask, radius, true), radius, false);
+    return radius <= 0 ? mask : Pass(Pass(mask, radius, true, LineLargest), radius, false, LineLargest);
 }
 
 // Three box passes each way come close to a gaussian blur.
@@ -79,7 +113,7 @@ AlphaMask Blur(const AlphaMask& mask, int radius)
     const int box = std::max(1, radius / 3);
     AlphaMask out = mask;
     for (int i = 0; i < 3; ++i)
-        out = Pass<false>(Pass<false>(out, box, true), box, false);
+        out = Pass(Pass(out, box, true, LineMean), box, false, LineMean);
     return out;
 }
 

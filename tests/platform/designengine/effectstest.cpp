@@ -3,6 +3,7 @@
 #include "designenginetestsupport.h"
 
 #include "designengine/effects.h"
+#include "designengine/effects_p.h"
 #include "designengine/fillelement.h"
 
 #include <QImage>
@@ -169,6 +170,39 @@ TEST_F(EffectsTest, RefusesWhatIsNoEffect)
     ASSERT_EQ(shadow->GetOpacity(&opacity), S_OK);
     EXPECT_EQ(opacity, 0.5f);
 }
+
+struct SpreadCase {
+    const char* name;
+    int width;
+    int height;
+    int radius;
+};
+
+class SpreadTest : public ::testing::TestWithParam<SpreadCase> {};
+
+// Spreading takes the largest alpha within the square of the radius around each pixel, up to
+// the mask's edges, also where the mask is narrower than the square.
+TEST_P(SpreadTest, TakesTheLargestWithinTheRadius)
+{
+    const SpreadCase& c = GetParam();
+    designEngine::AlphaMask mask{c.width, c.height, std::vector<float>(std::size_t(c.width) * c.height)};
+    for (std::size_t i = 0; i < mask.alpha.size(); ++i)
+        mask.alpha[i] = float((i * 37 + 11) % 101) / 100.0f * float(i % 7 == 0);
+    const designEngine::AlphaMask spread = designEngine::Spread(mask, c.radius);
+    for (int y = 0; y < c.height; ++y)
+        for (int x = 0; x < c.width; ++x) {
+            float largest = 0.0f;
+            for (int v = std::max(0, y - c.radius); v <= std::min(c.height - 1, y + c.radius); ++v)
+                for (int u = std::max(0, x - c.radius); u <= std::min(c.width - 1, x + c.radius); ++u)
+                    largest = std::max(largest, mask.alpha[std::size_t(v) * c.width + u]);
+            ASSERT_EQ(spread.alpha[std::size_t(y) * c.width + x], largest) << x << "," << y;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Masks, SpreadTest,
+                         ::testing::Values(SpreadCase{"RadiusOne", 17, 9, 1}, SpreadCase{"WideWindow", 23, 19, 5},
+                                           SpreadCase{"NarrowerThanTheWindow", 4, 3, 6}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace designenginetest

@@ -58,8 +58,7 @@ public:
         if (!data)
             return E_POINTER;
         RecordWriter writer;
-        Params params = m_params;
-        params.Each([&](auto& field) { writer.Put(field); });
+        PutFields(writer, m_params);
         *data = writer.Bytes();
         return S_OK;
     }
@@ -68,8 +67,7 @@ public:
         if (m_frozen)
             return E_ACCESSDENIED;
         RecordReader reader(data);
-        Params params;
-        params.Each([&](auto& field) { field = reader.Get<std::decay_t<decltype(field)>>(); });
+        const auto params = GetFields<Params>(reader);
         if (reader.Failed() || !reader.AtEnd() || !params.Valid())
             return E_DESIGN_BAD_DATA;
         m_params = params;

@@ -43,9 +43,15 @@ template <class Look> void EachPixel(QImage* pixels, Look&& look)
     }
 }
 
-// The part the three processes share: a process draws nothing by itself, and its factors
-// are stored after the common state as 32-bit floats.
-template <class... Kind>
+bool ValidGamma(float gamma)
+{
+    return gamma > 0.0f && std::isfinite(gamma);
+}
+
+// The part the three processes share: a process draws nothing by itself; its parameters (a
+// struct whose Each visits its fields in their stored order) are checked as a whole and
+// stored after the common state, little-endian.
+template <class Params, const CLSID& Class, class... Kind>
 class ProcessBase : public ElementBase<IToneApply, Kind...> {
 public:
     HRESULT DrawContent(QPainter* painter, const QRectF&) override { return painter ? S_FALSE : E_POINTER; }
@@ -53,35 +59,60 @@ public:
 protected:
     ~ProcessBase() override = default;
 
-    HRESULT PutFactor(float* field, float value) { return this->Change([&] { *field = value; }); }
-    HRESULT PutGamma(float* field, float value)
+    // Takes value into field when the parameters stay valid with it.
+    template <class T> HRESULT Put(T Params::*field, T value)
     {
-        if (!(value > 0.0f) || !std::isfinite(value))
+        Params changed = m_params;
+        changed.*field = value;
+        if (!changed.Valid())
             return E_INVALIDARG;
-        return PutFactor(field, value);
+        return this->Change([&] { m_params = changed; });
     }
-    HRESULT GetFactor(const float* field, float* value) { return this->Answer(value, *field); }
-    static bool Valid(float gamma) { return gamma > 0.0f && std::isfinite(gamma); }
+    template <class T> HRESULT Get(T* out, const T& value) { return this->Answer(out, value); }
+
+    Params m_params;
+
+private:
+    CLSID ClassId() const override { return Class; }
+    HRESULT WriteContent(RecordWriter& writer) override
+    {
+        PutFields(writer, m_params);
+        return S_OK;
+    }
+    std::function<void()> ReadContent(RecordReader& reader) override
+    {
+        const auto params = GetFields<Params>(reader);
+        if (!params.Valid())
+            return {};
+        return [this, params] { m_params = params; };
+    }
 };
 
-class CBlackWhiteProcess final : public ProcessBase<IBlackWhiteProcess, IBlackWhiteTone> {
+struct BlackWhite {
+    float gamma = 1.0f;
+    float contrast = 1.0f;
+    template <class F> void Each(F&& f) { f(gamma), f(contrast); }
+    bool Valid() const { return ValidGamma(gamma) && std::isfinite(contrast); }
+};
+
+class CBlackWhiteProcess final
+    : public ProcessBase<BlackWhite, CLSID_BlackWhiteProcess, IBlackWhiteProcess, IBlackWhiteTone> {
 public:
-    HRESULT PutDensityGamma(float gamma) override { return PutGamma(&m_gamma, gamma); }
-    HRESULT GetDensityGamma(float* gamma) override { return GetFactor(&m_gamma, gamma); }
-    HRESULT PutContrastFactor(float factor) override { return PutFactor(&m_contrast, factor); }
-    HRESULT GetContrastFactor(float* factor) override { return GetFactor(&m_contrast, factor); }
+    HRESULT PutDensityGamma(float gamma) override { return Put(&BlackWhite::gamma, gamma); }
+    HRESULT GetDensityGamma(float* gamma) override { return Get(gamma, m_params.gamma); }
+    HRESULT PutContrastFactor(float factor) override { return Put(&BlackWhite::contrast, factor); }
+    HRESULT GetContrastFactor(float* factor) override { return Get(factor, m_params.contrast); }
 
     void Apply(QImage* pixels) override
     {
         EachPixel(pixels, [&](QRgb pixel) {
-            const double grey = Tone(Grey(pixel), m_gamma, m_contrast);
+            const double grey = Tone(Grey(pixel), m_params.gamma, m_params.contrast);
             return QColor::fromRgbF(grey, grey, grey);
         });
     }
 
 private:
     ~CBlackWhiteProcess() override = default;
-    CLSID ClassId() const override { return CLSID_BlackWhiteProcess; }
     void* KindQuery(REFIID riid) override
     {
         if (riid == IID_IBlackWhiteProcess)
@@ -90,62 +121,42 @@ private:
             return static_cast<IBlackWhiteTone*>(this);
         return riid == IID_IToneApply ? static_cast<IToneApply*>(this) : nullptr;
     }
-    // float gamma, float contrast.
-    HRESULT WriteContent(RecordWriter& writer) override
-    {
-        writer.Put(m_gamma);
-        writer.Put(m_contrast);
-        return S_OK;
-    }
-    std::function<void()> ReadContent(RecordReader& reader) override
-    {
-        const auto gamma = reader.Get<float>();
-        const auto contrast = reader.Get<float>();
-        if (!Valid(gamma))
-            return {};
-        return [this, gamma, contrast] {
-            m_gamma = gamma;
-            m_contrast = contrast;
-        };
-    }
-
-    float m_gamma = 1.0f;
-    float m_contrast = 1.0f;
 };
 
-class CSepiaProcess final : public ProcessBase<ISepiaProcess, ISepiaTone> {
+struct Sepia {
+    std::uint16_t hue = 30;
+    float strength = 0.4f;
+    float gamma = 1.0f;
+    float contrast = 1.0f;
+    template <class F> void Each(F&& f) { f(hue), f(strength), f(gamma), f(contrast); }
+    bool Valid() const
+    {
+        return hue <= 359 && strength >= 0.0f && strength <= 1.0f && ValidGamma(gamma) && std::isfinite(contrast);
+    }
+};
+
+class CSepiaProcess final : public ProcessBase<Sepia, CLSID_SepiaProcess, ISepiaProcess, ISepiaTone> {
 public:
-    HRESULT PutHue(std::uint16_t hue) override
-    {
-        if (hue > 359)
-            return E_INVALIDARG;
-        return Change([&] { m_hue = hue; });
-    }
-    HRESULT GetHue(std::uint16_t* hue) override { return Answer(hue, m_hue); }
-    HRESULT PutStrength(float strength) override
-    {
-        if (!(strength >= 0.0f && strength <= 1.0f))
-            return E_INVALIDARG;
-        return PutFactor(&m_strength, strength);
-    }
-    HRESULT GetStrength(float* strength) override { return GetFactor(&m_strength, strength); }
-    HRESULT PutDensityGamma(float gamma) override { return PutGamma(&m_gamma, gamma); }
-    HRESULT GetDensityGamma(float* gamma) override { return GetFactor(&m_gamma, gamma); }
-    HRESULT PutContrastFactor(float factor) override { return PutFactor(&m_contrast, factor); }
-    HRESULT GetContrastFactor(float* factor) override { return GetFactor(&m_contrast, factor); }
+    HRESULT PutHue(std::uint16_t hue) override { return Put(&Sepia::hue, hue); }
+    HRESULT GetHue(std::uint16_t* hue) override { return Get(hue, m_params.hue); }
+    HRESULT PutStrength(float strength) override { return Put(&Sepia::strength, strength); }
+    HRESULT GetStrength(float* strength) override { return Get(strength, m_params.strength); }
+    HRESULT PutDensityGamma(float gamma) override { return Put(&Sepia::gamma, gamma); }
+    HRESULT GetDensityGamma(float* gamma) override { return Get(gamma, m_params.gamma); }
+    HRESULT PutContrastFactor(float factor) override { return Put(&Sepia::contrast, factor); }
+    HRESULT GetContrastFactor(float* factor) override { return Get(factor, m_params.contrast); }
 
     // The grey becomes the value of a colour of the hue, as saturated as the strength says.
     void Apply(QImage* pixels) override
     {
         EachPixel(pixels, [&](QRgb pixel) {
-            const double grey = Tone(Grey(pixel), m_gamma, m_contrast);
-            return QColor::fromHsvF(m_hue / 360.0, double(m_strength), grey);
+            const double grey = Tone(Grey(pixel), m_params.gamma, m_params.contrast);
+            return QColor::fromHsvF(m_params.hue / 360.0, double(m_params.strength), grey);
         });
     }
 
 private:
     ~CSepiaProcess() override = default;
-    CLSID ClassId() const override { return CLSID_SepiaProcess; }
     void* KindQuery(REFIID riid) override
     {
         if (riid == IID_ISepiaProcess)
@@ -154,45 +165,24 @@ private:
             return static_cast<ISepiaTone*>(this);
         return riid == IID_IToneApply ? static_cast<IToneApply*>(this) : nullptr;
     }
-    // u16 hue, float strength, float gamma, float contrast.
-    HRESULT WriteContent(RecordWriter& writer) override
-    {
-        writer.Put(m_hue);
-        writer.Put(m_strength);
-        writer.Put(m_gamma);
-        writer.Put(m_contrast);
-        return S_OK;
-    }
-    std::function<void()> ReadContent(RecordReader& reader) override
-    {
-        const auto hue = reader.Get<std::uint16_t>();
-        const auto strength = reader.Get<float>();
-        const auto gamma = reader.Get<float>();
-        const auto contrast = reader.Get<float>();
-        if (hue > 359 || !(strength >= 0.0f && strength <= 1.0f) || !Valid(gamma))
-            return {};
-        return [=, this] {
-            m_hue = hue;
-            m_strength = strength;
-            m_gamma = gamma;
-            m_contrast = contrast;
-        };
-    }
-
-    std::uint16_t m_hue = 30;
-    float m_strength = 0.4f;
-    float m_gamma = 1.0f;
-    float m_contrast = 1.0f;
 };
 
-class CCrossProcess final : public ProcessBase<ICrossProcess> {
+struct Cross {
+    float saturation = 0.0f;
+    float contrast = 1.0f;
+    float gamma = 1.0f;
+    template <class F> void Each(F&& f) { f(saturation), f(contrast), f(gamma); }
+    bool Valid() const { return std::isfinite(saturation) && std::isfinite(contrast) && ValidGamma(gamma); }
+};
+
+class CCrossProcess final : public ProcessBase<Cross, CLSID_CrossProcess, ICrossProcess> {
 public:
-    HRESULT PutSaturationFactor(float factor) override { return PutFactor(&m_saturation, factor); }
-    HRESULT GetSaturationFactor(float* factor) override { return GetFactor(&m_saturation, factor); }
-    HRESULT PutContrastFactor(float factor) override { return PutFactor(&m_contrast, factor); }
-    HRESULT GetContrastFactor(float* factor) override { return GetFactor(&m_contrast, factor); }
-    HRESULT PutDensityGamma(float gamma) override { return PutGamma(&m_gamma, gamma); }
-    HRESULT GetDensityGamma(float* gamma) override { return GetFactor(&m_gamma, gamma); }
+    HRESULT PutSaturationFactor(float factor) override { return Put(&Cross::saturation, factor); }
+    HRESULT GetSaturationFactor(float* factor) override { return Get(factor, m_params.saturation); }
+    HRESULT PutContrastFactor(float factor) override { return Put(&Cross::contrast, factor); }
+    HRESULT GetContrastFactor(float* factor) override { return Get(factor, m_params.contrast); }
+    HRESULT PutDensityGamma(float gamma) override { return Put(&Cross::gamma, gamma); }
+    HRESULT GetDensityGamma(float* gamma) override { return Get(gamma, m_params.gamma); }
 
     // Red and green through a hard S curve, blue flattened and lifted; then the colours
     // spread around their grey, and gamma and contrast per channel.
@@ -204,48 +194,22 @@ public:
             double green = curve(qGreen(pixel) / 255.0);
             double blue = 0.15 + 0.7 * (qBlue(pixel) / 255.0);
             const double grey = 0.299 * red + 0.587 * green + 0.114 * blue;
-            const double spread = 1.0 + double(m_saturation);
-            red = Tone(grey + (red - grey) * spread, m_gamma, m_contrast);
-            green = Tone(grey + (green - grey) * spread, m_gamma, m_contrast);
-            blue = Tone(grey + (blue - grey) * spread, m_gamma, m_contrast);
+            const double spread = 1.0 + double(m_params.saturation);
+            red = Tone(grey + (red - grey) * spread, m_params.gamma, m_params.contrast);
+            green = Tone(grey + (green - grey) * spread, m_params.gamma, m_params.contrast);
+            blue = Tone(grey + (blue - grey) * spread, m_params.gamma, m_params.contrast);
             return QColor::fromRgbF(red, green, blue);
         });
     }
 
 private:
     ~CCrossProcess() override = default;
-    CLSID ClassId() const override { return CLSID_CrossProcess; }
     void* KindQuery(REFIID riid) override
     {
         if (riid == IID_ICrossProcess)
             return static_cast<ICrossProcess*>(this);
         return riid == IID_IToneApply ? static_cast<IToneApply*>(this) : nullptr;
     }
-    // float saturation, float contrast, float gamma.
-    HRESULT WriteContent(RecordWriter& writer) override
-    {
-        writer.Put(m_saturation);
-        writer.Put(m_contrast);
-        writer.Put(m_gamma);
-        return S_OK;
-    }
-    std::function<void()> ReadContent(RecordReader& reader) override
-    {
-        const auto saturation = reader.Get<float>();
-        const auto contrast = reader.Get<float>();
-        const auto gamma = reader.Get<float>();
-        if (!Valid(gamma))
-            return {};
-        return [=, this] {
-            m_saturation = saturation;
-            m_contrast = contrast;
-            m_gamma = gamma;
-        };
-    }
-
-    float m_saturation = 0.0f;
-    float m_contrast = 1.0f;
-    float m_gamma = 1.0f;
 };
 
 } // namespace

@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // An empty hole draws its placeholder; an element that is no process is refused as one, and
-// a fitting outside fit, fill and stretch is refused.
+// so are a fitting outside fit, fill and stretch and tone values outside their ranges.
 TEST_F(ElementKindsTest, HolderRefusesWhatItCannotHold)
 {
     const ComPtr<IDesignElement> hole = Hole({}, false);
@@ -268,6 +268,13 @@ TEST_F(ElementKindsTest, HolderRefusesWhatItCannotHold)
     FittingRecord record{};
     ASSERT_EQ(fitting->GetFitting(&record), S_OK);
     EXPECT_EQ(FittingMode(record), kHolderFill);
+
+    EXPECT_EQ(Make<ISepiaProcess>(CLSID_SepiaProcess, IID_ISepiaProcess)->PutHue(360), E_INVALIDARG);
+    auto tone = Make<IBlackWhiteTone>(CLSID_BlackWhiteProcess, IID_IBlackWhiteTone);
+    EXPECT_EQ(tone->PutDensityGamma(0.0f), E_INVALIDARG);
+    float gamma = 0;
+    ASSERT_EQ(tone->GetDensityGamma(&gamma), S_OK);
+    EXPECT_EQ(gamma, 1.0f);
 }
 
 // A fountain runs from its "from" colour where its angle enters the frame to its "to"

@@ -7,6 +7,11 @@
 constexpr int IDB_FOLDERS = 107;
 // The resource number of the picture the splash window and the About box show.
 constexpr int IDB_SPLASH = 120;
+// The corner mark of the images view that has the keyboard focus, 11 x 11 on silver.
+constexpr int IDB_CELLSIZE = 134;
+// The images view's tool bar: its 12 x 12 button pictures on silver, and the button list of
+// the same number.
+constexpr int IDR_IMAGESTOOLS = 135;
 // The small grey cross of the buttons that clear a search box, on RGB(255, 0, 254).
 constexpr int IDB_CLEAR_SEARCH = 616;
 // The 10 x 12 pixel cell pictures of the details data pages on 0xCCFFCC: a diamond (home

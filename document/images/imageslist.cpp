@@ -13,14 +13,21 @@
 
 #include <algorithm>
 #include <map>
+#include <memory_resource>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
 namespace {
 
-using RecordPtr = std::unique_ptr<ImageRecord>;
+// A record given back to the pool it came from.
+struct PooledDelete {
+    std::pmr::memory_resource* pool;
+    void operator()(ImageRecord* record) const { std::pmr::polymorphic_allocator<ImageRecord>(pool).delete_object(record); }
+};
+using RecordPtr = std::unique_ptr<ImageRecord, PooledDelete>;
 
 bool RefersToFile(const ImageRecord& record)
 {
@@ -96,12 +103,19 @@ std::vector<RecordPtr>::const_iterator PlaceOf(const std::vector<RecordPtr>& pos
 
 // Records by one of their members, hashed (Hash spreads it over every bit, as Abseil's tables
 // want). A key met again keeps pointing at its first record. The set holds the records'
-// addresses with their keys' hashes and compares them by the member, so that no key is
-// copied into it and growing it reads no record again.
+// addresses with their keys' hashes, so that growing it reads no record again. A key that is
+// a word to copy (a number, an implicitly shared text) is kept beside the address: a probe then
+// compares keys without reading the record, which for a job of thousands of images lies far
+// from the index and would cost a cache miss of its own. A std::string would be a copy of its
+// own, so a global id is compared through its record.
 template <typename Key, auto KeyOfRecord, typename Hash, typename Equal = std::equal_to<Key>>
 class RecordIndex {
 public:
-    void Enter(ImageRecord& record) { m_records.insert(Entry{&record, Hash{}(KeyOfRecord(record))}); }
+    void Enter(ImageRecord& record)
+    {
+        const Key& key = KeyOfRecord(record);
+        m_records.insert(Entry{&record, Hash{}(key), Kept(key)});
+    }
 
     ImageRecord* Find(const Key& key) const
     {
@@ -119,9 +133,23 @@ public:
     }
 
 private:
+    static constexpr bool kKeyBeside = !std::is_same_v<Key, std::string>;
+    struct NotKept {
+    };
+    using KeptKey = std::conditional_t<kKeyBeside, Key, NotKept>;
+
+    static KeptKey Kept(const Key& key)
+    {
+        if constexpr (kKeyBeside)
+            return key;
+        else
+            return NotKept{};
+    }
+
     struct Entry {
         ImageRecord* record;
         std::size_t hash;
+        [[no_unique_address]] KeptKey key;
     };
     struct Probe {
         const Key* key;
@@ -137,7 +165,13 @@ private:
     };
     struct KeyEqual {
         using is_transparent = void;
-        static const Key& KeyOf(const Entry& entry) { return KeyOfRecord(*entry.record); }
+        static const Key& KeyOf(const Entry& entry)
+        {
+            if constexpr (kKeyBeside)
+                return entry.key;
+            else
+                return KeyOfRecord(*entry.record);
+        }
         static const Key& KeyOf(const Probe& probe) { return *probe.key; }
         template <typename Left, typename Right>
         bool operator()(const Left& left, const Right& right) const
@@ -186,6 +220,11 @@ struct TextHash {
 // of images looks each one up several times, and a search through a tree of that many
 // scattered records costs more the more there are.
 struct CImagesList::Data {
+    // The records side by side in large blocks rather than each where the heap has room among
+    // the texts and tables of its image: a job of thousands of images that looks at each in
+    // turn then reads neighbouring memory, not one scattered page per image. Declared first, so
+    // that the records go before it does.
+    std::pmr::unsynchronized_pool_resource pool;
     struct Kind {
         std::vector<RecordPtr> positions; // ascending number
         RecordIndex<std::int32_t, NumberOf, absl::Hash<std::int32_t>> numbers;
@@ -233,7 +272,8 @@ struct CImagesList::Data {
 
     void Insert(ImageRecord copy, std::int32_t kindNumber)
     {
-        auto record = std::make_unique<ImageRecord>(std::move(copy));
+        RecordPtr record(std::pmr::polymorphic_allocator<ImageRecord>(&pool).new_object<ImageRecord>(std::move(copy)),
+                         PooledDelete{&pool});
         ImageRecord* stored = record.get();
         Kind& kind = kinds[kindNumber];
         kind.positions.insert(PlaceOf(kind.positions, stored->Number), std::move(record));

@@ -14,7 +14,7 @@ CMergeData::CMergeData(std::int32_t mode, std::uint8_t keyOption, std::int32_t m
 std::pair<std::uint32_t, CObjectID> CMergeData::Lookup(std::uint32_t kind, const CObjectID& oldId)
 {
     if (kind == 6)
-        return {kind, CObjectID(ImageMap[oldId])};
+        return {kind, CObjectID(ImageMap[HashedObjectID(oldId)])};
     IdMap* map = nullptr;
     switch (kind) {
     case 1: map = &FolderMap; break;

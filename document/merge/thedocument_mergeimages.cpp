@@ -88,7 +88,7 @@ void CTheDocument::MergeImagesOfSet(CTheDocument& source, CMergeData& data, std:
         const CObjectID copied = CopyMergedImage(source, image, data, imageSet, skipFileErrors);
         if (copied.isEmpty())
             continue;
-        data.ImageMap[image] = copied;
+        data.ImageMap[HashedObjectID(image)] = copied;
         MergeImageLinks(source, image, data);
         if (imageSet == kIndividualImages) {
             MergeImageMatch(source, image, copied, nextMatch, data);

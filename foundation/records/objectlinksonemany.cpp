@@ -46,7 +46,7 @@ bool CObjectLinksOneMany::HasOwner(const CObjectID& member) const
 
 void CObjectLinksOneMany::SetOwner(const CObjectID& member, const CObjectID& owner)
 {
-    const auto [entry, added] = m_owners.try_emplace(member);
+    const auto [entry, added] = m_owners.try_emplace(HashedObjectID(member));
     Link& link = entry->second;
     if (!added) {
         if (static_cast<const QString&>(link.owner) == owner)
@@ -116,7 +116,7 @@ void CObjectLinksOneMany::Read(Archive& archive, CObjectLinksOneMany& table)
         objectlinks::ReadPairs(
             archive, __FILE__, __LINE__, [&table] { table.Clear(); },
             [&table, &byOwner](const CObjectID& member, const CObjectID& owner) {
-                table.m_owners[member].owner = owner;
+                table.m_owners[HashedObjectID(member)].owner = owner;
                 byOwner.emplace_back(owner, member);
             });
     } catch (...) {

@@ -54,15 +54,25 @@ QString FromAnsi(const std::string& bytes)
 
 std::string ToAnsi(const QString& text)
 {
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(text.size()));
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
+    const auto* const units = reinterpret_cast<const char16_t*>(text.constData());
+    const auto count = static_cast<std::size_t>(text.size());
+    std::string bytes(count, '\0');
+    // Written through one pointer, ASCII straight across: ids and most stored texts are ASCII
+    // and are narrowed for every digest and stream, where push_back would check the room and
+    // the mapping would be a call at every unit.
+    char* out = bytes.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        const char16_t unit = units[i];
+        if (unit < 0x80) {
+            *out++ = static_cast<char>(unit);
+            continue;
+        }
         // A surrogate pair is one character outside the code page: one "?", not two.
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+        if (QChar::isHighSurrogate(unit) && i + 1 < count && QChar::isLowSurrogate(units[i + 1]))
             ++i;
-        bytes.push_back(ToByte(c.unicode()));
+        *out++ = ToByte(unit);
     }
+    bytes.resize(static_cast<std::size_t>(out - bytes.data()));
     return bytes;
 }
 

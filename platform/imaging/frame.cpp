@@ -92,6 +92,18 @@ TQyvPoint TQyvFrame::CornerPoint() const
     return {unit, corner.x(), corner.y()};
 }
 
+TQyvPoint TQyvFrame::MinCornerPoint() const
+{
+    const QPointF corner = RotatePoint(x - width / 2.0, y - height / 2.0, x, y, rotation);
+    return {unit, corner.x(), corner.y()};
+}
+
+TQyvPoint TQyvFrame::MaxCornerPoint() const
+{
+    const QPointF corner = RotatePoint(x + width / 2.0, y + height / 2.0, x, y, rotation);
+    return {unit, corner.x(), corner.y()};
+}
+
 TQyvFrame TQyvFrame::BoundingFrame() const
 {
     TQyvFrame result = *this;

@@ -79,6 +79,11 @@ struct TQyvFrame {
     TQyvFrame FitFrame(const TQyvSize& size) const;
     // The corner at (x − width/2, y + height/2), turned with the frame (RotatePoint).
     TQyvPoint CornerPoint() const;
+    // The corners at (x − width/2, y − height/2) and (x + width/2, y + height/2), turned
+    // with the frame (RotatePoint): the two ends of the frame's diagonal where rendering
+    // places a turned item.
+    TQyvPoint MinCornerPoint() const;
+    TQyvPoint MaxCornerPoint() const;
     // The axis-aligned frame of the same unit and centre that holds the turned frame. Its
     // size comes from the corners turned with RotatePoint (rounded to five places), and the
     // centre is kept even where the rounded corners would put it a little aside.

@@ -63,6 +63,29 @@ TEST(ObjectLinksOneMany, MovesAMemberBetweenOwners)
     links.RemoveMember("absent");
 }
 
+// Looked up without a key made for it, a member is still found in any spelling the id
+// ordering takes as one, through the index's growth; a text id only as the very same text.
+TEST(ObjectLinksOneMany, FindsAMemberInEverySpellingOfItsId)
+{
+    CObjectLinksOneMany links;
+    constexpr int kCount = 300;
+    for (int n = 1; n <= kCount; ++n)
+        links.SetOwner(QString::number(n), QStringLiteral("o%1").arg(n % 7));
+    links.SetOwner("wgrU12_pd1mqJ6DJm_9nEA", "text");
+
+    EXPECT_EQ(links.GetOwner("007"), "o0");
+    EXPECT_EQ(links.GetOwner("+8"), "o1");
+    EXPECT_TRUE(links.HasOwner("0300"));
+    EXPECT_EQ(links.GetOwner("wgrU12_pd1mqJ6DJm_9nEA"), "text");
+    EXPECT_FALSE(links.HasOwner("WGRU12_pd1mqJ6DJm_9nEA"));
+
+    links.RemoveMember("0014");
+    EXPECT_FALSE(links.HasOwner("14"));
+    EXPECT_EQ(links.GetMembers("o0").size(), static_cast<std::size_t>(kCount / 7 - 1));
+    for (int n = 1; n <= kCount; ++n)
+        EXPECT_EQ(links.HasOwner(QStringLiteral("00") + QString::number(n)), n != 14) << n;
+}
+
 TEST(ObjectLinksOneMany, RemovesAnOwnerWithAllItsMembers)
 {
     CObjectLinksOneMany links;

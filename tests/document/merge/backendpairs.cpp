@@ -58,4 +58,13 @@ std::unique_ptr<CTheDocument> MergeJobTest::MakeEmptyJob(DocumentKind kind, cons
     return opened ? std::move(made) : nullptr;
 }
 
+std::unique_ptr<CTheDocument> MergeJobTest::ReopenJob(DocumentKind kind, const char* name, const char* key)
+{
+    auto job = std::make_unique<CTheDocument>(kind);
+    const bool opened = kind == kSqlBackEnd
+        ? job->OpenJob(QStringLiteral("SQL:%1:%2").arg(QLatin1String(name), QLatin1String(key)), kOpenTemplatesFromJob)
+        : job->OpenJob(JobPath(QLatin1String(name) + QStringLiteral(".qzh")), 0);
+    return opened ? std::move(job) : nullptr;
+}
+
 } // namespace filecommandtest

@@ -43,6 +43,8 @@ protected:
     // A new job without content of the kind: an SQL job of the test database with the name
     // and key, or a job file of the name in the test's folder. None when it does not open.
     std::unique_ptr<CTheDocument> MakeEmptyJob(DocumentKind kind, const char* name, const char* key);
+    // The job made so, opened again by a new document; none when it does not open.
+    std::unique_ptr<CTheDocument> ReopenJob(DocumentKind kind, const char* name, const char* key);
 };
 
 } // namespace filecommandtest

@@ -152,15 +152,7 @@ protected:
         return job.CloseJob();
     }
 
-    std::unique_ptr<CTheDocument> Reopen(DocumentKind kind)
-    {
-        auto job = std::make_unique<CTheDocument>(kind);
-        const bool opened = kind == kSqlBackEnd
-            ? job->OpenJob(QStringLiteral("SQL:%1:%2").arg(QLatin1String(kJobName), QLatin1String(kJobKey)),
-                           kOpenTemplatesFromJob)
-            : job->OpenJob(JobPath(QLatin1String(kJobName) + QStringLiteral(".qzh")), 0);
-        return opened ? std::move(job) : nullptr;
-    }
+    std::unique_ptr<CTheDocument> Reopen(DocumentKind kind) { return ReopenJob(kind, kJobName, kJobKey); }
 
     // Everything of the job the round trip is about, one line per fact, by names and numbers
     // that do not depend on the back end.

@@ -155,6 +155,16 @@ const FrameCase kCases[] = {
          ExpectPoint(RotatePoint(10, 0, 0, 0, 0.5), -10, 0);
          ExpectPoint(RotatePoint(12, 2, 2, 2, 1.125), 9.07107, -5.07107);
      }},
+    {"MinAndMaxCornerPointsAreTheDiagonalTurnedWithTheFrame",
+     [] {
+         const TQyvFrame plain = Frame(kUnitInches, 1, 2, 4, 2);
+         EXPECT_EQ(plain.MinCornerPoint().unit, kUnitInches);
+         ExpectPoint(QPointF(plain.MinCornerPoint().x, plain.MinCornerPoint().y), -1, 1);
+         ExpectPoint(QPointF(plain.MaxCornerPoint().x, plain.MaxCornerPoint().y), 3, 3);
+         const TQyvFrame quarter = Frame(kUnitPixels, 0, 0, 4, 2, 0.25);
+         ExpectPoint(QPointF(quarter.MinCornerPoint().x, quarter.MinCornerPoint().y), -1, 2);
+         ExpectPoint(QPointF(quarter.MaxCornerPoint().x, quarter.MaxCornerPoint().y), 1, -2);
+     }},
     {"RoundTo5PlacesRoundsHalvesAwayFromZero",
      [] {
          EXPECT_DOUBLE_EQ(RoundTo5Places(1.234567), 1.23457);

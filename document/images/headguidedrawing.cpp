@@ -1,0 +1,7 @@
+#include "document/images/headguidedrawing.h"
+
+HeadGuideDrawing& GetHeadGuideDrawing()
+{
+    static HeadGuideDrawing drawing;
+    return drawing;
+}

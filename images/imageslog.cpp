@@ -1,0 +1,3 @@
+#include "images/imageslog.h"
+
+Q_LOGGING_CATEGORY(lcImages, "brevanto.images")

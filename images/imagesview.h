@@ -1,0 +1,198 @@
+#pragma once
+
+#include "document/images/imagecropscale.h"
+#include "document/images/imagerecord.h"
+#include "foundation/archive/objectid.h"
+#include "imaging/interfaces.h"
+#include "storage/comptr.h"
+#include "foundation/events/eventbus.h"
+#include "foundation/files/arrangesettings.h"
+#include "images/cellgeometry.h"
+#include "shell/controls/ownercellctl.h"
+#include "shell/controls/ownercellctlowner.h"
+
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+class CAlphaToolBar;
+struct CellLayout;
+class CTheDocument;
+class QLabel;
+class QPainter;
+
+// The thumbnail view of the images mode: the images of a job as a grid of cells, a tool bar
+// along the bottom and a small mark in the bottom-right corner that shows which view takes the
+// keys. Which images it shows is the derived view's business (GetImageIds); the cells edit the
+// crops, scales and marks of the selected images in place.
+class CImagesView : public QWidget, public COwnerCellCtlOwner, public EventSink {
+    Q_OBJECT
+
+public:
+    // The active tool.
+    enum Tool : std::int32_t {
+        kNoTool = 0,
+        kCropTool = 1,
+        kCloneTool = 2,
+        kChromaKeyTool = 3,
+        kHeightTool = 4,
+        kFacesTool = 5,
+    };
+
+    // What an image was when a drag on it began, so that the drag is worked out from there.
+    struct ORIGINAL {
+        ImageCropScale cropScale;
+        std::array<std::int32_t, 6> colorCorrection{};
+        MarkPosition head;
+        MarkPosition feet;
+        MarkPosition navel;
+    };
+
+    // The display zoom and pan of one thumbnail; the job is not changed by it.
+    struct ThumbZoom {
+        double scale = 1.0;
+        double x = 0.0;
+        double y = 0.0;
+    };
+
+    // The cell control: shows the corner mark while it has the keyboard focus.
+    class CListCtl : public COwnerCellCtl {
+    public:
+        explicit CListCtl(CImagesView* view);
+        void DoSetFocus(QWidget* other) override;
+        void DoKillFocus(QWidget* other) override;
+
+    private:
+        CImagesView* m_view;
+    };
+
+    explicit CImagesView(CTheDocument* document, QWidget* parent = nullptr);
+    // Saves the arrangement.
+    ~CImagesView() override;
+
+    // Makes the child windows, reads the arrangement and the shared cell colours and empties
+    // the cells; false when the cell control cannot be made.
+    bool Create();
+
+    // --- What the derived views decide -----------------------------------------------------
+    virtual void SetActive(bool active);
+    // The images the view shows, in order.
+    virtual std::vector<CObjectID> GetImageIds() = 0;
+    virtual bool BelongsToView(const CObjectID& image);
+    virtual QString GetScopeId();
+    virtual void BeforeDragImages();
+    virtual void AfterDragImages();
+    virtual bool HandleDeleteImages(const std::vector<CObjectID>& images);
+    // The text after the number in a cell's caption.
+    virtual QString GetCaption(const CObjectID& image);
+    // 1 when b's image number is lower than a's, else -1: a new cell of an equal number goes
+    // after the cells there are.
+    virtual std::int32_t CompareImageIds(const CObjectID& a, const CObjectID& b);
+    // Empties the cells and what the view keeps per image.
+    virtual void ClearImages();
+
+    // --- Cells ------------------------------------------------------------------------------
+    // The key of the image's cell, a new cell in its sorted place when it has none.
+    unsigned FindOrAddImageCell(const CObjectID& image);
+    QString GetImageIdAt(int index) const;
+    CListCtl* GetListCtl() const { return m_listCtl; }
+    // The tool changes what the cells show and edit.
+    void SetTool(std::int32_t tool);
+    std::int32_t GetTool() const { return m_tool; }
+    void SetViewId(const CObjectID& view) { m_viewId = view; }
+    const ArrangeSettings& GetArrange() const { return m_arrange; }
+    void ApplyCellGrid();
+
+    // --- Editing steps on the selected images ----------------------------------------------
+    ORIGINAL& GetOriginal(const CObjectID& image);
+    ThumbZoom& GetThumbZoom(const CObjectID& image);
+    void StepCropOffset(int dx, int dy);
+    void StepCropScale(int steps);
+    void PanCropByDrag(const QRect& cell, int dx, int dy);
+    void ZoomCropByDrag(const QRect& cell, int dx, int dy);
+    void SetHeadMarkByDrag(const QRect& cell, int y, int dy);
+    void SetFeetMarkByDrag(const QRect& cell, int y, int dy);
+    void StepHeadMark(int steps);
+    void StepFeetMark(int steps);
+    void PanThumbnail(int dx, int dy);
+    void ZoomThumbnail(int steps);
+    void BeginDragZoom() { m_dragZoom = 0.0f; }
+
+    // --- Drawing ----------------------------------------------------------------------------
+    // Everything of a cell but its background, frame and caption; false when the image has no
+    // bitmap yet (nothing drawn).
+    bool DrawCellContent(QPainter* dc, const QRect& cell, const CObjectID& image, bool fast);
+    // The aspect the image's thumbnail is framed in.
+    QSize GetDisplaySize(const CObjectID& image, const QSize& size);
+    std::vector<CellFace> GetCellFaces(const CObjectID& image, const QRect& cell);
+    // Writes "name=degrees" with a shadow at the top of the rectangle and moves the rectangle
+    // down by the text's height, for the next label.
+    static void DrawAngleLabel(QPainter* dc, QRect& rect, const QString& name, double angle);
+
+    // --- The cell control's owner -------------------------------------------------------------
+    void OnCellDeleted(COwnerCellCtl* ctl, CellKey key) override;
+    bool OnDrawCell(COwnerCellCtl* ctl, QPainter* dc, int index, const QRect& cell, const QRect& clip,
+                    int mode) override;
+    int OnCompareCells(COwnerCellCtl* ctl, int indexA, CellKey keyA, int indexB, CellKey keyB) override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void LayoutChildren(int width, int height);
+
+    CTheDocument* m_document;
+
+private:
+    friend class CListCtl;
+
+    bool LayoutCell(const CObjectID& image, const QRect& cell, qyvImage::IImage* bitmap, CellLayout& layout);
+
+    // The selected images in cell order, blank ones left out.
+    std::vector<CObjectID> GetSelectedImages() const;
+    // The rectangle a drag moves the crop in, as the cell shows the image; empty without a bitmap.
+    QRect GetCropFrame(const CObjectID& image, const QRect& cell);
+    // Adds the step to the scale of each selected crop that stays in range, and to the drag's
+    // running total.
+    void ScaleSelectedCrops(float step);
+    void SetMarkByDrag(const QRect& cell, int y, int dy, bool head);
+    void StepMark(int steps, bool head);
+    // Applies a change to the selected thumbnails, or, without arranging and selection, to the
+    // first visible one.
+    bool ForThumbnails(const std::function<bool(ThumbZoom&)>& check, const std::function<void(ThumbZoom&)>& change);
+
+    // The display bitmap of the kind; outside a fast pass it is loaded when the cache has none.
+    ComPtr<qyvImage::IImage> GetCellBitmap(const CObjectID& image, std::int32_t kind, bool fast);
+    void DrawMaskedPicture(QPainter* dc, const CellLayout& layout, qyvImage::IImage* background,
+                           qyvImage::IImage* mask);
+    void DrawEmptyCell(QPainter* dc, const QRect& cell, const QRect& clip);
+    void DrawCaption(QPainter* dc, const QRect& cell, const CObjectID& image);
+    void DrawFaceMarks(QPainter* dc, const std::vector<CellFace>& faces, const QRect& image);
+    void DrawCropOverlays(QPainter* dc, const CellLayout& layout, std::size_t faceCount);
+    void DrawNameLabel(QPainter* dc, const QRect& frame, const CObjectID& image);
+    bool DrawHeightToolCell(QPainter* dc, const QRect& cell, const CObjectID& image, bool fast);
+
+    CAlphaToolBar* m_toolBar = nullptr;
+    QFont m_fontNumber;
+    QFont m_fontCaption;
+    QFont m_fontText;
+    QFont m_fontLabel;
+    CListCtl* m_listCtl = nullptr;
+    QLabel* m_cellSizeButton = nullptr;
+    std::int32_t m_tool = kNoTool;
+    CObjectID m_viewId;
+    bool m_active = false;
+    ArrangeSettings m_arrange;
+    std::unordered_map<CObjectID, ORIGINAL, CObjectIDHash, CObjectIDEquivalent> m_originals;
+    float m_dragZoom = 0.0f;
+    std::map<CObjectID, ThumbZoom> m_thumbZoom;
+    std::map<CObjectID, unsigned> m_cellOfImage;
+    // Images whose bitmap could not be had, so that each is logged once.
+    std::set<CObjectID> m_missingLogged;
+};

@@ -1,0 +1,99 @@
+// The images view in a main window over a job file of twenty made-up portraits, with the
+// crop tool, the name labels, the face lines and the face details on, as a user sees it: every
+// cell gets its thumbnail once the idle passes have run. Under a display, with the variable
+// BREVANTO_IMAGES_SHOT naming a file, the window's picture is saved there to be looked at.
+#include "imagesjobtest.h"
+
+#include "document/images/aspectratios.h"
+#include "document/images/imagesets.h"
+#include "document/settings/options.h"
+#include "document/settings/optionsvariables.h"
+#include "registry/profile.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QPainter>
+
+namespace {
+
+// A head and shoulders on a coloured backdrop, the face where the landmarks below put it.
+QImage Portrait(int number, bool wide)
+{
+    QImage picture(wide ? 300 : 240, wide ? 240 : 300, QImage::Format_RGB32);
+    picture.fill(QColor::fromHsv((number * 37) % 360, 90, 200));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre(picture.width() * 0.5, picture.height() * 0.4);
+    painter.setBrush(QColor(60, 60, 90));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QPointF(centre.x(), picture.height() * 1.0), picture.width() * 0.35, picture.height() * 0.3);
+    painter.setBrush(QColor(235, 200, 170));
+    painter.drawEllipse(centre, picture.width() * 0.12, picture.height() * 0.15);
+    return picture;
+}
+
+Face PortraitFace(double pitch, bool eyesClosed)
+{
+    Face face = StraightFace(0.5, 0.4, pitch);
+    face.yaw = 0.02;
+    face.roll = -0.01;
+    face.leftEye = {eyesClosed ? 0 : 1, 0.8};
+    face.rightEye = {1, 0.8};
+    return face;
+}
+
+using ImagesViewWindow = ImagesJobTest;
+
+TEST_F(ImagesViewWindow, TwentyImagesWithGuidesFacesAndCaptions)
+{
+    AspectRatioSet ratios = GetDefaultAspectRatios();
+    ratios.HeadGuideOn = true;
+    document->SetAspectRatios(kGroupImages, ratios);
+    for (int number = 0; number < 20; ++number) {
+        const CObjectID image = AddPictureImage(*document, Portrait(number, number % 5 == 3));
+        if (number % 4 != 1)
+            document->StoreImageFaces(image, {PortraitFace(number == 6 ? 0.25 : 0.005 * number, number % 7 == 2)});
+        if (number % 6 == 5)
+            document->SetImageOff(image, true);
+    }
+    GetOptions().ViewImageTags = true;
+    GetOptionsVariables().FaceLinesOn = true;
+    GetOptionsVariables().FaceDetailsOn = true;
+    // All twenty on one page.
+    WriteProfileInt(QStringLiteral("Settings\\ImageList"), QStringLiteral("CellNoAcross"), 5);
+    WriteProfileInt(QStringLiteral("Settings\\ImageList"), QStringLiteral("CellNoDown"), 4);
+
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Images"));
+    auto* shown = new AllImagesView(document.get());
+    window.setCentralWidget(shown);
+    window.resize(1200, 860);
+    shown->Create();
+    shown->AddAllCells();
+    shown->SetTool(CImagesView::kCropTool);
+    window.show();
+    COwnerCellCtl* cells = shown->GetListCtl();
+    cells->setFocus();
+    cells->SetSelection(COwnerCellCtl::CellRef::ByIndex(1), false);
+
+    // The application's idle loop draws the cells the paint declined; here the test runs it.
+    QCoreApplication::processEvents();
+    for (int pass = 0; pass < 1000 && cells->OnIdle(); ++pass)
+        QCoreApplication::processEvents();
+
+    const QImage picture = window.grab().toImage();
+    if (const QString shot = qEnvironmentVariable("BREVANTO_IMAGES_SHOT"); !shot.isEmpty())
+        picture.save(shot);
+    const QPoint origin = cells->mapTo(&window, QPoint(0, 0));
+    for (int position = 0; position < 20; ++position) {
+        const QRect cell = cells->GetCellRect(position).translated(origin);
+        const QRgb middle = picture.pixel(cell.center()) & 0xFFFFFF;
+        EXPECT_NE(middle, 0xD0D0D0u) << "cell " << position;
+        EXPECT_NE(middle, 0x909090u) << "cell " << position;
+    }
+    delete window.takeCentralWidget();
+}
+
+} // namespace

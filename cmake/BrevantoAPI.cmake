@@ -4,6 +4,15 @@
 # test script turns it on, so no warning gets past a test run.
 option(BREVANTO_WERROR "Treat every compiler warning as an error" OFF)
 
+# A build that stops at the first memory error or undefined behaviour, to run the readers of
+# stored files against damaged input. It needs a build tree of its own.
+option(BREVANTO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(BREVANTO_SANITIZE)
+  set(BREVANTO_SANITIZERS -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+  add_compile_options(${BREVANTO_SANITIZERS} -fno-omit-frame-pointer)
+  add_link_options(${BREVANTO_SANITIZERS})
+endif()
+
 function(brevanto_set_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
   if(BREVANTO_WERROR)

@@ -252,6 +252,10 @@ Archive& ReadDetailFields(Archive& archive, DetailFields& fields)
         archive.ReadString(definition.FirstText);
         archive.ReadString(definition.SecondText);
         archive.Read32(definition.Special);
+        // A name or a special kind defined twice is damage: the list cannot hold it.
+        if (fields.ContainsName(definition.Name)
+            || (definition.Special != DetailSpecialNone && fields.ContainsSpecial(definition.Special)))
+            throw Archive::Exception("Bad record", __FILE__, __LINE__);
         fields.Add(definition);
     }
     return archive;

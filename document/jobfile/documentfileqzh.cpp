@@ -562,6 +562,7 @@ void CTheDocumentQZH::ReleaseJob()
 {
     // Each entity family's reset joins here as the family is built, in this order: images,
     // details, notes, graphics, masks, backgrounds, orders, groups, colour settings.
+    m_reportedDamage.clear();
     ResetImages();
     ResetDetailsStorage();
     ResetNotes();

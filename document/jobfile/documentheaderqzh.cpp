@@ -53,7 +53,9 @@ void CTheDocumentQZH::ReadQzhHeader()
         ReadJobStreams();
     } catch (const Archive::BadSchema&) {
         ThrowInvalidFile(IDS_FILE_TOO_NEW);
-    } catch (const Archive::EndOfFile&) {
+    } catch (const Archive::Exception&) {
+        // A record cut short, one whose values cannot stand, or a stream of the file that
+        // cannot be read: for the user the file is damaged.
         ThrowInvalidFile(IDS_FILE_INVALID);
     }
 }

@@ -13,10 +13,13 @@
 #include "foundation/archive/archivestreamcontent.h"
 #include "foundation/errors/myexception.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -37,6 +40,7 @@ const QString kSubjects = QStringLiteral("@Subjects");
 const QString kFamilies = QStringLiteral("@Families");
 const QString kSets = QStringLiteral("@Sets");
 const QString kSetLinks = QStringLiteral("@Links#Folders");
+const QString kTreeLinks = QStringLiteral("@Links");
 const QString kMemberLinks = QStringLiteral("@Links#Subjects");
 const QString kMemberRecords = QStringLiteral("@Subjects#Atts");
 const QString kMatch = QStringLiteral("@Match");
@@ -129,7 +133,7 @@ void WriteLinkStream(CTheDocumentQZH& backEnd, IStorage* storage, const QString&
 template <class Visit>
 void VisitFolderLinks(CTheDocumentQZH& backEnd, JobFileFolderLinks& links, Visit visit)
 {
-    visit(QStringLiteral("@Links"), links.Tree);
+    visit(kTreeLinks, links.Tree);
     visit(QStringLiteral("@Links#ImagesFolder"), backEnd.GetImageFolderLinks());
     visit(QStringLiteral("@Links#FolderImage"), backEnd.GetFolderImageLinks());
     visit(QStringLiteral("@Links#Subjects"), links.Subjects);
@@ -184,6 +188,86 @@ void PurgeMissingFamilyLinks(JobFileFolderLinks& links, const std::vector<CObjec
         links.Families.UnlinkAll(family);
         links.FamilyHomes.RemoveMember(family);
     }
+}
+
+// A subject's link to a family the job does not hold is dropped: nothing could answer for
+// that family later.
+void DropMemberLinksOfMissingFamilies(CObjectLinksManyMany& members, const CFamiliesList& families)
+{
+    for (const CObjectID& subject : members.Owners()) {
+        for (const CObjectID& family : members.GetSeconds(subject)) {
+            if (families.Contains(family))
+                continue;
+            qCWarning(lcJobFile).noquote() << "The link of subject" << subject << "to family" << family
+                                           << "is dropped: the job holds no such family.";
+            members.Unlink(subject, family);
+        }
+    }
+}
+
+// The folder tree as its records give it, made whole: each folder keeps the first parent
+// read for it, a parent that is no folder of the job leaves its folder a root, records of
+// folders the job lacks go, and a parent cycle is broken at the folder of it read last,
+// which becomes a root. Empty when the records need no repair.
+std::optional<CObjectLinksOneMany> RepairedFolderTree(const CObjectLinksManyMany& records, const CFoldersList& folders)
+{
+    struct Node {
+        CObjectID parent;
+        std::size_t order = 0; // the place of its record in the stream, which is in id order
+        int state = 0;         // 0 not reached yet, 1 on the walk being made, 2 done
+    };
+    bool repaired = false;
+    std::vector<CObjectID> order;
+    QHash<QString, Node> nodes;
+    for (const CObjectID& folder : records.Owners()) {
+        const std::vector<CObjectID> parents = records.GetSeconds(folder);
+        if (!folders.Contains(folder)) {
+            qCWarning(lcJobFile).noquote() << "The tree record of" << folder << "is dropped: the job holds no such folder.";
+            repaired = true;
+            continue;
+        }
+        CObjectID parent = parents.front();
+        if (parents.size() > 1) {
+            qCWarning(lcJobFile).noquote() << "Folder" << folder << "has" << parents.size()
+                                           << "tree records: it keeps its first parent," << parent;
+            repaired = true;
+        }
+        if (!parent.isEmpty() && !folders.Contains(parent)) {
+            qCWarning(lcJobFile).noquote() << "Folder" << folder << "becomes a root: its parent" << parent
+                                           << "is no folder of the job.";
+            parent = CObjectID();
+            repaired = true;
+        }
+        nodes.insert(folder, Node{parent, order.size(), 0});
+        order.push_back(folder);
+    }
+    for (const CObjectID& start : order) {
+        std::vector<QString> walk;
+        QString at = start;
+        while (!at.isEmpty() && nodes.contains(at) && nodes[at].state == 0) {
+            nodes[at].state = 1;
+            walk.push_back(at);
+            at = nodes[at].parent;
+        }
+        if (!at.isEmpty() && nodes.contains(at) && nodes[at].state == 1) {
+            const auto cycle = std::find(walk.begin(), walk.end(), at);
+            const auto last = std::max_element(cycle, walk.end(), [&](const QString& left, const QString& right) {
+                return nodes[left].order < nodes[right].order;
+            });
+            qCWarning(lcJobFile).noquote() << "The folders' parents run in a cycle: folder" << *last
+                                           << "becomes a root.";
+            nodes[*last].parent = CObjectID();
+            repaired = true;
+        }
+        for (const QString& folder : walk)
+            nodes[folder].state = 2;
+    }
+    if (!repaired)
+        return std::nullopt;
+    CObjectLinksOneMany tree;
+    for (const CObjectID& folder : order)
+        tree.SetOwner(folder, nodes[folder].parent);
+    return tree;
 }
 
 // The members of every owner of the table.
@@ -299,6 +383,7 @@ void CTheDocumentQZH::ReadFamilies(IStorage* families)
                 entities.FamilyMemberLinks.UnlinkAll(subject);
         }
     }
+    DropMemberLinksOfMissingFamilies(entities.FamilyMemberLinks, list);
     list.SetChanged(false);
 }
 
@@ -311,6 +396,11 @@ void CTheDocumentQZH::ReadFolders(IStorage* folders)
         return;
     JobFileFolderLinks& links = m_entities.FolderLinks;
     VisitFolderLinks(*this, links, [&](const QString& name, auto& table) { ReadLinkStream(*this, folders, name, table); });
+    // The tree's records once more, each of them: the table above keeps one parent a folder.
+    CObjectLinksManyMany treeRecords;
+    ReadLinkStream(*this, folders, kTreeLinks, treeRecords);
+    if (std::optional<CObjectLinksOneMany> tree = RepairedFolderTree(treeRecords, list))
+        links.Tree = std::move(*tree);
     for (auto at = list.Begin(CFoldersList::Iterator::ListOrder); at.IsValid(); at = list.Next(at)) {
         const CObjectID& folder = at.GetRecord().FolderID;
         if (!links.Tree.HasOwner(folder))

@@ -189,14 +189,22 @@ ComPtr<IStream> CTheDocumentQZH::OpenGraphicStream(const QString& key)
 
 CGraphic CTheDocumentQZH::ReadGraphic(const QString& key, bool withBitmaps)
 {
-    const ComPtr<IStream> stream = OpenGraphicStream(key);
-    return stream ? ReadJobFileGraphic(stream.Get(), key, withBitmaps) : CGraphic();
+    CGraphic graphic;
+    ReadElementOrReport(kGraphics + u'/' + MakeElementName(key), [&] {
+        if (const ComPtr<IStream> stream = OpenGraphicStream(key))
+            graphic = ReadJobFileGraphic(stream.Get(), key, withBitmaps);
+    });
+    return graphic;
 }
 
 std::uint32_t CTheDocumentQZH::ReadGraphicKind(const QString& key)
 {
-    const ComPtr<IStream> stream = OpenGraphicStream(key);
-    return stream ? ReadJobFileGraphicKind(stream.Get()) : CGraphic::Empty;
+    std::uint32_t kind = CGraphic::Empty;
+    ReadElementOrReport(kGraphics + u'/' + MakeElementName(key), [&] {
+        if (const ComPtr<IStream> stream = OpenGraphicStream(key))
+            kind = ReadJobFileGraphicKind(stream.Get());
+    });
+    return kind;
 }
 
 CGraphic CTheDocumentQZH::ReadGraphicSourceFile(const QString& key, const QString& path)

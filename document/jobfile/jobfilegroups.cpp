@@ -10,6 +10,8 @@
 #include "document/subjects/groupevents.h"
 #include "foundation/archive/archivestreamcontent.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cstdint>
 
@@ -227,6 +229,17 @@ void CTheDocumentQZH::LoadGroups()
 void CTheDocumentQZH::ConvertOldGroups()
 {
     CObjectLinksOneMany& links = m_entities.FolderLinks.Groups;
+    QSet<QString> listed;
+    for (const CObjectID& group : m_groups.GetIds())
+        listed.insert(group);
+    // The conversion names each page by what the list holds of it: a folder link to a page
+    // the list lacks leaves nothing to convert it from, and the file is damaged.
+    for (const CObjectID& folder : links.Owners()) {
+        for (const CObjectID& page : links.GetMembers(folder)) {
+            if (!listed.contains(page))
+                throw Archive::Exception("Bad record", __FILE__, __LINE__);
+        }
+    }
     for (const CObjectID& folder : links.Owners()) {
         const std::vector<CObjectID> pages = links.GetMembers(folder);
         if (pages.size() == 1) {

@@ -178,11 +178,17 @@ void CTheDocumentQZH::WriteDraftBitmap(const CObjectID& image, const ImageBitmap
 ImageBitmap CTheDocumentQZH::ReadImageBitmap(const CObjectID& image, bool final)
 {
     const std::int32_t imageSet = FindImageSet(image);
-    const std::lock_guard lock(m_imageDataLock);
-    const ComPtr<IStorage> setStorage = OpenImageSetStorage(imageSet, false);
-    const ComPtr<IStorage> imageStorage = OpenStorage(setStorage.Get(), ElementName(image), false);
-    const ComPtr<IStream> stream = OpenStream(imageStorage.Get(), final ? kFinalStream : kDraftStream, false);
-    return jobfile::ReadBitmapStream(stream.Get(), m_hasBitmapPadByte);
+    const QString& streamName = final ? kFinalStream : kDraftStream;
+    ImageBitmap bitmap;
+    // The lock is let go before a failure is shown: the message box runs an event loop.
+    ReadElementOrReport(ImageSetStorageName(imageSet) + u'/' + ElementName(image) + u'/' + streamName, [&] {
+        const std::lock_guard lock(m_imageDataLock);
+        const ComPtr<IStorage> setStorage = OpenImageSetStorage(imageSet, false);
+        const ComPtr<IStorage> imageStorage = OpenStorage(setStorage.Get(), ElementName(image), false);
+        const ComPtr<IStream> stream = OpenStream(imageStorage.Get(), streamName, false);
+        bitmap = jobfile::ReadBitmapStream(stream.Get(), m_hasBitmapPadByte);
+    });
+    return bitmap;
 }
 
 void CTheDocumentQZH::CopyImageStorage(const CObjectID& newImage, const CObjectID& oldImage)
@@ -249,9 +255,20 @@ void CTheDocumentQZH::LoadImageList(std::int32_t imageSet)
         qCWarning(lcJobFile).noquote() << "The image list of" << name << "has an unknown form and is not read.";
         return;
     }
-    ReadImagesList(archive, GetImageList(imageSet), imageSet == kGroupImages, 0);
-    for (std::int32_t position = 0; position < GetImageList(imageSet).GetCount(); ++position)
-        GetImageList(imageSet).GetAt(position).Type = imageSet;
+    CImagesList& list = GetImageList(imageSet);
+    ReadImagesList(archive, list, imageSet == kGroupImages, 0);
+    for (std::int32_t position = 0; position < list.GetCount(); ++position) {
+        ImageRecord& record = list.GetAt(position);
+        record.Type = imageSet;
+        // An image whose bitmaps are not there (or whose id names no element) has none to
+        // show: it opens as a blank image rather than fail each time its bitmap is asked for.
+        if ((record.Flags & ImageRecord::kBlank) == 0
+            && !jobfile::StorageExists(setStorage.Get(), ElementName(record.ImageID))) {
+            qCWarning(lcJobFile).noquote() << "Image" << record.ImageID << "of" << name
+                                           << "has no stored bitmaps: it opens as a blank image.";
+            record.Flags |= ImageRecord::kBlank;
+        }
+    }
 }
 
 void CTheDocumentQZH::LoadImageLists()

@@ -31,6 +31,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -634,7 +635,7 @@ public:
     ImageBitmap RewriteImageBitmaps(const CObjectID& image, bool hasImageFile, const ImageColorSettings& settings,
                                     const ImageBitmap& bitmap);
     void WriteDraftBitmap(const CObjectID& image, const ImageBitmap& draft, std::int32_t imageSet);
-    // Raises CMyException E_FAIL for a stream that is no stored bitmap.
+    // None for a bitmap that cannot be read (reported as ReadElementOrReport does).
     ImageBitmap ReadImageBitmap(const CObjectID& image, bool final);
     void CopyImageStorage(const CObjectID& newImage, const CObjectID& oldImage);
     void CopyImageStorageFromJob(CTheDocumentQZH& other, const CObjectID& image, std::int32_t imageSet);
@@ -1041,8 +1042,14 @@ private:
     // The key's stream for reading; none when the job has none. A stream is opened by one
     // reader at a time: each reader lets it go before the next opens it.
     ComPtr<IStream> OpenGraphicStream(const QString& key);
+    // An empty graphic (kind) for one that cannot be read, reported as ReadElementOrReport does.
     CGraphic ReadGraphic(const QString& key, bool withBitmaps);
     std::uint32_t ReadGraphicKind(const QString& key);
+    // Runs read, which reads the element (its path in the file) when a view first asks for
+    // it. A failure other than the user's cancel or a lack of memory is logged and shown once
+    // per element and open job, as the standard error naming the job file and the element;
+    // false then, and the caller goes on without the element.
+    bool ReadElementOrReport(const QString& element, const std::function<void()>& read);
     // The source file's picture with the mask the key's stream records.
     CGraphic ReadGraphicSourceFile(const QString& key, const QString& path);
     void StoreGraphicStream(const QString& key, const QByteArray& bytes);
@@ -1182,6 +1189,8 @@ private:
     CObjectLinksOneMany m_graphicLinks;
     std::set<QString> m_referencedGraphics;
     std::map<QString, std::optional<QByteArray>> m_unsavedGraphics;
+    // The elements found damaged since the open, each reported once.
+    std::set<QString> m_reportedDamage;
 
     // The background elements changed since the last commit, by key: the bitmap written, or
     // none for an element destroyed. Emptied once a save has committed them.

@@ -1,11 +1,11 @@
 #include "foundation/archive/archive.h"
 
 #include "codepage/codepage.h"
+#include "foundation/archive/archivebytesleft_p.h"
 
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <new>
 
 namespace {
 
@@ -48,6 +48,20 @@ QString FromUtf16(const std::u16string& units)
 }
 
 } // namespace
+
+std::uint32_t archivedetail::BytesLeft(Archive& archive)
+{
+    const std::uint32_t here = archive.Seek(0, Archive::Current);
+    const std::uint32_t end = archive.Seek(0, Archive::End);
+    const std::uint32_t left = end > here ? end - here : 0;
+    // Seeks take a signed offset: whichever of the two distances fits it.
+    constexpr auto kLongestStep = static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max());
+    if (left <= kLongestStep)
+        archive.Seek(-static_cast<std::int32_t>(left), Archive::End);
+    else
+        archive.Seek(static_cast<std::int32_t>(here), Archive::Begin);
+    return left;
+}
 
 void Archive::Truncate()
 {
@@ -245,8 +259,10 @@ void Archive::ReadByteArray(QByteArray& bytes)
 
 void Archive::ReadByteRun(QByteArray& bytes, std::uint32_t length)
 {
-    if (length > static_cast<std::uint32_t>(std::numeric_limits<int>::max()))
-        throw std::bad_alloc(); // more than a byte array can hold
+    // A damaged length names more than the stream holds: it is found before anything is
+    // allocated for it.
+    if (length > static_cast<std::uint32_t>(std::numeric_limits<int>::max()) || length > archivedetail::BytesLeft(*this))
+        throw EndOfFile(__FILE__, __LINE__);
     ReadGrowing(*this, bytes, length, false);
 }
 

@@ -1,5 +1,7 @@
 #include "foundation/archive/archive.h"
 
+#include "foundation/archive/archivebytesleft_p.h"
+
 #include "oleauto/variant.h"
 
 #include <limits>
@@ -81,6 +83,23 @@ void ForEachRow(SAFEARRAY* array, const std::vector<SAFEARRAYBOUND>& bounds, Vis
         if (d == bounds.size())
             return;
     }
+}
+
+// Whether elements of the type, in arrays of these bounds, take more than limit bytes; the
+// product is cut off as soon as it passes the limit, so that no count overflows it.
+bool ElementsExceed(VARTYPE type, const std::vector<SAFEARRAYBOUND>& bounds, std::uint64_t limit)
+{
+    for (const SAFEARRAYBOUND& bound : bounds) {
+        if (bound.cElements == 0)
+            return false;
+    }
+    std::uint64_t bytes = oleauto::SizeOfType(type);
+    for (const SAFEARRAYBOUND& bound : bounds) {
+        bytes *= bound.cElements;
+        if (bytes > limit)
+            return true;
+    }
+    return bytes > limit;
 }
 
 std::vector<SAFEARRAYBOUND> BoundsOf(SAFEARRAY* array)
@@ -228,7 +247,13 @@ SAFEARRAY* Archive::ReadSafeArray()
         Read32(bound.cElements);
         bounds.push_back(bound);
     }
+    // Elements the stream cannot hold are damage, found before the array claims their memory.
+    if (CarriesElementData(elementType) && ElementsExceed(elementType, bounds, archivedetail::BytesLeft(*this)))
+        throw EndOfFile(__FILE__, __LINE__);
     OwnedArray array(SafeArrayCreate(elementType, dimensions, bounds.data()));
+    // No array of that type or shape can be made: no writer stored one.
+    if (!array)
+        throw Exception("Bad record", __FILE__, __LINE__);
     {
         ArrayLock lock(array.get());
         if (CarriesElementData(elementType))

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <new>
 
 namespace {
@@ -14,9 +15,42 @@ namespace {
 constexpr int kLevels = 256;
 constexpr int kCurves = 4;
 
+constexpr double kLowestStep = std::numeric_limits<std::int32_t>::min();
+constexpr double kHighestStep = std::numeric_limits<std::int32_t>::max();
+
+// Whether the value rounds to a step an integer holds; never for infinities and NaN.
+bool RoundsToStep(double value)
+{
+    return value > kLowestStep - 0.5 && value < kHighestStep + 0.5;
+}
+
+// Saturates: a factor given from outside never overflows the cast; NaN is no step at all.
 std::int32_t RoundHalfAway(double value)
 {
+    if (std::isnan(value))
+        return 0;
+    if (!RoundsToStep(value))
+        return value > 0 ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::min();
     return static_cast<std::int32_t>(value > 0 ? value + 0.5 : value - 0.5);
+}
+
+double ScaledGamma(double factor)
+{
+    return factor >= 1 ? (factor - 1) * 20 : (factor - 1) * 80;
+}
+
+double ScaledFactor(double factor)
+{
+    return factor * 50;
+}
+
+// A stored factor is taken as it stands, however far past the editing limits, as long as its
+// step is a number an integer holds: anything else (huge, infinite, NaN) is a damaged record.
+std::int32_t StoredStep(double scaled)
+{
+    if (!RoundsToStep(scaled))
+        throw Archive::Exception("Bad record", __FILE__, __LINE__);
+    return RoundHalfAway(scaled);
 }
 
 // The channel gamma of a mixed value; a gamma of 0 would have no curve, so it becomes 1.
@@ -64,12 +98,12 @@ double CColorCorrection::SaturationFactor(std::int32_t step)
 
 std::int32_t CColorCorrection::StepOfGamma(double factor)
 {
-    return RoundHalfAway(factor >= 1 ? (factor - 1) * 20 : (factor - 1) * 80);
+    return RoundHalfAway(ScaledGamma(factor));
 }
 
 std::int32_t CColorCorrection::StepOfFactor(double factor)
 {
-    return RoundHalfAway(factor * 50);
+    return RoundHalfAway(ScaledFactor(factor));
 }
 
 void CColorCorrection::Read(Archive& archive)
@@ -86,13 +120,16 @@ void CColorCorrection::Read(Archive& archive)
     archive.Read32(contrast);
     if (version == 2)
         archive.Read32(saturation);
-    Red = StepOfGamma(red);
-    Green = StepOfGamma(green);
-    Blue = StepOfGamma(blue);
-    Intensity = StepOfGamma(intensity);
-    Contrast = StepOfFactor(contrast);
+    // All steps first: a damaged record leaves the correction as it was.
+    CColorCorrection read;
+    read.Red = StoredStep(ScaledGamma(red));
+    read.Green = StoredStep(ScaledGamma(green));
+    read.Blue = StoredStep(ScaledGamma(blue));
+    read.Intensity = StoredStep(ScaledGamma(intensity));
+    read.Contrast = StoredStep(ScaledFactor(contrast));
     // A version 1 record has no saturation: it is neutral, not whatever came before.
-    Saturation = version == 2 ? StepOfFactor(saturation) : 0;
+    read.Saturation = version == 2 ? StoredStep(ScaledFactor(saturation)) : 0;
+    *this = read;
 }
 
 void CColorCorrection::Write(Archive& archive) const

@@ -34,7 +34,9 @@ public:
             return failure;
         const std::uint64_t left = position < bytes.size() ? bytes.size() - position : 0;
         const auto n = static_cast<ULONG>(std::min<std::uint64_t>(cb, left));
-        std::memcpy(pv, bytes.data() + position, n);
+        // An empty vector has no data pointer, which memcpy may not be given even for nothing.
+        if (n != 0)
+            std::memcpy(pv, bytes.data() + position, n);
         position += n;
         *pcbRead = n;
         return n < cb ? S_FALSE : S_OK;

@@ -6,7 +6,9 @@
 #include "oleauto/variantvalue.h"
 
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <ostream>
 
@@ -79,6 +81,49 @@ TEST(ColorCorrection, RefusesUnknownVersionsAndShortRecordsUnchanged)
     testbytes::Blob shortRecord(Floats(0x0200, {1, 1, 1, 1, 0}));
     EXPECT_THROW(read.Read(shortRecord.archive), Archive::EndOfFile);
     EXPECT_EQ(read, Steps(1, 2, 3, 4, 5, 6));
+}
+
+// A factor past any step is no correction: the record is damaged, however far past the
+// editing limits its other steps may lie. Factors from outside saturate at the limits instead.
+struct OutOfRangeFactor {
+    const char* name;
+    float factor;
+};
+
+class ColorCorrectionFactor : public ::testing::TestWithParam<OutOfRangeFactor> {};
+
+TEST_P(ColorCorrectionFactor, IsADamagedRecordWhenStoredAndALimitWhenSet)
+{
+    const float factor = GetParam().factor;
+    for (std::size_t at = 0; at < 6; ++at) {
+        std::array<float, 6> factors{1, 1, 1, 1, 0, 0};
+        factors[at] = factor;
+        testbytes::Blob blob(Floats(0x0200, {factors[0], factors[1], factors[2], factors[3], factors[4], factors[5]}));
+        CColorCorrection read = Steps(1, 2, 3, 4, 5, 6);
+        EXPECT_THROW(read.Read(blob.archive), Archive::Exception) << "factor " << at;
+        EXPECT_EQ(read, Steps(1, 2, 3, 4, 5, 6)) << "factor " << at;
+    }
+    CColorCorrection set;
+    set.SetValues(factor, factor, factor);
+    const bool none = std::isnan(factor);
+    const bool high = !none && factor > 0;
+    EXPECT_EQ(set, Steps(0, 0, 0, none ? 0 : (high ? 40 : -40), none ? 0 : (high ? 20 : -20), none ? 0 : (high ? 40 : -20)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ColorCorrectionFactor,
+                         ::testing::Values(OutOfRangeFactor{"NotANumber", std::numeric_limits<float>::quiet_NaN()},
+                                           OutOfRangeFactor{"Infinite", std::numeric_limits<float>::infinity()},
+                                           OutOfRangeFactor{"MinusInfinite", -std::numeric_limits<float>::infinity()},
+                                           OutOfRangeFactor{"Huge", 3e38f},
+                                           OutOfRangeFactor{"HugeNegative", -3e38f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ColorCorrection, ReadsFactorsFarPastTheEditingLimits)
+{
+    testbytes::Blob blob(Floats(0x0200, {1e6f, 1, 1, 1, -1e6f, 0}));
+    CColorCorrection read;
+    read.Read(blob.archive);
+    EXPECT_EQ(read, Steps(19999980, 0, 0, 0, -50000000, 0));
 }
 
 TEST(ColorCorrection, ShowsAndSetsFactors)

@@ -26,8 +26,13 @@ const std::map<QString, QString>& CTheDocumentSQL::GetOrderKeyCache()
     m_orderKeys.clear();
     const auto rows = RunJobStatement("SELECT OrderKey,OrderID FROM Orders WHERE JobID=?");
     // Keys as UTF-8, as the order records read them, so that the two always match.
-    while (rows->Next())
-        m_orderKeys.emplace(SqlColumn(*rows, 0).ToString(), SqlColumn(*rows, 1).ToString());
+    while (rows->Next()) {
+        // An order without a key is none the job can list or ask for (the order load leaves
+        // it out too).
+        const sql::Value key = SqlColumn(*rows, 0);
+        if (!key.IsNull())
+            m_orderKeys.emplace(key.ToString(), SqlColumn(*rows, 1).ToString());
+    }
     m_orderKeysStale = false;
     return m_orderKeys;
 }
@@ -65,7 +70,10 @@ QStringList CTheDocumentSQL::GetFilteredOrderIds()
     if (bindsOrderSet)
         query->BindValue(jobParameters, sql::Value::FromString(filter.OrderSet));
     QStringList keys;
-    for (const auto rows = query->Execute(); rows->Next();)
-        keys.append(SqlColumn(*rows, 0).ToString());
+    for (const auto rows = query->Execute(); rows->Next();) {
+        const sql::Value key = SqlColumn(*rows, 0);
+        if (!key.IsNull())
+            keys.append(key.ToString());
+    }
     return keys;
 }

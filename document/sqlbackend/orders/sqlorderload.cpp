@@ -271,8 +271,15 @@ const OrderRecord& CTheDocumentSQL::LoadOrders(const QString& orderKey)
 void CTheDocumentSQL::ReadOrders()
 {
     OrderParts parts;
-    for (const auto rows = RunJobStatement(kOrderKeysStatement); rows->Next();)
-        parts.keys.insert(Row(*rows).Text(0));
+    for (const auto rows = RunJobStatement(kOrderKeysStatement); rows->Next();) {
+        const Row row(*rows);
+        // An order without a key cannot be asked for: it is left out, and with it its rows.
+        if (row.IsNull(0)) {
+            qCWarning(lcSqlBackend) << "An order of job" << m_jobId << "has no order key and is left out.";
+            continue;
+        }
+        parts.keys.insert(row.Text(0));
+    }
     if (m_afterOrderKeySnapshot)
         m_afterOrderKeySnapshot();
     // Rows of orders stored after the snapshot are left out whole, not half read.

@@ -348,7 +348,8 @@ TEST(DetailFieldsRecord, ADuplicateNameInTheStreamIsRefused)
     bytes.insert(bytes.end(), bytes.begin() + 6, bytes.end()); // the definition again
     Blob blob(bytes);
     DetailFields read;
-    ExpectInvalidArg([&] { ReadDetailFields(blob.archive, read); });
+    // As a damaged record, which a job file's reader reports as an invalid file.
+    EXPECT_THROW(ReadDetailFields(blob.archive, read), Archive::Exception);
     EXPECT_EQ(read.GetCount(), 1);
 }
 

@@ -178,7 +178,9 @@ TEST_F(JobFileFormat, ThePresetsOfTheAspectRatiosStreamWinOverTheCopyInTheAttrib
     backEnd.SetModified();
     ASSERT_TRUE(backEnd.Save());
     ASSERT_TRUE(backEnd.CloseJob());
-    ArchiveMemory archive = Over(StreamOf(path, QStringLiteral("@Attributes")));
+    // The archive reads the bytes where they lie: they must outlive it.
+    const QByteArray stored = StreamOf(path, QStringLiteral("@Attributes"));
+    ArchiveMemory archive = Over(stored);
     JobAttributes read;
     ReadAttributesStream(archive, read);
     EXPECT_EQ(read.AspectRatios, Guides("own stream"));
@@ -197,7 +199,8 @@ TEST_F(JobFileFormat, AJobWithFixedImageNumbersLosesThemWhenOpened)
     EXPECT_FALSE(backEnd.IsModified());
     ASSERT_TRUE(backEnd.Save());
     ASSERT_TRUE(backEnd.CloseJob());
-    ArchiveMemory archive = Over(StreamOf(path, QStringLiteral("@Attributes")));
+    const QByteArray stored = StreamOf(path, QStringLiteral("@Attributes"));
+    ArchiveMemory archive = Over(stored);
     JobAttributes read;
     read.IndexedImages = true;
     ReadAttributesStream(archive, read);
@@ -216,7 +219,8 @@ TEST_F(JobFileFormat, ANewJobMadeEmptyKeepsThePresetsOfTheJobBefore)
     ASSERT_TRUE(backEnd.NewJob(made, 0, {{QStringLiteral("Empty"), oleauto::Variant(true)}}, false));
     ASSERT_TRUE(backEnd.Save());
     ASSERT_TRUE(backEnd.CloseJob());
-    ArchiveMemory archive = Over(StreamOf(made, QStringLiteral("@AspectRatios")));
+    const QByteArray stored = StreamOf(made, QStringLiteral("@AspectRatios"));
+    ArchiveMemory archive = Over(stored);
     AspectRatioSet read;
     ReadAspectRatiosStream(archive, read);
     EXPECT_EQ(read, Guides("kept"));

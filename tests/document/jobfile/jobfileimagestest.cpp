@@ -293,7 +293,7 @@ TEST_F(JobFileImages, RewritingABitmapReplacesTheStreamsWhole)
 
     // An image that reads its own file keeps only the draft.
     backEnd.RewriteImageBitmaps(image, true, ImageColorSettings(), TestBitmap(qRgb(1, 1, 1)));
-    EXPECT_NE(testfailure::FailureOf([&] { backEnd.ReadImageBitmap(image, true); }), S_OK);
+    EXPECT_FALSE(backEnd.ReadImageBitmap(image, true)) << "the full bitmap's stream is gone";
     backEnd.WriteDraftBitmap(image, edited, kGroupImages);
     EXPECT_EQ(PixelsOf(backEnd.ReadImageBitmap(image, false)), PixelsOf(edited));
 }

@@ -404,6 +404,26 @@ TEST_F(SqlOrderLoadRules, OrderKeysKeepCharactersBeyondAnyCodePage)
     EXPECT_EQ(backEnd->LoadOrders(key).OrderKey, key) << "the order and its row id are found by one key";
 }
 
+TEST_F(SqlOrderLoadRules, AnOrderWithoutAKeyIsLeftOutAndEveryOtherOrderTextLists)
+{
+    AddItem(AddOrder("O1"), "I1");
+    const std::int32_t keyless = Insert("INSERT INTO Orders (JobID,OrderKey,Source) VALUES (" + Job() + ",NULL,1)");
+    AddItem(keyless, "I2");
+    backEnd->Close();
+    backEnd->OpenAs(job, QStringLiteral("Orders job"));
+    const auto writes = [this] {
+        return SessionStatus("Com_insert") + SessionStatus("Com_update") + SessionStatus("Com_delete");
+    };
+    const std::int64_t before = writes();
+
+    EXPECT_EQ(backEnd->GetOrderIds(), QStringList{QStringLiteral("O1")});
+    EXPECT_EQ(backEnd->GetFilteredOrderIds(), QStringList{QStringLiteral("O1")});
+    for (const QString& key : backEnd->GetOrderIds())
+        EXPECT_NO_THROW(backEnd->GetOrderText(key)) << key.toStdString();
+    EXPECT_EQ(backEnd->LoadOrders(QStringLiteral("O1")).Items.size(), 1);
+    EXPECT_EQ(writes(), before) << "nothing is written";
+}
+
 TEST_F(SqlOrderLoadRules, AfterACloseAndAnotherOpenTheItemIndexRefills)
 {
     AddItem(AddOrder("O1"), "I1");

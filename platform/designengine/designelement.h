@@ -61,7 +61,8 @@ public:
     virtual HRESULT RemoveProperty(const char16_t* name) = 0;
 
     // Draws the element into target (device coordinates of painter), its colours taken as
-    // sRGB. S_FALSE when the element has nothing it can draw here.
+    // sRGB, with the effects of its IEffectList (effects.h) around it. S_FALSE when the
+    // element has nothing it can draw here.
     virtual HRESULT Draw(QPainter* painter, const QRectF& target) = 0;
 
     // E_ACCESSDENIED from every changing call while the element is read-only (a page shared

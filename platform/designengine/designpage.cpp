@@ -3,6 +3,7 @@
 #include "designengine/factories_p.h"
 #include "designengine/elementbase_p.h"
 #include "designengine/handout_p.h"
+#include "designengine/heldelement_p.h"
 #include "designengine/parseitems.h"
 #include "imaging/icmdraw.h"
 
@@ -56,13 +57,6 @@ bool SameObject(IUnknown* a, IUnknown* b)
         || FAILED(b->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(second.ReleaseAndGetAddressOf()))))
         return false;
     return first.Get() == second.Get();
-}
-
-ComPtr<IElementData> DataOf(IDesignElement* element)
-{
-    ComPtr<IElementData> data;
-    element->QueryInterface(IID_IElementData, reinterpret_cast<void**>(data.ReleaseAndGetAddressOf()));
-    return data;
 }
 
 class CDesignPage final : public ElementBase<IDesignPage, IImageParse, qyvImage::IColorManagedDraw> {
@@ -181,7 +175,7 @@ public:
     }
 
     // Each child into the place its frame gives it on target, in order.
-    HRESULT Draw(QPainter* painter, const QRectF& target) override { return DrawColorManaged(painter, target, nullptr); }
+    HRESULT DrawContent(QPainter* painter, const QRectF& target) override { return DrawColorManaged(painter, target, nullptr); }
 
     // Nested pages pass the callback on; every other child is prepared before it draws.
     HRESULT DrawColorManaged(QPainter* painter, const QRectF& target, qyvImage::IRenderIcmCallback* callback) override
@@ -337,14 +331,9 @@ private:
     {
         writer.Put(std::uint32_t(m_children.size()));
         for (const Child& child : m_children) {
-            const ComPtr<IElementData> data = DataOf(child.element.Get());
-            if (!data)
-                return E_NOINTERFACE;
             CLSID clsid{};
             QByteArray bytes;
-            HRESULT hr = data->GetClassId(&clsid);
-            if (SUCCEEDED(hr))
-                hr = data->SaveData(&bytes);
+            const HRESULT hr = SaveHeldElement(child.element.Get(), &clsid, &bytes);
             if (FAILED(hr))
                 return hr;
             writer.Put(clsid);
@@ -366,12 +355,7 @@ private:
             child.frame = qyvImage::ReadFrame(frame.data());
             child.mapping = reader.Get<MappingRecord>();
             const QByteArray bytes = reader.GetBytes();
-            if (reader.Failed()
-                || FAILED(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDesignElement,
-                                           reinterpret_cast<void**>(child.element.ReleaseAndGetAddressOf()))))
-                return {};
-            const ComPtr<IElementData> data = DataOf(child.element.Get());
-            if (!data || FAILED(data->LoadData(bytes)))
+            if (reader.Failed() || FAILED(LoadHeldElement(clsid, bytes, &child.element)))
                 return {};
         }
         if (reader.Failed())
@@ -381,11 +365,8 @@ private:
 
     HRESULT FreezeContent() override
     {
-        for (const Child& child : m_children) {
-            const ComPtr<IElementData> data = DataOf(child.element.Get());
-            if (data)
-                data->Freeze();
-        }
+        for (const Child& child : m_children)
+            FreezeHeldElement(child.element.Get());
         return S_OK;
     }
 

@@ -4,8 +4,10 @@
 #include "com/connectionpoint.h"
 #include "com/multiinterfaceobject.h"
 #include "designengine/designelement.h"
+#include "designengine/effects_p.h"
 #include "designengine/elementstate_p.h"
 #include "designengine/handout_p.h"
+#include "designengine/heldelement_p.h"
 #include "imaging/changeevents.h"
 #include "oleauto/bstr.h"
 #include "storage/comptr.h"
@@ -20,7 +22,8 @@ namespace designEngine {
 // its change reports. A kind adds its content: how it is written, read back and drawn, and
 // any interfaces of its own (Kind, answered by KindQuery).
 template <class... Kind>
-class ElementBase : public MultiInterfaceObject<IDesignElement, IElementData, IConnectionPointContainer, Kind...> {
+class ElementBase
+    : public MultiInterfaceObject<IDesignElement, IElementData, IConnectionPointContainer, IEffectList, Kind...> {
 public:
     HRESULT QueryInterface(REFIID riid, void** ppv) override
     {
@@ -32,6 +35,8 @@ public:
             *ppv = static_cast<IElementData*>(this);
         else if (riid == IID_IConnectionPointContainer)
             *ppv = static_cast<IConnectionPointContainer*>(this);
+        else if (riid == IID_IEffectList)
+            *ppv = static_cast<IEffectList*>(this);
         else if (!(*ppv = KindQuery(riid)))
             return E_NOINTERFACE;
         this->AddRef();
@@ -112,6 +117,48 @@ public:
         return Change([&] { m_state.properties.erase(found); });
     }
 
+    // The element's own drawing, with its effects around it.
+    HRESULT Draw(QPainter* painter, const QRectF& target) final
+    {
+        if (!painter)
+            return E_POINTER;
+        if (m_state.effects.empty())
+            return DrawContent(painter, target);
+        return DrawWithEffects(painter, target, m_state.extent, m_state.effects,
+                               [this](QPainter* into, const QRectF& place) { return DrawContent(into, place); });
+    }
+
+    // The list keeps a copy of the effect, so that changing the effect afterwards never
+    // changes the element behind its back.
+    HRESULT AddEffect(IDesignEffect* effect) override
+    {
+        if (!effect)
+            return E_POINTER;
+        CLSID clsid{};
+        QByteArray bytes;
+        ComPtr<IDesignEffect> copy;
+        if (FAILED(SaveHeldElement(effect, &clsid, &bytes))
+            || FAILED(LoadHeldObject(clsid, bytes, IID_IDesignEffect, reinterpret_cast<void**>(copy.ReleaseAndGetAddressOf()))))
+            return E_INVALIDARG;
+        return Change([&] { m_state.effects.push_back(copy); });
+    }
+    HRESULT RemoveAllEffects() override
+    {
+        return Change([&] { m_state.effects.clear(); });
+    }
+    HRESULT GetEffectCount(std::int32_t* count) override { return Answer(count, std::int32_t(m_state.effects.size())); }
+    HRESULT GetEffect(std::int32_t index, IDesignEffect** effect) override
+    {
+        if (!effect)
+            return E_POINTER;
+        *effect = nullptr;
+        if (index < 0 || std::size_t(index) >= m_state.effects.size())
+            return E_INVALIDARG;
+        *effect = m_state.effects[std::size_t(index)].Get();
+        (*effect)->AddRef();
+        return S_OK;
+    }
+
     HRESULT IsReadOnly(VARIANT_BOOL* readOnly) override
     {
         return Answer(readOnly, m_readOnly ? VARIANT_TRUE : VARIANT_FALSE);
@@ -123,8 +170,9 @@ public:
         if (!data)
             return E_POINTER;
         RecordWriter writer;
-        m_state.Write(writer);
-        const HRESULT hr = WriteContent(writer);
+        HRESULT hr = m_state.Write(writer);
+        if (SUCCEEDED(hr))
+            hr = WriteContent(writer);
         if (FAILED(hr))
             return hr;
         *data = writer.Bytes();
@@ -152,6 +200,8 @@ public:
     HRESULT Freeze() override
     {
         m_readOnly = true;
+        for (const auto& effect : m_state.effects)
+            FreezeHeldElement(effect.Get());
         return FreezeContent();
     }
 
@@ -163,6 +213,8 @@ protected:
     ~ElementBase() override = default;
 
     virtual CLSID ClassId() const = 0;
+    // What the kind draws of itself (see IDesignElement::Draw).
+    virtual HRESULT DrawContent(QPainter* painter, const QRectF& target) = 0;
     virtual void* KindQuery(REFIID) { return nullptr; }
     // The kind's data after the common state.
     virtual HRESULT WriteContent(RecordWriter& writer) = 0;

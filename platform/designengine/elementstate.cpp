@@ -1,5 +1,6 @@
 #include "designengine/elementstate_p.h"
 
+#include "designengine/heldelement_p.h"
 #include "oleauto/bstr.h"
 
 namespace designEngine {
@@ -8,10 +9,12 @@ namespace {
 
 // The smallest stored property: an empty name and a VT_EMPTY value.
 constexpr std::size_t kPropertyMinimum = 4 + 2;
+// The smallest stored effect: class id and an empty byte count.
+constexpr std::size_t kEffectMinimum = 16 + 4;
 
 } // namespace
 
-void ElementState::Write(RecordWriter& writer) const
+HRESULT ElementState::Write(RecordWriter& writer) const
 {
     writer.Put(extent.unit);
     writer.Put(extent.width);
@@ -28,6 +31,17 @@ void ElementState::Write(RecordWriter& writer) const
         else if (value.vt() == VT_BSTR)
             writer.PutText(oleauto::ToQString(value.get().bstrVal));
     }
+    writer.Put(std::uint32_t(effects.size()));
+    for (const auto& effect : effects) {
+        CLSID clsid{};
+        QByteArray bytes;
+        const HRESULT hr = SaveHeldElement(effect.Get(), &clsid, &bytes);
+        if (FAILED(hr))
+            return hr;
+        writer.Put(clsid);
+        writer.PutBytes(bytes);
+    }
+    return S_OK;
 }
 
 bool ElementState::Read(RecordReader& reader)
@@ -53,6 +67,17 @@ bool ElementState::Read(RecordReader& reader)
             return false;
         if (name.isEmpty())
             return false;
+    }
+    effects.clear();
+    const std::uint32_t effectCount = reader.GetCount(kEffectMinimum);
+    for (std::uint32_t i = 0; i < effectCount && !reader.Failed(); ++i) {
+        const auto clsid = reader.Get<CLSID>();
+        const QByteArray bytes = reader.GetBytes();
+        ComPtr<IDesignEffect> effect;
+        if (reader.Failed()
+            || FAILED(LoadHeldObject(clsid, bytes, IID_IDesignEffect, reinterpret_cast<void**>(effect.ReleaseAndGetAddressOf()))))
+            return false;
+        effects.push_back(effect);
     }
     return !reader.Failed() && fitMode >= kFitStretch && fitMode <= kFitCover;
 }

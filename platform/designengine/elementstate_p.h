@@ -1,6 +1,7 @@
 #pragma once
 
 #include "designengine/designelement.h"
+#include "designengine/effects_p.h"
 #include "designengine/recordbytes_p.h"
 #include "oleauto/variantvalue.h"
 
@@ -16,6 +17,8 @@ namespace designEngine {
 //   16 bytes     identity
 //   u32          property count, then per property: text name, u16 type (VT_EMPTY, VT_I2,
 //                VT_BSTR), and the value (nothing, int16, text)
+//   u32          effect count, then per effect: 16-byte class id, u32 byte count and the
+//                effect's own data
 // Texts are a u32 count of UTF-16 units and the units.
 struct ElementState {
     // A new element fills the whole of whatever it is placed in.
@@ -23,8 +26,9 @@ struct ElementState {
     std::int32_t fitMode = kFitStretch;
     ElementIdentity identity{};
     std::map<QString, oleauto::Variant> properties;
+    EffectList effects;
 
-    void Write(RecordWriter& writer) const;
+    HRESULT Write(RecordWriter& writer) const;
     // False, the state then partly read, when the bytes do not hold a valid state.
     bool Read(RecordReader& reader);
 };

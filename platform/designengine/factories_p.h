@@ -9,5 +9,19 @@ namespace designEngine {
 HRESULT CreateDesignPage(REFIID riid, void** ppv);
 HRESULT CreateDesignPageStore(REFIID riid, void** ppv);
 HRESULT CreateItemCollection(REFIID riid, void** ppv);
+// The element kinds a designer places, the tone processes of holders and the effects.
+HRESULT CreateHoleElement(REFIID riid, void** ppv);
+HRESULT CreateLabeledHolderElement(REFIID riid, void** ppv);
+HRESULT CreateBlackWhiteProcess(REFIID riid, void** ppv);
+HRESULT CreateSepiaProcess(REFIID riid, void** ppv);
+HRESULT CreateCrossProcess(REFIID riid, void** ppv);
+HRESULT CreateFillElement(REFIID riid, void** ppv);
+HRESULT CreateBarcodeElement(REFIID riid, void** ppv);
+HRESULT CreateQrCodeElement(REFIID riid, void** ppv);
+HRESULT CreateDropShadowEffect(REFIID riid, void** ppv);
+HRESULT CreateOuterGlowEffect(REFIID riid, void** ppv);
+HRESULT CreateInnerGlowEffect(REFIID riid, void** ppv);
+HRESULT CreateOutlineEffect(REFIID riid, void** ppv);
+HRESULT CreateBevelEmbossEffect(REFIID riid, void** ppv);
 
 } // namespace designEngine

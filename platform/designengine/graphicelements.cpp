@@ -2,6 +2,7 @@
 
 #include "designengine/elementbase_p.h"
 #include "designengine/handout_p.h"
+#include "designengine/pictures_p.h"
 #include "designengine/vectordrawing.h"
 #include "imaging/streambytes.h"
 #include "storage/hglobal.h"
@@ -12,45 +13,6 @@
 
 namespace designEngine {
 namespace {
-
-// A stream over a new block of memory, positioned at its start.
-HRESULT MemoryStream(ComPtr<IStream>* stream)
-{
-    return CreateStreamOnHGlobal(nullptr, true, stream->ReleaseAndGetAddressOf());
-}
-
-// The picture's bytes as a lossless file, so that a stored or copied bitmap comes back
-// pixel for pixel.
-HRESULT EncodeBitmap(qyvImage::IImage* bitmap, QByteArray* bytes)
-{
-    ComPtr<qyvImage::IBitmapPersist> persist;
-    HRESULT hr = bitmap->QueryInterface(qyvImage::IID_IBitmapPersist,
-                                        reinterpret_cast<void**>(persist.ReleaseAndGetAddressOf()));
-    if (FAILED(hr))
-        return hr;
-    ComPtr<IStream> stream;
-    if (FAILED(hr = MemoryStream(&stream)))
-        return hr;
-    if (FAILED(hr = persist->SaveToStream(stream.Get(), qyvImage::kFormatLossless, 0, 0)))
-        return hr;
-    LARGE_INTEGER start{};
-    if (FAILED(hr = stream->Seek(start, STREAM_SEEK_SET, nullptr)))
-        return hr;
-    return qyvImage::ReadToEnd(stream.Get(), bytes);
-}
-
-HRESULT DecodeBitmap(const QByteArray& bytes, ComPtr<qyvImage::IImage>* bitmap)
-{
-    ComPtr<qyvImage::IBitmapPersist> persist;
-    HRESULT hr = CoCreateInstance(qyvImage::CLSID_Image, nullptr, CLSCTX_INPROC_SERVER, qyvImage::IID_IBitmapPersist,
-                                  reinterpret_cast<void**>(persist.ReleaseAndGetAddressOf()));
-    if (FAILED(hr))
-        return hr;
-    if (FAILED(hr = persist->LoadFromMemory(bytes.constData(), std::size_t(bytes.size()), 0)))
-        return hr;
-    *bitmap = ComPtr<qyvImage::IImage>(persist.Get());
-    return S_OK;
-}
 
 HRESULT SaveDrawing(IVectorDrawing* drawing, QByteArray* bytes)
 {
@@ -80,18 +42,6 @@ HRESULT LoadDrawing(const QByteArray& bytes, ComPtr<IVectorDrawing>* drawing)
     if (FAILED(hr = stream->Seek(start, STREAM_SEEK_SET, nullptr)) || FAILED(hr = persist->LoadFromStream(stream.Get(), 0)))
         return hr;
     return persist->QueryInterface(IID_IVectorDrawing, reinterpret_cast<void**>(drawing->ReleaseAndGetAddressOf()));
-}
-
-// Where a picture of size lands in target: stretched over it, as large as fits inside it, or
-// as small as covers it (cut at target's edges), centred.
-QRectF Fitted(const QRectF& target, const QSizeF& size, std::int32_t fit)
-{
-    if (fit == kFitStretch || size.isEmpty())
-        return target;
-    const QSizeF scaled = size.scaled(target.size(), fit == kFitInside ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding);
-    QRectF place(QPointF(), scaled);
-    place.moveCenter(target.center());
-    return place;
 }
 
 // An element holding one picture of the interface Content; stored as a u32 byte count
@@ -155,19 +105,16 @@ public:
     HRESULT GetBitmap(qyvImage::IImage** bitmap) override { return GetContent(bitmap); }
     HRESULT SetBitmap(qyvImage::IImage* bitmap) override { return SetContent(bitmap); }
 
-    HRESULT Draw(QPainter* painter, const QRectF& target) override
+    HRESULT DrawContent(QPainter* painter, const QRectF& target) override
     {
         if (!painter)
             return E_POINTER;
         if (!Held())
             return S_FALSE;
-        QByteArray bytes;
-        const HRESULT hr = EncodeBitmap(Held(), &bytes);
+        QImage pixels;
+        const HRESULT hr = PixelsOf(Held(), &pixels);
         if (FAILED(hr))
             return hr;
-        const QImage pixels = QImage::fromData(bytes);
-        if (pixels.isNull())
-            return E_FAIL;
         std::int32_t fit = kFitStretch;
         GetFitMode(&fit);
         painter->save();
@@ -193,7 +140,7 @@ public:
     HRESULT SetMetafile(IVectorDrawing* drawing) override { return SetContent(drawing); }
 
     // Vector drawings are kept as their bytes only (vectordrawing.h).
-    HRESULT Draw(QPainter* painter, const QRectF&) override { return painter ? S_FALSE : E_POINTER; }
+    HRESULT DrawContent(QPainter* painter, const QRectF&) override { return painter ? S_FALSE : E_POINTER; }
 
 private:
     HRESULT Encode(IVectorDrawing* content, QByteArray* bytes) override { return SaveDrawing(content, bytes); }

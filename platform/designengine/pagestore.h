@@ -12,7 +12,8 @@ class IStorage;
 // A page stream holds, little-endian:
 //   u16      schema 0x0100: the high byte is the record's version, and only version 1 is read
 //   then the page's own data (IElementData::SaveData) to the end of the stream:
-//     the element state every element stores (extent, fit mode, identity, properties),
+//     the element state every element stores (extent, fit mode, identity, properties,
+//     effects),
 //     then u32 child count and per child: 16-byte class id, name, 48-byte frame, 448-byte
 //     mapping record, u32 byte count and the child's own data in the same way.
 // A stream that does not hold such a record opens as E_DESIGN_BAD_DATA.

@@ -108,4 +108,17 @@ private:
     bool m_failed = false;
 };
 
+// A record of fixed fields: Params visits its fields in their stored order with Each.
+template <class Params> void PutFields(RecordWriter& writer, Params params)
+{
+    params.Each([&](auto& field) { writer.Put(field); });
+}
+
+template <class Params> Params GetFields(RecordReader& reader)
+{
+    Params params;
+    params.Each([&](auto& field) { field = reader.template Get<std::decay_t<decltype(field)>>(); });
+    return params;
+}
+
 } // namespace designEngine

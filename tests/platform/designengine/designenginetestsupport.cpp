@@ -3,15 +3,18 @@
 #include "com/classregistry.h"
 #include "designengine/designengine.h"
 #include "designengine/graphicelements.h"
+#include "designengine/pagestore.h"
 #include "designengine/vectordrawing.h"
 #include "imaging/engine.h"
 #include "imaging/interfaces.h"
 #include "imaging/streambytes.h"
 #include "storage/hglobal.h"
 #include "storage/interfaces.h"
+#include "storage/storage.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -21,15 +24,6 @@ void RegisterEngines()
 {
     qyvImage::RegisterImagingEngine();
     RegisterDesignEngine();
-}
-
-template <class Interface>
-ComPtr<Interface> Make(REFCLSID clsid, REFIID iid)
-{
-    ComPtr<Interface> object;
-    EXPECT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_ALL, iid, reinterpret_cast<void**>(object.ReleaseAndGetAddressOf())),
-              S_OK);
-    return object;
 }
 
 ComPtr<IDesignPage> NewPage()
@@ -44,7 +38,7 @@ ComPtr<IDesignElement> ElementOf(IUnknown* object)
     return element;
 }
 
-ComPtr<IDesignElement> NewBitmapElement(int width, int height, QColor colour)
+ComPtr<qyvImage::IImage> NewBitmap(int width, int height, QColor colour)
 {
     QImage pixels(width, height, QImage::Format_RGB32);
     pixels.fill(colour);
@@ -54,8 +48,13 @@ ComPtr<IDesignElement> NewBitmapElement(int width, int height, QColor colour)
     pixels.save(&buffer, "PNG");
     auto bitmap = Make<qyvImage::IBitmapPersist>(qyvImage::CLSID_Image, qyvImage::IID_IBitmapPersist);
     EXPECT_EQ(bitmap->LoadFromMemory(png.constData(), std::size_t(png.size()), 0), S_OK);
+    return ComPtr<qyvImage::IImage>(bitmap.Get());
+}
+
+ComPtr<IDesignElement> NewBitmapElement(int width, int height, QColor colour)
+{
     auto graphic = Make<IBitmapGraphic>(CLSID_BitmapElement, IID_IBitmapGraphic);
-    EXPECT_EQ(graphic->SetBitmap(bitmap.Get()), S_OK);
+    EXPECT_EQ(graphic->SetBitmap(NewBitmap(width, height, colour).Get()), S_OK);
     return ElementOf(graphic.Get());
 }
 
@@ -73,6 +72,28 @@ ComPtr<IDesignElement> NewMetafileElement(const QByteArray& bytes)
     auto graphic = Make<IMetafileGraphic>(CLSID_MetafileElement, IID_IMetafileGraphic);
     EXPECT_EQ(graphic->SetMetafile(drawing.Get()), S_OK);
     return ElementOf(graphic.Get());
+}
+
+ComPtr<IDesignElement> StoredAndReopened(IDesignElement* element)
+{
+    constexpr DWORD kCreate = STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE;
+    ComPtr<IDesignPage> page = NewPage();
+    EXPECT_EQ(page->AddChild(element, u"element", qyvImage::TQyvFrame{}), S_OK);
+    QTemporaryDir folder;
+    ComPtr<IStorage> root;
+    EXPECT_EQ(StgCreateDocfile(folder.filePath("t.qxw").toStdU16String().c_str(), kCreate, root.ReleaseAndGetAddressOf()), S_OK);
+    ComPtr<IStorage> images;
+    EXPECT_EQ(root->CreateStorage(u"@Images", kCreate, images.ReleaseAndGetAddressOf()), S_OK);
+    auto store = Make<IDesignPageStore>(CLSID_DesignPageStore, IID_IDesignPageStore);
+    EXPECT_EQ(store->Attach(images.Get()), S_OK);
+    EXPECT_EQ(store->Store(Name("Page").get(), page.Get(), 0), S_OK);
+    ComPtr<IDesignPage> reopened;
+    EXPECT_EQ(store->Open(Name("Page").get(), reopened.ReleaseAndGetAddressOf()), S_OK);
+    ComPtr<IDesignElement> child;
+    if (reopened) {
+        EXPECT_EQ(reopened->GetChild(Index(0).get(), child.ReleaseAndGetAddressOf()), S_OK);
+    }
+    return child;
 }
 
 QByteArray DataOf(IUnknown* element)

@@ -1,23 +1,50 @@
 #pragma once
 
+#include "com/classregistry.h"
 #include "designengine/designpage.h"
+#include "imaging/interfaces.h"
 #include "oleauto/variantvalue.h"
 #include "storage/comptr.h"
 
 #include <QByteArray>
 #include <QColor>
 
+#include <gtest/gtest.h>
+
 namespace designenginetest {
 
 // Registers the imaging and design engines once.
 void RegisterEngines();
 
+// A new object of the class, asked for the interface.
+template <class Interface>
+ComPtr<Interface> Make(REFCLSID clsid, REFIID iid)
+{
+    ComPtr<Interface> object;
+    EXPECT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_ALL, iid, reinterpret_cast<void**>(object.ReleaseAndGetAddressOf())),
+              S_OK);
+    return object;
+}
+
+// The object's interface (a failed test when it has none).
+template <class Interface> ComPtr<Interface> As(IUnknown* object, REFIID iid)
+{
+    ComPtr<Interface> answer;
+    EXPECT_EQ(object->QueryInterface(iid, reinterpret_cast<void**>(answer.ReleaseAndGetAddressOf())), S_OK);
+    return answer;
+}
+
 ComPtr<IDesignPage> NewPage();
 ComPtr<IDesignElement> ElementOf(IUnknown* object);
+// A width × height picture of one colour.
+ComPtr<qyvImage::IImage> NewBitmap(int width, int height, QColor colour);
 // A bitmap element holding a width × height picture of one colour.
 ComPtr<IDesignElement> NewBitmapElement(int width, int height, QColor colour);
 // A metafile element holding the bytes (kept whole by the vector drawing).
 ComPtr<IDesignElement> NewMetafileElement(const QByteArray& bytes);
+// The element as a page holding it, stored in a template's "@Images" and opened again,
+// gives it back.
+ComPtr<IDesignElement> StoredAndReopened(IDesignElement* element);
 // Everything the element stores, the means of comparing two elements whole.
 QByteArray DataOf(IUnknown* element);
 

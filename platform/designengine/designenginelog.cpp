@@ -1,0 +1,3 @@
+#include "designengine/designenginelog.h"
+
+Q_LOGGING_CATEGORY(lcDesignEngine, "brevanto.designengine")

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "imaging/interfaces.h"
+#include "storage/comptr.h"
+#include "storage/interfaces.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QRectF>
+
+#include <cstdint>
+
+class QImage;
+
+// The pictures elements hold: their stored bytes, their pixels for drawing, where they land
+// in the frame they are drawn into, and the colours they are drawn in.
+namespace designEngine {
+
+HRESULT MemoryStream(ComPtr<IStream>* stream);
+HRESULT EncodeBitmap(qyvImage::IImage* bitmap, QByteArray* bytes);
+HRESULT DecodeBitmap(const QByteArray& bytes, ComPtr<qyvImage::IImage>* bitmap);
+// The picture's pixels; E_FAIL when its bytes give none.
+HRESULT PixelsOf(qyvImage::IImage* bitmap, QImage* pixels);
+// An OLE colour (0x00BBGGRR; the high byte is not read) as Qt draws it.
+QColor FromOleColour(std::uint32_t colour);
+QRectF Fitted(const QRectF& target, const QSizeF& size, std::int32_t fit);
+
+} // namespace designEngine

@@ -1,0 +1,295 @@
+// The element kinds a designer places: each is stored with its page and reads back whole,
+// refuses damaged data, and draws what it stands for.
+#include "designenginetestsupport.h"
+
+#include "designengine/barcodeelements.h"
+#include "designengine/fillelement.h"
+#include "designengine/holderelements.h"
+#include "designengine/toneprocesses.h"
+#include "oleauto/bstr.h"
+
+#include <QImage>
+#include <QPainter>
+
+// Texts as UTF-8, the form the reader keeps from its next release on.
+#define ZX_USE_UTF8 1
+#include <ZXing/ReadBarcode.h>
+
+#include <functional>
+
+namespace designenginetest {
+namespace {
+
+class ElementKindsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { RegisterEngines(); }
+};
+
+ComPtr<IDesignElement> Sepia(std::uint16_t hue)
+{
+    auto process = Make<ISepiaProcess>(CLSID_SepiaProcess, IID_ISepiaProcess);
+    EXPECT_EQ(process->PutHue(hue), S_OK);
+    auto tone = As<ISepiaTone>(process.Get(), IID_ISepiaTone);
+    EXPECT_EQ(tone->PutStrength(0.6f), S_OK);
+    EXPECT_EQ(tone->PutDensityGamma(0.8f), S_OK);
+    EXPECT_EQ(tone->PutContrastFactor(1.2f), S_OK);
+    return ElementOf(process.Get());
+}
+
+ComPtr<IDesignElement> BlackWhite()
+{
+    auto tone = Make<IBlackWhiteTone>(CLSID_BlackWhiteProcess, IID_IBlackWhiteTone);
+    EXPECT_EQ(tone->PutDensityGamma(1.25f), S_OK);
+    EXPECT_EQ(tone->PutContrastFactor(0.9f), S_OK);
+    return ElementOf(tone.Get());
+}
+
+ComPtr<IDesignElement> Cross()
+{
+    auto process = Make<ICrossProcess>(CLSID_CrossProcess, IID_ICrossProcess);
+    EXPECT_EQ(process->PutSaturationFactor(0.3f), S_OK);
+    EXPECT_EQ(process->PutContrastFactor(1.1f), S_OK);
+    EXPECT_EQ(process->PutDensityGamma(0.9f), S_OK);
+    return ElementOf(process.Get());
+}
+
+ComPtr<IDesignElement> Hole(ComPtr<IDesignElement> process, bool withImage)
+{
+    auto holder = Make<IImageHolder>(CLSID_HoleElement, IID_IImageHolder);
+    EXPECT_EQ(holder->PutFitting(MakeFittingRecord(kHolderFill)), S_OK);
+    if (withImage) {
+        EXPECT_EQ(holder->PutImage(NewBitmap(8, 6, QColor(200, 40, 40)).Get()), S_OK);
+    }
+    EXPECT_EQ(As<IProcessHolder>(holder.Get(), IID_IProcessHolder)->PutProcess(process.Get()), S_OK);
+    return ElementOf(holder.Get());
+}
+
+ComPtr<IDesignElement> LabeledHolder(const QString& label)
+{
+    auto holder = Make<ILabeledHolder>(CLSID_LabeledHolderElement, IID_ILabeledHolder);
+    EXPECT_EQ(holder->PutLabel(oleauto::Variant(label).get()), S_OK);
+    EXPECT_EQ(holder->PutName(label.toStdU16String().c_str()), S_OK);
+    EXPECT_EQ(As<IProcessHolder>(holder.Get(), IID_IProcessHolder)->PutProcess(Cross().Get()), S_OK);
+    return ElementOf(holder.Get());
+}
+
+ComPtr<IDesignElement> Fill(std::int32_t type, float angle, std::uint32_t from, std::uint32_t to, float opacity)
+{
+    auto fill = Make<IFillElement>(CLSID_FillElement, IID_IFillElement);
+    EXPECT_EQ(fill->PutType(type), S_OK);
+    EXPECT_EQ(fill->PutAngle(angle), S_OK);
+    EXPECT_EQ(fill->PutColours(from, to), S_OK);
+    EXPECT_EQ(fill->PutOpacity(opacity), S_OK);
+    return ElementOf(fill.Get());
+}
+
+ComPtr<IDesignElement> Barcode(std::int32_t symbology, const QString& text, std::int32_t alignment = kAlignCentre)
+{
+    auto code = Make<IBarcodeElement>(CLSID_BarcodeElement, IID_IBarcodeElement);
+    EXPECT_EQ(code->PutSymbology(symbology), S_OK);
+    EXPECT_EQ(code->PutText(text.toStdU16String().c_str()), S_OK);
+    EXPECT_EQ(code->PutCharactersPerInch(12), S_OK);
+    EXPECT_EQ(code->PutColour(0x000080), S_OK);
+    EXPECT_EQ(As<IElementAlignment>(code.Get(), IID_IElementAlignment)->PutAlignment(alignment), S_OK);
+    return ElementOf(code.Get());
+}
+
+ComPtr<IDesignElement> QrCode(const QString& text)
+{
+    auto code = Make<IQrCodeElement>(CLSID_QrCodeElement, IID_IQrCodeElement);
+    EXPECT_EQ(code->PutSymbology(kQrCode), S_OK);
+    EXPECT_EQ(code->PutText(text.toStdU16String().c_str()), S_OK);
+    EXPECT_EQ(code->PutColour(0x102030), S_OK);
+    return ElementOf(code.Get());
+}
+
+// The element drawn into a white picture, its frame inset by margin pixels.
+QImage Drawn(IDesignElement* element, int width, int height, int margin)
+{
+    QImage pixels(width, height, QImage::Format_RGB32);
+    pixels.fill(Qt::white);
+    QPainter painter(&pixels);
+    EXPECT_EQ(element->Draw(&painter, QRectF(margin, margin, width - 2 * margin, height - 2 * margin)), S_OK);
+    painter.end();
+    return pixels;
+}
+
+struct KindCase {
+    const char* name;
+    std::function<ComPtr<IDesignElement>()> make;
+};
+
+class StoredKindTest : public ElementKindsTest, public ::testing::WithParamInterface<KindCase> {};
+
+// Stored in a template's "@Images" and opened again, each kind holds what it held; cut short,
+// its data is refused and the element keeps what it had.
+TEST_P(StoredKindTest, ReopensEqualAndRefusesCutData)
+{
+    const ComPtr<IDesignElement> element = GetParam().make();
+    const ComPtr<IDesignElement> child = StoredAndReopened(element.Get());
+    ASSERT_TRUE(child);
+    CLSID original{}, read{};
+    ASSERT_EQ(As<IElementData>(element.Get(), IID_IElementData)->GetClassId(&original), S_OK);
+    ASSERT_EQ(As<IElementData>(child.Get(), IID_IElementData)->GetClassId(&read), S_OK);
+    EXPECT_EQ(read, original);
+    const QByteArray bytes = DataOf(element.Get());
+    EXPECT_EQ(DataOf(child.Get()), bytes);
+
+    auto data = As<IElementData>(child.Get(), IID_IElementData);
+    EXPECT_EQ(data->LoadData(bytes.left(bytes.size() - 1)), E_DESIGN_BAD_DATA);
+    EXPECT_EQ(DataOf(child.Get()), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, StoredKindTest,
+    ::testing::Values(KindCase{"EmptyHole", [] { return Hole({}, false); }},
+                      KindCase{"HoleWithImageAndSepia", [] { return Hole(Sepia(200), true); }},
+                      KindCase{"HoleWithBlackWhite", [] { return Hole(BlackWhite(), false); }},
+                      KindCase{"LabeledHolderWithCross", [] { return LabeledHolder("Portrait"); }},
+                      KindCase{"SepiaProcess", [] { return Sepia(45); }},
+                      KindCase{"Fountain", [] { return Fill(kFillFountain, 0.75f, 0x0000FF, 0xFF0000, 0.5f); }},
+                      KindCase{"LinearBarcode", [] { return Barcode(kCodabar, "A1234B", kAlignRight); }},
+                      KindCase{"QrCode", [] { return QrCode("https://example.org/q"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SymbolCase {
+    const char* name;
+    std::int32_t symbology; // -1: a QR code
+    const char* text;
+};
+
+class BarcodeReadBackTest : public ElementKindsTest, public ::testing::WithParamInterface<SymbolCase> {};
+
+// What a barcode element draws is a symbol a reader decodes as the element's text.
+TEST_P(BarcodeReadBackTest, DecodesAsItsText)
+{
+    const SymbolCase& c = GetParam();
+    const ComPtr<IDesignElement> element = c.symbology < 0 ? QrCode(c.text) : Barcode(c.symbology, c.text);
+    const QImage pixels = Drawn(element.Get(), 640, c.symbology < 0 ? 320 : 160, 20).convertToFormat(QImage::Format_Grayscale8);
+
+    ZXing::DecodeHints hints;
+    hints.setTryCode39ExtendedMode(c.symbology == kExtendedCode39);
+    hints.setReturnCodabarStartEnd(true);
+    const ZXing::Result result = ZXing::ReadBarcode(
+        ZXing::ImageView(pixels.constBits(), pixels.width(), pixels.height(), ZXing::ImageFormat::Lum, int(pixels.bytesPerLine())),
+        hints);
+    ASSERT_TRUE(result.isValid());
+    EXPECT_EQ(result.text(), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Symbologies, BarcodeReadBackTest,
+                         ::testing::Values(SymbolCase{"Code39", kCode39, "CODE-39 ABC"},
+                                           SymbolCase{"ExtendedCode39", kExtendedCode39, "Lower case +a"},
+                                           SymbolCase{"Code128", kCode128, "Mixed 128 text"},
+                                           SymbolCase{"Interleaved2Of5", kInterleaved2Of5, "12345678"},
+                                           SymbolCase{"Codabar", kCodabar, "A40156B"},
+                                           SymbolCase{"QrCode", -1, "Subject 0042 / Portrait"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A text its symbology cannot encode draws nothing rather than a wrong symbol.
+TEST_F(ElementKindsTest, BarcodeOfUnencodableTextDrawsNothing)
+{
+    QImage pixels(200, 80, QImage::Format_RGB32);
+    pixels.fill(Qt::white);
+    QPainter painter(&pixels);
+    EXPECT_EQ(Barcode(kInterleaved2Of5, "12A")->Draw(&painter, QRectF(0, 0, 200, 80)), S_FALSE);
+    painter.end();
+    QImage white(200, 80, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    EXPECT_EQ(pixels, white);
+}
+
+// Left, centre and right put a narrow symbol at that side of a wide frame.
+TEST_F(ElementKindsTest, BarcodeAlignmentPlacesTheSymbol)
+{
+    const auto firstDark = [](const QImage& pixels) {
+        for (int x = 0; x < pixels.width(); ++x)
+            if (qGray(pixels.pixel(x, pixels.height() / 2)) < 128)
+                return x;
+        return -1;
+    };
+    const int left = firstDark(Drawn(Barcode(kCode128, "AB", kAlignLeft).Get(), 800, 60, 0));
+    const int centre = firstDark(Drawn(Barcode(kCode128, "AB", kAlignCentre).Get(), 800, 60, 0));
+    const int right = firstDark(Drawn(Barcode(kCode128, "AB", kAlignRight).Get(), 800, 60, 0));
+    EXPECT_EQ(left, 0);
+    EXPECT_GT(centre, left);
+    EXPECT_GT(right, centre);
+}
+
+struct ToneCase {
+    const char* name;
+    std::function<ComPtr<IDesignElement>()> process;
+    std::function<void(QColor)> check;
+};
+
+class HoleToneTest : public ElementKindsTest, public ::testing::WithParamInterface<ToneCase> {};
+
+// A hole draws its red image through its process.
+TEST_P(HoleToneTest, DrawsItsImageThroughItsProcess)
+{
+    const QImage pixels = Drawn(Hole(GetParam().process(), true).Get(), 40, 30, 0);
+    GetParam().check(pixels.pixelColor(20, 15));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Processes, HoleToneTest,
+    ::testing::Values(ToneCase{"None", [] { return ComPtr<IDesignElement>(); },
+                               [](QColor c) { EXPECT_EQ(c, QColor(200, 40, 40)); }},
+                      ToneCase{"BlackWhite", [] { return BlackWhite(); },
+                               [](QColor c) {
+                                   EXPECT_EQ(c.red(), c.green());
+                                   EXPECT_EQ(c.green(), c.blue());
+                               }},
+                      ToneCase{"Sepia", [] { return Sepia(200); },
+                               [](QColor c) {
+                                   EXPECT_NEAR(c.hsvHue(), 200, 3);
+                                   EXPECT_GT(c.hsvSaturation(), 100);
+                               }},
+                      ToneCase{"Cross", [] { return Cross(); },
+                               [](QColor c) {
+                                   EXPECT_NE(c, QColor(200, 40, 40));
+                                   EXPECT_GT(c.red(), c.green());
+                               }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An empty hole draws its placeholder; an element that is no process is refused as one, and
+// so are a fitting outside fit, fill and stretch and tone values outside their ranges.
+TEST_F(ElementKindsTest, HolderRefusesWhatItCannotHold)
+{
+    const ComPtr<IDesignElement> hole = Hole({}, false);
+    EXPECT_EQ(Drawn(hole.Get(), 40, 30, 0).pixelColor(20, 5), QColor(0xD8, 0xD8, 0xD8));
+    auto processes = As<IProcessHolder>(hole.Get(), IID_IProcessHolder);
+    EXPECT_EQ(processes->PutProcess(Fill(kFillNormal, 0, 0, 0, 1).Get()), E_INVALIDARG);
+    ComPtr<IDesignElement> none;
+    EXPECT_EQ(processes->GetProcess(none.ReleaseAndGetAddressOf()), S_FALSE);
+    auto fitting = As<IImageHolder>(hole.Get(), IID_IImageHolder);
+    EXPECT_EQ(fitting->PutFitting(MakeFittingRecord(0)), E_INVALIDARG);
+    EXPECT_EQ(fitting->PutFitting(MakeFittingRecord(4)), E_INVALIDARG);
+    FittingRecord record{};
+    ASSERT_EQ(fitting->GetFitting(&record), S_OK);
+    EXPECT_EQ(FittingMode(record), kHolderFill);
+
+    EXPECT_EQ(Make<ISepiaProcess>(CLSID_SepiaProcess, IID_ISepiaProcess)->PutHue(360), E_INVALIDARG);
+    auto tone = Make<IBlackWhiteTone>(CLSID_BlackWhiteProcess, IID_IBlackWhiteTone);
+    EXPECT_EQ(tone->PutDensityGamma(0.0f), E_INVALIDARG);
+    float gamma = 0;
+    ASSERT_EQ(tone->GetDensityGamma(&gamma), S_OK);
+    EXPECT_EQ(gamma, 1.0f);
+}
+
+// A fountain runs from its "from" colour where its angle enters the frame to its "to"
+// colour where it leaves; a plain fill lies at its opacity over what is below.
+TEST_F(ElementKindsTest, FillDrawsPlainAndFountain)
+{
+    const QImage across = Drawn(Fill(kFillFountain, 0.0f, 0x000000, 0xFFFFFF, 1.0f).Get(), 100, 20, 0);
+    EXPECT_LT(qGray(across.pixel(2, 10)), 16);
+    EXPECT_GT(qGray(across.pixel(97, 10)), 240);
+    const QImage up = Drawn(Fill(kFillFountain, 0.25f, 0x0000FF, 0xFF0000, 1.0f).Get(), 20, 100, 0);
+    EXPECT_GT(up.pixelColor(10, 97).red(), 240);
+    EXPECT_GT(up.pixelColor(10, 2).blue(), 240);
+    const QImage plain = Drawn(Fill(kFillNormal, 0.5f, 0x000000, 0xFFFFFF, 0.5f).Get(), 20, 20, 0);
+    EXPECT_NEAR(qGray(plain.pixel(10, 10)), 128, 2);
+}
+
+} // namespace
+} // namespace designenginetest

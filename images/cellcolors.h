@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-// The three colours every images view paints its cells with (0x00BBGGRR): a position without
-// an image, a selected cell, a cell that is not selected. They are shared by all views of the
-// running program; each view that is created reads them again from the profile.
+// The cell colours (0x00BBGGRR) live once per program so every images view looks alike; a
+// view reads them again from the profile when it is made, so a change made elsewhere shows
+// in the next view opened.
 struct CellColors {
     std::uint32_t Void = 0x00E0E0E0;
     std::uint32_t Selected = 0x00909090;

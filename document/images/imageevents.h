@@ -135,7 +135,8 @@ public:
 };
 
 // Steps one colour correction of the selected images; the correction bar carries it out.
-// Component 1 red, 2 green, 3 blue, 4 intensity, 5 contrast, 6 saturation.
+// The keys that raise it and the bar that handles it share one numbering: 1–3 the colour
+// channels (red, green, blue), 4–6 the tone controls (intensity, contrast, saturation).
 class ImageDoColorCorrectEvent : public Event {
 public:
     ImageDoColorCorrectEvent(std::int32_t component, std::int32_t step)

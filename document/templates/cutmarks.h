@@ -11,7 +11,8 @@ class Archive;
 // the layout into pieces printed as pages of their own; a soft one is only handed to the
 // printer as cut information inside its piece.
 struct CutMark {
-    // In the record's unit, from the start of the page along the axis.
+    // Kept in the unit the record was stored with, so a reread mark compares equal; it is
+    // measured from the page's leading edge on the mark's axis.
     double offset = 0.0;
     bool hard = true;
     // Stored and handed on, never read here.
@@ -23,7 +24,8 @@ struct CutMark {
 struct CutSegment {
     // In the unit asked for; spans the whole page across the axis, never turned.
     qyvImage::TQyvFrame frame;
-    // The soft marks inside the piece, from the piece's start, in the unit asked for.
+    // The printer gets these as cuts within the page it prints, so they are relative to this
+    // piece rather than to the whole layout, and in the caller's unit like the frame.
     std::vector<float> softCuts;
     // kAxisHorizontal or kAxisVertical.
     std::int32_t axis = 0;

@@ -28,7 +28,8 @@ void CDesignTemplate::SaveCutMarksStream(IStorage* storage, bool force)
     if (!m_cutMarks.m_modified && !force)
         return;
     const ComPtr<IStream> stream = OpenDesignStreamForWriting(storage, u"@CutMarks", m_readOnlyStorage);
-    // Overwritten from the start and not shortened: readers stop after the last mark.
+    // A stream left longer by an earlier save needs no trimming: the count written first tells
+    // every reader where the marks end.
     ArchiveStream archive(stream.Get());
     WriteCutMarks(archive, m_cutMarks);
     m_cutMarks.m_modified = false;

@@ -9,8 +9,9 @@
 struct RowNamesOptions {
     // Off: no titles at all.
     bool Enabled = true;
-    // 0 cardinal numbers ("Row 2"), 1 cardinal words ("Row Two"), 2 ordinal numbers ("2nd Row"),
-    // 3 ordinal words ("Second Row"); any other value counts as 0.
+    // How the row's number is spelled, as the settings store it: 0–3 digits, number words,
+    // ordinal digits, ordinal words. An unknown stored value falls back to digits, so a
+    // damaged setting still gives titles.
     std::int32_t Naming = 0;
     // 0 the top (back) row is row one, 1 the bottom (front) row is; any other value counts as 0.
     std::int32_t Order = 0;

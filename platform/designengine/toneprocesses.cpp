@@ -22,7 +22,8 @@ double Clamp01(double value)
 // Gamma, then contrast around the middle grey, on one tone value 0..1.
 double Tone(double value, float gamma, float contrast)
 {
-    return Clamp01((std::pow(Clamp01(value), double(gamma)) - 0.5) * double(contrast) + 0.5);
+    const double spread = contrast >= 0.0f ? 1.0 / (1.0 - double(contrast)) : 1.0 + double(contrast);
+    return Clamp01((std::pow(Clamp01(value), double(gamma)) - 0.5) * spread + 0.5);
 }
 
 double Grey(QRgb pixel)
@@ -46,6 +47,11 @@ template <class Look> void EachPixel(QImage* pixels, Look&& look)
 bool ValidGamma(float gamma)
 {
     return gamma > 0.0f && std::isfinite(gamma);
+}
+
+bool ValidContrast(float contrast)
+{
+    return contrast > -1.0f && contrast < 1.0f;
 }
 
 // The part the three processes share: a process draws nothing by itself; its parameters (a
@@ -90,9 +96,9 @@ private:
 
 struct BlackWhite {
     float gamma = 1.0f;
-    float contrast = 1.0f;
+    float contrast = 0.0f;
     template <class F> void Each(F&& f) { f(gamma), f(contrast); }
-    bool Valid() const { return ValidGamma(gamma) && std::isfinite(contrast); }
+    bool Valid() const { return ValidGamma(gamma) && ValidContrast(contrast); }
 };
 
 class CBlackWhiteProcess final
@@ -127,11 +133,11 @@ struct Sepia {
     std::uint16_t hue = 30;
     float strength = 0.4f;
     float gamma = 1.0f;
-    float contrast = 1.0f;
+    float contrast = 0.0f;
     template <class F> void Each(F&& f) { f(hue), f(strength), f(gamma), f(contrast); }
     bool Valid() const
     {
-        return hue <= 359 && strength >= 0.0f && strength <= 1.0f && ValidGamma(gamma) && std::isfinite(contrast);
+        return hue <= 359 && strength >= 0.0f && strength <= 1.0f && ValidGamma(gamma) && ValidContrast(contrast);
     }
 };
 
@@ -169,10 +175,10 @@ private:
 
 struct Cross {
     float saturation = 0.0f;
-    float contrast = 1.0f;
+    float contrast = 0.0f;
     float gamma = 1.0f;
     template <class F> void Each(F&& f) { f(saturation), f(contrast), f(gamma); }
-    bool Valid() const { return std::isfinite(saturation) && std::isfinite(contrast) && ValidGamma(gamma); }
+    bool Valid() const { return std::isfinite(saturation) && ValidContrast(contrast) && ValidGamma(gamma); }
 };
 
 class CCrossProcess final : public ProcessBase<Cross, CLSID_CrossProcess, ICrossProcess> {

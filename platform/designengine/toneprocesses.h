@@ -6,10 +6,13 @@
 
 // The tone processes an image holder draws its image through. Each is an element of its own
 // (IDesignElement, IElementData: it is copied and stored with its holder) that draws nothing
-// by itself. The factors are plain multipliers: a density gamma g raises every tone value
-// (0..1) to the power g, a contrast factor c spreads the values around the middle grey by c,
-// a saturation factor s spreads the colours around their grey by 1 + s. Neutral values are
-// g = 1, c = 1, s = 0; a gamma that is not above zero is E_INVALIDARG.
+// by itself. The factors are those of the program's colour corrections, so that a step the
+// user sets draws as it does on a corrected image: a density gamma g raises every tone value
+// (0..1) to the power g; a contrast factor c above 0 narrows the input range by c (the
+// values spread around the middle grey by 1 / (1 - c)), one below 0 narrows the output range
+// by -c (they draw together by 1 + c); a saturation factor s spreads the colours around their
+// grey by 1 + s. Neutral values are g = 1, c = 0, s = 0; a gamma that is not above zero and
+// a contrast factor outside -1 … 1 (ends excluded) are E_INVALIDARG.
 
 // Black and white: the image's grey, then gamma and contrast.
 class IBlackWhiteProcess : public IUnknown {

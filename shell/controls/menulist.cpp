@@ -23,8 +23,18 @@ constexpr QRgb EnabledFill = 0xFFFFFF;
 constexpr QRgb DisabledFill = 0xC2C2C2;
 constexpr unsigned TextFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
 
+// The VT_INT value the int form of the calls stands for.
+oleauto::Variant IntValue(int value)
+{
+    oleauto::Variant variant;
+    variant.Receive()->vt = VT_INT;
+    variant.ptr()->intVal = value;
+    return variant;
+}
+
 // Equal means the same type and the same value; texts compare character for character,
 // interfaces and references by identity.
+
 bool VariantsEqual(const VARIANT& a, const VARIANT& b)
 {
     if (a.vt != b.vt)
@@ -67,6 +77,11 @@ void CMenuList::AddItem(const oleauto::Variant& value, const QString& text, bool
     InsertItem(static_cast<int>(m_items.size()), value, text, makeCurrent);
 }
 
+void CMenuList::AddItem(int value, const QString& text, bool makeCurrent)
+{
+    AddItem(IntValue(value), text, makeCurrent);
+}
+
 void CMenuList::InsertItem(int position, const oleauto::Variant& value, const QString& text, bool makeCurrent)
 {
     Item item{value, text};
@@ -100,10 +115,7 @@ void CMenuList::SetValue(const oleauto::Variant& value)
 
 void CMenuList::SetValue(int value)
 {
-    oleauto::Variant variant;
-    variant.Receive()->vt = VT_INT;
-    variant.ptr()->intVal = value;
-    SetValue(variant);
+    SetValue(IntValue(value));
 }
 
 oleauto::Variant CMenuList::GetValue() const

@@ -37,6 +37,8 @@ public:
     // oleauto::VariantError if the value is not copyable. Neither call repaints.
     void AddItem(const oleauto::Variant& value, const QString& text, bool makeCurrent = false);
     void InsertItem(int position, const oleauto::Variant& value, const QString& text, bool makeCurrent = false);
+    // A choice of the int form dialogs move their values with (SetValue(int), GetValueInt).
+    void AddItem(int value, const QString& text, bool makeCurrent = false);
     // No choices and no current choice.
     void RemoveAll();
 

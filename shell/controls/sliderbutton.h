@@ -36,6 +36,8 @@ public:
     // Shows a value within the slider range; others are ignored.
     void SetValue(int value);
     int GetValue() const { return m_value; }
+    int SliderMinimum() const { return m_sliderMinimum; }
+    int SliderMaximum() const { return m_sliderMaximum; }
     bool IsCreated() const { return m_created; }
     // 0 hides the button: the box takes its whole width and no pop-up opens.
     void SetButtonStyle(int shown);

@@ -14,7 +14,12 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
+
+// Texts as UTF-8, the form the reader keeps from its next release on.
+#define ZX_USE_UTF8 1
+#include <ZXing/ReadBarcode.h>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +108,28 @@ QByteArray DataOf(IUnknown* element)
     QByteArray bytes;
     EXPECT_EQ(data->SaveData(&bytes), S_OK);
     return bytes;
+}
+
+QImage Drawn(IDesignElement* element, int width, int height, int margin)
+{
+    QImage pixels(width, height, QImage::Format_RGB32);
+    pixels.fill(Qt::white);
+    QPainter painter(&pixels);
+    EXPECT_EQ(element->Draw(&painter, QRectF(margin, margin, width - 2 * margin, height - 2 * margin)), S_OK);
+    painter.end();
+    return pixels;
+}
+
+std::string DecodedSymbol(IDesignElement* element, bool qrCode, bool extendedCode39)
+{
+    const QImage pixels = Drawn(element, 640, qrCode ? 320 : 160, 20).convertToFormat(QImage::Format_Grayscale8);
+    ZXing::DecodeHints hints;
+    hints.setTryCode39ExtendedMode(extendedCode39);
+    hints.setReturnCodabarStartEnd(true);
+    const ZXing::Result result = ZXing::ReadBarcode(
+        ZXing::ImageView(pixels.constBits(), pixels.width(), pixels.height(), ZXing::ImageFormat::Lum, int(pixels.bytesPerLine())),
+        hints);
+    return result.isValid() ? result.text() : std::string();
 }
 
 oleauto::Variant Index(std::int16_t index)

@@ -8,8 +8,11 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QImage>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace designenginetest {
 
@@ -47,6 +50,12 @@ ComPtr<IDesignElement> NewMetafileElement(const QByteArray& bytes);
 ComPtr<IDesignElement> StoredAndReopened(IDesignElement* element);
 // Everything the element stores, the means of comparing two elements whole.
 QByteArray DataOf(IUnknown* element);
+
+// The element drawn into a white picture, its frame inset by margin pixels.
+QImage Drawn(IDesignElement* element, int width, int height, int margin);
+// The text a barcode reader decodes from what a barcode (or QR code) element draws; empty
+// when it finds no symbol.
+std::string DecodedSymbol(IDesignElement* element, bool qrCode, bool extendedCode39);
 
 oleauto::Variant Index(std::int16_t index);
 oleauto::Variant Name(const QString& name);

@@ -11,10 +11,6 @@
 #include <QImage>
 #include <QPainter>
 
-// Texts as UTF-8, the form the reader keeps from its next release on.
-#define ZX_USE_UTF8 1
-#include <ZXing/ReadBarcode.h>
-
 #include <functional>
 
 namespace designenginetest {
@@ -32,7 +28,7 @@ ComPtr<IDesignElement> Sepia(std::uint16_t hue)
     auto tone = As<ISepiaTone>(process.Get(), IID_ISepiaTone);
     EXPECT_EQ(tone->PutStrength(0.6f), S_OK);
     EXPECT_EQ(tone->PutDensityGamma(0.8f), S_OK);
-    EXPECT_EQ(tone->PutContrastFactor(1.2f), S_OK);
+    EXPECT_EQ(tone->PutContrastFactor(0.2f), S_OK);
     return ElementOf(process.Get());
 }
 
@@ -40,7 +36,7 @@ ComPtr<IDesignElement> BlackWhite()
 {
     auto tone = Make<IBlackWhiteTone>(CLSID_BlackWhiteProcess, IID_IBlackWhiteTone);
     EXPECT_EQ(tone->PutDensityGamma(1.25f), S_OK);
-    EXPECT_EQ(tone->PutContrastFactor(0.9f), S_OK);
+    EXPECT_EQ(tone->PutContrastFactor(-0.1f), S_OK);
     return ElementOf(tone.Get());
 }
 
@@ -48,7 +44,7 @@ ComPtr<IDesignElement> Cross()
 {
     auto process = Make<ICrossProcess>(CLSID_CrossProcess, IID_ICrossProcess);
     EXPECT_EQ(process->PutSaturationFactor(0.3f), S_OK);
-    EXPECT_EQ(process->PutContrastFactor(1.1f), S_OK);
+    EXPECT_EQ(process->PutContrastFactor(0.1f), S_OK);
     EXPECT_EQ(process->PutDensityGamma(0.9f), S_OK);
     return ElementOf(process.Get());
 }
@@ -103,17 +99,6 @@ ComPtr<IDesignElement> QrCode(const QString& text)
     return ElementOf(code.Get());
 }
 
-// The element drawn into a white picture, its frame inset by margin pixels.
-QImage Drawn(IDesignElement* element, int width, int height, int margin)
-{
-    QImage pixels(width, height, QImage::Format_RGB32);
-    pixels.fill(Qt::white);
-    QPainter painter(&pixels);
-    EXPECT_EQ(element->Draw(&painter, QRectF(margin, margin, width - 2 * margin, height - 2 * margin)), S_OK);
-    painter.end();
-    return pixels;
-}
-
 struct KindCase {
     const char* name;
     std::function<ComPtr<IDesignElement>()> make;
@@ -165,16 +150,7 @@ TEST_P(BarcodeReadBackTest, DecodesAsItsText)
 {
     const SymbolCase& c = GetParam();
     const ComPtr<IDesignElement> element = c.symbology < 0 ? QrCode(c.text) : Barcode(c.symbology, c.text);
-    const QImage pixels = Drawn(element.Get(), 640, c.symbology < 0 ? 320 : 160, 20).convertToFormat(QImage::Format_Grayscale8);
-
-    ZXing::DecodeHints hints;
-    hints.setTryCode39ExtendedMode(c.symbology == kExtendedCode39);
-    hints.setReturnCodabarStartEnd(true);
-    const ZXing::Result result = ZXing::ReadBarcode(
-        ZXing::ImageView(pixels.constBits(), pixels.width(), pixels.height(), ZXing::ImageFormat::Lum, int(pixels.bytesPerLine())),
-        hints);
-    ASSERT_TRUE(result.isValid());
-    EXPECT_EQ(result.text(), c.text);
+    EXPECT_EQ(DecodedSymbol(element.Get(), c.symbology < 0, c.symbology == kExtendedCode39), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Symbologies, BarcodeReadBackTest,
@@ -272,6 +248,7 @@ TEST_F(ElementKindsTest, HolderRefusesWhatItCannotHold)
     EXPECT_EQ(Make<ISepiaProcess>(CLSID_SepiaProcess, IID_ISepiaProcess)->PutHue(360), E_INVALIDARG);
     auto tone = Make<IBlackWhiteTone>(CLSID_BlackWhiteProcess, IID_IBlackWhiteTone);
     EXPECT_EQ(tone->PutDensityGamma(0.0f), E_INVALIDARG);
+    EXPECT_EQ(tone->PutContrastFactor(1.0f), E_INVALIDARG);
     float gamma = 0;
     ASSERT_EQ(tone->GetDensityGamma(&gamma), S_OK);
     EXPECT_EQ(gamma, 1.0f);

@@ -1,0 +1,3 @@
+#include "design/editors/designeditorslog.h"
+
+Q_LOGGING_CATEGORY(lcDesignEditors, "brevanto.design")

@@ -1,0 +1,149 @@
+// A window with one element of each kind the editors edit, drawn as the engine draws them, and
+// a button per editor. "--open hole|holder|fill|barcode|qr|effects" opens that editor at start.
+#include "editorstestsupport.h"
+
+#include "design/editors/designeditattributedlg.h"
+#include "design/editors/designeditbarcodedlg.h"
+#include "design/editors/designeditfilldlg.h"
+#include "design/editors/designeditholderdlg.h"
+#include "design/editors/designeffects.h"
+#include "design/editors/designeffectsdlg.h"
+
+#include "designengine/effects.h"
+#include "imaging/units.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+using namespace designeditorstest;
+
+namespace {
+
+struct Placed {
+    QString caption;
+    ComPtr<IDesignElement> element;
+};
+
+class ElementsCanvas : public QWidget {
+public:
+    explicit ElementsCanvas(const std::vector<Placed>& elements)
+        : m_elements(elements)
+    {
+        setMinimumSize(760, 220);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        const int cell = width() / int(m_elements.size());
+        for (int i = 0; i < int(m_elements.size()); ++i) {
+            const QRectF frame(i * cell + 16, 36, cell - 32, height() - 60);
+            painter.drawText(QRectF(i * cell, 8, cell, 20), Qt::AlignCenter, m_elements[i].caption);
+            m_elements[i].element->Draw(&painter, frame);
+        }
+    }
+
+private:
+    const std::vector<Placed>& m_elements;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    RegisterEngines();
+    std::vector<Placed> elements = {
+        {QStringLiteral("Hole"), NewSepiaHole(30)},
+        {QStringLiteral("Labeled holder"), NewLabeledHolder(QStringLiteral("Teacher"))},
+        {QStringLiteral("Fill"), NewFountain(0.125f, 0x0000C0, 0xFFE0A0, 1.0f)},
+        {QStringLiteral("Barcode"), NewBarcode(0, QStringLiteral("BREVANTO 39"))},
+        {QStringLiteral("QR code"), NewQrCode(QStringLiteral("https://example.org/s/0042"))},
+    };
+    // The fill carries a drop shadow for the effects sheet to open on.
+    CDesignEffects shadowed(PageExtent{qyvImage::kUnitInches, 1.6, 1.2, 0.0});
+    shadowed.dropShadow.on = true;
+    shadowed.Apply(Ask<IEffectList>(elements[2].element.Get(), IID_IEffectList).Get());
+
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Design element editors"));
+    auto* canvas = new ElementsCanvas(elements);
+    auto* buttons = new QHBoxLayout;
+    auto* column = new QVBoxLayout(&window);
+    column->addWidget(canvas, 1);
+    column->addLayout(buttons);
+
+    const std::vector<std::pair<QString, std::function<void()>>> editors = {
+        {QStringLiteral("hole"),
+         [&] {
+             CDesignEditHolderDlg dialog(&window);
+             dialog.SetElement(elements[0].element.Get(), 1);
+             dialog.exec();
+         }},
+        {QStringLiteral("holder"),
+         [&] {
+             CDesignEditAttributeDlg dialog(&window);
+             dialog.SetElement(Ask<ILabeledHolder>(elements[1].element.Get(), IID_ILabeledHolder).Get());
+             dialog.exec();
+         }},
+        {QStringLiteral("fill"),
+         [&] {
+             CDesignEditFillDlg dialog(&window);
+             dialog.SetElement(Ask<IFillElement>(elements[2].element.Get(), IID_IFillElement).Get());
+             dialog.exec();
+         }},
+        {QStringLiteral("barcode"),
+         [&] {
+             CDesignEditBarcodeDlg dialog(&window);
+             dialog.SetBarcodeElement(Ask<IBarcodeElement>(elements[3].element.Get(), IID_IBarcodeElement).Get());
+             dialog.exec();
+         }},
+        {QStringLiteral("qr"),
+         [&] {
+             CDesignEditBarcodeDlg dialog(&window);
+             dialog.SetQrElement(Ask<IQrCodeElement>(elements[4].element.Get(), IID_IQrCodeElement).Get());
+             dialog.exec();
+         }},
+        {QStringLiteral("effects"),
+         [&] {
+             const auto list = Ask<IEffectList>(elements[2].element.Get(), IID_IEffectList);
+             CDesignEffects effects(PageExtent{qyvImage::kUnitInches, 1.6, 1.2, 0.0});
+             effects.Load(list.Get());
+             const CDesignEffects kept = effects;
+             const auto show = [&] {
+                 effects.Apply(list.Get());
+                 canvas->update();
+             };
+             if (!EditDesignEffects(effects, &window, show))
+                 kept.Apply(list.Get());
+         }},
+    };
+    for (const auto& [name, run] : editors) {
+        auto* button = new QPushButton(name);
+        QObject::connect(button, &QPushButton::clicked, &window, [&, run = run] {
+            run();
+            canvas->update();
+        });
+        buttons->addWidget(button);
+    }
+    window.show();
+    const QStringList arguments = app.arguments();
+    const int open = arguments.indexOf(QStringLiteral("--open"));
+    if (open >= 0 && open + 1 < arguments.size()) {
+        for (const auto& [name, run] : editors) {
+            if (name == arguments[open + 1])
+                QTimer::singleShot(200, &window, [run = run] { run(); });
+        }
+    }
+    return app.exec();
+}

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 CDesignEditAttributeDlg::CDesignEditAttributeDlg(QWidget* parent)
-    : QDialog(parent)
+    : CDesignElementDlg(parent)
 {
     setWindowTitle(tr("Labeled Holder"));
     auto* column = new QVBoxLayout(this);
@@ -32,15 +32,6 @@ CDesignEditAttributeDlg::CDesignEditAttributeDlg(QWidget* parent)
 void CDesignEditAttributeDlg::SetElement(ILabeledHolder* element)
 {
     m_element = element;
-}
-
-int CDesignEditAttributeDlg::exec()
-{
-    if (!OnInitDialog()) {
-        setResult(Rejected);
-        return Rejected;
-    }
-    return QDialog::exec();
 }
 
 bool CDesignEditAttributeDlg::OnInitDialog()

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "design/editors/designelementdlg.h"
 #include "design/editors/designtone.h"
 
 #include "designengine/holderelements.h"
 #include "storage/comptr.h"
 
-#include <QDialog>
 
 class QLineEdit;
 class QPushButton;
@@ -15,7 +15,7 @@ constexpr int kHolderLabelEditId = 3044;
 // The labeled holder dialog: the holder's label, which it also takes as its name, and the
 // tone process of the image it will hold. OK needs a label. A write that fails is reported
 // and the dialog stays open.
-class CDesignEditAttributeDlg : public QDialog {
+class CDesignEditAttributeDlg : public CDesignElementDlg {
     Q_OBJECT
 
 public:
@@ -23,9 +23,7 @@ public:
 
     void SetElement(ILabeledHolder* element);
 
-    // Without an element that holds a process, ends with Rejected at once.
-    int exec() override;
-    bool OnInitDialog();
+    bool OnInitDialog() override;
     void accept() override;
 
     QLineEdit& LabelEdit() const { return *m_label; }

@@ -22,7 +22,7 @@
 #include <limits>
 
 CDesignEditBarcodeDlg::CDesignEditBarcodeDlg(QWidget* parent)
-    : QDialog(parent)
+    : CDesignElementDlg(parent)
 {
     setWindowTitle(tr("Barcode"));
     m_type = new CMenuList;
@@ -67,15 +67,6 @@ void CDesignEditBarcodeDlg::SetBarcodeElement(IBarcodeElement* element)
 void CDesignEditBarcodeDlg::SetQrElement(IQrCodeElement* element)
 {
     m_qrCode = element;
-}
-
-int CDesignEditBarcodeDlg::exec()
-{
-    if (!OnInitDialog()) {
-        setResult(Rejected);
-        return Rejected;
-    }
-    return QDialog::exec();
 }
 
 bool CDesignEditBarcodeDlg::OnInitDialog()

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "design/editors/designelementdlg.h"
+
 #include "designengine/barcodeelements.h"
 #include "storage/comptr.h"
 
-#include <QDialog>
 
 class CColourPicker;
 class CMenuList;
@@ -25,7 +26,7 @@ enum DesignEditBarcodeControl : int {
 // and, where the element has one, its alignment) or a QR code (its text and colour). The
 // text is stored as typed; the element turns it into bars. A write that fails is reported
 // and the dialog stays open.
-class CDesignEditBarcodeDlg : public QDialog {
+class CDesignEditBarcodeDlg : public CDesignElementDlg {
     Q_OBJECT
 
 public:
@@ -36,8 +37,7 @@ public:
     void SetBarcodeElement(IBarcodeElement* element);
     void SetQrElement(IQrCodeElement* element);
 
-    int exec() override;
-    bool OnInitDialog();
+    bool OnInitDialog() override;
     void accept() override;
 
     CMenuList& TypeList() const { return *m_type; }

@@ -22,9 +22,12 @@ namespace {
 constexpr int kAngleMinimum = -180;
 constexpr int kAngleMaximum = 179;
 
-QLabel* NewLabel(const QString& text, int id = 0)
+// A caption; with a buddy its mnemonic moves the focus there.
+QLabel* NewLabel(const QString& text, QWidget* buddy = nullptr, int id = 0)
 {
     auto* label = new QLabel(text);
+    if (buddy)
+        label->setBuddy(buddy);
     if (id)
         SetDialogItemId(label, id);
     return label;
@@ -33,7 +36,7 @@ QLabel* NewLabel(const QString& text, int id = 0)
 } // namespace
 
 CDesignEditFillDlg::CDesignEditFillDlg(QWidget* parent)
-    : QDialog(parent)
+    : CDesignElementDlg(parent)
 {
     setWindowTitle(tr("Fill"));
     auto* grid = new QGridLayout;
@@ -52,22 +55,22 @@ CDesignEditFillDlg::CDesignEditFillDlg(QWidget* parent)
     m_toField = new QLineEdit;
     SetDialogItemId(m_toField, kToFieldEditId);
 
-    grid->addWidget(NewLabel(tr("T&ype:")), 0, 0);
+    grid->addWidget(NewLabel(tr("T&ype:"), m_type), 0, 0);
     grid->addWidget(m_type, 0, 1, 1, 4);
-    grid->addWidget(NewLabel(tr("&Opacity:")), 1, 0);
+    grid->addWidget(NewLabel(tr("&Opacity:"), m_opacity), 1, 0);
     grid->addWidget(m_opacity, 1, 1);
-    grid->addWidget(NewLabel(tr("&Angle:"), kFillAngleLabelId), 2, 0);
+    grid->addWidget(NewLabel(tr("&Angle:"), m_angle, kFillAngleLabelId), 2, 0);
     grid->addWidget(m_angle, 2, 1);
-    grid->addWidget(NewLabel(tr("&Color (from):")), 3, 0);
+    grid->addWidget(NewLabel(tr("&Color (from):"), m_from), 3, 0);
     grid->addWidget(m_from, 3, 1);
     grid->addWidget(NewLabel(tr("or  ^")), 3, 2);
     grid->addWidget(m_fromField, 3, 3);
     grid->addWidget(NewLabel(tr("^")), 3, 4);
-    grid->addWidget(NewLabel(tr("Color &to:"), kToColourLabelId), 4, 0);
+    grid->addWidget(NewLabel(tr("Color &to:"), m_to, kToColourLabelId), 4, 0);
     grid->addWidget(m_to, 4, 1);
-    grid->addWidget(NewLabel(tr("or  ^"), kToFieldLabelId), 4, 2);
+    grid->addWidget(NewLabel(tr("or  ^"), nullptr, kToFieldLabelId), 4, 2);
     grid->addWidget(m_toField, 4, 3);
-    grid->addWidget(NewLabel(tr("^"), kToFieldMarkId), 4, 4);
+    grid->addWidget(NewLabel(tr("^"), nullptr, kToFieldMarkId), 4, 4);
     grid->setColumnStretch(3, 1);
 
     auto* column = new QVBoxLayout(this);
@@ -84,15 +87,6 @@ CDesignEditFillDlg::CDesignEditFillDlg(QWidget* parent)
 void CDesignEditFillDlg::SetElement(IFillElement* element)
 {
     m_element = element;
-}
-
-int CDesignEditFillDlg::exec()
-{
-    if (!OnInitDialog()) {
-        setResult(Rejected);
-        return Rejected;
-    }
-    return QDialog::exec();
 }
 
 bool CDesignEditFillDlg::OnInitDialog()

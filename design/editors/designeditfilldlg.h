@@ -1,9 +1,10 @@
 #pragma once
 
+#include "design/editors/designelementdlg.h"
+
 #include "designengine/fillelement.h"
 #include "storage/comptr.h"
 
-#include <QDialog>
 
 class CColourPicker;
 class CMenuList;
@@ -30,7 +31,7 @@ enum DesignEditFillControl : int {
 // angle and the "to" colour, and the data fields that may give the two colours. Angles show
 // in degrees from -180 to 179; the element keeps fractions of a turn. A write that fails is
 // reported and the dialog stays open.
-class CDesignEditFillDlg : public QDialog {
+class CDesignEditFillDlg : public CDesignElementDlg {
     Q_OBJECT
 
 public:
@@ -38,8 +39,7 @@ public:
 
     void SetElement(IFillElement* element);
 
-    int exec() override;
-    bool OnInitDialog();
+    bool OnInitDialog() override;
     void accept() override;
 
     CMenuList& TypeList() const { return *m_type; }

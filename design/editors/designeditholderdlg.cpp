@@ -42,7 +42,7 @@ QString StoredList(QString shown)
 } // namespace
 
 CDesignEditHolderDlg::CDesignEditHolderDlg(QWidget* parent)
-    : QDialog(parent)
+    : CDesignElementDlg(parent)
 {
     setWindowTitle(tr("Hole"));
     auto* column = new QVBoxLayout(this);
@@ -103,15 +103,6 @@ void CDesignEditHolderDlg::SetElement(IDesignElement* element, int fillRestricti
 {
     m_element = element;
     m_fillRestriction = fillRestriction;
-}
-
-int CDesignEditHolderDlg::exec()
-{
-    if (!OnInitDialog()) {
-        setResult(Rejected);
-        return Rejected;
-    }
-    return QDialog::exec();
 }
 
 bool CDesignEditHolderDlg::OnInitDialog()

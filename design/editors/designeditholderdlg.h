@@ -1,11 +1,11 @@
 #pragma once
 
+#include "design/editors/designelementdlg.h"
 #include "design/editors/designtone.h"
 
 #include "designengine/designelement.h"
 #include "storage/comptr.h"
 
-#include <QDialog>
 #include <QString>
 
 class QCheckBox;
@@ -30,7 +30,7 @@ enum DesignEditHolderControl : int {
 // its background and the poses and views it matches on. It writes the element on OK and
 // composes the hole's label from the settings; a write that fails is reported and the dialog
 // stays open, so that the caller never takes a half-written hole for a changed one.
-class CDesignEditHolderDlg : public QDialog {
+class CDesignEditHolderDlg : public CDesignElementDlg {
     Q_OBJECT
 
 public:
@@ -40,10 +40,7 @@ public:
     // hole take the image, 0 the selected item design.
     void SetElement(IDesignElement* element, int fillRestriction);
 
-    // Without an element that holds a process, ends with Rejected at once.
-    int exec() override;
-    // Reads the element into the controls; false when the dialog cannot edit it.
-    bool OnInitDialog();
+    bool OnInitDialog() override;
     // Writes the element; stays open when a write fails.
     void accept() override;
 

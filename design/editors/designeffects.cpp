@@ -6,6 +6,8 @@
 #include "designengine/engineobject.h"
 #include "imaging/units.h"
 
+#include <tuple>
+
 namespace {
 
 // The engine object of the class with its own interface; none when the class answers
@@ -22,16 +24,92 @@ ComPtr<Interface> NewEngineEffect(REFCLSID clsid, REFIID iid)
     }
 }
 
-// The new effect as the list takes it.
-ComPtr<IDesignEffect> AsListEffect(IUnknown* effect)
+// One parameter of an effect: the engine interface's put and get calls and the member that
+// keeps it.
+template <class Interface, class Effect, class Value>
+struct Slot {
+    HRESULT (Interface::*put)(Value);
+    HRESULT (Interface::*get)(Value*);
+    Value Effect::*member;
+};
+
+template <class Interface, class Effect, class Value>
+constexpr Slot<Interface, Effect, Value> MakeSlot(HRESULT (Interface::*put)(Value), HRESULT (Interface::*get)(Value*),
+                                                  Value Effect::*member)
 {
-    if (!effect)
+    return {put, get, member};
+}
+
+// A new engine effect of the class with the parameters put in the order of the slots, as the
+// list takes it; none when the engine has no such effect.
+template <class Interface, class Effect, class... Slots>
+ComPtr<IDesignEffect> CreateWith(const Effect& effect, REFCLSID clsid, REFIID iid, const std::tuple<Slots...>& slots)
+{
+    const auto made = NewEngineEffect<Interface>(clsid, iid);
+    if (!made)
         return {};
-    auto listed = QueryElement<IDesignEffect>(effect, IID_IDesignEffect);
+    std::apply([&](const auto&... slot) { (CheckCall((made.Get()->*slot.put)(effect.*slot.member)), ...); }, slots);
+    auto listed = QueryElement<IDesignEffect>(made.Get(), IID_IDesignEffect);
     if (!listed)
         throw ComError(E_POINTER);
     return listed;
 }
+
+// Reads every parameter of an engine effect of this kind; false for another kind.
+template <class Interface, class Effect, class... Slots>
+bool ReadWith(Effect& effect, IDesignEffect* engineEffect, REFIID iid, const std::tuple<Slots...>& slots)
+{
+    const auto own = QueryElement<Interface>(engineEffect, iid);
+    if (!own)
+        return false;
+    std::apply([&](const auto&... slot) { (CheckCall((own.Get()->*slot.get)(&(effect.*slot.member))), ...); }, slots);
+    return true;
+}
+
+using DropShadow = CDesignEffects::DropShadow;
+using OuterGlow = CDesignEffects::OuterGlow;
+using InnerGlow = CDesignEffects::InnerGlow;
+using Outline = CDesignEffects::Outline;
+using BevelEmboss = CDesignEffects::BevelEmboss;
+
+// The parameters of each effect in the order the engine takes them.
+const auto kDropShadowSlots = std::make_tuple(
+    MakeSlot(&IDropShadowEffect::PutOpacity, &IDropShadowEffect::GetOpacity, &DropShadow::opacity),
+    MakeSlot(&IDropShadowEffect::PutAngle, &IDropShadowEffect::GetAngle, &DropShadow::angle),
+    MakeSlot(&IDropShadowEffect::PutColour, &IDropShadowEffect::GetColour, &DropShadow::colour),
+    MakeSlot(&IDropShadowEffect::PutUnit, &IDropShadowEffect::GetUnit, &DropShadow::unit),
+    MakeSlot(&IDropShadowEffect::PutDistance, &IDropShadowEffect::GetDistance, &DropShadow::distance),
+    MakeSlot(&IDropShadowEffect::PutSize, &IDropShadowEffect::GetSize, &DropShadow::size),
+    MakeSlot(&IDropShadowEffect::PutSpread, &IDropShadowEffect::GetSpread, &DropShadow::spread));
+const auto kOuterGlowSlots = std::make_tuple(
+    MakeSlot(&IOuterGlowEffect::PutOpacity, &IOuterGlowEffect::GetOpacity, &OuterGlow::opacity),
+    MakeSlot(&IOuterGlowEffect::PutColour, &IOuterGlowEffect::GetColour, &OuterGlow::colour),
+    MakeSlot(&IOuterGlowEffect::PutUnit, &IOuterGlowEffect::GetUnit, &OuterGlow::unit),
+    MakeSlot(&IOuterGlowEffect::PutSize, &IOuterGlowEffect::GetSize, &OuterGlow::size),
+    MakeSlot(&IOuterGlowEffect::PutSpread, &IOuterGlowEffect::GetSpread, &OuterGlow::spread));
+const auto kInnerGlowSlots = std::make_tuple(
+    MakeSlot(&IInnerGlowEffect::PutOpacity, &IInnerGlowEffect::GetOpacity, &InnerGlow::opacity),
+    MakeSlot(&IInnerGlowEffect::PutColour, &IInnerGlowEffect::GetColour, &InnerGlow::colour),
+    MakeSlot(&IInnerGlowEffect::PutMode, &IInnerGlowEffect::GetMode, &InnerGlow::mode),
+    MakeSlot(&IInnerGlowEffect::PutUnit, &IInnerGlowEffect::GetUnit, &InnerGlow::unit),
+    MakeSlot(&IInnerGlowEffect::PutSize, &IInnerGlowEffect::GetSize, &InnerGlow::size),
+    MakeSlot(&IInnerGlowEffect::PutChoke, &IInnerGlowEffect::GetChoke, &InnerGlow::choke));
+const auto kOutlineSlots = std::make_tuple(
+    MakeSlot(&IOutlineEffect::PutOpacity, &IOutlineEffect::GetOpacity, &Outline::opacity),
+    MakeSlot(&IOutlineEffect::PutColour, &IOutlineEffect::GetColour, &Outline::colour),
+    MakeSlot(&IOutlineEffect::PutUnit, &IOutlineEffect::GetUnit, &Outline::unit),
+    MakeSlot(&IOutlineEffect::PutSize, &IOutlineEffect::GetSize, &Outline::size));
+const auto kBevelEmbossSlots = std::make_tuple(
+    MakeSlot(&IBevelEmbossEffect::PutFirstWord, &IBevelEmbossEffect::GetFirstWord, &BevelEmboss::firstWord),
+    MakeSlot(&IBevelEmbossEffect::PutOpacity, &IBevelEmbossEffect::GetOpacity, &BevelEmboss::opacity),
+    MakeSlot(&IBevelEmbossEffect::PutHighlightColour, &IBevelEmbossEffect::GetHighlightColour,
+             &BevelEmboss::highlightColour),
+    MakeSlot(&IBevelEmbossEffect::PutShadowColour, &IBevelEmbossEffect::GetShadowColour, &BevelEmboss::shadowColour),
+    MakeSlot(&IBevelEmbossEffect::PutSecondWord, &IBevelEmbossEffect::GetSecondWord, &BevelEmboss::secondWord),
+    MakeSlot(&IBevelEmbossEffect::PutUnit, &IBevelEmbossEffect::GetUnit, &BevelEmboss::unit),
+    MakeSlot(&IBevelEmbossEffect::PutFirstLength, &IBevelEmbossEffect::GetFirstLength, &BevelEmboss::firstLength),
+    MakeSlot(&IBevelEmbossEffect::PutSecondLength, &IBevelEmbossEffect::GetSecondLength, &BevelEmboss::secondLength),
+    MakeSlot(&IBevelEmbossEffect::PutThirdLength, &IBevelEmbossEffect::GetThirdLength, &BevelEmboss::thirdLength));
 
 } // namespace
 
@@ -118,32 +196,12 @@ void CDesignEffects::DropShadow::SetDefaults(const CDesignEffects& effects)
 
 ComPtr<IDesignEffect> CDesignEffects::DropShadow::CreateEngineEffect() const
 {
-    const auto made = NewEngineEffect<IDropShadowEffect>(CLSID_DropShadowEffect, IID_IDropShadowEffect);
-    if (!made)
-        return {};
-    CheckCall(made->PutOpacity(opacity));
-    CheckCall(made->PutAngle(angle));
-    CheckCall(made->PutColour(colour));
-    CheckCall(made->PutUnit(unit));
-    CheckCall(made->PutDistance(distance));
-    CheckCall(made->PutSize(size));
-    CheckCall(made->PutSpread(spread));
-    return AsListEffect(made.Get());
+    return CreateWith<IDropShadowEffect>(*this, CLSID_DropShadowEffect, IID_IDropShadowEffect, kDropShadowSlots);
 }
 
 bool CDesignEffects::DropShadow::ReadEngineEffect(IDesignEffect* effect)
 {
-    const auto own = QueryElement<IDropShadowEffect>(effect, IID_IDropShadowEffect);
-    if (!own)
-        return false;
-    CheckCall(own->GetOpacity(&opacity));
-    CheckCall(own->GetAngle(&angle));
-    CheckCall(own->GetColour(&colour));
-    CheckCall(own->GetUnit(&unit));
-    CheckCall(own->GetDistance(&distance));
-    CheckCall(own->GetSize(&size));
-    CheckCall(own->GetSpread(&spread));
-    return true;
+    return ReadWith<IDropShadowEffect>(*this, effect, IID_IDropShadowEffect, kDropShadowSlots);
 }
 
 void CDesignEffects::OuterGlow::SetDefaults(const CDesignEffects& effects)
@@ -157,28 +215,12 @@ void CDesignEffects::OuterGlow::SetDefaults(const CDesignEffects& effects)
 
 ComPtr<IDesignEffect> CDesignEffects::OuterGlow::CreateEngineEffect() const
 {
-    const auto made = NewEngineEffect<IOuterGlowEffect>(CLSID_OuterGlowEffect, IID_IOuterGlowEffect);
-    if (!made)
-        return {};
-    CheckCall(made->PutOpacity(opacity));
-    CheckCall(made->PutColour(colour));
-    CheckCall(made->PutUnit(unit));
-    CheckCall(made->PutSize(size));
-    CheckCall(made->PutSpread(spread));
-    return AsListEffect(made.Get());
+    return CreateWith<IOuterGlowEffect>(*this, CLSID_OuterGlowEffect, IID_IOuterGlowEffect, kOuterGlowSlots);
 }
 
 bool CDesignEffects::OuterGlow::ReadEngineEffect(IDesignEffect* effect)
 {
-    const auto own = QueryElement<IOuterGlowEffect>(effect, IID_IOuterGlowEffect);
-    if (!own)
-        return false;
-    CheckCall(own->GetOpacity(&opacity));
-    CheckCall(own->GetColour(&colour));
-    CheckCall(own->GetUnit(&unit));
-    CheckCall(own->GetSize(&size));
-    CheckCall(own->GetSpread(&spread));
-    return true;
+    return ReadWith<IOuterGlowEffect>(*this, effect, IID_IOuterGlowEffect, kOuterGlowSlots);
 }
 
 void CDesignEffects::InnerGlow::SetDefaults(const CDesignEffects& effects)
@@ -193,30 +235,12 @@ void CDesignEffects::InnerGlow::SetDefaults(const CDesignEffects& effects)
 
 ComPtr<IDesignEffect> CDesignEffects::InnerGlow::CreateEngineEffect() const
 {
-    const auto made = NewEngineEffect<IInnerGlowEffect>(CLSID_InnerGlowEffect, IID_IInnerGlowEffect);
-    if (!made)
-        return {};
-    CheckCall(made->PutOpacity(opacity));
-    CheckCall(made->PutColour(colour));
-    CheckCall(made->PutMode(mode));
-    CheckCall(made->PutUnit(unit));
-    CheckCall(made->PutSize(size));
-    CheckCall(made->PutChoke(choke));
-    return AsListEffect(made.Get());
+    return CreateWith<IInnerGlowEffect>(*this, CLSID_InnerGlowEffect, IID_IInnerGlowEffect, kInnerGlowSlots);
 }
 
 bool CDesignEffects::InnerGlow::ReadEngineEffect(IDesignEffect* effect)
 {
-    const auto own = QueryElement<IInnerGlowEffect>(effect, IID_IInnerGlowEffect);
-    if (!own)
-        return false;
-    CheckCall(own->GetOpacity(&opacity));
-    CheckCall(own->GetColour(&colour));
-    CheckCall(own->GetMode(&mode));
-    CheckCall(own->GetUnit(&unit));
-    CheckCall(own->GetSize(&size));
-    CheckCall(own->GetChoke(&choke));
-    return true;
+    return ReadWith<IInnerGlowEffect>(*this, effect, IID_IInnerGlowEffect, kInnerGlowSlots);
 }
 
 void CDesignEffects::Outline::SetDefaults(const CDesignEffects& effects)
@@ -229,26 +253,12 @@ void CDesignEffects::Outline::SetDefaults(const CDesignEffects& effects)
 
 ComPtr<IDesignEffect> CDesignEffects::Outline::CreateEngineEffect() const
 {
-    const auto made = NewEngineEffect<IOutlineEffect>(CLSID_OutlineEffect, IID_IOutlineEffect);
-    if (!made)
-        return {};
-    CheckCall(made->PutOpacity(opacity));
-    CheckCall(made->PutColour(colour));
-    CheckCall(made->PutUnit(unit));
-    CheckCall(made->PutSize(size));
-    return AsListEffect(made.Get());
+    return CreateWith<IOutlineEffect>(*this, CLSID_OutlineEffect, IID_IOutlineEffect, kOutlineSlots);
 }
 
 bool CDesignEffects::Outline::ReadEngineEffect(IDesignEffect* effect)
 {
-    const auto own = QueryElement<IOutlineEffect>(effect, IID_IOutlineEffect);
-    if (!own)
-        return false;
-    CheckCall(own->GetOpacity(&opacity));
-    CheckCall(own->GetColour(&colour));
-    CheckCall(own->GetUnit(&unit));
-    CheckCall(own->GetSize(&size));
-    return true;
+    return ReadWith<IOutlineEffect>(*this, effect, IID_IOutlineEffect, kOutlineSlots);
 }
 
 void CDesignEffects::BevelEmboss::SetDefaults(const CDesignEffects& effects)
@@ -266,34 +276,10 @@ void CDesignEffects::BevelEmboss::SetDefaults(const CDesignEffects& effects)
 
 ComPtr<IDesignEffect> CDesignEffects::BevelEmboss::CreateEngineEffect() const
 {
-    const auto made = NewEngineEffect<IBevelEmbossEffect>(CLSID_BevelEmbossEffect, IID_IBevelEmbossEffect);
-    if (!made)
-        return {};
-    CheckCall(made->PutFirstWord(firstWord));
-    CheckCall(made->PutOpacity(opacity));
-    CheckCall(made->PutHighlightColour(highlightColour));
-    CheckCall(made->PutShadowColour(shadowColour));
-    CheckCall(made->PutSecondWord(secondWord));
-    CheckCall(made->PutUnit(unit));
-    CheckCall(made->PutFirstLength(firstLength));
-    CheckCall(made->PutSecondLength(secondLength));
-    CheckCall(made->PutThirdLength(thirdLength));
-    return AsListEffect(made.Get());
+    return CreateWith<IBevelEmbossEffect>(*this, CLSID_BevelEmbossEffect, IID_IBevelEmbossEffect, kBevelEmbossSlots);
 }
 
 bool CDesignEffects::BevelEmboss::ReadEngineEffect(IDesignEffect* effect)
 {
-    const auto own = QueryElement<IBevelEmbossEffect>(effect, IID_IBevelEmbossEffect);
-    if (!own)
-        return false;
-    CheckCall(own->GetFirstWord(&firstWord));
-    CheckCall(own->GetOpacity(&opacity));
-    CheckCall(own->GetHighlightColour(&highlightColour));
-    CheckCall(own->GetShadowColour(&shadowColour));
-    CheckCall(own->GetSecondWord(&secondWord));
-    CheckCall(own->GetUnit(&unit));
-    CheckCall(own->GetFirstLength(&firstLength));
-    CheckCall(own->GetSecondLength(&secondLength));
-    CheckCall(own->GetThirdLength(&thirdLength));
-    return true;
+    return ReadWith<IBevelEmbossEffect>(*this, effect, IID_IBevelEmbossEffect, kBevelEmbossSlots);
 }

@@ -67,7 +67,7 @@ int main(int argc, char** argv)
         {QStringLiteral("Hole"), NewSepiaHole(30)},
         {QStringLiteral("Labeled holder"), NewLabeledHolder(QStringLiteral("Teacher"))},
         {QStringLiteral("Fill"), NewFountain(0.125f, 0x0000C0, 0xFFE0A0, 1.0f)},
-        {QStringLiteral("Barcode"), NewBarcode(0, QStringLiteral("BREVANTO 39"))},
+        {QStringLiteral("Barcode"), NewBarcode(0, QStringLiteral("S0042"))},
         {QStringLiteral("QR code"), NewQrCode(QStringLiteral("https://example.org/s/0042"))},
     };
     // The fill carries a drop shadow for the effects sheet to open on.

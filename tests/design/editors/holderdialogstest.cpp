@@ -2,6 +2,8 @@
 // the tone process, the label and the match lists are written back.
 #include "editorstestsupport.h"
 
+#include "../../platform/designengine/designenginetestsupport.h"
+
 #include "design/editors/designeditattributedlg.h"
 #include "design/editors/designeditholderdlg.h"
 
@@ -15,7 +17,6 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -59,11 +60,7 @@ void Click(QCheckBox& box)
 // The hole over an 80 × 60 picture.
 QImage Drawn(IDesignElement* hole)
 {
-    QImage pixels(80, 60, QImage::Format_RGB32);
-    pixels.fill(Qt::white);
-    QPainter painter(&pixels);
-    EXPECT_EQ(hole->Draw(&painter, QRectF(0, 0, 80, 60)), S_OK);
-    return pixels;
+    return designenginetest::Drawn(hole, 80, 60, 0);
 }
 
 struct HoleCase {

@@ -1,0 +1,10 @@
+#include "design/editors/designelementdlg.h"
+
+int CDesignElementDlg::exec()
+{
+    if (!OnInitDialog()) {
+        setResult(Rejected);
+        return Rejected;
+    }
+    return QDialog::exec();
+}

@@ -84,8 +84,6 @@ enum StringId : unsigned int {
     IDS_ERROR = 1346,
     IDS_NONE = 1360,
     IDS_UNDEFINED = 1365,
-    // The label a hole that takes the subject's folder design shows.
-    IDS_FOLDER_LABEL = 1366,
     IDS_COLUMN_IMAGE = 1379,
     IDS_COLUMN_FOLDER = 1381,
     IDS_COLUMN_LABEL = 1387,
@@ -99,9 +97,8 @@ enum StringId : unsigned int {
     IDS_PATH_SUBSTITUTION_HINT = 1398,
     IDS_EFFECTS = 1402,
     IDS_GRAPHIC_FILE_PATHS = 1403,
-    // The labels of holes that take the selected item design and the family design.
+    // The label of a hole that takes the selected item design.
     IDS_ITEM_LABEL = 1419,
-    IDS_FAMILY_LABEL = 1423,
     IDS_NO_ROW = 1584,
     IDS_ROW_NUMBER = 1585,
     IDS_DUPLICATE_CODES = 1648,

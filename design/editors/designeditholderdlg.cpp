@@ -207,13 +207,9 @@ void CDesignEditHolderDlg::Save()
         WriteOrRemoveText(element, QStringLiteral("item"), m_itemValue);
         label = m_itemValue;
         break;
-    case 3:
-    case 4:
-        WriteProperty(element, fill, oleauto::Variant(std::int16_t(m_fillMode)));
-        CheckCall(holder->PutProcess(nullptr));
-        label = LoadStringResource(m_fillMode == 3 ? IDS_FOLDER_LABEL : IDS_FAMILY_LABEL);
-        break;
     default:
+        // A folder or family design (3, 4) has no choice here: the stored mode and process
+        // stay as they are.
         break;
     }
     if (m_noBackgroundValue)

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -77,6 +78,14 @@ CDesignEffectPpg::CDesignEffectPpg(CDesignEffects& effects, Binding binding, std
     }
     column->addLayout(form);
     column->addStretch();
+    // Numbers of a few digits: the controls need not run the page's width.
+    const int narrow = fontMetrics().horizontalAdvance(QStringLiteral("-00000\u00B0")) + 40;
+    for (QWidget* control : std::initializer_list<QWidget*>{m_opacity, m_angle, m_colour, m_unitList}) {
+        if (control)
+            control->setMaximumWidth(2 * narrow);
+    }
+    for (const Length& length : m_lengths)
+        length.edit->setMaximumWidth(2 * narrow);
 
     connect(m_on, &QCheckBox::clicked, this, [this] {
         EnableControls();

@@ -83,39 +83,60 @@ int main(int argc, char** argv)
     column->addWidget(canvas, 1);
     column->addLayout(buttons);
 
+    // Each editor works on a copy, which takes the element's place only when the editor ends
+    // with OK: an editor left with Cancel after a failed write leaves the element as it was.
+    const auto onCopy = [&](int index, const std::function<int(IDesignElement*)>& edit) {
+        ComPtr<IDesignElement> copy;
+        if (FAILED(elements[index].element->Clone(copy.ReleaseAndGetAddressOf())))
+            return;
+        if (edit(copy.Get()) == QDialog::Accepted)
+            elements[index].element = copy;
+    };
     const std::vector<std::pair<QString, std::function<void()>>> editors = {
         {QStringLiteral("hole"),
          [&] {
-             CDesignEditHolderDlg dialog(&window);
-             dialog.SetElement(elements[0].element.Get(), 1);
-             dialog.exec();
+             onCopy(0, [&](IDesignElement* element) {
+                 CDesignEditHolderDlg dialog(&window);
+                 dialog.SetElement(element, 1);
+                 return dialog.exec();
+             });
          }},
         {QStringLiteral("holder"),
          [&] {
-             CDesignEditAttributeDlg dialog(&window);
-             dialog.SetElement(Ask<ILabeledHolder>(elements[1].element.Get(), IID_ILabeledHolder).Get());
-             dialog.exec();
+             onCopy(1, [&](IDesignElement* element) {
+                 CDesignEditAttributeDlg dialog(&window);
+                 dialog.SetElement(Ask<ILabeledHolder>(element, IID_ILabeledHolder).Get());
+                 return dialog.exec();
+             });
          }},
         {QStringLiteral("fill"),
          [&] {
-             CDesignEditFillDlg dialog(&window);
-             dialog.SetElement(Ask<IFillElement>(elements[2].element.Get(), IID_IFillElement).Get());
-             dialog.exec();
+             onCopy(2, [&](IDesignElement* element) {
+                 CDesignEditFillDlg dialog(&window);
+                 dialog.SetElement(Ask<IFillElement>(element, IID_IFillElement).Get());
+                 return dialog.exec();
+             });
          }},
         {QStringLiteral("barcode"),
          [&] {
-             CDesignEditBarcodeDlg dialog(&window);
-             dialog.SetBarcodeElement(Ask<IBarcodeElement>(elements[3].element.Get(), IID_IBarcodeElement).Get());
-             dialog.exec();
+             onCopy(3, [&](IDesignElement* element) {
+                 CDesignEditBarcodeDlg dialog(&window);
+                 dialog.SetBarcodeElement(Ask<IBarcodeElement>(element, IID_IBarcodeElement).Get());
+                 return dialog.exec();
+             });
          }},
         {QStringLiteral("qr"),
          [&] {
-             CDesignEditBarcodeDlg dialog(&window);
-             dialog.SetQrElement(Ask<IQrCodeElement>(elements[4].element.Get(), IID_IQrCodeElement).Get());
-             dialog.exec();
+             onCopy(4, [&](IDesignElement* element) {
+                 CDesignEditBarcodeDlg dialog(&window);
+                 dialog.SetQrElement(Ask<IQrCodeElement>(element, IID_IQrCodeElement).Get());
+                 return dialog.exec();
+             });
          }},
         {QStringLiteral("effects"),
          [&] {
+             // The sheet shows each change on the element at once; Cancel puts the effects
+             // back as they were.
              const auto list = Ask<IEffectList>(elements[2].element.Get(), IID_IEffectList);
              CDesignEffects effects(PageExtent{qyvImage::kUnitInches, 1.6, 1.2, 0.0});
              effects.Load(list.Get());
@@ -142,7 +163,10 @@ int main(int argc, char** argv)
     if (open >= 0 && open + 1 < arguments.size()) {
         for (const auto& [name, run] : editors) {
             if (name == arguments[open + 1])
-                QTimer::singleShot(200, &window, [run = run] { run(); });
+                QTimer::singleShot(200, &window, [&, run = run] {
+                    run();
+                    canvas->update();
+                });
         }
     }
     return app.exec();

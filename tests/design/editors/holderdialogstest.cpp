@@ -67,6 +67,7 @@ struct HoleCase {
     const char* name;
     std::int16_t storedFill;
     int restriction;
+    bool storedNoBackground;
     std::function<void(CDesignEditHolderDlg&)> edit;
     std::function<void(IDesignElement*)> check;
 };
@@ -80,6 +81,9 @@ TEST_P(HoleSaveTest, WritesWhatTheSettingsSay)
     const ComPtr<IDesignElement> hole = NewSepiaHole(200);
     ASSERT_EQ(hole->SetProperty(u"fill", oleauto::Variant(c.storedFill).get()), S_OK);
     ASSERT_EQ(hole->SetProperty(u"^label", oleauto::Variant(QStringLiteral("stale")).get()), S_OK);
+    if (c.storedNoBackground) {
+        ASSERT_EQ(hole->SetProperty(u"no-background", oleauto::Variant(std::int16_t(1)).get()), S_OK);
+    }
     CDesignEditHolderDlg dialog;
     dialog.SetElement(hole.Get(), c.restriction);
     ShownBoxes boxes;
@@ -101,13 +105,13 @@ void ExpectFill(IDesignElement* hole, std::int16_t mode)
 INSTANTIATE_TEST_SUITE_P(
     Cases, HoleSaveTest,
     ::testing::Values(
-        HoleCase{"AnyFillOpensAsImageUnderRestrictionOne", 2, 1,
+        HoleCase{"AnyFillOpensAsImageUnderRestrictionOne", 2, 1, false,
                  [](CDesignEditHolderDlg& d) { EXPECT_TRUE(d.FillRadio(2).isChecked()); },
                  [](IDesignElement* hole) {
                      ExpectFill(hole, 1);
                      EXPECT_TRUE(Ask<ISepiaProcess>(ProcessOf(hole).Get(), IID_ISepiaProcess));
                  }},
-        HoleCase{"ExplicitDesignLabelsWithItsPoses", 2, -1,
+        HoleCase{"ExplicitDesignLabelsWithItsPoses", 2, -1, false,
                  [](CDesignEditHolderDlg& d) {
                      d.ItemNameEdit().setText(QStringLiteral("Portrait"));
                      d.PosesEdit().setText(QStringLiteral("A;B"));
@@ -119,13 +123,13 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(TextProperty(hole, u"poses"), QStringLiteral("A\tB"));
                      EXPECT_FALSE(ProcessOf(hole));
                  }},
-        HoleCase{"TrailingSeparatorStays", 1, 1,
+        HoleCase{"TrailingSeparatorStays", 1, 1, false,
                  [](CDesignEditHolderDlg& d) { d.PosesEdit().setText(QStringLiteral("A;B;")); },
                  [](IDesignElement* hole) {
                      EXPECT_EQ(TextProperty(hole, u"poses"), QStringLiteral("A\tB\t"));
                      EXPECT_EQ(TextProperty(hole, u"^label"), QStringLiteral("A;B;"));
                  }},
-        HoleCase{"ItemDesignLabelsAndDetachesTheProcess", 1, 0,
+        HoleCase{"ItemDesignLabelsAndDetachesTheProcess", 1, 0, false,
                  [](CDesignEditHolderDlg& d) {
                      EXPECT_TRUE(d.Tone().Box(kSepiaBoxId).isChecked());
                      d.ViewsEdit().setText(QStringLiteral("Front"));
@@ -136,20 +140,33 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(TextProperty(hole, u"views"), QStringLiteral("Front"));
                      EXPECT_FALSE(ProcessOf(hole));
                  }},
-        HoleCase{"ImageWithoutProcessDetachesAndDropsTheLabel", 1, 1,
+        HoleCase{"ImageWithoutProcessDetachesAndDropsTheLabel", 1, 1, false,
                  [](CDesignEditHolderDlg& d) { Click(d.Tone().Box(kSepiaBoxId)); },
                  [](IDesignElement* hole) {
                      EXPECT_FALSE(ProcessOf(hole));
                      EXPECT_EQ(Property(hole, u"^label").vt(), VT_EMPTY);
                      EXPECT_EQ(Property(hole, u"poses").vt(), VT_EMPTY);
                  }},
-        HoleCase{"NoBackgroundIsAShortOne", 1, 1, [](CDesignEditHolderDlg& d) { d.NoBackgroundBox().setChecked(true); },
+        HoleCase{"NoBackgroundIsAShortOne", 1, 1, false, [](CDesignEditHolderDlg& d) { d.NoBackgroundBox().setChecked(true); },
                  [](IDesignElement* hole) {
                      const oleauto::Variant flag = Property(hole, u"no-background");
                      ASSERT_EQ(flag.vt(), VT_I2);
                      EXPECT_EQ(flag.get().iVal, 1);
                  }},
-        HoleCase{"HueWrapsAndContrastIsClamped", 1, 1,
+        HoleCase{"NoBackgroundClearedIsRemoved", 1, 1, true,
+                 [](CDesignEditHolderDlg& d) {
+                     EXPECT_TRUE(d.NoBackgroundBox().isChecked());
+                     d.NoBackgroundBox().setChecked(false);
+                 },
+                 [](IDesignElement* hole) { EXPECT_EQ(Property(hole, u"no-background").vt(), VT_EMPTY); }},
+        HoleCase{"FolderDesignKeepsItsModeAndProcess", 3, -1, false,
+                 [](CDesignEditHolderDlg& d) { d.PosesEdit().setText(QStringLiteral("A")); },
+                 [](IDesignElement* hole) {
+                     ExpectFill(hole, 3);
+                     EXPECT_TRUE(ProcessOf(hole));
+                     EXPECT_EQ(TextProperty(hole, u"^label"), QStringLiteral("A"));
+                 }},
+        HoleCase{"HueWrapsAndContrastIsClamped", 1, 1, false,
                  [](CDesignEditHolderDlg& d) {
                      d.Tone().Edit(kHueEditId).setText(QStringLiteral("400"));
                      EXPECT_EQ(d.Tone().Swatch().GetHue(), 40);
@@ -164,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                      Ask<ISepiaTone>(process.Get(), IID_ISepiaTone)->GetContrastFactor(&contrast);
                      EXPECT_FLOAT_EQ(contrast, float(CColorCorrection::ContrastFactor(20)));
                  }},
-        HoleCase{"CrossProcessingTakesItsThreeSteps", 1, 1,
+        HoleCase{"CrossProcessingTakesItsThreeSteps", 1, 1, false,
                  [](CDesignEditHolderDlg& d) {
                      Click(d.Tone().Box(kCrossBoxId));
                      d.Tone().Edit(kIntensityEditId).setText(QStringLiteral("10"));
@@ -204,10 +221,27 @@ TEST_F(HolderDialogsTest, ProcessBoxesExcludeEachOtherAndEnableTheirControls)
     EXPECT_TRUE(tone.Swatch().isEnabled());
     EXPECT_TRUE(FindDialogItem(&tone, kIntensityEditId)->isEnabled());
     EXPECT_FALSE(FindDialogItem(&tone, kSaturationEditId)->isEnabled());
+    // A drag on the swatch shows in the hue edit.
+    tone.Swatch().SetHue(123);
+    emit tone.Swatch().command(kHueSwatchId, CSepiaHueSwatchCtl::kEnChange);
+    EXPECT_EQ(tone.Edit(kHueEditId).ReadValue(), 123);
     Click(tone.Box(kCrossBoxId));
     EXPECT_FALSE(tone.Box(kSepiaBoxId).isChecked());
     EXPECT_FALSE(tone.Swatch().isEnabled());
     EXPECT_TRUE(FindDialogItem(&tone, kSaturationEditId)->isEnabled());
+}
+
+// A property that cannot be read is reported, and the dialog opens with what it read.
+TEST_F(HolderDialogsTest, UnreadableFillIsReportedAndTheDialogOpens)
+{
+    const ComPtr<IDesignElement> hole = NewSepiaHole(30);
+    ASSERT_EQ(hole->SetProperty(u"fill", oleauto::Variant(QStringLiteral("image")).get()), S_OK);
+    CDesignEditHolderDlg dialog;
+    dialog.SetElement(hole.Get(), -1);
+    ShownBoxes boxes;
+    EXPECT_TRUE(dialog.OnInitDialog());
+    EXPECT_EQ(boxes.Texts().size(), 1);
+    EXPECT_FALSE(dialog.Tone().Box(kSepiaBoxId).isChecked());
 }
 
 // Outside the image mode the hole takes a design: no process, no background choice.

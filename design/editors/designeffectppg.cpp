@@ -181,10 +181,13 @@ void CDesignEffectPpg::OnChange()
         return;
     CDesignEffects::Effect& effect = *m_binding.effect;
     effect.on = m_on->isChecked();
-    const int opacity = std::clamp(TextIntFromText(m_opacity->text(), 0), 0, 100);
+    // An edit emptied while typing keeps the value it showed.
+    const int shownOpacity = ShownWhole(double(*m_binding.opacity) * 100.0);
+    const int opacity = std::clamp(TextIntFromText(m_opacity->text(), shownOpacity), 0, 100);
     *m_binding.opacity = float(opacity) / 100.0f;
     if (m_angle) {
-        const int degrees = std::clamp(TextIntFromText(m_angle->text(), 0), kAngleMinimum, kAngleMaximum);
+        const int degrees = std::clamp(TextIntFromText(m_angle->text(), DegreesOfTurn(*m_binding.angle)), kAngleMinimum,
+                                       kAngleMaximum);
         *m_binding.angle = TurnOfDegrees(degrees);
     }
     if (m_unitList->HasCurrent())

@@ -167,6 +167,11 @@ TEST_F(DesignEffectsTest, AngleShowsDegreesAndStoresTurns)
     EXPECT_EQ(angle.text(), QStringLiteral("-180°"));
     angle.setText(QStringLiteral("-45"));
     EXPECT_FLOAT_EQ(effects.dropShadow.angle, 0.875f);
+    // Emptied while typing, the edits keep what they showed.
+    angle.clear();
+    sheet.Page(0).OpacityEdit().clear();
+    EXPECT_FLOAT_EQ(effects.dropShadow.angle, 0.875f);
+    EXPECT_FLOAT_EQ(effects.dropShadow.opacity, 0.5f);
     CDesignEffects defaults(Extent(kUnitRelative, 1, 1));
     CDesignEffectsDlg other(defaults, {});
     EXPECT_EQ(other.Page(0).AngleEdit()->text(), QStringLiteral("-45°"));

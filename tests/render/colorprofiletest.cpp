@@ -1,5 +1,6 @@
 #include "render/colorprofile.h"
 #include "render/iccdescriptions.h"
+#include "testprofiles.h"
 
 #include "foundation/errors/myexception.h"
 #include "foundation/graphics/standardcolorprofile.h"
@@ -22,33 +23,17 @@
 
 namespace {
 
-// An sRGB profile of ICC version 2 with the text tags asked for; the others are taken out.
+// An sRGB profile with the text tags asked for; the others are taken out.
 QByteArray MakeProfile(bool maker, bool model, bool rights)
 {
-    cmsHPROFILE profile = cmsCreate_sRGBProfile();
-    cmsSetProfileVersion(profile, 2.1);
-    const auto put = [profile](cmsTagSignature tag, const char* text, bool wanted) {
-        if (!wanted) {
-            cmsWriteTag(profile, tag, nullptr);
-            return;
-        }
-        cmsMLU* mlu = cmsMLUalloc(nullptr, 1);
-        cmsMLUsetASCII(mlu, "en", "US", text);
-        cmsWriteTag(profile, tag, mlu);
-        cmsMLUfree(mlu);
-    };
-    put(cmsSigProfileDescriptionTag, "Studio proof", true);
-    put(cmsSigDeviceMfgDescTag, "Maker", maker);
-    put(cmsSigDeviceModelDescTag, "Model", model);
-    put(cmsSigCopyrightTag, "Rights", rights);
-    // A text tag after the four, which a walk that stops in time never reaches.
-    put(cmsSigCharTargetTag, "Target", true);
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(profile, nullptr, &size);
-    QByteArray bytes(static_cast<int>(size), '\0');
-    cmsSaveProfileToMem(profile, bytes.data(), &size);
-    cmsCloseProfile(profile);
-    return bytes;
+    return rendertest::SrgbProfileBytes([&](cmsHPROFILE profile) {
+        rendertest::PutText(profile, cmsSigProfileDescriptionTag, "Studio proof");
+        rendertest::PutText(profile, cmsSigDeviceMfgDescTag, maker ? "Maker" : nullptr);
+        rendertest::PutText(profile, cmsSigDeviceModelDescTag, model ? "Model" : nullptr);
+        rendertest::PutText(profile, cmsSigCopyrightTag, rights ? "Rights" : nullptr);
+        // A text tag after the four, which a walk that stops in time never reaches.
+        rendertest::PutText(profile, cmsSigCharTargetTag, "Target");
+    });
 }
 
 // Hands the profile to the walk from memory.

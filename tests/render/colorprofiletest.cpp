@@ -109,6 +109,41 @@ TEST(ProfileTexts, FiltersRefuseAnotherDeviceClassOrDataSpace)
     EXPECT_EQ(rgb.Texts()[0], "Studio proof");
 }
 
+// A "desc" tag (the version 2 description type) whose ASCII part is empty and whose
+// Unicode part holds the text, in big-endian UTF-16 with its terminator.
+QByteArray UnicodeOnlyDescription(const QString& text)
+{
+    QByteArray tag("desc\0\0\0\0", 8);
+    const auto put32 = [&tag](std::uint32_t value) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            tag.append(char((value >> shift) & 0xFF));
+    };
+    put32(0); // no ASCII characters
+    put32(0); // language code
+    put32(static_cast<std::uint32_t>(text.size() + 1));
+    for (const QChar c : text + QChar(0)) {
+        tag.append(char(c.unicode() >> 8));
+        tag.append(char(c.unicode() & 0xFF));
+    }
+    tag.append(QByteArray(3 + 67, '\0')); // an empty script part
+    return tag;
+}
+
+TEST(ProfileTexts, ADescriptionWithOnlyItsUnicodePartShows)
+{
+    const QString text = QStringLiteral("Proof \u0424\u043E\u0442\u043E \u00C9t\u00E9");
+    const QByteArray tag = UnicodeOnlyDescription(text);
+    const QByteArray bytes = rendertest::SrgbProfileBytes([&](cmsHPROFILE profile) {
+        // The engine's own description goes first: it frees a replaced tag as one of its own.
+        rendertest::PutText(profile, cmsSigProfileDescriptionTag, nullptr);
+        cmsWriteRawTag(profile, cmsSigProfileDescriptionTag, tag.constData(), static_cast<cmsUInt32Number>(tag.size()));
+    });
+    MemoryReader reader(bytes);
+    iccReadDesc texts;
+    EXPECT_GE(ReadIccProfile(reader, qyv::IccHostByteOrder, texts), 0);
+    EXPECT_EQ(texts.Texts()[0], text);
+}
+
 class ColorProfileFiles : public ::testing::Test {
 protected:
     TemporaryDataFolders folders;

@@ -24,12 +24,7 @@ QByteArray GrayProfileBytes()
     cmsToneCurve* curve = cmsBuildGamma(nullptr, 2.2);
     cmsHPROFILE profile = cmsCreateGrayProfile(cmsD50_xyY(), curve);
     cmsFreeToneCurve(curve);
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(profile, nullptr, &size);
-    QByteArray bytes(static_cast<int>(size), '\0');
-    cmsSaveProfileToMem(profile, bytes.data(), &size);
-    cmsCloseProfile(profile);
-    return bytes;
+    return rendertest::TakeProfileBytes(profile);
 }
 
 TEST(ColorProfileNames, ListTheFoldersProfilesOfTheDataSpaceEachNameOnce)

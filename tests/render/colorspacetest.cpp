@@ -4,6 +4,7 @@
 #include "testprofiles.h"
 
 #include "foundation/errors/myexception.h"
+#include "foundation/failureof.h"
 #include "foundation/graphics/standardcolorprofile.h"
 #include "support/temporarydatafolders.h"
 #include "win/win32error.h"
@@ -87,16 +88,6 @@ TEST(StandardSpaces, SrgbRedIsTheKnownD50Primary)
     EXPECT_NEAR(srgb.endPoints[2], 0.014, 1e-3);
 }
 
-HRESULT ErrorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const CMyException& e) {
-        return e.GetHResult();
-    }
-    return S_OK;
-}
-
 TEST(ColorSpaceHandles, AreMadeOncePerIntentAndSpaceAndRefuseWhatIsNoIntentOrSpace)
 {
     const std::shared_ptr<ColorSpace> space = StandardColorSpace(1);
@@ -112,9 +103,9 @@ TEST(ColorSpaceHandles, AreMadeOncePerIntentAndSpaceAndRefuseWhatIsNoIntentOrSpa
     EXPECT_NE(again->GetHColorSpace(0), perceptual);
 
     for (const std::int32_t intent : {4, -1})
-        EXPECT_EQ(ErrorOf([&] { space->GetHColorSpace(intent); }), E_INVALIDARG) << intent;
+        EXPECT_EQ(testfailure::FailureOf([&] { space->GetHColorSpace(intent); }), E_INVALIDARG) << intent;
     for (const std::int32_t index : {0, 10})
-        EXPECT_EQ(ErrorOf([&] { StandardColorSpace(index); }), E_INVALIDARG) << index;
+        EXPECT_EQ(testfailure::FailureOf([&] { StandardColorSpace(index); }), E_INVALIDARG) << index;
 }
 
 TEST(ColorSpaceRecords, HoldFixedPointValuesTheIntentsCodeOrTheProfilesName)
@@ -147,10 +138,10 @@ TEST(ColorSpaceRecords, HoldFixedPointValuesTheIntentsCodeOrTheProfilesName)
     EXPECT_EQ(named.gammaGreen, 0u);
     EXPECT_EQ(profiled->GetHColorSpace(3)->GetProfile().DataColorSpace(), icm::kRgbData);
 
-    EXPECT_EQ(ErrorOf([] { MakeLogColorSpace(ColorSpace::Data(), 0); }), E_UNEXPECTED);
+    EXPECT_EQ(testfailure::FailureOf([] { MakeLogColorSpace(ColorSpace::Data(), 0); }), E_UNEXPECTED);
     const std::shared_ptr<ColorSpace> missing
         = ColorSpaceFromProfile(std::make_shared<ColorProfile>(QStringLiteral("missing.icc")));
-    EXPECT_EQ(ErrorOf([&] { missing->GetHColorSpace(0); }), HRESULT_FROM_WIN32(ERROR_PROFILE_NOT_FOUND));
+    EXPECT_EQ(testfailure::FailureOf([&] { missing->GetHColorSpace(0); }), HRESULT_FROM_WIN32(ERROR_PROFILE_NOT_FOUND));
 }
 
 // A profile file described by the text, in the fresh colour folders.

@@ -17,6 +17,7 @@
 #include "document/sqlbackend/thedocumentsql.h"
 #include "foundation/errors/messagepresenter.h"
 #include "foundation/errors/myexception.h"
+#include "foundation/failureof.h"
 #include "foundation/graphics/colormanagementsettings.h"
 #include "oleauto/variantvalue.h"
 #include "platform/registry/temporarysettings.h"
@@ -157,16 +158,6 @@ private:
     std::unique_ptr<CTheDocument> m_document;
 };
 
-HRESULT ErrorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const CMyException& e) {
-        return e.GetHResult();
-    }
-    return S_OK;
-}
-
 TEST_P(DocumentIcm, AKeptProfileGivesItsTextsAndItsCopyGoesWithTheLastSpace)
 {
     ASSERT_NO_FATAL_FAILURE(NewJob(1));
@@ -201,7 +192,7 @@ TEST_P(DocumentIcm, AProfileTheJobCannotHandOverFailsAndLeavesNoCopy)
     ASSERT_NO_FATAL_FAILURE(NewJob(1));
     ASSERT_NO_FATAL_FAILURE(StoreProfile(kGroup));
     watch.failRead = true;
-    EXPECT_EQ(ErrorOf([this] { Cache().getDocumentSpace(kGroup); }), E_FAIL);
+    EXPECT_EQ(testfailure::FailureOf([this] { Cache().getDocumentSpace(kGroup); }), E_FAIL);
     EXPECT_TRUE(Copies().isEmpty());
     iccDocReader reader(Document(), kGroup);
     iccReadDesc texts;
@@ -233,7 +224,7 @@ TEST_P(DocumentIcm, TheCacheAsksTheJobAgainUntilItKeepsASpace)
     EXPECT_FALSE(asks([this] { Cache().getDocumentSpace(kIndividual); }));
 
     ASSERT_TRUE(Document().CloseJob());
-    EXPECT_TRUE(asks([this] { ErrorOf([this] { Cache().getDocumentSpace(kIndividual); }); }))
+    EXPECT_TRUE(asks([this] { testfailure::FailureOf([this] { Cache().getDocumentSpace(kIndividual); }); }))
         << "a closed job's spaces are not kept";
 }
 
@@ -242,7 +233,7 @@ TEST_P(DocumentIcm, ASetWithoutASpaceFailsEveryDraw)
     ASSERT_NO_FATAL_FAILURE(NewJob(0));
     ASSERT_EQ(Document().GetImageColorSpace(kIndividual), 0);
     for (int call = 0; call < 2; ++call)
-        EXPECT_EQ(ErrorOf([this] { Cache().getDocumentSpace(kIndividual); }), E_UNEXPECTED);
+        EXPECT_EQ(testfailure::FailureOf([this] { Cache().getDocumentSpace(kIndividual); }), E_UNEXPECTED);
 }
 
 struct ItemCase {
@@ -287,7 +278,7 @@ TEST_P(DocumentIcm, ItemsAreInTheSpaceOfTheSetTheyName)
         EXPECT_EQ(detached.GetSpace(item)->GetData().index, 1);
     }
     EXPECT_EQ(images.GetSpace(nullptr), Cache().getSrgbSpace()) << "one sRGB space per cache";
-    EXPECT_EQ(ErrorOf([&] { images.IsSpace(nullptr, nullptr); }), E_INVALIDARG);
+    EXPECT_EQ(testfailure::FailureOf([&] { images.IsSpace(nullptr, nullptr); }), E_INVALIDARG);
 
     GetColorManagementSettings().Intent = 2;
     EXPECT_EQ(GetSourceHColorSpace(job, nullptr)->GetIntent(), icm::Intent::Saturation);

@@ -2,17 +2,22 @@
 
 namespace rendertest {
 
-QByteArray SrgbProfileBytes(const std::function<void(cmsHPROFILE)>& edit)
+QByteArray TakeProfileBytes(cmsHPROFILE profile)
 {
-    cmsHPROFILE profile = cmsCreate_sRGBProfile();
-    cmsSetProfileVersion(profile, 2.1);
-    edit(profile);
     cmsUInt32Number size = 0;
     cmsSaveProfileToMem(profile, nullptr, &size);
     QByteArray bytes(static_cast<int>(size), '\0');
     cmsSaveProfileToMem(profile, bytes.data(), &size);
     cmsCloseProfile(profile);
     return bytes;
+}
+
+QByteArray SrgbProfileBytes(const std::function<void(cmsHPROFILE)>& edit)
+{
+    cmsHPROFILE profile = cmsCreate_sRGBProfile();
+    cmsSetProfileVersion(profile, 2.1);
+    edit(profile);
+    return TakeProfileBytes(profile);
 }
 
 void PutText(cmsHPROFILE profile, cmsTagSignature tag, const char* text)

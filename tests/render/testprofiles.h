@@ -8,6 +8,9 @@
 
 namespace rendertest {
 
+// The profile's bytes; the profile is closed.
+QByteArray TakeProfileBytes(cmsHPROFILE profile);
+
 // The engine's sRGB as an ICC version 2 profile, changed by edit before it is written out.
 QByteArray SrgbProfileBytes(const std::function<void(cmsHPROFILE)>& edit);
 

@@ -143,6 +143,7 @@ protected:
     QStringList Copies() const { return QDir(m_copies.path()).entryList({QStringLiteral("ICM*")}, QDir::Files); }
 
     CTheDocument& Document() { return *m_document; }
+    void DestroyDocument() { m_document.reset(); }
     DocumentIcmCache& Cache() { return *DocumentIcmCache::forDocument(Document()); }
 
     Watch watch;
@@ -185,6 +186,13 @@ TEST_P(DocumentIcm, AKeptProfileGivesItsTextsAndItsCopyGoesWithTheLastSpace)
     space.reset();
     EXPECT_TRUE(Copies().isEmpty());
     EXPECT_EQ(Cache().getDocumentSpace(kIndividual)->GetData().index, 3);
+
+    // The cache goes with its document, and the copies of the spaces it kept with it.
+    ASSERT_NO_FATAL_FAILURE(StoreProfile(kIndividual));
+    ASSERT_TRUE(Cache().getDocumentSpace(kIndividual));
+    EXPECT_EQ(Copies().size(), 1);
+    DestroyDocument();
+    EXPECT_TRUE(Copies().isEmpty());
 }
 
 TEST_P(DocumentIcm, AProfileTheJobCannotHandOverFailsAndLeavesNoCopy)

@@ -8,6 +8,7 @@
 #include "foundation/graphics/colorprofilepath.h"
 #include "win/win32error.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {

@@ -4,6 +4,7 @@
 #include "shell/controls/dialogitem.h"
 #include "shell/controls/dialogopeningsize.h"
 #include "shell/controls/menulist.h"
+#include "shell/fieldtypetext.h"
 #include "shell/modalrunner.h"
 
 #include "resources/stringids.h"
@@ -15,21 +16,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <array>
-
 namespace {
 
 constexpr std::uint32_t kTextType = 0;
-
-// The type names by type code.
-constexpr std::array kTypeTexts = {IDS_FIELD_TYPE_TEXT,     IDS_FIELD_TYPE_INTEGER, IDS_FIELD_TYPE_REAL,
-                                   IDS_FIELD_TYPE_DATE,     IDS_FIELD_TYPE_CURRENCY, IDS_FIELD_TYPE_YES_NO,
-                                   IDS_FIELD_TYPE_GRAPHIC};
-
-QString TypeText(std::uint32_t type)
-{
-    return type < kTypeTexts.size() ? LoadStringResource(kTypeTexts[type]) : QString();
-}
 
 } // namespace
 
@@ -98,7 +87,7 @@ const SelectFieldChoice* CSelectFieldDlg::ChosenField() const
 void CSelectFieldDlg::UpdateChoice()
 {
     const SelectFieldChoice* field = ChosenField();
-    m_typeLabel->setText(field ? TypeText(field->type) : QString());
+    m_typeLabel->setText(field ? FieldTypeText(field->type) : QString());
     m_okButton->setEnabled(field && field->type == kTextType);
 }
 

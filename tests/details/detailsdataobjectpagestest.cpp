@@ -3,7 +3,10 @@
 #include "details/detailsdatacommands.h"
 #include "details/detailsdatafamiliespage.h"
 #include "details/detailsdatafolderspage.h"
+#include "details/detailschangecasedlg.h"
+#include "details/detailsdataitemspage.h"
 #include "details/detailsdataview.h"
+#include "details/detailspopulatedlg.h"
 #include "detailspagetyping.h"
 #include "document/details/detailsvalues.h"
 #include "document/details/detailvalue.h"
@@ -13,6 +16,12 @@
 #include "document/settings/detailscolumns.h"
 #include "shell/barcodeevents.h"
 #include "shell/commandtarget.h"
+#include "shell/controls/dialogitem.h"
+#include "shell/modalrunner.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
 
 #include <QTabWidget>
 
@@ -328,6 +337,167 @@ TEST_F(ObjectPage, DuplicateAndSetHomeFolderOnTheFamiliesPage)
     SaveCloseAndOpen(PathOf(QStringLiteral("page.qzh")));
     EXPECT_EQ(document.GetFamilyHomeFolder(family), shown);
     EXPECT_TRUE(document.IsFamilyInFolder(family, oldHome));
+}
+
+// Answers the populate dialog: the field numbered from 1 without leading zeros, for the
+// selected objects only when asked.
+int NumberFromOne(QDialog& shown, const char* field, bool selectedOnly)
+{
+    auto& dialog = dynamic_cast<CDetailsPopulateDlg&>(shown);
+    detailstest::ChooseMenuEntry(*dialog.FieldList(), QString::fromUtf8(field));
+    static_cast<QCheckBox*>(FindDialogItem(&dialog, CDetailsPopulateDlg::IDC_LEADING_ZEROS))->setChecked(false);
+    static_cast<QLineEdit*>(FindDialogItem(&dialog, CDetailsPopulateDlg::IDC_START))->setText(QStringLiteral("1"));
+    static_cast<QCheckBox*>(FindDialogItem(&dialog, CDetailsPopulateDlg::IDC_SELECTED_ONLY))->setChecked(selectedOnly);
+    dialog.accept();
+    return dialog.result();
+}
+
+struct BulkCase {
+    const char* name;
+    int page;
+    unsigned populate;
+    unsigned changeCase;
+};
+
+class BulkFieldCommands : public ObjectPage, public testing::WithParamInterface<BulkCase> {
+protected:
+    // An object of the page's kind with the room text.
+    CObjectID Create(const QString& room)
+    {
+        const int page = GetParam().page;
+        CObjectID object;
+        if (page == CDetailsDataView::SubjectsPage)
+            object = document.CreateSubject(CObjectID(), QString(), DetailValues());
+        else if (page == CDetailsDataView::FamiliesPage)
+            object = document.CreateFamily(CObjectID(), CObjectID(), QString(), DetailValues());
+        else
+            object = document.CreateFolder(CObjectID(), QString(), DetailValues());
+        Set(object, QStringLiteral("Room"), room);
+        return object;
+    }
+    const DetailFields& Fields()
+    {
+        const int page = GetParam().page;
+        return page == CDetailsDataView::SubjectsPage   ? document.GetSubjectDetailFields()
+               : page == CDetailsDataView::FamiliesPage ? document.GetFamilyDetailFields()
+                                                        : document.GetFolderDetailFields();
+    }
+    void Set(const CObjectID& object, const QString& field, const QString& text)
+    {
+        const CObjectID id = Fields().GetByName(field).Id;
+        const int page = GetParam().page;
+        if (page == CDetailsDataView::SubjectsPage)
+            document.SetSubjectDetailValue(object, id, oleauto::Variant(text));
+        else if (page == CDetailsDataView::FamiliesPage)
+            document.SetFamilyDetailValue(object, id, oleauto::Variant(text));
+        else
+            document.SetFolderDetailValue(object, id, oleauto::Variant(text));
+    }
+    QString Get(const CObjectID& object, const char* field)
+    {
+        const CObjectID id = Fields().GetByName(QString::fromUtf8(field)).Id;
+        const int page = GetParam().page;
+        return DetailValueToText(page == CDetailsDataView::SubjectsPage   ? document.GetSubjectDetailValue(object, id)
+                                 : page == CDetailsDataView::FamiliesPage ? document.GetFamilyDetailValue(object, id)
+                                                                          : document.GetFolderDetailValue(object, id));
+    }
+};
+
+TEST_P(BulkFieldCommands, RecaseAndNumberEveryObjectOfThePagesKindAndLastAfterReopening)
+{
+    const BulkCase& c = GetParam();
+    NewJob();
+    const DetailFields fields = FieldList({NamedField("Room"), NamedField("Code")});
+    document.SetSubjectDetailFields(fields);
+    document.SetFamilyDetailFields(fields);
+    document.SetFolderDetailFields(fields);
+    const std::vector<CObjectID> objects{Create(QStringLiteral("north hall")), Create(QStringLiteral("Gym"))};
+    // The subjects tab stays in front: each page answers the commands of its own kind.
+    ShowTab(CDetailsDataView::SubjectsPage);
+    Page(c.page).ShowAll();
+    CCmdUI ui(c.populate);
+    EXPECT_TRUE(view->OnCmdMsg(c.populate, &ui));
+    EXPECT_TRUE(ui.IsEnabled());
+    {
+        const ScopedModalRunner answer([](QDialog& shown) {
+            auto& dialog = dynamic_cast<CDetailsChangeCaseDlg&>(shown);
+            detailstest::ChooseMenuEntry(*dialog.FieldList(), QStringLiteral("Room"));
+            dialog.RuleButton(0)->click();
+            dialog.accept();
+            return dialog.result();
+        });
+        EXPECT_TRUE(DispatchCommand(*view, c.changeCase));
+    }
+    {
+        const ScopedModalRunner answer([](QDialog& shown) { return NumberFromOne(shown, "Code", false); });
+        EXPECT_TRUE(DispatchCommand(*view, c.populate));
+    }
+    {
+        // A cancelled dialog changes nothing.
+        const ScopedModalRunner answer([](QDialog&) { return int(QDialog::Rejected); });
+        EXPECT_TRUE(DispatchCommand(*view, c.changeCase));
+    }
+    SaveCloseAndOpen(PathOf(QStringLiteral("page.qzh")));
+    EXPECT_EQ(Get(objects[0], "Room"), "NORTH HALL");
+    EXPECT_EQ(Get(objects[1], "Room"), "GYM");
+    EXPECT_EQ((std::set<QString>{Get(objects[0], "Code"), Get(objects[1], "Code")}), (std::set<QString>{"1", "2"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, BulkFieldCommands,
+    testing::Values(BulkCase{"Subjects", CDetailsDataView::SubjectsPage, ID_DETAILS_POPULATE_SUBJECTS,
+                             ID_DETAILS_CHANGE_CASE_SUBJECTS},
+                    BulkCase{"Families", CDetailsDataView::FamiliesPage, ID_DETAILS_POPULATE_FAMILIES,
+                             ID_DETAILS_CHANGE_CASE_FAMILIES},
+                    BulkCase{"Folders", CDetailsDataView::FoldersPage, ID_DETAILS_POPULATE_FOLDERS,
+                             ID_DETAILS_CHANGE_CASE_FOLDERS}),
+    [](const testing::TestParamInfo<BulkCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ObjectPage, PopulateSelectedOnlyNumbersTheSelectedRowsInTheGridsOrder)
+{
+    NewJob();
+    document.SetSubjectDetailFields(FieldList({NamedField("Room"), NamedField("Code")}));
+    const CObjectID room = document.GetSubjectDetailFields().GetByName(QStringLiteral("Room")).Id;
+    const CObjectID code = document.GetSubjectDetailFields().GetByName(QStringLiteral("Code")).Id;
+    std::map<QString, CObjectID> subjects;
+    for (const char* name : {"Ash", "Birch", "Cedar"}) {
+        const CObjectID subject = document.CreateSubject(CObjectID(), QString(), DetailValues());
+        document.SetSubjectDetailValue(subject, room, oleauto::Variant(QString::fromUtf8(name)));
+        subjects[QString::fromUtf8(name)] = subject;
+    }
+    auto& page = static_cast<CDetailsDataItemsPage&>(ShowTab(CDetailsDataView::SubjectsPage));
+    page.ShowAll();
+    page.GetGrid().SortRows(page.ColumnOf(room), false);
+    page.GetGrid().SetRowSelected(page.FindRow(subjects["Ash"]), true);
+    page.GetGrid().SetRowSelected(page.FindRow(subjects["Cedar"]), true);
+    const ScopedModalRunner answer([](QDialog& shown) { return NumberFromOne(shown, "Code", true); });
+    EXPECT_TRUE(DispatchCommand(*view, ID_DETAILS_POPULATE_SUBJECTS));
+    SaveCloseAndOpen(PathOf(QStringLiteral("page.qzh")));
+    EXPECT_EQ(DetailValueToText(document.GetSubjectDetailValue(subjects["Cedar"], code)), "1");
+    EXPECT_EQ(DetailValueToText(document.GetSubjectDetailValue(subjects["Ash"], code)), "2");
+    EXPECT_TRUE(DetailValueToText(document.GetSubjectDetailValue(subjects["Birch"], code)).isEmpty());
+}
+
+TEST_F(ObjectPage, DoubleEntryCommandIsCheckedWhileOnAndTakesTheNewEntryRowAway)
+{
+    NewJob();
+    auto& page = static_cast<CDetailsDataItemsPage&>(ShowTab(CDetailsDataView::SubjectsPage));
+    page.ShowAll();
+    const auto checked = [&] {
+        CCmdUI ui(ID_DETAILS_DOUBLE_ENTRY);
+        EXPECT_TRUE(view->OnCmdMsg(ID_DETAILS_DOUBLE_ENTRY, &ui));
+        EXPECT_TRUE(ui.IsEnabled());
+        return ui.IsChecked();
+    };
+    EXPECT_FALSE(checked());
+    EXPECT_TRUE(page.GetGrid().HasNewEntryRow());
+    EXPECT_TRUE(DispatchCommand(*view, ID_DETAILS_DOUBLE_ENTRY));
+    EXPECT_TRUE(checked());
+    EXPECT_FALSE(page.GetGrid().HasNewEntryRow());
+    EXPECT_FALSE(page.GetGrid().HeaderClickEnabled);
+    EXPECT_TRUE(DispatchCommand(*view, ID_DETAILS_DOUBLE_ENTRY));
+    EXPECT_FALSE(checked());
+    EXPECT_TRUE(page.GetGrid().HasNewEntryRow());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // they enable, what they refuse and what they remember.
 #include "details/detailschangecasedlg.h"
 #include "details/detailspopulatedlg.h"
+#include "detailspagetyping.h"
 #include "document/details/changecasechoice.h"
 #include "document/details/detailsvalues.h"
 #include "document/details/fieldlist.h"
@@ -28,20 +29,6 @@ namespace {
 constexpr int kFolders = 1;
 constexpr int kSubjects = 2;
 constexpr int kFamilies = 4;
-
-// Makes the entry of that text current as the user's choice from the menu does.
-void Choose(CMenuList& list, const QString& text)
-{
-    for (const CMenuList::Item& item : list.Items())
-        if (item.text == text) {
-            list.SetValue(item.value);
-            NMHDR header;
-            header.code = CMenuList::NotifyChoice;
-            emit list.notify(header);
-            return;
-        }
-    ADD_FAILURE() << "no entry " << text.toStdString();
-}
 
 template <class W>
 W* ItemOf(QWidget& dialog, int id)
@@ -109,7 +96,7 @@ class ChangeCaseType : public FieldDialogs, public testing::WithParamInterface<T
 TEST_P(ChangeCaseType, ShowsTheTypeAndTakesOnlyText)
 {
     CDetailsChangeCaseDlg dialog(&document, kFamilies, nullptr);
-    Choose(*dialog.FieldList(), QString::fromUtf8(GetParam().field));
+    detailstest::ChooseMenuEntry(*dialog.FieldList(), QString::fromUtf8(GetParam().field));
     EXPECT_EQ(dialog.TypeLabel()->text(), QString::fromUtf8(GetParam().typeText));
     EXPECT_EQ(dialog.OkButton()->isEnabled(), GetParam().ok);
 }
@@ -130,7 +117,7 @@ TEST_F(FieldDialogs, ChangeCaseRemembersTheUpperCasedFieldAndTheRuleAndCancelSto
 {
     {
         CDetailsChangeCaseDlg dialog(&document, kFolders, nullptr);
-        Choose(*dialog.FieldList(), QStringLiteral("Room"));
+        detailstest::ChooseMenuEntry(*dialog.FieldList(), QStringLiteral("Room"));
         dialog.RuleButton(2)->click();
         dialog.reject();
         EXPECT_TRUE(GetChangeCaseChoice(kFolderPage).Field.isEmpty());
@@ -144,7 +131,7 @@ TEST_F(FieldDialogs, ChangeCaseRemembersTheUpperCasedFieldAndTheRuleAndCancelSto
         CDetailsChangeCaseDlg dialog(&document, kFolders, nullptr);
         EXPECT_EQ(dialog.FieldList()->CurrentText(), "Room");
         EXPECT_TRUE(dialog.RuleButton(2)->isChecked());
-        Choose(*dialog.FieldList(), QStringLiteral("[name]"));
+        detailstest::ChooseMenuEntry(*dialog.FieldList(), QStringLiteral("[name]"));
         dialog.accept();
     }
     EXPECT_EQ(GetChangeCaseChoice(kFolderPage).Field, "{name}");
@@ -183,7 +170,7 @@ TEST_P(PopulateEnabling, TakesTextAndIntegerFieldsOnlyAsTheyCanBeFilled)
 {
     const EnableCase& c = GetParam();
     CDetailsPopulateDlg dialog(&document, kFolders, CObjectID(), nullptr);
-    Choose(*dialog.FieldList(), QString::fromUtf8(c.field));
+    detailstest::ChooseMenuEntry(*dialog.FieldList(), QString::fromUtf8(c.field));
     ItemOf<QRadioButton>(dialog, c.method)->click();
     EXPECT_EQ(dialog.OkButton()->isEnabled(), c.ok);
     EXPECT_EQ(ItemOf<QRadioButton>(dialog, CDetailsPopulateDlg::IDC_NUMBERS)->isChecked(), c.numbersOnly);
@@ -221,7 +208,7 @@ TEST_P(PopulateLength, RefusesLengthsOutsideTheBoundsAndKeepsTheDialogOpen)
     for (int index = 0; index < c.subjects; ++index)
         document.CreateSubject(CObjectID(), QString(), DetailValues());
     CDetailsPopulateDlg dialog(&document, kSubjects, CObjectID(), nullptr);
-    Choose(*dialog.FieldList(), QString::fromUtf8(c.field));
+    detailstest::ChooseMenuEntry(*dialog.FieldList(), QString::fromUtf8(c.field));
     ItemOf<QRadioButton>(dialog, CDetailsPopulateDlg::IDC_RANDOM)->click();
     ItemOf<QRadioButton>(dialog, c.kind)->click();
     ItemOf<QLineEdit>(dialog, CDetailsPopulateDlg::IDC_START)->setText(QString::fromUtf8(c.start));
@@ -276,7 +263,7 @@ TEST_F(FieldDialogs, PopulateSelectChoosesTheFolderOnlyAndCancelStoresNothing)
     EXPECT_FALSE(ItemOf<QCheckBox>(dialog, CDetailsPopulateDlg::IDC_SELECTED_ONLY)->isChecked());
     ItemOf<QCheckBox>(dialog, CDetailsPopulateDlg::IDC_SELECTED_ONLY)->click();
     EXPECT_FALSE(ItemOf<QCheckBox>(dialog, CDetailsPopulateDlg::IDC_THIS_FOLDER)->isChecked());
-    Choose(*dialog.FieldList(), QStringLiteral("Room"));
+    detailstest::ChooseMenuEntry(*dialog.FieldList(), QStringLiteral("Room"));
     dialog.reject();
     EXPECT_TRUE(GetPopulateSettings(kFamilyPage).Field.isEmpty());
     EXPECT_TRUE(GetPopulateSettings(kFamilyPage).SelectedOnly);

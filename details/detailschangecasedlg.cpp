@@ -10,6 +10,7 @@
 #include "shell/controls/dialogitem.h"
 #include "shell/controls/dialogopeningsize.h"
 #include "shell/controls/menulist.h"
+#include "shell/fieldchoicegroup.h"
 #include "shell/fieldtypetext.h"
 #include "shell/modalrunner.h"
 
@@ -35,17 +36,10 @@ CDetailsChangeCaseDlg::CDetailsChangeCaseDlg(CTheDocument* document, int level, 
 {
     setWindowTitle(QStringLiteral("Change %1 field case").arg(LevelWord(level)));
     auto* column = new QVBoxLayout(this);
-    auto* fieldGroup = new QGroupBox(QStringLiteral("Change case in this field"), this);
-    auto* fieldRow = new QHBoxLayout(fieldGroup);
-    m_fieldList = new CMenuList(fieldGroup);
-    SetDialogItemId(m_fieldList, IDC_FIELD);
-    m_fieldList->setMinimumSize(160, 22);
-    m_typeLabel = new QLabel(fieldGroup);
-    SetDialogItemId(m_typeLabel, IDC_TYPE);
-    m_typeLabel->setMinimumWidth(80);
-    fieldRow->addWidget(m_fieldList, 1);
-    fieldRow->addWidget(m_typeLabel);
-    column->addWidget(fieldGroup);
+    const FieldChoiceGroup field = MakeFieldChoiceGroup(QStringLiteral("Change case in this field"), IDC_FIELD, IDC_TYPE, this);
+    m_fieldList = field.list;
+    m_typeLabel = field.type;
+    column->addWidget(field.group);
 
     auto* ruleGroup = new QGroupBox(QStringLiteral("To"), this);
     auto* ruleColumn = new QVBoxLayout(ruleGroup);

@@ -2,7 +2,7 @@
 // scope, and how the job's families are made, copied, removed and filled.
 #include "details/detailsdatafamiliespage.h"
 
-#include "details/detailsnamedobjectcolumns.h"
+#include "details/detailspagecolumns.h"
 #include "document/details/detailevents.h"
 #include "document/details/detailsvalues.h"
 #include "document/details/familydata.h"
@@ -16,8 +16,9 @@
 
 namespace {
 
-constexpr auto kFixedColumns =
-    NamedObjectColumns({DataColumnKind::Folder, IDS_COLUMN_FOLDER, nullptr, false, CDetailsDataGridPage::kTypeText});
+constexpr auto kFixedColumns = PageFixedColumns(
+    {DataColumnKind::Folder, IDS_COLUMN_FOLDER, nullptr, false, CDetailsDataGridPage::kTypeText},
+    std::array{kTagsColumn});
 
 } // namespace
 

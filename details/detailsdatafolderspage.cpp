@@ -2,7 +2,7 @@
 // the shown one, and how the job's folders are made, copied, removed and filled.
 #include "details/detailsdatafolderspage.h"
 
-#include "details/detailsnamedobjectcolumns.h"
+#include "details/detailspagecolumns.h"
 #include "document/details/detailevents.h"
 #include "document/details/detailsvalues.h"
 #include "document/details/folderdata.h"
@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr auto kFixedColumns =
-    NamedObjectColumns({DataColumnKind::Folder, 0, "Parent", false, CDetailsDataGridPage::kTypeText});
+constexpr auto kFixedColumns = PageFixedColumns({DataColumnKind::Folder, 0, "Parent", false, CDetailsDataGridPage::kTypeText},
+                                                std::array{kTagsColumn});
 
 } // namespace
 

@@ -110,7 +110,6 @@ public:
 
     CTableCtl& GetGrid() { return *m_grid; }
     int GetScope() const { return m_scope; }
-    const CObjectID& GetFolderId() const { return m_folderId; }
     // The grid column of a built-in column's key or a field's id; -1 when not shown.
     int ColumnOf(const QString& key) const;
     // The row of the object; -1 when the page has none.
@@ -293,6 +292,8 @@ private:
     // The change-case dialog; on OK every object of the kind re-cased.
     void ChangeFieldCase();
     void SetupColumnLayout();
+    // A populate or change-case command: answered only when it is the one of the page's kind.
+    bool OnBulkFieldCommand(unsigned int id, CCmdUI* ui, unsigned int own, void (CDetailsDataGridPage::*run)());
 
     bool m_dragging = false;
     std::set<int> m_rowsRemovedWhileDragging;

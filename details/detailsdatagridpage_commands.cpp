@@ -104,24 +104,11 @@ bool CDetailsDataGridPage::OnCmdMsg(unsigned int id, CCmdUI* ui)
     case ID_DETAILS_POPULATE_SUBJECTS:
     case ID_DETAILS_POPULATE_FAMILIES:
     case ID_DETAILS_POPULATE_FOLDERS:
-        // Each page answers the command of its own kind, whichever tab is shown.
-        if (id != PopulateCommandOf(ObjectKind()))
-            return false;
-        if (ui)
-            ui->Enable(Document().IsOpen());
-        else
-            PopulateField();
-        return true;
+        return OnBulkFieldCommand(id, ui, PopulateCommandOf(ObjectKind()), &CDetailsDataGridPage::PopulateField);
     case ID_DETAILS_CHANGE_CASE_SUBJECTS:
     case ID_DETAILS_CHANGE_CASE_FAMILIES:
     case ID_DETAILS_CHANGE_CASE_FOLDERS:
-        if (id != ChangeCaseCommandOf(ObjectKind()))
-            return false;
-        if (ui)
-            ui->Enable(Document().IsOpen());
-        else
-            ChangeFieldCase();
-        return true;
+        return OnBulkFieldCommand(id, ui, ChangeCaseCommandOf(ObjectKind()), &CDetailsDataGridPage::ChangeFieldCase);
     case ID_DETAILS_COLUMNS:
         if (ui)
             ui->Enable(true);
@@ -140,6 +127,19 @@ bool CDetailsDataGridPage::OnCmdMsg(unsigned int id, CCmdUI* ui)
     default:
         return CCmdTarget::OnCmdMsg(id, ui);
     }
+}
+
+bool CDetailsDataGridPage::OnBulkFieldCommand(unsigned int id, CCmdUI* ui, unsigned int own,
+                                              void (CDetailsDataGridPage::*run)())
+{
+    // Each page answers the command of its own kind, whichever tab is shown.
+    if (id != own)
+        return false;
+    if (ui)
+        ui->Enable(Document().IsOpen());
+    else
+        (this->*run)();
+    return true;
 }
 
 int CDetailsDataGridPage::SelectedRowCount() const

@@ -4,6 +4,7 @@
 #include "details/detailsdataitemspage.h"
 
 #include "details/detailsdatacommands.h"
+#include "details/detailspagecolumns.h"
 #include "document/details/detailsvalues.h"
 #include "document/details/detailvalue.h"
 #include "document/details/familydata.h"
@@ -24,21 +25,14 @@
 
 namespace {
 
-// The built-in columns the subjects page shows.
-constexpr CDetailsDataGridPage::FixedColumn kFixedColumns[] = {
+// The built-in columns the subjects page shows: its own are the label and the family sort
+// order.
+constexpr auto kFixedColumns = PageFixedColumns(
     {DataColumnKind::Folder, IDS_COLUMN_FOLDER, nullptr, false, CDetailsDataGridPage::kTypeText},
-    {DataColumnKind::Image, IDS_COLUMN_IMAGE, nullptr, false, CDetailsDataGridPage::kTypeText},
-    {DataColumnKind::Key, 0, "Key", false, CDetailsDataGridPage::kTypeText},
-    {DataColumnKind::Label, IDS_COLUMN_LABEL, nullptr, true, CDetailsDataGridPage::kTypeText},
-    {DataColumnKind::FamilySortOrder, 0, "Sort/family", true, CDetailsDataGridPage::kTypeText},
-    {DataColumnKind::PaperOrders, 0, "Paper order", false, CDetailsDataGridPage::kTypeText},
-    {DataColumnKind::PaperPaid, IDS_COLUMN_COST_PAID, nullptr, true, CDetailsDataGridPage::kTypeCheckBox},
-    {DataColumnKind::PaperComment, IDS_COLUMN_COMMENT, nullptr, true, CDetailsDataGridPage::kTypeText},
-    {DataColumnKind::DownloadedPreOrders, 0, "Pre-orders", false, CDetailsDataGridPage::kTypeText},
-    {DataColumnKind::DownloadedTarvellOrders, 0, "Tarvell", false, CDetailsDataGridPage::kTypeText},
-    {DataColumnKind::CreatedAt, 0, "Created at", false, CDetailsDataGridPage::kTypeText},
-    {DataColumnKind::CreatedBy, 0, "Created by", false, CDetailsDataGridPage::kTypeText},
-};
+    std::array<CDetailsDataGridPage::FixedColumn, 2>{{
+        {DataColumnKind::Label, IDS_COLUMN_LABEL, nullptr, true, CDetailsDataGridPage::kTypeText},
+        {DataColumnKind::FamilySortOrder, 0, "Sort/family", true, CDetailsDataGridPage::kTypeText},
+    }});
 
 template <class E>
 E* As(Event& event)

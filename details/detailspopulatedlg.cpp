@@ -13,6 +13,7 @@
 #include "shell/controls/dialogitem.h"
 #include "shell/controls/dialogopeningsize.h"
 #include "shell/controls/menulist.h"
+#include "shell/fieldchoicegroup.h"
 #include "shell/fieldtypetext.h"
 #include "shell/folderselectdlg.h"
 #include "shell/modalrunner.h"
@@ -70,54 +71,31 @@ CDetailsPopulateDlg::CDetailsPopulateDlg(CTheDocument* document, int level, cons
     setWindowTitle(QStringLiteral("Populate %1 field").arg(LevelWord(level)));
     auto* column = new QVBoxLayout(this);
 
-    auto* fieldGroup = new QGroupBox(QStringLiteral("Populate this field"), this);
-    auto* fieldRow = new QHBoxLayout(fieldGroup);
-    m_fieldList = new CMenuList(fieldGroup);
-    SetDialogItemId(m_fieldList, IDC_FIELD);
-    m_fieldList->setMinimumSize(160, 22);
-    m_typeLabel = new QLabel(fieldGroup);
-    SetDialogItemId(m_typeLabel, IDC_TYPE);
-    m_typeLabel->setMinimumWidth(80);
-    fieldRow->addWidget(m_fieldList, 1);
-    fieldRow->addWidget(m_typeLabel);
-    column->addWidget(fieldGroup);
+    const FieldChoiceGroup field = MakeFieldChoiceGroup(QStringLiteral("Populate this field"), IDC_FIELD, IDC_TYPE, this);
+    m_fieldList = field.list;
+    m_typeLabel = field.type;
+    column->addWidget(field.group);
 
     auto* withGroup = new QGroupBox(QStringLiteral("With"), this);
     auto* with = new QGridLayout(withGroup);
-    m_sequential = AddRadio("&Sequential number", IDC_SEQUENTIAL);
-    m_random = AddRadio("&Random number/text", IDC_RANDOM);
-    m_fixed = AddRadio("&Fixed text", IDC_FIXED);
     auto* methods = new QButtonGroup(this);
-    methods->addButton(m_sequential, kSequential);
-    methods->addButton(m_random, kRandom);
-    methods->addButton(m_fixed, kFixed);
-    m_startLabel = new QLabel(QStringLiteral("starting at"), this);
-    SetDialogItemId(m_startLabel, IDC_START_LABEL);
-    m_start = new QLineEdit(this);
-    SetDialogItemId(m_start, IDC_START);
+    m_sequential = AddRadio("&Sequential number", IDC_SEQUENTIAL, methods, kSequential);
+    m_random = AddRadio("&Random number/text", IDC_RANDOM, methods, kRandom);
+    m_fixed = AddRadio("&Fixed text", IDC_FIXED, methods, kFixed);
+    m_startLabel = AddLabel("starting at", IDC_START_LABEL);
+    m_start = AddEdit(IDC_START, m_startLabel);
     m_leadingZeros = AddCheck("with leading &zeros", IDC_LEADING_ZEROS);
-    m_mixture = AddRadio("&mixture of letters and numbers", IDC_MIXTURE);
-    m_letters = AddRadio("&letters only", IDC_LETTERS);
-    m_numbers = AddRadio("&numbers only", IDC_NUMBERS);
     auto* kinds = new QButtonGroup(this);
-    kinds->addButton(m_mixture, kMixture);
-    kinds->addButton(m_letters, kLetters);
-    kinds->addButton(m_numbers, kNumbers);
+    m_mixture = AddRadio("&mixture of letters and numbers", IDC_MIXTURE, kinds, kMixture);
+    m_letters = AddRadio("&letters only", IDC_LETTERS, kinds, kLetters);
+    m_numbers = AddRadio("&numbers only", IDC_NUMBERS, kinds, kNumbers);
     m_bothCases = AddCheck("use &both uppercase and lowercase letters", IDC_BOTH_CASES);
-    m_lengthLabel = new QLabel(QStringLiteral("L&ength of"), this);
-    SetDialogItemId(m_lengthLabel, IDC_LENGTH_LABEL);
-    m_length = new QLineEdit(this);
-    SetDialogItemId(m_length, IDC_LENGTH);
-    m_lengthLabel->setBuddy(m_length);
-    m_characters = new QLabel(QStringLiteral("characters"), this);
-    SetDialogItemId(m_characters, IDC_CHARACTERS);
-    m_prefixLabel = new QLabel(QStringLiteral("&Prefix with"), this);
-    SetDialogItemId(m_prefixLabel, IDC_PREFIX_LABEL);
-    m_prefix = new QLineEdit(this);
-    SetDialogItemId(m_prefix, IDC_PREFIX);
-    m_prefixLabel->setBuddy(m_prefix);
-    m_fixedText = new QLineEdit(this);
-    SetDialogItemId(m_fixedText, IDC_FIXED_TEXT);
+    m_lengthLabel = AddLabel("L&ength of", IDC_LENGTH_LABEL);
+    m_length = AddEdit(IDC_LENGTH, m_lengthLabel);
+    m_characters = AddLabel("characters", IDC_CHARACTERS);
+    m_prefixLabel = AddLabel("&Prefix with", IDC_PREFIX_LABEL);
+    m_prefix = AddEdit(IDC_PREFIX, m_prefixLabel);
+    m_fixedText = AddEdit(IDC_FIXED_TEXT, nullptr);
     with->addWidget(m_sequential, 0, 0);
     with->addWidget(m_startLabel, 0, 1);
     with->addWidget(m_start, 0, 2);
@@ -140,8 +118,7 @@ CDetailsPopulateDlg::CDetailsPopulateDlg(CTheDocument* document, int level, cons
     column->addWidget(m_overwrite);
     auto* folderRow = new QHBoxLayout;
     m_thisFolder = AddCheck("For this folder onl&y", IDC_THIS_FOLDER);
-    m_folderName = new QLabel(this);
-    SetDialogItemId(m_folderName, IDC_FOLDER_NAME);
+    m_folderName = AddLabel("", IDC_FOLDER_NAME);
     m_select = new QPushButton(QStringLiteral("Select"), this);
     SetDialogItemId(m_select, IDC_SELECT);
     m_select->setAutoDefault(false);
@@ -179,11 +156,28 @@ CDetailsPopulateDlg::CDetailsPopulateDlg(CTheDocument* document, int level, cons
     UpdateControls();
 }
 
-QRadioButton* CDetailsPopulateDlg::AddRadio(const char* text, int id)
+QRadioButton* CDetailsPopulateDlg::AddRadio(const char* text, int id, QButtonGroup* group, int value)
 {
     auto* radio = new QRadioButton(QString::fromLatin1(text), this);
     SetDialogItemId(radio, id);
+    group->addButton(radio, value);
     return radio;
+}
+
+QLabel* CDetailsPopulateDlg::AddLabel(const char* text, int id)
+{
+    auto* label = new QLabel(QString::fromLatin1(text), this);
+    SetDialogItemId(label, id);
+    return label;
+}
+
+QLineEdit* CDetailsPopulateDlg::AddEdit(int id, QLabel* buddy)
+{
+    auto* edit = new QLineEdit(this);
+    SetDialogItemId(edit, id);
+    if (buddy)
+        buddy->setBuddy(edit);
+    return edit;
 }
 
 QCheckBox* CDetailsPopulateDlg::AddCheck(const char* text, int id)

@@ -11,7 +11,7 @@
 
 class CMenuList;
 class CTheDocument;
-class QAbstractButton;
+class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -66,10 +66,6 @@ public:
 
     CMenuList* FieldList() const { return m_fieldList; }
     QPushButton* OkButton() const { return m_ok; }
-    // The least length OK takes for the choices as they stand.
-    int MinimumLength() const;
-    int MaximumLength() const;
-
     void accept() override;
 
 private:
@@ -82,6 +78,9 @@ private:
         std::int64_t type = -1;
     };
 
+    // The least length OK takes for the choices as they stand.
+    int MinimumLength() const;
+    int MaximumLength() const;
     void FillFieldList(const QString& remembered);
     void LoadSettings(const PopulateSettings& settings);
     void OnFieldNotify(const NMHDR& header);
@@ -92,7 +91,10 @@ private:
     const Entry& ChosenEntry() const;
     int ChosenMethod() const;
     int ChosenRandomKind() const;
-    QRadioButton* AddRadio(const char* text, int id);
+    QRadioButton* AddRadio(const char* text, int id, QButtonGroup* group, int value);
+    QLabel* AddLabel(const char* text, int id);
+    // An edit, given to the label's mnemonic where there is one.
+    QLineEdit* AddEdit(int id, QLabel* buddy);
     QCheckBox* AddCheck(const char* text, int id);
 
     CTheDocument* m_document;

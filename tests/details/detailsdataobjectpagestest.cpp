@@ -16,11 +16,13 @@
 #include "document/settings/detailscolumns.h"
 #include "shell/barcodeevents.h"
 #include "shell/commandtarget.h"
+#include "shell/controls/clipboardformat.h"
 #include "shell/controls/dialogitem.h"
 #include "shell/modalrunner.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QRadioButton>
 
 #include <QTabWidget>
@@ -225,6 +227,26 @@ TEST_P(DragData, OffersTheSelectedIdsInTheLayoutOfTheirKind)
     else
         page.ShowAll();
     EXPECT_EQ(page.DragPayload({QStringLiteral("3")}), c.payload);
+
+    // A drag of a selected row offers its data under the kind's own format.
+    NewJob();
+    const CObjectID object = c.page == CDetailsDataView::FamiliesPage
+        ? document.CreateFamily(CObjectID(), CObjectID(), QStringLiteral("Lee"), DetailValues())
+        : document.CreateFolder(CObjectID(), QStringLiteral("F"), DetailValues());
+    page.ShowAll();
+    page.GetGrid().SelectRow(page.FindRow(object), true);
+    QStringList formats;
+    QByteArray offered;
+    page.SetDragRunner([&](std::unique_ptr<QMimeData> data) {
+        formats = data->formats();
+        offered = data->data(ClipboardFormatMimeType(QString::fromLatin1(c.format)));
+        return Qt::IgnoreAction;
+    });
+    CGridCtrl::NotifyRecord record;
+    record.hdr.code = CGridCtrl::GN_BEGINDRAG;
+    emit page.GetGrid().notify(record);
+    EXPECT_EQ(formats, QStringList{ClipboardFormatMimeType(QString::fromLatin1(c.format))});
+    EXPECT_EQ(offered, page.DragPayload({object}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -44,6 +44,16 @@ protected:
         return static_cast<CDetailsDataItemsPage&>(*m_view->GetPage(CDetailsDataView::SubjectsPage));
     }
 
+    // The view with the tab's page in front and active, at its design size.
+    CDetailsDataGridPage& ShowTab(int index)
+    {
+        ShowView();
+        m_view->resize(m_view->GetDesignSize());
+        m_view->findChild<QTabWidget*>()->setCurrentIndex(index);
+        m_view->SetActive(true);
+        return static_cast<CDetailsDataGridPage&>(*m_view->GetPage(index));
+    }
+
     std::unique_ptr<CDetailsDataView> m_view;
 };
 
@@ -184,12 +194,8 @@ TEST_F(SqlSubjectsPage, FamiliesCommandsReadTheSameFromAFreshBackEnd)
     for (const CObjectID& family : {lee, ray})
         Document().SetFamilyKey(family, QString());
 
-    ShowView();
+    CDetailsDataGridPage& families = ShowTab(CDetailsDataView::FamiliesPage);
     CDetailsDataView& view = *m_view;
-    view.resize(view.GetDesignSize());
-    view.findChild<QTabWidget*>()->setCurrentIndex(CDetailsDataView::FamiliesPage);
-    view.SetActive(true);
-    auto& families = static_cast<CDetailsDataGridPage&>(*view.GetPage(CDetailsDataView::FamiliesPage));
     families.ShowFolder(shown);
     // A further folder brings the family into the shown folder's rows.
     Document().AddFamilyFolder(lee, shown);
@@ -259,12 +265,8 @@ TEST_F(SqlSubjectsPage, FoldersCommandsReadTheSameFromAFreshBackEnd)
     Document().SetFolderKey(kept, QStringLiteral("KEEP0001"));
     Document().SetFolderKey(shown, QString());
 
-    ShowView();
+    CDetailsDataGridPage& folders = ShowTab(CDetailsDataView::FoldersPage);
     CDetailsDataView& view = *m_view;
-    view.resize(view.GetDesignSize());
-    view.findChild<QTabWidget*>()->setCurrentIndex(CDetailsDataView::FoldersPage);
-    view.SetActive(true);
-    auto& folders = static_cast<CDetailsDataGridPage&>(*view.GetPage(CDetailsDataView::FoldersPage));
     folders.ShowFolder(shown);
     detailstest::FocusGrid(view, folders.GetGrid());
     folders.GetGrid().SelectRow(folders.FindRow(gone), true);

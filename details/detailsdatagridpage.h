@@ -172,11 +172,13 @@ protected:
     // The shown folder as the object's home folder; false on pages without home folders.
     virtual bool CanSetHomeFolder() const { return false; }
     virtual void SetHomeFolder(const CObjectID&) {}
-    // Every object of the kind, in the job's order without sort keys.
+    // The objects in the job's own order, without sort keys.
     virtual std::vector<CObjectID> SortedObjects(const CObjectIDSet& objects) = 0;
+    // Every object of the kind.
     virtual std::vector<CObjectID> AllObjects() = 0;
-    // The objects of the folder the populate dialog chose, in the order the rows show.
+    // The objects of the folder the populate dialog chose.
     virtual std::vector<CObjectID> ObjectsInFolder(const CObjectID& folder) = 0;
+    // The objects in the order the grid's sort keys give, so that numbers follow the rows.
     virtual std::vector<CObjectID> SortedAsShown(const CObjectIDSet& objects) = 0;
     virtual void FireMultipleBegin() = 0;
     virtual void FireMultipleEnd() = 0;

@@ -238,6 +238,17 @@ void CDetailsDataFoldersPage::FollowMovedFolder(const CObjectID& folder)
     }
 }
 
+void CDetailsDataFoldersPage::DropRowsNoLongerBelow()
+{
+    // A removed folder's children may stay in the job without it, and so no longer below the
+    // shown folder.
+    std::set<int> rows;
+    for (int row = m_grid->GetFixedRowCount(); row < m_grid->GetRowCount(false); ++row)
+        if (const CObjectID folder = ObjectOfRow(row); !folder.isEmpty() && !IsBelowShownFolder(folder))
+            rows.insert(row);
+    DeleteRowsFromBottom(rows);
+}
+
 void CDetailsDataFoldersPage::OnObjectEvent(Event& event)
 {
     if (auto* added = dynamic_cast<AddFolderEvent*>(&event)) {
@@ -259,6 +270,8 @@ void CDetailsDataFoldersPage::OnObjectEvent(Event& event)
     } else if (auto* removed = dynamic_cast<RemoveFolderEvent*>(&event)) {
         if (!m_busy)
             RemoveObjectRow(removed->ID);
+        if (m_scope == ScopeFolder)
+            DropRowsNoLongerBelow();
     } else if (auto* renamed = dynamic_cast<RenameFolderEvent*>(&event)) {
         // The folder's own row and the parent cells of its children show the name.
         for (int row = m_grid->GetFixedRowCount(); row < m_grid->GetRowCount(false); ++row) {

@@ -50,6 +50,8 @@ private:
     std::vector<CObjectID> FoldersBelow(const CObjectID& folder);
     // Whether the folder lies somewhere below the shown folder.
     bool IsBelowShownFolder(const CObjectID& folder);
+    // Rows of folders that a removal left outside the shown folder go.
+    void DropRowsNoLongerBelow();
     // The moved folder and those below it come into the scope or leave it together.
     void FollowMovedFolder(const CObjectID& folder);
 };

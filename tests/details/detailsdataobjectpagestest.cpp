@@ -200,6 +200,11 @@ TEST_F(ObjectPage, FolderScopeListsEveryFolderBelowAndFollowsGrandchildrenAddedO
     EXPECT_EQ(document.GetRootFolders().size(), 2u);
 
     page.ShowFolder(root);
+    // The job keeps the folders below a removed one; they are no longer below the shown one.
+    document.RemoveFolder(child);
+    EXPECT_EQ(page.FindRow(child), -1);
+    EXPECT_EQ(page.FindRow(added), -1);
+    EXPECT_GE(page.FindRow(typed), 1);
     document.RemoveFolder(root);
     EXPECT_EQ(page.GetScope(), CDetailsDataGridPage::ScopeNone);
     EXPECT_EQ(page.GetGrid().GetRowCount(true), 1);

@@ -3,7 +3,7 @@
 #include "jobfiletest.h"
 
 #include "document/defaultdetailfields.h"
-#include "document/designs.h"
+#include "document/templates/designs.h"
 #include "document/documentevents.h"
 #include "document/workspaces/workspace.h"
 #include "document/workspaces/workspaceselectdlg.h"
@@ -142,7 +142,7 @@ TEST_P(JobFileWorkspaceFlags, ChooseBetweenTheWorkspacesPresetsAndTheDefaults)
     } else {
         EXPECT_EQ(designs.GetSourceMode(), CDesigns::kFolderSource);
         EXPECT_EQ(designs.GetWorkspace(), "Studio");
-        EXPECT_EQ(designs.GetFolders(), "/designs/studio");
+        EXPECT_EQ(designs.GetWorkspaceFolders(), "/designs/studio");
     }
 }
 
@@ -225,7 +225,7 @@ TEST_P(JobFileWorkspaceOpenSource, TheCatalogueTakesTheWorkspacesFoldersOrTheJob
     EXPECT_EQ(designs.GetJobFolder(), GetParam().ownTemplates ? PathOf(QStringLiteral("Spring#templates")) : QString());
     if (GetParam().mode == CDesigns::kFolderSource) {
         EXPECT_EQ(designs.GetWorkspace(), "Studio");
-        EXPECT_EQ(designs.GetFolders(), "/designs/studio");
+        EXPECT_EQ(designs.GetWorkspaceFolders(), "/designs/studio");
     }
 }
 

@@ -68,11 +68,9 @@ QStringList CDesigns::GetDatabaseFolders() const
 
 void CDesigns::SetDatabaseSource()
 {
+    ClearSource();
     m_mode = kJobSource;
     m_database = true;
-    m_workspace.clear();
-    m_folders.clear();
-    m_jobFolder.clear();
     ReloadAndAnnounce();
 }
 
@@ -89,10 +87,8 @@ void CDesigns::SetJobSource(const QString& jobFolder)
 {
     if (m_mode == kJobSource && !m_database && m_jobFolder == jobFolder)
         return;
+    ClearSource();
     m_mode = kJobSource;
-    m_database = false;
-    m_workspace.clear();
-    m_folders.clear();
     m_jobFolder = jobFolder;
     ReloadAndAnnounce();
 }

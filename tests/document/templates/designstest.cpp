@@ -5,7 +5,7 @@
 #include "document/templates/design.h"
 #include "document/templates/designcatalogues.h"
 #include "document/templates/designs.h"
-#include "foundation/errors/myexception.h"
+#include "foundation/failureof.h"
 #include "foundation/files/imagepaths.h"
 
 #include <QCoreApplication>
@@ -21,15 +21,7 @@
 
 namespace {
 
-HRESULT CodeOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const CMyException& error) {
-        return error.GetHResult();
-    }
-    return S_OK;
-}
+using testfailure::FailureOf;
 
 QStringList Titles(const CDesignSet& set, int order)
 {
@@ -100,9 +92,9 @@ TEST_F(DesignsTest, OneTitleInTwoFoldersIsOneEntryWithTheFirstPathAndTheLastText
 
     EXPECT_FALSE(set.Contains("strip"));
     EXPECT_FALSE(set.Contains("notes"));
-    EXPECT_EQ(CodeOf([&] { (void)set.GetName("notes"); }), E_INVALIDARG);
-    EXPECT_EQ(CodeOf([&] { (void)set.Begin(2); }), E_INVALIDARG);
-    EXPECT_EQ(CodeOf([&] { (void)set.Next(set.Begin(0)).GetTitle(); }), E_HANDLE);
+    EXPECT_EQ(FailureOf([&] { (void)set.GetName("notes"); }), E_INVALIDARG);
+    EXPECT_EQ(FailureOf([&] { (void)set.Begin(2); }), E_INVALIDARG);
+    EXPECT_EQ(FailureOf([&] { (void)set.Next(set.Begin(0)).GetTitle(); }), E_HANDLE);
 }
 
 TEST_F(DesignsTest, ARenamedTemplateMovesInTheNameOrderOnlyAndATouchedOneIsOpenedAgain)

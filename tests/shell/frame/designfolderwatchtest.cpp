@@ -9,7 +9,9 @@
 #include "document/templates/designevents.h"
 #include "document/templates/designs.h"
 #include "document/thedocument.h"
+#include "foundation/files/imagepaths.h"
 #include "registry/profile.h"
+#include "shell/templatefolderrescan.h"
 
 #include <QFile>
 #include <QTest>
@@ -72,6 +74,23 @@ TEST_F(DesignFolderWatchTest, ADeletedTemplateLeavesAfterTheWaitWithOneAnnouncem
     QCoreApplication::processEvents();
     EXPECT_EQ(m_changes.count, 1);
     EXPECT_TRUE(designs.GetGroupSet().Contains(QStringLiteral("Team")));
+}
+
+TEST_F(DesignFolderWatchTest, AChangedFolderListOfTheOptionsRescansTheCatalogues)
+{
+    ASSERT_TRUE(m_app->InitInstance());
+    CDesigns& designs = *m_app->GetDocument()->GetDesigns();
+    QTemporaryDir added;
+    ASSERT_TRUE(added.isValid());
+    SaveDesignFile(added.filePath(QStringLiteral("Added.qxw")));
+    ASSERT_FALSE(designs.GetGroupSet().Contains(QStringLiteral("Added")));
+    m_app->Connect(&m_changes);
+
+    SetImagePaths(ImagePathKind::Designs, kApplicationPaths, {m_designs.path(), added.path()});
+    // What the options dialog calls when its "Designs" list changed.
+    RescanTemplateFolders();
+    EXPECT_TRUE(designs.GetGroupSet().Contains(QStringLiteral("Added")));
+    EXPECT_EQ(m_changes.count, 1);
 }
 
 } // namespace

@@ -76,6 +76,16 @@ TEST_F(DesignFolderWatchTest, ADeletedTemplateLeavesAfterTheWaitWithOneAnnouncem
     EXPECT_TRUE(designs.GetGroupSet().Contains(QStringLiteral("Team")));
 }
 
+TEST_F(DesignFolderWatchTest, WithoutMonitoringTheProgramListsTheTemplatesButFollowsNoFolder)
+{
+    WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("MonitorTemplatePaths"), 0);
+    SaveDesignFile(m_designs.filePath(QStringLiteral("Class.qxw")));
+    ASSERT_TRUE(m_app->InitInstance());
+    const CDesigns& designs = *m_app->GetDocument()->GetDesigns();
+    EXPECT_TRUE(designs.GetGroupSet().Contains(QStringLiteral("Class")));
+    EXPECT_FALSE(designs.IsWatching());
+}
+
 TEST_F(DesignFolderWatchTest, AChangedFolderListOfTheOptionsRescansTheCatalogues)
 {
     ASSERT_TRUE(m_app->InitInstance());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/templates/designsource.h"
+#include "storage/comptr.h"
 #include "foundation/text/nocaseorder.h"
 
 #include <QString>
@@ -12,6 +13,7 @@
 
 class CCutMarks;
 class CDesign;
+class IDesignPage;
 
 // The name failures of the catalogue's look-ups are reported under.
 inline constexpr const char kDesignsSourceName[] = "designs";
@@ -105,6 +107,11 @@ public:
     // with the template model rather than with the rest of the set.
     std::shared_ptr<CDesign> GetDesign(const QString& title);
     const CCutMarks& GetCutMarks(const QString& title);
+    // The page to draw for the title: with orientation pages in the printable version, the
+    // horizontal or the vertical page of the version, else its only page. A missing page
+    // raises E_FAIL, a page that is no design element E_POINTER; a page that is no page
+    // container gives an empty pointer.
+    ComPtr<IDesignPage> GetPageObject(const QString& title, bool horizontal, int version);
 
     // Insertion order or by display name (equal names in the order they came, a renamed entry
     // as come anew); another order raises E_INVALIDARG.

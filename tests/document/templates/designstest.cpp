@@ -5,6 +5,8 @@
 #include "document/templates/design.h"
 #include "document/templates/designcatalogues.h"
 #include "document/templates/designs.h"
+#include "document/templates/designkinds.h"
+#include "document/templates/designtemplate.h"
 #include "foundation/failureof.h"
 #include "foundation/files/imagepaths.h"
 
@@ -137,6 +139,32 @@ TEST_F(DesignsTest, ARenamedTemplateMovesInTheNameOrderOnlyAndATouchedOneIsOpene
     EXPECT_TRUE(designs->Reload(false));
     EXPECT_FALSE(set.Contains("two"));
     EXPECT_EQ(Titles(set, CDesignSet::kNameOrder), (QStringList{"three", "one"}));
+}
+
+TEST_F(DesignsTest, ThePageObjectIsTheOrientationPageAskedForOrTheOnlyOne)
+{
+    const DesignsChangeCounter changes;
+    SaveDesignFile(Path("plain.qxw"));
+    const std::unique_ptr<CDesignTemplate> turned = CreateDesignTemplate(4);
+    ASSERT_TRUE(turned);
+    turned->New();
+    turned->MakeOrientationPages(kVersionPrintable, false);
+    ASSERT_TRUE(turned->SaveTo(DesignSource::File(Path("turned.qxw"))));
+
+    const std::unique_ptr<CDesigns> designs = CreateDesigns();
+    designs->SetJobSource(m_root.path());
+    CDesignSet& set = designs->GetGroupSet();
+    const std::shared_ptr<CDesign> plain = set.GetDesign("plain");
+    const std::shared_ptr<CDesign> both = set.GetDesign("turned");
+    ASSERT_TRUE(both->HasOrientationPages());
+
+    EXPECT_EQ(set.GetPageObject("plain", true, kVersionPrintable).Get(), plain->GetPage(false).Get());
+    EXPECT_EQ(set.GetPageObject("turned", true, kVersionPrintable).Get(), both->GetHorizontalPage(false).Get());
+    EXPECT_EQ(set.GetPageObject("TURNED", false, kVersionPrintable).Get(), both->GetVerticalPage(false).Get());
+    EXPECT_NE(both->GetHorizontalPage(false).Get(), both->GetVerticalPage(false).Get());
+    for (const int version : {-1, 9})
+        EXPECT_EQ(FailureOf([&] { (void)set.GetPageObject("plain", false, version); }), E_FAIL) << version;
+    EXPECT_EQ(FailureOf([&] { (void)set.GetPageObject("none", false, kVersionPrintable); }), E_INVALIDARG);
 }
 
 TEST_F(DesignsTest, FoldersAreWalkedInOrderAndStayListedWhenTheirTemplatesGo)

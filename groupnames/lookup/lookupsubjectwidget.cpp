@@ -96,6 +96,8 @@ LookupSubjectWidget::LookupSubjectWidget(QSharedPointer<DatabaseManager> databas
     , delegate(new HtmlItemDelegate(this))
 {
     RegisterSymbols();
+    // Listeners may take the chosen subject through a queued connection.
+    qRegisterMetaType<db_id_t>("db_id_t");
     searchIcon->setPixmap(QPixmap(QStringLiteral(":/symbol/search")));
     setFocusProxy(edit);
     eraseButton->setIcon(QIcon(QStringLiteral(":/symbol/erase")));

@@ -77,6 +77,12 @@ void GroupNamesFacesImageWidget::resizeEvent(QResizeEvent* event)
     view->fitInView(scene->sceneRect(), Qt::KeepAspectRatio);
 }
 
+void GroupNamesFacesImageWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    fitView();
+}
+
 void GroupNamesFacesImageWidget::fitView()
 {
     view->fitInView(scene->sceneRect(), Qt::KeepAspectRatio);

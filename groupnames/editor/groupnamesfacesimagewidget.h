@@ -65,6 +65,8 @@ private slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A view that was laid out while hidden learns its real size only when it is shown.
+    void showEvent(QShowEvent* event) override;
 
 private:
     bool hasBox(int face_ix) const;

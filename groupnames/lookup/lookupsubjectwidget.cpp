@@ -131,7 +131,7 @@ LookupSubjectWidget::LookupSubjectWidget(QSharedPointer<DatabaseManager> databas
     connect(eraseButton, &QPushButton::clicked, this, &LookupSubjectWidget::clear);
     connect(table, &QTableView::doubleClicked, this, &LookupSubjectWidget::accept);
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &LookupSubjectWidget::resetState);
-    // The selection model goes with a reset of the proxy's source; the signal stays with the view's.
+    layoutColumns();
     resetState();
 }
 

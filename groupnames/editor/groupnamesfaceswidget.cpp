@@ -4,10 +4,14 @@
 #include "groupnames/editor/groupnamesfacesimagewidget.h"
 #include "groupnames/manager/groupnamesmanager.h"
 #include "groupnames/models/groupnamesfacesmodel.h"
+#include "groupnames/models/groupnameslog.h"
 #include "groupnames/models/groupnamesrowsmodel.h"
+
+#include "foundation/files/qtsettings.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QSettings>
 #include <QSplitter>
 
 #include <algorithm>
@@ -16,13 +20,14 @@ namespace {
 
 QString SplitterKey()
 {
-    return QStringLiteral("GroupNamesFaces/%1").arg(QStringLiteral("Splitter"));
+    return GroupNamesFacesKey(QStringLiteral("Splitter"));
 }
 
 } // namespace
 
 GroupNamesFacesWidget::GroupNamesFacesWidget(CTheDocument* document, GroupNamesManager* manager, QWidget* parent)
     : QWidget(parent)
+    , settings(OpenQtSettings())
     , document(document)
     , manager(manager)
     , splitter(new QSplitter(Qt::Vertical))
@@ -40,14 +45,17 @@ GroupNamesFacesWidget::GroupNamesFacesWidget(CTheDocument* document, GroupNamesM
     connect(imageWidget, &GroupNamesFacesImageWidget::faceClicked, dataWidget,
             &GroupNamesFacesDataWidget::setCurrentFace);
     connect(dataWidget, &GroupNamesFacesDataWidget::facesSelected, imageWidget, &GroupNamesFacesImageWidget::selectFaces);
-    const QByteArray state = settings.value(SplitterKey()).toByteArray();
+    const QByteArray state = settings->value(SplitterKey()).toByteArray();
     if (!state.isEmpty())
         splitter->restoreState(state);
 }
 
 GroupNamesFacesWidget::~GroupNamesFacesWidget()
 {
-    settings.setValue(SplitterKey(), splitter->saveState());
+    settings->setValue(SplitterKey(), splitter->saveState());
+    settings->sync();
+    if (settings->status() != QSettings::NoError)
+        qCWarning(lcGroupNames) << "names editor: the splitter could not be written to" << settings->fileName();
 }
 
 void GroupNamesFacesWidget::changeEvent(QEvent* event)

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QPair>
-#include <QSettings>
 #include <QString>
 #include <QWidget>
+
+#include <memory>
 
 class CTheDocument;
 class GroupNamesFacesDataWidget;
 class GroupNamesFacesImageWidget;
 class GroupNamesManager;
+class QSettings;
 class QSplitter;
 
 // The names editor of one group page: the photo with its face boxes over the rows, the name
@@ -67,7 +69,7 @@ private:
     // The one selected name, or (-1, -1).
     QPair<int, int> oneName() const;
 
-    QSettings settings;
+    std::unique_ptr<QSettings> settings;
     CTheDocument* document;
     GroupNamesManager* manager;
     QSplitter* splitter;

@@ -9,9 +9,15 @@
 #include "groupnames/editor/rowsviewmodel.h"
 #include "groupnames/manager/groupnamesmanager.h"
 #include "groupnames/models/groupnamefacesrowsmimedata.h"
+#include "document/settings/options.h"
 #include "shell/qstringprinter.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QItemSelectionModel>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
 #include <QSplitter>
 #include <QTableView>
 
@@ -196,6 +202,42 @@ TEST_F(FacesEditorTest, ALookedUpSubjectBindsTheSelectedPlaceElseAppendsOne)
     ASSERT_EQ(faces().faceCount(), 3);
     EXPECT_EQ(faces().faces().at(2).matchedKey, QStringLiteral("S1"));
     EXPECT_EQ(faces().facePosition(2), qMakePair(0, 2));
+}
+
+// Chooses the menu's entry of that text as soon as the rows' context menu opens.
+void ChooseFromTheMenu(const QString& text)
+{
+    QTimer::singleShot(0, [text] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions()) {
+            if (action->text() == text)
+                menu->setActiveAction(action);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+}
+
+TEST_F(FacesEditorTest, ATitleFromTheRowsMenuOnPlusAddsARowAndOnTheNamesColumnNothing)
+{
+    const QStringList saved = GetOptions().GroupRows;
+    GetOptions().GroupRows = QStringList{QStringLiteral("Back row"), QStringLiteral("Front row")};
+    load(kTwoRows, 3);
+    editor->show();
+    QCoreApplication::processEvents();
+    QTableView* rowsList = data().rowsTable();
+    const auto pointOf = [rowsList](int row, int column) {
+        return rowsList->visualRect(rowsList->model()->index(row, column)).center();
+    };
+    ChooseFromTheMenu(QStringLiteral("Front row"));
+    data().rowsMenuRequested(pointOf(3, 0));
+    ASSERT_EQ(rows().count(), 4);
+    EXPECT_EQ(rows().rows().last().title, QStringLiteral("Front row"));
+    ChooseFromTheMenu(QStringLiteral("Back row"));
+    data().rowsMenuRequested(pointOf(0, 1));
+    EXPECT_EQ(rows().rows().first().title, QStringLiteral("Row 1"));
+    GetOptions().GroupRows = saved;
 }
 
 TEST_F(FacesEditorTest, TheSplitterKeepsItsSizesAcrossARestart)

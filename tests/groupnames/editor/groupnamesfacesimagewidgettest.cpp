@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
 #include <QGraphicsLineItem>
 #include <QGraphicsView>
 #include <QMouseEvent>
@@ -111,8 +113,11 @@ TEST_F(ImageWidgetTest, ANamingChangeLeavesTheMatchedSubjectAsTheToolTip)
 TEST_F(ImageWidgetTest, ADoubleClickAddsAFaceOfTheAverageSizeCentredThere)
 {
     load({{"a", 0.2, 0.2, -1, -1, 0, {}, 0.05, 0.1}, {"b", 0.7, 0.7, -1, -1, 0, {}, 0.15, 0.2}});
-    QGraphicsView* view = widget.graphicsView();
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(QPointF(600, 300)));
+    // Straight to the scene: a point of the view would round the position to the view's pixels.
+    QGraphicsSceneMouseEvent click(QEvent::GraphicsSceneMouseDoubleClick);
+    click.setScenePos(QPointF(600, 300));
+    click.setButton(Qt::LeftButton);
+    QApplication::sendEvent(widget.graphicsView()->scene(), &click);
     ASSERT_EQ(models.faces.faceCount(), 3);
     const Face added = models.faces.face(2);
     EXPECT_DOUBLE_EQ(added.captureX, 0.5);

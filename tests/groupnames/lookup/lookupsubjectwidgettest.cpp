@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QPersistentModelIndex>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -20,9 +21,12 @@
 
 namespace {
 
-// A job file with the subject fields of JobFileSubjectTest; subjects made in its folder.
+// A job file with the subject fields of JobFileSubjectTest; subjects made in its folder. Its
+// search gives a subject's folder by name only, so there is no home folder to sort first.
 class LookupJobFile : public JobFileSubjectTest {
 protected:
+    static constexpr bool kRowsCarryTheFolder = false;
+
     void SetUp() override
     {
         JobFileSubjectTest::SetUp();
@@ -42,6 +46,8 @@ protected:
 // Job 1 of the test database: Ann Lee in folder 10 and Bo Park in none, before the test's own.
 class LookupSql : public sqltest::SqlSubjects {
 protected:
+    static constexpr bool kRowsCarryTheFolder = true;
+
     CTheDocument& Doc() { return document; }
     CObjectID Home() { return QStringLiteral("10"); }
     CObjectID Add(const char* first, const char* last, bool home)
@@ -63,6 +69,7 @@ protected:
             return;
         widget = std::make_unique<LookupSubjectWidget>(QSharedPointer<DatabaseManager>::create(&this->Doc()));
         widget->show();
+        QApplication::setActiveWindow(widget.get());
     }
     void TearDown() override
     {
@@ -118,7 +125,23 @@ TYPED_TEST(LookupWidgetTest, TheOneResultIsSelectedAndReturnAcceptsIt)
     EXPECT_EQ(accepted.first().first().toString(), subject);
     EXPECT_TRUE(this->widget->searchField()->text().isEmpty());
     EXPECT_EQ(this->widget->proxyModel()->rowCount(), 0);
-    EXPECT_TRUE(this->widget->searchField()->hasFocus() || !QApplication::activeWindow());
+    EXPECT_TRUE(this->widget->searchField()->hasFocus());
+}
+
+TYPED_TEST(LookupWidgetTest, ALetterMoreKeepsTheRowsThatStillMatchAndDropsTheOthers)
+{
+    const CObjectID zabel = this->Add("Al", "Zabel", false);
+    this->Add("Al", "Zander", false);
+    this->type(QStringLiteral("za"));
+    ASSERT_EQ(this->widget->lookupModel()->rowCount(), 2);
+    const QPersistentModelIndex kept = this->widget->lookupModel()->index(0, SubjectLookupModel::ColumnId);
+    ASSERT_EQ(kept.data().toString(), zabel);
+    QSignalSpy inserted(this->widget->lookupModel(), &SubjectLookupModel::rowsInserted);
+    this->type(QStringLiteral("zab"));
+    EXPECT_EQ(this->widget->lookupModel()->rowCount(), 1);
+    EXPECT_TRUE(inserted.isEmpty());
+    EXPECT_TRUE(kept.isValid());
+    EXPECT_EQ(kept.data().toString(), zabel);
 }
 
 TYPED_TEST(LookupWidgetTest, KeysMoveTheSelectionWithinTheRows)
@@ -149,13 +172,22 @@ TYPED_TEST(LookupWidgetTest, HomeFolderSubjectsComeFirstAndGreyedOnesCanBeChosen
     this->type(QStringLiteral("al"));
     this->widget->resultTable()->sortByColumn(SubjectLookupModel::ColumnKey, Qt::AscendingOrder);
     ASSERT_EQ(this->widget->proxyModel()->rowCount(), 2);
-    EXPECT_EQ(this->idShown(0), home);
-    EXPECT_EQ(this->idShown(1), away);
-    const QModelIndex first = this->widget->proxyModel()->index(0, SubjectLookupModel::ColumnKey);
-    EXPECT_EQ(first.data(Qt::ForegroundRole).value<QBrush>().color(),
+    if (TypeParam::kRowsCarryTheFolder) {
+        EXPECT_EQ(this->idShown(0), home);
+        EXPECT_EQ(this->idShown(1), away);
+        this->widget->resultTable()->sortByColumn(SubjectLookupModel::ColumnKey, Qt::DescendingOrder);
+        EXPECT_EQ(this->idShown(0), home) << "whatever the order of the column";
+    }
+    const int greyed = this->idShown(0) == home ? 0 : 1;
+    const QModelIndex cell = this->widget->proxyModel()->index(greyed, SubjectLookupModel::ColumnKey);
+    EXPECT_EQ(cell.data(Qt::ForegroundRole).value<QBrush>().color(),
               QApplication::palette().color(QPalette::Disabled, QPalette::Text));
+    EXPECT_FALSE(this->widget->proxyModel()->index(1 - greyed, SubjectLookupModel::ColumnKey)
+                     .data(Qt::ForegroundRole)
+                     .isValid());
     QSignalSpy accepted(this->widget.get(), &LookupSubjectWidget::accepted);
-    QTest::keyClick(this->widget->searchField(), Qt::Key_Down);
+    for (int step = 0; step <= greyed; ++step)
+        QTest::keyClick(this->widget->searchField(), Qt::Key_Down);
     this->widget->accept();
     ASSERT_EQ(accepted.size(), 1);
     EXPECT_EQ(accepted.first().first().toString(), home);

@@ -168,6 +168,24 @@ TEST_F(ImageWidgetTest, ResizingKeepsTheWholePhotoInView)
     }
 }
 
+// The editor makes the widget and loads the page before its window is first shown.
+TEST(ImageWidgetShown, APhotoSetWhileHiddenFillsTheViewOnceShown)
+{
+    EditorModels models;
+    QWidget window;
+    window.resize(600, 400);
+    GroupNamesFacesImageWidget widget(&models.faces, &models.rows, &window);
+    widget.resize(600, 400);
+    QImage photo(1200, 800, QImage::Format_RGB32);
+    photo.fill(Qt::darkGray);
+    models.faces.setImage(photo);
+    window.show();
+    QCoreApplication::processEvents();
+    const QRectF shown = widget.graphicsView()->mapToScene(widget.graphicsView()->viewport()->rect()).boundingRect();
+    EXPECT_TRUE(shown.adjusted(-2, -2, 2, 2).contains(QRectF(0, 0, 1200, 800)));
+    EXPECT_LT(shown.width(), 1200 * 1.2) << "the photo fills the view";
+}
+
 // --- drawing rows -----------------------------------------------------------------------------
 
 enum class Act { Press, Move, Release, Wait };

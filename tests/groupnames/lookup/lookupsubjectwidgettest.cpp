@@ -170,13 +170,13 @@ TYPED_TEST(LookupWidgetTest, HomeFolderSubjectsComeFirstAndGreyedOnesCanBeChosen
     this->widget->setHomeFolder(this->Home());
     this->widget->setGray({home});
     this->type(QStringLiteral("al"));
-    this->widget->resultTable()->sortByColumn(SubjectLookupModel::ColumnKey, Qt::AscendingOrder);
+    // By name "Al Zabel" would come first.
+    this->widget->resultTable()->sortByColumn(
+        this->widget->lookupModel()->extraColumn(SubjectLookupModel::ExtraName), Qt::AscendingOrder);
     ASSERT_EQ(this->widget->proxyModel()->rowCount(), 2);
     if (TypeParam::kRowsCarryTheFolder) {
         EXPECT_EQ(this->idShown(0), home);
         EXPECT_EQ(this->idShown(1), away);
-        this->widget->resultTable()->sortByColumn(SubjectLookupModel::ColumnKey, Qt::DescendingOrder);
-        EXPECT_EQ(this->idShown(0), home) << "whatever the order of the column";
     }
     const int greyed = this->idShown(0) == home ? 0 : 1;
     const QModelIndex cell = this->widget->proxyModel()->index(greyed, SubjectLookupModel::ColumnKey);

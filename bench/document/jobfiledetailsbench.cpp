@@ -73,14 +73,13 @@ void ReadDetailsBytes(benchmark::State& state)
 {
     DetailsFile& file = File();
     CTheDocumentQZH job{file.document};
-    const ComPtr<IStorage> details = file.made ? OpenDetailsForReading(job, file.path) : ComPtr<IStorage>();
-    if (!details) {
+    if (!file.made || !job.OpenJob(file.path, CTheDocumentQZH::kOpenReadOnly)) {
         state.SkipWithError("no job file");
         return;
     }
     std::size_t bytes = 0;
     for (auto _ : state) {
-        bytes = ReadAllBytes(details.Get());
+        bytes = ReadDetailsStorageBytes(job);
         benchmark::DoNotOptimize(bytes);
     }
     // How much "@Details" holds, to set the two times against.

@@ -148,23 +148,26 @@ void DetailsAgainstTheirBytes(benchmark::State& state)
 {
     BigJobFile& file = File();
     CTheDocumentQZH job{file.document};
-    const ComPtr<IStorage> details = file.made ? OpenDetailsForReading(job, file.path) : ComPtr<IStorage>();
-    if (!details) {
+    if (!file.made || !job.OpenJob(file.path, CTheDocumentQZH::kOpenReadOnly)) {
         state.SkipWithError("no job file");
+        return;
+    }
+    // Emptying what the last round read is not part of reading.
+    const auto read = [&job] {
+        job.ResetDetailsStorage();
+        return Seconds([&] { job.ReadDetailsStorage(); });
+    };
+    // A reading that found no details would be quick for nothing: it must bring them back.
+    read();
+    if (job.GetEntities().Subjects.GetCount() != kSubjects || job.GetEntities().Families.GetCount() != kFamilies) {
+        state.SkipWithError("the details did not come back");
         return;
     }
     std::size_t bytes = 0;
     RunSizeRatio(
-        state, [&] { return Seconds([&] { bytes = ReadAllBytes(details.Get()); }); },
-        [&] {
-            // Emptying what the last round read is not part of reading.
-            job.ResetDetailsStorage();
-            return Seconds([&] { job.ReadDetailsStorage(); });
-        },
-        kLimit, "reading the details took more than three times as long as reading their bytes");
+        state, [&] { return Seconds([&] { bytes = ReadDetailsStorageBytes(job); }); }, read, kLimit,
+        "reading the details took more than three times as long as reading their bytes");
     state.counters["bytes"] = static_cast<double>(bytes);
-    if (job.GetEntities().Subjects.GetCount() != kSubjects || job.GetEntities().Families.GetCount() != kFamilies)
-        state.SkipWithError("the details did not come back");
     job.CloseJob();
 }
 BENCHMARK(DetailsAgainstTheirBytes)->Unit(benchmark::kMillisecond)->Iterations(1);

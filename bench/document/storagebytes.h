@@ -33,11 +33,11 @@ inline std::size_t ReadAllBytes(IStorage* storage)
     return total;
 }
 
-// The job opened for reading and its "@Details" storage; null when either fails, so that a
-// benchmark can skip with one test.
-inline ComPtr<IStorage> OpenDetailsForReading(CTheDocumentQZH& job, const QString& path)
+// The open job's "@Details" storage opened, its bytes read once whole, and let go again: the
+// details reader opens that storage for itself, which it cannot while another holds it.
+// Gives the number of bytes read.
+inline std::size_t ReadDetailsStorageBytes(CTheDocumentQZH& job)
 {
-    if (!job.OpenJob(path, CTheDocumentQZH::kOpenReadOnly))
-        return {};
-    return job.OpenStorage(job.GetRootStorage(), QStringLiteral("@Details"), false);
+    const ComPtr<IStorage> details = job.OpenStorage(job.GetRootStorage(), QStringLiteral("@Details"), false);
+    return ReadAllBytes(details.Get());
 }

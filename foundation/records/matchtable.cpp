@@ -113,16 +113,30 @@ void CMatchTable::Unindex(Position entry)
         EraseElement(m_byNumber, entry->ImageNumber, entry);
 }
 
+bool CMatchTable::IsPlaceAfterRun(TargetIndex::iterator place, const TargetKey& key) const
+{
+    const TargetLess less;
+    return (place == m_byTarget.end() || less(key, place->first))
+        && (place == m_byTarget.begin() || !less(key, std::prev(place)->first));
+}
+
 void CMatchTable::IndexTarget(Position entry)
 {
     const TargetKey key{entry->Kind, entry->ObjectID};
-    const TargetLess less;
-    // The gap serves only when it is exactly the place after the key's last record, which is
-    // where the index would put the record anyway.
-    const std::optional<TargetIndex::iterator>& gap = m_targetGap.At();
-    const bool fits = gap && less(key, (*gap)->first)
-        && (*gap == m_byTarget.begin() || !less(key, std::prev(*gap)->first));
-    const auto element = fits ? m_byTarget.emplace_hint(*gap, key, entry) : m_byTarget.emplace(key, entry);
+    // A place serves only when it is exactly the one after the key's last record, which is
+    // where the index would put the record anyway. The gap a shift left is one such; so,
+    // mostly, is the place after the record before it in the list: a subject's photographs
+    // lie side by side, so a table read or built in list order enters runs of one target,
+    // which then need no search each.
+    std::optional<TargetIndex::iterator> place;
+    if (const auto& gap = m_targetGap.At(); gap && IsPlaceAfterRun(*gap, key)) {
+        place = gap;
+    } else if (entry != m_entries.begin()) {
+        if (const auto before = m_targetElements.find(&*std::prev(entry)); before != m_targetElements.end()
+            && IsPlaceAfterRun(std::next(before->second), key))
+            place = std::next(before->second);
+    }
+    const auto element = place ? m_byTarget.emplace_hint(*place, key, entry) : m_byTarget.emplace(key, entry);
     m_targetElements.insert_or_assign(&*entry, element);
 }
 
@@ -269,7 +283,7 @@ void CMatchTable::Assign(const CMatchTable& other)
             entry = moved.at(&*entry);
     }
     TargetIndex byTarget;
-    std::unordered_map<const MatchRecord*, TargetIndex::iterator> targetElements;
+    TargetElements targetElements;
     for (const auto& [key, entry] : other.m_byTarget) {
         const Position copy = moved.at(&*entry);
         targetElements.emplace(&*copy, byTarget.emplace_hint(byTarget.end(), key, copy));

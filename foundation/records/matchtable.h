@@ -10,7 +10,6 @@
 #include <list>
 #include <map>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -55,6 +54,9 @@ class CMatchTable {
     using ImageIndex = absl::flat_hash_map<HashedObjectID, absl::InlinedVector<Position, 1>, HashedObjectIDHash, SameMatchId>;
     using TargetIndex = std::multimap<TargetKey, Position, TargetLess>;
     using NumberIndex = std::multimap<std::int32_t, Position>;
+    // The target index's element of each record that has one, by the record's address:
+    // flat, as a table read enters one for each of tens of thousands of matches.
+    using TargetElements = absl::flat_hash_map<const MatchRecord*, TargetIndex::iterator>;
 
     // Where the target index last lost an element. A shift hands each record the target its
     // neighbour has just given up, whose place this is; going there at once keeps a shift of
@@ -174,6 +176,8 @@ private:
     // The record's element of the target index, entered where the index's order puts it
     // among the records of its target (after them), and taken out again.
     void IndexTarget(Position entry);
+    // Whether the record of the key belongs right before the place, after the key's run.
+    bool IsPlaceAfterRun(TargetIndex::iterator place, const TargetKey& key) const;
     void UnindexTarget(const MatchRecord& entry);
     void IndexImage(Position entry);
     void UnindexImage(Position entry);
@@ -186,8 +190,7 @@ private:
     List m_entries;
     ImageIndex m_byImage;
     TargetIndex m_byTarget;
-    // The target index's element of every record that has one.
-    std::unordered_map<const MatchRecord*, TargetIndex::iterator> m_targetElements;
+    TargetElements m_targetElements;
     TargetGap m_targetGap;
     NumberIndex m_byNumber;
     bool m_locked = false;

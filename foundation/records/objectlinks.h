@@ -3,6 +3,11 @@
 #include "foundation/archive/objectid.h"
 #include "foundation/archive/objectidmap.h"
 
+#include <absl/container/flat_hash_map.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -23,13 +28,6 @@ class Archive;
 // Each member has at most one owner; an owner any number of members.
 class CObjectLinksOneMany {
 public:
-    CObjectLinksOneMany() = default;
-    CObjectLinksOneMany(const CObjectLinksOneMany& other);
-    CObjectLinksOneMany& operator=(const CObjectLinksOneMany& other);
-    // A move keeps the owner index's elements, which the member entries point at.
-    CObjectLinksOneMany(CObjectLinksOneMany&&) = default;
-    CObjectLinksOneMany& operator=(CObjectLinksOneMany&&) = default;
-
     // The member's owner; the empty id when it has none.
     CObjectID GetOwner(const CObjectID& member) const;
     // Whether the member has an entry; its owner may be the empty id.
@@ -51,24 +49,44 @@ public:
     static void Write(Archive& archive, const CObjectLinksOneMany& table);
 
 private:
-    using Members = std::multimap<CObjectID, CObjectID>; // owner -> member
-
-    // A member's owner and its pair in the owner index. Many members share an owner (every
-    // image its background): with the pair at hand a member leaves its owner without a walk
-    // through the owner's other members, so clearing them all stays linear.
+    // One pair of an owner, in the owner's run. A member that leaves marks its slot gone
+    // rather than closing the gap, so that the other members' places stay as their entries
+    // give them; the run drops gone pairs from its end at once and packs itself when they
+    // are most of it.
+    struct Slot {
+        CObjectID member;
+        std::uint64_t made = 0; // when the pair was made, across all owners
+        bool gone = false;
+    };
+    // The pairs of one owner (its id as the very text), in the order they were made.
+    struct Run {
+        std::vector<Slot> pairs;
+        std::size_t gone = 0;
+    };
+    // A member's owner and its slot in that owner's run. Many members share an owner (every
+    // image its background): with the slot at hand a member leaves its owner without a walk
+    // through the owner's other members, and the run it leaves is one flat array, not a tree
+    // node per member, so clearing them all stays linear and touches little memory.
     struct Link {
         CObjectID owner;
-        Members::iterator pair;
+        std::uint32_t slot = 0;
     };
+    using Runs = absl::flat_hash_map<CObjectID, Run, CObjectIDSpreadHash, std::equal_to<QString>>;
 
-    // Points each entry copied from other at this table's element for the pair its entry in
-    // other pointed at.
-    void RepointLinks(const CObjectLinksOneMany& other);
+    // Adds the pair at the end of the owner's run and gives its slot.
+    std::uint32_t Append(const CObjectID& owner, const CObjectID& member);
+    // Takes the member's pair out of its owner's run, the run too when nothing is left of it.
+    void Leave(const Link& link);
+    // Moves the run's remaining pairs together, pointing their members' entries at the new places.
+    void Pack(const CObjectID& owner, Run& run);
+    // Whether the entry is the one of that pair of the owner's run.
+    static bool PointsAt(const Link& link, const CObjectID& owner, std::size_t slot);
 
     // Asked for every image's background and mask, never walked but to be written (which sorts
     // it), so hashed.
     ObjectIdMap<Link> m_owners; // member -> owner
-    Members m_members;
+    Runs m_runs;                // owner -> its pairs
+    std::uint64_t m_made = 0;
 };
 
 // Any pairs; each id on either side linked to any number of partners.

@@ -5,6 +5,7 @@
 #include "document/details/detailsimportsettings.h"
 #include "document/groups/pagedefaults.h"
 #include "document/images/backgroundsettings.h"
+#include "document/images/lutlist.h"
 #include "document/settings/options.h"
 #include "document/templates/designsizepresets.h"
 #include "document/workspaces/workspace.h"
@@ -46,4 +47,6 @@ void StopModules()
 {
     for (const SettingsOwner& owner : kSettingsOwners)
         owner.save();
+    // Every list is saved by now; their tables go while the engine is still there.
+    ReleaseLutLists();
 }

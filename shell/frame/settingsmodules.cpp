@@ -13,6 +13,7 @@
 #include "foundation/graphics/colormanagementsettings.h"
 #include "foundation/graphics/graphicssettings.h"
 #include "foundation/graphics/masksettings.h"
+#include "print/settings/printsettings.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ constexpr SettingsOwner kSettingsOwners[] = {
     {LoadPageDefaults, SavePageDefaults},                                         // "Page Defaults"
     {[] { GetWorkspaceList().Load(); }, [] { GetWorkspaceList().Save(); }},      // "Workspaces"
     {LoadDesignSizePresets, SaveDesignSizePresets},                               // "Design"
+    {[] { GetPrintSettings().Load(); }, [] { GetPrintSettings().Save(); }},      // "Print"
 };
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "document/images/backgroundsettings.h"
 #include "document/images/lutlist.h"
 #include "document/settings/options.h"
+#include "document/settings/optionsvariables.h"
+#include "document/templates/designcatalogues.h"
 #include "document/templates/designsizepresets.h"
 #include "document/workspaces/workspace.h"
 #include "foundation/files/imagepaths.h"
@@ -35,6 +37,8 @@ constexpr SettingsOwner kSettingsOwners[] = {
     {[] { GetWorkspaceList().Load(); }, [] { GetWorkspaceList().Save(); }},      // "Workspaces"
     {LoadDesignSizePresets, SaveDesignSizePresets},                               // "Design"
     {[] { GetPrintSettings().Load(); }, [] { GetPrintSettings().Save(); }},      // "Print"
+    // The template catalogues follow their folders from here to the exit, as "Settings" says.
+    {[] { StartDesignFolderWatchers(GetOptionsVariables().MonitorTemplatePaths); }, StopDesignFolderWatchers},
 };
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "com/classregistry.h"
 #include "document/images/documentimageslog.h"
 #include "document/images/pluginsettings.h"
-#include "storage/comptr.h"
+#include "com/errorinfo.h"
+#include "registry/regkey.h"
+#include "win/win32error.h"
 
 namespace {
 
@@ -16,21 +18,84 @@ ComPtr<Interface> Query(IUnknown* object, REFIID iid)
     return result;
 }
 
-} // namespace
-
-QString ComClassInfo::GetPluginText() const
+// A running plug-in of the class with its settings loaded; none when the class makes none.
+ComPtr<IBmpDumpPlugIn> MakePlugIn(const CLSID& clsid)
 {
     ComPtr<IUnknown> object;
     HRESULT hr = CoCreateInstance(clsid, nullptr, CLSCTX_ALL, IID_IUnknown, reinterpret_cast<void**>(object.ReleaseAndGetAddressOf()));
     if (SUCCEEDED(hr) && object)
         hr = OleRun(object.Get());
-    const ComPtr<IBmpDumpPlugIn> plugIn = SUCCEEDED(hr) && object ? Query<IBmpDumpPlugIn>(object.Get(), IID_IBmpDumpPlugIn) : nullptr;
+    ComPtr<IBmpDumpPlugIn> plugIn = SUCCEEDED(hr) && object ? Query<IBmpDumpPlugIn>(object.Get(), IID_IBmpDumpPlugIn) : nullptr;
     if (!plugIn) {
         qCDebug(lcDocumentImages, "No printer plug-in of class %s (0x%08x)", qUtf8Printable(ClassIdText(clsid)), unsigned(hr));
-        return QString();
+        return nullptr;
     }
     LoadObjectSettings(GetBmpDumpSection(), plugIn.Get());
-    const ComPtr<IBmpDumpSettings> settings = Query<IBmpDumpSettings>(plugIn.Get(), IID_IBmpDumpSettings);
+    return plugIn;
+}
+
+QString DefaultValue(const QString& key)
+{
+    RegKey classKey;
+    QString text;
+    if (classKey.Open(HKEY_CLASSES_ROOT, key) != ERROR_SUCCESS || classKey.QueryString(QString(), text) != ERROR_SUCCESS)
+        return QString();
+    return text;
+}
+
+} // namespace
+
+ComClassInfo::ComClassInfo(const CLSID& classId)
+    : set(true)
+    , clsid(classId)
+{
+    const QString key = QStringLiteral("CLSID\\") + ClassIdText(classId);
+    name = DefaultValue(key);
+    progId = DefaultValue(key + QStringLiteral("\\ProgID"));
+}
+
+ComPtr<IBmpDumpSettings> QueryBmpDumpSettings(IUnknown* plugIn)
+{
+    ComPtr<IBmpDumpSettings> settings;
+    const HRESULT hr = plugIn->QueryInterface(IID_IBmpDumpSettings, reinterpret_cast<void**>(settings.ReleaseAndGetAddressOf()));
+    if (hr == E_NOINTERFACE)
+        return nullptr;
+    if (FAILED(hr))
+        ThrowComError(hr);
+    return settings;
+}
+
+QString GetPlugInProfileName(const ComClassInfo& plugIn)
+{
+    const ComPtr<IBmpDumpPlugIn> object = MakePlugIn(plugIn.clsid);
+    const ComPtr<IBmpDumpSettings> settings = object ? QueryBmpDumpSettings(object.Get()) : nullptr;
+    BSTR profile = nullptr;
+    if (!settings || FAILED(settings->GetProfile(&profile)))
+        return QString();
+    QString result = oleauto::ToQString(profile);
+    SysFreeString(profile);
+    return result;
+}
+
+void SetPlugInProfileName(const ComClassInfo& plugIn, const QString& profile)
+{
+    const ComPtr<IBmpDumpPlugIn> object = MakePlugIn(plugIn.clsid);
+    const ComPtr<IBmpDumpSettings> settings = object ? QueryBmpDumpSettings(object.Get()) : nullptr;
+    if (!settings)
+        return;
+    BSTR text = oleauto::AllocBstr(profile);
+    const HRESULT hr = settings->SetProfile(text);
+    SysFreeString(text);
+    if (FAILED(hr))
+        qCWarning(lcDocumentImages, "A printer plug-in did not take the profile (0x%08x)", unsigned(hr));
+    if (!SaveObjectSettings(GetBmpDumpSection(), object.Get()))
+        qCWarning(lcDocumentImages, "A printer plug-in's settings could not be saved");
+}
+
+QString ComClassInfo::GetPluginText() const
+{
+    const ComPtr<IBmpDumpPlugIn> plugIn = MakePlugIn(clsid);
+    const ComPtr<IBmpDumpSettings> settings = plugIn ? Query<IBmpDumpSettings>(plugIn.Get(), IID_IBmpDumpSettings) : nullptr;
     if (!settings)
         return QString();
     BSTR text = nullptr;

@@ -2,6 +2,7 @@
 
 #include "com/unknown.h"
 #include "oleauto/bstr.h"
+#include "storage/comptr.h"
 
 #include <QString>
 
@@ -35,11 +36,12 @@ constexpr IID IID_IBmpDumpSettings = {0x2A701EE2, 0xCF95, 0x412B, {0x9B, 0x4D, 0
 // and its display name and ProgID as registered (empty when unknown).
 struct ComClassInfo {
     ComClassInfo() = default;
-    explicit ComClassInfo(const CLSID& classId)
-        : set(true)
-        , clsid(classId)
-    {
-    }
+    // The class, with its name and ProgID as HKEY_CLASSES_ROOT registers them; a class that
+    // is not registered keeps both empty.
+    explicit ComClassInfo(const CLSID& classId);
+
+    // The name, or the ProgID for a class without one.
+    QString GetDisplayName() const { return name.isEmpty() ? progId : name; }
 
     // Makes a plug-in of the class, loads its settings from the bitmap-dump section and
     // returns the text it reports; empty when the class makes no plug-in or the plug-in has
@@ -51,3 +53,14 @@ struct ComClassInfo {
     QString name;
     QString progId;
 };
+
+// The plug-in's settings interface; none when it has none. Any other failure to ask is
+// raised as ComError.
+ComPtr<IBmpDumpSettings> QueryBmpDumpSettings(IUnknown* plugIn);
+
+// The colour profile a plug-in of the class prints with, after loading its settings; empty
+// when the class makes no plug-in or the plug-in has no settings interface.
+QString GetPlugInProfileName(const ComClassInfo& plugIn);
+// Gives a plug-in of the class the profile and saves its settings; a class that makes no
+// plug-in is left alone.
+void SetPlugInProfileName(const ComClassInfo& plugIn, const QString& profile);

@@ -2,18 +2,12 @@
 
 #include "document/images/documentimageslog.h"
 #include "foundation/archive/archive.h"
-#include "foundation/graphics/colorcorrection.h"
 #include "oleauto/variant.h"
 #include "storage/comptr.h"
-
-#include <cstring>
 
 namespace {
 
 constexpr std::uint8_t kMarker = '*';
-constexpr std::uint32_t kLevels = 256;
-constexpr std::uint32_t kCurves = 4;
-constexpr int kClassBytes = int(sizeof(CLSID));
 
 } // namespace
 
@@ -36,16 +30,24 @@ void WriteLutEntry(Archive& archive, const LutEntry& entry)
     archive.WriteByteArray(entry.table);
 }
 
+std::optional<qyvImage::LutObject> LutEntry::GetTableObject() const
+{
+    if (!HasTable())
+        return std::nullopt;
+    std::optional<qyvImage::LutObject> object = qyvImage::LutObject::Load(table);
+    if (!object) {
+        qCWarning(lcDocumentImages, "The look-up table \"%s\" is of a form the engine cannot read", qUtf8Printable(name));
+        return std::nullopt;
+    }
+    object->SetMode(output ? qyvImage::LutObject::kOutputMode : qyvImage::LutObject::kInputMode);
+    return object;
+}
+
 void LutEntry::GetTable(VARIANT* lut) const
 {
     VariantClear(lut);
-    if (!HasTable())
-        return;
-    if (table.size() != kClassBytes + int(kLevels * kCurves) || std::memcmp(table.constData(), &CLSID_LutObject, kClassBytes) != 0) {
-        qCWarning(lcDocumentImages, "The look-up table \"%s\" is of a form the engine cannot read", qUtf8Printable(name));
-        return;
-    }
-    MakeLutTable(reinterpret_cast<const std::uint8_t*>(table.constData()) + kClassBytes, lut);
+    if (const std::optional<qyvImage::LutObject> object = GetTableObject())
+        object->GetTable(lut);
 }
 
 HRESULT LutEntry::ApplyTo(qyvImage::IImage* image) const

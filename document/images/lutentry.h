@@ -2,16 +2,18 @@
 
 #include "foundation/archive/objectid.h"
 #include "imaging/interfaces.h"
+#include "imaging/lutobject.h"
 
 #include <QByteArray>
 #include <QString>
 
 class Archive;
 
-// One named look-up table of an image's colour settings. The table object itself belongs to
-// the imaging engine: an entry keeps the object's stored bytes as it read them and writes
-// them back unchanged, so that no table is lost on the way through, and reads the curves
-// from them when the table is applied.
+// One named look-up table of an image's colour settings or of a settings owner's list. The
+// table object itself belongs to the imaging engine: an entry keeps the object's stored bytes
+// as it read them and writes them back unchanged, so that no table of another class is lost on
+// the way through, and makes the object from them when it is asked for. Being plain values,
+// entries can be copied out of a list on any thread.
 struct LutEntry {
     CObjectID id;
     QString name;
@@ -21,6 +23,13 @@ struct LutEntry {
     QByteArray table;
 
     bool HasTable() const { return !table.isEmpty(); }
+    void SetInput() { output = false; }
+    void SetOutput() { output = true; }
+    // The engine's object made from the stored bytes, in output mode for an output entry and
+    // input mode otherwise; none without a table or when the table is of another class.
+    std::optional<qyvImage::LutObject> GetTableObject() const;
+    // Stores the object in place of the entry's table.
+    void SetTableObject(const qyvImage::LutObject& object) { table = object.Save(); }
 
     // Fills lut in the shape the engine's look-up-table interface wants, a VT_ARRAY | VT_UI1
     // of 256 × 4. The stored object has to be one of the engine's LUT class: 16 bytes of class
@@ -33,9 +42,6 @@ struct LutEntry {
     // result.
     HRESULT ApplyTo(qyvImage::IImage* image) const;
 };
-
-// The class of the engine's LUT objects.
-constexpr CLSID CLSID_LutObject = {0x12B65E10, 0x171C, 0x11D3, {0xBD, 0x0F, 0x00, 0x80, 0xC8, 0xE4, 0xAF, 0xC3}};
 
 // The stored entry: its id (an object id record), its name, the byte '*', a u32 size and that
 // many bytes of the table object (size 0: none). Another marker raises Archive::BadSchema, a

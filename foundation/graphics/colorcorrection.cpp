@@ -1,6 +1,7 @@
 #include "foundation/graphics/colorcorrection.h"
 
 #include "foundation/archive/archive.h"
+#include "imaging/lutobject.h"
 #include "oleauto/safearray.h"
 #include "oleauto/variant.h"
 
@@ -209,23 +210,6 @@ void CColorCorrection::MakeLut(VARIANT* lut) const
     MakeCurve(curves + kLevels, CurveGamma(Red / 2.0 - Green / 4.0 - Blue / 4.0), 0, 255, 0, 255);
     MakeCurve(curves + 2 * kLevels, CurveGamma(Green / 2.0 - Red / 4.0 - Blue / 4.0), 0, 255, 0, 255);
     MakeCurve(curves + 3 * kLevels, CurveGamma(Blue / 2.0 - Red / 4.0 - Green / 4.0), 0, 255, 0, 255);
-    MakeLutTable(curves, lut);
+    qyvImage::MakeLutTable(curves, lut);
 }
 
-void MakeLutTable(const std::uint8_t* curves, VARIANT* lut)
-{
-    VariantClear(lut);
-    const SAFEARRAYBOUND bounds[2] = {{kLevels, 0}, {kCurves, 0}};
-    SAFEARRAY* array = SafeArrayCreate(VT_UI1, 2, bounds);
-    if (!array)
-        throw std::bad_alloc();
-    void* data = nullptr;
-    if (FAILED(SafeArrayAccessData(array, &data)) || !data) {
-        SafeArrayDestroy(array);
-        return;
-    }
-    std::memcpy(data, curves, kLevels * kCurves);
-    SafeArrayUnaccessData(array);
-    lut->vt = VT_ARRAY | VT_UI1;
-    lut->parray = array;
-}

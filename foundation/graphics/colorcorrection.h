@@ -61,8 +61,3 @@ public:
     static std::int32_t StepOfGamma(double factor);
     static std::int32_t StepOfFactor(double factor);
 };
-
-// Four curves of 256 bytes (common, red, green, blue, each curve's bytes together) as the
-// look-up table VARIANT that MakeLut gives: cleared first, left empty when the array cannot
-// be addressed; std::bad_alloc when it cannot be made.
-void MakeLutTable(const std::uint8_t* curves, VARIANT* lut);

@@ -5,6 +5,7 @@
 #include "document/details/detailsimportsettings.h"
 #include "document/groups/pagedefaults.h"
 #include "document/images/backgroundsettings.h"
+#include "document/images/lutlist.h"
 #include "document/settings/options.h"
 #include "document/settings/optionsvariables.h"
 #include "document/templates/designcatalogues.h"
@@ -14,6 +15,7 @@
 #include "foundation/graphics/colormanagementsettings.h"
 #include "foundation/graphics/graphicssettings.h"
 #include "foundation/graphics/masksettings.h"
+#include "print/settings/printsettings.h"
 
 namespace {
 
@@ -34,6 +36,7 @@ constexpr SettingsOwner kSettingsOwners[] = {
     {LoadPageDefaults, SavePageDefaults},                                         // "Page Defaults"
     {[] { GetWorkspaceList().Load(); }, [] { GetWorkspaceList().Save(); }},      // "Workspaces"
     {LoadDesignSizePresets, SaveDesignSizePresets},                               // "Design"
+    {[] { GetPrintSettings().Load(); }, [] { GetPrintSettings().Save(); }},      // "Print"
     // The template catalogues follow their folders from here to the exit, as "Settings" says.
     {[] { StartDesignFolderWatchers(GetOptionsVariables().MonitorTemplatePaths); }, StopDesignFolderWatchers},
 };
@@ -50,4 +53,6 @@ void StopModules()
 {
     for (const SettingsOwner& owner : kSettingsOwners)
         owner.save();
+    // Every list is saved by now; their tables go while the engine is still there.
+    ReleaseLutLists();
 }

@@ -20,8 +20,8 @@ namespace {
 
 constexpr CLSID kTestClass = {0x00000001, 0x0002, 0x0003, {0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B}};
 
-// An add-in with two settings, a name and a number; it can leave out its persistence and its
-// plug-in interfaces.
+// An add-in with three settings, a name, a number and a colour profile (which older bags lack);
+// it can leave out its persistence and its plug-in interfaces.
 class TestAddIn final : public MultiInterfaceObject<IPersistPropertyBag, IBmpDumpPlugIn, IBmpDumpSettings> {
 public:
     struct Offers {
@@ -68,6 +68,12 @@ public:
         if (FAILED(hr))
             return hr;
         number = value.lVal;
+        VariantInit(&value);
+        value.vt = VT_BSTR;
+        if (SUCCEEDED(bag->Read(u"Profile", &value, log))) {
+            profile = oleauto::ToQString(value.bstrVal);
+            VariantClear(&value);
+        }
         return S_OK;
     }
     HRESULT Save(IPropertyBag* bag, bool, bool) override
@@ -82,16 +88,25 @@ public:
         value.lVal = number;
         if (SUCCEEDED(hr))
             hr = bag->Write(u"Number", &value);
+        value.vt = VT_BSTR;
+        value.bstrVal = oleauto::AllocBstr(profile);
+        if (SUCCEEDED(hr))
+            hr = bag->Write(u"Profile", &value);
+        VariantClear(&value);
         return hr;
     }
 
     HRESULT ShowProperties(std::uintptr_t) override { return S_FALSE; }
-    HRESULT GetProfile(BSTR* profile) override
+    HRESULT GetProfile(BSTR* text) override
     {
-        *profile = oleauto::AllocBstr(QString());
+        *text = oleauto::AllocBstr(profile);
         return S_OK;
     }
-    HRESULT SetProfile(BSTR) override { return S_OK; }
+    HRESULT SetProfile(BSTR text) override
+    {
+        profile = oleauto::ToQString(text);
+        return S_OK;
+    }
     HRESULT GetText(BSTR* text) override
     {
         *text = oleauto::AllocBstr(QStringLiteral("Dump as %1 #%2").arg(name).arg(number));
@@ -100,6 +115,7 @@ public:
 
     QString name;
     std::int32_t number = 0;
+    QString profile;
 
 private:
     ~TestAddIn() override = default;
@@ -184,6 +200,43 @@ TEST_F(PluginSettings, APluginReportsItsTextWithItsSettingsLoaded)
     g_offers = {true, false};
     EXPECT_EQ(info.GetPluginText(), QString());
     RevokeClassFactory(kTestClass);
+}
+
+TEST_F(PluginSettings, APluginTakesItsProfileAndKeepsItInItsBag)
+{
+    const ComClassInfo info(kTestClass);
+    EXPECT_EQ(GetPlugInProfileName(info), QString());
+    SetPlugInProfileName(info, QStringLiteral("nothing.icc")); // no such plug-in: nothing happens
+    EXPECT_FALSE(KeyExists(ObjectSettingsKey(GetBmpDumpSection(), kTestClass)));
+
+    RegisterClassFactory(kTestClass, &CreateTestAddIn);
+    g_offers = {};
+    SetPlugInProfileName(info, QStringLiteral("lab.icc"));
+    EXPECT_TRUE(KeyExists(ObjectSettingsKey(GetBmpDumpSection(), kTestClass)));
+    EXPECT_EQ(GetPlugInProfileName(info), QStringLiteral("lab.icc"));
+
+    // Without a settings interface there is no profile to ask for.
+    g_offers = {true, false};
+    EXPECT_EQ(GetPlugInProfileName(info), QString());
+    RevokeClassFactory(kTestClass);
+}
+
+TEST_F(PluginSettings, AClassIsDescribedByItsRegisteredNameOrElseItsProgId)
+{
+    const ComClassInfo unknown(kTestClass);
+    EXPECT_TRUE(unknown.set);
+    EXPECT_TRUE(unknown.GetDisplayName().isEmpty());
+
+    RegKey classKey;
+    const QString path = QStringLiteral("CLSID\\") + ClassIdText(kTestClass);
+    ASSERT_EQ(classKey.Create(HKEY_CLASSES_ROOT, path + QStringLiteral("\\ProgID")), ERROR_SUCCESS);
+    ASSERT_EQ(classKey.SetString(QString(), QStringLiteral("Lab.Dump.1")), ERROR_SUCCESS);
+    EXPECT_EQ(ComClassInfo(kTestClass).progId, QStringLiteral("Lab.Dump.1"));
+    EXPECT_EQ(ComClassInfo(kTestClass).GetDisplayName(), QStringLiteral("Lab.Dump.1"));
+
+    ASSERT_EQ(classKey.Create(HKEY_CLASSES_ROOT, path), ERROR_SUCCESS);
+    ASSERT_EQ(classKey.SetString(QString(), QStringLiteral("Lab dump")), ERROR_SUCCESS);
+    EXPECT_EQ(ComClassInfo(kTestClass).GetDisplayName(), QStringLiteral("Lab dump"));
 }
 
 } // namespace

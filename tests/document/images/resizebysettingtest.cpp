@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(ResizeImageBySetting, Orientations, ::testing::ValuesIn
 
 TEST(ResizeImageBySetting, AppliesTheLookUpTable)
 {
-    QByteArray table(reinterpret_cast<const char*>(&CLSID_LutObject), int(sizeof(CLSID)));
+    QByteArray table(reinterpret_cast<const char*>(&qyvImage::CLSID_LutObject), int(sizeof(CLSID)));
     for (int curve = 0; curve < 4; ++curve) {
         for (int level = 0; level < 256; ++level)
             table.append(char(curve == 1 ? 255 - level : level));

@@ -1,0 +1,3 @@
+#include "printing/printinglog.h"
+
+Q_LOGGING_CATEGORY(lcPrinting, "brevanto.printing")

@@ -1,0 +1,44 @@
+#include "print/settings/printersettings.h"
+
+#include "print/settings/printsettingslog.h"
+#include "printing/printerqueues.h"
+#include "registry/profile.h"
+
+PrinterSettings::PrinterSettings(const QString& printerName)
+    : m_name(printerName)
+{
+}
+
+void PrinterSettings::Load(const QString& section, const QString& prefix)
+{
+    m_devMode.reset();
+    m_name = GetProfileString(section, prefix + QStringLiteral("Name"));
+    QByteArray devMode;
+    if (GetProfileBinary(section, prefix + QStringLiteral("DevMode"), devMode) && !devMode.isEmpty())
+        m_devMode = devMode;
+    m_icmProfile = GetProfileString(section, prefix + QStringLiteral("ICMProfile"));
+}
+
+bool PrinterSettings::Save(const QString& section, const QString& prefix) const
+{
+    bool saved = WriteProfileString(section, prefix + QStringLiteral("Name"), m_name);
+    saved = WriteProfileBinary(section, prefix + QStringLiteral("DevMode"), m_devMode.value_or(QByteArray())) && saved;
+    const QString profileEntry = prefix + QStringLiteral("ICMProfile");
+    if (!m_icmProfile.isEmpty())
+        saved = WriteProfileString(section, profileEntry, m_icmProfile) && saved;
+    else
+        saved = DeleteProfileValue(section, profileEntry) && saved;
+    if (!saved)
+        qCWarning(lcPrintSettings).noquote() << "The printer settings could not all be written to" << section;
+    return saved;
+}
+
+bool PrinterSettings::IsZDriver() const
+{
+    return !m_name.isEmpty() && IsZDriverName(printing::GetDriverName(m_name));
+}
+
+bool IsZDriverName(const QString& driverName)
+{
+    return driverName.contains(QStringLiteral("(Z)"), Qt::CaseSensitive);
+}

@@ -1,0 +1,3 @@
+#include "print/settings/printsettingslog.h"
+
+Q_LOGGING_CATEGORY(lcPrintSettings, "brevanto.print.settings")

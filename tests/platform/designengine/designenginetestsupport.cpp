@@ -13,37 +13,12 @@
 #include "storage/storage.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace designenginetest {
-namespace {
-
-// Elements that draw text need the fonts a Qt program has only once its application object
-// is made: one for the whole run, before the first test.
-class GuiApplication : public testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "platform_designengine_tests";
-        static char* argv[] = {name, nullptr};
-        m_app = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    std::unique_ptr<QGuiApplication> m_app;
-};
-
-[[maybe_unused]] testing::Environment* const application = testing::AddGlobalTestEnvironment(new GuiApplication);
-
-} // namespace
 
 void RegisterEngines()
 {

@@ -7,6 +7,7 @@
 #include "designengine/factories_p.h"
 #include "designengine/fillelement.h"
 #include "designengine/graphicelements.h"
+#include "designengine/groupnameselements.h"
 #include "designengine/holderelements.h"
 #include "designengine/pagestore.h"
 #include "designengine/parseitems.h"
@@ -26,6 +27,8 @@ void RegisterDesignEngine()
     RegisterClassFactory(CLSID_FillElement, &designEngine::CreateFillElement);
     RegisterClassFactory(CLSID_BarcodeElement, &designEngine::CreateBarcodeElement);
     RegisterClassFactory(CLSID_QrCodeElement, &designEngine::CreateQrCodeElement);
+    RegisterClassFactory(CLSID_GroupNamesElement, &designEngine::CreateGroupNamesElement);
+    RegisterClassFactory(CLSID_GroupNamesVerticalElement, &designEngine::CreateGroupNamesVerticalElement);
     RegisterClassFactory(CLSID_DropShadowEffect, &designEngine::CreateDropShadowEffect);
     RegisterClassFactory(CLSID_OuterGlowEffect, &designEngine::CreateOuterGlowEffect);
     RegisterClassFactory(CLSID_InnerGlowEffect, &designEngine::CreateInnerGlowEffect);

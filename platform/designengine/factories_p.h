@@ -18,6 +18,8 @@ HRESULT CreateCrossProcess(REFIID riid, void** ppv);
 HRESULT CreateFillElement(REFIID riid, void** ppv);
 HRESULT CreateBarcodeElement(REFIID riid, void** ppv);
 HRESULT CreateQrCodeElement(REFIID riid, void** ppv);
+HRESULT CreateGroupNamesElement(REFIID riid, void** ppv);
+HRESULT CreateGroupNamesVerticalElement(REFIID riid, void** ppv);
 HRESULT CreateDropShadowEffect(REFIID riid, void** ppv);
 HRESULT CreateOuterGlowEffect(REFIID riid, void** ppv);
 HRESULT CreateInnerGlowEffect(REFIID riid, void** ppv);

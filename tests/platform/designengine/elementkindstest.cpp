@@ -4,6 +4,7 @@
 
 #include "designengine/barcodeelements.h"
 #include "designengine/fillelement.h"
+#include "designengine/groupnameselements.h"
 #include "designengine/holderelements.h"
 #include "designengine/toneprocesses.h"
 #include "oleauto/bstr.h"
@@ -99,6 +100,20 @@ ComPtr<IDesignElement> QrCode(const QString& text)
     return ElementOf(code.Get());
 }
 
+// A names block of the given kind holding two rows.
+ComPtr<IDesignElement> NamesBlock(REFCLSID clsid, REFIID iid)
+{
+    auto block = Make<IGroupNamesBlock>(clsid, iid);
+    std::int32_t row = -1;
+    EXPECT_EQ(block->AddRow(u"Back row", &row), S_OK);
+    EXPECT_EQ(block->AddName(row, u"Ada"), S_OK);
+    EXPECT_EQ(block->AddName(row, u"Grace"), S_OK);
+    EXPECT_EQ(block->AddRow(u"Front row", &row), S_OK);
+    EXPECT_EQ(block->AddName(row, u"Linus"), S_OK);
+    EXPECT_EQ(block->PutSecondGap(40), S_OK);
+    return ElementOf(block.Get());
+}
+
 struct KindCase {
     const char* name;
     std::function<ComPtr<IDesignElement>()> make;
@@ -134,7 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"SepiaProcess", [] { return Sepia(45); }},
                       KindCase{"Fountain", [] { return Fill(kFillFountain, 0.75f, 0x0000FF, 0xFF0000, 0.5f); }},
                       KindCase{"LinearBarcode", [] { return Barcode(kCodabar, "A1234B", kAlignRight); }},
-                      KindCase{"QrCode", [] { return QrCode("https://example.org/q"); }}),
+                      KindCase{"QrCode", [] { return QrCode("https://example.org/q"); }},
+                      KindCase{"NamesRows", [] { return NamesBlock(CLSID_GroupNamesElement, IID_IGroupNamesElement); }},
+                      KindCase{"NamesColumns",
+                               [] { return NamesBlock(CLSID_GroupNamesVerticalElement, IID_IGroupNamesVerticalElement); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct SymbolCase {

@@ -56,6 +56,18 @@ int KeypadIndex(unsigned virtualKey)
     }
 }
 
+// The commands the correction device's keys run.
+constexpr unsigned int ID_IMAGE_EDIT = 33003;
+constexpr unsigned int ID_IMAGES_OFF = 33008;
+constexpr unsigned int ID_IMAGES_ON = 33009;
+constexpr unsigned int ID_IMAGES_TAG = 33022;
+constexpr unsigned int ID_IMAGES_UNTAG = 33023;
+constexpr unsigned int ID_ROTATE_LEFT = 35252;
+constexpr unsigned int ID_ROTATE_RIGHT = 35253;
+constexpr unsigned int ID_ROTATE_HALF = 35254;
+constexpr unsigned int ID_CROP_APPLY_REST = 35272;
+constexpr unsigned int ID_COLOR_APPLY_REST = 35276;
+
 unsigned VirtualKeyOf(const QKeyEvent& key)
 {
     return VirtualKeyFromQtKey(key.key(), (key.modifiers() & Qt::KeypadModifier) != 0);
@@ -402,30 +414,6 @@ void CImagesView::Beep()
     QApplication::beep();
 }
 
-void CImagesView::OnCellLButtonDown(COwnerCellCtl* ctl, int index, const QRect& cell, unsigned flags,
-                                    const QPoint& point)
-{
-    m_buttonHeld = true;
-    COwnerCellCtlOwner::OnCellLButtonDown(ctl, index, cell, flags, point);
-}
-
-void CImagesView::OnCellLButtonUp(COwnerCellCtl* ctl, int index, const QRect& cell, unsigned flags,
-                                  const QPoint& point)
-{
-    COwnerCellCtlOwner::OnCellLButtonUp(ctl, index, cell, flags, point);
-    m_buttonHeld = false;
-    FlushPendingCells();
-}
-
-void CImagesView::OnCellSelectionChanged(COwnerCellCtl* ctl, int index)
-{
-    COwnerCellCtlOwner::OnCellSelectionChanged(ctl, index);
-    if (m_reportSelectionChanges && m_document) {
-        ImageSelectionChangeEvent changed;
-        m_document->Fire(changed);
-    }
-}
-
 bool CImagesView::PreTranslateMessage(const QKeyEvent& key)
 {
     if (key.type() != QEvent::KeyPress || !GetOptions().UseNumericKeyboard)
@@ -493,6 +481,8 @@ bool CImagesView::OnCorrectionDeviceKey(const QKeyEvent& key)
     case Qt::Key_Question: code = Qt::Key_Slash; shift = true; break;
     case Qt::Key_Bar: code = Qt::Key_Backslash; shift = true; break;
     case Qt::Key_BraceRight: code = Qt::Key_BracketRight; shift = true; break;
+    case Qt::Key_Colon: code = Qt::Key_Semicolon; shift = true; break;
+    case Qt::Key_AsciiTilde: code = Qt::Key_QuoteLeft; shift = true; break;
     default: break;
     }
     const auto correct = [this](std::int32_t component, std::int32_t step) {
@@ -524,6 +514,17 @@ bool CImagesView::OnCorrectionDeviceKey(const QKeyEvent& key)
         if (m_tool == kNoTool || m_tool == kCropTool)
             SetTool(m_tool == kNoTool ? kCropTool : kNoTool);
         return true;
+    // The commands go through the frame, whose handlers make their own checks.
+    case Qt::Key_A: PostCommand(shift ? ID_CROP_APPLY_REST : ID_COLOR_APPLY_REST); return true;
+    case Qt::Key_O:
+        if (!m_document->IsReadOnly() && m_document->CanEditImage() && GetSelectionInOrder().size() == 1)
+            PostCommand(ID_IMAGE_EDIT);
+        return true;
+    case Qt::Key_U: PostCommand(ID_ROTATE_LEFT); return true;
+    case Qt::Key_W: PostCommand(ID_ROTATE_RIGHT); return true;
+    case Qt::Key_V: PostCommand(ID_ROTATE_HALF); return true;
+    case Qt::Key_Semicolon: PostCommand(shift ? ID_IMAGES_UNTAG : ID_IMAGES_OFF); return true;
+    case Qt::Key_QuoteLeft: PostCommand(shift ? ID_IMAGES_TAG : ID_IMAGES_ON); return true;
     // Keys of the device that have no use here; swallowed so that they type nothing.
     case Qt::Key_C:
     case Qt::Key_E:

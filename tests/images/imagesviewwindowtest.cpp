@@ -4,15 +4,22 @@
 // BREVANTO_IMAGES_SHOT naming a file, the window's picture is saved there to be looked at.
 #include "imagesjobtest.h"
 
+#include "document/documentevents.h"
 #include "document/images/aspectratios.h"
+#include "document/images/imageevents.h"
 #include "document/images/imagesets.h"
 #include "document/settings/options.h"
 #include "document/settings/optionsvariables.h"
+#include "images/imagecorrectdlg.h"
 #include "registry/profile.h"
+#include "shell/controls/menulist.h"
+#include "shell/controls/sliderbutton.h"
+#include "shell/modalrunner.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QInputDialog>
 #include <QMainWindow>
 #include <QPainter>
 
@@ -95,6 +102,78 @@ TEST_F(ImagesViewWindow, TwentyImagesWithGuidesFacesAndCaptions)
         EXPECT_NE(middle, 0xD0D0D0u) << "cell " << position;
         EXPECT_NE(middle, 0x909090u) << "cell " << position;
     }
+    delete window.takeCentralWidget();
+}
+
+// The correction bar docked on the left of the view over twelve portraits, as the images mode
+// shows them: crops dragged, colours stepped and a view added. Under a display, with the
+// variable BREVANTO_CORRECTIONS_SHOT naming a file, the window's picture is saved there.
+TEST_F(ImagesViewWindow, TheCorrectionBarDockedBesideTwelveImages)
+{
+    for (int number = 0; number < 12; ++number) {
+        const CObjectID image = AddPictureImage(*document, Portrait(number, number % 4 == 3));
+        document->StoreImageFaces(image, {PortraitFace(0.0, false)});
+    }
+    WriteProfileInt(QStringLiteral("Settings\\ImageList"), QStringLiteral("CellNoAcross"), 4);
+    WriteProfileInt(QStringLiteral("Settings\\ImageList"), QStringLiteral("CellNoDown"), 3);
+    GetOptions().ShowCorrectionButtons = true;
+
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Images"));
+    auto* shown = new AllImagesView(document.get());
+    window.setCentralWidget(shown);
+    window.resize(1200, 860);
+    shown->Create();
+    auto* bar = new CImageCorrectDlg(document.get());
+    ASSERT_TRUE(bar->Create(&window, Qt::LeftDockWidgetArea, CImageCorrectDlg::IDD_IMAGE_CORRECT));
+    window.addDockWidget(Qt::LeftDockWidgetArea, bar);
+    shown->SetActive(true);
+    shown->Refresh();
+    FileOpenEvent opened;
+    bar->OnEvent(document.get(), opened);
+    shown->SetTool(CImagesView::kCropTool);
+    window.show();
+    COwnerCellCtl* cells = shown->GetListCtl();
+
+    // A view added, then two images' crops dragged and one image's colours stepped.
+    {
+        const ScopedModalRunner runner([](QDialog& dialog) {
+            static_cast<QInputDialog&>(dialog).setTextValue(QStringLiteral("Yearbook"));
+            return int(QDialog::Accepted);
+        });
+        bar->OnCmdMsg(CImageCorrectDlg::ID_VIEW_ADD, nullptr);
+    }
+    const QRect cell = cells->GetCellRect(0);
+    cells->SetSelection(COwnerCellCtl::CellRef::ByIndex(1), false);
+    cells->SetCellSelected(COwnerCellCtl::CellRef::ByIndex(2), true);
+    shown->PanCropByDrag(cell, 24, -12);
+    cells->SetSelection(COwnerCellCtl::CellRef::ByIndex(5), false);
+    shown->BeginDragZoom();
+    shown->ZoomCropByDrag(cell, 0, -40);
+    for (const auto& [component, step] : {std::pair{1, 6}, std::pair{5, 3}, std::pair{6, -4}}) {
+        ImageDoColorCorrectEvent correct(component, step);
+        document->Fire(correct);
+    }
+    // The bar shows the image again from what the job now holds.
+    cells->SetSelection(COwnerCellCtl::CellRef::ByIndex(2), false);
+    cells->SetSelection(COwnerCellCtl::CellRef::ByIndex(5), false);
+
+    QCoreApplication::processEvents();
+    for (int pass = 0; pass < 1000 && cells->OnIdle(); ++pass)
+        QCoreApplication::processEvents();
+    const QImage picture = window.grab().toImage();
+    if (const QString shot = qEnvironmentVariable("BREVANTO_CORRECTIONS_SHOT"); !shot.isEmpty())
+        picture.save(shot);
+
+    EXPECT_EQ(bar->GetViewList()->CurrentText(), QStringLiteral("Yearbook"));
+    EXPECT_EQ(bar->GetField(CImageCorrectDlg::IDC_RED)->text(), QStringLiteral("+6"));
+    EXPECT_EQ(bar->GetField(CImageCorrectDlg::IDC_CONTRAST)->text(), QStringLiteral("+3"));
+    EXPECT_EQ(bar->GetField(CImageCorrectDlg::IDC_SATURATION)->text(), QStringLiteral("-4"));
+    EXPECT_NE(bar->GetField(CImageCorrectDlg::IDC_SIZE)->GetValue(), 100);
+    const ImageIdList images = document->GetImages(-1);
+    EXPECT_NE(document->GetImageView(images[1], bar->GetCurrentViewId()), ImageCropScale());
+    EXPECT_EQ(document->GetImageView(images[1], CObjectID()), ImageCropScale());
+    EXPECT_LT(bar->geometry().right(), shown->geometry().left());
     delete window.takeCentralWidget();
 }
 

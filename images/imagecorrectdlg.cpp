@@ -6,6 +6,7 @@
 #include "document/settings/options.h"
 #include "document/thedocument.h"
 #include "images/correctionbitmaps.h"
+#include "images/eventkind.h"
 #include "images/correctionspin.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
@@ -101,12 +102,6 @@ std::int32_t Hundredths(double value)
 {
     const double scaled = value * 100.0;
     return static_cast<std::int32_t>(std::trunc(scaled + (scaled < 0 ? -1e-7 : 1e-7)));
-}
-
-template <typename E>
-bool Is(const Event& event)
-{
-    return typeid(event) == typeid(E);
 }
 
 } // namespace
@@ -288,11 +283,11 @@ CButtonST* CImageCorrectDlg::GetButton(int controlId) const
 
 bool CImageCorrectDlg::OnEvent(EventSource*, Event& event)
 {
-    if (Is<FileNewEvent>(event) || Is<FileOpenEvent>(event)) {
+    if (IsEventOf<FileNewEvent>(event) || IsEventOf<FileOpenEvent>(event)) {
         OnJobOpened();
-    } else if (Is<FileCloseEvent>(event)) {
+    } else if (IsEventOf<FileCloseEvent>(event)) {
         OnJobClosed();
-    } else if (Is<ImageSelectionChangeEvent>(event)) {
+    } else if (IsEventOf<ImageSelectionChangeEvent>(event)) {
         ImageSelectionRequestEvent request;
         m_document->Fire(request);
         if (request.Kind == kOneImage)
@@ -301,22 +296,22 @@ bool CImageCorrectDlg::OnEvent(EventSource*, Event& event)
             SelectImages(request.ImageIDs);
         else
             SelectNothing();
-    } else if (Is<ImageCropScaleChangeEvent>(event) || Is<ImageRotationChangeEvent>(event)
-               || Is<ImageColorCorrectChangeEvent>(event)) {
+    } else if (IsEventOf<ImageCropScaleChangeEvent>(event) || IsEventOf<ImageRotationChangeEvent>(event)
+               || IsEventOf<ImageColorCorrectChangeEvent>(event)) {
         const CObjectID& image = static_cast<const ImageEvent&>(event).ImageID;
         if (m_busy || m_selectionMode != kOneImage || image != m_singleImageId)
             return true;
-        if (Is<ImageCropScaleChangeEvent>(event))
+        if (IsEventOf<ImageCropScaleChangeEvent>(event))
             ShowCropScale(m_document->GetImageView(image, m_currentViewId));
-        else if (Is<ImageRotationChangeEvent>(event))
+        else if (IsEventOf<ImageRotationChangeEvent>(event))
             rotationValue = m_document->GetImageRotation(image) / -5;
         else
             SetFieldColors(m_document->GetImageColorCorrection(image));
         ShowValues();
-    } else if (Is<ImageDoColorCorrectEvent>(event)) {
+    } else if (IsEventOf<ImageDoColorCorrectEvent>(event)) {
         const auto& step = static_cast<const ImageDoColorCorrectEvent&>(event);
         StepColor(step.Component, step.Step);
-    } else if (Is<ImageViewRequestEvent>(event)) {
+    } else if (IsEventOf<ImageViewRequestEvent>(event)) {
         static_cast<ImageViewRequestEvent&>(event).ViewID = FormatStringValue(m_viewList->GetValue());
     }
     return true;

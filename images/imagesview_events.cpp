@@ -8,6 +8,7 @@
 #include "document/settings/options.h"
 #include "document/sqlbackend/sqlrefreshevents.h"
 #include "document/thedocument.h"
+#include "images/eventkind.h"
 #include "images/imageslog.h"
 #include "shell/barcodeevents.h"
 #include "shell/controls/virtualkeys.h"
@@ -73,74 +74,68 @@ unsigned VirtualKeyOf(const QKeyEvent& key)
     return VirtualKeyFromQtKey(key.key(), (key.modifiers() & Qt::KeypadModifier) != 0);
 }
 
-template <typename E>
-bool Is(const Event& event)
-{
-    return typeid(event) == typeid(E);
-}
-
 } // namespace
 
 bool CImagesView::OnEvent(EventSource*, Event& event)
 {
-    if (Is<FileNewEvent>(event) || Is<FileOpenEvent>(event)) {
+    if (IsEventOf<FileNewEvent>(event) || IsEventOf<FileOpenEvent>(event)) {
         Refresh();
-    } else if (Is<FileCloseEvent>(event)) {
+    } else if (IsEventOf<FileCloseEvent>(event)) {
         ClearImages();
-    } else if (Is<ImageAddedEvent>(event)) {
+    } else if (IsEventOf<ImageAddedEvent>(event)) {
         if (!m_inMultipleChange) {
             const auto& added = static_cast<const ImageAddedEvent&>(event);
             AddImageCell(added.ImageID, added.Follow);
         }
-    } else if (Is<ImageRemovedEvent>(event)) {
+    } else if (IsEventOf<ImageRemovedEvent>(event)) {
         if (!m_inMultipleChange)
             RemoveImageCell(static_cast<const ImageEvent&>(event).ImageID);
-    } else if (Is<ImageReplacedEvent>(event) || Is<ImageChangedEvent>(event)) {
+    } else if (IsEventOf<ImageReplacedEvent>(event) || IsEventOf<ImageChangedEvent>(event)) {
         if (!m_inMultipleChange)
             RepaintImageCell(static_cast<const ImageEvent&>(event).ImageID);
-    } else if (Is<ImageStatusEvent>(event) || Is<ImageRetouchedEvent>(event)
-               || Is<ImageCropScaleChangeEvent>(event) || Is<ImageColorCorrectChangeEvent>(event)
-               || Is<ImageChromaKeyChangeEvent>(event) || Is<ImageRotationChangeEvent>(event)
-               || Is<ImageMarksChangeEvent>(event) || Is<ImageFaceChangeEvent>(event)) {
+    } else if (IsEventOf<ImageStatusEvent>(event) || IsEventOf<ImageRetouchedEvent>(event)
+               || IsEventOf<ImageCropScaleChangeEvent>(event) || IsEventOf<ImageColorCorrectChangeEvent>(event)
+               || IsEventOf<ImageChromaKeyChangeEvent>(event) || IsEventOf<ImageRotationChangeEvent>(event)
+               || IsEventOf<ImageMarksChangeEvent>(event) || IsEventOf<ImageFaceChangeEvent>(event)) {
         RepaintImageCell(static_cast<const ImageEvent&>(event).ImageID);
-    } else if (Is<ImageForFolderEvent>(event)) {
+    } else if (IsEventOf<ImageForFolderEvent>(event)) {
         RepaintImageCell(static_cast<const ImageForFolderEvent&>(event).ImageID);
-    } else if (Is<AspectRatiosChangeEvent>(event)) {
+    } else if (IsEventOf<AspectRatiosChangeEvent>(event)) {
         if (m_listCtl)
             m_listCtl->Redraw();
-    } else if (Is<ImageSelectionRequestEvent>(event)) {
+    } else if (IsEventOf<ImageSelectionRequestEvent>(event)) {
         AnswerSelectionRequest(static_cast<ImageSelectionRequestEvent&>(event));
-    } else if (Is<ImageSetRequestEvent>(event)) {
+    } else if (IsEventOf<ImageSetRequestEvent>(event)) {
         AnswerSetRequest(static_cast<ImageSetRequestEvent&>(event));
-    } else if (Is<ImageViewSelectEvent>(event)) {
+    } else if (IsEventOf<ImageViewSelectEvent>(event)) {
         m_viewId = static_cast<const ImageViewSelectEvent&>(event).ViewID;
         RedrawVisibleCellsLater();
-    } else if (Is<ImageSelectEvent>(event)) {
+    } else if (IsEventOf<ImageSelectEvent>(event)) {
         const auto& select = static_cast<const ImageSelectEvent&>(event);
         if (select.Mode == 0)
             SelectImage(select.ImageID);
         else if (select.Mode == 1)
             SelectImages(select.ImageIDs);
-    } else if (Is<ImageMultipleBeginEvent>(event)) {
+    } else if (IsEventOf<ImageMultipleBeginEvent>(event)) {
         m_inMultipleChange = true;
-    } else if (Is<ImageMultipleEndEvent>(event)) {
+    } else if (IsEventOf<ImageMultipleEndEvent>(event)) {
         m_inMultipleChange = false;
         Reload();
-    } else if (Is<CmdLineParamEvent>(event)) {
+    } else if (IsEventOf<CmdLineParamEvent>(event)) {
         SelectByParameter(static_cast<const CmdLineParamEvent&>(event).Param);
-    } else if (Is<MessageEvent>(event)) {
+    } else if (IsEventOf<MessageEvent>(event)) {
         OnMessageEvent(static_cast<MessageEvent&>(event));
-    } else if (Is<BCImageEvent>(event)) {
+    } else if (IsEventOf<BCImageEvent>(event)) {
         SelectByBarcode(static_cast<const BCImageEvent&>(event).GetText());
-    } else if (Is<OptionsChange>(event)) {
+    } else if (IsEventOf<OptionsChange>(event)) {
         if (GetOptions().ShowFacesToolbar != m_useFaceDetect) {
             m_useFaceDetect = GetOptions().ShowFacesToolbar;
             if (m_tool == kCropTool)
                 Relayout();
         }
-    } else if (Is<PrimaryImageIsFirstChangeEvent>(event) || Is<FileRefreshEvent>(event)) {
+    } else if (IsEventOf<PrimaryImageIsFirstChangeEvent>(event) || IsEventOf<FileRefreshEvent>(event)) {
         Reload();
-    } else if (Is<ImageDraftSizeChanged>(event)) {
+    } else if (IsEventOf<ImageDraftSizeChanged>(event)) {
         if (m_listCtl)
             m_listCtl->SetTimer(250);
     }

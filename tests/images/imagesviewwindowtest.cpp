@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QMainWindow>
 #include <QPainter>
@@ -49,6 +50,24 @@ Face PortraitFace(double pitch, bool eyesClosed)
     face.leftEye = {eyesClosed ? 0 : 1, 0.8};
     face.rightEye = {1, 0.8};
     return face;
+}
+
+// The window's picture once the idle loop, which the test runs here in the application's
+// place, has drawn the cells the paint declined; saved where the variable names a file.
+QImage DrawnWindow(QMainWindow& window, COwnerCellCtl* cells, const char* variable)
+{
+    // Cells whose redraw was put off wait on the control's timer; the wait ends once it is idle.
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        for (int pass = 0; pass < 1000 && cells->OnIdle(); ++pass)
+            QCoreApplication::processEvents();
+    } while (cells->CellTimerInterval() >= 0 && waited.elapsed() < 3000);
+    const QImage picture = window.grab().toImage();
+    if (const QString shot = qEnvironmentVariable(variable); !shot.isEmpty())
+        picture.save(shot);
+    return picture;
 }
 
 using ImagesViewWindow = ImagesJobTest;
@@ -87,14 +106,7 @@ TEST_F(ImagesViewWindow, TwentyImagesWithGuidesFacesAndCaptions)
     cells->setFocus();
     cells->SetSelection(COwnerCellCtl::CellRef::ByIndex(1), false);
 
-    // The application's idle loop draws the cells the paint declined; here the test runs it.
-    QCoreApplication::processEvents();
-    for (int pass = 0; pass < 1000 && cells->OnIdle(); ++pass)
-        QCoreApplication::processEvents();
-
-    const QImage picture = window.grab().toImage();
-    if (const QString shot = qEnvironmentVariable("BREVANTO_IMAGES_SHOT"); !shot.isEmpty())
-        picture.save(shot);
+    const QImage picture = DrawnWindow(window, cells, "BREVANTO_IMAGES_SHOT");
     const QPoint origin = cells->mapTo(&window, QPoint(0, 0));
     for (int position = 0; position < 20; ++position) {
         const QRect cell = cells->GetCellRect(position).translated(origin);
@@ -133,6 +145,7 @@ TEST_F(ImagesViewWindow, TheCorrectionBarDockedBesideTwelveImages)
     bar->OnEvent(document.get(), opened);
     shown->SetTool(CImagesView::kCropTool);
     window.show();
+    QCoreApplication::processEvents();
     COwnerCellCtl* cells = shown->GetListCtl();
 
     // A view added, then two images' crops dragged and one image's colours stepped.
@@ -158,12 +171,7 @@ TEST_F(ImagesViewWindow, TheCorrectionBarDockedBesideTwelveImages)
     cells->SetSelection(COwnerCellCtl::CellRef::ByIndex(2), false);
     cells->SetSelection(COwnerCellCtl::CellRef::ByIndex(5), false);
 
-    QCoreApplication::processEvents();
-    for (int pass = 0; pass < 1000 && cells->OnIdle(); ++pass)
-        QCoreApplication::processEvents();
-    const QImage picture = window.grab().toImage();
-    if (const QString shot = qEnvironmentVariable("BREVANTO_CORRECTIONS_SHOT"); !shot.isEmpty())
-        picture.save(shot);
+    DrawnWindow(window, cells, "BREVANTO_CORRECTIONS_SHOT");
 
     EXPECT_EQ(bar->GetViewList()->CurrentText(), QStringLiteral("Yearbook"));
     EXPECT_EQ(bar->GetField(CImageCorrectDlg::IDC_RED)->text(), QStringLiteral("+6"));

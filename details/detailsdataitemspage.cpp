@@ -1,471 +1,65 @@
+// What the subjects page holds of its own: the label, family sort order and relationship
+// cells, double entry, the family scope, and how the job's subjects are made, copied,
+// removed and filled.
 #include "details/detailsdataitemspage.h"
 
-#include "document/details/detailvalue.h"
+#include "details/detailsdatacommands.h"
+#include "details/detailspagecolumns.h"
 #include "document/details/detailsvalues.h"
+#include "document/details/detailvalue.h"
 #include "document/details/familydata.h"
 #include "document/details/itemrecord.h"
-#include "document/settings/detailscolumns.h"
+#include "document/documentevents.h"
+#include "document/entityevents.h"
+#include "document/orders/objectref.h"
+#include "document/details/detailevents.h"
+#include "document/details/familyevents.h"
+#include "document/subjects/subjectevents.h"
 #include "document/thedocument.h"
-#include "foundation/events/applicationevents.h"
-#include "foundation/records/datacolumns.h"
-#include "resources/bitmapresource.h"
+#include "foundation/archive/objectidset.h"
+#include "foundation/errors/messagepresenter.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
-#include "shell/controls/dialogitem.h"
-#include "shell/controls/dialogunits.h"
-#include "shell/controls/drawtext.h"
-
-#include <QApplication>
-#include <QGuiApplication>
-#include <QLocale>
-#include <QPixmap>
-
-#include <cmath>
+#include "shell/barcodeevents.h"
+#include "shell/commandtarget.h"
 
 namespace {
 
-// How a built-in column of this page looks and behaves.
-struct FixedColumn {
-    DataColumnKind kind;
-    unsigned headingId; // 0: the heading below
-    const char* heading;
-    bool editable;
-    int type; // AddColumn's cell type
-};
+// The built-in columns the subjects page shows: its own are the label and the family sort
+// order.
+constexpr auto kFixedColumns = PageFixedColumns(
+    {DataColumnKind::Folder, IDS_COLUMN_FOLDER, nullptr, false, CDetailsDataGridPage::kTypeText},
+    std::array<CDetailsDataGridPage::FixedColumn, 2>{{
+        {DataColumnKind::Label, IDS_COLUMN_LABEL, nullptr, true, CDetailsDataGridPage::kTypeText},
+        {DataColumnKind::FamilySortOrder, 0, "Sort/family", true, CDetailsDataGridPage::kTypeText},
+    }});
 
-// AddColumn's style flags and cell types.
-constexpr int kItalic = 1;
-constexpr int kReadOnly = 2;
-constexpr int kNoTieBreak = 4;
-constexpr int kTypeInteger = 1;
-constexpr int kTypeReal = 2;
-constexpr int kTypeDate = 3;
-constexpr int kTypeCheckBox = 4;
-constexpr int kTypeActivation = 5;
-constexpr int kTypeText = 0;
-
-// The built-in columns the subjects page shows.
-constexpr FixedColumn kFixedColumns[] = {
-    {DataColumnKind::Folder, IDS_COLUMN_FOLDER, nullptr, false, kTypeText},
-    {DataColumnKind::Image, IDS_COLUMN_IMAGE, nullptr, false, kTypeText},
-    {DataColumnKind::Key, 0, "Key", false, kTypeText},
-    {DataColumnKind::Label, IDS_COLUMN_LABEL, nullptr, true, kTypeText},
-    {DataColumnKind::FamilySortOrder, 0, "Sort/family", true, kTypeText},
-    {DataColumnKind::PaperOrders, 0, "Paper order", false, kTypeText},
-    {DataColumnKind::PaperPaid, IDS_COLUMN_COST_PAID, nullptr, true, kTypeCheckBox},
-    {DataColumnKind::PaperComment, IDS_COLUMN_COMMENT, nullptr, true, kTypeText},
-    {DataColumnKind::DownloadedPreOrders, 0, "Pre-orders", false, kTypeText},
-    {DataColumnKind::DownloadedTarvellOrders, 0, "Tarvell", false, kTypeText},
-    {DataColumnKind::CreatedAt, 0, "Created at", false, kTypeText},
-    {DataColumnKind::CreatedBy, 0, "Created by", false, kTypeText},
-};
-
-const FixedColumn* FixedColumnOf(DataColumnKind kind)
+template <class E>
+E* As(Event& event)
 {
-    for (const FixedColumn& column : kFixedColumns)
-        if (column.kind == kind)
-            return &column;
-    return nullptr;
-}
-
-// The special field role a layout entry stands for; none for the other kinds.
-std::uint32_t SpecialOf(DataColumnKind kind)
-{
-    switch (kind) {
-    case DataColumnKind::UniqueField: return DetailSpecialUnique;
-    case DataColumnKind::FirstNameField: return DetailSpecialFirstName;
-    case DataColumnKind::LastNameField: return DetailSpecialLastName;
-    case DataColumnKind::MiddleNameField: return DetailSpecialMiddleName;
-    case DataColumnKind::EmailField: return DetailSpecialEmail;
-    case DataColumnKind::HeightField: return DetailSpecialHeight;
-    case DataColumnKind::SortField: return DetailSpecialSort;
-    default: return DetailSpecialNone;
-    }
-}
-
-int CellTypeOf(std::uint32_t fieldType)
-{
-    switch (fieldType) {
-    case DetailFieldInteger: return kTypeInteger;
-    case DetailFieldReal: return kTypeReal;
-    case DetailFieldDate: return kTypeDate;
-    case DetailFieldGraphic: return kTypeActivation;
-    default: return kTypeText;
-    }
-}
-
-QString Key(DataColumnKind kind)
-{
-    return DataColumnIdentifier(kind).toString();
-}
-
-// The images of the cell picture strip.
-constexpr int kImageDiamond = 0;
-constexpr int kImagePlus = 1;
-constexpr int kImageChain = 2;
-constexpr int kImageDot = 7;
-
-QList<QPixmap> CellImages()
-{
-    QImage strip(BitmapResourcePath(IDB_DETAILS_CELLS));
-    strip = strip.convertToFormat(QImage::Format_ARGB32);
-    const QRgb mask = qRgb(0xCC, 0xFF, 0xCC);
-    for (int y = 0; y < strip.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(strip.scanLine(y));
-        for (int x = 0; x < strip.width(); ++x)
-            if ((line[x] & RGB_MASK) == (mask & RGB_MASK))
-                line[x] = 0;
-    }
-    QList<QPixmap> images;
-    for (int x = 0; x + 10 <= strip.width(); x += 10)
-        images << QPixmap::fromImage(strip.copy(x, 0, 10, 12));
-    return images;
-}
-
-int HorizontalUnits(double units)
-{
-    return static_cast<int>(std::lround(units * DialogBaseUnits().width() / 4.0));
-}
-
-int VerticalUnits(double units)
-{
-    return static_cast<int>(std::lround(units * DialogBaseUnits().height() / 8.0));
+    return dynamic_cast<E*>(&event);
 }
 
 } // namespace
 
-int CDetailsDataItemsPage::MinimumNumberWidth()
+int CDetailsDataItemsPage::ObjectKind() const
 {
-    return HorizontalUnits(11.5);
+    return CObjectRef::kSubject;
 }
 
-QString CDetailsDataItemsPage::ShortenGraphicPath(const QString& path)
+std::span<const CDetailsDataGridPage::FixedColumn> CDetailsDataItemsPage::FixedColumns() const
 {
-    if (path.isEmpty())
-        return QStringLiteral("...");
-    const int slash = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
-    if (slash < 0)
-        return path;
-    return QStringLiteral("...\\") + path.mid(slash + 1);
+    return kFixedColumns;
 }
 
-QString CDetailsDataItemsPage::CTableCtl::GetItemTextUpper(int row, int column) const
+DetailFields CDetailsDataItemsPage::LevelFields()
 {
-    if (column == m_page->FixedColumnIndex(DataColumnKind::CreatedAt) && row >= GetFixedRowCount()) {
-        const CItemRecord record = m_page->Document().GetSubjectRecord(m_page->SubjectOfRow(row));
-        return record.Created.Empty ? QString() : record.Created.CreatedAt.toUTC().toString(Qt::ISODate);
-    }
-    return CGridCtrl::GetItemTextUpper(row, column);
+    return Document().GetSubjectDetailFields();
 }
 
-CDetailsDataItemsPage::CDetailsDataItemsPage() = default;
-
-CDetailsDataItemsPage::~CDetailsDataItemsPage()
+QString CDetailsDataItemsPage::DragFormat() const
 {
-    if (EventSource* application = GetApplicationEventSource())
-        application->Disconnect(this);
-    if (m_document)
-        m_document->Disconnect(this);
-}
-
-CTheDocument& CDetailsDataItemsPage::Document() const
-{
-    return *m_document;
-}
-
-bool CDetailsDataItemsPage::Create(CDetailsDataView* parent, int id)
-{
-    m_view = parent;
-    m_document = &parent->GetDocument();
-    setParent(parent);
-    SetDialogItemId(this, id);
-    CreateGrid();
-    if (EventSource* application = GetApplicationEventSource())
-        application->Connect(this);
-    Document().Connect(this);
-    show();
-    return true;
-}
-
-void CDetailsDataItemsPage::CreateGrid()
-{
-    m_grid = new CTableCtl(this);
-    m_grid->setParent(this);
-    m_grid->SetDlgCtrlID(IDC_GRID);
-    QFont font = QApplication::font();
-    font.setPointSize(8);
-    font.setWeight(QFont::Normal);
-    m_grid->setFont(font);
-    m_grid->EditingEnabled = true;
-    m_grid->RowMode = true;
-    m_grid->HeaderClickEnabled = true;
-    m_grid->SetImageList(CellImages());
-    m_grid->SetClipboardOps(std::make_unique<Clipboard>(this));
-    connect(m_grid, &CGridCtrl::notify, this, &CDetailsDataItemsPage::OnNotify);
-}
-
-void CDetailsDataItemsPage::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    m_grid->setGeometry(rect());
-}
-
-void CDetailsDataItemsPage::OnJobOpened()
-{
-    m_grid->SetRedraw(false);
-    m_grid->EditingEnabled = true;
-    m_grid->RowMode = true;
-    m_grid->ColumnResizeAllowed = true;
-    if (m_grid->GetColumnCount() < 1)
-        m_grid->SetColumnCount(1);
-    if (m_grid->GetRowCount(false) < 1)
-        m_grid->SetRowCount(1);
-    m_grid->SetFixedRowCount(1);
-    m_grid->SetRowHeight(0, VerticalUnits(9.2));
-    m_grid->SetFixedColumnCount(1);
-    m_grid->SetColumnWidth(0, MinimumNumberWidth());
-    m_grid->SetRedraw(true);
-    SetupColumns();
-    Reload();
-}
-
-void CDetailsDataItemsPage::OnJobClosing()
-{
-    ShowNone();
-    m_grid->SetRedraw(false);
-    m_grid->DeleteNonFixedRows();
-    m_grid->SetColumnCount(0);
-    m_columns.clear();
-    m_grid->SetRedraw(true);
-    m_doubleEntry = false;
-    m_grid->HeaderClickEnabled = true;
-    m_verified.clear();
-    m_rowCache.clear();
-    m_rowCacheValid = false;
-}
-
-// --- Columns -----------------------------------------------------------------------------
-
-int CDetailsDataItemsPage::FixedColumnIndex(DataColumnKind kind) const
-{
-    return ColumnOf(Key(kind));
-}
-
-int CDetailsDataItemsPage::ColumnOf(const QString& key) const
-{
-    const auto found = m_columns.find(key);
-    return found == m_columns.end() ? -1 : found->second;
-}
-
-bool CDetailsDataItemsPage::IsFieldColumn(int column) const
-{
-    return column > 0 && !FieldOfColumn(column).isEmpty();
-}
-
-CObjectID CDetailsDataItemsPage::FieldOfColumn(int column) const
-{
-    for (const auto& [key, index] : m_columns)
-        if (index == column)
-            return key.startsWith(QLatin1Char('\t')) ? CObjectID() : CObjectID(key);
-    return {};
-}
-
-void CDetailsDataItemsPage::SetupColumns()
-{
-    m_grid->SetRedraw(false);
-    CGridCtrl::ItemInfo number;
-    number.mask = CGridCtrl::ItemMask::Kind | CGridCtrl::ItemMask::State | CGridCtrl::ItemMask::Format;
-    number.kind = CGridCtrl::CellKind::Integer;
-    number.state = CGridCtrl::CellState::ReadOnly;
-    number.format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
-    m_grid->SetColumnTemplate(0, number);
-    m_grid->SetColumnValue(0, CGridCtrl::ColumnFlags::NoHeaderSort);
-    m_fields = Document().GetSubjectDetailFields();
-
-    int position = 1;
-    std::set<CObjectID> placed;
-    const auto place = [&](const CObjectID& field) {
-        if (!placed.insert(field).second)
-            return;
-        PlaceFieldColumn(position, field);
-        ++position;
-    };
-    for (const DataColumn& entry : GetDetailsColumnList()) {
-        if (!entry.shown)
-            continue;
-        if (FixedColumnOf(entry.kind)) {
-            PlaceFixedColumn(position, Key(entry.kind));
-        } else if (const std::uint32_t special = SpecialOf(entry.kind); special != DetailSpecialNone) {
-            if (m_fields.ContainsSpecial(special))
-                place(m_fields.GetBySpecial(special).Id);
-        } else if (entry.kind == DataColumnKind::CommonFields || entry.kind == DataColumnKind::JobSpecificFields) {
-            const bool jobOwn = entry.kind == DataColumnKind::JobSpecificFields;
-            for (int index = 0; index < m_fields.GetCount(); ++index)
-                if ((m_fields.GetAt(index).Scope == DetailScopeJob) == jobOwn)
-                    place(m_fields.GetAt(index).Id);
-        }
-    }
-    TrimColumns(position);
-    m_grid->SetRedraw(true);
-}
-
-void CDetailsDataItemsPage::PlaceFixedColumn(int& position, const QString& key)
-{
-    int index = ColumnOf(key);
-    if (index < 0) {
-        index = m_grid->GetColumnCount();
-        m_grid->SetColumnCount(index + 1);
-        for (const FixedColumn& column : kFixedColumns) {
-            if (Key(column.kind) != key)
-                continue;
-            const QString heading = column.headingId ? LoadStringResource(column.headingId)
-                                                     : QString::fromLatin1(column.heading);
-            const int style = kItalic | (column.editable ? 0 : kReadOnly)
-                | (column.kind == DataColumnKind::Image ? kNoTieBreak : 0);
-            AddColumn(index, heading, style, column.type);
-        }
-        m_columns[key] = index;
-    }
-    if (index != position)
-        MoveColumn(index, position);
-    ++position;
-}
-
-void CDetailsDataItemsPage::PlaceFieldColumn(int position, const CObjectID& field)
-{
-    const DetailFieldDef definition = GetFieldDefOrDefault(m_fields, field);
-    int index = ColumnOf(field);
-    if (index < 0) {
-        index = m_grid->GetColumnCount();
-        m_grid->SetColumnCount(index + 1);
-        m_columns[field] = index;
-        m_grid->SetColumnData(index, oleauto::Variant(QString(field)));
-    }
-    AddColumn(index, definition.Name, 0, CellTypeOf(definition.Type));
-    m_grid->SetColumnValue(index, definition.Special == DetailSpecialSort ? CGridCtrl::ColumnFlags::NaturalOrder : 0);
-    if (index != position)
-        MoveColumn(index, position);
-}
-
-void CDetailsDataItemsPage::AddColumn(int index, const QString& heading, int style, int type)
-{
-    m_grid->SetItemText(0, index, heading);
-    m_grid->SetItemFormat(0, index, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-    QFont font = m_grid->font();
-    font.setItalic(style & kItalic);
-    m_grid->SetItemFont(0, index, font);
-
-    CGridCtrl::ItemInfo cell;
-    cell.mask = CGridCtrl::ItemMask::Kind | CGridCtrl::ItemMask::State;
-    cell.state = (style & kReadOnly) ? CGridCtrl::CellState::ReadOnly : 0u;
-    switch (type) {
-    case kTypeInteger: cell.kind = CGridCtrl::CellKind::Integer; break;
-    case kTypeReal: cell.kind = CGridCtrl::CellKind::Real; break;
-    case kTypeDate: cell.kind = CGridCtrl::CellKind::Date; break;
-    case kTypeCheckBox: cell.kind = CGridCtrl::CellKind::CheckBox; break;
-    case kTypeActivation:
-        // A graphic is chosen in its dialog, never typed: the grid only reports the click.
-        cell.kind = CGridCtrl::CellKind::OwnerText;
-        cell.mask |= CGridCtrl::ItemMask::BkColour | CGridCtrl::ItemMask::FgColour;
-        cell.bkColour = QColor(128, 128, 128);
-        cell.fgColour = Qt::white;
-        break;
-    default: cell.kind = CGridCtrl::CellKind::Text; break;
-    }
-    m_grid->SetColumnTemplate(index, cell);
-    m_grid->SetColumnValue(index, (style & kNoTieBreak) ? CGridCtrl::ColumnFlags::NoTieBreak : 0);
-}
-
-void CDetailsDataItemsPage::MoveColumn(int from, int to)
-{
-    m_grid->SwapColumns(from, to);
-    for (auto& [key, index] : m_columns) {
-        if (index == from)
-            index = to;
-        else if (index == to)
-            index = from;
-    }
-}
-
-void CDetailsDataItemsPage::TrimColumns(int count)
-{
-    if (m_grid->GetColumnCount() == count)
-        return;
-    m_grid->SetColumnCount(count);
-    for (auto it = m_columns.begin(); it != m_columns.end();)
-        it = it->second >= count ? m_columns.erase(it) : std::next(it);
-}
-
-// --- Scopes and rows ---------------------------------------------------------------------
-
-void CDetailsDataItemsPage::ShowAll()
-{
-    m_scope = ScopeAll;
-    m_folderId.clear();
-    Reload();
-}
-
-void CDetailsDataItemsPage::ShowNone()
-{
-    m_scope = ScopeNone;
-    m_folderId.clear();
-    m_familyId.clear();
-    Reload();
-}
-
-void CDetailsDataItemsPage::ShowUnallocated()
-{
-    m_scope = ScopeUnallocated;
-    m_folderId.clear();
-    Reload();
-}
-
-void CDetailsDataItemsPage::ShowFolder(const CObjectID& folder)
-{
-    m_scope = ScopeFolder;
-    m_folderId = folder;
-    Reload();
-}
-
-void CDetailsDataItemsPage::ShowFamily(const CObjectID& family)
-{
-    m_scope = ScopeFamily;
-    m_familyId = family;
-    // A subject typed in here joins the family only: the folder of the scope shown before
-    // has nothing to do with it.
-    m_folderId.clear();
-    Reload();
-}
-
-void CDetailsDataItemsPage::Reload()
-{
-    if (m_grid->GetColumnCount() == 0)
-        return;
-    m_grid->SetRedraw(false);
-    if (const int sortColumn = FixedColumnIndex(DataColumnKind::FamilySortOrder); sortColumn >= 0) {
-        const int width = m_grid->GetColumnWidth(sortColumn);
-        if (m_scope == ScopeFamily) {
-            if (width == 0)
-                m_grid->SetColumnWidth(sortColumn, m_savedSortWidth);
-        } else if (width != 0) {
-            m_savedSortWidth = width;
-            m_grid->SetColumnWidth(sortColumn, 0);
-        }
-    }
-    m_grid->DeleteNonFixedRows();
-    if (m_scope == ScopeNone) {
-        m_grid->SetNewEntryRow(false);
-    } else {
-        m_grid->SetNewEntryRow(true);
-        m_grid->DragDropEnabled = true;
-        for (const CObjectID& subject : GetScopeIds())
-            AddRow(subject);
-    }
-    InvalidateRowCache();
-    m_grid->Resort();
-    RenumberRows(1);
-    m_grid->SetRedraw(true);
-    update();
+    return QStringLiteral("vq_qel_ItemIDs");
 }
 
 std::vector<CObjectID> CDetailsDataItemsPage::GetScopeIds()
@@ -484,15 +78,32 @@ std::vector<CObjectID> CDetailsDataItemsPage::GetScopeIds()
     }
 }
 
-int CDetailsDataItemsPage::AddRow(const CObjectID& subject)
+bool CDetailsDataItemsPage::HasNewEntryRow() const
 {
-    const bool redraw = m_grid->SetRedraw(false);
-    const int row = m_grid->InsertRow(QString());
-    m_grid->SetRowData(row, oleauto::Variant(QString(subject)));
-    FillRow(row, subject);
-    m_grid->SetRowHeight(row, ShownHeight(row));
-    m_grid->SetRedraw(redraw);
-    return row;
+    return m_scope != ScopeNone && !m_doubleEntry;
+}
+
+void CDetailsDataItemsPage::BeforeReload()
+{
+    // The family sort order means something only in a family's scope: elsewhere the column
+    // is kept at no width and given its width back there.
+    const int sortColumn = FixedColumnIndex(DataColumnKind::FamilySortOrder);
+    if (sortColumn < 0)
+        return;
+    const int width = m_grid->GetColumnWidth(sortColumn);
+    if (m_scope == ScopeFamily) {
+        if (width == 0)
+            m_grid->SetColumnWidth(sortColumn, m_savedSortWidth);
+    } else if (width != 0) {
+        m_savedSortWidth = width;
+        m_grid->SetColumnWidth(sortColumn, 0);
+    }
+}
+
+void CDetailsDataItemsPage::OnJobClosed()
+{
+    m_doubleEntry = false;
+    m_verified.clear();
 }
 
 void CDetailsDataItemsPage::FillRow(int row, const CObjectID& subject)
@@ -502,14 +113,6 @@ void CDetailsDataItemsPage::FillRow(int row, const CObjectID& subject)
     FillLabelCell(row, subject);
     FillSortOrderCell(row, subject);
     FillCreatedCells(row, subject);
-}
-
-CObjectID CDetailsDataItemsPage::SubjectOfRow(int row) const
-{
-    if (row < m_grid->GetFixedRowCount() || row >= m_grid->GetRowCount(true))
-        return {};
-    const oleauto::Variant data = m_grid->GetRowData(row);
-    return data.vt() == VT_EMPTY ? CObjectID() : CObjectID(DetailValueToText(data));
 }
 
 void CDetailsDataItemsPage::FillFolderCell(int row, const CObjectID& subject)
@@ -529,23 +132,6 @@ void CDetailsDataItemsPage::FillFolderCell(int row, const CObjectID& subject)
             image = kImageChain;
     }
     m_grid->SetItemImage(row, column, image);
-}
-
-void CDetailsDataItemsPage::FillDetailCells(int row, const CObjectID& subject)
-{
-    const DetailValues values = Document().GetSubjectDetails(subject);
-    const auto verified = m_verified.find(subject);
-    for (const auto& [key, column] : m_columns) {
-        if (key.startsWith(QLatin1Char('\t')))
-            continue;
-        const CObjectID field(key);
-        oleauto::Variant value = values.GetValue(field);
-        if (m_doubleEntry && (verified == m_verified.end() || !verified->second.count(field)))
-            value = oleauto::Variant();
-        ShowCellValue(row, column, value);
-    }
-    if (const int column = FixedColumnIndex(DataColumnKind::Key); column >= 0)
-        m_grid->SetItemText(row, column, Document().GetSubjectKey(subject));
 }
 
 bool CDetailsDataItemsPage::IsRelationshipRow(const CObjectID& subject)
@@ -591,71 +177,6 @@ void CDetailsDataItemsPage::FillSortOrderCell(int row, const CObjectID& subject)
     m_grid->SetItemImage(row, column, member.Responsible ? kImageDiamond : kImageDot);
 }
 
-void CDetailsDataItemsPage::FillCreatedCells(int row, const CObjectID& subject)
-{
-    const int at = FixedColumnIndex(DataColumnKind::CreatedAt);
-    const int by = FixedColumnIndex(DataColumnKind::CreatedBy);
-    if (at < 0 && by < 0)
-        return;
-    const CItemRecord record = Document().GetSubjectRecord(subject);
-    const bool stamped = !record.Created.Empty && record.Created.CreatedAt.isValid();
-    if (at >= 0)
-        m_grid->SetItemText(row, at, stamped ? QLocale::system().toString(record.Created.CreatedAt.toLocalTime().date(),
-                                                                          QLocale::ShortFormat)
-                                             : QString());
-    if (by >= 0)
-        m_grid->SetItemText(row, by, stamped ? record.Created.CreatedBy : QString());
-}
-
-int CDetailsDataItemsPage::FindRow(const CObjectID& subject)
-{
-    if (!m_rowCacheValid) {
-        m_rowCache.clear();
-        for (int row = m_grid->GetFixedRowCount(); row < m_grid->GetRowCount(true); ++row)
-            if (const CObjectID id = SubjectOfRow(row); !id.isEmpty())
-                m_rowCache[id] = row;
-        m_rowCacheValid = true;
-    }
-    const auto found = m_rowCache.find(subject);
-    return found == m_rowCache.end() ? -1 : found->second;
-}
-
-void CDetailsDataItemsPage::RenumberRows(int from)
-{
-    const bool redraw = m_grid->SetRedraw(false);
-    for (int row = std::max(from, 1); row < m_grid->GetRowCount(false); ++row)
-        m_grid->SetItemValue(row, 0, oleauto::Variant(static_cast<std::int32_t>(row)));
-    if (m_grid->GetColumnCount() > 0)
-        m_grid->AutoSizeColumn(0, MinimumNumberWidth());
-    m_grid->SetRedraw(redraw);
-}
-
-void CDetailsDataItemsPage::RemoveSubjectRow(const CObjectID& subject)
-{
-    const int row = FindRow(subject);
-    if (row < 0)
-        return;
-    if (m_dragging) {
-        m_rowsRemovedWhileDragging.insert(row);
-        return;
-    }
-    m_grid->DeleteRow(row);
-    RenumberRows(row);
-    InvalidateRowCache();
-}
-
-void CDetailsDataItemsPage::DeleteRowsFromBottom(const std::set<int>& rows)
-{
-    if (rows.empty())
-        return;
-    const bool redraw = m_grid->SetRedraw(false);
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
-        m_grid->DeleteRow(*it);
-    RenumberRows(*rows.begin());
-    InvalidateRowCache();
-    m_grid->SetRedraw(redraw);
-}
-
 void CDetailsDataItemsPage::SyncFamilyRows()
 {
     const bool redraw = m_grid->SetRedraw(false);
@@ -664,7 +185,7 @@ void CDetailsDataItemsPage::SyncFamilyRows()
     std::set<CObjectID> shown;
     std::set<int> gone;
     for (int row = m_grid->GetFixedRowCount(); row < m_grid->GetRowCount(false); ++row) {
-        const CObjectID subject = SubjectOfRow(row);
+        const CObjectID subject = ObjectOfRow(row);
         if (wanted.count(subject))
             shown.insert(subject);
         else
@@ -684,122 +205,330 @@ void CDetailsDataItemsPage::SyncFamilyRows()
     m_grid->SetRedraw(redraw);
 }
 
-void CDetailsDataItemsPage::RefreshDetailCells()
+DetailValues CDetailsDataItemsPage::DetailsOf(const CObjectID& subject)
 {
-    for (int row = 1; row < m_grid->GetRowCount(false); ++row)
-        FillDetailCells(row, SubjectOfRow(row));
+    return Document().GetSubjectDetails(subject);
 }
 
-std::vector<CObjectID> CDetailsDataItemsPage::GetSelectedIds() const
+oleauto::Variant CDetailsDataItemsPage::DetailValueOf(const CObjectID& subject, const CObjectID& field)
 {
-    std::vector<CObjectID> ids;
-    for (int row = m_grid->GetFixedRowCount(); row < m_grid->GetRowCount(true); ++row)
-        if (m_grid->IsRowSelected(row))
-            if (const CObjectID id = SubjectOfRow(row); !id.isEmpty())
-                ids.push_back(id);
-    return ids;
+    return Document().GetSubjectDetailValue(subject, field);
 }
 
-void CDetailsDataItemsPage::SelectObject(const CObjectID& subject)
+void CDetailsDataItemsPage::SetDetailValue(const CObjectID& subject, const CObjectID& field,
+                                           const oleauto::Variant& value)
 {
-    const int row = FindRow(subject);
-    if (row < 0 || m_grid->GetFocusCell().row == row)
+    Document().SetSubjectDetailValue(subject, field, value);
+}
+
+bool CDetailsDataItemsPage::ShowsStoredValue(const CObjectID& subject, const CObjectID& field) const
+{
+    if (!m_doubleEntry)
+        return true;
+    const auto verified = m_verified.find(subject);
+    return verified != m_verified.end() && verified->second.count(field) > 0;
+}
+
+void CDetailsDataItemsPage::StoreDetailValue(int row, int column, const CObjectID& subject, const CObjectID& field,
+                                             const oleauto::Variant& value)
+{
+    if (!m_doubleEntry) {
+        SetDetailValue(subject, field, value);
         return;
-    CommitEdit();
-    m_grid->SelectAll(false);
-    m_grid->SetFocusCell(row, std::max(1, m_grid->GetFocusCell().col));
-    m_grid->SelectRow(row, true);
-    m_grid->EnsureVisible(row, 1);
+    }
+    const oleauto::Variant stored = DetailValueOf(subject, field);
+    const QString storedText = DetailValueToText(stored);
+    const QString newText = DetailValueToText(value);
+    if (storedText != newText) {
+        UserMessage question;
+        question.caption = LoadStringResource(AFX_IDS_APP_TITLE);
+        question.text = LoadStringResource(IDS_REPLACE_PREVIOUS_VALUE)
+                            .replace(QStringLiteral("%1!s!"), storedText)
+                            .replace(QStringLiteral("%2!s!"), newText);
+        question.icon = QMessageBox::Question;
+        question.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        question.defaultButton = QMessageBox::Cancel;
+        question.parent = this;
+        switch (PresentMessage(question)) {
+        case QMessageBox::Yes:
+            // Verified first: the store's change event refills the row, and an unverified
+            // field would show empty there.
+            m_verified[subject].insert(field);
+            SetDetailValue(subject, field, value);
+            break;
+        case QMessageBox::No:
+            ShowCellValue(row, column, stored);
+            break;
+        default:
+            ShowCellValue(row, column, oleauto::Variant());
+            return;
+        }
+    }
+    m_verified[subject].insert(field);
+}
+
+QString CDetailsDataItemsPage::KeyOf(const CObjectID& subject)
+{
+    return Document().GetSubjectKey(subject);
+}
+
+void CDetailsDataItemsPage::SetKeyOf(const CObjectID& subject, const QString& key)
+{
+    Document().SetSubjectKey(subject, key);
+}
+
+CreatedStamp CDetailsDataItemsPage::CreatedOf(const CObjectID& subject)
+{
+    return Document().GetSubjectRecord(subject).Created;
+}
+
+void CDetailsDataItemsPage::SetFieldValueText(const CObjectID& subject, const QString& text)
+{
+    Document().SetSubjectFieldValue(subject, text);
+}
+
+void CDetailsDataItemsPage::FireSelect(const CObjectID& subject)
+{
+    ItemSelectEvent event(subject, {}, 0);
+    Document().Fire(event);
+}
+
+CObjectID CDetailsDataItemsPage::CreateObject(int)
+{
+    const CObjectID subject = Document().CreateSubject(m_folderId, QString(), DetailValues());
+    if (m_scope == ScopeFamily && !m_familyId.isEmpty())
+        Document().AddFamilyMember(m_familyId, subject);
+    return subject;
+}
+
+bool CDetailsDataItemsPage::EndEditOwnCell(int row, int column, const CObjectID& subject)
+{
+    if (column == FixedColumnIndex(DataColumnKind::FamilySortOrder)) {
+        if (m_scope == ScopeFamily) {
+            CFamilyMember member = Document().GetFamilyMember(m_familyId, subject);
+            member.SortOrder = m_grid->GetItemText(row, column);
+            Document().SetFamilyMembersOrder(m_familyId, subject, member);
+            FillLabelCell(row, subject);
+        }
+        return true;
+    }
+    if (column == FixedColumnIndex(DataColumnKind::Label)) {
+        const QString text = m_grid->GetItemText(row, column);
+        if (IsRelationshipRow(subject))
+            Document().SetSubjectRelationship(subject, m_folderId, text);
+        else
+            Document().SetSubjectLabels(subject, text);
+        FillLabelCell(row, subject);
+    }
+    return false;
+}
+
+CObjectID CDetailsDataItemsPage::Duplicate(const CObjectID& subject)
+{
+    CTheDocument& document = Document();
+    return document.CreateSubject(document.GetSubjectHomeFolder(subject), QString(), document.GetSubjectDetails(subject));
+}
+
+bool CDetailsDataItemsPage::RemoveSelected(const std::vector<CObjectID>& subjects)
+{
+    if (!ConfirmDelete(m_scope == ScopeFolder   ? IDS_REMOVE_SUBJECTS_FROM_FOLDER
+                       : m_scope == ScopeFamily ? IDS_REMOVE_SUBJECTS_FROM_FAMILY
+                                                : IDS_DELETE_SUBJECTS))
+        return false;
+    CTheDocument& document = Document();
+    for (const CObjectID& subject : subjects) {
+        if (m_scope == ScopeFolder) {
+            document.RemoveSubjectFolder(subject, m_folderId);
+            document.RemoveSubjectRelationship(subject, m_folderId);
+        } else if (m_scope == ScopeFamily) {
+            document.RemoveFamilyMember(m_familyId, subject);
+        } else {
+            document.RemoveSubject(subject);
+        }
+    }
+    return true;
+}
+
+void CDetailsDataItemsPage::SetHomeFolder(const CObjectID& subject)
+{
+    CTheDocument& document = Document();
+    const CObjectID oldHome = document.GetSubjectHomeFolder(subject);
+    if (oldHome == m_folderId)
+        return;
+    if (document.HasSubjectRelationship(subject, m_folderId)) {
+        document.RemoveSubjectRelationship(subject, m_folderId);
+        document.AddSubjectFolder(subject, m_folderId);
+    }
+    document.SetSubjectHomeFolder(subject, m_folderId);
+    if (!oldHome.isEmpty())
+        document.AddSubjectFolder(subject, oldHome);
+}
+
+void CDetailsDataItemsPage::SetSelectedResponsible()
+{
+    const std::vector<CObjectID> selected = GetSelectedIds();
+    if (selected.size() != 1)
+        return;
+    CFamilyMember member = Document().GetFamilyMember(m_familyId, selected.front());
+    member.Responsible = true;
+    Document().SetFamilyMembersOrder(m_familyId, selected.front(), member);
+    for (int row = m_grid->GetFixedRowCount(); row < m_grid->GetRowCount(false); ++row)
+        FillSortOrderCell(row, ObjectOfRow(row));
+}
+
+std::vector<CObjectID> CDetailsDataItemsPage::SortedObjects(const CObjectIDSet& subjects)
+{
+    return Document().SortSubjects(subjects, CItemsSort(), nullptr);
+}
+
+std::vector<CObjectID> CDetailsDataItemsPage::AllObjects()
+{
+    return Document().GetSubjects();
+}
+
+std::vector<CObjectID> CDetailsDataItemsPage::ObjectsInFolder(const CObjectID& folder)
+{
+    return Document().GetSubjectsInFolder(folder);
+}
+
+std::vector<CObjectID> CDetailsDataItemsPage::SortedAsShown(const CObjectIDSet& subjects)
+{
+    return Document().SortSubjects(subjects, BuildSort(), nullptr);
+}
+
+void CDetailsDataItemsPage::FireMultipleBegin()
+{
+    Document().Fire<ItemMultipleBeginEvent>();
+}
+
+void CDetailsDataItemsPage::FireMultipleEnd()
+{
+    Document().Fire<ItemMultipleEndEvent>();
+}
+
+void CDetailsDataItemsPage::PopulateFields(const std::vector<CObjectID>& subjects)
+{
+    Document().PopulateItemFields(subjects);
+}
+
+void CDetailsDataItemsPage::ChangeFieldsCase(const std::vector<CObjectID>& subjects)
+{
+    Document().ChangeItemFieldsCase(subjects);
 }
 
 CItemsSort CDetailsDataItemsPage::BuildSort() const
 {
     CItemsSort sort;
-    std::size_t count = 0;
-    for (const CGridCtrl::SortKey& gridKey : m_grid->GetSortKeys()) {
-        if (count == sort.Keys.size())
-            break;
-        CObjectsSort::Key key;
-        key.Ascending = gridKey.ascending;
-        if (gridKey.column == FixedColumnIndex(DataColumnKind::Folder)) {
-            key.Kind = 2;
-        } else if (gridKey.column == FixedColumnIndex(DataColumnKind::Image)) {
-            key.Kind = 1;
-            key.Name = QStringLiteral("{image:tag}");
-        } else if (gridKey.column == FixedColumnIndex(DataColumnKind::Label)) {
-            key.Kind = 1;
-            key.Name = QStringLiteral("{label}");
-        } else if (IsFieldColumn(gridKey.column)) {
-            const CObjectID field = FieldOfColumn(gridKey.column);
-            key.Kind = 1;
-            key.Name = m_fields.ContainsId(field) ? m_fields.GetById(field).Name : QString();
-        } else {
-            break;
-        }
-        sort.Keys[count++] = key;
-    }
+    FillSortKeys(sort);
     return sort;
 }
 
-void CDetailsDataItemsPage::CommitEdit()
+bool CDetailsDataItemsPage::OwnSortKey(int column, CObjectsSort& sort, std::size_t index) const
 {
-    if (m_grid->IsEditorActive())
-        m_grid->EndEditing();
+    if (column != FixedColumnIndex(DataColumnKind::Label))
+        return false;
+    sort.Keys[index].Kind = 1;
+    sort.Keys[index].Name = QStringLiteral("{label}");
+    return true;
 }
 
 void CDetailsDataItemsPage::SetDoubleEntry(bool on)
 {
+    CommitEdit();
     m_doubleEntry = on;
-    // Sorting by a heading would move the row the user is typing into.
+    // A new subject has nothing to verify, and sorting by a heading would move the row the
+    // user is typing into: while the mode is on the rows stay in the order of their images.
+    m_grid->SetNewEntryRow(HasNewEntryRow());
     m_grid->HeaderClickEnabled = !on;
+    if (on)
+        if (const int image = FixedColumnIndex(DataColumnKind::Image); image >= 0)
+            m_grid->SortRows(image, true);
     RefreshDetailCells();
 }
 
-// --- Filter ------------------------------------------------------------------------------
-
-void CDetailsDataItemsPage::SetFilter(const QString& text)
+bool CDetailsDataItemsPage::OnCmdMsg(unsigned int id, CCmdUI* ui)
 {
-    // A new text makes the steps still waiting for the old one do nothing.
-    ++m_filterGeneration;
-    m_filter = text.toUpper();
-    if (m_filter.isEmpty()) {
-        for (int row = 1; row < m_grid->GetRowCount(false); ++row)
-            m_grid->SetRowHeight(row, m_grid->GetDefaultRowHeight());
-        m_grid->update();
-        return;
-    }
-    PostFilterStep(1);
-}
-
-void CDetailsDataItemsPage::PostFilterStep(int row)
-{
-    const unsigned generation = m_filterGeneration;
-    QMetaObject::invokeMethod(this, [this, row, generation] { OnFilterStep(row, generation); }, Qt::QueuedConnection);
-}
-
-void CDetailsDataItemsPage::OnFilterStep(int row, unsigned generation)
-{
-    if (generation != m_filterGeneration)
-        return;
-    if (row < 1 || row >= m_grid->GetRowCount(false))
-        return;
-    m_grid->SetRowHeight(row, ShownHeight(row));
-    m_grid->update();
-    if (row + 1 < m_grid->GetRowCount(false))
-        PostFilterStep(row + 1);
-}
-
-bool CDetailsDataItemsPage::RowMatchesFilter(int row) const
-{
-    if (m_filter.isEmpty())
+    switch (id) {
+    case ID_DETAILS_SET_RESPONSIBLE:
+        if (ui)
+            ui->Enable(m_scope == ScopeFamily && SelectedRowCount() == 1);
+        else if (m_scope == ScopeFamily)
+            SetSelectedResponsible();
         return true;
-    for (int column = 1; column < m_grid->GetColumnCount(); ++column)
-        if (m_grid->GetItemText(row, column).toUpper().contains(m_filter))
-            return true;
-    return false;
+    case ID_DETAILS_DOUBLE_ENTRY:
+        if (ui) {
+            ui->Enable(Document().IsOpen());
+            ui->SetCheck(m_doubleEntry ? 1 : 0);
+        } else {
+            SetDoubleEntry(!m_doubleEntry);
+        }
+        return true;
+    default:
+        return CDetailsDataGridPage::OnCmdMsg(id, ui);
+    }
 }
 
-int CDetailsDataItemsPage::ShownHeight(int row) const
+// Each event changes the rows or cells it concerns, so that the page never reloads for a
+// single change.
+void CDetailsDataItemsPage::OnObjectEvent(Event& event)
 {
-    return RowMatchesFilter(row) ? m_grid->GetDefaultRowHeight() : 0;
+    if (auto* added = As<AddItemEvent>(event)) {
+        if (m_busy)
+            return;
+        const bool belongs = m_scope == ScopeAll
+            || (m_scope == ScopeFolder && Document().GetSubjectHomeFolder(added->ID) == m_folderId)
+            || (m_scope == ScopeUnallocated && !Document().HasSubjectHomeFolder(added->ID));
+        if (belongs && FindRow(added->ID) < 0)
+            AddScopeRow(added->ID);
+    } else if (auto* changed = As<ChangeItemEvent>(event)) {
+        if (const int row = FindRow(changed->ID); row >= 0) {
+            FillDetailCells(row, changed->ID);
+            FillLabelCell(row, changed->ID);
+        }
+    } else if (auto* removed = As<RemoveItemEvent>(event)) {
+        if (!m_busy)
+            RemoveObjectRow(removed->ID);
+    } else if (auto* moved = As<ItemFolderEvent>(event)) {
+        if (const int row = FindRow(moved->Subject); row >= 0)
+            FillFolderCell(row, moved->Subject);
+    } else if (auto* joined = As<ItemAddFolderEvent>(event)) {
+        if (m_scope == ScopeFolder && joined->Folder == m_folderId && FindRow(joined->Subject) < 0)
+            AddScopeRow(joined->Subject);
+    } else if (auto* left = As<ItemRemoveFolderEvent>(event)) {
+        if (m_scope == ScopeFolder && left->Folder == m_folderId)
+            RemoveObjectRow(left->Subject);
+    } else if (As<DetailItemsFieldsChangedEvent>(event)) {
+        SetupColumns();
+        Reload();
+    } else if (auto* height = As<BCHeightEvent>(event)) {
+        if (m_view->IsActive() && IsActive() && !height->GetText().isEmpty())
+            for (const CObjectID& subject : GetSelectedIds()) {
+                CommitEdit();
+                // Only "=" sets a height: a bare number is a measurement still to be confirmed.
+                if (height->GetText().startsWith(QLatin1Char('=')))
+                    Document().SetSubjectHeight(subject, height->GetText().mid(1));
+            }
+    } else if (As<ItemMultipleBeginEvent>(event)) {
+        m_grid->SetRedraw(false);
+    } else if (As<ItemMultipleEndEvent>(event)) {
+        EndBatch();
+    } else if (auto* family = As<RemoveFamilyEvent>(event)) {
+        if (m_scope == ScopeFamily && family->ID == m_familyId)
+            ShowNone();
+    } else if (auto* members = As<FamilyItemsEvent>(event)) {
+        if (!m_busy && m_scope == ScopeFamily && members->ID == m_familyId)
+            SyncFamilyRows();
+    } else if (auto* request = As<ItemSelectionRequestEvent>(event)) {
+        const std::vector<CObjectID> selected = GetSelectedIds();
+        request->Answered = true;
+        if (selected.size() == 1) {
+            request->Kind = ItemSelectionRequestEvent::One;
+            request->ID = selected.front();
+        } else if (selected.size() > 1) {
+            request->Kind = ItemSelectionRequestEvent::Several;
+            request->IDs = QList<CObjectID>(selected.begin(), selected.end());
+        } else {
+            request->Kind = ItemSelectionRequestEvent::None;
+        }
+    }
 }

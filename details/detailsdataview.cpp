@@ -1,5 +1,7 @@
 #include "details/detailsdataview.h"
 
+#include "details/detailsdatafamiliespage.h"
+#include "details/detailsdatafolderspage.h"
 #include "details/detailsdataitemspage.h"
 #include "document/documentevents.h"
 #include "document/thedocument.h"
@@ -155,10 +157,13 @@ bool CDetailsDataView::Create()
     for (const unsigned title : {IDS_SUBJECTS, IDS_FAMILIES, IDS_FOLDERS})
         m_tabs->addTab(new QWidget, QLatin1Char(' ') + LoadStringResource(title) + QLatin1Char(' '));
 
-    auto* subjects = new CDetailsDataItemsPage;
-    subjects->Create(this, 1);
-    subjects->hide();
-    m_pages[SubjectsPage] = subjects;
+    m_pages[SubjectsPage] = new CDetailsDataItemsPage;
+    m_pages[FamiliesPage] = new CDetailsDataFamiliesPage;
+    m_pages[FoldersPage] = new CDetailsDataFoldersPage;
+    for (std::size_t index = 0; index < m_pages.size(); ++index) {
+        m_pages[index]->Create(this, static_cast<int>(index) + 1);
+        m_pages[index]->hide();
+    }
 
     m_clear->SetBitmap(QImage(BitmapResourcePath(IDB_CLEAR_SEARCH)));
 

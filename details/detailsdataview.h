@@ -102,7 +102,7 @@ public:
 
     // The page of a tab; null where no page of that kind is built.
     CPage* GetPage(int index) const { return m_pages[static_cast<std::size_t>(index)]; }
-    // Puts a page into its tab's slot (the families and folders pages come that way).
+    // Puts a page into its tab's slot in place of the one the view built.
     void SetPage(int index, CPage* page);
     // The form's size in pixels, from its size in dialog units.
     QSize GetDesignSize() const { return m_designSize; }

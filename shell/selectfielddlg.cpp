@@ -4,6 +4,8 @@
 #include "shell/controls/dialogitem.h"
 #include "shell/controls/dialogopeningsize.h"
 #include "shell/controls/menulist.h"
+#include "shell/fieldchoicegroup.h"
+#include "shell/fieldtypetext.h"
 #include "shell/modalrunner.h"
 
 #include "resources/stringids.h"
@@ -15,21 +17,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <array>
-
 namespace {
 
 constexpr std::uint32_t kTextType = 0;
-
-// The type names by type code.
-constexpr std::array kTypeTexts = {IDS_FIELD_TYPE_TEXT,     IDS_FIELD_TYPE_INTEGER, IDS_FIELD_TYPE_REAL,
-                                   IDS_FIELD_TYPE_DATE,     IDS_FIELD_TYPE_CURRENCY, IDS_FIELD_TYPE_YES_NO,
-                                   IDS_FIELD_TYPE_GRAPHIC};
-
-QString TypeText(std::uint32_t type)
-{
-    return type < kTypeTexts.size() ? LoadStringResource(kTypeTexts[type]) : QString();
-}
 
 } // namespace
 
@@ -42,17 +32,12 @@ CSelectFieldDlg::CSelectFieldDlg(std::vector<SelectFieldChoice> fields, const QS
     setWindowTitle(caption.isEmpty() ? QStringLiteral("Select field") : caption);
     OpenAtLayoutSize(*this);
     auto* column = new QVBoxLayout(this);
-    m_group = new QGroupBox(groupText.isEmpty() ? QStringLiteral("Field to use") : groupText, this);
+    const FieldChoiceGroup field = MakeFieldChoiceGroup(
+        groupText.isEmpty() ? QStringLiteral("Field to use") : groupText, IDC_FIELD, IDC_TYPE, this);
+    m_group = field.group;
     SetDialogItemId(m_group, IDC_GROUP);
-    auto* groupRow = new QHBoxLayout(m_group);
-    m_fieldList = new CMenuList(m_group);
-    SetDialogItemId(m_fieldList, IDC_FIELD);
-    m_fieldList->setMinimumSize(160, 22);
-    m_typeLabel = new QLabel(m_group);
-    SetDialogItemId(m_typeLabel, IDC_TYPE);
-    m_typeLabel->setMinimumWidth(80);
-    groupRow->addWidget(m_fieldList, 1);
-    groupRow->addWidget(m_typeLabel);
+    m_fieldList = field.list;
+    m_typeLabel = field.type;
     column->addWidget(m_group);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -98,7 +83,7 @@ const SelectFieldChoice* CSelectFieldDlg::ChosenField() const
 void CSelectFieldDlg::UpdateChoice()
 {
     const SelectFieldChoice* field = ChosenField();
-    m_typeLabel->setText(field ? TypeText(field->type) : QString());
+    m_typeLabel->setText(field ? FieldTypeText(field->type) : QString());
     m_okButton->setEnabled(field && field->type == kTextType);
 }
 

@@ -10,7 +10,6 @@
 #include <QCollator>
 #include <QLocale>
 #include <QString>
-#include <QStringList>
 
 #include <cstdint>
 #include <limits>
@@ -190,9 +189,4 @@ std::optional<FieldValueMap> GeneratePopulateValues(const PopulateSettings& sett
         values[object] = std::move(*value);
     }
     return values;
-}
-
-QString JoinFolderTags(const std::set<QString>& tags)
-{
-    return QStringList(tags.begin(), tags.end()).join(u';');
 }

@@ -25,6 +25,3 @@ inline constexpr int kPopulateDrawsPerValue = 10000;
 std::optional<FieldValueMap> GeneratePopulateValues(const PopulateSettings& settings, const DetailFieldDef& field,
                                                     const std::vector<CObjectID>& objects,
                                                     const FieldValueMap& current, PopulateInfoSource& sources);
-
-// The folder's tags in the set's order with ";" between them; empty for no tags.
-QString JoinFolderTags(const std::set<QString>& tags);

@@ -10,6 +10,7 @@
 #include "document/details/populateinfosource.h"
 #include "document/details/populatesettings.h"
 #include "document/details/populatevalues.h"
+#include "document/details/tagstext.h"
 #include "foundation/errors/messagepresenter.h"
 
 #include <QCoreApplication>
@@ -95,7 +96,7 @@ void CTheDocument::PopulateFolderFields(const std::vector<CObjectID>& folders)
 {
     static const PopulateLevel kind{
         FolderLevel(), "{tag}",
-        [](CTheDocument& document, const CObjectID& folder) { return JoinFolderTags(document.GetFolderTags(folder)); },
+        [](CTheDocument& document, const CObjectID& folder) { return JoinTags(document.GetFolderTags(folder)); },
         [](CTheDocument& document, const CObjectID& folder, const QString& text) {
             document.SetFolderTags(folder, {text});
         },

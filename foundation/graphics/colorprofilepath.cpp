@@ -56,15 +56,15 @@ bool HasParentStep(const QString& text)
     return steps.contains(QStringLiteral(".."));
 }
 
-QStringList ColorFolders()
+} // namespace
+
+QStringList GetColorFolderPaths()
 {
     QStringList folders;
     for (const QString& dataFolder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
         folders.append(QDir(dataFolder).filePath(kProfileFolder));
     return folders;
 }
-
-} // namespace
 
 ProfilePathKind ClassifyProfilePath(QString& text, bool normalise, bool trim)
 {
@@ -110,7 +110,7 @@ bool ResolveColorProfilePath(const QString& text, QString& path)
         qCWarning(lcFoundation) << "refused colour profile name" << text;
         return false;
     }
-    for (const QString& folder : ColorFolders()) {
+    for (const QString& folder : GetColorFolderPaths()) {
         const QString candidate = QDir(folder).filePath(normal);
         if (QFileInfo(candidate).isFile()) {
             path = candidate;

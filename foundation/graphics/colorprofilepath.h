@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Where a colour profile named in a setting or a job lives.
 //
@@ -20,6 +21,9 @@ enum class ProfilePathKind { Invalid = 0, Relative = 1, Absolute = -1 };
 // is written back with "/" as its only separator and no runs of them (a network path keeps its
 // two leading ones); with trim its trailing separators go.
 ProfilePathKind ClassifyProfilePath(QString& text, bool normalise, bool trim);
+
+// Every colour folder, the user's first.
+QStringList GetColorFolderPaths();
 
 // The user's colour folder, where the program keeps the profiles it writes. Empty, with a
 // warning, when the user has no data folder.

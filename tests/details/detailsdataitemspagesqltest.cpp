@@ -1,8 +1,9 @@
-// The subjects page's edits on an SQL job of the test server: what the page stores, a fresh
+// The data pages' edits and commands on an SQL job of the test server: what the page stores, a fresh
 // back end reads back.
 #include "details/detailsdataitemspage.h"
 #include "details/detailsdatacommands.h"
 #include "details/detailsdataview.h"
+#include "details/detailspopulatedlg.h"
 #include "detailspagetyping.h"
 #include "document/details/detailsvalues.h"
 #include "document/details/detailvalue.h"
@@ -13,6 +14,12 @@
 #include "foundation/errors/messagepresenter.h"
 #include "document/details/familydata.h"
 #include "shell/commandtarget.h"
+#include "shell/controls/dialogitem.h"
+#include "shell/modalrunner.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +42,16 @@ protected:
         FileOpenEvent opened;
         Document().Fire(opened);
         return static_cast<CDetailsDataItemsPage&>(*m_view->GetPage(CDetailsDataView::SubjectsPage));
+    }
+
+    // The view with the tab's page in front and active, at its design size.
+    CDetailsDataGridPage& ShowTab(int index)
+    {
+        ShowView();
+        m_view->resize(m_view->GetDesignSize());
+        m_view->findChild<QTabWidget*>()->setCurrentIndex(index);
+        m_view->SetActive(true);
+        return static_cast<CDetailsDataGridPage&>(*m_view->GetPage(index));
     }
 
     std::unique_ptr<CDetailsDataView> m_view;
@@ -157,6 +174,117 @@ TEST_F(SqlSubjectsPage, DeleteHomeFolderResponsibleAndDuplicateReadTheSameFromAF
             EXPECT_EQ(fresh->GetSubjectHomeFolder(subject), old);
         }
     }
+}
+
+TEST_F(SqlSubjectsPage, FamiliesCommandsReadTheSameFromAFreshBackEnd)
+{
+    if (IsSkipped())
+        GTEST_SKIP();
+    const std::int32_t job = AddJob("Spring", "PAGE0004");
+    BackEnd().OpenAs(job, QStringLiteral("Spring"));
+    Document().SetFamilyDetailFields(FieldList({NamedField("Room"), NamedField("Code")}));
+    const CObjectID room = Document().GetFamilyDetailFields().GetByName(QStringLiteral("Room")).Id;
+    const CObjectID code = Document().GetFamilyDetailFields().GetByName(QStringLiteral("Code")).Id;
+    const CObjectID shown = Document().CreateFolder(CObjectID(), QStringLiteral("Shown"), DetailValues());
+    const CObjectID old = Document().CreateFolder(CObjectID(), QStringLiteral("Old"), DetailValues());
+    const CObjectID lee = Document().CreateFamily(CObjectID(), old, QStringLiteral("Lee"), DetailValues());
+    const CObjectID ray = Document().CreateFamily(CObjectID(), shown, QStringLiteral("Ray"), DetailValues());
+    Document().SetFamilyDetailValue(lee, room, oleauto::Variant(QStringLiteral("Ash")));
+    Document().SetFamilyDetailValue(ray, room, oleauto::Variant(QStringLiteral("Birch")));
+    for (const CObjectID& family : {lee, ray})
+        Document().SetFamilyKey(family, QString());
+
+    CDetailsDataGridPage& families = ShowTab(CDetailsDataView::FamiliesPage);
+    CDetailsDataView& view = *m_view;
+    families.ShowFolder(shown);
+    // A further folder brings the family into the shown folder's rows.
+    Document().AddFamilyFolder(lee, shown);
+    families.GetGrid().SelectRow(families.FindRow(lee), true);
+    EXPECT_TRUE(DispatchCommand(view, ID_DETAILS_SET_HOME_FOLDER));
+    EXPECT_TRUE(DispatchCommand(view, ID_DETAILS_RETOUCH_MARK));
+    EXPECT_TRUE(DispatchCommand(view, ID_DETAILS_UNIQUE_KEYS));
+    families.GetGrid().SortRows(families.ColumnOf(room), false);
+    families.GetGrid().SelectRows(1, 2);
+    {
+        const ScopedModalRunner answer([](QDialog& shownDialog) {
+            auto& dialog = dynamic_cast<CDetailsPopulateDlg&>(shownDialog);
+            detailstest::ChooseMenuEntry(*dialog.FieldList(), QStringLiteral("Code"));
+            static_cast<QCheckBox*>(FindDialogItem(&dialog, CDetailsPopulateDlg::IDC_LEADING_ZEROS))->setChecked(false);
+            static_cast<QLineEdit*>(FindDialogItem(&dialog, CDetailsPopulateDlg::IDC_START))->setText(QStringLiteral("1"));
+            static_cast<QCheckBox*>(FindDialogItem(&dialog, CDetailsPopulateDlg::IDC_SELECTED_ONLY))->setChecked(true);
+            dialog.accept();
+            return dialog.result();
+        });
+        EXPECT_TRUE(DispatchCommand(view, ID_DETAILS_POPULATE_FAMILIES));
+    }
+    families.GetGrid().SelectAll(false);
+    families.GetGrid().SelectRow(families.FindRow(ray), true);
+    EXPECT_TRUE(DispatchCommand(view, ID_DETAILS_DUPLICATE));
+    detailstest::FocusGrid(view, families.GetGrid());
+    families.GetGrid().SelectAll(false);
+    families.GetGrid().SelectRow(families.FindRow(ray), true);
+    std::vector<QString> asked;
+    SetMessagePresenter([&](const UserMessage& message) {
+        asked.push_back(message.text);
+        return QMessageBox::Yes;
+    });
+    EXPECT_TRUE(DispatchCommand(view, ID_DETAILS_DELETE));
+
+    SetMessagePresenter({});
+    EXPECT_EQ(asked, (std::vector<QString>{"Are you sure you want to remove these families from the folder?"}));
+
+    auto fresh = MakeBackEnd();
+    fresh->OpenAs(job, QStringLiteral("Spring"));
+    EXPECT_EQ(fresh->GetFamilyHomeFolder(lee), shown);
+    EXPECT_TRUE(fresh->IsFamilyInFolder(lee, old));
+    EXPECT_TRUE(fresh->GetRetouchPending(CObjectRef(CObjectRef::kFamily, lee)));
+    EXPECT_EQ(fresh->GetFamilyKey(lee).size(), 8);
+    EXPECT_NE(fresh->GetFamilyHomeFolder(ray), shown);
+    EXPECT_FALSE(fresh->IsFamilyInFolder(ray, shown));
+    // Sorted by room backwards: Birch before Ash.
+    EXPECT_EQ(DetailValueToText(fresh->GetFamilyDetailValue(ray, code)), "1");
+    EXPECT_EQ(DetailValueToText(fresh->GetFamilyDetailValue(lee, code)), "2");
+    const std::vector<CObjectID> all = fresh->GetFamilies();
+    ASSERT_EQ(all.size(), 3u);
+    for (const CObjectID& family : all)
+        if (family != lee && family != ray) {
+            EXPECT_EQ(fresh->GetFamilyHomeFolder(family), shown);
+            EXPECT_EQ(DetailValueToText(fresh->GetFamilyDetailValue(family, room)), "Birch");
+        }
+}
+
+TEST_F(SqlSubjectsPage, FoldersCommandsReadTheSameFromAFreshBackEnd)
+{
+    if (IsSkipped())
+        GTEST_SKIP();
+    const std::int32_t job = AddJob("Spring", "PAGE0005");
+    BackEnd().OpenAs(job, QStringLiteral("Spring"));
+    const CObjectID shown = Document().CreateFolder(CObjectID(), QStringLiteral("Shown"), DetailValues());
+    const CObjectID gone = Document().CreateFolder(shown, QStringLiteral("A"), DetailValues());
+    const CObjectID kept = Document().CreateFolder(shown, QStringLiteral("B"), DetailValues());
+    Document().SetFolderKey(kept, QStringLiteral("KEEP0001"));
+    Document().SetFolderKey(shown, QString());
+
+    CDetailsDataGridPage& folders = ShowTab(CDetailsDataView::FoldersPage);
+    CDetailsDataView& view = *m_view;
+    folders.ShowFolder(shown);
+    detailstest::FocusGrid(view, folders.GetGrid());
+    folders.GetGrid().SelectRow(folders.FindRow(gone), true);
+    std::vector<QString> asked;
+    SetMessagePresenter([&](const UserMessage& message) {
+        asked.push_back(message.text);
+        return QMessageBox::Yes;
+    });
+    EXPECT_TRUE(DispatchCommand(view, ID_DETAILS_DELETE));
+    SetMessagePresenter({});
+    EXPECT_TRUE(DispatchCommand(view, ID_DETAILS_UNIQUE_KEYS));
+    EXPECT_EQ(asked, (std::vector<QString>{"Are you sure you want to delete these folders?"}));
+
+    auto fresh = MakeBackEnd();
+    fresh->OpenAs(job, QStringLiteral("Spring"));
+    EXPECT_FALSE(fresh->FolderExists(gone));
+    EXPECT_EQ(fresh->GetFolderKey(kept), QStringLiteral("KEEP0001"));
+    EXPECT_EQ(fresh->GetFolderKey(shown).size(), 8);
 }
 
 } // namespace

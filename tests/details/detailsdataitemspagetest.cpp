@@ -194,6 +194,22 @@ TEST_F(SubjectsPage, ColumnsFollowTheLayoutTheColumnsDialogLeaves)
     EXPECT_EQ(Headings(), (QStringList{"Label", "Key"}));
 }
 
+TEST_F(SubjectsPage, ColumnsCommandSetsThePageUpAgainFromTheAcceptedLayout)
+{
+    GetDetailsColumnList() = {{DataColumnKind::Folder, true}, {DataColumnKind::Key, true}, {DataColumnKind::Label, true}};
+    NewJob();
+    document.CreateSubject(CObjectID(), QStringLiteral("Ann"), DetailValues());
+    page->ShowAll();
+    OnNextModal([](QWidget& shown) {
+        auto& dialog = static_cast<DetailsDataColumnsDlg&>(shown);
+        dialog.List().item(1)->setCheckState(Qt::Unchecked);
+        dialog.accept();
+    });
+    EXPECT_TRUE(DispatchCommand(*view, ID_DETAILS_COLUMNS));
+    EXPECT_EQ(Headings(), (QStringList{"Folder", "Label"}));
+    EXPECT_EQ(ColumnTexts(page->ColumnOf(QStringLiteral("\tlabel"))), (QStringList{"Ann"}));
+}
+
 TEST_F(SubjectsPage, SortOrderColumnIsHiddenOutsideFamilyScope)
 {
     NewJob();

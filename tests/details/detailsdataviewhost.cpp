@@ -1,5 +1,6 @@
-// A window that hosts the details data view over a job of thirty subjects in two folders,
-// for trying the view by hand until the Details mode's frame hosts it:
+// A window that hosts the details data view over a job of thirty subjects in two folders with
+// a class each below them, and five families, for trying the view by hand until the Details
+// mode's frame hosts it:
 //   detailsdataviewhost [folder]   (the job file goes into the folder, a temporary one if none)
 // The pages' commands run from the keys the Details mode's menu will give them.
 
@@ -17,8 +18,10 @@
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QShortcut>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -44,6 +47,18 @@ void FillJob(CTheDocument& document)
                                  document.CreateFolder(CObjectID(), QStringLiteral("Class 2"), DetailValues())};
     const char* firsts[] = {"Ann", "Bob", "Cara", "Dan", "Eve", "Finn"};
     const char* lasts[] = {"Lee", "Moss", "Nash", "Orr", "Park"};
+    for (int index = 0; index < 2; ++index)
+        document.CreateFolder(folders[index], QStringLiteral("Class %1b").arg(index + 1), DetailValues());
+    DetailFields familyFields;
+    familyFields.Add(TextField("Street", DetailSpecialNone));
+    document.SetFamilyDetailFields(familyFields);
+    const CObjectID street = document.GetFamilyDetailFields().GetByName(QStringLiteral("Street")).Id;
+    const char* streets[] = {"north road", "mill lane", "high street", "park view", "church walk"};
+    for (int index = 0; index < 5; ++index) {
+        DetailValues values;
+        values.SetValue(street, oleauto::Variant(QString::fromLatin1(streets[index])));
+        document.CreateFamily(CObjectID(), folders[index % 2], QString::fromLatin1(lasts[index]), values);
+    }
     for (int index = 0; index < 30; ++index) {
         DetailValues values;
         values.SetValue(stored.GetByName(QStringLiteral("First")).Id, oleauto::Variant(QString::fromLatin1(firsts[index % 6])));
@@ -53,13 +68,29 @@ void FillJob(CTheDocument& document)
     }
 }
 
-// Each command's key runs the command through the view, as the frame's routing will.
+// Each command's key runs the command through the view, as the frame's routing will; the
+// populate and change-case keys run the command of the shown tab's kind.
 void AddCommandKeys(QMainWindow& window, CDetailsDataView& view)
 {
+    const auto byTab = [&view](unsigned int subjects, unsigned int families, unsigned int folders) {
+        const int tab = view.findChild<QTabWidget*>()->currentIndex();
+        DispatchCommand(view, tab == CDetailsDataView::FamiliesPage ? families
+                              : tab == CDetailsDataView::FoldersPage ? folders
+                                                                     : subjects);
+    };
+    const std::pair<const char*, std::function<void()>> kindKeys[] = {
+        {"Ctrl+P", [=] { byTab(ID_DETAILS_POPULATE_SUBJECTS, ID_DETAILS_POPULATE_FAMILIES, ID_DETAILS_POPULATE_FOLDERS); }},
+        {"Ctrl+E", [=] { byTab(ID_DETAILS_CHANGE_CASE_SUBJECTS, ID_DETAILS_CHANGE_CASE_FAMILIES, ID_DETAILS_CHANGE_CASE_FOLDERS); }}};
+    for (const auto& [key, run] : kindKeys) {
+        auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key)), &window);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, &view, run);
+    }
     const std::pair<const char*, unsigned int> keys[] = {
         {"Del", ID_DETAILS_DELETE},          {"Ctrl+D", ID_DETAILS_DUPLICATE},      {"Ctrl+H", ID_DETAILS_SET_HOME_FOLDER},
         {"Ctrl+M", ID_DETAILS_SET_RESPONSIBLE}, {"Ctrl+K", ID_DETAILS_COPY_KEY},   {"Ctrl+A", ID_DETAILS_SELECT_ALL},
-        {"Ctrl+R", ID_DETAILS_RETOUCH_MARK}, {"Ctrl+U", ID_DETAILS_UNIQUE_KEYS}};
+        {"Ctrl+R", ID_DETAILS_RETOUCH_MARK}, {"Ctrl+U", ID_DETAILS_UNIQUE_KEYS},  {"Ctrl+Shift+D", ID_DETAILS_DOUBLE_ENTRY},
+        {"Ctrl+L", ID_DETAILS_COLUMNS}};
     for (const auto& [key, id] : keys) {
         auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key)), &window);
         shortcut->setContext(Qt::WindowShortcut);

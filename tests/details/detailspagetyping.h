@@ -1,6 +1,9 @@
 #pragma once
 
 #include "shell/controls/gridctrl.h"
+#include "shell/controls/menulist.h"
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QString>
@@ -31,6 +34,20 @@ inline void FocusGrid(QWidget& window, CGridCtrl& grid)
     QApplication::setActiveWindow(&window);
     grid.setFocus();
     QApplication::processEvents();
+}
+
+// Makes the entry of that text current as the user's choice from the menu does.
+inline void ChooseMenuEntry(CMenuList& list, const QString& text)
+{
+    for (const CMenuList::Item& item : list.Items())
+        if (item.text == text) {
+            list.SetValue(item.value);
+            NMHDR header;
+            header.code = CMenuList::NotifyChoice;
+            emit list.notify(header);
+            return;
+        }
+    ADD_FAILURE() << "no entry " << text.toStdString();
 }
 
 } // namespace detailstest

@@ -1,5 +1,6 @@
 #include "render/colorprofile.h"
 #include "render/iccdescriptions.h"
+#include "testprofiles.h"
 
 #include "foundation/errors/myexception.h"
 #include "foundation/graphics/standardcolorprofile.h"
@@ -22,33 +23,17 @@
 
 namespace {
 
-// An sRGB profile of ICC version 2 with the text tags asked for; the others are taken out.
+// An sRGB profile with the text tags asked for; the others are taken out.
 QByteArray MakeProfile(bool maker, bool model, bool rights)
 {
-    cmsHPROFILE profile = cmsCreate_sRGBProfile();
-    cmsSetProfileVersion(profile, 2.1);
-    const auto put = [profile](cmsTagSignature tag, const char* text, bool wanted) {
-        if (!wanted) {
-            cmsWriteTag(profile, tag, nullptr);
-            return;
-        }
-        cmsMLU* mlu = cmsMLUalloc(nullptr, 1);
-        cmsMLUsetASCII(mlu, "en", "US", text);
-        cmsWriteTag(profile, tag, mlu);
-        cmsMLUfree(mlu);
-    };
-    put(cmsSigProfileDescriptionTag, "Studio proof", true);
-    put(cmsSigDeviceMfgDescTag, "Maker", maker);
-    put(cmsSigDeviceModelDescTag, "Model", model);
-    put(cmsSigCopyrightTag, "Rights", rights);
-    // A text tag after the four, which a walk that stops in time never reaches.
-    put(cmsSigCharTargetTag, "Target", true);
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(profile, nullptr, &size);
-    QByteArray bytes(static_cast<int>(size), '\0');
-    cmsSaveProfileToMem(profile, bytes.data(), &size);
-    cmsCloseProfile(profile);
-    return bytes;
+    return rendertest::SrgbProfileBytes([&](cmsHPROFILE profile) {
+        rendertest::PutText(profile, cmsSigProfileDescriptionTag, "Studio proof");
+        rendertest::PutText(profile, cmsSigDeviceMfgDescTag, maker ? "Maker" : nullptr);
+        rendertest::PutText(profile, cmsSigDeviceModelDescTag, model ? "Model" : nullptr);
+        rendertest::PutText(profile, cmsSigCopyrightTag, rights ? "Rights" : nullptr);
+        // A text tag after the four, which a walk that stops in time never reaches.
+        rendertest::PutText(profile, cmsSigCharTargetTag, "Target");
+    });
 }
 
 // Hands the profile to the walk from memory.
@@ -122,6 +107,41 @@ TEST(ProfileTexts, FiltersRefuseAnotherDeviceClassOrDataSpace)
     iccReadDesc rgb({}, {0x52474220});
     EXPECT_EQ(ReadIccProfile(reader, qyv::IccHostByteOrder, rgb), 1);
     EXPECT_EQ(rgb.Texts()[0], "Studio proof");
+}
+
+// A "desc" tag (the version 2 description type) whose ASCII part is empty and whose
+// Unicode part holds the text, in big-endian UTF-16 with its terminator.
+QByteArray UnicodeOnlyDescription(const QString& text)
+{
+    QByteArray tag("desc\0\0\0\0", 8);
+    const auto put32 = [&tag](std::uint32_t value) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            tag.append(char((value >> shift) & 0xFF));
+    };
+    put32(0); // no ASCII characters
+    put32(0); // language code
+    put32(static_cast<std::uint32_t>(text.size() + 1));
+    for (const QChar c : text + QChar(0)) {
+        tag.append(char(c.unicode() >> 8));
+        tag.append(char(c.unicode() & 0xFF));
+    }
+    tag.append(QByteArray(3 + 67, '\0')); // an empty script part
+    return tag;
+}
+
+TEST(ProfileTexts, ADescriptionWithOnlyItsUnicodePartShows)
+{
+    const QString text = QStringLiteral("Proof \u0424\u043E\u0442\u043E \u00C9t\u00E9");
+    const QByteArray tag = UnicodeOnlyDescription(text);
+    const QByteArray bytes = rendertest::SrgbProfileBytes([&](cmsHPROFILE profile) {
+        // The engine's own description goes first: it frees a replaced tag as one of its own.
+        rendertest::PutText(profile, cmsSigProfileDescriptionTag, nullptr);
+        cmsWriteRawTag(profile, cmsSigProfileDescriptionTag, tag.constData(), static_cast<cmsUInt32Number>(tag.size()));
+    });
+    MemoryReader reader(bytes);
+    iccReadDesc texts;
+    EXPECT_GE(ReadIccProfile(reader, qyv::IccHostByteOrder, texts), 0);
+    EXPECT_EQ(texts.Texts()[0], text);
 }
 
 class ColorProfileFiles : public ::testing::Test {

@@ -7,6 +7,7 @@
 #include "platform/registry/temporarysettings.h"
 #include "registry/profile.h"
 #include "foundation/files/imagepaths.h"
+#include "foundation/graphics/colormanagementsettings.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,28 @@ TEST(SettingsModules, TheBackgroundSettingsAreSavedAtTheStopAndReadAtTheStart)
     EXPECT_FALSE(TheBackgroundSettings().Reference);
     EXPECT_EQ(TheBackgroundSettings().FromField, "Scene");
     TheBackgroundSettings() = BackgroundSettings();
+}
+
+TEST(SettingsModules, TheColourSettingsAreSavedAtTheStopAndReadAtTheStart)
+{
+    TemporarySettingsFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    const ColorManagementSettings saved = GetColorManagementSettings();
+    GetColorManagementSettings() = ColorManagementSettings{true, true, 2, -2, QStringLiteral("studio/proof.icc")};
+    StopModules();
+    const QString section = QStringLiteral("Color Management");
+    EXPECT_EQ(GetProfileInt(section, QStringLiteral("Intent"), -9), 1);
+    EXPECT_EQ(GetProfileInt(section, QStringLiteral("BitmapSpace"), -9), 1);
+
+    GetColorManagementSettings() = ColorManagementSettings();
+    StartModules();
+    const ColorManagementSettings& loaded = GetColorManagementSettings();
+    EXPECT_TRUE(loaded.Enabled);
+    EXPECT_TRUE(loaded.SoftProofing);
+    EXPECT_EQ(loaded.Intent, 2);
+    EXPECT_EQ(loaded.BitmapSpace, -2);
+    EXPECT_EQ(loaded.BitmapSpaceFile, "studio/proof.icc");
+    GetColorManagementSettings() = saved;
 }
 
 TEST(SettingsModules, TheDetailsImportSettingsAreSavedAtTheStopAndReadAtTheStart)

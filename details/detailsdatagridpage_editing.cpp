@@ -1,17 +1,18 @@
-// The subjects page's in-place edits, the new-entry row, double entry, the single-cell
-// clipboard and the drag of subjects onto the tree.
+// The data pages' in-place edits, the new-entry row, the single-cell clipboard and the drag
+// of the selected objects onto the tree.
 
-#include "details/detailsdataitemspage.h"
+#include "details/detailsdatagridpage.h"
 #include "details/detailsbusyscope.h"
 
 #include "document/details/detailvalue.h"
 #include "document/details/detailsvalues.h"
-#include "document/details/familydata.h"
+#include "document/details/tagstext.h"
 #include "document/documentevents.h"
 #include "document/thedocument.h"
 #include "foundation/archive/archivememory.h"
 #include "foundation/errors/errorbox.h"
 #include "foundation/errors/messagepresenter.h"
+#include "foundation/events/waitcursor.h"
 #include "foundation/graphics/graphic.h"
 #include "platform/com/errorinfo.h"
 #include "resources/stringids.h"
@@ -29,21 +30,6 @@
 
 namespace {
 
-// The clipboard format of a list of subjects, as the tree's drop takes it.
-const QString& ItemIdsFormat()
-{
-    static const QString format = ClipboardFormatMimeType(QStringLiteral("vq_qel_ItemIDs"));
-    return format;
-}
-
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 // The variant type a typed cell's text must convert to; VT_EMPTY for text cells.
 VARTYPE TypedKindOf(int kind)
 {
@@ -57,12 +43,12 @@ VARTYPE TypedKindOf(int kind)
 
 } // namespace
 
-void CDetailsDataItemsPage::OnNotify(const CGridCtrl::NotifyRecord& record)
+void CDetailsDataGridPage::OnNotify(const CGridCtrl::NotifyRecord& record)
 {
     RunUnderStandardHandler([&] {
         switch (record.hdr.code) {
         case CGridCtrl::GN_BEGINEDIT: OnBeginEdit(record.row, record.column); break;
-        case CGridCtrl::GN_ENDEDIT: OnEndEdit(record.row, record.column); break;
+        case CGridCtrl::GN_ENDEDIT: EndEdit(record.row, record.column); break;
         case CGridCtrl::GN_BEGINDRAG: OnBeginDrag(); break;
         case CGridCtrl::GN_SELCHANGED: OnSelChanged(); break;
         case CGridCtrl::GN_SORTFINISHED:
@@ -74,7 +60,7 @@ void CDetailsDataItemsPage::OnNotify(const CGridCtrl::NotifyRecord& record)
     });
 }
 
-void CDetailsDataItemsPage::OnSelChanged()
+void CDetailsDataGridPage::OnSelChanged()
 {
     int selected = 0;
     int only = -1;
@@ -85,14 +71,11 @@ void CDetailsDataItemsPage::OnSelChanged()
         }
     if (selected != 1)
         return;
-    const CObjectID subject = SubjectOfRow(only);
-    if (subject.isEmpty())
-        return;
-    ItemSelectEvent event(subject, {}, 0);
-    Document().Fire(event);
+    if (const CObjectID object = ObjectOfRow(only); !object.isEmpty())
+        FireSelect(object);
 }
 
-void CDetailsDataItemsPage::ShowCellValue(int row, int column, const oleauto::Variant& value)
+void CDetailsDataGridPage::ShowCellValue(int row, int column, const oleauto::Variant& value)
 {
     const DetailFieldDef definition = GetFieldDefOrDefault(m_fields, FieldOfColumn(column));
     if (definition.Type == DetailFieldGraphic) {
@@ -105,7 +88,7 @@ void CDetailsDataItemsPage::ShowCellValue(int row, int column, const oleauto::Va
     m_grid->SetItemValue(row, column, value);
 }
 
-void CDetailsDataItemsPage::OnBeginEdit(int row, int column)
+void CDetailsDataGridPage::OnBeginEdit(int row, int column)
 {
     if (!IsFieldColumn(column) || GetFieldDefOrDefault(m_fields, FieldOfColumn(column)).Type != DetailFieldGraphic)
         return;
@@ -118,9 +101,9 @@ void CDetailsDataItemsPage::OnBeginEdit(int row, int column)
         focus->setFocus();
     if (answer != QDialog::Accepted)
         return;
-    const WaitCursor wait;
+    const CWaitCursor wait;
     if (dialog.IsEmpty()) {
-        // Only this subject's value goes: a duplicated subject may name the same graphic,
+        // Only this object's value goes: a duplicated object may name the same graphic,
         // and the job file's save drops the graphics that nothing names any more.
         if (!key.isEmpty()) {
             ShowCellValue(row, column, oleauto::Variant());
@@ -139,58 +122,50 @@ void CDetailsDataItemsPage::OnBeginEdit(int row, int column)
     m_grid->update();
 }
 
-void CDetailsDataItemsPage::OnEndEdit(int row, int column)
+void CDetailsDataGridPage::EndEdit(int row, int column)
 {
     if (!m_grid->IsModified(row, column))
         return;
-    if (SubjectOfRow(row).isEmpty())
-        CreateRowSubject(row);
-    const CObjectID subject = SubjectOfRow(row);
-    if (column == FixedColumnIndex(DataColumnKind::FamilySortOrder)) {
-        if (m_scope == ScopeFamily) {
-            CFamilyMember member = Document().GetFamilyMember(m_familyId, subject);
-            member.SortOrder = m_grid->GetItemText(row, column);
-            Document().SetFamilyMembersOrder(m_familyId, subject, member);
-            FillLabelCell(row, subject);
-        }
+    if (ObjectOfRow(row).isEmpty())
+        CreateRowObject(row);
+    const CObjectID object = ObjectOfRow(row);
+    if (EndEditOwnCell(row, column, object))
         return;
-    }
-    if (column == FixedColumnIndex(DataColumnKind::Label)) {
-        const QString text = m_grid->GetItemText(row, column);
-        if (IsRelationshipRow(subject))
-            Document().SetSubjectRelationship(subject, m_folderId, text);
-        else
-            Document().SetSubjectLabels(subject, text);
-        FillLabelCell(row, subject);
+    if (column == ColumnOf(NameKey())) {
+        Rename(object, m_grid->GetItemText(row, column));
+        FillNameCell(row, object);
+    } else if (column == FixedColumnIndex(DataColumnKind::Tags)) {
+        SetTags(object, SplitTags(m_grid->GetItemText(row, column)));
+        FillTagsCell(row, object);
     }
     WriteCell(row, column);
     m_grid->SetModified(false, row, column);
 }
 
-void CDetailsDataItemsPage::CreateRowSubject(int row)
+void CDetailsDataGridPage::CreateRowObject(int row)
 {
     const CDetailsBusyScope busy(m_busy);
-    const CObjectID subject = Document().CreateSubject(m_folderId, QString(), DetailValues());
-    m_grid->SetRowData(row, oleauto::Variant(QString(subject)));
-    if (m_scope == ScopeFamily && !m_familyId.isEmpty())
-        Document().AddFamilyMember(m_familyId, subject);
+    const CObjectID object = CreateObject(row);
+    m_grid->SetRowData(row, oleauto::Variant(QString(object)));
     if (const int column = FixedColumnIndex(DataColumnKind::Key); column >= 0)
-        m_grid->SetItemText(row, column, Document().GetSubjectKey(subject));
+        m_grid->SetItemText(row, column, KeyOf(object));
     if (m_rowCacheValid)
-        m_rowCache[subject] = row;
+        m_rowCache[object] = row;
     else
         InvalidateRowCache();
-    FillCreatedCells(row, subject);
-    FillFolderCell(row, subject);
+    FillCreatedCells(row, object);
+    FillNameCell(row, object);
+    FillFolderCell(row, object);
+    FillTagsCell(row, object);
     m_grid->SetItemValue(row, 0, oleauto::Variant(static_cast<std::int32_t>(row)));
     m_grid->AutoSizeColumn(0, MinimumNumberWidth());
 }
 
-void CDetailsDataItemsPage::WriteCell(int row, int column)
+void CDetailsDataGridPage::WriteCell(int row, int column)
 {
     if (!IsFieldColumn(column) || !m_grid->IsModified(row, column))
         return;
-    const CObjectID subject = SubjectOfRow(row);
+    const CObjectID object = ObjectOfRow(row);
     const CObjectID field = FieldOfColumn(column);
     const QString text = m_grid->GetItemText(row, column);
     const int kind = m_grid->GetItemKind(row, column);
@@ -204,7 +179,7 @@ void CDetailsDataItemsPage::WriteCell(int row, int column)
             oleauto::Variant probe(text);
             const HRESULT converted = probe.ChangeType(type);
             if (FAILED(converted)) {
-                ShowCellValue(row, column, Document().GetSubjectDetailValue(subject, field));
+                ShowCellValue(row, column, DetailValueOf(object, field));
                 m_grid->SetModified(false, row, column);
                 ThrowComError(DISP_E_TYPEMISMATCH);
             }
@@ -213,56 +188,30 @@ void CDetailsDataItemsPage::WriteCell(int row, int column)
             value = oleauto::Variant(text);
         }
     }
-    if (!m_doubleEntry) {
-        Document().SetSubjectDetailValue(subject, field, value);
-        return;
-    }
-    const oleauto::Variant stored = Document().GetSubjectDetailValue(subject, field);
-    const QString storedText = DetailValueToText(stored);
-    const QString newText = DetailValueToText(value);
-    if (storedText != newText) {
-        UserMessage question;
-        question.caption = LoadStringResource(AFX_IDS_APP_TITLE);
-        question.text = LoadStringResource(IDS_REPLACE_PREVIOUS_VALUE)
-                            .replace(QStringLiteral("%1!s!"), storedText)
-                            .replace(QStringLiteral("%2!s!"), newText);
-        question.icon = QMessageBox::Question;
-        question.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-        question.defaultButton = QMessageBox::Cancel;
-        question.parent = this;
-        switch (PresentMessage(question)) {
-        case QMessageBox::Yes:
-            // Verified first: the store's change event refills the row, and an unverified
-            // field would show empty there.
-            m_verified[subject].insert(field);
-            Document().SetSubjectDetailValue(subject, field, value);
-            break;
-        case QMessageBox::No:
-            ShowCellValue(row, column, stored);
-            break;
-        default:
-            ShowCellValue(row, column, oleauto::Variant());
-            return;
-        }
-    }
-    m_verified[subject].insert(field);
+    StoreDetailValue(row, column, object, field, value);
+}
+
+void CDetailsDataGridPage::StoreDetailValue(int, int, const CObjectID& object, const CObjectID& field,
+                                            const oleauto::Variant& value)
+{
+    SetDetailValue(object, field, value);
 }
 
 // --- Clipboard ---------------------------------------------------------------------------
 
-void CDetailsDataItemsPage::StoreCellText(int row, int column, const QString& text)
+void CDetailsDataGridPage::StoreCellText(int row, int column, const QString& text)
 {
     if (m_grid->GetItemText(row, column) == text)
         return;
-    const bool newEntry = SubjectOfRow(row).isEmpty();
+    const bool newEntry = ObjectOfRow(row).isEmpty();
     m_grid->SetItemText(row, column, text);
     m_grid->SetModified(true, row, column);
-    RunUnderStandardHandler([&] { OnEndEdit(row, column); });
-    if (newEntry && !SubjectOfRow(row).isEmpty())
+    RunUnderStandardHandler([&] { EndEdit(row, column); });
+    if (newEntry && !ObjectOfRow(row).isEmpty())
         m_grid->SetRowCount(m_grid->GetRowCount(true));
 }
 
-void CDetailsDataItemsPage::Clipboard::Cut(CGridCtrl& grid)
+void CDetailsDataGridPage::Clipboard::Cut(CGridCtrl& grid)
 {
     const CGridCtrl::CellId cell = grid.GetFocusCell();
     if (!grid.IsCellIdEditable(cell))
@@ -271,7 +220,7 @@ void CDetailsDataItemsPage::Clipboard::Cut(CGridCtrl& grid)
     m_page->StoreCellText(cell.row, cell.col, QString());
 }
 
-void CDetailsDataItemsPage::Clipboard::Copy(CGridCtrl& grid)
+void CDetailsDataGridPage::Clipboard::Copy(CGridCtrl& grid)
 {
     const CGridCtrl::CellId cell = grid.GetFocusCell();
     if (!cell.IsValid())
@@ -281,7 +230,7 @@ void CDetailsDataItemsPage::Clipboard::Copy(CGridCtrl& grid)
     QGuiApplication::clipboard()->setText(text);
 }
 
-void CDetailsDataItemsPage::Clipboard::Paste(CGridCtrl& grid)
+void CDetailsDataGridPage::Clipboard::Paste(CGridCtrl& grid)
 {
     const CGridCtrl::CellId cell = grid.GetFocusCell();
     if (!grid.IsCellIdEditable(cell))
@@ -292,41 +241,42 @@ void CDetailsDataItemsPage::Clipboard::Paste(CGridCtrl& grid)
     m_page->StoreCellText(cell.row, cell.col, text);
 }
 
-void CDetailsDataItemsPage::Clipboard::OnUpdateCopy(CGridCtrl& grid, QAction* command)
+void CDetailsDataGridPage::Clipboard::OnUpdateCopy(CGridCtrl& grid, QAction* command)
 {
     command->setEnabled(grid.GetFocusCell().IsValid());
 }
 
-void CDetailsDataItemsPage::Clipboard::OnUpdateCut(CGridCtrl& grid, QAction* command)
+void CDetailsDataGridPage::Clipboard::OnUpdateCut(CGridCtrl& grid, QAction* command)
 {
     command->setEnabled(grid.IsCellIdEditable(grid.GetFocusCell()));
 }
 
-void CDetailsDataItemsPage::Clipboard::OnUpdatePaste(CGridCtrl& grid, QAction* command)
+void CDetailsDataGridPage::Clipboard::OnUpdatePaste(CGridCtrl& grid, QAction* command)
 {
     command->setEnabled(grid.IsCellIdEditable(grid.GetFocusCell()));
 }
 
 // --- Drag --------------------------------------------------------------------------------
 
-QByteArray CDetailsDataItemsPage::DragPayload(const std::vector<CObjectID>& subjects) const
+QByteArray CDetailsDataGridPage::DragPayload(const std::vector<CObjectID>& objects) const
 {
     ArchiveMemory archive;
     CObjectID::Write(archive, m_scope == ScopeFolder ? m_folderId : CObjectID());
-    CObjectID::Write(archive, m_scope == ScopeFamily ? m_familyId : CObjectID());
-    archive.Write32(static_cast<std::uint32_t>(subjects.size()));
-    for (const CObjectID& subject : subjects)
-        CObjectID::Write(archive, subject);
+    if (DragCarriesFamily())
+        CObjectID::Write(archive, m_scope == ScopeFamily ? m_familyId : CObjectID());
+    archive.Write32(static_cast<std::uint32_t>(objects.size()));
+    for (const CObjectID& object : objects)
+        CObjectID::Write(archive, object);
     return QByteArray(reinterpret_cast<const char*>(archive.GetBuffer()), static_cast<int>(archive.GetLength()));
 }
 
-void CDetailsDataItemsPage::OnBeginDrag()
+void CDetailsDataGridPage::OnBeginDrag()
 {
-    const std::vector<CObjectID> subjects = GetSelectedIds();
-    if (subjects.empty())
+    const std::vector<CObjectID> objects = GetSelectedIds();
+    if (objects.empty())
         return;
     auto data = std::make_unique<QMimeData>();
-    data->setData(ItemIdsFormat(), DragPayload(subjects));
+    data->setData(ClipboardFormatMimeType(DragFormat()), DragPayload(objects));
     m_dragging = true;
     Qt::DropAction effect = Qt::IgnoreAction;
     try {
@@ -343,7 +293,7 @@ void CDetailsDataItemsPage::OnBeginDrag()
         throw;
     }
     m_dragging = false;
-    // Rows of subjects the drop took away go only now, so that the rows did not move
+    // Rows of objects the drop took away go only now, so that the rows did not move
     // under the drag.
     if (effect != Qt::IgnoreAction)
         DeleteRowsFromBottom(m_rowsRemovedWhileDragging);

@@ -136,6 +136,11 @@ public:
     void AddImageCell(const CObjectID& image, bool select);
     bool RemoveImageCell(const CObjectID& image);
     void RepaintImageCell(const CObjectID& image);
+    // The faces tool: the first face of the cell whose box holds the point.
+    const CellFace* FaceAt(const std::vector<CellFace>& faces, const QPoint& point) const;
+    void SetHoveredFace(const CObjectID& image, const FaceBox& box);
+    void ClearHoveredFace();
+    bool IsHoveredFace(const CObjectID& image, const Face& face) const;
     void RedrawVisibleCellsLater();
     void FlushPendingCells();
     void Relayout();
@@ -266,7 +271,7 @@ private:
                            qyvImage::IImage* mask);
     void DrawEmptyCell(QPainter* dc, const QRect& cell, const QRect& clip);
     void DrawCaption(QPainter* dc, const QRect& cell, const CObjectID& image);
-    void DrawFaceMarks(QPainter* dc, const std::vector<CellFace>& faces, const QRect& image);
+    void DrawFaceMarks(QPainter* dc, const CObjectID& key, const std::vector<CellFace>& faces, const QRect& image);
     void DrawCropOverlays(QPainter* dc, const CellLayout& layout, std::size_t faceCount);
     void DrawNameLabel(QPainter* dc, const QRect& frame, const CObjectID& image);
     bool DrawHeightToolCell(QPainter* dc, const QRect& cell, const CObjectID& image, bool fast);
@@ -305,6 +310,12 @@ private:
     bool m_deferredClick = false;
     unsigned m_deferredFlags = 0;
     int m_deferredIndex = -1;
+    // A face deleted by a click: that click selects nothing.
+    bool m_skipNextClickSelection = false;
+    // The face under the mouse in the faces tool (no image: none), its capture box as
+    // fractions of the image; the drawing marks it.
+    CObjectID m_hoveredFaceImage;
+    FaceBox m_hoveredFace;
     DragRunner m_dragRunner;
     CommandRouter m_commandRouter;
     bool m_reportSelectionChanges = true;

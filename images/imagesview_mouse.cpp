@@ -5,6 +5,7 @@
 #include "images/imagesview.h"
 
 #include "document/images/imageevents.h"
+#include "document/images/imagefaces.h"
 #include "document/thedocument.h"
 #include "foundation/archive/archivememory.h"
 #include "images/imageslog.h"
@@ -16,6 +17,7 @@
 #include <QMimeData>
 #include <QTimer>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -23,6 +25,12 @@ namespace {
 constexpr unsigned int ID_IMAGES_REMOVE = 33010;
 constexpr unsigned int ID_ROTATE_SLIGHTLY_RIGHT = 35305;
 constexpr unsigned int ID_ROTATE_SLIGHTLY_LEFT = 35306;
+
+// The hovered face is kept by its top-left corner and size rather than its centre.
+FaceBox CornerBoxOf(const Face& face)
+{
+    return {face.captureX - face.captureCX / 2, face.captureY - face.captureCY / 2, face.captureCX, face.captureCY};
+}
 
 } // namespace
 
@@ -53,16 +61,65 @@ void CImagesView::RecordOriginal(const CObjectID& image)
 
 // --- Buttons ----------------------------------------------------------------------------------
 
-void CImagesView::OnCellLButtonDown(COwnerCellCtl* ctl, int index, const QRect& cell, unsigned, const QPoint& point)
+// --- The faces tool ---------------------------------------------------------------------------
+
+const CellFace* CImagesView::FaceAt(const std::vector<CellFace>& faces, const QPoint& point) const
+{
+    const auto hit = std::find_if(faces.begin(), faces.end(),
+        [&point](const CellFace& face) { return !face.box.isNull() && face.box.contains(point); });
+    return hit == faces.end() ? nullptr : &*hit;
+}
+
+void CImagesView::SetHoveredFace(const CObjectID& image, const FaceBox& box)
+{
+    if (m_hoveredFaceImage == image && SameFaceBox(m_hoveredFace, box))
+        return;
+    m_hoveredFaceImage = image;
+    m_hoveredFace = box;
+    RepaintImageCell(image);
+}
+
+void CImagesView::ClearHoveredFace()
+{
+    if (m_hoveredFaceImage.isEmpty())
+        return;
+    const CObjectID image = m_hoveredFaceImage;
+    m_hoveredFaceImage = CObjectID();
+    RepaintImageCell(image);
+}
+
+bool CImagesView::IsHoveredFace(const CObjectID& image, const Face& face) const
+{
+    return !m_hoveredFaceImage.isEmpty() && m_hoveredFaceImage == image
+        && SameFaceBox(m_hoveredFace, CornerBoxOf(face));
+}
+
+// --- Buttons ----------------------------------------------------------------------------------
+
+void CImagesView::OnCellLButtonDown(COwnerCellCtl* ctl, int index, const QRect& cell, unsigned flags,
+                                    const QPoint& point)
 {
     ctl->setFocus(Qt::MouseFocusReason);
     if (index < 0)
         return;
-    ImageClickEvent click(GetImageIdAt(index));
+    const CObjectID image = GetImageIdAt(index);
+    ImageClickEvent click(image);
     m_document->Fire(click);
     m_lastPoint = point;
     if (m_tool == kChromaKeyTool)
         return;
+    if (m_tool == kFacesTool && (flags & (MK_SHIFT | MK_CONTROL))) {
+        // A job opened read-only keeps its faces, as it keeps every other stored value.
+        const CellFace* face = FaceAt(GetCellFaces(image, cell), point);
+        if (face && !m_document->IsReadOnly()) {
+            const Face& f = face->face;
+            m_document->UpdateImageFaces(image, {f.captureX, f.captureY, f.captureCX, f.captureCY});
+            QTimer::singleShot(0, this, [this] { Reload(); });
+        }
+        ClearHoveredFace();
+        m_skipNextClickSelection = true;
+        return;
+    }
     if (m_tool == kCropTool || m_tool == kHeightTool) {
         m_pressCell = cell;
         m_pressPoint = point;
@@ -83,6 +140,10 @@ void CImagesView::OnCellLButtonDown(COwnerCellCtl* ctl, int index, const QRect& 
 
 void CImagesView::OnCellClick(COwnerCellCtl* ctl, unsigned flags, int index)
 {
+    if (m_skipNextClickSelection) {
+        m_skipNextClickSelection = false;
+        return;
+    }
     const COwnerCellCtl::CellRef cell = COwnerCellCtl::CellRef::ByIndex(index);
     if (m_tool == kChromaKeyTool) {
         if (!ctl->IsSelected(cell))
@@ -99,8 +160,20 @@ void CImagesView::OnCellClick(COwnerCellCtl* ctl, unsigned flags, int index)
     COwnerCellCtlOwner::OnCellClick(ctl, flags, index);
 }
 
-void CImagesView::OnCellMouseMove(COwnerCellCtl*, int, const QRect&, unsigned flags, const QPoint& point)
+void CImagesView::OnCellMouseMove(COwnerCellCtl*, int index, const QRect& cell, unsigned flags, const QPoint& point)
 {
+    if (m_tool == kFacesTool) {
+        const CObjectID image = index >= 0 ? GetImageIdAt(index) : CObjectID();
+        if (m_hoveredFaceImage != image)
+            ClearHoveredFace();
+        const CellFace* face = image.isEmpty() ? nullptr : FaceAt(GetCellFaces(image, cell), point);
+        if (!face) {
+            ClearHoveredFace();
+            return;
+        }
+        SetHoveredFace(image, CornerBoxOf(face->face));
+        return;
+    }
     if (!m_buttonHeld)
         return;
     const QPoint last = m_lastPoint;

@@ -4,7 +4,9 @@
 #include "imagesjobtest.h"
 
 #include "document/images/imagesets.h"
+#include "document/jobfile/thedocumentqzh.h"
 #include "document/settings/options.h"
+#include "document/settings/optionsvariables.h"
 #include "foundation/archive/archivememory.h"
 #include "shell/controls/clipboardformat.h"
 #include "shell/controls/mousekeyflags.h"
@@ -190,6 +192,78 @@ TEST_F(ImagesViewMouse, ASelectionChangeRecordsWhereTheImageStarts)
     SetCropX(2, -0.2);
     Select({2});
     EXPECT_DOUBLE_EQ(View().GetOriginal(images[2]).cropScale.CropX, -0.2);
+}
+
+// Pixels of the cell drawn in the colour of an open-eyed face's marks.
+int FaceMarkPixels(AllImagesView& view)
+{
+    const QImage cell = view.DrawCell(0);
+    int count = 0;
+    for (int y = 0; y < cell.height(); ++y) {
+        for (int x = 0; x < cell.width(); ++x)
+            count += (cell.pixel(x, y) & 0xFFFFFF) == (qRgb(0x20, 0xBE, 0xBE) & 0xFFFFFF) ? 1 : 0;
+    }
+    return count;
+}
+
+TEST_F(ImagesViewMouse, TheFacesToolMarksTheFaceUnderTheMouseAndAShiftOrCtrlClickDeletesIt)
+{
+    GetOptionsVariables().FaceLinesOn = true;
+    document->StoreImageFaces(images[0], {StraightFace(0.3, 0.4), StraightFace(0.7, 0.4)});
+    View().SetTool(CImagesView::kFacesTool);
+    Select({1});
+    const std::vector<CellFace> faces = View().GetCellFaces(images[0], Cell(0));
+    ASSERT_EQ(faces.size(), 2u);
+    ASSERT_FALSE(faces[0].box.isNull());
+    ASSERT_FALSE(faces[1].box.isNull());
+
+    const int brackets = FaceMarkPixels(View());
+    Cells().DoMouseMove(0, faces[1].box.center());
+    EXPECT_GT(FaceMarkPixels(View()), brackets);
+    Cells().DoMouseMove(0, Cell(0).topLeft() + QPoint(1, 1));
+    EXPECT_EQ(FaceMarkPixels(View()), brackets);
+
+    // Beside every face a Shift click deletes nothing; on one it deletes that face alone, and
+    // neither click changes the selection.
+    Drag(Cell(0).topLeft() + QPoint(1, 1), {}, MK_SHIFT);
+    Drag(faces[1].box.center(), {}, MK_SHIFT);
+    QCoreApplication::processEvents();
+    QList<Face> left = document->GetImageFaces(images[0]);
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_DOUBLE_EQ(left[0].captureX, 0.3);
+    EXPECT_EQ(Selected(), std::vector<int>{1});
+
+    Cells().DoMouseMove(0, faces[0].box.center());
+    Drag(faces[0].box.center(), {}, MK_CONTROL);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(document->GetImageFaces(images[0]).isEmpty());
+    EXPECT_EQ(Selected(), std::vector<int>{1});
+    EXPECT_EQ(FaceMarkPixels(View()), 0);
+    // The next plain click selects again.
+    Drag(Cell(0).center(), {});
+    EXPECT_EQ(Selected(), std::vector<int>{0});
+}
+
+TEST_F(ImagesViewMouse, AJobOpenedReadOnlyKeepsItsFaces)
+{
+    for (const CObjectID& image : images)
+        document->StoreImageFaces(image, {StraightFace(0.5, 0.4)});
+    Run(filecommandtest::kSave);
+    view.reset();
+    ASSERT_TRUE(document->CloseJob());
+    ASSERT_TRUE(document->OpenJob(JobPath(QStringLiteral("Cells.qzh")), CTheDocumentQZH::kOpenReadOnly));
+    ASSERT_TRUE(document->IsReadOnly());
+    View().SetActive(true);
+    View().Refresh();
+    View().SetTool(CImagesView::kFacesTool);
+    const ImageIdList stored = document->GetImages(kGroupImages);
+    ASSERT_EQ(stored.size(), 3);
+    const std::vector<CellFace> faces = View().GetCellFaces(View().GetImageIdAt(0), Cell(0));
+    ASSERT_EQ(faces.size(), 1u);
+    Drag(faces[0].box.center(), {}, MK_SHIFT);
+    QCoreApplication::processEvents();
+    for (const CObjectID& image : stored)
+        EXPECT_EQ(document->GetImageFaces(image).size(), 1);
 }
 
 // Keys of the cells and of the correction device that post commands to the frame or step the

@@ -11,6 +11,7 @@
 #include "shell/controls/ownercellctl.h"
 #include "shell/controls/ownercellctlowner.h"
 
+#include <QByteArray>
 #include <QFont>
 #include <QList>
 #include <QString>
@@ -21,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -33,6 +35,7 @@ class ImageSetRequestEvent;
 class MessageEvent;
 class QKeyEvent;
 class QLabel;
+class QMimeData;
 class QPainter;
 
 // The thumbnail view of the images mode: the images of a job as a grid of cells, a tool bar
@@ -120,12 +123,24 @@ public:
     // stepping through the images, the crop tool on and off. True when the key is one of them.
     bool OnCorrectionDeviceKey(const QKeyEvent& key);
 
+    // The commands the view's keys raise (removing images, turning them, the correction bar's
+    // "Apply to rest") go to the frame's command router, which the frame installs; the view
+    // never looks for the main window. Posted: they run once the key's handling is over.
+    using CommandRouter = std::function<void(unsigned int)>;
+    void SetCommandRouter(CommandRouter router) { m_commandRouter = std::move(router); }
+    void PostCommand(unsigned int id);
+
     // --- Cell maintenance ----------------------------------------------------------------------
     // Adds the image's cell, selected alone when select is set; while the mouse button is held
     // on the cells the image waits until the release (FlushPendingCells).
     void AddImageCell(const CObjectID& image, bool select);
     bool RemoveImageCell(const CObjectID& image);
     void RepaintImageCell(const CObjectID& image);
+    // The faces tool: the first face of the cell whose box holds the point.
+    const CellFace* FaceAt(const std::vector<CellFace>& faces, const QPoint& point) const;
+    void SetHoveredFace(const CObjectID& image, const FaceBox& box);
+    void ClearHoveredFace();
+    bool IsHoveredFace(const CObjectID& image, const Face& face) const;
     void RedrawVisibleCellsLater();
     void FlushPendingCells();
     void Relayout();
@@ -136,6 +151,14 @@ public:
     void SelectImage(const CObjectID& image);
     void SelectImages(const QList<CObjectID>& images);
     const CObjectID& GetViewId() const { return m_viewId; }
+    // Offers the ids of the selected images, in selection order, to a drag under the format
+    // "vq_qel_ImageIDs"; after a drop the cells of images that no longer belong are removed.
+    void DragSelectedImages();
+    // The drag and drop loop, replaced by tests; it answers the drop's action.
+    using DragRunner = std::function<Qt::DropAction(std::unique_ptr<QMimeData> data)>;
+    void SetDragRunner(DragRunner runner) { m_dragRunner = std::move(runner); }
+    // The drag data of the images: the scope id, the count and the ids.
+    QByteArray ImageIdsDragData(const QList<CObjectID>& images);
 
     // --- Cells ------------------------------------------------------------------------------
     // The key of the image's cell, a new cell in its sorted place when it has none.
@@ -184,6 +207,16 @@ public:
                            const QPoint& point) override;
     void OnCellLButtonUp(COwnerCellCtl* ctl, int index, const QRect& cell, unsigned flags,
                          const QPoint& point) override;
+    void OnCellLButtonDblClk(COwnerCellCtl* ctl, int index, const QRect& cell, unsigned flags,
+                             const QPoint& point) override;
+    void OnCellMouseMove(COwnerCellCtl* ctl, int index, const QRect& cell, unsigned flags,
+                         const QPoint& point) override;
+    void OnCellMouseWheel(COwnerCellCtl* ctl, int index, const QRect& cell, unsigned flags, short delta,
+                          const QPoint& point) override;
+    void OnCellKeyDown(COwnerCellCtl* ctl, unsigned key, unsigned repeat, unsigned flags) override;
+    void OnCellKeyUp(COwnerCellCtl* ctl, unsigned key, unsigned repeat, unsigned flags) override;
+    void OnCellChar(COwnerCellCtl* ctl, unsigned character, unsigned repeat, unsigned flags) override;
+    void OnCellClick(COwnerCellCtl* ctl, unsigned flags, int index) override;
     void OnCellSelectionChanged(COwnerCellCtl* ctl, int index) override;
 
 protected:
@@ -215,6 +248,9 @@ private:
     // The image ids of the selected cells by the order they were selected.
     QList<CObjectID> GetSelectionInOrder() const;
 
+    // What the image is now, kept as the start of the drags that follow.
+    void RecordOriginal(const CObjectID& image);
+
     // The selected images in cell order that the editing steps may change: blank ones left
     // out, none in a job opened read-only.
     std::vector<CObjectID> GetEditableImages() const;
@@ -235,7 +271,7 @@ private:
                            qyvImage::IImage* mask);
     void DrawEmptyCell(QPainter* dc, const QRect& cell, const QRect& clip);
     void DrawCaption(QPainter* dc, const QRect& cell, const CObjectID& image);
-    void DrawFaceMarks(QPainter* dc, const std::vector<CellFace>& faces, const QRect& image);
+    void DrawFaceMarks(QPainter* dc, const CObjectID& key, const std::vector<CellFace>& faces, const QRect& image);
     void DrawCropOverlays(QPainter* dc, const CellLayout& layout, std::size_t faceCount);
     void DrawNameLabel(QPainter* dc, const QRect& frame, const CObjectID& image);
     bool DrawHeightToolCell(QPainter* dc, const QRect& cell, const CObjectID& image, bool fast);
@@ -258,7 +294,30 @@ private:
     // be selected.
     std::vector<CObjectID> m_pendingCells;
     bool m_pendingSelect = false;
+    // The left button pressed on a cell and held: the cell control has the mouse.
     bool m_buttonHeld = false;
+    // The press of a drag: its cell, its point, the last point the mouse was at and where
+    // Shift was pressed (zooming runs from there).
+    QRect m_pressCell;
+    QPoint m_pressPoint;
+    QPoint m_lastPoint;
+    QPoint m_scaleAnchor;
+    // 0 no drag of images, 1 armed by a press on a cell, 2 dragging.
+    int m_dragState = 0;
+    QRect m_armedCell;
+    // A click on a cell already selected, whose selection waits for the release: a move out
+    // of the cell drags all the selected images instead.
+    bool m_deferredClick = false;
+    unsigned m_deferredFlags = 0;
+    int m_deferredIndex = -1;
+    // A face deleted by a click: that click selects nothing.
+    bool m_skipNextClickSelection = false;
+    // The face under the mouse in the faces tool (no image: none), its capture box as
+    // fractions of the image; the drawing marks it.
+    CObjectID m_hoveredFaceImage;
+    FaceBox m_hoveredFace;
+    DragRunner m_dragRunner;
+    CommandRouter m_commandRouter;
     bool m_reportSelectionChanges = true;
     // Between the begin and end of a batch of image changes: the single events wait for the
     // reload at the end.

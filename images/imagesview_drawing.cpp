@@ -165,7 +165,7 @@ bool CImagesView::DrawCellContent(QPainter* dc, const QRect& cell, const CObject
 
     const std::vector<CellFace> faces = GetCellFaces(image, cell);
     if (GetOptionsVariables().FaceLinesOn)
-        DrawFaceMarks(dc, faces, layout.mapped);
+        DrawFaceMarks(dc, image, faces, layout.mapped);
 
     if (m_tool == kNoTool) {
         const QRect& f = layout.frame;

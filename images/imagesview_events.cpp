@@ -8,6 +8,7 @@
 #include "document/settings/options.h"
 #include "document/sqlbackend/sqlrefreshevents.h"
 #include "document/thedocument.h"
+#include "images/eventkind.h"
 #include "images/imageslog.h"
 #include "shell/barcodeevents.h"
 #include "shell/controls/virtualkeys.h"
@@ -56,79 +57,85 @@ int KeypadIndex(unsigned virtualKey)
     }
 }
 
+// The commands the correction device's keys run.
+constexpr unsigned int ID_IMAGE_EDIT = 33003;
+constexpr unsigned int ID_IMAGES_OFF = 33008;
+constexpr unsigned int ID_IMAGES_ON = 33009;
+constexpr unsigned int ID_IMAGES_TAG = 33022;
+constexpr unsigned int ID_IMAGES_UNTAG = 33023;
+constexpr unsigned int ID_ROTATE_LEFT = 35252;
+constexpr unsigned int ID_ROTATE_RIGHT = 35253;
+constexpr unsigned int ID_ROTATE_HALF = 35254;
+constexpr unsigned int ID_CROP_APPLY_REST = 35272;
+constexpr unsigned int ID_COLOR_APPLY_REST = 35276;
+
 unsigned VirtualKeyOf(const QKeyEvent& key)
 {
     return VirtualKeyFromQtKey(key.key(), (key.modifiers() & Qt::KeypadModifier) != 0);
-}
-
-template <typename E>
-bool Is(const Event& event)
-{
-    return typeid(event) == typeid(E);
 }
 
 } // namespace
 
 bool CImagesView::OnEvent(EventSource*, Event& event)
 {
-    if (Is<FileNewEvent>(event) || Is<FileOpenEvent>(event)) {
+    if (IsEventOf<FileNewEvent>(event) || IsEventOf<FileOpenEvent>(event)) {
         Refresh();
-    } else if (Is<FileCloseEvent>(event)) {
+    } else if (IsEventOf<FileCloseEvent>(event)) {
         ClearImages();
-    } else if (Is<ImageAddedEvent>(event)) {
+    } else if (IsEventOf<ImageAddedEvent>(event)) {
         if (!m_inMultipleChange) {
             const auto& added = static_cast<const ImageAddedEvent&>(event);
             AddImageCell(added.ImageID, added.Follow);
         }
-    } else if (Is<ImageRemovedEvent>(event)) {
+    } else if (IsEventOf<ImageRemovedEvent>(event)) {
         if (!m_inMultipleChange)
             RemoveImageCell(static_cast<const ImageEvent&>(event).ImageID);
-    } else if (Is<ImageReplacedEvent>(event) || Is<ImageChangedEvent>(event)) {
+    } else if (IsEventOf<ImageReplacedEvent>(event) || IsEventOf<ImageChangedEvent>(event)) {
         if (!m_inMultipleChange)
             RepaintImageCell(static_cast<const ImageEvent&>(event).ImageID);
-    } else if (Is<ImageStatusEvent>(event) || Is<ImageRetouchedEvent>(event)
-               || Is<ImageCropScaleChangeEvent>(event) || Is<ImageColorCorrectChangeEvent>(event)
-               || Is<ImageChromaKeyChangeEvent>(event) || Is<ImageRotationChangeEvent>(event)
-               || Is<ImageMarksChangeEvent>(event) || Is<ImageFaceChangeEvent>(event)) {
+    } else if (IsEventOf<ImageStatusEvent>(event) || IsEventOf<ImageRetouchedEvent>(event)
+               || IsEventOf<ImageCropScaleChangeEvent>(event) || IsEventOf<ImageColorCorrectChangeEvent>(event)
+               || IsEventOf<ImageChromaKeyChangeEvent>(event) || IsEventOf<ImageRotationChangeEvent>(event)
+               || IsEventOf<ImageMarksChangeEvent>(event) || IsEventOf<ImageFaceChangeEvent>(event)) {
         RepaintImageCell(static_cast<const ImageEvent&>(event).ImageID);
-    } else if (Is<ImageForFolderEvent>(event)) {
+    } else if (IsEventOf<ImageForFolderEvent>(event)) {
         RepaintImageCell(static_cast<const ImageForFolderEvent&>(event).ImageID);
-    } else if (Is<AspectRatiosChangeEvent>(event)) {
+    } else if (IsEventOf<AspectRatiosChangeEvent>(event)) {
         if (m_listCtl)
             m_listCtl->Redraw();
-    } else if (Is<ImageSelectionRequestEvent>(event)) {
+    } else if (IsEventOf<ImageSelectionRequestEvent>(event)) {
         AnswerSelectionRequest(static_cast<ImageSelectionRequestEvent&>(event));
-    } else if (Is<ImageSetRequestEvent>(event)) {
+    } else if (IsEventOf<ImageSetRequestEvent>(event)) {
         AnswerSetRequest(static_cast<ImageSetRequestEvent&>(event));
-    } else if (Is<ImageViewSelectEvent>(event)) {
+    } else if (IsEventOf<ImageViewSelectEvent>(event)) {
         m_viewId = static_cast<const ImageViewSelectEvent&>(event).ViewID;
         RedrawVisibleCellsLater();
-    } else if (Is<ImageSelectEvent>(event)) {
+    } else if (IsEventOf<ImageSelectEvent>(event)) {
         const auto& select = static_cast<const ImageSelectEvent&>(event);
         if (select.Mode == 0)
             SelectImage(select.ImageID);
         else if (select.Mode == 1)
             SelectImages(select.ImageIDs);
-    } else if (Is<ImageMultipleBeginEvent>(event)) {
+    } else if (IsEventOf<ImageMultipleBeginEvent>(event)) {
         m_inMultipleChange = true;
-    } else if (Is<ImageMultipleEndEvent>(event)) {
+    } else if (IsEventOf<ImageMultipleEndEvent>(event)) {
         m_inMultipleChange = false;
         Reload();
-    } else if (Is<CmdLineParamEvent>(event)) {
+    } else if (IsEventOf<CmdLineParamEvent>(event)) {
         SelectByParameter(static_cast<const CmdLineParamEvent&>(event).Param);
-    } else if (Is<MessageEvent>(event)) {
+    } else if (IsEventOf<MessageEvent>(event)) {
         OnMessageEvent(static_cast<MessageEvent&>(event));
-    } else if (Is<BCImageEvent>(event)) {
+    } else if (IsEventOf<BCImageEvent>(event)) {
         SelectByBarcode(static_cast<const BCImageEvent&>(event).GetText());
-    } else if (Is<OptionsChange>(event)) {
+    } else if (IsEventOf<OptionsChange>(event)) {
         if (GetOptions().ShowFacesToolbar != m_useFaceDetect) {
             m_useFaceDetect = GetOptions().ShowFacesToolbar;
             if (m_tool == kCropTool)
                 Relayout();
         }
-    } else if (Is<PrimaryImageIsFirstChangeEvent>(event) || Is<FileRefreshEvent>(event)) {
+    } else if (IsEventOf<PrimaryImageIsFirstChangeEvent>(event) || IsEventOf<FileRefreshEvent>(event)) {
         Reload();
-    } else if (Is<ImageDraftSizeChanged>(event)) {
+    } else if (IsEventOf<ImageDraftSizeChanged>(event)) {
         if (m_listCtl)
             m_listCtl->SetTimer(250);
     }
@@ -402,30 +409,6 @@ void CImagesView::Beep()
     QApplication::beep();
 }
 
-void CImagesView::OnCellLButtonDown(COwnerCellCtl* ctl, int index, const QRect& cell, unsigned flags,
-                                    const QPoint& point)
-{
-    m_buttonHeld = true;
-    COwnerCellCtlOwner::OnCellLButtonDown(ctl, index, cell, flags, point);
-}
-
-void CImagesView::OnCellLButtonUp(COwnerCellCtl* ctl, int index, const QRect& cell, unsigned flags,
-                                  const QPoint& point)
-{
-    COwnerCellCtlOwner::OnCellLButtonUp(ctl, index, cell, flags, point);
-    m_buttonHeld = false;
-    FlushPendingCells();
-}
-
-void CImagesView::OnCellSelectionChanged(COwnerCellCtl* ctl, int index)
-{
-    COwnerCellCtlOwner::OnCellSelectionChanged(ctl, index);
-    if (m_reportSelectionChanges && m_document) {
-        ImageSelectionChangeEvent changed;
-        m_document->Fire(changed);
-    }
-}
-
 bool CImagesView::PreTranslateMessage(const QKeyEvent& key)
 {
     if (key.type() != QEvent::KeyPress || !GetOptions().UseNumericKeyboard)
@@ -493,6 +476,8 @@ bool CImagesView::OnCorrectionDeviceKey(const QKeyEvent& key)
     case Qt::Key_Question: code = Qt::Key_Slash; shift = true; break;
     case Qt::Key_Bar: code = Qt::Key_Backslash; shift = true; break;
     case Qt::Key_BraceRight: code = Qt::Key_BracketRight; shift = true; break;
+    case Qt::Key_Colon: code = Qt::Key_Semicolon; shift = true; break;
+    case Qt::Key_AsciiTilde: code = Qt::Key_QuoteLeft; shift = true; break;
     default: break;
     }
     const auto correct = [this](std::int32_t component, std::int32_t step) {
@@ -524,6 +509,17 @@ bool CImagesView::OnCorrectionDeviceKey(const QKeyEvent& key)
         if (m_tool == kNoTool || m_tool == kCropTool)
             SetTool(m_tool == kNoTool ? kCropTool : kNoTool);
         return true;
+    // The commands go through the frame, whose handlers make their own checks.
+    case Qt::Key_A: PostCommand(shift ? ID_CROP_APPLY_REST : ID_COLOR_APPLY_REST); return true;
+    case Qt::Key_O:
+        if (!m_document->IsReadOnly() && m_document->CanEditImage() && GetSelectionInOrder().size() == 1)
+            PostCommand(ID_IMAGE_EDIT);
+        return true;
+    case Qt::Key_U: PostCommand(ID_ROTATE_LEFT); return true;
+    case Qt::Key_W: PostCommand(ID_ROTATE_RIGHT); return true;
+    case Qt::Key_V: PostCommand(ID_ROTATE_HALF); return true;
+    case Qt::Key_Semicolon: PostCommand(shift ? ID_IMAGES_UNTAG : ID_IMAGES_OFF); return true;
+    case Qt::Key_QuoteLeft: PostCommand(shift ? ID_IMAGES_TAG : ID_IMAGES_ON); return true;
     // Keys of the device that have no use here; swallowed so that they type nothing.
     case Qt::Key_C:
     case Qt::Key_E:

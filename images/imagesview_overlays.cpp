@@ -96,7 +96,8 @@ void CImagesView::DrawAngleLabel(QPainter* dc, QRect& rect, const QString& name,
     rect.translate(0, metrics.height());
 }
 
-void CImagesView::DrawFaceMarks(QPainter* dc, const std::vector<CellFace>& faces, const QRect& image)
+void CImagesView::DrawFaceMarks(QPainter* dc, const CObjectID& key, const std::vector<CellFace>& faces,
+                                const QRect& image)
 {
     const CellMetrics& m = CellMetrics::Get();
     const double threshold = GetOptionsVariables().FaceEyesClosed;
@@ -111,8 +112,17 @@ void CImagesView::DrawFaceMarks(QPainter* dc, const std::vector<CellFace>& faces
         const bool closed = (face.leftEye.state == 0 && face.leftEye.score >= threshold)
             || (face.rightEye.state == 0 && face.rightEye.score >= threshold);
         const QColor color = closed ? ColorFromRef(0x004040FF) : ColorFromRef(0x00BEBE20);
-        dc->setPen(LinePen(color, false));
-        DrawCornerBrackets(dc, r, std::min(static_cast<int>(m.u * 3 * 0.25), static_cast<int>(m.v * 3 * 0.125)));
+        if (IsHoveredFace(key, face)) {
+            // Filled corners tell the face a Shift or Ctrl click would delete.
+            const int side = std::min(static_cast<int>(m.u * 4 * 0.25), static_cast<int>(m.v * 4 * 0.125));
+            for (const QPoint& corner : {r.topLeft(), QPoint(RightOf(r) - side + 1, r.y()),
+                                         QPoint(r.x(), BottomOf(r) - side + 1),
+                                         QPoint(RightOf(r) - side + 1, BottomOf(r) - side + 1)})
+                dc->fillRect(QRect(corner, QSize(side, side)), color);
+        } else {
+            dc->setPen(LinePen(color, false));
+            DrawCornerBrackets(dc, r, std::min(static_cast<int>(m.u * 3 * 0.25), static_cast<int>(m.v * 3 * 0.125)));
+        }
         if (!details)
             continue;
         dc->setPen(LinePen(ColorFromRef(0x00FFFFBE), false));

@@ -5,6 +5,7 @@ enum StringId : unsigned int {
     IDR_MAINFRAME = 101,
     IDS_SCHEMA_VERSION = 102,
     IDP_OLE_INIT_FAILED = 512,
+    IDS_IMAGE_CORRECTIONS = 530,
     IDS_JOB_FILES = 560,
     IDS_NEW_JOB = 561,
     IDS_OPEN_JOB = 562,
@@ -102,6 +103,7 @@ enum StringId : unsigned int {
     IDS_EFFECTS = 1402,
     IDS_GRAPHIC_FILE_PATHS = 1403,
     IDS_COLUMN_NAME = 1412,
+    IDS_DEFAULT_IMAGE_VIEW = 1418,
     // The label of a hole that takes the selected item design.
     IDS_ITEM_LABEL = 1419,
     IDS_NO_ROW = 1584,
@@ -115,5 +117,8 @@ enum StringId : unsigned int {
     IDS_MISSING_WORKSPACE = 1811,
     IDS_REPLACE_PREVIOUS_VALUE = 1840,
     IDS_REMOVE_SUBJECTS_FROM_FAMILY = 1940,
+    IDS_RESET_CROP_SCALE = 33017,
+    IDS_RESET_COLOR_CORRECTIONS = 33018,
+    IDS_RESET_ROTATION = 33027,
     AFX_IDS_APP_TITLE = 57344,
 };

@@ -17,6 +17,7 @@ constexpr std::array kStrings = {
     StringEntry{IDR_MAINFRAME, "Brevanto"},
     StringEntry{IDS_SCHEMA_VERSION, "2460221"},
     StringEntry{IDP_OLE_INIT_FAILED, "OLE initialization failed. Make sure that the OLE libraries are the correct version."},
+    StringEntry{IDS_IMAGE_CORRECTIONS, "Image Corrections"},
     StringEntry{IDS_JOB_FILES, "Vellacord Ostrel Job Files"},
     StringEntry{IDS_NEW_JOB, "New job"},
     StringEntry{IDS_OPEN_JOB, "Open job"},
@@ -114,6 +115,7 @@ constexpr std::array kStrings = {
     StringEntry{IDS_EFFECTS, "Effects"},
     StringEntry{IDS_GRAPHIC_FILE_PATHS, "Graphic Files"},
     StringEntry{IDS_COLUMN_NAME, "Name"},
+    StringEntry{IDS_DEFAULT_IMAGE_VIEW, "[default]"},
     StringEntry{IDS_ITEM_LABEL, "[item]"},
     StringEntry{IDS_NO_ROW, "No Row"},
     StringEntry{IDS_ROW_NUMBER, "Row %1!d!"},
@@ -129,6 +131,9 @@ constexpr std::array kStrings = {
     StringEntry{IDS_MISSING_WORKSPACE, "Job file uses a missing workspace with code %1!s!. Default workspace has been set for now."},
     StringEntry{IDS_REPLACE_PREVIOUS_VALUE, "Previous value was '%1!s!'. Replace with '%2!s!'?"},
     StringEntry{IDS_REMOVE_SUBJECTS_FROM_FAMILY, "Are you sure you want to remove these subjects from the family?"},
+    StringEntry{IDS_RESET_CROP_SCALE, "Are you sure you want to reset the crop/scale for the selected images?"},
+    StringEntry{IDS_RESET_COLOR_CORRECTIONS, "Are you sure you want to reset the color corrections for the selected images?"},
+    StringEntry{IDS_RESET_ROTATION, "Are you sure you want to reset the rotation for the selected images?"},
     StringEntry{AFX_IDS_APP_TITLE, "Brevanto"},
 };
 

@@ -50,3 +50,14 @@ bool ImageCropScale::Adjust(double dx, double dy, double factor)
 {
     return StoreSnapped(CropX + dx, CropY + dy, Scale * factor);
 }
+
+ImageCropScale ImageCropScale::Compose(double dx, double dy, double factor) const
+{
+    ImageCropScale composed(std::clamp(CropX + dx, -kMaxOffset, kMaxOffset),
+                            std::clamp(CropY + dy, -kMaxOffset, kMaxOffset),
+                            std::clamp(Scale * factor, kMinScale, kMaxScale));
+    composed.HasTrim = HasTrim;
+    composed.TrimX = TrimX;
+    composed.TrimY = TrimY;
+    return composed;
+}

@@ -23,6 +23,10 @@ struct ImageCropScale {
     // above; false, and nothing changed, when the snapped values leave the range. The trim
     // stays as it is.
     bool Adjust(double dx, double dy, double factor);
+    // This record moved by the offsets and its scale multiplied by the factor, each value
+    // held at its end of the range when it leaves it, so that a change made to several images
+    // at once reaches every one of them; snapped as the stored values are. The trim stays.
+    ImageCropScale Compose(double dx, double dy, double factor) const;
 
     bool operator==(const ImageCropScale& other) const = default;
 

@@ -61,12 +61,16 @@ ImageFaceList DecodeFaceTemplates(const ImageFaceList& faces)
     return WithTemplates(faces, DecodeFaceTemplate);
 }
 
+bool SameFaceBox(const FaceBox& a, const FaceBox& b)
+{
+    return NearlyEqual(a.x, b.x) && NearlyEqual(a.y, b.y) && NearlyEqual(a.cx, b.cx) && NearlyEqual(a.cy, b.cy);
+}
+
 ImageFaceList RemoveFaceByRect(const ImageFaceList& faces, const FaceBox& box)
 {
     ImageFaceList kept;
     for (const Face& face : faces) {
-        if (!(NearlyEqual(face.captureX, box.x) && NearlyEqual(face.captureY, box.y)
-              && NearlyEqual(face.captureCX, box.cx) && NearlyEqual(face.captureCY, box.cy)))
+        if (!SameFaceBox({face.captureX, face.captureY, face.captureCX, face.captureCY}, box))
             kept.append(face);
     }
     return kept;

@@ -22,8 +22,11 @@ ImageFaceList FilterFacesByAngle(const ImageFaceList& faces, const FaceCaptureLi
 ImageFaceList EncodeFaceTemplates(const ImageFaceList& faces);
 ImageFaceList DecodeFaceTemplates(const ImageFaceList& faces);
 
-// The faces without those whose box is the given one (each value equal within a relative
-// 1e-12).
+// The two boxes are one: each value equal within a relative 1e-12, as boxes that went
+// through different arithmetic still name the same face.
+bool SameFaceBox(const FaceBox& a, const FaceBox& b);
+
+// The faces without those whose capture box (centre and size) is the given one.
 ImageFaceList RemoveFaceByRect(const ImageFaceList& faces, const FaceBox& box);
 
 // Faces found in the part of an image (in fractions of the part) in fractions of the whole

@@ -153,7 +153,10 @@ void Correct(IImage* image, const VARIANT& table, const CColorCorrection& correc
     if (correction.Saturation == 0)
         return;
     if (const auto saturation = QueryOptional<qyvImage::IImageSaturation>(image, qyvImage::IID_IImageSaturation)) {
-        const HRESULT hr = saturation->SetSaturation(float(CColorCorrection::SaturationFactor(correction.Saturation)));
+        // The stored factor is the change (0 keeps the colours, -0.4 to 0.8); the engine
+        // scales the colours by what it is given, 1 keeping them.
+        const HRESULT hr =
+            saturation->SetSaturation(float(1.0 + CColorCorrection::SaturationFactor(correction.Saturation)));
         if (FAILED(hr))
             ThrowComError(hr);
     }

@@ -181,6 +181,18 @@ bool CColorCorrection::Set(std::int32_t red, std::int32_t green, std::int32_t bl
     return true;
 }
 
+CColorCorrection CColorCorrection::Add(const CColorCorrection& other) const
+{
+    CColorCorrection sum;
+    sum.Red = std::clamp(Red + other.Red, -kBalanceLimit, kBalanceLimit);
+    sum.Green = std::clamp(Green + other.Green, -kBalanceLimit, kBalanceLimit);
+    sum.Blue = std::clamp(Blue + other.Blue, -kBalanceLimit, kBalanceLimit);
+    sum.Intensity = std::clamp(Intensity + other.Intensity, -kBalanceLimit, kBalanceLimit);
+    sum.Contrast = std::clamp(Contrast + other.Contrast, -kContrastLimit, kContrastLimit);
+    sum.Saturation = std::clamp(Saturation + other.Saturation, kSaturationLow, kSaturationHigh);
+    return sum;
+}
+
 void CColorCorrection::SetValues(double intensity, double contrast, double saturation)
 {
     Red = 0;

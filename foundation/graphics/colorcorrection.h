@@ -30,6 +30,9 @@ public:
     // changed, otherwise.
     bool Set(std::int32_t red, std::int32_t green, std::int32_t blue, std::int32_t intensity, std::int32_t contrast,
              std::int32_t saturation);
+    // The step-by-step sum of both, each step held at its end of its range when the sum
+    // leaves it: several images stepped together keep moving where each one can.
+    CColorCorrection Add(const CColorCorrection& other) const;
 
     // The record: u16 schema word (0x0200 when the saturation step is not 0, else 0x0100),
     // then as f32 the gamma factors of red, green, blue and intensity, the contrast factor

@@ -448,3 +448,36 @@ TEST_F(ImagesViewDrawing, AnImageWhoseFileIsGoneShowsBackgroundAndCaptionLoggedO
 }
 
 } // namespace
+
+namespace {
+
+// How far apart the colour channels of the cell's middle are, for a saturation step.
+struct SaturationCase {
+    const char* name;
+    std::int32_t step;
+    int low;
+    int high;
+};
+
+class ImagesViewSaturation : public ImagesJobTest, public ::testing::WithParamInterface<SaturationCase> {};
+
+TEST_P(ImagesViewSaturation, StrengthensOrWeakensTheColoursOfTheCell)
+{
+    const CObjectID image = AddSolidImage(*document, qRgb(200, 100, 100), 60, 80);
+    CColorCorrection colors;
+    colors.Saturation = GetParam().step;
+    document->SetImageColorCorrection(image, colors);
+    View().AddAllCells();
+    const QRgb middle = View().DrawCell(0).pixel(FrameOf(60, 80).center());
+    const int spread = qRed(middle) - std::min(qGreen(middle), qBlue(middle));
+    EXPECT_GE(spread, GetParam().low) << std::hex << middle;
+    EXPECT_LE(spread, GetParam().high) << std::hex << middle;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawing, ImagesViewSaturation,
+    ::testing::Values(SaturationCase{"Unchanged", 0, 98, 102}, SaturationCase{"Strongest", 40, 150, 255},
+                      SaturationCase{"Weakest", -20, 50, 70}, SaturationCase{"ALittleLess", -4, 85, 97}),
+    [](const ::testing::TestParamInfo<SaturationCase>& info) { return std::string(info.param.name); });
+
+} // namespace

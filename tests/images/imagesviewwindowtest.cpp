@@ -4,15 +4,23 @@
 // BREVANTO_IMAGES_SHOT naming a file, the window's picture is saved there to be looked at.
 #include "imagesjobtest.h"
 
+#include "document/documentevents.h"
 #include "document/images/aspectratios.h"
+#include "document/images/imageevents.h"
 #include "document/images/imagesets.h"
 #include "document/settings/options.h"
 #include "document/settings/optionsvariables.h"
+#include "images/imagecorrectdlg.h"
 #include "registry/profile.h"
+#include "shell/controls/menulist.h"
+#include "shell/controls/sliderbutton.h"
+#include "shell/modalrunner.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QInputDialog>
 #include <QMainWindow>
 #include <QPainter>
 
@@ -42,6 +50,24 @@ Face PortraitFace(double pitch, bool eyesClosed)
     face.leftEye = {eyesClosed ? 0 : 1, 0.8};
     face.rightEye = {1, 0.8};
     return face;
+}
+
+// The window's picture once the idle loop, which the test runs here in the application's
+// place, has drawn the cells the paint declined; saved where the variable names a file.
+QImage DrawnWindow(QMainWindow& window, COwnerCellCtl* cells, const char* variable)
+{
+    // Cells whose redraw was put off wait on the control's timer; the wait ends once it is idle.
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        for (int pass = 0; pass < 1000 && cells->OnIdle(); ++pass)
+            QCoreApplication::processEvents();
+    } while (cells->CellTimerInterval() >= 0 && waited.elapsed() < 3000);
+    const QImage picture = window.grab().toImage();
+    if (const QString shot = qEnvironmentVariable(variable); !shot.isEmpty())
+        picture.save(shot);
+    return picture;
 }
 
 using ImagesViewWindow = ImagesJobTest;
@@ -80,14 +106,7 @@ TEST_F(ImagesViewWindow, TwentyImagesWithGuidesFacesAndCaptions)
     cells->setFocus();
     cells->SetSelection(COwnerCellCtl::CellRef::ByIndex(1), false);
 
-    // The application's idle loop draws the cells the paint declined; here the test runs it.
-    QCoreApplication::processEvents();
-    for (int pass = 0; pass < 1000 && cells->OnIdle(); ++pass)
-        QCoreApplication::processEvents();
-
-    const QImage picture = window.grab().toImage();
-    if (const QString shot = qEnvironmentVariable("BREVANTO_IMAGES_SHOT"); !shot.isEmpty())
-        picture.save(shot);
+    const QImage picture = DrawnWindow(window, cells, "BREVANTO_IMAGES_SHOT");
     const QPoint origin = cells->mapTo(&window, QPoint(0, 0));
     for (int position = 0; position < 20; ++position) {
         const QRect cell = cells->GetCellRect(position).translated(origin);
@@ -95,6 +114,74 @@ TEST_F(ImagesViewWindow, TwentyImagesWithGuidesFacesAndCaptions)
         EXPECT_NE(middle, 0xD0D0D0u) << "cell " << position;
         EXPECT_NE(middle, 0x909090u) << "cell " << position;
     }
+    delete window.takeCentralWidget();
+}
+
+// The correction bar docked on the left of the view over twelve portraits, as the images mode
+// shows them: crops dragged, colours stepped and a view added. Under a display, with the
+// variable BREVANTO_CORRECTIONS_SHOT naming a file, the window's picture is saved there.
+TEST_F(ImagesViewWindow, TheCorrectionBarDockedBesideTwelveImages)
+{
+    for (int number = 0; number < 12; ++number) {
+        const CObjectID image = AddPictureImage(*document, Portrait(number, number % 4 == 3));
+        document->StoreImageFaces(image, {PortraitFace(0.0, false)});
+    }
+    WriteProfileInt(QStringLiteral("Settings\\ImageList"), QStringLiteral("CellNoAcross"), 4);
+    WriteProfileInt(QStringLiteral("Settings\\ImageList"), QStringLiteral("CellNoDown"), 3);
+    GetOptions().ShowCorrectionButtons = true;
+
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Images"));
+    auto* shown = new AllImagesView(document.get());
+    window.setCentralWidget(shown);
+    window.resize(1200, 860);
+    shown->Create();
+    auto* bar = new CImageCorrectDlg(document.get());
+    ASSERT_TRUE(bar->Create(&window, Qt::LeftDockWidgetArea, CImageCorrectDlg::IDD_IMAGE_CORRECT));
+    window.addDockWidget(Qt::LeftDockWidgetArea, bar);
+    shown->SetActive(true);
+    shown->Refresh();
+    FileOpenEvent opened;
+    bar->OnEvent(document.get(), opened);
+    shown->SetTool(CImagesView::kCropTool);
+    window.show();
+    QCoreApplication::processEvents();
+    COwnerCellCtl* cells = shown->GetListCtl();
+
+    // A view added, then two images' crops dragged and one image's colours stepped.
+    {
+        const ScopedModalRunner runner([](QDialog& dialog) {
+            static_cast<QInputDialog&>(dialog).setTextValue(QStringLiteral("Yearbook"));
+            return int(QDialog::Accepted);
+        });
+        bar->OnCmdMsg(CImageCorrectDlg::ID_VIEW_ADD, nullptr);
+    }
+    const QRect cell = cells->GetCellRect(0);
+    cells->SetSelection(COwnerCellCtl::CellRef::ByIndex(1), false);
+    cells->SetCellSelected(COwnerCellCtl::CellRef::ByIndex(2), true);
+    shown->PanCropByDrag(cell, 24, -12);
+    cells->SetSelection(COwnerCellCtl::CellRef::ByIndex(5), false);
+    shown->BeginDragZoom();
+    shown->ZoomCropByDrag(cell, 0, -40);
+    for (const auto& [component, step] : {std::pair{1, 6}, std::pair{5, 3}, std::pair{6, -4}}) {
+        ImageDoColorCorrectEvent correct(component, step);
+        document->Fire(correct);
+    }
+    // The bar shows the image again from what the job now holds.
+    cells->SetSelection(COwnerCellCtl::CellRef::ByIndex(2), false);
+    cells->SetSelection(COwnerCellCtl::CellRef::ByIndex(5), false);
+
+    DrawnWindow(window, cells, "BREVANTO_CORRECTIONS_SHOT");
+
+    EXPECT_EQ(bar->GetViewList()->CurrentText(), QStringLiteral("Yearbook"));
+    EXPECT_EQ(bar->GetField(CImageCorrectDlg::IDC_RED)->text(), QStringLiteral("+6"));
+    EXPECT_EQ(bar->GetField(CImageCorrectDlg::IDC_CONTRAST)->text(), QStringLiteral("+3"));
+    EXPECT_EQ(bar->GetField(CImageCorrectDlg::IDC_SATURATION)->text(), QStringLiteral("-4"));
+    EXPECT_NE(bar->GetField(CImageCorrectDlg::IDC_SIZE)->GetValue(), 100);
+    const ImageIdList images = document->GetImages(-1);
+    EXPECT_NE(document->GetImageView(images[1], bar->GetCurrentViewId()), ImageCropScale());
+    EXPECT_EQ(document->GetImageView(images[1], CObjectID()), ImageCropScale());
+    EXPECT_LT(bar->geometry().right(), shown->geometry().left());
     delete window.takeCentralWidget();
 }
 

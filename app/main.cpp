@@ -3,12 +3,16 @@
 #include "shell/frame/tavikapp.h"
 
 #include "details/detailsdialogsregistration.h"
+#include "details/detailsframe.h"
 #include "document/jobfile/jobfilebackend.h"
 #include "document/merge/jobfileexportregistration.h"
 #include "document/sqlbackend/sqlbackendregistration.h"
 #include "document/sqlbackend/thedocumentsql.h"
 #include "document/sqldialogs/connectdatabase.h"
 #include "document/sqldialogs/sqldialogsregistration.h"
+#include "shell/frame/modepanes.h"
+
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -17,6 +21,12 @@ int main(int argc, char** argv)
     RegisterJobFileExport();
     RegisterSqlDialogs();
     RegisterDetailsDialogs();
+    const ModePaneRegistration detailsPane(kModeDetails, [](CTheDocument* document) -> std::unique_ptr<CChildFrame> {
+        auto frame = std::make_unique<CDetailsFrame>(document);
+        if (!frame->Create())
+            return nullptr;
+        return frame;
+    });
     CTheDocumentSQL::SetConnectFunction(ConnectDatabase);
     CTavikApp app(argc, argv);
     app.SetConnectDatabase(ConnectDatabase);

@@ -5,6 +5,7 @@ enum StringId : unsigned int {
     IDR_MAINFRAME = 101,
     IDS_SCHEMA_VERSION = 102,
     IDP_OLE_INIT_FAILED = 512,
+    IDS_CONTROL_BAR = 529,
     IDS_JOB_FILES = 560,
     IDS_NEW_JOB = 561,
     IDS_OPEN_JOB = 562,

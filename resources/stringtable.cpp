@@ -17,6 +17,7 @@ constexpr std::array kStrings = {
     StringEntry{IDR_MAINFRAME, "Brevanto"},
     StringEntry{IDS_SCHEMA_VERSION, "2460221"},
     StringEntry{IDP_OLE_INIT_FAILED, "OLE initialization failed. Make sure that the OLE libraries are the correct version."},
+    StringEntry{IDS_CONTROL_BAR, "Control Bar"},
     StringEntry{IDS_JOB_FILES, "Vellacord Ostrel Job Files"},
     StringEntry{IDS_NEW_JOB, "New job"},
     StringEntry{IDS_OPEN_JOB, "Open job"},

@@ -1,0 +1,185 @@
+#include "details/detailsframe.h"
+
+#include "details/detailsdatacommands.h"
+#include "details/detailsdataview.h"
+#include "details/detailslog.h"
+#include "resources/bitmapresource.h"
+#include "resources/stringids.h"
+#include "resources/stringtable.h"
+#include "shell/barstate.h"
+#include "shell/controls/alphatoolbar.h"
+#include "shell/controls/dialogunits.h"
+#include "shell/controls/mysplitterwnd.h"
+
+#include <QAction>
+#include <QPixmap>
+
+#include <utility>
+
+namespace {
+
+const QString kBarsSection = QStringLiteral("Details Frame\\Bars\\");
+const QString kOuterSection = QStringLiteral("Details Frame\\Split 1\\");
+const QString kInnerSection = QStringLiteral("Details Frame\\Split 2\\");
+
+// The tree and the other-details grid share the left column; the data view is to their right.
+constexpr int kTreeRow = 0;
+constexpr int kOtherDetailsRow = 1;
+constexpr int kDataViewColumn = 1;
+
+// What each tool bar button tells when the pointer rests on it.
+constexpr std::pair<unsigned int, const char*> kToolTips[] = {
+    {57600, "New"},
+    {57601, "Open"},
+    {57603, "Save"},
+    {ID_DETAILS_DELETE, "Delete"},
+    {ID_DETAILS_NEW_FOLDER, "New folder"},
+    {ID_DETAILS_NEW_ROOT_FOLDER, "New root folder"},
+    {ID_DETAILS_SET_HOME_FOLDER, "Set home folder"},
+    {ID_DETAILS_NEW_FAMILY, "New family"},
+    {ID_DETAILS_IMPORT, "Import subjects"},
+    {34004, "Export subjects"},
+    {34407, "Process any raw orders"},
+};
+
+// The commands every pane hears, each deciding for itself whether it acts (the tree's Delete
+// acts only while the tree has the focus), whichever pane the menu was opened over.
+bool GoesToEveryPane(unsigned int id)
+{
+    return id == ID_DETAILS_DELETE || id == ID_DETAILS_RENAME || id == ID_DETAILS_DELETE_ALSO_IMAGES;
+}
+
+} // namespace
+
+CDetailsFrame::CDetailsFrame(CTheDocument* document, QWidget* parent)
+    : CChildFrame(parent)
+    , m_document(document)
+{
+}
+
+CDetailsFrame::~CDetailsFrame()
+{
+    if (m_sized)
+        SaveLayout();
+}
+
+bool CDetailsFrame::Create()
+{
+    if (!CreateToolBar())
+        return false;
+    if (!CreateClient())
+        return false;
+    LoadBarStateSafe(*this, kBarsSection);
+    return true;
+}
+
+bool CDetailsFrame::CreateToolBar()
+{
+    // Asking for a bitmap's path registers the compiled-in resources, the tool bar's among them.
+    if (QPixmap(BitmapResourcePath(IDR_DETAILSTOOLS)).isNull()) {
+        qCWarning(lcDetails) << "The Details tool bar's pictures" << IDR_DETAILSTOOLS << "could not be loaded";
+        return false;
+    }
+    m_toolBar = new CAlphaToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("detailsToolBar"));
+    if (!m_toolBar->LoadToolBar(IDR_DETAILSTOOLS, 1)) {
+        qCWarning(lcDetails) << "The Details tool bar" << IDR_DETAILSTOOLS << "could not be loaded";
+        return false;
+    }
+    m_toolBar->setWindowTitle(LoadStringResource(IDS_CONTROL_BAR));
+    m_toolBar->setMovable(false);
+    for (QAction* action : m_toolBar->actions()) {
+        for (const auto& [id, tip] : kToolTips) {
+            if (action->data().toUInt() == id)
+                action->setToolTip(QString::fromLatin1(tip));
+        }
+    }
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+    return true;
+}
+
+bool CDetailsFrame::CreateClient()
+{
+    m_outer = new CMySplitterWnd;
+    if (!m_outer->CreateStatic(this, 1, 2, AFX_IDW_PANE_FIRST))
+        return false;
+    // Made beside the outer splitter first: a splitter takes any new child as a pane of its own.
+    m_inner = new CMySplitterWnd;
+    if (!m_inner->CreateStatic(this, 2, 1, AFX_IDW_PANE_FIRST))
+        return false;
+    m_outer->SetPane(0, 0, m_inner);
+
+    auto* dataView = new CDetailsDataView(m_document);
+    m_outer->SetPane(0, kDataViewColumn, dataView);
+    if (!dataView->Create()) {
+        qCWarning(lcDetails) << "The Details data view could not be made";
+        return false;
+    }
+    setCentralWidget(m_outer);
+    // Until the user picks a scope the pages list the whole job.
+    dataView->ShowAll();
+    return true;
+}
+
+void CDetailsFrame::ApplySavedOrDefaultSizes()
+{
+    m_sized = true;
+    const QSize client = size();
+    const QSize minimum = DialogUnitsToPixels(QSize(50, 50), DialogBaseUnits());
+    if (!m_outer->LoadRowSizes(kOuterSection)) {
+        m_outer->SetColumnInfo(0, client.width() / 3, minimum.width());
+        m_outer->SetColumnInfo(kDataViewColumn, 0, 0);
+    }
+    if (!m_inner->LoadRowSizes(kInnerSection)) {
+        m_inner->SetRowInfo(kTreeRow, client.height() * 2 / 3, minimum.height());
+        m_inner->SetRowInfo(kOtherDetailsRow, 0, 0);
+    }
+    m_outer->RecalcLayout();
+    m_inner->RecalcLayout();
+}
+
+void CDetailsFrame::SaveLayout() const
+{
+    m_outer->SaveRowSizes(kOuterSection);
+    m_inner->SaveRowSizes(kInnerSection);
+    SaveBarState(*this, kBarsSection);
+}
+
+unsigned int CDetailsFrame::GetMenuId() const
+{
+    return 510;
+}
+
+CDetailsDataView* CDetailsFrame::GetDataView() const
+{
+    return m_outer ? qobject_cast<CDetailsDataView*>(m_outer->GetPane(0, kDataViewColumn)) : nullptr;
+}
+
+void CDetailsFrame::OnShow()
+{
+    if (!m_sized && m_outer)
+        ApplySavedOrDefaultSizes();
+    if (CDetailsDataView* view = GetDataView())
+        view->SetActive(true);
+}
+
+void CDetailsFrame::OnHide()
+{
+    if (CDetailsDataView* view = GetDataView())
+        view->SetActive(false);
+}
+
+bool CDetailsFrame::OnFrameCmdMsg(unsigned int id, CCmdUI* ui)
+{
+    bool handled = false;
+    for (const int row : {kTreeRow, kOtherDetailsRow}) {
+        if (auto* pane = dynamic_cast<CCmdTarget*>(m_inner->GetPane(row, 0)); pane && pane->OnCmdMsg(id, ui)) {
+            handled = true;
+            if (!GoesToEveryPane(id))
+                return true;
+        }
+    }
+    if (CDetailsDataView* view = GetDataView(); view && view->OnCmdMsg(id, ui))
+        handled = true;
+    return handled;
+}

@@ -3,15 +3,21 @@
 #include "details/detailsdatacommands.h"
 #include "details/detailsdataview.h"
 #include "details/detailslog.h"
+#include "document/documentevents.h"
+#include "document/subjects/subjectevents.h"
+#include "document/thedocument.h"
+#include "foundation/events/applicationevents.h"
 #include "resources/bitmapresource.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
+#include "shell/barcodeevents.h"
 #include "shell/barstate.h"
 #include "shell/controls/alphatoolbar.h"
 #include "shell/controls/dialogunits.h"
 #include "shell/controls/mysplitterwnd.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPixmap>
 
 #include <utility>
@@ -55,12 +61,63 @@ CDetailsFrame::CDetailsFrame(CTheDocument* document, QWidget* parent)
     : CChildFrame(parent)
     , m_document(document)
 {
+    m_beepTimer.setSingleShot(true);
+    m_beepTimer.setInterval(200);
+    connect(&m_beepTimer, &QTimer::timeout, this, [] { QApplication::beep(); });
+    // Without an application object (a test host) there is no application source to hear.
+    if (EventSource* application = GetApplicationEventSource())
+        application->Connect(this);
+    if (m_document)
+        m_document->Connect(this);
 }
 
 CDetailsFrame::~CDetailsFrame()
 {
     if (m_sized)
         SaveLayout();
+}
+
+void CDetailsFrame::SelectSubject(const CObjectID& subject)
+{
+    if (CDetailsDataView* view = GetDataView())
+        view->SelectObject(subject);
+}
+
+void CDetailsFrame::OnScannedSubject(const CObjectID& subject)
+{
+    if (subject.isEmpty()) {
+        m_beepTimer.start();
+        return;
+    }
+    SelectSubject(subject);
+    ItemSelectEvent shown(subject, {}, 3);
+    m_document->Fire(shown);
+}
+
+bool CDetailsFrame::OnEvent(EventSource*, Event& event)
+{
+    if (dynamic_cast<FileClosingEvent*>(&event)) {
+        m_pendingSubject.clear();
+    } else if (const auto* scan = dynamic_cast<BCSubjectEvent*>(&event)) {
+        if (IsShown() && m_document) {
+            const auto found = m_document->FindSubjectsByUniqueValue(scan->GetText());
+            OnScannedSubject(found.size() == 1 ? CObjectID(found.front()) : CObjectID());
+        }
+    } else if (const auto* key = dynamic_cast<BCKeyEvent*>(&event)) {
+        if (IsShown() && m_document)
+            OnScannedSubject(m_document->FindSubjectByKey(key->GetText()));
+    } else if (const auto* request = dynamic_cast<ItemSelectEvent*>(&event)) {
+        if (request->Value != 0 && request->Flags == 0) {
+            if (IsShown())
+                SelectSubject(request->ID);
+            else
+                m_pendingSubject = request->ID;
+        }
+    } else if (const auto* removed = dynamic_cast<RemoveItemEvent*>(&event)) {
+        if (removed->ID == m_pendingSubject)
+            m_pendingSubject.clear();
+    }
+    return false;
 }
 
 bool CDetailsFrame::Create()
@@ -161,6 +218,8 @@ void CDetailsFrame::OnShow()
         ApplySavedOrDefaultSizes();
     if (CDetailsDataView* view = GetDataView())
         view->SetActive(true);
+    if (!m_pendingSubject.isEmpty())
+        SelectSubject(std::exchange(m_pendingSubject, CObjectID()));
 }
 
 void CDetailsFrame::OnHide()

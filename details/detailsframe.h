@@ -1,8 +1,11 @@
 #pragma once
 
+#include "foundation/archive/objectid.h"
+#include "foundation/events/eventbus.h"
 #include "shell/childframe.h"
 
 #include <QString>
+#include <QTimer>
 
 class CAlphaToolBar;
 class CDetailsDataView;
@@ -12,7 +15,9 @@ class CTheDocument;
 // The pane of the Details mode: the job's tree and the chosen object's own details on the
 // left, one above the other, and the tabbed data view on the right, under the mode's tool
 // bar. The sizes of both splits and the tool bar's place are kept from one run to the next.
-class CDetailsFrame : public CChildFrame {
+// While it is shown a scanned subject barcode or key shows that subject; a request to show a
+// subject made while another mode is shown waits until this one is.
+class CDetailsFrame : public CChildFrame, public EventSink {
     Q_OBJECT
 
 public:
@@ -27,6 +32,12 @@ public:
 
     unsigned int GetMenuId() const override;
 
+    // Shows the subject's row in the data pages.
+    void SelectSubject(const CObjectID& subject);
+    bool OnEvent(EventSource* source, Event& event) override;
+    // The subject a request asked for while the frame was hidden; empty when none waits.
+    const CObjectID& GetPendingSubject() const { return m_pendingSubject; }
+
     CMySplitterWnd* GetOuterSplitter() const { return m_outer; }
     CMySplitterWnd* GetInnerSplitter() const { return m_inner; }
     CDetailsDataView* GetDataView() const;
@@ -40,10 +51,15 @@ private:
     bool CreateToolBar();
     bool CreateClient();
     void ApplySavedOrDefaultSizes();
+    // Shows the scanned subject and tells the other views, or beeps when the scan named none.
+    void OnScannedSubject(const CObjectID& subject);
 
     CTheDocument* m_document;
     CAlphaToolBar* m_toolBar = nullptr;
     CMySplitterWnd* m_outer = nullptr;
     CMySplitterWnd* m_inner = nullptr;
     bool m_sized = false;
+    CObjectID m_pendingSubject;
+    // A scan that found no subject beeps a moment later, once the scanner's own beep is over.
+    QTimer m_beepTimer;
 };

@@ -3,7 +3,11 @@
 #include "details/detailsdatacommands.h"
 #include "details/detailsdataview.h"
 #include "details/detailsframe.h"
+#include "document/details/detailsvalues.h"
+#include "document/documentevents.h"
 #include "document/jobfile/jobfiletest.h"
+#include "document/subjects/subjectevents.h"
+#include "shell/barcodeevents.h"
 #include "shell/controls/alphatoolbar.h"
 #include "shell/controls/dialogunits.h"
 #include "shell/controls/mysplitterwnd.h"
@@ -110,6 +114,71 @@ TEST_F(DetailsFrame, ADamagedBarLayoutIsIgnored)
         ids.push_back(action->isSeparator() ? 0 : action->data().toUInt());
     EXPECT_EQ(ids, (std::vector<unsigned int>{57600, 57601, 57603, 0, 32811, 0, 33501, 34921, 34003, 33504, 0, 34002,
                                               34004, 0, 34407}));
+}
+
+// A scanned subject key shows the subject and tells the other views, only while the Details
+// mode is shown; a key of no subject tells nobody.
+struct ScanCase {
+    const char* name;
+    bool shown;
+    bool knownKey;
+    int told;
+};
+
+class DetailsFrameScan : public DetailsFrame, public testing::WithParamInterface<ScanCase> {};
+
+TEST_P(DetailsFrameScan, AKnownKeyShowsItsSubjectWhileTheModeIsShown)
+{
+    ASSERT_TRUE(backEnd.NewJob(PathOf(QStringLiteral("scan.qzh")), 0, {}, false));
+    const CObjectID subject = document.CreateSubject(CObjectID(), QStringLiteral("Ann"), DetailValues());
+    CDetailsFrame& made = Make();
+    if (!GetParam().shown)
+        made.HideFrame();
+    EventLog told;
+    document.Connect(&told);
+    BCKeyEvent scan(GetParam().knownKey ? document.GetSubjectKey(subject) : QStringLiteral("no such key"));
+    made.OnEvent(nullptr, scan);
+    EXPECT_EQ(told.Count<ItemSelectEvent>(), GetParam().told);
+    EXPECT_TRUE(made.GetPendingSubject().isEmpty());
+    told.RemoveSource(&document);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scans, DetailsFrameScan,
+                         testing::Values(ScanCase{"KnownWhileShown", true, true, 1}, ScanCase{"UnknownWhileShown", true, false, 0},
+                                         ScanCase{"KnownWhileHidden", false, true, 0}),
+                         [](const testing::TestParamInfo<ScanCase>& info) { return info.param.name; });
+
+// A request to show a subject while another mode is shown waits for the Details mode, unless
+// the job closes or the subject goes first.
+TEST_F(DetailsFrame, ARequestWhileHiddenWaitsForTheMode)
+{
+    CDetailsFrame& made = Make();
+    made.HideFrame();
+    const CObjectID subject(QStringLiteral("{subject}"));
+    ItemSelectEvent request(subject, {}, 3);
+    made.OnEvent(nullptr, request);
+    EXPECT_EQ(made.GetPendingSubject(), subject);
+    made.ShowFrame();
+    EXPECT_TRUE(made.GetPendingSubject().isEmpty());
+
+    made.HideFrame();
+    made.OnEvent(nullptr, request);
+    RemoveItemEvent other(CObjectID(QStringLiteral("{other}")));
+    made.OnEvent(nullptr, other);
+    EXPECT_EQ(made.GetPendingSubject(), subject);
+    RemoveItemEvent removed(subject);
+    made.OnEvent(nullptr, removed);
+    EXPECT_TRUE(made.GetPendingSubject().isEmpty());
+
+    made.OnEvent(nullptr, request);
+    FileClosingEvent closing;
+    made.OnEvent(nullptr, closing);
+    EXPECT_TRUE(made.GetPendingSubject().isEmpty());
+
+    // A page announcing its current subject asks for nothing.
+    ItemSelectEvent announced(subject, {}, 0);
+    made.OnEvent(nullptr, announced);
+    EXPECT_TRUE(made.GetPendingSubject().isEmpty());
 }
 
 } // namespace

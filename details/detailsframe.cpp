@@ -2,6 +2,7 @@
 
 #include "details/detailsdatacommands.h"
 #include "details/detailsdataview.h"
+#include "details/detailsfoldersview.h"
 #include "details/detailslog.h"
 #include "document/documentevents.h"
 #include "document/subjects/subjectevents.h"
@@ -48,13 +49,6 @@ constexpr std::pair<unsigned int, const char*> kToolTips[] = {
     {34407, "Process any raw orders"},
 };
 
-// The commands every pane hears, each deciding for itself whether it acts (the tree's Delete
-// acts only while the tree has the focus), whichever pane the menu was opened over.
-bool GoesToEveryPane(unsigned int id)
-{
-    return id == ID_DETAILS_DELETE || id == ID_DETAILS_RENAME || id == ID_DETAILS_DELETE_ALSO_IMAGES;
-}
-
 } // namespace
 
 CDetailsFrame::CDetailsFrame(CTheDocument* document, QWidget* parent)
@@ -79,6 +73,13 @@ CDetailsFrame::~CDetailsFrame()
 
 void CDetailsFrame::SelectSubject(const CObjectID& subject)
 {
+    if (CDetailsFoldersView* tree = GetFoldersView()) {
+        const CObjectID home = m_document->GetSubjectHomeFolder(subject);
+        if (tree->IsAllSelected() || home.isEmpty())
+            tree->SelectAllItem();
+        else
+            tree->SelectFolder(home);
+    }
     if (CDetailsDataView* view = GetDataView())
         view->SelectObject(subject);
 }
@@ -172,9 +173,8 @@ bool CDetailsFrame::CreateClient()
         qCWarning(lcDetails) << "The Details data view could not be made";
         return false;
     }
+    m_inner->SetPane(kTreeRow, 0, new CDetailsFoldersView(m_document, this));
     setCentralWidget(m_outer);
-    // Until the user picks a scope the pages list the whole job.
-    dataView->ShowAll();
     return true;
 }
 
@@ -228,17 +228,56 @@ void CDetailsFrame::OnHide()
         view->SetActive(false);
 }
 
+// The panes in turn, tree first; the first that answers ends the routing. Delete and Rename
+// too: each pane answers them only for its own selection (the tree only while it has the
+// focus), so a pane that acted must not be followed by another acting on its own selection.
 bool CDetailsFrame::OnFrameCmdMsg(unsigned int id, CCmdUI* ui)
 {
-    bool handled = false;
     for (const int row : {kTreeRow, kOtherDetailsRow}) {
-        if (auto* pane = dynamic_cast<CCmdTarget*>(m_inner->GetPane(row, 0)); pane && pane->OnCmdMsg(id, ui)) {
-            handled = true;
-            if (!GoesToEveryPane(id))
-                return true;
-        }
+        if (auto* pane = dynamic_cast<CCmdTarget*>(m_inner->GetPane(row, 0)); pane && pane->OnCmdMsg(id, ui))
+            return true;
     }
-    if (CDetailsDataView* view = GetDataView(); view && view->OnCmdMsg(id, ui))
-        handled = true;
-    return handled;
+    CDetailsDataView* view = GetDataView();
+    return view && view->OnCmdMsg(id, ui);
+}
+
+void CDetailsFrame::OnSelectAll()
+{
+    if (CDetailsDataView* view = GetDataView())
+        view->ShowAll();
+}
+
+void CDetailsFrame::OnSelectUnallocated()
+{
+    if (CDetailsDataView* view = GetDataView())
+        view->ShowUnallocated();
+}
+
+void CDetailsFrame::OnSelectFoldersRoot()
+{
+    if (CDetailsDataView* view = GetDataView())
+        view->ShowNone();
+}
+
+void CDetailsFrame::OnSelectFolder(const CObjectID& folder)
+{
+    if (CDetailsDataView* view = GetDataView())
+        view->ShowFolder(folder);
+}
+
+void CDetailsFrame::OnSelectFamilySet(const CObjectID&)
+{
+    if (CDetailsDataView* view = GetDataView())
+        view->ShowNone();
+}
+
+void CDetailsFrame::OnSelectFamily(const CObjectID& family)
+{
+    if (CDetailsDataView* view = GetDataView())
+        view->ShowFamily(family);
+}
+
+CDetailsFoldersView* CDetailsFrame::GetFoldersView() const
+{
+    return m_inner ? qobject_cast<CDetailsFoldersView*>(m_inner->GetPane(kTreeRow, 0)) : nullptr;
 }

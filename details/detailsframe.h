@@ -2,6 +2,7 @@
 
 #include "foundation/archive/objectid.h"
 #include "foundation/events/eventbus.h"
+#include "details/detailsfoldersview.h"
 #include "shell/childframe.h"
 
 #include <QString>
@@ -17,7 +18,7 @@ class CTheDocument;
 // bar. The sizes of both splits and the tool bar's place are kept from one run to the next.
 // While it is shown a scanned subject barcode or key shows that subject; a request to show a
 // subject made while another mode is shown waits until this one is.
-class CDetailsFrame : public CChildFrame, public EventSink {
+class CDetailsFrame : public CChildFrame, public EventSink, public CDetailsFoldersViewOwner {
     Q_OBJECT
 
 public:
@@ -32,7 +33,7 @@ public:
 
     unsigned int GetMenuId() const override;
 
-    // Shows the subject's row in the data pages.
+    // Shows the subject in the tree (its home folder, or "All") and its row in the data pages.
     void SelectSubject(const CObjectID& subject);
     bool OnEvent(EventSource* source, Event& event) override;
     // The subject a request asked for while the frame was hidden; empty when none waits.
@@ -41,6 +42,15 @@ public:
     CMySplitterWnd* GetOuterSplitter() const { return m_outer; }
     CMySplitterWnd* GetInnerSplitter() const { return m_inner; }
     CDetailsDataView* GetDataView() const;
+    CDetailsFoldersView* GetFoldersView() const;
+
+    // What the tree chose, passed on to the data view.
+    void OnSelectAll() override;
+    void OnSelectUnallocated() override;
+    void OnSelectFoldersRoot() override;
+    void OnSelectFolder(const CObjectID& folder) override;
+    void OnSelectFamilySet(const CObjectID& set) override;
+    void OnSelectFamily(const CObjectID& family) override;
 
 protected:
     void OnShow() override;

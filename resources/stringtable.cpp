@@ -101,7 +101,9 @@ constexpr std::array kStrings = {
     StringEntry{IDS_NONE, "[none]"},
     StringEntry{IDS_NAME_ENTRY, "[name]"},
     StringEntry{IDS_UNDEFINED, "[undefined]"},
+    StringEntry{IDS_TREE_ALL, "All"},
     StringEntry{IDS_COLUMN_IMAGE, "Image"},
+    StringEntry{IDS_TREE_FOLDERS, "Folders"},
     StringEntry{IDS_COLUMN_FOLDER, "Folder"},
     StringEntry{IDS_COLUMN_LABEL, "Label"},
     StringEntry{IDS_COLUMN_COST_PAID, "Cost/Paid"},
@@ -127,6 +129,7 @@ constexpr std::array kStrings = {
                                                      "Management and set the color space."},
     StringEntry{IDS_MISSING_WORKSPACE, "Job file uses a missing workspace with code %1!s!. Default workspace has been set for now."},
     StringEntry{IDS_REPLACE_PREVIOUS_VALUE, "Previous value was '%1!s!'. Replace with '%2!s!'?"},
+    StringEntry{IDS_TREE_FAMILIES, "Families"},
     StringEntry{IDS_REMOVE_SUBJECTS_FROM_FAMILY, "Are you sure you want to remove these subjects from the family?"},
     StringEntry{AFX_IDS_APP_TITLE, "Brevanto"},
 };

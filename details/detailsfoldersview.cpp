@@ -246,6 +246,21 @@ void CDetailsFoldersView::NewFolder(const CObjectID& parent)
     m_newFolder.clear();
 }
 
+void CDetailsFoldersView::NewFamily(const QTreeWidgetItem* selected)
+{
+    // A family goes into the chosen set, or the set of the chosen family; else into none.
+    CObjectID set;
+    if (selected && KindOf(selected) == KindFamilySet)
+        set = IdOf(selected);
+    else if (selected && KindOf(selected) == KindFamily)
+        set = m_document->GetFamilySetOf(IdOf(selected));
+    const bool elsewhere = !selected || (KindOf(selected) != KindFamilySet && KindOf(selected) != KindFamily);
+    const CObjectID family = m_document->CreateFamily(set, CObjectID(), QStringLiteral("New Family"), DetailValues());
+    // Chosen from outside the families, the pages show the new family.
+    if (elsewhere && !family.isEmpty() && m_owner)
+        m_owner->OnSelectFamily(family);
+}
+
 void CDetailsFoldersView::DeleteSelected()
 {
     const QTreeWidgetItem* item = m_tree->currentItem();
@@ -283,6 +298,12 @@ bool CDetailsFoldersView::OnCmdMsg(unsigned int id, CCmdUI* ui)
             else
                 NewFolder(below ? IdOf(item) : CObjectID());
         }
+        return true;
+    case ID_DETAILS_NEW_FAMILY:
+        if (ui)
+            ui->Enable(open);
+        else if (open)
+            NewFamily(item);
         return true;
     case ID_DETAILS_RENAME:
         if (ui)

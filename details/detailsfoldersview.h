@@ -63,6 +63,7 @@ private:
     void OnItemChanged(QTreeWidgetItem* item);
     bool IsObjectSelected() const;
     void NewFolder(const CObjectID& parent);
+    void NewFamily(const QTreeWidgetItem* selected);
     void DeleteSelected();
 
     CTheDocument* m_document;

@@ -1,5 +1,6 @@
 // The Details mode's tree: what it shows of a job, what its selection tells the frame, and
 // the names it passes on.
+#include "details/detailsdatacommands.h"
 #include "details/detailsfoldersview.h"
 #include "document/details/detailsvalues.h"
 #include "document/jobfile/jobfiletest.h"
@@ -105,6 +106,28 @@ TEST_F(FoldersView, EachSelectionTellsTheOwner)
     view->SelectAllItem();
     EXPECT_EQ(owner.choices, (QStringList{QStringLiteral("all"), QStringLiteral("folders"), QStringLiteral("folder ") + folder,
                                           QStringLiteral("set "), QStringLiteral("family ") + family, QStringLiteral("all")}));
+}
+
+// New folders go below the chosen folder, else to the root; new families into the chosen set
+// or the set of the chosen family.
+TEST_F(FoldersView, NewFoldersAndFamiliesGoWhereTheSelectionSays)
+{
+    const CObjectID school = document.CreateFolder(CObjectID(), QStringLiteral("School"), DetailValues());
+    const CObjectID team = document.CreateFamilySet(QStringLiteral("Team"));
+    CMyTreeCtrl& tree = *view->GetTree();
+    tree.setCurrentItem(view->FindItem(CDetailsFoldersView::KindFolder, school));
+    ASSERT_TRUE(DispatchCommand(*view, ID_DETAILS_NEW_FOLDER));
+    EXPECT_EQ(document.GetChildFolders(school).size(), 1u);
+    ASSERT_TRUE(DispatchCommand(*view, ID_DETAILS_NEW_ROOT_FOLDER));
+    EXPECT_EQ(document.GetChildFolders(CObjectID()).size(), 2u);
+
+    tree.setCurrentItem(view->FindItem(CDetailsFoldersView::KindFamilySet, team));
+    ASSERT_TRUE(DispatchCommand(*view, ID_DETAILS_NEW_FAMILY));
+    ASSERT_EQ(document.GetFamiliesInSet(team).size(), 1u);
+    tree.setCurrentItem(view->FindItem(CDetailsFoldersView::KindFamily, document.GetFamiliesInSet(team).front()));
+    ASSERT_TRUE(DispatchCommand(*view, ID_DETAILS_NEW_FAMILY));
+    EXPECT_EQ(document.GetFamiliesInSet(team).size(), 2u);
+    EXPECT_TRUE(document.GetFamiliesInSet(CObjectID()).empty());
 }
 
 // The document decides what a name may be: an emptied label is passed on as it is.

@@ -10,6 +10,7 @@
 #include "document/sqlbackend/thedocumentsql.h"
 #include "document/sqldialogs/connectdatabase.h"
 #include "document/sqldialogs/sqldialogsregistration.h"
+#include "foundation/files/registeredtypes.h"
 #include "shell/frame/modepanes.h"
 
 #include <memory>
@@ -28,6 +29,9 @@ int main(int argc, char** argv)
         return frame;
     });
     CTheDocumentSQL::SetConnectFunction(ConnectDatabase);
+    // The subject lookup's fetch events take their type from Qt's registry once, before any
+    // window can post one.
+    FetchNextItemEventType();
     CTavikApp app(argc, argv);
     app.SetConnectDatabase(ConnectDatabase);
     return app.Main();

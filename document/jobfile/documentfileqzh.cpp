@@ -6,7 +6,7 @@
 #include "com/errorinfo.h"
 #include "document/backendhost.h"
 #include "document/defaultdetailfields.h"
-#include "document/designs.h"
+#include "document/templates/designs.h"
 #include "document/documentevents.h"
 #include "document/documentruntime.h"
 #include "document/freezeguard.h"

@@ -2,7 +2,8 @@
 
 #include "document/jobfile/thedocumentqzh.h"
 
-#include "document/designs.h"
+#include "document/templates/designcatalogues.h"
+#include "document/templates/designs.h"
 #include "document/documentevents.h"
 #include "document/documentruntime.h"
 #include "document/thedocument.h"
@@ -122,6 +123,6 @@ QString CTheDocumentQZH::GetTemplateFolder()
 CDesigns* CTheDocumentQZH::GetDesigns()
 {
     if (!m_designs)
-        m_designs = std::make_unique<CDesigns>();
+        m_designs = CreateDesigns();
     return m_designs.get();
 }

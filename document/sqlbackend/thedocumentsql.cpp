@@ -1,6 +1,7 @@
 #include "document/sqlbackend/thedocumentsql.h"
 
-#include "document/designs.h"
+#include "document/templates/designcatalogues.h"
+#include "document/templates/designs.h"
 #include "document/documentevents.h"
 #include "document/sqlbackend/jobtokens.h"
 #include "document/sqlbackend/sqlbackendlog.h"
@@ -277,7 +278,7 @@ QString CTheDocumentSQL::GetTemplateFolder()
 CDesigns* CTheDocumentSQL::GetDesigns()
 {
     if (!m_designs)
-        m_designs = std::make_unique<CDesigns>();
+        m_designs = CreateDesigns();
     return m_designs.get();
 }
 

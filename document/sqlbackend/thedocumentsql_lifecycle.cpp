@@ -3,7 +3,7 @@
 
 #include "document/sqlbackend/thedocumentsql.h"
 
-#include "document/designs.h"
+#include "document/templates/designs.h"
 #include "document/documentevents.h"
 #include "document/jobselectionevents.h"
 #include "document/sql/auxiliarystore.h"

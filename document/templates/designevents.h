@@ -8,3 +8,7 @@ class DesignFileNewEvent : public Event {};
 class DesignFileOpenEvent : public Event {};
 class DesignFileSaveEvent : public Event {};
 class DesignFileCloseEvent : public Event {};
+
+// On the application's events: a template catalogue's templates changed (came, went, or
+// changed their names or texts).
+class DesignsChange : public Event {};

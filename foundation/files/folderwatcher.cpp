@@ -197,6 +197,12 @@ void CFolderWatcher::Start()
     m_worker = std::thread(Watch, m_stopEvent, std::move(notifications), m_callback, m_value);
 }
 
+bool CFolderWatcher::IsRunning() const
+{
+    std::lock_guard lock(m_lock);
+    return m_worker.joinable();
+}
+
 void CFolderWatcher::Stop()
 {
     // Held while the worker ends, so that a Start or Stop on another thread waits for it.

@@ -42,11 +42,13 @@ public:
     // nothing without a worker. A worker whose wait for changes failed has ended by itself
     // (the failure is logged); Stop then only collects it.
     void Stop();
+    // Whether a worker follows the folders now.
+    bool IsRunning() const;
 
 private:
     const Callback m_callback;
     const std::uint32_t m_value;
-    std::mutex m_lock; // guards m_folders and m_worker
+    mutable std::mutex m_lock; // guards m_folders and m_worker
     QStringList m_folders;
     std::thread m_worker;
     // The stop event: an event descriptor the worker waits on beside its notifications,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/frame/designfolderdebounce.h"
 #include "shell/frame/mainframebase.h"
 
 #include "shell/childframe.h"
@@ -46,6 +47,10 @@ public:
     // Shows the window as the show command asks (maximised, minimised, or normally).
     void ShowWindow(std::uint32_t showCmd);
 
+    // While the frame exists, changes in the template folders reach the catalogues through
+    // this wait.
+    DesignFolderDebounce& GetDesignFolderDebounce() { return m_designFolderDebounce; }
+
 protected:
     // The user's close: refused while the job is busy or the window is disabled, and when a
     // sink of the application's event source vetoes the exit; otherwise the job is closed and
@@ -71,4 +76,5 @@ private:
     CChildFrame* m_activePane = nullptr;
     int m_mode = 0;
     bool m_destroyed = false;
+    DesignFolderDebounce m_designFolderDebounce;
 };

@@ -6,6 +6,8 @@
 #include "document/groups/pagedefaults.h"
 #include "document/images/backgroundsettings.h"
 #include "document/settings/options.h"
+#include "document/settings/optionsvariables.h"
+#include "document/templates/designcatalogues.h"
 #include "document/templates/designsizepresets.h"
 #include "document/workspaces/workspace.h"
 #include "foundation/files/imagepaths.h"
@@ -32,6 +34,8 @@ constexpr SettingsOwner kSettingsOwners[] = {
     {LoadPageDefaults, SavePageDefaults},                                         // "Page Defaults"
     {[] { GetWorkspaceList().Load(); }, [] { GetWorkspaceList().Save(); }},      // "Workspaces"
     {LoadDesignSizePresets, SaveDesignSizePresets},                               // "Design"
+    // The template catalogues follow their folders from here to the exit, as "Settings" says.
+    {[] { StartDesignFolderWatchers(GetOptionsVariables().MonitorTemplatePaths); }, StopDesignFolderWatchers},
 };
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "document/jobpaths.h"
 #include "document/settings/options.h"
 #include "document/sql/mysqllibrary.h"
+#include "document/templates/designcatalogues.h"
 #include "document/thedocument.h"
 #include "document/workspaces/workspace.h"
 #include "foundation/errors/errorbox.h"
@@ -33,6 +34,7 @@
 #include "shell/imageeditor.h"
 #include "shell/splashversion.h"
 #include "shell/splashwnd.h"
+#include "shell/templatefolderrescan.h"
 
 #include <QAbstractEventDispatcher>
 #include <QGuiApplication>
@@ -113,6 +115,7 @@ bool CTavikApp::InitInstance()
     // The splash stays up while the rest starts behind it.
     SetSplashVersionSource(ReadProgramSplashVersion);
     SetImageEditorProgramSource([] { return GetOptions().ImageEditor; });
+    SetTemplateFolderRescan(ReloadPathCatalogues);
     if (commandLine.m_bShowSplash)
         CSplashWnd::ShowSplashScreen(nullptr);
     // The classes the program makes by class id.

@@ -3,7 +3,8 @@
 #include "jobfiletest.h"
 
 #include "document/defaultdetailfields.h"
-#include "document/designs.h"
+#include "document/templates/designcataloguesupport.h"
+#include "document/templates/designs.h"
 #include "document/documentevents.h"
 #include "document/workspaces/workspace.h"
 #include "document/workspaces/workspaceselectdlg.h"
@@ -142,7 +143,7 @@ TEST_P(JobFileWorkspaceFlags, ChooseBetweenTheWorkspacesPresetsAndTheDefaults)
     } else {
         EXPECT_EQ(designs.GetSourceMode(), CDesigns::kFolderSource);
         EXPECT_EQ(designs.GetWorkspace(), "Studio");
-        EXPECT_EQ(designs.GetFolders(), "/designs/studio");
+        EXPECT_EQ(designs.GetWorkspaceFolders(), "/designs/studio");
     }
 }
 
@@ -225,7 +226,7 @@ TEST_P(JobFileWorkspaceOpenSource, TheCatalogueTakesTheWorkspacesFoldersOrTheJob
     EXPECT_EQ(designs.GetJobFolder(), GetParam().ownTemplates ? PathOf(QStringLiteral("Spring#templates")) : QString());
     if (GetParam().mode == CDesigns::kFolderSource) {
         EXPECT_EQ(designs.GetWorkspace(), "Studio");
-        EXPECT_EQ(designs.GetFolders(), "/designs/studio");
+        EXPECT_EQ(designs.GetWorkspaceFolders(), "/designs/studio");
     }
 }
 
@@ -236,6 +237,34 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenSourceCase{"JobTemplatesFlag", Workspace::kJobTemplates, true, true, CDesigns::kJobSource},
                       OpenSourceCase{"MissingWorkspace", 0, false, true, CDesigns::kJobSource}),
     [](const ::testing::TestParamInfo<OpenSourceCase>& info) { return std::string(info.param.name); });
+
+TEST_F(JobFileWorkspaces, TheCatalogueListsTheJobsOwnTemplatesFolderThenTheWorkspaces)
+{
+    DesignsChangeCounter changes;
+    QTemporaryDir studio;
+    ASSERT_TRUE(studio.isValid());
+    Workspace workspace = OwnWorkspace(0);
+    workspace.Templates = studio.path();
+    GetWorkspaceList().Add(workspace);
+    const QString path = PathOf(QStringLiteral("Spring.qzh"));
+    MakeJobIn(path, QStringLiteral("Studio"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Spring#templates")));
+    SaveDesignFile(PathOf(QStringLiteral("Spring#templates/Own.qxw")));
+    SaveDesignFile(studio.filePath(QStringLiteral("Shared.qxw")));
+    backEnd.GetDesigns()->ClearSource();
+    changes.Take();
+
+    ASSERT_TRUE(backEnd.OpenJob(path, CTheDocumentQZH::kOpenDesignsSource));
+    const CDesigns& designs = *backEnd.GetDesigns();
+    EXPECT_EQ(designs.GetFolders(),
+              (QStringList{QDir::cleanPath(PathOf(QStringLiteral("Spring#templates"))), QDir::cleanPath(studio.path())}));
+    QStringList titles;
+    for (CDesignSet::Iterator it = designs.GetGroupSet().Begin(CDesignSet::kInsertionOrder); it.IsValid();
+         it = designs.GetGroupSet().Next(it))
+        titles.append(it.GetTitle());
+    EXPECT_EQ(titles, (QStringList{"Own", "Shared"}));
+    EXPECT_EQ(changes.Take(), 1);
+}
 
 TEST_F(JobFileWorkspaces, WithoutTheDesignsFlagOpenLeavesTheCatalogue)
 {

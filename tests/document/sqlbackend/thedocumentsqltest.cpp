@@ -2,7 +2,7 @@
 // scope texts of the info-source fields, the template folder, and closing and freezing with
 // deferred image writes pending.
 
-#include "document/designs.h"
+#include "document/templates/designs.h"
 #include "document/documentevents.h"
 #include "document/orders/orderevents.h"
 #include "document/sql/casename.h"

@@ -1,0 +1,8 @@
+#include "groupnames/lookup/fetchnextitemevent.h"
+
+#include "foundation/files/registeredtypes.h"
+
+FetchNextItemEvent::FetchNextItemEvent()
+    : QEvent(FetchNextItemEventType())
+{
+}

@@ -1,0 +1,3 @@
+#include "groupnames/lookup/lookuplog.h"
+
+Q_LOGGING_CATEGORY(lcSubjectLookup, "brevanto.lookup")

@@ -1,0 +1,106 @@
+// The program follows its template folders: a change on disk reaches the catalogue through
+// the watcher, the user-interface thread and the main frame's wait.
+#include "frametestsupport.h"
+
+#include "shell/frame/mainframegroup.h"
+#include "shell/frame/tavikapp.h"
+
+#include "document/templates/designcataloguesupport.h"
+#include "document/templates/designevents.h"
+#include "document/templates/designs.h"
+#include "document/thedocument.h"
+#include "foundation/files/imagepaths.h"
+#include "registry/profile.h"
+#include "shell/templatefolderrescan.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+class DesignsChangeSink : public EventSink {
+public:
+    bool OnEvent(EventSource*, Event& event) override
+    {
+        if (dynamic_cast<DesignsChange*>(&event))
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+class DesignFolderWatchTest : public FrameTest {
+protected:
+    DesignFolderWatchTest()
+    {
+        WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("JobTypes"), 3);
+        WriteProfileInt(QStringLiteral("Paths\\Designs"), QStringLiteral("Count"), 1);
+        WriteProfileString(QStringLiteral("Paths\\Designs"), QStringLiteral("Path1"), m_designs.path());
+        m_app = std::make_unique<CTavikApp>(m_arguments.argc(), m_arguments.argv());
+    }
+    ~DesignFolderWatchTest() override
+    {
+        m_app->Disconnect(&m_changes);
+        m_app->ExitInstance();
+    }
+
+    QTemporaryDir m_designs;
+    ProgramArguments m_arguments;
+    std::unique_ptr<CTavikApp> m_app;
+    DesignsChangeSink m_changes;
+};
+
+TEST_F(DesignFolderWatchTest, ADeletedTemplateLeavesAfterTheWaitWithOneAnnouncement)
+{
+    SaveDesignFile(m_designs.filePath(QStringLiteral("Class.qxw")), QStringLiteral("Class photo"));
+    SaveDesignFile(m_designs.filePath(QStringLiteral("Team.qxw")));
+    ASSERT_TRUE(m_app->InitInstance());
+    CDesigns& designs = *m_app->GetDocument()->GetDesigns();
+    ASSERT_TRUE(designs.GetGroupSet().Contains(QStringLiteral("Class")));
+    ASSERT_TRUE(designs.IsWatching());
+    m_app->Connect(&m_changes);
+    DesignFolderDebounce& debounce = m_app->GetMainWnd()->GetDesignFolderDebounce();
+    debounce.SetDelay(std::chrono::milliseconds(50));
+
+    ASSERT_TRUE(QFile::remove(m_designs.filePath(QStringLiteral("Class.qxw"))));
+    // The watcher's thread tells of the change when the system does; the wait is the test's.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !designs.GetGroupSet().Contains(QStringLiteral("Class")); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !debounce.IsWaiting(); }, 10000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_changes.count, 1);
+    EXPECT_TRUE(designs.GetGroupSet().Contains(QStringLiteral("Team")));
+}
+
+TEST_F(DesignFolderWatchTest, WithoutMonitoringTheProgramListsTheTemplatesButFollowsNoFolder)
+{
+    WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("MonitorTemplatePaths"), 0);
+    SaveDesignFile(m_designs.filePath(QStringLiteral("Class.qxw")));
+    ASSERT_TRUE(m_app->InitInstance());
+    const CDesigns& designs = *m_app->GetDocument()->GetDesigns();
+    EXPECT_TRUE(designs.GetGroupSet().Contains(QStringLiteral("Class")));
+    EXPECT_FALSE(designs.IsWatching());
+}
+
+TEST_F(DesignFolderWatchTest, AChangedFolderListOfTheOptionsRescansTheCatalogues)
+{
+    ASSERT_TRUE(m_app->InitInstance());
+    CDesigns& designs = *m_app->GetDocument()->GetDesigns();
+    QTemporaryDir added;
+    ASSERT_TRUE(added.isValid());
+    SaveDesignFile(added.filePath(QStringLiteral("Added.qxw")));
+    ASSERT_FALSE(designs.GetGroupSet().Contains(QStringLiteral("Added")));
+    m_app->Connect(&m_changes);
+
+    SetImagePaths(ImagePathKind::Designs, kApplicationPaths, {m_designs.path(), added.path()});
+    // What the options dialog calls when its "Designs" list changed.
+    RescanTemplateFolders();
+    EXPECT_TRUE(designs.GetGroupSet().Contains(QStringLiteral("Added")));
+    EXPECT_EQ(m_changes.count, 1);
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "details/detailsfoldersview.h"
 
+#include "details/detailsconfirm.h"
 #include "details/detailsdatacommands.h"
 #include "document/details/detailsvalues.h"
 #include "document/details/familyevents.h"
@@ -265,19 +266,20 @@ void CDetailsFoldersView::DeleteSelected()
 {
     const QTreeWidgetItem* item = m_tree->currentItem();
     const CObjectID id = IdOf(item);
-    switch (KindOf(item)) {
-    case KindFolder:
+    const ItemKind kind = KindOf(item);
+    const unsigned int question = kind == KindFolder ? IDS_DELETE_FOLDER
+                                : kind == KindFamily ? IDS_DELETE_FAMILY
+                                                     : IDS_DELETE_FAMILY_SET;
+    if (id.isEmpty() || !ConfirmDetailsDelete(this, question))
+        return;
+    // The panes show the removed object no longer; the tree follows the removal's event.
+    m_tree->clearSelection();
+    if (kind == KindFolder)
         m_document->RemoveFolder(id);
-        break;
-    case KindFamily:
+    else if (kind == KindFamily)
         m_document->RemoveFamily(id);
-        break;
-    case KindFamilySet:
+    else if (kind == KindFamilySet)
         m_document->RemoveFamilySet(id);
-        break;
-    default:
-        break;
-    }
 }
 
 bool CDetailsFoldersView::OnCmdMsg(unsigned int id, CCmdUI* ui)

@@ -39,6 +39,7 @@ constexpr std::array kStrings = {
     StringEntry{IDS_VECTOR_FILES, "Vector Files"},
     StringEntry{IDS_IMPORT_DETAILS_TITLE, "Text file to import details"},
     StringEntry{IDS_TEMPLATE_FILES, "Template files"},
+    StringEntry{IDS_DELETE_FOLDER, "Are you sure you want to delete this folder?"},
     StringEntry{IDS_DELETE_SUBJECTS, "Are you sure you want to delete these subjects?"},
     StringEntry{IDS_REMOVE_SUBJECTS_FROM_FOLDER, "Are you sure you want to remove these subjects from the folder?"},
     StringEntry{IDS_DELETE_FAMILIES, "Are you sure you want to delete these families?"},
@@ -130,6 +131,8 @@ constexpr std::array kStrings = {
     StringEntry{IDS_MISSING_WORKSPACE, "Job file uses a missing workspace with code %1!s!. Default workspace has been set for now."},
     StringEntry{IDS_REPLACE_PREVIOUS_VALUE, "Previous value was '%1!s!'. Replace with '%2!s!'?"},
     StringEntry{IDS_TREE_FAMILIES, "Families"},
+    StringEntry{IDS_DELETE_FAMILY, "Are you sure you want to delete this family?"},
+    StringEntry{IDS_DELETE_FAMILY_SET, "Are you sure you want to delete this family set?"},
     StringEntry{IDS_REMOVE_SUBJECTS_FROM_FAMILY, "Are you sure you want to remove these subjects from the family?"},
     StringEntry{AFX_IDS_APP_TITLE, "Brevanto"},
 };

@@ -6,6 +6,8 @@
 #include "document/jobfile/jobfiletest.h"
 #include "shell/mytreectrl.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QStringList>
 #include <QTreeWidgetItem>
 
@@ -128,6 +130,23 @@ TEST_F(FoldersView, NewFoldersAndFamiliesGoWhereTheSelectionSays)
     ASSERT_TRUE(DispatchCommand(*view, ID_DETAILS_NEW_FAMILY));
     EXPECT_EQ(document.GetFamiliesInSet(team).size(), 2u);
     EXPECT_TRUE(document.GetFamiliesInSet(CObjectID()).empty());
+}
+
+// Delete asks first and only the tree's own Delete, with the focus in the tree, deletes.
+TEST_F(FoldersView, DeleteAsksFirst)
+{
+    const CObjectID folder = document.CreateFolder(CObjectID(), QStringLiteral("School"), DetailValues());
+    view->show();
+    view->GetTree()->setCurrentItem(view->FindItem(CDetailsFoldersView::KindFolder, folder));
+    EXPECT_FALSE(DispatchCommand(*view, ID_DETAILS_DELETE)); // the focus is elsewhere
+    QApplication::setActiveWindow(view.get());
+    view->GetTree()->setFocus();
+    ASSERT_TRUE(view->GetTree()->hasFocus());
+    messageAnswers = {QMessageBox::No, QMessageBox::Yes};
+    EXPECT_TRUE(DispatchCommand(*view, ID_DETAILS_DELETE));
+    EXPECT_EQ(document.GetChildFolders(CObjectID()).size(), 1u);
+    EXPECT_TRUE(DispatchCommand(*view, ID_DETAILS_DELETE));
+    EXPECT_TRUE(document.GetChildFolders(CObjectID()).empty());
 }
 
 // The document decides what a name may be: an emptied label is passed on as it is.

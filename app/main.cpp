@@ -3,6 +3,7 @@
 #include "shell/frame/tavikapp.h"
 
 #include "details/detailsdialogsregistration.h"
+#include "details/detailsframe.h"
 #include "document/jobfile/jobfilebackend.h"
 #include "document/merge/jobfileexportregistration.h"
 #include "document/sqlbackend/sqlbackendregistration.h"
@@ -10,6 +11,9 @@
 #include "document/sqldialogs/connectdatabase.h"
 #include "document/sqldialogs/sqldialogsregistration.h"
 #include "foundation/files/registeredtypes.h"
+#include "shell/frame/modepanes.h"
+
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -18,6 +22,12 @@ int main(int argc, char** argv)
     RegisterJobFileExport();
     RegisterSqlDialogs();
     RegisterDetailsDialogs();
+    const ModePaneRegistration detailsPane(kModeDetails, [](CTheDocument* document) -> std::unique_ptr<CChildFrame> {
+        auto frame = std::make_unique<CDetailsFrame>(document);
+        if (!frame->Create())
+            return nullptr;
+        return frame;
+    });
     CTheDocumentSQL::SetConnectFunction(ConnectDatabase);
     // The subject lookup's fetch events take their type from Qt's registry once, before any
     // window can post one.

@@ -1,16 +1,22 @@
 #pragma once
 
-// The commands the details data pages answer; the details frame's menu, toolbar and
-// accelerators carry the same ids.
+// The commands of the Details mode's panes and of the document's details import; the
+// details frame's menu, toolbar and accelerators carry the same ids.
 enum DetailsDataCommand : unsigned int {
     ID_DETAILS_DELETE = 32811,
+    ID_DETAILS_RENAME = 32815,
     ID_DETAILS_COLUMNS = 32818,
+    ID_DETAILS_NEW_FOLDER = 33501,
+    ID_DETAILS_NEW_FAMILY = 33504,
+    ID_DETAILS_NEW_FAMILY_SET = 33507,
+    ID_DETAILS_IMPORT = 34002,
     ID_DETAILS_SET_HOME_FOLDER = 34003,
     // Delete and duplicate "also the associated images" run as the plain delete and duplicate.
     ID_DETAILS_DELETE_ALSO_IMAGES = 34007,
     ID_DETAILS_DUPLICATE = 34008,
     ID_DETAILS_DUPLICATE_ALSO_IMAGES = 34009,
     ID_DETAILS_SET_RESPONSIBLE = 34010,
+    ID_DETAILS_NEW_ROOT_FOLDER = 34921,
     ID_DETAILS_COPY_KEY = 34922,
     ID_DETAILS_RETOUCH_MARK = 35249,
     ID_DETAILS_DOUBLE_ENTRY = 35286,

@@ -5,6 +5,7 @@
 
 #include "details/detailsbusyscope.h"
 #include "details/detailschangecasedlg.h"
+#include "details/detailsconfirm.h"
 #include "details/detailsdatacolumnsdlg.h"
 #include "details/detailsdatacommands.h"
 #include "details/detailspopulatedlg.h"
@@ -17,7 +18,6 @@
 #include "document/orders/objectref.h"
 #include "document/thedocument.h"
 #include "foundation/archive/objectidset.h"
-#include "foundation/errors/messagepresenter.h"
 #include "foundation/events/waitcursor.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
@@ -158,14 +158,7 @@ bool CDetailsDataGridPage::GridHasFocus() const
 
 bool CDetailsDataGridPage::ConfirmDelete(unsigned textId)
 {
-    UserMessage question;
-    question.caption = LoadStringResource(AFX_IDS_APP_TITLE);
-    question.text = LoadStringResource(textId);
-    question.icon = QMessageBox::Question;
-    question.buttons = QMessageBox::Yes | QMessageBox::No;
-    question.defaultButton = QMessageBox::No;
-    question.parent = this;
-    return PresentMessage(question) == QMessageBox::Yes;
+    return ConfirmDetailsDelete(this, textId);
 }
 
 void CDetailsDataGridPage::DeleteSelected()

@@ -12,6 +12,9 @@ constexpr int IDB_CELLSIZE = 134;
 // The images view's tool bar: its 12 x 12 button pictures on silver, and the button list of
 // the same number.
 constexpr int IDR_IMAGESTOOLS = 135;
+// The Details mode's tool bar: its 16 x 16 button pictures with alpha, and the button list of
+// the same number.
+constexpr int IDR_DETAILSTOOLS = 507;
 // The small grey cross of the buttons that clear a search box, on RGB(255, 0, 254).
 constexpr int IDB_CLEAR_SEARCH = 616;
 // The 10 x 12 pixel cell pictures of the details data pages on 0xCCFFCC: a diamond (home

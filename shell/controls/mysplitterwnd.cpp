@@ -47,6 +47,9 @@ int CMySplitterWnd::PaneIndex(int row, int column) const
 void CMySplitterWnd::SetPane(int row, int column, QWidget* pane)
 {
     delete replaceWidget(PaneIndex(row, column), pane);
+    // Taking the window in hides it; a pane shows with its splitter.
+    if (pane)
+        pane->show();
 }
 
 QWidget* CMySplitterWnd::GetPane(int row, int column) const

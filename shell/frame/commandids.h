@@ -36,6 +36,18 @@ enum CommandId : unsigned int {
     ID_FILE_DELETE = 32845,
     ID_FILE_IMPORT_TEXT = 34925,
     ID_DETAIL_FIELDS = 32812,
+    // The edit commands the frames pass on to their views.
+    ID_EDIT_CUT = 57635,
+    ID_EDIT_COPY = 57634,
+    ID_EDIT_PASTE = 57637,
+    ID_EDIT_UNDO = 57643,
+    // Commands the Details mode lists that nothing carries out yet: they show disabled.
+    ID_DETAILS_EXPORT_SUBJECTS = 34004,
+    ID_DETAILS_EXPORT_FAMILIES = 34011,
+    ID_DETAILS_FAMILIES_FOR_UNMATCHED = 34012,
+    ID_DETAILS_EXPORT_FOLDERS = 34013,
+    ID_DETAILS_FOLDERS_FOR_UNMATCHED = 34014,
+    ID_PROCESS_RAW_ORDERS = 34407,
     ID_LOOKUP_SUBJECT = 35400,
     ID_LOOKUP_IMAGE = 35401,
     // The images' commands the document carries out.

@@ -1,5 +1,6 @@
 #include "shell/frame/mainframegroup.h"
 
+#include "details/detailsdatacommands.h"
 #include "shell/frame/commandids.h"
 #include "shell/frame/menubuilding.h"
 #include "shell/frame/messagebox.h"
@@ -77,6 +78,7 @@ struct DocumentCommandHandler {
 
 constexpr DocumentCommandHandler kDocumentHandlers[] = {
     {ID_DETAIL_FIELDS, &CTheDocument::OnDetailFields},
+    {ID_DETAILS_IMPORT, &CTheDocument::OnDetailsItemsImport},
     {ID_FILE_NOTES, &CTheDocument::OnFileNotes},
     {ID_FILE_PROPERTIES, &CTheDocument::OnFileProperties},
 };

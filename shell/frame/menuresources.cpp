@@ -1,7 +1,9 @@
 #include "shell/frame/menuresources.h"
 
+#include "details/detailsdatacommands.h"
 #include "shell/frame/commandids.h"
 
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <utility>
@@ -51,13 +53,82 @@ MenuResource HelpMenu()
                            })};
 }
 
+AcceleratorTable WithSharedKeys(std::initializer_list<std::pair<const char*, unsigned int>> own)
+{
+    AcceleratorTable keys = SharedAccelerators();
+    for (const auto& [key, id] : own)
+        keys.push_back({QKeySequence::fromString(QString::fromLatin1(key), QKeySequence::PortableText), id});
+    return keys;
+}
+
+// The Details mode: the job's folders, families and subjects.
+Resource DetailsResource()
+{
+    MenuResource menu{
+        SharedFileMenu(),
+        Popup("&Edit", {Item(ID_EDIT_CUT, "Cut\tCtrl+X"),
+                        Item(ID_EDIT_COPY, "Copy\tCtrl+C"),
+                        Item(ID_EDIT_PASTE, "Paste\tCtrl+V"),
+                        Item(ID_DETAILS_SELECT_ALL, "Select &all\tCtrl+A"),
+                        Separator(),
+                        Item(ID_DETAILS_NEW_ROOT_FOLDER, "New root &folder\tShift+Ctrl+F"),
+                        Item(ID_DETAILS_NEW_FAMILY, "New famil&y\tCtrl+G"),
+                        Item(ID_DETAILS_NEW_FAMILY_SET, "New family set"),
+                        Item(ID_DETAILS_RENAME, "Re&name"),
+                        Item(ID_DETAILS_COPY_KEY, "Copy &Key\tCtrl+K"),
+                        Separator(),
+                        Item(ID_DETAILS_SET_HOME_FOLDER, "Set &home folder\tCtrl+H"),
+                        Separator(),
+                        Item(ID_DETAILS_DELETE, "&Delete\tDel"),
+                        Separator(),
+                        Item(ID_DETAILS_DUPLICATE, "D&uplicate ...\tCtrl+D"),
+                        Separator(),
+                        Item(ID_DETAIL_FIELDS, "Fields ..."),
+                        Item(ID_DETAILS_COLUMNS, "Columns ...")}),
+        Popup("&Subjects", {Item(ID_DETAILS_IMPORT, "&Import text file ...\tCtrl+I"),
+                            Item(ID_DETAILS_EXPORT_SUBJECTS, "&Export text file ..."),
+                            Separator(),
+                            Item(ID_DETAILS_POPULATE_SUBJECTS, "&Populate field ..."),
+                            Item(ID_DETAILS_CHANGE_CASE_SUBJECTS, "Change field &case ...")}),
+        Popup("F&amilies", {Item(ID_DETAILS_SET_RESPONSIBLE, "Set &responsible for family\tCtrl+M"),
+                            Separator(),
+                            Item(ID_DETAILS_EXPORT_FAMILIES, "&Export text file ..."),
+                            Separator(),
+                            Item(ID_DETAILS_FAMILIES_FOR_UNMATCHED, "Create for &unmatched images ..."),
+                            Separator(),
+                            Item(ID_DETAILS_POPULATE_FAMILIES, "&Populate field ..."),
+                            Item(ID_DETAILS_CHANGE_CASE_FAMILIES, "Change field &case ...")}),
+        Popup("F&olders", {Item(ID_DETAILS_EXPORT_FOLDERS, "&Export text file ..."),
+                           Separator(),
+                           Item(ID_DETAILS_FOLDERS_FOR_UNMATCHED, "Create for &unmatched images ..."),
+                           Separator(),
+                           Item(ID_DETAILS_POPULATE_FOLDERS, "&Populate field ..."),
+                           Item(ID_DETAILS_CHANGE_CASE_FOLDERS, "Change field &case ...")}),
+    };
+    // Delete is the Del key of the focused pane's own handling, not an accelerator: the
+    // grids' cell editors need the key too.
+    AcceleratorTable keys = WithSharedKeys({{"Ctrl+A", ID_DETAILS_SELECT_ALL},
+                                            {"Ctrl+D", ID_DETAILS_DUPLICATE},
+                                            {"Ctrl+F", ID_DETAILS_NEW_FOLDER},
+                                            {"Ctrl+Shift+F", ID_DETAILS_NEW_ROOT_FOLDER},
+                                            {"Ctrl+G", ID_DETAILS_NEW_FAMILY},
+                                            {"Ctrl+H", ID_DETAILS_SET_HOME_FOLDER},
+                                            {"Ctrl+I", ID_DETAILS_IMPORT},
+                                            {"Ctrl+K", ID_DETAILS_COPY_KEY},
+                                            {"Ctrl+M", ID_DETAILS_SET_RESPONSIBLE},
+                                            {"Alt+Backspace", ID_EDIT_UNDO},
+                                            {"Ctrl+Z", ID_EDIT_UNDO}});
+    return Resource{std::move(menu), std::move(keys)};
+}
+
 std::map<unsigned int, Resource> BuiltInResources()
 {
     std::map<unsigned int, Resource> resources;
     resources[IDR_MODE_MENU] = Resource{ModeMenu(), {}};
     resources[IDR_HELP_MENU] = Resource{HelpMenu(), {}};
+    resources[IDR_DETAILS] = DetailsResource();
     // A mode whose pane is not there yet still brings the File menu and the shared keys.
-    for (const unsigned int mode : {IDR_DETAILS, IDR_GROUP_IMAGES, IDR_GROUP_NAMES, IDR_GROUP_FORM, IDR_DESIGN})
+    for (const unsigned int mode : {IDR_GROUP_IMAGES, IDR_GROUP_NAMES, IDR_GROUP_FORM, IDR_DESIGN})
         resources[mode] = Resource{{SharedFileMenu()}, SharedAccelerators()};
     return resources;
 }

@@ -204,6 +204,7 @@ TEST_F(SplitterTest, PanesAreTakenByPosition)
     auto* lower = new QWidget;
     splitter.SetPane(1, 0, lower);
     EXPECT_EQ(splitter.GetPane(1, 0), lower);
+    EXPECT_FALSE(lower->isHidden());
     EXPECT_NE(splitter.GetPane(0, 0), nullptr);
     EXPECT_EQ(splitter.GetRowCount(), 2);
     EXPECT_EQ(splitter.GetColumnCount(), 1);

@@ -15,9 +15,11 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStringList>
 
 #include <memory>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -131,7 +133,7 @@ TEST(TidyMenu, DropsDoubledSeparatorsAndEmptySubmenusFromTheTop)
 
 TEST(MenuResources, AModeWithoutItsPaneBringsTheFileMenuAndTheSharedKeys)
 {
-    for (const unsigned int id : {IDR_DETAILS, IDR_GROUP_IMAGES, IDR_GROUP_NAMES, IDR_GROUP_FORM, IDR_DESIGN}) {
+    for (const unsigned int id : {IDR_GROUP_IMAGES, IDR_GROUP_NAMES, IDR_GROUP_FORM, IDR_DESIGN}) {
         const MenuResource* menu = LoadMenuResource(id);
         ASSERT_NE(menu, nullptr) << id;
         ASSERT_EQ(menu->size(), 1u);
@@ -164,6 +166,52 @@ TEST(MenuResources, ARegistrationStandsForAsLongAsItLives)
     }
     EXPECT_EQ(LoadMenuResource(IDR_CHROMA_KEY_MENU), nullptr);
     EXPECT_EQ(LoadMenuResource(IDR_DETAILS)->front().text, SharedFileMenu().text);
+}
+
+// Each key of the Details mode runs its command; the keys every mode shares stay with it.
+TEST(MenuResources, TheDetailsKeysRunTheirCommands)
+{
+    const AcceleratorTable* table = LoadAcceleratorResource(IDR_DETAILS);
+    ASSERT_NE(table, nullptr);
+    const std::pair<const char*, unsigned int> keys[] = {
+        {"Ctrl+A", 57642}, {"Ctrl+D", 34008}, {"Ctrl+F", 33501}, {"Ctrl+Shift+F", 34921}, {"Ctrl+G", 33504},
+        {"Ctrl+H", 34003}, {"Ctrl+I", 34002}, {"Ctrl+K", 34922}, {"Ctrl+M", 34010},   {"Ctrl+N", 57600},
+        {"Ctrl+O", 57601}, {"Ctrl+P", 32822}, {"Ctrl+S", 57603}, {"Alt+Backspace", 57643}, {"F10", 33201},
+        {"F4", 33202},     {"Shift+F4", 35212}, {"F5", 33203},  {"F6", 33208},        {"F7", 33209},
+        {"Ctrl+Z", 57643}, {"Alt+Shift+S", ID_LOOKUP_SUBJECT}};
+    for (const auto& [text, id] : keys) {
+        const QKeySequence key = QKeySequence::fromString(QString::fromLatin1(text), QKeySequence::PortableText);
+        const auto found = std::find_if(table->begin(), table->end(), [&](const AcceleratorEntry& entry) { return entry.key == key; });
+        ASSERT_NE(found, table->end()) << text;
+        EXPECT_EQ(found->id, id) << text;
+    }
+}
+
+// The Details menu bar: the shared File menu, then the mode's own popups with the commands
+// that the panes, the document and the dialogs answer.
+TEST(MenuResources, TheDetailsMenuListsTheModesCommands)
+{
+    const MenuResource* menu = LoadMenuResource(IDR_DETAILS);
+    ASSERT_NE(menu, nullptr);
+    QStringList layout;
+    for (const MenuItemDef& popup : *menu) {
+        QStringList items;
+        for (const MenuItemDef& item : popup.items)
+            items << (item.IsSeparator() ? QStringLiteral("-") : QStringLiteral("%1 %2").arg(item.id).arg(item.text));
+        layout << popup.text + QStringLiteral(": ") + items.join(QStringLiteral(" | "));
+    }
+    ASSERT_EQ(layout.size(), 5);
+    EXPECT_EQ(layout[0].left(7), QStringLiteral("&File: "));
+    EXPECT_EQ(layout[1], QStringLiteral("&Edit: 57635 Cut\tCtrl+X | 57634 Copy\tCtrl+C | 57637 Paste\tCtrl+V | 57642 Select &all\tCtrl+A | - | "
+                                        "34921 New root &folder\tShift+Ctrl+F | 33504 New famil&y\tCtrl+G | 33507 New family set | 32815 Re&name | "
+                                        "34922 Copy &Key\tCtrl+K | - | 34003 Set &home folder\tCtrl+H | - | 32811 &Delete\tDel | - | "
+                                        "34008 D&uplicate ...\tCtrl+D | - | 32812 Fields ... | 32818 Columns ..."));
+    EXPECT_EQ(layout[2], QStringLiteral("&Subjects: 34002 &Import text file ...\tCtrl+I | 34004 &Export text file ... | - | "
+                                        "35447 &Populate field ... | 35450 Change field &case ..."));
+    EXPECT_EQ(layout[3], QStringLiteral("F&amilies: 34010 Set &responsible for family\tCtrl+M | - | 34011 &Export text file ... | - | "
+                                        "34012 Create for &unmatched images ... | - | 35448 &Populate field ... | 35451 Change field &case ..."));
+    EXPECT_EQ(layout[4], QStringLiteral("F&olders: 34013 &Export text file ... | - | 34014 Create for &unmatched images ... | - | "
+                                        "35449 &Populate field ... | 35452 Change field &case ..."));
 }
 
 } // namespace

@@ -361,6 +361,8 @@ TEST_F(ApplicationTest, EveryModeMenuBarEndsWithModeAndHelpWithoutOrders)
             titles.append(popup->text());
         const QStringList expected = mode == kModeImages
             ? QStringList({"&File", "Chroma &key", "&Mode", "&Help"})
+            : mode == kModeDetails
+            ? QStringList({"&File", "&Edit", "&Subjects", "F&amilies", "F&olders", "&Mode", "&Help"})
             : QStringList({"&File", "&Mode", "&Help"});
         EXPECT_EQ(titles, expected) << mode;
 

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "foundation/archive/objectid.h"
+#include "foundation/events/eventbus.h"
+#include "shell/commandtarget.h"
+
+#include <QWidget>
+
+class CMyTreeCtrl;
+class CTheDocument;
+class QTreeWidgetItem;
+
+// Hears which part of the job the tree's user chose; nothing by default.
+class CDetailsFoldersViewOwner {
+public:
+    virtual ~CDetailsFoldersViewOwner() = default;
+    virtual void OnSelectAll();
+    virtual void OnSelectUnallocated();
+    virtual void OnSelectFoldersRoot();
+    virtual void OnSelectFolder(const CObjectID& folder);
+    // The empty id stands for the families without a set.
+    virtual void OnSelectFamilySet(const CObjectID& set);
+    virtual void OnSelectFamily(const CObjectID& family);
+};
+
+// The Details mode's tree of the job: "All", the folders under "Folders", the families
+// without a set under "Families", and each family set with its families. Its selection
+// decides what the other panes show; it follows the document's changes to folders, families
+// and sets, and makes, renames and deletes them.
+class CDetailsFoldersView : public QWidget, public EventSink, public CCmdTarget {
+    Q_OBJECT
+
+public:
+    // What an item of the tree stands for.
+    enum ItemKind : int { KindAll, KindFoldersRoot, KindFolder, KindFamilySet, KindFamily };
+
+    CDetailsFoldersView(CTheDocument* document, CDetailsFoldersViewOwner* owner, QWidget* parent = nullptr);
+    ~CDetailsFoldersView() override;
+
+    bool IsAllSelected() const;
+    void SelectAllItem();
+    // An id without an item selects nothing.
+    void SelectFolder(const CObjectID& folder);
+
+    CMyTreeCtrl* GetTree() const { return m_tree; }
+    // The item of the kind and id; null when there is none.
+    QTreeWidgetItem* FindItem(ItemKind kind, const CObjectID& id) const;
+    static ItemKind KindOf(const QTreeWidgetItem* item);
+    static CObjectID IdOf(const QTreeWidgetItem* item);
+
+    bool OnCmdMsg(unsigned int id, CCmdUI* ui) override;
+    bool OnEvent(EventSource* source, Event& event) override;
+
+private:
+    // Makes the items afresh from the document; the selection stays on the same object
+    // when it is still there, else none.
+    void Rebuild();
+    void Clear();
+    void InsertChildFolders(QTreeWidgetItem* parent, const CObjectID& folder);
+    void InsertFamilies(QTreeWidgetItem* parent, const CObjectID& set);
+    QTreeWidgetItem* AddItem(QTreeWidgetItem* parent, ItemKind kind, const CObjectID& id, const QString& text, bool bold);
+    void OnSelectionChanged();
+    void OnItemChanged(QTreeWidgetItem* item);
+    bool IsObjectSelected() const;
+    void NewFolder(const CObjectID& parent);
+    void NewFamily(const QTreeWidgetItem* selected);
+    void DeleteSelected();
+
+    CTheDocument* m_document;
+    CDetailsFoldersViewOwner* m_owner;
+    CMyTreeCtrl* m_tree = nullptr;
+    // Set while the view changes the tree itself, so that its own changes report nothing.
+    bool m_building = false;
+    // The folder the view just made: it is selected and its label opened once it shows.
+    CObjectID m_newFolder;
+};

@@ -1,8 +1,8 @@
 // A window that hosts the details data view over a job of thirty subjects in two folders with
-// a class each below them, and five families, for trying the view by hand until the Details
-// mode's frame hosts it:
+// a class each below them, and five families, for trying the view by hand on a filled job
+// without the rest of the Details mode:
 //   detailsdataviewhost [folder]   (the job file goes into the folder, a temporary one if none)
-// The pages' commands run from the keys the Details mode's menu will give them.
+// The pages' commands run from keys of this window's own.
 
 #include "details/detailsdatacommands.h"
 #include "details/detailsdataview.h"
@@ -68,7 +68,7 @@ void FillJob(CTheDocument& document)
     }
 }
 
-// Each command's key runs the command through the view, as the frame's routing will; the
+// Each command's key runs the command through the view, as the frame's routing does; the
 // populate and change-case keys run the command of the shown tab's kind.
 void AddCommandKeys(QMainWindow& window, CDetailsDataView& view)
 {

@@ -302,7 +302,8 @@ private:
     QPoint m_pressPoint;
     QPoint m_lastPoint;
     QPoint m_scaleAnchor;
-    // 0 no drag of images, 1 armed by a press on a cell, 2 dragging.
+    // A press only arms a drag of the images (1): a click must still select, so the drag
+    // starts (2) when the mouse leaves the pressed cell; 0 when neither.
     int m_dragState = 0;
     QRect m_armedCell;
     // A click on a cell already selected, whose selection waits for the release: a move out

@@ -104,7 +104,8 @@ public:
     // Empties the list, then adds each effect that is on, in the order of Effects().
     void Apply(IEffectList* list) const;
 
-    // Drop shadow, outer glow, inner glow, outline, bevel and emboss: the order of every walk.
+    // One fixed order for loading and applying, so a list written back always comes out in
+    // the same order whatever order it was read in.
     std::array<Effect*, 5> Effects();
     std::array<const Effect*, 5> Effects() const;
 

@@ -21,10 +21,10 @@ class QGraphicsSceneMouseEvent;
 class QGraphicsView;
 class QTimer;
 
-// The group photo of the page being named, with a box over every face and a line between the
-// neighbours of each row. It holds no face data: it mirrors the faces model into a scene, and
-// what the user does on it (a double click adds a face, a drag across faces draws a row) goes
-// back through the models. User-interface thread only.
+// Shows the photo being named and lets the user work on it directly. It keeps no face data of
+// its own, only scene items mirroring the faces model, so the lists beside it and the photo can
+// never disagree: every gesture (adding a face, drawing a row) is handed back to the models.
+// User-interface thread only.
 class GroupNamesFacesImageWidget : public QWidget {
     Q_OBJECT
 

@@ -8,8 +8,9 @@
 class GroupNamesFacesModel;
 class GroupNamesRowsModel;
 
-// The rows of the page with a second column: how many names each row holds, and a warning
-// where a row is empty, has an unnamed place or names a subject placed twice in the photo.
+// The rows model seen through a proxy with one column more, so the user sees at a glance
+// which rows still need work (the count of names, and a warning mark) without the rows model
+// itself having to know about faces.
 class GroupNamesFacesDataWidget::RowsViewModel : public QxBasicProxyModel {
 public:
     RowsViewModel(GroupNamesRowsModel* rowsModel, GroupNamesFacesModel* facesModel, QObject* parent);

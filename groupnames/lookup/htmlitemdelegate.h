@@ -2,8 +2,8 @@
 
 #include <QStyledItemDelegate>
 
-// Draws each cell's text as rich text, so that highlighted matches and italic folder names
-// show as such.
+// The lookup model marks its texts up in HTML (it knows which part matched); a plain
+// delegate would show the tags, so this one lays the text out as a document.
 class HtmlItemDelegate : public QStyledItemDelegate {
     Q_OBJECT
 

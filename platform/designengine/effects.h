@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
-// Image effects an element carries in its effect list (IEffectList, answered by every
-// element): drop shadow, outer glow, inner glow, outline, bevel and emboss. The element draws
-// them around what it draws itself: shadow, outer glow and outline behind it, inner glow and
-// bevel on it, all following the shape of its opaque pixels. A list takes a copy of each
-// effect added to it, stored with its element.
+// Image effects kept by each element in its effect list, so any kind of element can carry
+// them without knowing them. They work from the element's opaque pixels rather than its frame,
+// so they follow text and cut-out shapes; those that must not hide the element are drawn
+// behind it, the others over it. A list copies what is added, so one effect object can be set
+// on many elements and changed afterwards without touching them.
 //
 // Lengths are in the effect's unit kind (imaging/units.h): relative lengths (and abstract
 // ones) are fractions of the larger side of the element's frame, inches, millimetres and

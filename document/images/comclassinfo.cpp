@@ -1,5 +1,6 @@
 #include "document/images/comclassinfo.h"
 
+#include "com/classidtext.h"
 #include "com/classregistry.h"
 #include "document/images/documentimageslog.h"
 #include "document/images/pluginsettings.h"

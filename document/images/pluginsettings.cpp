@@ -7,13 +7,6 @@
 #include "registry/profile.h"
 #include "storage/comptr.h"
 
-QString ClassIdText(const CLSID& id)
-{
-    return QString::asprintf("{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", unsigned(id.Data1), unsigned(id.Data2),
-                             unsigned(id.Data3), id.Data4[0], id.Data4[1], id.Data4[2], id.Data4[3], id.Data4[4],
-                             id.Data4[5], id.Data4[6], id.Data4[7]);
-}
-
 QString ObjectSettingsKey(const QString& section, const CLSID& classId)
 {
     return registry::GetProfileKeyPath() + QLatin1Char('\\') + section + QLatin1Char('\\') + ClassIdText(classId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "com/classidtext.h"
 #include "com/unknown.h"
 
 #include <QString>
@@ -8,8 +9,6 @@
 // itself through IPersistPropertyBag, in a registry property bag under the current user's
 // key "Software\<registry key>\<profile name>\<section>\<class id>".
 
-// The registry's spelling of a class id: upper-case hex in 8-4-4-4-12 groups, in braces.
-QString ClassIdText(const CLSID& classId);
 // The key below HKEY_CURRENT_USER that keeps the settings of objects of the class in the section.
 QString ObjectSettingsKey(const QString& section, const CLSID& classId);
 

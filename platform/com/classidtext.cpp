@@ -2,6 +2,13 @@
 
 #include <QUuid>
 
+QString ClassIdText(const CLSID& id)
+{
+    return QString::asprintf("{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", unsigned(id.Data1), unsigned(id.Data2),
+                             unsigned(id.Data3), id.Data4[0], id.Data4[1], id.Data4[2], id.Data4[3], id.Data4[4],
+                             id.Data4[5], id.Data4[6], id.Data4[7]);
+}
+
 HRESULT CLSIDFromString(const QString& text, CLSID* clsid)
 {
     // QUuid also takes the text without braces, which a stored class id never is.

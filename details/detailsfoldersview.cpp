@@ -329,14 +329,27 @@ bool CDetailsFoldersView::OnCmdMsg(unsigned int id, CCmdUI* ui)
 
 bool CDetailsFoldersView::OnEvent(EventSource*, Event& event)
 {
-    if (dynamic_cast<FileNewEvent*>(&event) || dynamic_cast<FileOpenEvent*>(&event)) {
+    if (dynamic_cast<FolderMultipleBeginEvent*>(&event) || dynamic_cast<FamilyMultipleBeginEvent*>(&event)) {
+        ++m_batchDepth;
+    } else if (dynamic_cast<FolderMultipleEndEvent*>(&event) || dynamic_cast<FamilyMultipleEndEvent*>(&event)) {
+        if (m_batchDepth > 0 && --m_batchDepth == 0 && std::exchange(m_rebuildPending, false)
+            && m_document && m_document->IsOpen())
+            Rebuild();
+    } else if (dynamic_cast<FileNewEvent*>(&event) || dynamic_cast<FileOpenEvent*>(&event)) {
+        m_batchDepth = 0;
+        m_rebuildPending = false;
         m_tree->clearSelection();
         m_tree->setCurrentItem(nullptr);
         Rebuild();
     } else if (dynamic_cast<FileCloseEvent*>(&event)) {
+        m_batchDepth = 0;
+        m_rebuildPending = false;
         Clear();
     } else if (ChangesTheTree(event) && m_document && m_document->IsOpen()) {
-        Rebuild();
+        if (m_batchDepth > 0)
+            m_rebuildPending = true;
+        else
+            Rebuild();
     }
     return false;
 }

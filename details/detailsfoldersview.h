@@ -71,6 +71,10 @@ private:
     CMyTreeCtrl* m_tree = nullptr;
     // Set while the view changes the tree itself, so that its own changes report nothing.
     bool m_building = false;
+    // Inside a batch of folder or family changes (an import makes thousands) the tree is built
+    // once at the end rather than once per change.
+    int m_batchDepth = 0;
+    bool m_rebuildPending = false;
     // The folder the view just made: it is selected and its label opened once it shows.
     CObjectID m_newFolder;
 };

@@ -3,6 +3,7 @@
 #include "details/detailsdatacommands.h"
 #include "details/detailsfoldersview.h"
 #include "document/details/detailsvalues.h"
+#include "document/entityevents.h"
 #include "document/jobfile/jobfiletest.h"
 #include "shell/mytreectrl.h"
 
@@ -92,6 +93,18 @@ TEST_F(FoldersView, FoldersFamiliesAndSetsFollowTheDocument)
 
     document.RemoveFolder(school);
     EXPECT_EQ(TreeLayout().toStdString(), (QStringLiteral("All | Folders+ | Families+[Moss] | ") + firstSet).toStdString());
+}
+
+TEST_F(FoldersView, ABatchOfChangesShowsWhenItEnds)
+{
+    FamilyMultipleBeginEvent begin;
+    document.Fire(begin);
+    document.CreateFamily(CObjectID(), CObjectID(), QStringLiteral("Moss"), DetailValues());
+    document.CreateFamily(CObjectID(), CObjectID(), QStringLiteral("Lee"), DetailValues());
+    EXPECT_EQ(TreeLayout().toStdString(), "All | Folders+ | Families+");
+    FamilyMultipleEndEvent end;
+    document.Fire(end);
+    EXPECT_EQ(TreeLayout().toStdString(), "All | Folders+ | Families+[Lee, Moss]");
 }
 
 TEST_F(FoldersView, EachSelectionTellsTheOwner)

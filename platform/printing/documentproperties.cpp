@@ -4,6 +4,7 @@
 #include "printing/devmodeprinter.h"
 #include "printing/printinglog.h"
 
+#include <QComboBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -29,6 +30,11 @@ std::optional<QByteArray> DocumentProperties(QWidget* parent, const QString& pri
     }
     if (prompt) {
         QPrintDialog dialog(&printer, parent);
+        // The settings go to this queue's record: the dialog must not turn to another queue.
+        if (QComboBox* queues = dialog.findChild<QComboBox*>(QStringLiteral("printers")))
+            queues->setEnabled(false);
+        else
+            qCWarning(lcPrinting, "The print dialog offers no list of queues to hold");
         if (runDialog(dialog) != QDialog::Accepted)
             return std::nullopt;
     }

@@ -8,6 +8,7 @@
 #include "support/categorylog.h"
 #include "support/cupstestserver.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -132,6 +133,9 @@ TEST(DocumentProperties, ThePrintDialogChangesTheSettingsOrCancelsThem)
     auto answer = [](int copies, int result) {
         return [copies, result](QDialog& dialog) {
             EXPECT_TRUE(qobject_cast<QPrintDialog*>(&dialog));
+            // Only the queue whose settings these are.
+            const QComboBox* queues = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+            EXPECT_TRUE(queues && !queues->isEnabled());
             // The user sets the copies in the dialog, which hands them to the printer on OK.
             const QList<QSpinBox*> spins = dialog.findChildren<QSpinBox*>(QStringLiteral("copies"));
             EXPECT_EQ(spins.size(), 1);

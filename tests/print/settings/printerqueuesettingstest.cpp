@@ -2,6 +2,7 @@
 // its queue "Studio".
 
 #include "print/settings/printersettings.h"
+#include "print/settings/printsettings.h"
 
 #include "platform/registry/temporarysettings.h"
 #include "printing/devmode.h"
@@ -105,7 +106,12 @@ TEST_F(PrinterOnTheTestQueue, TheProfileIsTheChosenOneElseTheQueuesOwn)
 {
     BREVANTO_REQUIRE_CUPS_SERVER(server);
     PrinterSettings chosen(server.queue);
-    EXPECT_EQ(chosen.GetProfileName(), QStringLiteral("/usr/share/cups/profiles/studio-glossy.icc"));
+    const QString queuesOwn = QStringLiteral("/usr/share/cups/profiles/studio-glossy.icc");
+    EXPECT_EQ(chosen.GetProfileName(), queuesOwn);
+    // The print settings print with it while the printer is the chosen one.
+    CPrintSettings settings;
+    settings.SetPrinter(chosen);
+    EXPECT_EQ(settings.GetProfileName(), queuesOwn);
     chosen.SetProfileName(QStringLiteral("proof.icc"));
     EXPECT_EQ(chosen.GetProfileName(), QStringLiteral("proof.icc"));
     EXPECT_TRUE(PrinterSettings().GetProfileName().isEmpty());

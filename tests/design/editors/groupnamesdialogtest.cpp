@@ -177,13 +177,26 @@ TEST_P(GroupNamesDialogTest, GapFieldsWriteTheFirstAndSecondGap)
 TEST_P(GroupNamesDialogTest, SampleIsDrawnFromACopy)
 {
     const QImage drawn = m_dialog->Sample().grab().toImage();
-    CGroupNamesBlockDlg* empty = GetParam().make().release();
-    const std::unique_ptr<CGroupNamesBlockDlg> emptyOwner(empty);
+    const std::unique_ptr<CGroupNamesBlockDlg> empty = GetParam().make();
     empty->show();
     empty->Sample().resize(m_dialog->Sample().size());
     const QImage blank = empty->Sample().grab().toImage();
     EXPECT_NE(drawn, blank);
     EXPECT_EQ(Rows().size(), 1u);
+}
+
+// An element that is not a block of the dialog's kind opens nothing: the sample stays the
+// empty box, drawn without failing.
+TEST_P(GroupNamesDialogTest, OtherElementLeavesTheSampleEmpty)
+{
+    const DialogKind& other = GetParam().clsid == CLSID_GroupNamesElement ? kColumns : kRows;
+    const std::unique_ptr<CGroupNamesBlockDlg> dialog = GetParam().make();
+    EXPECT_EQ(dialog->Open(NewElement(other.clsid).Get()), E_NOINTERFACE);
+    dialog->show();
+    const std::unique_ptr<CGroupNamesBlockDlg> untouched = GetParam().make();
+    untouched->show();
+    untouched->Sample().resize(dialog->Sample().size());
+    EXPECT_EQ(dialog->Sample().grab().toImage(), untouched->Sample().grab().toImage());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, GroupNamesDialogTest, ::testing::Values(kRows, kColumns),

@@ -404,16 +404,16 @@ void CGroupNamesBlockDlg::Fill(IGroupNamesBlock& block)
     if (SUCCEEDED(block.GetOverallHorizontalUsed(&used)))
         m_overallHorizontalUsed->setChecked(used != VARIANT_FALSE);
     m_overallHorizontal->setEnabled(m_overallHorizontalUsed->isChecked());
-    const auto select = [](QComboBox* list, HRESULT hr, std::int32_t index) {
-        if (list && SUCCEEDED(hr) && index >= 0 && index < list->count())
+    // The read comes first, then the selection: the value is what the getter wrote.
+    const auto select = [&block](QComboBox* list, HRESULT (IGroupNamesBlock::*get)(std::int32_t*)) {
+        std::int32_t index = -1;
+        if (list && SUCCEEDED((block.*get)(&index)) && index >= 0 && index < list->count())
             list->setCurrentIndex(index);
     };
-    std::int32_t index = 0;
-    select(m_overallHorizontal, block.GetOverallHorizontal(&index), index);
-    select(m_overallVertical, block.GetOverallVertical(&index), index);
-    select(m_labelsAlignment, block.GetLabelsAlignment(&index), index);
-    if (m_namesAlignment)
-        select(m_namesAlignment, block.GetNamesAlignment(&index), index);
+    select(m_overallHorizontal, &IGroupNamesBlock::GetOverallHorizontal);
+    select(m_overallVertical, &IGroupNamesBlock::GetOverallVertical);
+    select(m_labelsAlignment, &IGroupNamesBlock::GetLabelsAlignment);
+    select(m_namesAlignment, &IGroupNamesBlock::GetNamesAlignment);
 }
 
 HRESULT CGroupNamesBlockDlg::PutSampleRows(IGroupNamesBlock& block)

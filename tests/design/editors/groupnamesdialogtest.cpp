@@ -54,6 +54,10 @@ protected:
         ASSERT_TRUE(m_block);
         ASSERT_EQ(m_block->PutLabelsFont(Font("DejaVu Sans", 14.0)), S_OK);
         ASSERT_EQ(m_block->PutNamesFont(Font("DejaVu Serif", 10.0)), S_OK);
+        ASSERT_EQ(m_block->PutOverallHorizontal(kNamesJustified), S_OK);
+        ASSERT_EQ(m_block->PutOverallVertical(kNamesBottom), S_OK);
+        ASSERT_EQ(m_block->PutLabelsAlignment(kNamesRight), S_OK);
+        ASSERT_EQ(m_block->PutNamesAlignment(kNamesCentre), S_OK);
         std::int32_t row = 0;
         ASSERT_EQ(m_block->AddRow(u"Old row", &row), S_OK);
         ASSERT_EQ(m_block->AddName(row, u"Old name"), S_OK);
@@ -91,10 +95,17 @@ protected:
     std::unique_ptr<CGroupNamesBlockDlg> m_dialog;
 };
 
-// The block's larger size opens as the maximum; OK writes both fonts at it and leaves the
-// block with exactly the sample rows.
+// The block's larger size opens as the maximum and each alignment as stored; OK writes both
+// fonts at the maximum, keeps the alignments and leaves the block with exactly the sample rows.
 TEST_P(GroupNamesDialogTest, OkWritesOneSizeAndTheSampleRows)
 {
+    const bool columns = GetParam().clsid == CLSID_GroupNamesVerticalElement;
+    EXPECT_EQ(m_dialog->AlignmentList(kOverallHorizontalId).currentIndex(), kNamesJustified);
+    EXPECT_EQ(m_dialog->AlignmentList(kOverallVerticalId).currentIndex(), kNamesBottom);
+    EXPECT_EQ(m_dialog->AlignmentList(kLabelsAlignmentId).currentIndex(), kNamesRight);
+    if (!columns) {
+        EXPECT_EQ(m_dialog->AlignmentList(kNamesAlignmentId).currentIndex(), kNamesCentre);
+    }
     EXPECT_EQ(m_dialog->MaximumSize().currentText(), "14");
     EXPECT_EQ(m_dialog->FaceList(true).currentText(), "DejaVu Sans");
     EXPECT_FALSE(m_dialog->SameTypeface().isChecked());
@@ -116,6 +127,13 @@ TEST_P(GroupNamesDialogTest, OkWritesOneSizeAndTheSampleRows)
     }
     EXPECT_EQ(rows[1].last(), "Eighth Name");
     EXPECT_EQ(rows[3].last(), "Second Name");
+    std::int32_t horizontal = -1, vertical = -1, labelsAlignment = -1;
+    ASSERT_EQ(m_block->GetOverallHorizontal(&horizontal), S_OK);
+    ASSERT_EQ(m_block->GetOverallVertical(&vertical), S_OK);
+    ASSERT_EQ(m_block->GetLabelsAlignment(&labelsAlignment), S_OK);
+    EXPECT_EQ(horizontal, kNamesJustified);
+    EXPECT_EQ(vertical, kNamesBottom);
+    EXPECT_EQ(labelsAlignment, kNamesRight);
 }
 
 // An empty names face, or an element that refuses its settings, beeps, writes nothing and

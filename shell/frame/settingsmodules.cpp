@@ -12,6 +12,7 @@
 #include "document/templates/designsizepresets.h"
 #include "document/workspaces/workspace.h"
 #include "foundation/files/imagepaths.h"
+#include "foundation/graphics/designersettings.h"
 #include "foundation/graphics/colormanagementsettings.h"
 #include "foundation/graphics/graphicssettings.h"
 #include "foundation/graphics/masksettings.h"
@@ -36,6 +37,7 @@ constexpr SettingsOwner kSettingsOwners[] = {
     {LoadPageDefaults, SavePageDefaults},                                         // "Page Defaults"
     {[] { GetWorkspaceList().Load(); }, [] { GetWorkspaceList().Save(); }},      // "Workspaces"
     {LoadDesignSizePresets, SaveDesignSizePresets},                               // "Design"
+    {LoadDesignOptions, SaveDesignOptions},                                       // "Designer Settings"
     {[] { GetPrintSettings().Load(); }, [] { GetPrintSettings().Save(); }},      // "Print"
     // The template catalogues follow their folders from here to the exit, as "Settings" says.
     {[] { StartDesignFolderWatchers(GetOptionsVariables().MonitorTemplatePaths); }, StopDesignFolderWatchers},

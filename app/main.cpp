@@ -2,6 +2,7 @@
 
 #include "shell/frame/tavikapp.h"
 
+#include "design/designframe.h"
 #include "details/detailsdialogsregistration.h"
 #include "details/detailsframe.h"
 #include "document/jobfile/jobfilebackend.h"
@@ -24,6 +25,13 @@ int main(int argc, char** argv)
     RegisterDetailsDialogs();
     const ModePaneRegistration detailsPane(kModeDetails, [](CTheDocument* document) -> std::unique_ptr<CChildFrame> {
         auto frame = std::make_unique<CDetailsFrame>(document);
+        if (!frame->Create())
+            return nullptr;
+        return frame;
+    });
+    // The designer makes and edits group templates.
+    const ModePaneRegistration designPane(kModeDesign, [](CTheDocument* document) -> std::unique_ptr<CChildFrame> {
+        auto frame = std::make_unique<CDesignFrame>(document, 4);
         if (!frame->Create())
             return nullptr;
         return frame;

@@ -20,6 +20,13 @@ constexpr int IDI_STYLE_UNDERLINE = 138;
 // The Details mode's tool bar: its 16 x 16 button pictures with alpha, and the button list of
 // the same number.
 constexpr int IDR_DETAILSTOOLS = 507;
+// The template designer's tool bars, 16 x 16 pictures with alpha and their button lists: the
+// drawing tools, the components, the file commands, the versions and the layout commands.
+constexpr int IDR_DESIGN_TOOLS = 520;
+constexpr int IDR_DESIGN_COMPONENTS = 521;
+constexpr int IDR_DESIGN_MAIN = 581;
+constexpr int IDR_DESIGN_VERSIONS = 582;
+constexpr int IDR_DESIGN_LAYOUT = 619;
 // The small grey cross of the buttons that clear a search box, on RGB(255, 0, 254).
 constexpr int IDB_CLEAR_SEARCH = 616;
 // The 10 x 12 pixel cell pictures of the details data pages on 0xCCFFCC: a diamond (home

@@ -96,6 +96,7 @@ constexpr std::array kStrings = {
     StringEntry{IDS_SPECIAL_EMAIL, "email"},
     StringEntry{IDS_SPECIAL_HEIGHT, "height"},
     StringEntry{IDS_SPECIAL_SORT, "sort"},
+    StringEntry{IDS_DESIGN_NOT_SAVED, "Template design has not been saved. Save?"},
     StringEntry{IDS_ENLARGE_TO_VIEW, "Enlarge to view contents."},
     StringEntry{IDS_SCREEN_TOO_SMALL, "Screen area must be at least 800x600 pixels for this application to run. You can adjust this under display properties in Control Panel."},
     StringEntry{IDS_RESTART_TO_TAKE_EFFECT, "You must restart the application for this to take effect."},

@@ -1,5 +1,6 @@
 #include "shell/frame/menuresources.h"
 
+#include "design/designcommands.h"
 #include "details/detailsdatacommands.h"
 #include "shell/frame/commandids.h"
 
@@ -121,14 +122,69 @@ Resource DetailsResource()
     return Resource{std::move(menu), std::move(keys)};
 }
 
+// The Template designer: its own file commands and the versions of the open template. The
+// view adds its Edit, Layout and Image menus when it comes.
+Resource DesignResource()
+{
+    MenuResource menu{
+        Popup("&File", {Item(ID_DESIGN_FILE_NEW, "&New\tCtrl+N"),
+                        Item(ID_DESIGN_FILE_OPEN, "&Open\tCtrl+O"),
+                        Item(ID_DESIGN_FILE_SAVE, "&Save\tCtrl+S"),
+                        Item(ID_DESIGN_FILE_SAVE_AS, "Save &as ..."),
+                        Separator(),
+                        Item(ID_DESIGN_CLOSE_COMPACT, "Close && &compact"),
+                        Separator(),
+                        Item(ID_DESIGN_OPTIONS, "Designer Opt&ions ..."),
+                        Item(ID_COLOR_MANAGEMENT, "Color management ..."),
+                        Separator(),
+                        Item(ID_APP_EXIT, "E&xit")}),
+        Popup("&Version", {Item(ID_DESIGN_OPEN_PRINTABLE, "&Printable version"),
+                           Separator(),
+                           Item(ID_DESIGN_MAKE_ORIENTATION, "&Different orientation versions"),
+                           Item(ID_DESIGN_KEEP_ORIENTATION, "&Same orientation version"),
+                           Item(ID_DESIGN_SHOW_HORIZONTAL, "&Horizontal version"),
+                           Item(ID_DESIGN_SHOW_VERTICAL, "&Vertical version"),
+                           Separator(),
+                           Item(ID_DESIGN_MAKE_PREVIEW, "Make pre&view version"),
+                           Item(ID_DESIGN_DISCARD_PREVIEW, "Discard preview version"),
+                           Item(ID_DESIGN_OPEN_PREVIEW, "Preview version"),
+                           Item(ID_DESIGN_TOGGLE_PREVIEW, "Has preview version"),
+                           Separator(),
+                           Item(ID_DESIGN_MAKE_CUSTOMER, "Make &customer version"),
+                           Item(ID_DESIGN_DISCARD_CUSTOMER, "Discard customer version"),
+                           Item(ID_DESIGN_OPEN_CUSTOMER, "Customer version"),
+                           Item(ID_DESIGN_TOGGLE_CUSTOMER, "Has customer version"),
+                           Separator(),
+                           Item(ID_DESIGN_MAKE_CUSTOMIZE, "Make custo&mize version"),
+                           Item(ID_DESIGN_DISCARD_CUSTOMIZE, "Discard customize version"),
+                           Item(ID_DESIGN_OPEN_CUSTOMIZE, "Customize version"),
+                           Item(ID_DESIGN_TOGGLE_CUSTOMIZE, "Has customize version"),
+                           Separator(),
+                           Item(ID_DESIGN_PROPERTIES, "File p&roperties ...")}),
+    };
+    // The designer's own file keys in place of the job's.
+    AcceleratorTable keys;
+    for (const AcceleratorEntry& entry : SharedAccelerators()) {
+        for (const unsigned int mode : {ID_MODE_DESIGN, ID_MODE_DETAILS, ID_MODE_IMAGES, ID_MODE_NAMES, ID_MODE_FORM, ID_MODE_ORDERS}) {
+            if (entry.id == mode)
+                keys.push_back(entry);
+        }
+    }
+    for (const auto& [key, id] : {std::pair{"Ctrl+N", ID_DESIGN_FILE_NEW}, std::pair{"Ctrl+O", ID_DESIGN_FILE_OPEN},
+                                  std::pair{"Ctrl+S", ID_DESIGN_FILE_SAVE}})
+        keys.push_back({QKeySequence::fromString(QString::fromLatin1(key), QKeySequence::PortableText), id});
+    return Resource{std::move(menu), std::move(keys)};
+}
+
 std::map<unsigned int, Resource> BuiltInResources()
 {
     std::map<unsigned int, Resource> resources;
     resources[IDR_MODE_MENU] = Resource{ModeMenu(), {}};
     resources[IDR_HELP_MENU] = Resource{HelpMenu(), {}};
     resources[IDR_DETAILS] = DetailsResource();
+    resources[IDR_DESIGN] = DesignResource();
     // A mode whose pane is not there yet still brings the File menu and the shared keys.
-    for (const unsigned int mode : {IDR_GROUP_IMAGES, IDR_GROUP_NAMES, IDR_GROUP_FORM, IDR_DESIGN})
+    for (const unsigned int mode : {IDR_GROUP_IMAGES, IDR_GROUP_NAMES, IDR_GROUP_FORM})
         resources[mode] = Resource{{SharedFileMenu()}, SharedAccelerators()};
     return resources;
 }

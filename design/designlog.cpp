@@ -1,0 +1,3 @@
+#include "design/designlog.h"
+
+Q_LOGGING_CATEGORY(lcDesign, "brevanto.design.frame")

@@ -77,8 +77,13 @@ bool IsFrameCommand(unsigned int id)
     return VersionOf(id) != nullptr;
 }
 
-// Shows the enabled state; a disabled item is never checked.
-void SetState(CCmdUI& ui, bool enabled, bool checked = false)
+void SetState(CCmdUI& ui, bool enabled)
+{
+    ui.Enable(enabled);
+}
+
+// For the commands that carry a check mark; a disabled item is never checked.
+void SetCheckedState(CCmdUI& ui, bool enabled, bool checked)
 {
     ui.Enable(enabled);
     ui.SetCheck(enabled && checked);
@@ -393,7 +398,7 @@ bool CDesignFrame::Update(unsigned int id, CCmdUI& ui) const
         SetState(ui, open);
         return true;
     case ID_DESIGN_OPEN_PRINTABLE:
-        SetState(ui, open, GetVersion() == kVersionPrintable);
+        SetCheckedState(ui, open, GetVersion() == kVersionPrintable);
         return true;
     case ID_DESIGN_MAKE_ORIENTATION:
         SetState(ui, open && CanUseOrientationPages() && !HasOrientationPages());
@@ -404,7 +409,7 @@ bool CDesignFrame::Update(unsigned int id, CCmdUI& ui) const
     case ID_DESIGN_SHOW_HORIZONTAL:
     case ID_DESIGN_SHOW_VERTICAL: {
         const int selector = id == ID_DESIGN_SHOW_HORIZONTAL ? kPageHorizontal : kPageVertical;
-        SetState(ui, open && CanUseOrientationPages() && HasOrientationPages(), GetPageSelector() == selector);
+        SetCheckedState(ui, open && CanUseOrientationPages() && HasOrientationPages(), GetPageSelector() == selector);
         return true;
     }
     default:
@@ -416,9 +421,9 @@ bool CDesignFrame::Update(unsigned int id, CCmdUI& ui) const
     const bool supported = open && (design->*version->supports)();
     const bool has = open && design->HasVersion(version->version);
     if (id == version->open)
-        SetState(ui, has, GetVersion() == version->version);
+        SetCheckedState(ui, has, GetVersion() == version->version);
     else if (id == version->toggle)
-        SetState(ui, supported, has);
+        SetCheckedState(ui, supported, has);
     else if (id == version->make)
         SetState(ui, supported && !has);
     else

@@ -162,17 +162,15 @@ Resource DesignResource()
                            Separator(),
                            Item(ID_DESIGN_PROPERTIES, "File p&roperties ...")}),
     };
-    // The designer's own file keys in place of the job's.
-    AcceleratorTable keys;
-    for (const AcceleratorEntry& entry : SharedAccelerators()) {
-        for (const unsigned int mode : {ID_MODE_DESIGN, ID_MODE_DETAILS, ID_MODE_IMAGES, ID_MODE_NAMES, ID_MODE_FORM, ID_MODE_ORDERS}) {
-            if (entry.id == mode)
-                keys.push_back(entry);
+    // The shared keys, with the designer's own file commands on the job's file keys.
+    AcceleratorTable keys = SharedAccelerators();
+    for (AcceleratorEntry& entry : keys) {
+        for (const auto& [job, design] : {std::pair{ID_FILE_NEW, ID_DESIGN_FILE_NEW}, std::pair{ID_FILE_OPEN, ID_DESIGN_FILE_OPEN},
+                                          std::pair{ID_FILE_SAVE, ID_DESIGN_FILE_SAVE}}) {
+            if (entry.id == job)
+                entry.id = design;
         }
     }
-    for (const auto& [key, id] : {std::pair{"Ctrl+N", ID_DESIGN_FILE_NEW}, std::pair{"Ctrl+O", ID_DESIGN_FILE_OPEN},
-                                  std::pair{"Ctrl+S", ID_DESIGN_FILE_SAVE}})
-        keys.push_back({QKeySequence::fromString(QString::fromLatin1(key), QKeySequence::PortableText), id});
     return Resource{std::move(menu), std::move(keys)};
 }
 

@@ -133,7 +133,7 @@ TEST(TidyMenu, DropsDoubledSeparatorsAndEmptySubmenusFromTheTop)
 
 TEST(MenuResources, AModeWithoutItsPaneBringsTheFileMenuAndTheSharedKeys)
 {
-    for (const unsigned int id : {IDR_GROUP_IMAGES, IDR_GROUP_NAMES, IDR_GROUP_FORM, IDR_DESIGN}) {
+    for (const unsigned int id : {IDR_GROUP_IMAGES, IDR_GROUP_NAMES, IDR_GROUP_FORM}) {
         const MenuResource* menu = LoadMenuResource(id);
         ASSERT_NE(menu, nullptr) << id;
         ASSERT_EQ(menu->size(), 1u);
@@ -141,6 +141,25 @@ TEST(MenuResources, AModeWithoutItsPaneBringsTheFileMenuAndTheSharedKeys)
         ASSERT_NE(LoadAcceleratorResource(id), nullptr);
     }
     EXPECT_EQ(LoadMenuResource(IDR_CHROMA_KEY_MENU), nullptr);
+}
+
+// The designer's file keys and File menu work on templates, not on the job.
+TEST(MenuResources, TheDesignerBringsItsOwnFileAndVersionMenus)
+{
+    const MenuResource* menu = LoadMenuResource(IDR_DESIGN);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->size(), 2u);
+    EXPECT_EQ(menu->front().items.front().id, 33605u);
+    EXPECT_EQ(menu->back().text, QStringLiteral("&Version"));
+    const AcceleratorTable* table = LoadAcceleratorResource(IDR_DESIGN);
+    ASSERT_NE(table, nullptr);
+    for (const auto& [key, id] : {std::pair{"Ctrl+N", 33605u}, std::pair{"Ctrl+O", 33606u}, std::pair{"Ctrl+S", 33607u},
+                                  std::pair{"F4", static_cast<unsigned int>(ID_MODE_DETAILS)}}) {
+        const QKeySequence sequence = QKeySequence::fromString(QString::fromLatin1(key), QKeySequence::PortableText);
+        EXPECT_TRUE(std::any_of(table->begin(), table->end(), [&](const AcceleratorEntry& entry) {
+            return entry.key == sequence && entry.id == id;
+        })) << key;
+    }
 }
 
 TEST(MenuResources, AltShiftSLooksUpASubjectFromEveryPane)

@@ -8,6 +8,7 @@
 #include "registry/profile.h"
 #include "foundation/files/imagepaths.h"
 #include "foundation/graphics/colormanagementsettings.h"
+#include "foundation/graphics/designersettings.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,20 @@ TEST(SettingsModules, TheDesignPageSizesAreSavedAtTheStopAndReadAtTheStart)
     SetDesignSizePreset(4, PageExtent{});
     StartModules();
     EXPECT_EQ(GetDesignSizePreset(4), (PageExtent{qyvImage::kUnitInches, 7.0, 5.0, 0.0}));
+}
+
+TEST(SettingsModules, TheDesignerSettingsAreSavedAtTheStopAndReadAtTheStart)
+{
+    TemporarySettingsFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    TheDesignerSettings().ShowGrid = true;
+    StopModules();
+    EXPECT_EQ(GetProfileInt(QStringLiteral("Designer Settings"), QStringLiteral("ShowGrid"), 0), 1);
+
+    TheDesignerSettings() = DesignerSettings();
+    StartModules();
+    EXPECT_TRUE(TheDesignerSettings().ShowGrid);
+    TheDesignerSettings() = DesignerSettings();
 }
 
 TEST(SettingsModules, TheWorkspacesAreSavedAtTheStopAndReadAtTheStart)

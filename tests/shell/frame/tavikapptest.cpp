@@ -363,6 +363,8 @@ TEST_F(ApplicationTest, EveryModeMenuBarEndsWithModeAndHelpWithoutOrders)
             ? QStringList({"&File", "Chroma &key", "&Mode", "&Help"})
             : mode == kModeDetails
             ? QStringList({"&File", "&Edit", "&Subjects", "F&amilies", "F&olders", "&Mode", "&Help"})
+            : mode == kModeDesign
+            ? QStringList({"&File", "&Version", "&Mode", "&Help"})
             : QStringList({"&File", "&Mode", "&Help"});
         EXPECT_EQ(titles, expected) << mode;
 
@@ -404,21 +406,22 @@ TEST_F(ApplicationTest, ACommandReachesTheShownPaneFirstAndAHiddenPaneOtherwise)
 {
     WriteProfileInt(kSettings, QStringLiteral("JobTypes"), 3);
     int details = 0;
-    int designer = 0;
+    int names = 0;
     const ModePaneRegistration detailsPane(kModeDetails, [&details](CTheDocument*) {
         return std::make_unique<CountingPane>(kModeDetails, details);
     });
-    const ModePaneRegistration designerPane(kModeDesign, [&designer](CTheDocument*) {
-        return std::make_unique<CountingPane>(kModeDesign, designer);
+    // A pane whose mode keeps the job's Ctrl+N (the designer's is its own New).
+    const ModePaneRegistration namesPane(kModeNames, [&names](CTheDocument*) {
+        return std::make_unique<CountingPane>(kModeNames, names);
     });
     CTavikApp& app = Start();
     ASSERT_TRUE(app.InitInstance());
     ASSERT_EQ(Frame().GetMode(), kModeImages);
     EXPECT_TRUE(DispatchCommand(Frame(), ID_FILE_NEW));
     EXPECT_EQ(details, 1) << "offered in the order of the panes";
-    ASSERT_TRUE(Frame().SetMode(kModeDesign));
+    ASSERT_TRUE(Frame().SetMode(kModeNames));
     QTest::keyClick(Frame().GetActivePane(), Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(designer, 1) << "the shown pane comes first";
+    EXPECT_EQ(names, 1) << "the shown pane comes first";
     EXPECT_EQ(details, 1);
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/graphics/colormanagementsettings.h"
 #include "foundation/graphics/colorprofilepath.h"
 #include "foundation/graphics/standardcolorprofile.h"
+#include "print/settings/printsettings.h"
 #include "icm/logcolorspace.h"
 #include "icm/painterdc.h"
 #include "imaging/icmdraw.h"
@@ -244,6 +245,21 @@ TEST_F(RenderDevices, PaintersOfImagesAreScreensAndRecordedPicturesAreRefused)
     const auto pictureDc = MakeScreenDc(&onPicture);
     EXPECT_EQ(DisplayDevice(pictureDc.get()).GetDC(), nullptr);
     EXPECT_EQ(ThePrinterDevice(pictureDc.get(), 1).GetDC(), nullptr);
+}
+
+TEST_F(RenderDevices, APrinterContextCarriesThePrintersChosenProfileElseSrgb)
+{
+    const PrinterSettings saved = GetPrintSettings().printer;
+    QImage page(4, 4, QImage::Format_RGB32);
+    QPainter painter(&page);
+    QString name;
+    GetPrintSettings().printer.SetProfileName(m_printerPath);
+    EXPECT_EQ(icm::ReadIcmProfile(*MakePrinterDc(&painter), name), 0u);
+    EXPECT_EQ(name, m_printerPath);
+    GetPrintSettings().printer.ClearProfileName();
+    EXPECT_EQ(icm::ReadIcmProfile(*MakePrinterDc(&painter), name), 0u);
+    EXPECT_EQ(name, QString::fromLatin1(kStandardColorProfileName));
+    GetPrintSettings().printer = saved;
 }
 
 TEST_F(RenderDevices, TheSrgbDeviceNamesItsProfileWithoutAskingTheContext)

@@ -301,21 +301,30 @@ QByteArray RedEnhancedMetafile()
     return header + records;
 }
 
+// A placeable header over nothing: a metafile the loader takes that neither reader can draw.
+QByteArray UnreadableMetafile()
+{
+    return QByteArray::fromHex("d7cdc69a00000000000000000000000000000000000000000000");
+}
+
 struct DrawingCase {
     const char* name;
     const char* file;
     QByteArray (*bytes)();
+    // Red where it is drawn; else the hatch stays.
+    bool drawn;
 };
 
 class PreviewOfDrawing : public GraphicDialog, public testing::WithParamInterface<DrawingCase> {};
 
-TEST_P(PreviewOfDrawing, ShowsTheDrawingInsteadOfTheHatch)
+TEST_P(PreviewOfDrawing, ShowsTheDrawingOrTheHatchWhereItCannotBeDrawn)
 {
+    const DrawingCase& c = GetParam();
     FakeEditor files(false);
-    const QString path = files.FilePath(QString::fromLatin1(GetParam().file));
+    const QString path = files.FilePath(QString::fromLatin1(c.file));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(GetParam().bytes());
+    file.write(c.bytes());
     file.close();
     CGraphicDlg dialog(CGraphicEntry(CGraphic()), nullptr);
     Load(dialog, path, false);
@@ -328,39 +337,19 @@ TEST_P(PreviewOfDrawing, ShowsTheDrawingInsteadOfTheHatch)
         dialog.OnOwnerPaint(dialog.Preview(), &painter, client, client);
     }
     const QRgb middle = shown.pixel(100, 80);
-    EXPECT_GT(qRed(middle), 200) << std::hex << middle;
-    EXPECT_LT(qGreen(middle), 60) << std::hex << middle;
-    EXPECT_LT(qBlue(middle), 60) << std::hex << middle;
-}
-
-INSTANTIATE_TEST_SUITE_P(Metafiles, PreviewOfDrawing,
-    testing::Values(DrawingCase {"Windows", "drawing.wmf", &RedWindowsMetafile},
-        DrawingCase {"Enhanced", "drawing.emf", &RedEnhancedMetafile}),
-    [](const testing::TestParamInfo<DrawingCase>& info) { return std::string(info.param.name); });
-
-TEST_F(GraphicDialog, ADrawingNeitherReaderTakesKeepsTheHatch)
-{
-    FakeEditor files(false);
-    const QString path = files.FilePath(QStringLiteral("drawing.wmf"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray::fromHex("d7cdc69a00000000000000000000000000000000000000000000"));
-    file.close();
-    CGraphicDlg dialog(CGraphicEntry(CGraphic()), nullptr);
-    Load(dialog, path, false);
-    ASSERT_EQ(dialog.GetKind(), CGraphic::Vector);
-    dialog.Preview()->resize(200, 160);
-    QImage shown(200, 160, QImage::Format_RGB32);
-    {
-        QPainter painter(&shown);
-        const QRect client = dialog.Preview()->GetClientRect();
-        dialog.OnOwnerPaint(dialog.Preview(), &painter, client, client);
-    }
+    const bool red = qRed(middle) > 200 && qGreen(middle) < 60 && qBlue(middle) < 60;
+    EXPECT_EQ(red, c.drawn) << std::hex << middle;
     bool hatch = false;
     for (int x = 20; x < 180 && !hatch; ++x)
         hatch = shown.pixel(x, 80) == qRgb(0xC0, 0xC0, 0xC0);
-    EXPECT_TRUE(hatch);
+    EXPECT_EQ(hatch, !c.drawn);
 }
+
+INSTANTIATE_TEST_SUITE_P(Metafiles, PreviewOfDrawing,
+    testing::Values(DrawingCase {"Windows", "drawing.wmf", &RedWindowsMetafile, true},
+        DrawingCase {"Enhanced", "drawing.emf", &RedEnhancedMetafile, true},
+        DrawingCase {"Unreadable", "drawing.wmf", &UnreadableMetafile, false}),
+    [](const testing::TestParamInfo<DrawingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GraphicDialog, EmptyGivesAnEmptyResultAndKeepsTheName)
 {

@@ -13,10 +13,11 @@
 namespace icm {
 namespace {
 
-// The contexts that live, by their painters; user-interface thread only.
+// The contexts that live, by their painters. A painter is used on one thread, so each thread
+// keeps its own and a worker's draws never see the user-interface thread's contexts change.
 std::map<QPainter*, PainterDc*>& Contexts()
 {
-    static std::map<QPainter*, PainterDc*> contexts;
+    thread_local std::map<QPainter*, PainterDc*> contexts;
     return contexts;
 }
 

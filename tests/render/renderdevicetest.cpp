@@ -10,13 +10,17 @@
 #include "icm/painterdc.h"
 #include "imaging/icmdraw.h"
 #include "render/colorprofile.h"
+#include "render/colorpreviewdevice.h"
 #include "render/colorspace.h"
 #include "render/devicecontexts.h"
 #include "render/icmsourcespace.h"
+#include "imaging/engine.h"
+#include "shell/engineimage.h"
 #include "support/temporarydatafolders.h"
 #include "testprofiles.h"
 #include "win/win32error.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -393,6 +397,41 @@ TEST_P(MatchedPixels, AdobeRgbOnTheScreenIsWhatTheEngineMakesOfIt)
 
 INSTANTIATE_TEST_SUITE_P(RenderDevice, MatchedPixels,
     ::testing::Values(PixelCase {"Converted", false}, PixelCase {"SoftProofed", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class PreviewPixels : public RenderDevices, public ::testing::WithParamInterface<PixelCase> {};
+
+TEST_P(PreviewPixels, ThePreviewsMatchFromSrgbAndProofOnlyWhenAsked)
+{
+    GetColorManagementSettings().SoftProofing = GetParam().softProofing;
+    qyvImage::RegisterImagingEngine();
+    const ComPtr<qyvImage::IImage> image = NewEngineImage();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    Patch().save(&buffer, "PNG");
+    ComPtr<qyvImage::IBitmapPersist> persist;
+    ASSERT_EQ(image->QueryInterface(qyvImage::IID_IBitmapPersist, reinterpret_cast<void**>(persist.ReleaseAndGetAddressOf())), S_OK);
+    ASSERT_EQ(persist->LoadFromMemory(png.constData(), static_cast<std::size_t>(png.size()), 24), S_OK);
+    const PrinterSettings saved = GetPrintSettings().printer;
+    const PrintOutputKind savedKind = GetPrintSettings().outputKind;
+    GetPrintSettings().outputKind = PrintOutputKind::Printer;
+    GetPrintSettings().SetProfileName(m_printerPath);
+    QImage shown(8, 2, QImage::Format_RGB32);
+    {
+        QPainter painter(&shown);
+        ColorPreviewDevice previews;
+        previews.DrawImage(&painter, QRect(0, 0, 8, 2), image.Get());
+    }
+    GetPrintSettings().printer = saved;
+    GetPrintSettings().outputKind = savedKind;
+    const QImage expected = EngineResult(Patch(), SpaceBytes(StandardColorSpace(1)), m_srgbBytes,
+        GetParam().softProofing ? m_printerBytes : QByteArray());
+    EXPECT_LE(LargestDifference(shown, expected), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(ColorPreviewDevice, PreviewPixels,
+    ::testing::Values(PixelCase {"Matched", false}, PixelCase {"SoftProofed", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

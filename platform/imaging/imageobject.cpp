@@ -35,6 +35,21 @@ QString PathText(const char16_t* path)
 }
 
 constexpr QRgb kWhite = 0xFFFFFFFF;
+
+// A copy replaces what lies below: the colours as they stand, their alpha ignored.
+QImage OpaqueColours(const QImage& pixels)
+{
+    if (pixels.format() == QImage::Format_RGB32)
+        return pixels;
+    QImage opaque = pixels.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < opaque.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(opaque.scanLine(y));
+        for (int x = 0; x < opaque.width(); ++x)
+            line[x] |= 0xFF000000u;
+    }
+    opaque.reinterpretAsFormat(QImage::Format_RGB32);
+    return opaque;
+}
 // The largest saturation factor the engine takes.
 constexpr float kMaxSaturation = 10.0f;
 
@@ -75,7 +90,7 @@ public:
                 return E_INVALIDARG;
             pixels = pixels.copy(source);
         }
-        icm::DrawPixels(dc, destination, pixels);
+        icm::DrawPixels(dc, destination, OpaqueColours(pixels));
         return S_OK;
     }
 

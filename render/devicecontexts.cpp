@@ -23,8 +23,7 @@ std::unique_ptr<icm::PainterDc> MakeScreenDc(QPainter* painter)
 
 std::unique_ptr<icm::PainterDc> MakePrinterDc(QPainter* painter)
 {
-    // The print queue's own profile takes this place once the printing layer can name it.
-    QString profile = GetPrintSettings().printer.GetChosenProfileName();
+    QString profile = GetPrintSettings().printer.GetProfileName();
     if (profile.isEmpty())
         profile = QString::fromLatin1(kStandardColorProfileName);
     return std::make_unique<icm::PainterDc>(painter, &Locate, profile);

@@ -7,6 +7,9 @@ namespace {
 
 const QString kSection = QStringLiteral("Image From Disk");
 const QString kListName = QStringLiteral("ImportFromDisk");
+// The import's sharpening is kept under "Sharpen", not in a subsection of its own section as
+// printing keeps its own (foundation/graphics/sharpenvalues.h): installations read it there.
+const QString kSharpenSection = QStringLiteral("Sharpen\\ImportFromDisk");
 
 bool ReadFlag(const QString& name, bool held)
 {
@@ -34,7 +37,7 @@ void CDiskImportSettings::Load()
     LUT = GetProfileString(kSection, QStringLiteral("LUT"), LUT);
     if (!LUTs.LoadFromProfile(kListName))
         qCWarning(lcImport) << "the look-up tables of the import from disk could not all be read";
-    LoadSharpenValues(kListName, Sharpen);
+    Sharpen.Load(kSharpenSection);
     Reference = ReadFlag(QStringLiteral("Reference"), Reference);
     KeepPath = ReadFlag(QStringLiteral("KeepPath"), KeepPath);
     Order = GetProfileInt(kSection, QStringLiteral("Order"), Order);
@@ -53,7 +56,7 @@ void CDiskImportSettings::Save() const
     WriteProfileString(kSection, QStringLiteral("LUT"), LUT);
     if (!LUTs.SaveToProfile(kListName))
         qCWarning(lcImport) << "the look-up tables of the import from disk could not be saved";
-    SaveSharpenValues(kListName, Sharpen);
+    Sharpen.Save(kSharpenSection);
     WriteFlag(QStringLiteral("Reference"), Reference);
     WriteFlag(QStringLiteral("KeepPath"), KeepPath);
     WriteProfileInt(kSection, QStringLiteral("Order"), Order);

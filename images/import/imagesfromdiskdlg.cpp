@@ -20,18 +20,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
-
-namespace {
-
-template <class Widget>
-Widget* Item(Widget* widget, int id)
-{
-    SetDialogItemId(widget, id);
-    return widget;
-}
-
-} // namespace
 
 CImagesFromDiskDlg::CImagesFromDiskDlg(CTheDocument& document, QWidget* parent)
     : QDialog(parent)
@@ -56,7 +46,7 @@ CImagesFromDiskDlg::~CImagesFromDiskDlg()
 void CImagesFromDiskDlg::BuildControls()
 {
     const QSize units = DialogBaseUnits();
-    m_grid = Item(new CGridCtrl(this), IDC_LIST);
+    m_grid = WithDialogItemId(new CGridCtrl(this), IDC_LIST);
     m_grid->SetDlgCtrlID(IDC_LIST);
     m_grid->setObjectName(QStringLiteral("qelGridCtl"));
     m_grid->EditingEnabled = false;
@@ -73,34 +63,34 @@ void CImagesFromDiskDlg::BuildControls()
     connect(m_grid, &CGridCtrl::notify, this,
             [this](const CGridCtrl::NotifyRecord& record) { OnGridNotify(record.hdr.code, record.row, record.column); });
 
-    auto* previewItem = Item(new QLabel(this), IDC_PREVIEW);
+    auto* previewItem = WithDialogItemId(new QLabel(this), IDC_PREVIEW);
     previewItem->setMinimumSize(24 * units.width(), 10 * units.height());
-    m_file = Item(new QLabel(this), IDC_FILE);
-    m_status = Item(new QLabel(this), IDC_STATUS);
-    m_result = Item(new QLabel(this), IDC_RESULT);
-    m_overall = Item(new QProgressBar(this), IDC_OVERALL);
-    m_current = Item(new QProgressBar(this), IDC_CURRENT);
+    m_file = WithDialogItemId(new QLabel(this), IDC_FILE);
+    m_status = WithDialogItemId(new QLabel(this), IDC_STATUS);
+    m_result = WithDialogItemId(new QLabel(this), IDC_RESULT);
+    m_overall = WithDialogItemId(new QProgressBar(this), IDC_OVERALL);
+    m_current = WithDialogItemId(new QProgressBar(this), IDC_CURRENT);
     for (QProgressBar* bar : {m_overall, m_current}) {
         bar->setRange(0, 100);
         bar->setValue(0);
         bar->setTextVisible(false);
     }
-    m_start = Item(new QPushButton(QStringLiteral("&Start"), this), IDC_START);
-    m_stop = Item(new QPushButton(QStringLiteral("S&top"), this), IDC_STOP);
-    m_hide = Item(new QPushButton(QStringLiteral("Hide"), this), IDC_HIDE);
-    m_setup = Item(new QPushButton(QStringLiteral("Set&up ..."), this), IDC_SETUP);
-    m_emptyList = Item(new QPushButton(QStringLiteral("&Empty list"), this), IDC_EMPTY_LIST);
-    m_addFolder = Item(new QPushButton(QStringLiteral("&directory ..."), this), IDC_ADD_FOLDER);
-    m_addMask = Item(new QPushButton(QStringLiteral("using &mask ..."), this), IDC_ADD_MASK);
-    m_addSelected = Item(new QPushButton(QStringLiteral("se&lected ..."), this), IDC_ADD_SELECTED);
-    m_pause = Item(new QCheckBox(QStringLiteral("&Pause importing"), this), IDC_PAUSE);
-    m_useExif = Item(new QCheckBox(QStringLiteral("Use E&XIF information (if available)"), this), IDC_USE_EXIF);
-    m_useBarcode = Item(new QCheckBox(QStringLiteral("Use image &barcode information"), this), IDC_USE_BARCODE);
-    m_importLead = Item(new QCheckBox(QStringLiteral("Import lead image"), this), IDC_IMPORT_LEAD);
-    m_dontMatch = Item(new QCheckBox(QStringLiteral("don't match it"), this), IDC_DONT_MATCH);
+    m_start = WithDialogItemId(new QPushButton(QStringLiteral("&Start"), this), IDC_START);
+    m_stop = WithDialogItemId(new QPushButton(QStringLiteral("S&top"), this), IDC_STOP);
+    m_hide = WithDialogItemId(new QPushButton(QStringLiteral("Hide"), this), IDC_HIDE);
+    m_setup = WithDialogItemId(new QPushButton(QStringLiteral("Set&up ..."), this), IDC_SETUP);
+    m_emptyList = WithDialogItemId(new QPushButton(QStringLiteral("&Empty list"), this), IDC_EMPTY_LIST);
+    m_addFolder = WithDialogItemId(new QPushButton(QStringLiteral("&directory ..."), this), IDC_ADD_FOLDER);
+    m_addMask = WithDialogItemId(new QPushButton(QStringLiteral("using &mask ..."), this), IDC_ADD_MASK);
+    m_addSelected = WithDialogItemId(new QPushButton(QStringLiteral("se&lected ..."), this), IDC_ADD_SELECTED);
+    m_pause = WithDialogItemId(new QCheckBox(QStringLiteral("&Pause importing"), this), IDC_PAUSE);
+    m_useExif = WithDialogItemId(new QCheckBox(QStringLiteral("Use E&XIF information (if available)"), this), IDC_USE_EXIF);
+    m_useBarcode = WithDialogItemId(new QCheckBox(QStringLiteral("Use image &barcode information"), this), IDC_USE_BARCODE);
+    m_importLead = WithDialogItemId(new QCheckBox(QStringLiteral("Import lead image"), this), IDC_IMPORT_LEAD);
+    m_dontMatch = WithDialogItemId(new QCheckBox(QStringLiteral("don't match it"), this), IDC_DONT_MATCH);
     m_order = new QButtonGroup(this);
-    auto* numeric = Item(new QRadioButton(QStringLiteral("numeric"), this), IDC_ORDER_NUMERIC);
-    auto* alphabetic = Item(new QRadioButton(QStringLiteral("alphabetic"), this), IDC_ORDER_ALPHABETIC);
+    auto* numeric = WithDialogItemId(new QRadioButton(QStringLiteral("numeric"), this), IDC_ORDER_NUMERIC);
+    auto* alphabetic = WithDialogItemId(new QRadioButton(QStringLiteral("alphabetic"), this), IDC_ORDER_ALPHABETIC);
     m_order->addButton(numeric, CDiskImportSettings::kNumericOrder);
     m_order->addButton(alphabetic, CDiskImportSettings::kAlphabeticOrder);
     m_mode = new QButtonGroup(this);
@@ -111,7 +101,7 @@ void CImagesFromDiskDlg::BuildControls()
                  {"All images have barcode", IDC_MODE_ALL},
                  {"Only images to be matched have barcode", IDC_MODE_MATCHED}};
     for (int k = 0; k < 3; ++k) {
-        auto* radio = Item(new QRadioButton(QString::fromLatin1(modes[k].text), this), modes[k].id);
+        auto* radio = WithDialogItemId(new QRadioButton(QString::fromLatin1(modes[k].text), this), modes[k].id);
         m_mode->addButton(radio, k);
         m_modeRadios.push_back(radio);
     }
@@ -245,6 +235,9 @@ bool CImagesFromDiskDlg::OnEvent(EventSource* /*source*/, Event& event)
     } else if (dynamic_cast<FileCloseEvent*>(&event)) {
         Stop();
         UpdateControls();
+        // A back end may announce the close before it counts as closed: look again once the
+        // close is through.
+        QTimer::singleShot(0, this, &CImagesFromDiskDlg::UpdateControls);
     } else if (dynamic_cast<ImageImportGoEvent*>(&event)) {
         m_pause->setChecked(!GetImageImportOptions().ImportGo);
         if (GetImageImportOptions().ImportGo && m_held) {

@@ -157,15 +157,6 @@ void CImagesFromDiskDlg::OnAddSelected()
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setNameFilters({LoadStringResource(IDS_BITMAP_FILES) + QStringLiteral(" (*.bmp *.png *.jpg *.tif)"),
                            LoadStringResource(IDS_ALL_FILES) + QStringLiteral(" (*)")});
-    QStringList chosen;
-    UserMessage choice;
-    choice.caption = dialog.windowTitle();
-    choice.fileDialog = &dialog;
-    choice.chosenFiles = &chosen;
-    choice.ownDialog = [&] {
-        const bool accepted = dialog.exec() == QDialog::Accepted;
-        return AnswerFileChoice(choice, accepted ? std::optional(dialog.selectedFiles()) : std::nullopt);
-    };
-    if (PresentMessage(choice) == QMessageBox::Ok)
-        AddSelectedFiles(chosen);
+    if (const std::optional<QStringList> chosen = PresentFileChoice(dialog))
+        AddSelectedFiles(*chosen);
 }

@@ -28,13 +28,6 @@ QLineEdit* TextEdit(QWidget* parent, int id)
     return edit;
 }
 
-QLabel* LabelFor(QWidget* parent, const QString& text, QWidget* buddy)
-{
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    return label;
-}
-
 } // namespace
 
 CImagesFromDiskMaskedDlg::CImagesFromDiskMaskedDlg(QWidget* parent)
@@ -54,22 +47,22 @@ CImagesFromDiskMaskedDlg::CImagesFromDiskMaskedDlg(QWidget* parent)
     SetDialogItemId(m_example, IDC_EXAMPLE);
 
     auto* fields = new QGridLayout;
-    fields->addWidget(LabelFor(this, QStringLiteral("Path"), m_path), 0, 0);
+    fields->addWidget(BuddyLabel(this, QStringLiteral("Path"), m_path), 0, 0);
     fields->addWidget(m_path, 0, 1, 1, 6);
     fields->addWidget(m_browse, 0, 7);
-    fields->addWidget(LabelFor(this, QStringLiteral("p&re"), m_prefix), 1, 0);
+    fields->addWidget(BuddyLabel(this, QStringLiteral("p&re"), m_prefix), 1, 0);
     fields->addWidget(m_prefix, 1, 1);
-    fields->addWidget(LabelFor(this, QStringLiteral("+ &no-width"), m_width), 1, 2);
+    fields->addWidget(BuddyLabel(this, QStringLiteral("+ &no-width"), m_width), 1, 2);
     fields->addWidget(m_width, 1, 3);
-    fields->addWidget(LabelFor(this, QStringLiteral("+ p&ost"), m_postfix), 1, 4);
+    fields->addWidget(BuddyLabel(this, QStringLiteral("+ p&ost"), m_postfix), 1, 4);
     fields->addWidget(m_postfix, 1, 5);
-    fields->addWidget(LabelFor(this, QStringLiteral("+ e&xt"), m_extension), 1, 6);
+    fields->addWidget(BuddyLabel(this, QStringLiteral("+ e&xt"), m_extension), 1, 6);
     fields->addWidget(m_extension, 1, 7);
     fields->addWidget(new QLabel(QStringLiteral("Example"), this), 2, 0);
     fields->addWidget(m_example, 2, 1, 1, 7);
-    fields->addWidget(LabelFor(this, QStringLiteral("&from image no"), m_from), 3, 0);
+    fields->addWidget(BuddyLabel(this, QStringLiteral("&from image no"), m_from), 3, 0);
     fields->addWidget(m_from, 3, 1);
-    fields->addWidget(LabelFor(this, QStringLiteral("&to image no"), m_to), 3, 2);
+    fields->addWidget(BuddyLabel(this, QStringLiteral("&to image no"), m_to), 3, 2);
     fields->addWidget(m_to, 3, 3);
     auto* column = new QVBoxLayout(this);
     column->addLayout(fields);

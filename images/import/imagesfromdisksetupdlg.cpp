@@ -22,34 +22,23 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-
-template <class Widget>
-Widget* Item(Widget* widget, int id)
-{
-    SetDialogItemId(widget, id);
-    return widget;
-}
-
-} // namespace
-
 CImagesFromDiskSetupDlg::CImagesFromDiskSetupDlg(bool sqlJob, QWidget* parent)
     : QDialog(parent)
     , m_sqlJob(sqlJob)
-    , m_reference(Item(new QCheckBox(QStringLiteral("Import preview only, when printing or exporting access &original file"), this),
+    , m_reference(WithDialogItemId(new QCheckBox(QStringLiteral("Import preview only, when printing or exporting access &original file"), this),
                        IDC_REFERENCE))
-    , m_keepPath(Item(new QRadioButton(QStringLiteral("&Remember the actual path of each image"), this), IDC_KEEP_PATH))
-    , m_discardPath(Item(new QRadioButton(QStringLiteral("&Discard the path and search for images when required"), this),
+    , m_keepPath(WithDialogItemId(new QRadioButton(QStringLiteral("&Remember the actual path of each image"), this), IDC_KEEP_PATH))
+    , m_discardPath(WithDialogItemId(new QRadioButton(QStringLiteral("&Discard the path and search for images when required"), this),
                          IDC_DISCARD_PATH))
-    , m_searchNote(Item(new QLabel(QStringLiteral("(set the search path(s) for images in vqAdmin or Options)"), this),
+    , m_searchNote(WithDialogItemId(new QLabel(QStringLiteral("(set the search path(s) for images in vqAdmin or Options)"), this),
                         IDC_SEARCH_NOTE))
     , m_rotationGroup(new QButtonGroup(this))
-    , m_flipVertical(Item(new QCheckBox(QStringLiteral("&Vertical"), this), IDC_FLIP_VERTICAL))
-    , m_flipHorizontal(Item(new QCheckBox(QStringLiteral("&Horizontal"), this), IDC_FLIP_HORIZONTAL))
-    , m_lut(Item(new QComboBox(this), IDC_LUT))
-    , m_editLuts(Item(new QPushButton(QStringLiteral("..."), this), IDC_EDIT_LUTS))
-    , m_sharpen(Item(new QCheckBox(QStringLiteral("&Sharpen"), this), IDC_SHARPEN))
-    , m_kernel(Item(new CMenuList(this), IDC_KERNEL))
+    , m_flipVertical(WithDialogItemId(new QCheckBox(QStringLiteral("&Vertical"), this), IDC_FLIP_VERTICAL))
+    , m_flipHorizontal(WithDialogItemId(new QCheckBox(QStringLiteral("&Horizontal"), this), IDC_FLIP_HORIZONTAL))
+    , m_lut(WithDialogItemId(new QComboBox(this), IDC_LUT))
+    , m_editLuts(WithDialogItemId(new QPushButton(QStringLiteral("..."), this), IDC_EDIT_LUTS))
+    , m_sharpen(WithDialogItemId(new QCheckBox(QStringLiteral("&Sharpen"), this), IDC_SHARPEN))
+    , m_kernel(WithDialogItemId(new CMenuList(this), IDC_KERNEL))
     , m_strength(NewNumberEdit(this, IDC_STRENGTH))
 {
     setWindowTitle(QStringLiteral("Images From Disk Setup"));
@@ -59,7 +48,7 @@ CImagesFromDiskSetupDlg::CImagesFromDiskSetupDlg(bool sqlJob, QWidget* parent)
     } rotations[] = {{"&0°", IDC_ROTATE_0}, {"&90°", IDC_ROTATE_90}, {"&180°", IDC_ROTATE_180}, {"2&70°", IDC_ROTATE_270}};
     auto* rotationRow = new QHBoxLayout;
     for (int k = 0; k < 4; ++k) {
-        auto* radio = Item(new QRadioButton(QString::fromUtf8(rotations[k].text), this), rotations[k].id);
+        auto* radio = WithDialogItemId(new QRadioButton(QString::fromUtf8(rotations[k].text), this), rotations[k].id);
         m_rotations[std::size_t(k)] = radio;
         m_rotationGroup->addButton(radio, k);
         rotationRow->addWidget(radio);

@@ -59,7 +59,7 @@ template <class T>
 ComPtr<T> Create(REFCLSID clsid, REFIID iid)
 {
     ComPtr<IUnknown> object;
-    HRESULT hr = CoCreateInstance(clsid, nullptr, 0, IID_IUnknown, reinterpret_cast<void**>(object.ReleaseAndGetAddressOf()));
+    HRESULT hr = CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, reinterpret_cast<void**>(object.ReleaseAndGetAddressOf()));
     if (SUCCEEDED(hr))
         hr = OleRun(object.Get());
     if (FAILED(hr))

@@ -17,7 +17,7 @@ ComPtr<qyvImage::IImage> MakeImportPreview(qyvImage::IImage* image, bool draftRe
     if (!image)
         return {};
     ComPtr<qyvImage::IImage> preview;
-    HRESULT hr = CoCreateInstance(qyvImage::CLSID_Image, nullptr, 0, qyvImage::IID_IImage,
+    HRESULT hr = CoCreateInstance(qyvImage::CLSID_Image, nullptr, CLSCTX_INPROC_SERVER, qyvImage::IID_IImage,
                                   reinterpret_cast<void**>(preview.ReleaseAndGetAddressOf()));
     if (FAILED(hr))
         return {};

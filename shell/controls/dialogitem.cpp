@@ -1,5 +1,6 @@
 #include "shell/controls/dialogitem.h"
 
+#include <QLabel>
 #include <QLayout>
 #include <QVariant>
 #include <QWidget>
@@ -53,4 +54,11 @@ void RetireDialogItem(QWidget* item)
     SetDialogItemId(item, 0);
     item->hide();
     item->deleteLater();
+}
+
+QLabel* BuddyLabel(QWidget* parent, const QString& text, QWidget* buddy)
+{
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
 }

@@ -5,7 +5,6 @@
 #include "resources/stringtable.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QThread>
 
 #include <utility>
@@ -71,22 +70,6 @@ QMessageBox::StandardButton AnswerFileChoice(const UserMessage& choice, const st
     if (choice.chosenFiles)
         *choice.chosenFiles = *paths;
     return QMessageBox::Ok;
-}
-
-std::optional<QStringList> PresentFileChoice(QFileDialog& dialog)
-{
-    QStringList chosen;
-    UserMessage choice;
-    choice.caption = dialog.windowTitle();
-    choice.fileDialog = &dialog;
-    choice.chosenFiles = &chosen;
-    choice.ownDialog = [&] {
-        const bool accepted = dialog.exec() == QDialog::Accepted;
-        return AnswerFileChoice(choice, accepted ? std::optional(dialog.selectedFiles()) : std::nullopt);
-    };
-    if (PresentMessage(choice) != QMessageBox::Ok)
-        return std::nullopt;
-    return chosen;
 }
 
 std::unique_ptr<QMessageBox> CreateMessageBox(const UserMessage& message)

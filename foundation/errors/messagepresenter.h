@@ -52,10 +52,6 @@ QMessageBox::StandardButton ShowMessage(const QString& text, QMessageBox::Icon i
 // paths put where the choice wants them, Cancel for none.
 QMessageBox::StandardButton AnswerFileChoice(const UserMessage& choice, const std::optional<QStringList>& paths);
 
-// Puts the file dialog to the user (or to a presenter in its place) as a choice of files with
-// the dialog's title as caption: the chosen paths, or none when cancelled.
-std::optional<QStringList> PresentFileChoice(QFileDialog& dialog);
-
 // The box the default shows for a message without a dialog of its own.
 std::unique_ptr<QMessageBox> CreateMessageBox(const UserMessage& message);
 

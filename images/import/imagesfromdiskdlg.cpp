@@ -7,7 +7,7 @@
 #include "images/import/imageimportoptions.h"
 #include "images/import/importsignals.h"
 #include "images/import/imagesfromdisksetupdlg.h"
-#include "shell/controls/dialogitem.h"
+#include "shell/controls/dialogitembuilding.h"
 #include "shell/controls/dialogunits.h"
 #include "shell/controls/gridctrl.h"
 

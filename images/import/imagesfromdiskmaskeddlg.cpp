@@ -7,7 +7,7 @@
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 #include "shell/controls/dialogbuttons.h"
-#include "shell/controls/dialogitem.h"
+#include "shell/controls/dialogitembuilding.h"
 #include "shell/controls/numberedit.h"
 #include "shell/modalrunner.h"
 

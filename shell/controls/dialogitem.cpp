@@ -1,6 +1,5 @@
 #include "shell/controls/dialogitem.h"
 
-#include <QLabel>
 #include <QLayout>
 #include <QVariant>
 #include <QWidget>
@@ -54,11 +53,4 @@ void RetireDialogItem(QWidget* item)
     SetDialogItemId(item, 0);
     item->hide();
     item->deleteLater();
-}
-
-QLabel* BuddyLabel(QWidget* parent, const QString& text, QWidget* buddy)
-{
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    return label;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-class QLabel;
-class QString;
 class QWidget;
 
 // Dialogs built in code or from .ui files name their items by the control ids of the dialog
@@ -18,13 +16,3 @@ void TakeDialogItemPlace(QWidget* item, QWidget* replacement);
 // Takes item out of the dialog (id 0, hidden). Pending events may still name it, so it is
 // deleted when the event loop comes round.
 void RetireDialogItem(QWidget* item);
-
-// The widget with the id given, for building a dialog's items in one expression.
-template <class Widget>
-Widget* WithDialogItemId(Widget* item, int id)
-{
-    SetDialogItemId(item, id);
-    return item;
-}
-// A label under parent whose mnemonic moves the focus to buddy.
-QLabel* BuddyLabel(QWidget* parent, const QString& text, QWidget* buddy);

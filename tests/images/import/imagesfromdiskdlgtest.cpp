@@ -300,6 +300,18 @@ TEST_P(ImportFromDisk, APathListedAgainInOtherCaseStaysOneRowTickedAgain)
     EXPECT_EQ(dialog->GetRowPath(0), path.toUpper());
 }
 
+// Neither a new job file nor a job database numbers its group images by index, so the
+// import's questions about numbers never come up for them.
+TEST_P(ImportFromDisk, TheGroupImagesAreNotIndexed)
+{
+    EXPECT_FALSE(job->IsImageSetIndexed(kGroupImages));
+    EXPECT_FALSE(job->IsImageSetIndexed(kIndividualImages));
+    dialog->AddSelectedFiles({Jpeg("1.jpg")});
+    Run();
+    EXPECT_TRUE(dialog->asked.isEmpty());
+    EXPECT_EQ(Images(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(BackEnds, ImportFromDisk, ::testing::Values(kJobFileBackEnd, kSqlBackEnd),
                          [](const auto& info) { return std::string(info.param == kSqlBackEnd ? "JobDatabase" : "JobFile"); });
 

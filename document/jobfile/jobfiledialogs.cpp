@@ -2,7 +2,7 @@
 
 #include "document/jobfile/jobfiledialogs_p.h"
 #include "document/jobfile/jobfilesettings.h"
-#include "foundation/errors/filechoice.h"
+#include "shell/filechoice.h"
 #include "foundation/errors/messagepresenter.h"
 #include "foundation/files/pathtext.h"
 #include "resources/stringids.h"

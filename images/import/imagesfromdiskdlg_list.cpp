@@ -4,7 +4,7 @@
 
 #include "document/images/imagesets.h"
 #include "document/thedocument.h"
-#include "foundation/errors/filechoice.h"
+#include "shell/filechoice.h"
 #include "foundation/errors/messagepresenter.h"
 #include "foundation/files/browseforfolder.h"
 #include "foundation/files/pathtext.h"

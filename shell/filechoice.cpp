@@ -1,4 +1,4 @@
-#include "foundation/errors/filechoice.h"
+#include "shell/filechoice.h"
 
 #include "foundation/errors/messagepresenter.h"
 

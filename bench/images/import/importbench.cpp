@@ -25,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtConcurrent>
@@ -45,20 +46,32 @@ QString MemoryFolder()
     return base + QStringLiteral("/import-bench-XXXXXX");
 }
 
-// A photograph-like picture: smooth gradients with a little texture, different per file.
+// Photograph-like pictures: smooth gradients, each file with a patch of its own.
 QStringList MakeFiles(const QTemporaryDir& folder)
 {
+    QImage base(kWidth, kHeight, QImage::Format_RGB32);
+    {
+        QPainter painter(&base);
+        QLinearGradient across(0, 0, kWidth, kHeight);
+        across.setColorAt(0, QColor(30, 60, 140));
+        across.setColorAt(0.5, QColor(220, 180, 90));
+        across.setColorAt(1, QColor(40, 120, 60));
+        painter.fillRect(base.rect(), across);
+        QRadialGradient spot(kWidth / 2, kHeight / 2, kHeight / 3);
+        spot.setColorAt(0, QColor(250, 220, 200, 200));
+        spot.setColorAt(1, QColor(250, 220, 200, 0));
+        painter.fillRect(base.rect(), spot);
+    }
     QStringList paths;
     for (int i = 0; i < kFiles; ++i)
         paths.append(folder.filePath(QStringLiteral("IMG_%1.jpg").arg(i, 4, 10, QLatin1Char('0'))));
-    QtConcurrent::blockingMap(paths, [](const QString& path) {
+    QtConcurrent::blockingMap(paths, [&base](const QString& path) {
         const int seed = path.right(8).left(4).toInt();
-        QImage picture(kWidth, kHeight, QImage::Format_RGB32);
-        for (int y = 0; y < kHeight; ++y) {
-            auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-            for (int x = 0; x < kWidth; ++x)
-                line[x] = qRgb((x / 24 + seed) & 255, (y / 16) & 255, ((x ^ y) >> 5) & 255);
-        }
+        QImage picture = base.copy();
+        QPainter painter(&picture);
+        painter.fillRect(QRect((seed * 97) % (kWidth - 400), (seed * 53) % (kHeight - 400), 400, 400),
+                         QColor::fromHsv((seed * 37) % 360, 200, 200));
+        painter.end();
         picture.save(path, "JPEG", 90);
     });
     return paths;

@@ -12,7 +12,9 @@
 #include "resources/stringtable.h"
 #include "shell/mytreectrl.h"
 
+#include <QAbstractItemDelegate>
 #include <QFont>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QSignalBlocker>
 #include <QTreeWidgetItemIterator>
@@ -58,6 +60,13 @@ CDetailsFoldersView::CDetailsFoldersView(CTheDocument* document, CDetailsFolders
     layout->addWidget(m_tree);
     connect(m_tree, &QTreeWidget::itemSelectionChanged, this, &CDetailsFoldersView::OnSelectionChanged);
     connect(m_tree, &QTreeWidget::itemChanged, this, &CDetailsFoldersView::OnItemChanged);
+    connect(m_tree->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, &CDetailsFoldersView::OnLabelEditEnded);
+    // The view starts folder drags and takes drops itself; the tree's own moves stay off.
+    m_tree->setDragEnabled(false);
+    m_tree->setAcceptDrops(true);
+    m_tree->viewport()->setAcceptDrops(true);
+    m_tree->installEventFilter(this);
+    m_tree->viewport()->installEventFilter(this);
     if (EventSource* application = GetApplicationEventSource())
         application->Connect(this);
     if (m_document) {
@@ -129,6 +138,8 @@ void CDetailsFoldersView::Rebuild()
     {
         const QSignalBlocker quiet(m_tree);
         m_building = true;
+        m_dropHighlight = nullptr;
+        m_pressItem = nullptr;
         m_tree->clear();
         AddItem(nullptr, KindAll, CObjectID(), LoadStringResource(IDS_TREE_ALL), true);
         QTreeWidgetItem* folders = AddItem(nullptr, KindFoldersRoot, CObjectID(), LoadStringResource(IDS_TREE_FOLDERS), true);
@@ -160,6 +171,9 @@ void CDetailsFoldersView::Rebuild()
 void CDetailsFoldersView::Clear()
 {
     const QSignalBlocker quiet(m_tree);
+    m_dropHighlight = nullptr;
+    m_pressItem = nullptr;
+    m_reselectKept = false;
     m_tree->clear();
 }
 
@@ -256,10 +270,53 @@ void CDetailsFoldersView::NewFamily(const QTreeWidgetItem* selected)
     else if (selected && KindOf(selected) == KindFamily)
         set = m_document->GetFamilySetOf(IdOf(selected));
     const bool elsewhere = !selected || (KindOf(selected) != KindFamilySet && KindOf(selected) != KindFamily);
-    const CObjectID family = m_document->CreateFamily(set, CObjectID(), QStringLiteral("New Family"), DetailValues());
+    if (elsewhere)
+        RememberReselect(selected);
+    CObjectID family;
+    if (KeyboardModifiers() & Qt::ControlModifier) {
+        // With Ctrl the family is made of the subjects the data pages have selected.
+        ItemSelectionRequestEvent request;
+        m_document->Fire(request);
+        std::vector<CObjectID> subjects;
+        if (request.Kind == ItemSelectionRequestEvent::One)
+            subjects.push_back(request.ID);
+        else if (request.Kind == ItemSelectionRequestEvent::Several)
+            subjects.assign(request.IDs.begin(), request.IDs.end());
+        family = m_document->CreateFamilyFromSubjects(set, CObjectID(), subjects, DetailValues());
+    } else {
+        family = m_document->CreateFamily(set, CObjectID(), QStringLiteral("New Family"), DetailValues());
+    }
     // Chosen from outside the families, the pages show the new family.
     if (elsewhere && !family.isEmpty() && m_owner)
         m_owner->OnSelectFamily(family);
+}
+
+Qt::KeyboardModifiers CDetailsFoldersView::KeyboardModifiers() const
+{
+    return QGuiApplication::keyboardModifiers();
+}
+
+void CDetailsFoldersView::EditNewFamily(const CObjectID& family)
+{
+    if (QTreeWidgetItem* item = family.isEmpty() ? nullptr : FindItem(KindFamily, family)) {
+        m_tree->setCurrentItem(item);
+        m_tree->editItem(item);
+    }
+}
+
+void CDetailsFoldersView::RememberReselect(const QTreeWidgetItem* item)
+{
+    m_reselectKept = item != nullptr;
+    m_reselectKind = item ? KindOf(item) : KindAll;
+    m_reselectId = item ? IdOf(item) : CObjectID();
+}
+
+void CDetailsFoldersView::OnLabelEditEnded()
+{
+    if (!std::exchange(m_reselectKept, false))
+        return;
+    if (QTreeWidgetItem* item = FindItem(m_reselectKind, m_reselectId))
+        m_tree->setCurrentItem(item);
 }
 
 void CDetailsFoldersView::DeleteSelected()
@@ -295,10 +352,14 @@ bool CDetailsFoldersView::OnCmdMsg(unsigned int id, CCmdUI* ui)
             ui->Enable(open);
         } else if (open) {
             const bool below = id == ID_DETAILS_NEW_FOLDER && item && KindOf(item) == KindFolder;
-            if (id == ID_DETAILS_NEW_FAMILY_SET)
+            if (id == ID_DETAILS_NEW_FAMILY_SET) {
                 m_document->CreateFamilySet(QStringLiteral("New Family Set"));
-            else
+            } else {
+                // A new sub-folder's label edit ends on what was chosen before it.
+                if (id == ID_DETAILS_NEW_FOLDER)
+                    RememberReselect(item);
                 NewFolder(below ? IdOf(item) : CObjectID());
+            }
         }
         return true;
     case ID_DETAILS_NEW_FAMILY:

@@ -4,6 +4,7 @@
 #include "details/detailsdataview.h"
 #include "details/detailsfoldersview.h"
 #include "details/detailslog.h"
+#include "details/otherdetailsview.h"
 #include "document/documentevents.h"
 #include "document/subjects/subjectevents.h"
 #include "document/thedocument.h"
@@ -174,6 +175,7 @@ bool CDetailsFrame::CreateClient()
         return false;
     }
     m_inner->SetPane(kTreeRow, 0, new CDetailsFoldersView(m_document, this));
+    m_inner->SetPane(kOtherDetailsRow, 0, new COtherDetailsView(m_document));
     setCentralWidget(m_outer);
     return true;
 }
@@ -245,39 +247,59 @@ void CDetailsFrame::OnSelectAll()
 {
     if (CDetailsDataView* view = GetDataView())
         view->ShowAll();
+    if (COtherDetailsView* details = GetOtherDetailsView())
+        details->ShowJob();
 }
 
 void CDetailsFrame::OnSelectUnallocated()
 {
     if (CDetailsDataView* view = GetDataView())
         view->ShowUnallocated();
+    ClearOtherDetails();
 }
 
 void CDetailsFrame::OnSelectFoldersRoot()
 {
     if (CDetailsDataView* view = GetDataView())
         view->ShowNone();
+    ClearOtherDetails();
 }
 
 void CDetailsFrame::OnSelectFolder(const CObjectID& folder)
 {
     if (CDetailsDataView* view = GetDataView())
         view->ShowFolder(folder);
+    if (COtherDetailsView* details = GetOtherDetailsView())
+        details->ShowFolder(folder);
 }
 
 void CDetailsFrame::OnSelectFamilySet(const CObjectID&)
 {
     if (CDetailsDataView* view = GetDataView())
         view->ShowNone();
+    ClearOtherDetails();
 }
 
 void CDetailsFrame::OnSelectFamily(const CObjectID& family)
 {
     if (CDetailsDataView* view = GetDataView())
         view->ShowFamily(family);
+    if (COtherDetailsView* details = GetOtherDetailsView())
+        details->ShowFamily(family);
 }
 
 CDetailsFoldersView* CDetailsFrame::GetFoldersView() const
 {
     return m_inner ? qobject_cast<CDetailsFoldersView*>(m_inner->GetPane(kTreeRow, 0)) : nullptr;
+}
+
+COtherDetailsView* CDetailsFrame::GetOtherDetailsView() const
+{
+    return m_inner ? qobject_cast<COtherDetailsView*>(m_inner->GetPane(kOtherDetailsRow, 0)) : nullptr;
+}
+
+void CDetailsFrame::ClearOtherDetails()
+{
+    if (COtherDetailsView* details = GetOtherDetailsView())
+        details->ClearGrid();
 }

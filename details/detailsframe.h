@@ -11,6 +11,7 @@
 class CAlphaToolBar;
 class CDetailsDataView;
 class CMySplitterWnd;
+class COtherDetailsView;
 class CTheDocument;
 
 // The pane of the Details mode: the job's tree and the chosen object's own details on the
@@ -43,6 +44,7 @@ public:
     CMySplitterWnd* GetInnerSplitter() const { return m_inner; }
     CDetailsDataView* GetDataView() const;
     CDetailsFoldersView* GetFoldersView() const;
+    COtherDetailsView* GetOtherDetailsView() const;
 
     // What the tree chose, passed on to the data view.
     void OnSelectAll() override;
@@ -61,6 +63,7 @@ private:
     bool CreateToolBar();
     bool CreateClient();
     void ApplySavedOrDefaultSizes();
+    void ClearOtherDetails();
     // Shows the scanned subject and tells the other views, or beeps when the scan named none.
     void OnScannedSubject(const CObjectID& subject);
 

@@ -10,6 +10,7 @@
 #include "foundation/events/applicationevents.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
+#include "shell/folderpictures.h"
 #include "shell/mytreectrl.h"
 
 #include <QAbstractItemDelegate>
@@ -39,6 +40,19 @@ bool ChangesTheTree(const Event& event)
         || dynamic_cast<const RenameFamilySetEvent*>(&event);
 }
 
+// The picture of an item of the kind, and the one it shows while selected.
+QIcon PictureOf(CDetailsFoldersView::ItemKind kind)
+{
+    switch (kind) {
+    case CDetailsFoldersView::KindAll: return FolderPicture(0);
+    case CDetailsFoldersView::KindFoldersRoot: return FolderPicture(1);
+    case CDetailsFoldersView::KindFolder: return FolderPicture(2, 3);
+    case CDetailsFoldersView::KindFamilySet: return FolderPicture(4);
+    case CDetailsFoldersView::KindFamily: return FolderPicture(5, 6);
+    }
+    return QIcon();
+}
+
 } // namespace
 
 void CDetailsFoldersViewOwner::OnSelectAll() {}
@@ -57,6 +71,7 @@ CDetailsFoldersView::CDetailsFoldersView(CTheDocument* document, CDetailsFolders
     layout->setContentsMargins(0, 0, 0, 0);
     m_tree = new CMyTreeCtrl(this);
     m_tree->setObjectName(QStringLiteral("detailsTree%1").arg(kTreeId));
+    m_tree->setIconSize(kFolderPictureSize);
     layout->addWidget(m_tree);
     connect(m_tree, &QTreeWidget::itemSelectionChanged, this, &CDetailsFoldersView::OnSelectionChanged);
     connect(m_tree, &QTreeWidget::itemChanged, this, &CDetailsFoldersView::OnItemChanged);
@@ -104,6 +119,7 @@ QTreeWidgetItem* CDetailsFoldersView::AddItem(QTreeWidgetItem* parent, ItemKind 
     item->setText(0, text);
     item->setData(0, kKindRole, kind);
     item->setData(0, kIdRole, QString(id));
+    item->setIcon(0, PictureOf(kind));
     if (bold) {
         QFont font = item->font(0);
         font.setBold(true);
@@ -286,9 +302,9 @@ void CDetailsFoldersView::NewFamily(const QTreeWidgetItem* selected)
     } else {
         family = m_document->CreateFamily(set, CObjectID(), QStringLiteral("New Family"), DetailValues());
     }
-    // Chosen from outside the families, the pages show the new family.
-    if (elsewhere && !family.isEmpty() && m_owner)
-        m_owner->OnSelectFamily(family);
+    // The new family's label opens; chosen from outside the families, the pages keep what they
+    // showed and the chosen item comes back when the label closes.
+    EditNewFamily(family, elsewhere);
 }
 
 Qt::KeyboardModifiers CDetailsFoldersView::KeyboardModifiers() const
@@ -296,12 +312,16 @@ Qt::KeyboardModifiers CDetailsFoldersView::KeyboardModifiers() const
     return QGuiApplication::keyboardModifiers();
 }
 
-void CDetailsFoldersView::EditNewFamily(const CObjectID& family)
+void CDetailsFoldersView::EditNewFamily(const CObjectID& family, bool quietly)
 {
-    if (QTreeWidgetItem* item = family.isEmpty() ? nullptr : FindItem(KindFamily, family)) {
+    QTreeWidgetItem* item = family.isEmpty() ? nullptr : FindItem(KindFamily, family);
+    if (!item)
+        return;
+    {
+        const QSignalBlocker quiet(quietly ? m_tree : nullptr);
         m_tree->setCurrentItem(item);
-        m_tree->editItem(item);
     }
+    m_tree->editItem(item);
 }
 
 void CDetailsFoldersView::RememberReselect(const QTreeWidgetItem* item)

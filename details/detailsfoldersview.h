@@ -92,8 +92,8 @@ private:
     bool DropFamilies(const DetailsDragPayload& payload, Qt::DropAction effect, QTreeWidgetItem* target);
     void SetDropHighlight(QTreeWidgetItem* item);
     void StartFolderDrag(QTreeWidgetItem* item);
-    // Selects the new family's item and opens its label.
-    void EditNewFamily(const CObjectID& family);
+    // Selects the new family's item, telling the owner unless quietly, and opens its label.
+    void EditNewFamily(const CObjectID& family, bool quietly);
     // The item the next label edit's end selects again, kept by kind and id.
     void RememberReselect(const QTreeWidgetItem* item);
     void OnLabelEditEnded();

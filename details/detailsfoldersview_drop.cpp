@@ -228,7 +228,7 @@ bool CDetailsFoldersView::DropSubjects(const DetailsDragPayload& payload, Qt::Dr
     }
     if (toSet) {
         RememberReselect(m_tree->currentItem());
-        EditNewFamily(m_document->CreateFamilyFromSubjects(id, CObjectID(), collected, DetailValues()));
+        EditNewFamily(m_document->CreateFamilyFromSubjects(id, CObjectID(), collected, DetailValues()), true);
     } else if (toFamily) {
         for (const CObjectID& subject : collected)
             m_document->AddFamilyMember(id, subject);

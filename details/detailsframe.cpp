@@ -6,6 +6,7 @@
 #include "details/detailslog.h"
 #include "details/otherdetailsview.h"
 #include "document/documentevents.h"
+#include "document/settings/appevents.h"
 #include "document/subjects/subjectevents.h"
 #include "document/thedocument.h"
 #include "foundation/events/applicationevents.h"
@@ -14,6 +15,7 @@
 #include "resources/stringtable.h"
 #include "shell/barcodeevents.h"
 #include "shell/barstate.h"
+#include "shell/commandtarget.h"
 #include "shell/controls/alphatoolbar.h"
 #include "shell/controls/dialogunits.h"
 #include "shell/controls/mysplitterwnd.h"
@@ -21,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPixmap>
+#include <QToolBar>
 
 #include <utility>
 
@@ -98,7 +101,10 @@ void CDetailsFrame::OnScannedSubject(const CObjectID& subject)
 
 bool CDetailsFrame::OnEvent(EventSource*, Event& event)
 {
-    if (dynamic_cast<FileClosingEvent*>(&event)) {
+    if (dynamic_cast<IdleTimeEvent*>(&event)) {
+        if (IsShown())
+            UpdateToolBar();
+    } else if (dynamic_cast<FileClosingEvent*>(&event)) {
         m_pendingSubject.clear();
     } else if (const auto* scan = dynamic_cast<BCSubjectEvent*>(&event)) {
         if (IsShown() && m_document) {
@@ -154,7 +160,32 @@ bool CDetailsFrame::CreateToolBar()
         }
     }
     addToolBar(Qt::TopToolBarArea, m_toolBar);
+    connect(m_toolBar, &QToolBar::actionTriggered, this, [this](QAction* action) {
+        DispatchCommand(CommandRoute(), CommandIdOf(action));
+    }, Qt::QueuedConnection);
     return true;
+}
+
+CCmdTarget& CDetailsFrame::CommandRoute()
+{
+    // The main frame routes every command, ours through this frame among them; a frame shown on
+    // its own routes its own.
+    for (QWidget* above = parentWidget(); above; above = above->parentWidget()) {
+        if (auto* target = dynamic_cast<CCmdTarget*>(above))
+            return *target;
+    }
+    return *this;
+}
+
+void CDetailsFrame::UpdateToolBar()
+{
+    if (!m_toolBar)
+        return;
+    CCmdTarget& route = CommandRoute();
+    for (QAction* action : m_toolBar->actions()) {
+        if (!action->isSeparator() && CommandIdOf(action) != 0)
+            UpdateCommandAction(route, action, nullptr);
+    }
 }
 
 bool CDetailsFrame::CreateClient()

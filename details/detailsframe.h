@@ -33,6 +33,8 @@ public:
     void SaveLayout() const;
 
     unsigned int GetMenuId() const override;
+    // Each tool bar button enabled as its command's update handler says; done when idle.
+    void UpdateToolBar();
 
     // Shows the subject in the tree (its home folder, or "All") and its row in the data pages.
     void SelectSubject(const CObjectID& subject);
@@ -64,6 +66,8 @@ private:
     bool CreateClient();
     void ApplySavedOrDefaultSizes();
     void ClearOtherDetails();
+    // Where the tool bar's commands go.
+    CCmdTarget& CommandRoute();
     // Shows the scanned subject and tells the other views, or beeps when the scan named none.
     void OnScannedSubject(const CObjectID& subject);
 

@@ -2,12 +2,12 @@
 // the names it passes on.
 #include "details/detailsdatacommands.h"
 #include "details/detailsfoldersview.h"
+#include "detailstreescenario.h"
 #include "document/details/detailsvalues.h"
 #include "document/details/fieldlist.h"
 #include "document/documentevents.h"
 #include "document/entityevents.h"
 #include "document/jobfile/jobfiletest.h"
-#include "foundation/archive/archivememory.h"
 #include "shell/controls/clipboardformat.h"
 #include "shell/mytreectrl.h"
 
@@ -187,49 +187,12 @@ TEST_F(FoldersView, ARenamedLabelIsPassedOnEvenWhenEmpty)
 
 namespace {
 
-// A payload as the data pages write it, or with its count set apart from the ids it holds.
-QByteArray Payload(const CObjectID& folder, const CObjectID& family, const std::vector<CObjectID>& ids,
-                   std::optional<std::uint32_t> count = std::nullopt)
-{
-    ArchiveMemory archive;
-    CObjectID::Write(archive, folder);
-    CObjectID::Write(archive, family);
-    archive.Write32(count.value_or(static_cast<std::uint32_t>(ids.size())));
-    for (const CObjectID& id : ids)
-        CObjectID::Write(archive, id);
-    return QByteArray(reinterpret_cast<const char*>(archive.GetBuffer()), static_cast<int>(archive.GetLength()));
-}
-
 std::unique_ptr<QMimeData> Offer(const char* format, const QByteArray& bytes)
 {
     auto data = std::make_unique<QMimeData>();
     data->setData(ClipboardFormatMimeType(QString::fromUtf8(format)), bytes);
     return data;
 }
-
-// Holds Ctrl for the view's commands, as the Ctrl+G key does.
-class CtrlHeldFoldersView : public CDetailsFoldersView {
-public:
-    using CDetailsFoldersView::CDetailsFoldersView;
-
-protected:
-    Qt::KeyboardModifiers KeyboardModifiers() const override { return Qt::ControlModifier; }
-};
-
-// Answers the tree's question for the selected subjects as the subjects page does.
-class SelectedSubjects : public EventSink {
-public:
-    bool OnEvent(EventSource*, Event& event) override
-    {
-        if (auto* request = dynamic_cast<ItemSelectionRequestEvent*>(&event)) {
-            request->Answered = true;
-            request->Kind = ItemSelectionRequestEvent::Several;
-            request->IDs = subjects;
-        }
-        return false;
-    }
-    QList<CObjectID> subjects;
-};
 
 class FoldersViewDrops : public FoldersView {
 protected:
@@ -253,7 +216,7 @@ protected:
 
 TEST_F(FoldersViewDrops, AMoveOntoFoldersTakesTheSubjectsOutAndClearsHomesThatWereTheSource)
 {
-    const auto data = Offer("vq_qel_ItemIDs", Payload(school, CObjectID(), {pupil, visitor, QStringLiteral("unknown")}));
+    const auto data = Offer("vq_qel_ItemIDs", detailstest::DragPayloadBytes(school, CObjectID(), {pupil, visitor, QStringLiteral("unknown")}));
     EXPECT_TRUE(view->Drop(data.get(), Qt::MoveAction, Item(CDetailsFoldersView::KindFoldersRoot)));
     EXPECT_FALSE(document.IsSubjectInFolder(pupil, school));
     EXPECT_FALSE(document.IsSubjectInFolder(visitor, school));
@@ -263,7 +226,7 @@ TEST_F(FoldersViewDrops, AMoveOntoFoldersTakesTheSubjectsOutAndClearsHomesThatWe
 
 TEST_F(FoldersViewDrops, OntoTheSourceFolderNothingChanges)
 {
-    const auto data = Offer("vq_qel_ItemIDs", Payload(school, CObjectID(), {pupil}));
+    const auto data = Offer("vq_qel_ItemIDs", detailstest::DragPayloadBytes(school, CObjectID(), {pupil}));
     EXPECT_FALSE(view->Drop(data.get(), Qt::MoveAction, Item(CDetailsFoldersView::KindFolder, school)));
     EXPECT_TRUE(document.IsSubjectInFolder(pupil, school));
     EXPECT_EQ(document.GetSubjectHomeFolder(pupil), school);
@@ -274,7 +237,7 @@ TEST_F(FoldersViewDrops, CtrlShiftOntoAllRemovesTheRelationshipFolders)
 {
     document.AddSubjectRelationshipFolder(pupil, club);
     ASSERT_FALSE(document.GetSubjectRelationshipFolders(pupil).empty());
-    const auto data = Offer("vq_qel_ItemIDs", Payload(school, CObjectID(), {pupil}));
+    const auto data = Offer("vq_qel_ItemIDs", detailstest::DragPayloadBytes(school, CObjectID(), {pupil}));
     view->show();
     const QPoint all = view->GetTree()->visualItemRect(Item(CDetailsFoldersView::KindAll)).center();
     const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
@@ -301,7 +264,7 @@ class FoldersViewBadPayloads : public FoldersViewDrops, public testing::WithPara
 // A damaged payload is read whole before anything is applied, so nothing changes at all.
 TEST_P(FoldersViewBadPayloads, ChangeNothing)
 {
-    QByteArray bytes = Payload(CObjectID(), CObjectID(), {pupil, visitor}, GetParam().count);
+    QByteArray bytes = detailstest::DragPayloadBytes(CObjectID(), CObjectID(), {pupil, visitor}, GetParam().count);
     if (GetParam().keep >= 0)
         bytes.truncate(GetParam().keep);
     bytes.chop(GetParam().chop);
@@ -323,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(Payloads, FoldersViewBadPayloads,
 
 TEST_F(FoldersViewDrops, FoldersFromThePagesAreRefusedEverywhere)
 {
-    const auto data = Offer("vq_qel_FolderIDs", Payload(CObjectID(), CObjectID(), {club}));
+    const auto data = Offer("vq_qel_FolderIDs", detailstest::DragPayloadBytes(CObjectID(), CObjectID(), {club}));
     for (const Qt::KeyboardModifiers keys : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ControlModifier),
                                              Qt::ControlModifier | Qt::ShiftModifier})
         EXPECT_EQ(CDetailsFoldersView::DropEffect(data.get(), keys), Qt::IgnoreAction);
@@ -364,16 +327,30 @@ TEST_F(FoldersView, CtrlGMakesOneFamilyOfTheSelectedSubjectsNamedFromTheirLastNa
     const CObjectID last = document.GetSubjectDetailFields().GetByName(QStringLiteral("Last")).Id;
     const CObjectID moss = document.CreateSubject(CObjectID(), QString(), DetailValues().WithValue(last, oleauto::Variant(QStringLiteral("Moss"))));
     const CObjectID lee = document.CreateSubject(CObjectID(), QString(), DetailValues().WithValue(last, oleauto::Variant(QStringLiteral("Lee"))));
-    SelectedSubjects selection;
+    detailstest::SelectedSubjects selection;
     selection.subjects = {moss, lee};
     document.Connect(&selection);
-    CtrlHeldFoldersView ctrlView(&document, &owner);
+    const CObjectID school = document.CreateFolder(CObjectID(), QStringLiteral("School"), DetailValues());
+    RecordingOwner told;
+    detailstest::HeldKeysFoldersView ctrlView(&document, &told);
+    ctrlView.held = Qt::ControlModifier;
+    ctrlView.show();
+    ctrlView.SelectFolder(school);
     ASSERT_TRUE(DispatchCommand(ctrlView, ID_DETAILS_NEW_FAMILY));
     document.Disconnect(&selection);
     const auto families = document.GetFamiliesInSet(CObjectID());
     ASSERT_EQ(families.size(), 1u);
     EXPECT_EQ(document.GetFamilyName(families.front()), QStringLiteral("Lee, Moss"));
     EXPECT_EQ(document.GetFamilyMembers(families.front()).size(), 2u);
+    // Made with a folder chosen, the family's label opens while the pages keep the folder,
+    // which is chosen again when the label closes.
+    EXPECT_EQ(CDetailsFoldersView::IdOf(ctrlView.GetTree()->currentItem()), families.front());
+    auto* editor = ctrlView.GetTree()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(CDetailsFoldersView::IdOf(ctrlView.GetTree()->currentItem()), school);
+    EXPECT_EQ(told.choices, (QStringList{QStringLiteral("folder ") + school, QStringLiteral("folder ") + school}));
 }
 
 TEST_F(FoldersView, AFolderMadeWhileAFamilyIsChosenIsARootAndTheFamilyIsChosenAgainAfterItsLabel)
@@ -398,6 +375,14 @@ TEST_F(FoldersView, AFolderMadeWhileAFamilyIsChosenIsARootAndTheFamilyIsChosenAg
     ASSERT_NE(tree.currentItem(), nullptr);
     EXPECT_EQ(CDetailsFoldersView::IdOf(tree.currentItem()), family);
     EXPECT_EQ(owner.choices.back(), QStringLiteral("family ") + family);
+}
+
+TEST_F(FoldersView, ASessionReadsTheSameAfterReopening)
+{
+    view.reset();
+    const detailstest::TreeSessionIds ids = detailstest::RunTreeSession(document);
+    SaveCloseAndOpen(PathOf(QStringLiteral("tree.qzh")));
+    detailstest::ExpectTreeSession(backEnd, ids);
 }
 
 } // namespace

@@ -171,6 +171,17 @@ TEST_F(FoldersView, DeleteAsksFirst)
     EXPECT_EQ(document.GetChildFolders(CObjectID()).size(), 1u);
     EXPECT_TRUE(DispatchCommand(*view, ID_DETAILS_DELETE));
     EXPECT_TRUE(document.GetChildFolders(CObjectID()).empty());
+
+    // The tree's own Delete key asks the same; the fixed items are never deleted.
+    const CObjectID family = document.CreateFamily(CObjectID(), CObjectID(), QStringLiteral("Moss"), DetailValues());
+    view->GetTree()->setCurrentItem(view->FindItem(CDetailsFoldersView::KindFamily, family));
+    messageAnswers = {QMessageBox::Yes};
+    QTest::keyClick(view->GetTree(), Qt::Key_Delete);
+    EXPECT_TRUE(document.GetFamiliesInSet(CObjectID()).empty());
+    view->GetTree()->setCurrentItem(view->FindItem(CDetailsFoldersView::KindAll, CObjectID()));
+    QTest::keyClick(view->GetTree(), Qt::Key_Delete);
+    EXPECT_TRUE(messageAnswers.empty());
+    EXPECT_EQ(view->GetTree()->topLevelItemCount(), 3);
 }
 
 // The document decides what a name may be: an emptied label is passed on as it is.

@@ -183,7 +183,7 @@ TEST_F(DetailsFrame, ARequestWhileHiddenWaitsForTheMode)
     EXPECT_TRUE(made.GetPendingSubject().isEmpty());
 }
 
-// The buttons follow their commands: Delete only for an object chosen in the focused tree, the
+// The buttons follow their commands and run them: Delete only for an object chosen in the focused tree, the
 // commands nothing answers yet never.
 TEST_F(DetailsFrame, ToolBarButtonsFollowTheirCommandsUpdates)
 {
@@ -207,6 +207,13 @@ TEST_F(DetailsFrame, ToolBarButtonsFollowTheirCommandsUpdates)
     tree.setCurrentItem(made.GetFoldersView()->FindItem(CDetailsFoldersView::KindFolder, folder));
     made.UpdateToolBar();
     EXPECT_TRUE(enabled(ID_DETAILS_DELETE));
+
+    // A button runs its command, here through the frame itself since no main frame hosts it.
+    for (QAction* action : made.findChild<CAlphaToolBar*>()->actions())
+        if (action->data().toUInt() == ID_DETAILS_NEW_ROOT_FOLDER)
+            action->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(document.GetRootFolders().size(), 2u);
 }
 
 // The tree's choice shows in the grid below it: the job for "All", nothing for "Folders".

@@ -11,6 +11,7 @@
 #include "document/sqldialogs/connectdatabase.h"
 #include "document/sqldialogs/sqldialogsregistration.h"
 #include "foundation/files/registeredtypes.h"
+#include "render/colorpreviewdevice.h"
 #include "shell/frame/modepanes.h"
 
 #include <memory>
@@ -29,6 +30,9 @@ int main(int argc, char** argv)
         return frame;
     });
     CTheDocumentSQL::SetConnectFunction(ConnectDatabase);
+    // The previews match their colours through the render devices for the whole run.
+    ColorPreviewDevice colorPreviews;
+    SetPreviewDevice(&colorPreviews);
     // The subject lookup's fetch events take their type from Qt's registry once, before any
     // window can post one.
     FetchNextItemEventType();

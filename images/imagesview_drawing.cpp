@@ -14,7 +14,7 @@
 #include "images/cellgeometry.h"
 #include "images/celllayout_p.h"
 #include "images/imageslog.h"
-#include "shell/displaydevice.h"
+#include "shell/previewdevice.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -25,8 +25,8 @@ namespace {
 void DrawPicture(QPainter* dc, const CellLayout& layout, qyvImage::IImage* background)
 {
     if (background)
-        DisplayDevice::DrawImage(dc, layout.background, background);
-    DisplayDevice::DrawImage(dc, layout.mapped, layout.bitmap);
+        GetPreviewDevice().DrawImage(dc, layout.background, background);
+    GetPreviewDevice().DrawImage(dc, layout.mapped, layout.bitmap);
 }
 
 void FillHatched(QPainter* dc, const QRect& rect, std::uint32_t fill, std::uint32_t hatch)
@@ -199,7 +199,7 @@ void CImagesView::DrawMaskedPicture(QPainter* dc, const CellLayout& layout, qyvI
     picture->translate(-frame.topLeft());
     DrawPicture(picture.Get(), layout, background);
     matte->translate(-frame.topLeft());
-    DisplayDevice::DrawImage(matte.Get(), MaskRect(layout, *layout.ratios), mask);
+    GetPreviewDevice().DrawImage(matte.Get(), MaskRect(layout, *layout.ratios), mask);
     QImage image;
     QImage weights;
     picture.Release(&image);
@@ -263,7 +263,7 @@ bool CImagesView::DrawHeightToolCell(QPainter* dc, const QRect& cell, const CObj
     dc->save();
     FillHatched(dc, frame, 0x00FFFFFF, 0x00C0C0C0);
     dc->setClipRect(frame);
-    DisplayDevice::DrawImage(dc, frame, bitmap.Get());
+    GetPreviewDevice().DrawImage(dc, frame, bitmap.Get());
     dc->restore();
     const ImageMarks marks = m_document->GetImageMarks(image);
     if (!marks.Head.Unset) {

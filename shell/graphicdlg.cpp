@@ -13,7 +13,7 @@
 #include "shell/controls/dialogitem.h"
 #include "shell/controls/dialogopeningsize.h"
 #include "shell/controls/ownerctl.h"
-#include "shell/displaydevice.h"
+#include "shell/previewdevice.h"
 #include "shell/commandbuttons.h"
 #include "shell/editimage.h"
 #include "shell/engineimage.h"
@@ -172,11 +172,15 @@ void CGraphicDlg::OnOwnerPaint(COwnerCtl*, QPainter* dc, const QRect& client, co
     mem->fillRect(client, QColor(kBackground));
     if (m_kind != CGraphic::Empty) {
         const QRect picture = PictureRect(client);
-        // The hatch shows through where the graphic is transparent.
         mem->fillRect(picture, Qt::white);
-        mem->fillRect(picture, QBrush(QColor(kHatch), Qt::DiagCrossPattern));
-        if (m_kind == CGraphic::Bitmap)
-            DisplayDevice::DrawMaskedImage(mem.Get(), picture, m_bitmap.Get(), m_maskColor, m_maskImage.Get());
+        // A vector drawing lies on white paper; the hatch stands in for one that cannot be drawn.
+        const bool drawn = m_kind == CGraphic::Vector && GetPreviewDevice().DrawVector(mem.Get(), picture, m_vector.Get());
+        if (!drawn) {
+            // The hatch shows through where a bitmap is transparent.
+            mem->fillRect(picture, QBrush(QColor(kHatch), Qt::DiagCrossPattern));
+            if (m_kind == CGraphic::Bitmap)
+                GetPreviewDevice().DrawMaskedImage(mem.Get(), picture, m_bitmap.Get(), m_maskColor, m_maskImage.Get());
+        }
     }
     mem.Flush();
 }

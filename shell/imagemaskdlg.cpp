@@ -14,7 +14,7 @@
 #include "shell/controls/dialogopeningsize.h"
 #include "shell/controls/ownerctl.h"
 #include "shell/commandbuttons.h"
-#include "shell/displaydevice.h"
+#include "shell/previewdevice.h"
 #include "shell/engineimage.h"
 #include "shell/fileopendialog.h"
 #include "shell/shelllog.h"
@@ -229,7 +229,7 @@ void CImageMaskDlg::OnOwnerPaint(COwnerCtl*, QPainter* dc, const QRect& client, 
         if (SUCCEEDED(m_mask->GetWidth(&width)) && SUCCEEDED(m_mask->GetHeight(&height)) && width > 0 && height > 0) {
             const QRect inner = client.adjusted(client.width() / 20, client.height() / 20, -client.width() / 20,
                                                 -client.height() / 20);
-            DisplayDevice::DrawImage(mem.Get(), FitAspectRect(inner, width, height), m_mask.Get());
+            GetPreviewDevice().DrawImage(mem.Get(), FitAspectRect(inner, width, height), m_mask.Get());
         }
     }
     mem.Flush();

@@ -12,7 +12,7 @@
 #include "shell/controls/dialogopeningsize.h"
 #include "shell/controls/dialogunits.h"
 #include "shell/controls/ownerctl.h"
-#include "shell/displaydevice.h"
+#include "shell/previewdevice.h"
 #include "shell/engineimage.h"
 #include "shell/imagemaskdlg.h"
 #include "shell/modalrunner.h"
@@ -63,13 +63,13 @@ void DrawWithTransparency(QPainter* dc, const QRect& target, qyvImage::IImage* i
     if (kind == qyvImage::kMaskColour) {
         std::int32_t colour = -1;
         CheckResult(info->GetMaskColour(&colour));
-        DisplayDevice::DrawMaskedImage(dc, target, image, colour, nullptr);
+        GetPreviewDevice().DrawMaskedImage(dc, target, image, colour, nullptr);
     } else if (kind == qyvImage::kMaskImage) {
         ComPtr<qyvImage::IImage> mask;
         CheckResult(info->GetMaskImage(mask.ReleaseAndGetAddressOf()));
-        DisplayDevice::DrawMaskedImage(dc, target, image, -1, mask.Get());
+        GetPreviewDevice().DrawMaskedImage(dc, target, image, -1, mask.Get());
     } else {
-        DisplayDevice::DrawImage(dc, target, image);
+        GetPreviewDevice().DrawImage(dc, target, image);
     }
 }
 

@@ -1,12 +1,23 @@
 #include "designengine/vectordrawing.h"
 
-#include "com/dualcomobject.h"
+#include "com/interfacetable.h"
+#include "com/multiinterfaceobject.h"
+#include "designengine/designenginelog.h"
 #include "designengine/handout_p.h"
+#include "designengine/metafilesvg_p.h"
+#include "icm/painterdc.h"
+#include "imaging/imagerender.h"
 #include "storage/interfaces.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+#include <QSvgRenderer>
+
+#include <cmath>
 
 #include <cstring>
 
@@ -45,9 +56,42 @@ bool IsMetafile(const QByteArray& bytes)
     return bytes.size() >= 44 && Word32At(bytes, 0) == 1 && Word32At(bytes, 40) == kEnhancedSignature;
 }
 
-class CVectorDrawing final
-    : public DualComObject<IVectorDrawing, IID_IVectorDrawing, IVectorPersist, IID_IVectorPersist> {
+class CVectorDrawing final : public MultiInterfaceObject<IVectorDrawing, IVectorPersist, qyvImage::IDrawingRender> {
 public:
+    HRESULT QueryInterface(REFIID riid, void** ppv) override
+    {
+        IUnknown* identity = static_cast<IVectorDrawing*>(this);
+        return FindInterface({{IID_IUnknown, identity},
+                              {IID_IVectorDrawing, identity},
+                              {IID_IVectorPersist, static_cast<IVectorPersist*>(this)},
+                              {qyvImage::IID_IDrawingRender, static_cast<qyvImage::IDrawingRender*>(this)}},
+                             riid, ppv);
+    }
+
+    HRESULT Draw(QPainter* dc, const QRectF& target) override
+    {
+        if (!dc)
+            return E_POINTER;
+        const QSize size(static_cast<int>(std::ceil(target.width())), static_cast<int>(std::ceil(target.height())));
+        if (size.isEmpty())
+            return S_OK;
+        QSvgRenderer svg(designEngine::MetafileToSvg(m_bytes));
+        if (!svg.isValid()) {
+            qCWarning(lcDesignEngine) << "a vector drawing has nothing that can be drawn";
+            return E_FAIL;
+        }
+        // Drawn into pixels first, so that the device context's colour matching applies to them
+        // as to any image.
+        QImage pixels(size, QImage::Format_ARGB32_Premultiplied);
+        pixels.fill(Qt::transparent);
+        {
+            QPainter painter(&pixels);
+            svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+        }
+        icm::DrawPixels(dc, target, pixels);
+        return S_OK;
+    }
+
     HRESULT LoadFromFile(const char16_t* path) override
     {
         if (!path)

@@ -5,11 +5,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentMap>
 #include <QImage>
 
 #include <lcms2.h>
 
+#include <algorithm>
 #include <mutex>
+#include <vector>
 
 namespace icm {
 
@@ -87,7 +91,7 @@ std::unique_ptr<Profile> Profile::FromBytes(const QByteArray& bytes)
     return std::unique_ptr<Profile>(new Profile(std::move(engine)));
 }
 
-std::unique_ptr<Profile> Profile::FromCalibratedRgb(const CalibratedRgb& space)
+std::unique_ptr<Profile> Profile::WrittenFromCalibratedRgb(const CalibratedRgb& space)
 {
     InstallErrorHandler();
     // A matrix-shaper profile written tag by tag: the end points are already in D50, so no
@@ -117,6 +121,15 @@ std::unique_ptr<Profile> Profile::FromCalibratedRgb(const CalibratedRgb& space)
         qCWarning(lcIcm) << "cannot build a calibrated RGB profile";
         return nullptr;
     }
+    return std::unique_ptr<Profile>(new Profile(std::move(engine)));
+}
+
+std::unique_ptr<Profile> Profile::FromCalibratedRgb(const CalibratedRgb& space)
+{
+    std::unique_ptr<Profile> made = WrittenFromCalibratedRgb(space);
+    if (!made)
+        return nullptr;
+    cmsHPROFILE h = made->m_engine->handle;
     // A singular set of end points has no way back from the connection space.
     const Engine xyz(cmsCreateXYZProfile());
     cmsHTRANSFORM probe = xyz.handle
@@ -127,7 +140,7 @@ std::unique_ptr<Profile> Profile::FromCalibratedRgb(const CalibratedRgb& space)
         return nullptr;
     }
     cmsDeleteTransform(probe);
-    return std::unique_ptr<Profile>(new Profile(std::move(engine)));
+    return made;
 }
 
 std::unique_ptr<Profile> Profile::StandardSrgb()
@@ -238,6 +251,47 @@ std::unique_ptr<Transform> Transform::Create(const Profile& source, const Profil
         return nullptr;
     }
     return std::unique_ptr<Transform>(new Transform(handle));
+}
+
+std::unique_ptr<Transform> Transform::CreateForDrawing(const Profile& source, const Profile& target,
+    const Profile* proof, Intent intent, Intent proofIntent)
+{
+    InstallErrorHandler();
+    const cmsUInt32Number flags = cmsFLAGS_COPY_ALPHA | cmsFLAGS_NOCACHE;
+    cmsHTRANSFORM handle = proof
+        ? cmsCreateProofingTransform(source.engine().handle, TYPE_BGRA_8, target.engine().handle, TYPE_BGRA_8,
+              proof->engine().handle, static_cast<cmsUInt32Number>(intent),
+              static_cast<cmsUInt32Number>(proofIntent), flags | cmsFLAGS_SOFTPROOFING)
+        : cmsCreateTransform(source.engine().handle, TYPE_BGRA_8, target.engine().handle, TYPE_BGRA_8,
+              static_cast<cmsUInt32Number>(intent), flags);
+    if (!handle) {
+        qCWarning(lcIcm) << "the colour engine cannot link the profiles for drawing";
+        return nullptr;
+    }
+    return std::unique_ptr<Transform>(new Transform(handle));
+}
+
+QImage Transform::ConvertedInStripes(const QImage& pixels) const
+{
+    const QImage source = pixels.format() == QImage::Format_ARGB32 || pixels.format() == QImage::Format_RGB32
+        ? pixels
+        : pixels.convertToFormat(QImage::Format_ARGB32);
+    // Written line by line from the source, so the source's pixels are read once and not copied.
+    QImage result(source.size(), source.format());
+    const int lines = source.height();
+    const int stripes = std::max(1, std::min(lines, QThread::idealThreadCount() * 4));
+    std::vector<int> starts(static_cast<std::size_t>(stripes));
+    for (int i = 0; i < stripes; ++i)
+        starts[static_cast<std::size_t>(i)] = static_cast<int>(static_cast<long long>(lines) * i / stripes);
+    const auto width = static_cast<cmsUInt32Number>(source.width());
+    auto* handle = static_cast<cmsHTRANSFORM>(m_handle);
+    QtConcurrent::blockingMap(starts, [&](int start) {
+        const auto index = static_cast<std::size_t>(std::lower_bound(starts.begin(), starts.end(), start) - starts.begin());
+        const int end = index + 1 < starts.size() ? starts[index + 1] : lines;
+        for (int y = start; y < end; ++y)
+            cmsDoTransform(handle, source.constScanLine(y), result.scanLine(y), width);
+    });
+    return result;
 }
 
 void Transform::Apply(QImage& image) const

@@ -41,6 +41,9 @@ public:
     static std::unique_ptr<Profile> FromBytes(const QByteArray& bytes);
     // None, logged, when the end points cannot make a space (the engine refuses them).
     static std::unique_ptr<Profile> FromCalibratedRgb(const CalibratedRgb& space);
+    // The same profile written as given, also when the end points make no space that colours
+    // can be converted into (a neutral stand-in profile); none, logged, when it cannot be built.
+    static std::unique_ptr<Profile> WrittenFromCalibratedRgb(const CalibratedRgb& space);
     // The engine's sRGB as an ICC version 2 profile described as "sRGB IEC61966-2.1".
     static std::unique_ptr<Profile> StandardSrgb();
 

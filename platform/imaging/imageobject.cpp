@@ -3,7 +3,9 @@
 #include "chromakey/keyer.h"
 #include "com/interfacetable.h"
 #include "com/multiinterfaceobject.h"
+#include "icm/painterdc.h"
 #include "imaging/encoder_p.h"
+#include "imaging/imagerender.h"
 #include "imaging/processinginterfaces.h"
 #include "imaging/lookuptable_p.h"
 #include "imaging/maskinterfaces.h"
@@ -33,12 +35,27 @@ QString PathText(const char16_t* path)
 }
 
 constexpr QRgb kWhite = 0xFFFFFFFF;
+
+// A copy replaces what lies below: the colours as they stand, their alpha ignored.
+QImage OpaqueColours(const QImage& pixels)
+{
+    if (pixels.format() == QImage::Format_RGB32)
+        return pixels;
+    QImage opaque = pixels.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < opaque.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(opaque.scanLine(y));
+        for (int x = 0; x < opaque.width(); ++x)
+            line[x] |= 0xFF000000u;
+    }
+    opaque.reinterpretAsFormat(QImage::Format_RGB32);
+    return opaque;
+}
 // The largest saturation factor the engine takes.
 constexpr float kMaxSaturation = 10.0f;
 
 class ImageObject final : public MultiInterfaceObject<IBitmapPersist, ILookupTable, IImageProcessing, IImageRotate,
                                                      IImageMaskInfo, IImageMask, IImageCanvas, IProfileKey,
-                                                     IProfileKeyRegions> {
+                                                     IProfileKeyRegions, IImageRender> {
 public:
     HRESULT QueryInterface(REFIID riid, void** ppv) override
     {
@@ -53,8 +70,28 @@ public:
                               {IID_IImageMask, static_cast<IImageMask*>(this)},
                               {IID_IImageCanvas, static_cast<IImageCanvas*>(this)},
                               {IID_IProfileKey, static_cast<IProfileKey*>(this)},
-                              {IID_IProfileKeyRegions, static_cast<IProfileKeyRegions*>(this)}},
+                              {IID_IProfileKeyRegions, static_cast<IProfileKeyRegions*>(this)},
+                              {IID_IImageRender, static_cast<IImageRender*>(this)}},
                              riid, ppv);
+    }
+
+    HRESULT Blit(QPainter* dc, const QRect& destination, const QRect& source, std::uint32_t operation) override
+    {
+        if (!dc)
+            return E_POINTER;
+        if (operation != kSrcCopy)
+            return E_INVALIDARG;
+        QImage pixels;
+        const HRESULT hr = m_picture.Pixels(&pixels);
+        if (FAILED(hr))
+            return hr;
+        if (!source.isEmpty()) {
+            if (!pixels.rect().contains(source))
+                return E_INVALIDARG;
+            pixels = pixels.copy(source);
+        }
+        icm::DrawPixels(dc, destination, OpaqueColours(pixels));
+        return S_OK;
     }
 
     HRESULT Initialise(std::int32_t option) override

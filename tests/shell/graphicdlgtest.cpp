@@ -211,6 +211,146 @@ TEST_F(GraphicDialog, AClickOutsideThePictureOrOnADrawingDoesNothing)
     EXPECT_FALSE(vector.Button(CGraphicDlg::IDC_MASK_FILE)->isEnabled());
 }
 
+// Little-endian words and double words, as metafiles are written.
+void Put16(QByteArray& bytes, std::uint16_t value)
+{
+    bytes.append(static_cast<char>(value & 0xFF)).append(static_cast<char>(value >> 8));
+}
+
+void Put32(QByteArray& bytes, std::uint32_t value)
+{
+    Put16(bytes, static_cast<std::uint16_t>(value & 0xFFFF));
+    Put16(bytes, static_cast<std::uint16_t>(value >> 16));
+}
+
+constexpr std::uint32_t kRed = 0x000000FF; // 0x00BBGGRR
+
+// A placeable Windows metafile of 100 × 100 units filled with a red rectangle.
+QByteArray RedWindowsMetafile()
+{
+    QByteArray records;
+    const auto record = [&](std::uint16_t function, std::initializer_list<std::uint16_t> parameters) {
+        Put32(records, static_cast<std::uint32_t>(3 + parameters.size()));
+        Put16(records, function);
+        for (std::uint16_t parameter : parameters)
+            Put16(records, parameter);
+    };
+    record(0x020B, {0, 0});                             // window origin
+    record(0x020C, {100, 100});                         // window extent
+    record(0x02FC, {0, kRed & 0xFFFF, kRed >> 16, 0});  // solid red brush
+    record(0x012D, {0});                                // select it
+    record(0x041B, {100, 100, 0, 0});                   // rectangle: bottom, right, top, left
+    record(0x0000, {});                                 // end
+    QByteArray placeable;
+    Put32(placeable, 0x9AC6CDD7);
+    for (std::uint16_t word : {0, 0, 0, 100, 100, 96})
+        Put16(placeable, word);
+    Put32(placeable, 0);
+    std::uint16_t checksum = 0;
+    for (int i = 0; i < 20; i += 2)
+        checksum ^= static_cast<std::uint16_t>(std::uint8_t(placeable[i]) | std::uint8_t(placeable[i + 1]) << 8);
+    Put16(placeable, checksum);
+    QByteArray header;
+    Put16(header, 1);
+    Put16(header, 9);
+    Put16(header, 0x0300);
+    Put32(header, static_cast<std::uint32_t>(9 + records.size() / 2));
+    Put16(header, 1);
+    Put32(header, 7);
+    Put16(header, 0);
+    return placeable + header + records;
+}
+
+// An enhanced metafile of 100 × 100 pixels filled with a red rectangle.
+QByteArray RedEnhancedMetafile()
+{
+    QByteArray records;
+    Put32(records, 39); // solid red brush as object 1
+    Put32(records, 24);
+    Put32(records, 1);
+    Put32(records, 0);
+    Put32(records, kRed);
+    Put32(records, 0);
+    Put32(records, 37); // select it
+    Put32(records, 12);
+    Put32(records, 1);
+    Put32(records, 43); // rectangle
+    Put32(records, 24);
+    for (std::uint32_t edge : {0, 0, 100, 100})
+        Put32(records, edge);
+    Put32(records, 14); // end
+    Put32(records, 20);
+    Put32(records, 0);
+    Put32(records, 16);
+    Put32(records, 20);
+    QByteArray header;
+    Put32(header, 1);
+    Put32(header, 88);
+    for (std::uint32_t edge : {0, 0, 99, 99}) // bounds in pixels
+        Put32(header, edge);
+    for (std::uint32_t edge : {0, 0, 2646, 2646}) // frame in hundredths of a millimetre
+        Put32(header, edge);
+    Put32(header, 0x464D4520);
+    Put32(header, 0x10000);
+    Put32(header, static_cast<std::uint32_t>(88 + records.size()));
+    Put32(header, 5);
+    Put16(header, 2);
+    Put16(header, 0);
+    for (std::uint32_t value : {0u, 0u, 0u, 1024u, 768u, 270u, 203u})
+        Put32(header, value);
+    return header + records;
+}
+
+// A placeable header over nothing: a metafile the loader takes that neither reader can draw.
+QByteArray UnreadableMetafile()
+{
+    return QByteArray::fromHex("d7cdc69a00000000000000000000000000000000000000000000");
+}
+
+struct DrawingCase {
+    const char* name;
+    const char* file;
+    QByteArray (*bytes)();
+    // Red where it is drawn; else the hatch stays.
+    bool drawn;
+};
+
+class PreviewOfDrawing : public GraphicDialog, public testing::WithParamInterface<DrawingCase> {};
+
+TEST_P(PreviewOfDrawing, ShowsTheDrawingOrTheHatchWhereItCannotBeDrawn)
+{
+    const DrawingCase& c = GetParam();
+    FakeEditor files(false);
+    const QString path = files.FilePath(QString::fromLatin1(c.file));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(c.bytes());
+    file.close();
+    CGraphicDlg dialog(CGraphicEntry(CGraphic()), nullptr);
+    Load(dialog, path, false);
+    ASSERT_EQ(dialog.GetKind(), CGraphic::Vector);
+    dialog.Preview()->resize(200, 160);
+    QImage shown(200, 160, QImage::Format_RGB32);
+    {
+        QPainter painter(&shown);
+        const QRect client = dialog.Preview()->GetClientRect();
+        dialog.OnOwnerPaint(dialog.Preview(), &painter, client, client);
+    }
+    const QRgb middle = shown.pixel(100, 80);
+    const bool red = qRed(middle) > 200 && qGreen(middle) < 60 && qBlue(middle) < 60;
+    EXPECT_EQ(red, c.drawn) << std::hex << middle;
+    bool hatch = false;
+    for (int x = 20; x < 180 && !hatch; ++x)
+        hatch = shown.pixel(x, 80) == qRgb(0xC0, 0xC0, 0xC0);
+    EXPECT_EQ(hatch, !c.drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Metafiles, PreviewOfDrawing,
+    testing::Values(DrawingCase {"Windows", "drawing.wmf", &RedWindowsMetafile, true},
+        DrawingCase {"Enhanced", "drawing.emf", &RedEnhancedMetafile, true},
+        DrawingCase {"Unreadable", "drawing.wmf", &UnreadableMetafile, false}),
+    [](const testing::TestParamInfo<DrawingCase>& info) { return std::string(info.param.name); });
+
 TEST_F(GraphicDialog, EmptyGivesAnEmptyResultAndKeepsTheName)
 {
     CGraphicDlg dialog(CGraphicEntry(CGraphic(bitmap.Get(), GraphicId{}), QStringLiteral("pic.bmp"),

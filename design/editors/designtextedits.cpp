@@ -169,6 +169,75 @@ void StepRunSizes(IDesignText& text, std::int32_t start, std::int32_t end, doubl
     }
 }
 
+namespace {
+
+Qt::CheckState EffectState(const TextCharFormat& format, std::uint32_t mask, std::uint32_t effect)
+{
+    if (!(format.mask & mask))
+        return Qt::PartiallyChecked;
+    return (format.effects & effect) ? Qt::Checked : Qt::Unchecked;
+}
+
+} // namespace
+
+TextSelectionShown ShowSelection(IDesignTextLayout& text, std::int32_t start, std::int32_t end, bool sizesInUnits)
+{
+    std::int32_t length = 0;
+    CheckCall(text.GetLength(&length));
+    VARIANT_BOOL fit = VARIANT_FALSE;
+    CheckCall(text.GetFitToFrame(&fit));
+    PageExtent extent;
+    CheckCall(text.GetSizeExtent(&extent));
+    TextCharFormat format = Asking(qyvImage::kTextCharEverything);
+    // With nothing selected the fields show what is typed next.
+    CheckCall(start == end ? text.GetInsertionFormat(&format) : text.GetCharFormat(start, end - start, &format));
+
+    TextSelectionShown shown;
+    if (format.mask & qyvImage::kTextCharFace)
+        shown.face = format.Face();
+    if (format.mask & qyvImage::kTextCharSize)
+        shown.size = ShownTextSize(format.size, extent, sizesInUnits);
+    const bool coversAll = start == 0 && end >= length - 1;
+    shown.sizeEnabled = (length > 1 && !coversAll) || !fit;
+    shown.bold = EffectState(format, qyvImage::kTextCharBold, qyvImage::kTextEffectBold);
+    shown.italic = EffectState(format, qyvImage::kTextCharItalic, qyvImage::kTextEffectItalic);
+    shown.underline = EffectState(format, qyvImage::kTextCharUnderline, qyvImage::kTextEffectUnderline);
+    if (format.mask & qyvImage::kTextCharColour)
+        shown.colour = format.colour;
+    if (format.mask & qyvImage::kTextCharOpacity)
+        shown.opacity = ShownOpacity(format.opacity);
+    qyvImage::TextParaFormat paragraph;
+    CheckCall(text.GetParaFormat(start, std::max(1, end - start), &paragraph));
+    if (paragraph.mask & qyvImage::kTextParaAlignment)
+        shown.alignment = paragraph.alignment;
+    return shown;
+}
+
+void ApplyCharFormat(IDesignText& text, std::int32_t start, std::int32_t end, const TextCharFormat& format)
+{
+    CheckCall(start == end ? text.SetInsertionFormat(format) : text.SetCharFormat(start, end - start, format));
+}
+
+void ApplyEffect(IDesignText& text, std::int32_t start, std::int32_t end, std::uint32_t effect, bool on)
+{
+    // The effect bits and their mask bits stand one place apart.
+    TextCharFormat format = Asking(effect << 1);
+    format.effects = on ? effect : 0;
+    ApplyCharFormat(text, start, end, format);
+}
+
+bool ResizeEmptyText(IDesignText& text)
+{
+    std::int32_t length = 0;
+    CheckCall(text.GetLength(&length));
+    if (length > 1)
+        return false;
+    TextCharFormat sized = Asking(qyvImage::kTextCharSize);
+    sized.size = 1.0;
+    CheckCall(text.SetCharFormat(0, 0x7FFFFFFF, sized));
+    return true;
+}
+
 ComPtr<IDesignTextFrame> MakeTextFromCurved(IUnknown* curvedObject)
 {
     const auto curved = Required<ICurvedText>(curvedObject, IID_ICurvedText);

@@ -5,6 +5,7 @@
 #include "storage/comptr.h"
 
 #include <QString>
+#include <Qt>
 
 #include <cstdint>
 #include <optional>
@@ -28,6 +29,32 @@ std::uint16_t TypedOpacity(const QString& text);
 // Adds step to the size of every run of one size in [start, end), each on its own and never
 // below 0.1; an empty range steps the insertion format.
 void StepRunSizes(IDesignText& text, std::int32_t start, std::int32_t end, double step);
+
+// The tool bar's fields for a selection [start, end) (ordered; empty for the caret): each
+// field empty, indeterminate or absent where the selection is not uniform in it.
+struct TextSelectionShown {
+    QString face;
+    QString size;
+    // The size field takes input: the text is not empty and the selection does not cover
+    // all of it, or else fit to frame is off (sizes then never depend on the frame alone).
+    bool sizeEnabled = true;
+    Qt::CheckState bold = Qt::Unchecked;
+    Qt::CheckState italic = Qt::Unchecked;
+    Qt::CheckState underline = Qt::Unchecked;
+    std::optional<std::uint32_t> colour;
+    QString opacity;
+    std::optional<std::uint32_t> alignment;
+};
+TextSelectionShown ShowSelection(IDesignTextLayout& text, std::int32_t start, std::int32_t end, bool sizesInUnits);
+
+// Sets the format's masked fields on [start, end), or on the insertion format for an empty
+// selection, so that what the user picks applies to what is typed next.
+void ApplyCharFormat(IDesignText& text, std::int32_t start, std::int32_t end, const qyvImage::TextCharFormat& format);
+// An effect button's click: the effect on or off over the whole selection.
+void ApplyEffect(IDesignText& text, std::int32_t start, std::int32_t end, std::uint32_t effect, bool on);
+// A text whose characters were all deleted starts again at size 1.0, so that what is typed
+// next does not inherit a size no run shows any more. True when it did.
+bool ResizeEmptyText(IDesignText& text);
 
 // A new text object holding a curved text's characters, formats, labels, size extent,
 // scale factor and alignment, fit to frame off.

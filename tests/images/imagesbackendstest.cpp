@@ -3,6 +3,7 @@
 #include "allimagesview.h"
 #include "../document/merge/backendpairs.h"
 #include "../foundation/testpictures.h"
+#include "support/picturedifference.h"
 
 #include "document/images/imagesets.h"
 #include "document/settings/optionsvariables.h"
@@ -10,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 
 namespace filecommandtest {
@@ -18,24 +18,6 @@ namespace {
 
 constexpr const char* kJobName = "Cells";
 constexpr const char* kJobKey = "CELLS001";
-
-// The largest difference of one colour channel between two pictures of one size; 256 when
-// the sizes differ.
-int LargestDifference(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return 256;
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q))});
-        }
-    }
-    return largest;
-}
 
 class ImagesBackEnds : public MergeJobTest {
 protected:

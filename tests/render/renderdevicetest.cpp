@@ -16,6 +16,7 @@
 #include "render/icmsourcespace.h"
 #include "imaging/engine.h"
 #include "shell/engineimage.h"
+#include "support/picturedifference.h"
 #include "support/temporarydatafolders.h"
 #include "testprofiles.h"
 #include "win/win32error.h"
@@ -143,19 +144,6 @@ QImage EngineResult(const QImage& pixels, const QByteArray& source, const QByteA
         if (profile)
             cmsCloseProfile(profile);
     return result;
-}
-
-int LargestDifference(const QImage& a, const QImage& b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                std::abs(qBlue(p) - qBlue(q))});
-        }
-    return largest;
 }
 
 class RenderDevices : public ::testing::Test {

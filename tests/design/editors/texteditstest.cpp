@@ -176,5 +176,75 @@ TEST_F(TextObjectEditsTest, CurvedTextComesBackWholeWithItsLabels)
     EXPECT_EQ(designenginetest::DataOf(element.Get()), before);
 }
 
+struct SelectionCase {
+    const char* name;
+    std::int32_t start;
+    std::int32_t end;
+    bool fit;
+    const char* size;
+    bool sizeEnabled;
+    Qt::CheckState bold;
+};
+
+class TextSelectionShownTest : public TextObjectEditsTest, public ::testing::WithParamInterface<SelectionCase> {};
+
+// "aaabbb": the a's bold at 0.2, the b's plain at 0.5, sized in percent of half the width.
+TEST_P(TextSelectionShownTest, ShowsWhatTheSelectionHasInCommon)
+{
+    const SelectionCase& c = GetParam();
+    const auto element = NewElement(CLSID_DesignTextObject);
+    const auto text = Ask<IDesignTextFrame>(element.Get(), IID_IDesignTextFrame);
+    ASSERT_EQ(text->SetText(u"aaabbb", -1), S_OK);
+    ASSERT_EQ(text->SetSizeExtent({qyvImage::kUnitRelative, 0.5, 1.0, 0.0}), S_OK);
+    TextCharFormat bold = Sized(0.2);
+    bold.mask |= qyvImage::kTextCharBold;
+    bold.effects = qyvImage::kTextEffectBold;
+    ASSERT_EQ(text->SetCharFormat(0, 3, bold), S_OK);
+    ASSERT_EQ(text->SetCharFormat(3, 3, Sized(0.5)), S_OK);
+    ASSERT_EQ(text->SetFitToFrame(c.fit ? VARIANT_TRUE : VARIANT_FALSE), S_OK);
+
+    const TextSelectionShown shown = ShowSelection(*text.Get(), c.start, c.end, !c.fit);
+    EXPECT_EQ(shown.size, c.size);
+    EXPECT_EQ(shown.sizeEnabled, c.sizeEnabled);
+    EXPECT_EQ(shown.bold, c.bold);
+    EXPECT_EQ(shown.face, "Times New Roman");
+    EXPECT_EQ(shown.alignment, std::optional<std::uint32_t>(0));
+
+    // A click on an indeterminate effect makes the whole selection take it.
+    if (c.bold == Qt::PartiallyChecked) {
+        ApplyEffect(*text.Get(), c.start, c.end, qyvImage::kTextEffectBold, true);
+        EXPECT_EQ(ShowSelection(*text.Get(), c.start, c.end, !c.fit).bold, Qt::Checked);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Selections, TextSelectionShownTest,
+    ::testing::Values(SelectionCase{"MixedSizesShowNoSize", 0, 6, false, "", true, Qt::PartiallyChecked},
+                      SelectionCase{"OneRunShowsItsUnit", 0, 3, false, "10%", true, Qt::Checked},
+                      SelectionCase{"FitWithAllSelectedLocksTheSize", 0, 6, true, "", false, Qt::PartiallyChecked},
+                      SelectionCase{"FitWithPartSelectedFreesTheSize", 3, 5, true, "0.5", true, Qt::Unchecked},
+                      SelectionCase{"CaretShowsWhatIsTypedNext", 2, 2, false, "5%", true, Qt::Unchecked}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Opacity shows in percent; a text without its characters starts again at size 1.0.
+TEST_F(TextObjectEditsTest, OpacityShownAndEmptyTextResized)
+{
+    const auto element = NewElement(CLSID_DesignTextObject);
+    const auto text = Ask<IDesignTextFrame>(element.Get(), IID_IDesignTextFrame);
+    ASSERT_EQ(text->SetText(u"ab", -1), S_OK);
+    TextCharFormat half;
+    half.mask = qyvImage::kTextCharOpacity;
+    half.opacity = 128;
+    ApplyCharFormat(*text.Get(), 0, 2, half);
+    EXPECT_EQ(ShowSelection(*text.Get(), 0, 2, true).opacity, "50%");
+    EXPECT_EQ(ShowSelection(*text.Get(), 1, 3, true).opacity, "");
+    EXPECT_FALSE(ResizeEmptyText(*text.Get()));
+    EXPECT_DOUBLE_EQ(SizeAt(*text.Get(), 0), 0.1);
+
+    ASSERT_EQ(text->SetText(u"", 0), S_OK);
+    EXPECT_TRUE(ResizeEmptyText(*text.Get()));
+    EXPECT_DOUBLE_EQ(SizeAt(*text.Get(), 0), 1.0);
+}
+
 } // namespace
 } // namespace designeditorstest

@@ -114,6 +114,8 @@ constexpr std::array kStrings = {
     StringEntry{IDS_COLUMN_IMAGE, "Image"},
     StringEntry{IDS_TREE_FOLDERS, "Folders"},
     StringEntry{IDS_COLUMN_FOLDER, "Folder"},
+    StringEntry{IDS_OTHER_DETAILS_FIELD, "Field"},
+    StringEntry{IDS_OTHER_DETAILS_VALUE, "Value"},
     StringEntry{IDS_COLUMN_LABEL, "Label"},
     StringEntry{IDS_COLUMN_COST_PAID, "Cost/Paid"},
     StringEntry{IDS_COLUMN_COMMENT, "Comment"},

@@ -111,16 +111,6 @@ int CDetailsDataGridPage::MinimumNumberWidth()
     return HorizontalUnits(11.5);
 }
 
-QString CDetailsDataGridPage::ShortenGraphicPath(const QString& path)
-{
-    if (path.isEmpty())
-        return QStringLiteral("...");
-    const int slash = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
-    if (slash < 0)
-        return path;
-    return QStringLiteral("...\\") + path.mid(slash + 1);
-}
-
 QString CDetailsDataGridPage::CTableCtl::GetItemTextUpper(int row, int column) const
 {
     if (column == m_page->FixedColumnIndex(DataColumnKind::CreatedAt) && row >= GetFixedRowCount()) {

@@ -240,8 +240,6 @@ protected:
 private:
     friend class Clipboard;
 
-    // A graphic's source as its cell shows it: the file name alone.
-    static QString ShortenGraphicPath(const QString& path);
     // The least width of the row number column.
     static int MinimumNumberWidth();
     const FixedColumn* FixedColumnOf(DataColumnKind kind) const;

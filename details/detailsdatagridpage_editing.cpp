@@ -3,6 +3,7 @@
 
 #include "details/detailsdatagridpage.h"
 #include "details/detailsbusyscope.h"
+#include "details/graphicsourcetext.h"
 
 #include "document/details/detailvalue.h"
 #include "document/details/detailsvalues.h"
@@ -81,7 +82,7 @@ void CDetailsDataGridPage::ShowCellValue(int row, int column, const oleauto::Var
     if (definition.Type == DetailFieldGraphic) {
         const QString graphic = DetailValueToText(value);
         m_grid->SetItemText(row, column,
-                            graphic.isEmpty() ? QString() : ShortenGraphicPath(Document().GetGraphicSource(graphic)));
+                            graphic.isEmpty() ? QString() : GraphicSourceText(Document().GetGraphicSource(graphic)));
     } else if (m_grid->GetItemKind(row, column) == CGridCtrl::CellKind::Text) {
         m_grid->SetItemText(row, column, DetailValueToText(value));
     }
@@ -116,7 +117,7 @@ void CDetailsDataGridPage::OnBeginEdit(int row, int column)
         m_grid->SetItemValue(row, column, oleauto::Variant(added));
         m_grid->SetModified(true, row, column);
         WriteCell(row, column);
-        m_grid->SetItemText(row, column, ShortenGraphicPath(source));
+        m_grid->SetItemText(row, column, GraphicSourceText(source));
     }
     m_grid->SetModified(false, row, column);
     m_grid->update();

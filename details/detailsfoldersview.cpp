@@ -10,9 +10,12 @@
 #include "foundation/events/applicationevents.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
+#include "shell/folderpictures.h"
 #include "shell/mytreectrl.h"
 
+#include <QAbstractItemDelegate>
 #include <QFont>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QSignalBlocker>
 #include <QTreeWidgetItemIterator>
@@ -37,6 +40,19 @@ bool ChangesTheTree(const Event& event)
         || dynamic_cast<const RenameFamilySetEvent*>(&event);
 }
 
+// The picture of an item of the kind, and the one it shows while selected.
+QIcon PictureOf(CDetailsFoldersView::ItemKind kind)
+{
+    switch (kind) {
+    case CDetailsFoldersView::KindAll: return FolderPicture(0);
+    case CDetailsFoldersView::KindFoldersRoot: return FolderPicture(1);
+    case CDetailsFoldersView::KindFolder: return FolderPicture(2, 3);
+    case CDetailsFoldersView::KindFamilySet: return FolderPicture(4);
+    case CDetailsFoldersView::KindFamily: return FolderPicture(5, 6);
+    }
+    return QIcon();
+}
+
 } // namespace
 
 void CDetailsFoldersViewOwner::OnSelectAll() {}
@@ -55,9 +71,17 @@ CDetailsFoldersView::CDetailsFoldersView(CTheDocument* document, CDetailsFolders
     layout->setContentsMargins(0, 0, 0, 0);
     m_tree = new CMyTreeCtrl(this);
     m_tree->setObjectName(QStringLiteral("detailsTree%1").arg(kTreeId));
+    m_tree->setIconSize(kFolderPictureSize);
     layout->addWidget(m_tree);
     connect(m_tree, &QTreeWidget::itemSelectionChanged, this, &CDetailsFoldersView::OnSelectionChanged);
     connect(m_tree, &QTreeWidget::itemChanged, this, &CDetailsFoldersView::OnItemChanged);
+    connect(m_tree->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, &CDetailsFoldersView::OnLabelEditEnded);
+    // The view starts folder drags and takes drops itself; the tree's own moves stay off.
+    m_tree->setDragEnabled(false);
+    m_tree->setAcceptDrops(true);
+    m_tree->viewport()->setAcceptDrops(true);
+    m_tree->installEventFilter(this);
+    m_tree->viewport()->installEventFilter(this);
     if (EventSource* application = GetApplicationEventSource())
         application->Connect(this);
     if (m_document) {
@@ -95,6 +119,7 @@ QTreeWidgetItem* CDetailsFoldersView::AddItem(QTreeWidgetItem* parent, ItemKind 
     item->setText(0, text);
     item->setData(0, kKindRole, kind);
     item->setData(0, kIdRole, QString(id));
+    item->setIcon(0, PictureOf(kind));
     if (bold) {
         QFont font = item->font(0);
         font.setBold(true);
@@ -129,6 +154,8 @@ void CDetailsFoldersView::Rebuild()
     {
         const QSignalBlocker quiet(m_tree);
         m_building = true;
+        m_dropHighlight = nullptr;
+        m_pressItem = nullptr;
         m_tree->clear();
         AddItem(nullptr, KindAll, CObjectID(), LoadStringResource(IDS_TREE_ALL), true);
         QTreeWidgetItem* folders = AddItem(nullptr, KindFoldersRoot, CObjectID(), LoadStringResource(IDS_TREE_FOLDERS), true);
@@ -160,6 +187,9 @@ void CDetailsFoldersView::Rebuild()
 void CDetailsFoldersView::Clear()
 {
     const QSignalBlocker quiet(m_tree);
+    m_dropHighlight = nullptr;
+    m_pressItem = nullptr;
+    m_reselectKept = false;
     m_tree->clear();
 }
 
@@ -256,10 +286,57 @@ void CDetailsFoldersView::NewFamily(const QTreeWidgetItem* selected)
     else if (selected && KindOf(selected) == KindFamily)
         set = m_document->GetFamilySetOf(IdOf(selected));
     const bool elsewhere = !selected || (KindOf(selected) != KindFamilySet && KindOf(selected) != KindFamily);
-    const CObjectID family = m_document->CreateFamily(set, CObjectID(), QStringLiteral("New Family"), DetailValues());
-    // Chosen from outside the families, the pages show the new family.
-    if (elsewhere && !family.isEmpty() && m_owner)
-        m_owner->OnSelectFamily(family);
+    if (elsewhere)
+        RememberReselect(selected);
+    CObjectID family;
+    if (KeyboardModifiers() & Qt::ControlModifier) {
+        // With Ctrl the family is made of the subjects the data pages have selected.
+        ItemSelectionRequestEvent request;
+        m_document->Fire(request);
+        std::vector<CObjectID> subjects;
+        if (request.Kind == ItemSelectionRequestEvent::One)
+            subjects.push_back(request.ID);
+        else if (request.Kind == ItemSelectionRequestEvent::Several)
+            subjects.assign(request.IDs.begin(), request.IDs.end());
+        family = m_document->CreateFamilyFromSubjects(set, CObjectID(), subjects, DetailValues());
+    } else {
+        family = m_document->CreateFamily(set, CObjectID(), QStringLiteral("New Family"), DetailValues());
+    }
+    // The new family's label opens; chosen from outside the families, the pages keep what they
+    // showed and the chosen item comes back when the label closes.
+    EditNewFamily(family, elsewhere);
+}
+
+Qt::KeyboardModifiers CDetailsFoldersView::KeyboardModifiers() const
+{
+    return QGuiApplication::keyboardModifiers();
+}
+
+void CDetailsFoldersView::EditNewFamily(const CObjectID& family, bool quietly)
+{
+    QTreeWidgetItem* item = family.isEmpty() ? nullptr : FindItem(KindFamily, family);
+    if (!item)
+        return;
+    {
+        const QSignalBlocker quiet(quietly ? m_tree : nullptr);
+        m_tree->setCurrentItem(item);
+    }
+    m_tree->editItem(item);
+}
+
+void CDetailsFoldersView::RememberReselect(const QTreeWidgetItem* item)
+{
+    m_reselectKept = item != nullptr;
+    m_reselectKind = item ? KindOf(item) : KindAll;
+    m_reselectId = item ? IdOf(item) : CObjectID();
+}
+
+void CDetailsFoldersView::OnLabelEditEnded()
+{
+    if (!std::exchange(m_reselectKept, false))
+        return;
+    if (QTreeWidgetItem* item = FindItem(m_reselectKind, m_reselectId))
+        m_tree->setCurrentItem(item);
 }
 
 void CDetailsFoldersView::DeleteSelected()
@@ -295,10 +372,14 @@ bool CDetailsFoldersView::OnCmdMsg(unsigned int id, CCmdUI* ui)
             ui->Enable(open);
         } else if (open) {
             const bool below = id == ID_DETAILS_NEW_FOLDER && item && KindOf(item) == KindFolder;
-            if (id == ID_DETAILS_NEW_FAMILY_SET)
+            if (id == ID_DETAILS_NEW_FAMILY_SET) {
                 m_document->CreateFamilySet(QStringLiteral("New Family Set"));
-            else
+            } else {
+                // A new sub-folder's label edit ends on what was chosen before it.
+                if (id == ID_DETAILS_NEW_FOLDER)
+                    RememberReselect(item);
                 NewFolder(below ? IdOf(item) : CObjectID());
+            }
         }
         return true;
     case ID_DETAILS_NEW_FAMILY:

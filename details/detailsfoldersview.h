@@ -4,11 +4,17 @@
 #include "foundation/events/eventbus.h"
 #include "shell/commandtarget.h"
 
+#include <QPoint>
 #include <QWidget>
+
+#include <memory>
 
 class CMyTreeCtrl;
 class CTheDocument;
+class QDropEvent;
+class QMimeData;
 class QTreeWidgetItem;
+struct DetailsDragPayload;
 
 // Hears which part of the job the tree's user chose; nothing by default.
 class CDetailsFoldersViewOwner {
@@ -51,6 +57,21 @@ public:
     bool OnCmdMsg(unsigned int id, CCmdUI* ui) override;
     bool OnEvent(EventSource* source, Event& event) override;
 
+    // The format of a folder dragged inside the tree: the folder's id as UTF-8.
+    static QString FolderDragFormat();
+    // What a drop of the data onto the item would do, with the keys held: none for data the
+    // tree does not take.
+    static Qt::DropAction DropEffect(const QMimeData* data, Qt::KeyboardModifiers modifiers);
+    // What a drag of the item carries; none for an item that does not move.
+    static std::unique_ptr<QMimeData> DragData(const QTreeWidgetItem* item);
+    // Applies a drop of the data onto the item (null: empty space); false when it was refused.
+    bool Drop(const QMimeData* data, Qt::DropAction effect, QTreeWidgetItem* target);
+
+protected:
+    // The keys held now; a test holds its own.
+    virtual Qt::KeyboardModifiers KeyboardModifiers() const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // Makes the items afresh from the document; the selection stays on the same object
     // when it is still there, else none.
@@ -65,6 +86,17 @@ private:
     void NewFolder(const CObjectID& parent);
     void NewFamily(const QTreeWidgetItem* selected);
     void DeleteSelected();
+    // A folder dragged inside the tree goes below the target folder, or to the root.
+    void DropFolder(const CObjectID& folder, QTreeWidgetItem* target);
+    bool DropSubjects(const DetailsDragPayload& payload, Qt::DropAction effect, QTreeWidgetItem* target);
+    bool DropFamilies(const DetailsDragPayload& payload, Qt::DropAction effect, QTreeWidgetItem* target);
+    void SetDropHighlight(QTreeWidgetItem* item);
+    void StartFolderDrag(QTreeWidgetItem* item);
+    // Selects the new family's item, telling the owner unless quietly, and opens its label.
+    void EditNewFamily(const CObjectID& family, bool quietly);
+    // The item the next label edit's end selects again, kept by kind and id.
+    void RememberReselect(const QTreeWidgetItem* item);
+    void OnLabelEditEnded();
 
     CTheDocument* m_document;
     CDetailsFoldersViewOwner* m_owner;
@@ -77,4 +109,11 @@ private:
     bool m_rebuildPending = false;
     // The folder the view just made: it is selected and its label opened once it shows.
     CObjectID m_newFolder;
+    bool m_reselectKept = false;
+    ItemKind m_reselectKind = KindAll;
+    CObjectID m_reselectId;
+    QTreeWidgetItem* m_dropHighlight = nullptr;
+    // Where a left press began and on which item, for a folder drag that follows.
+    QPoint m_pressPoint;
+    QTreeWidgetItem* m_pressItem = nullptr;
 };

@@ -4,7 +4,9 @@
 #include "details/detailsdataview.h"
 #include "details/detailsfoldersview.h"
 #include "details/detailslog.h"
+#include "details/otherdetailsview.h"
 #include "document/documentevents.h"
+#include "document/settings/appevents.h"
 #include "document/subjects/subjectevents.h"
 #include "document/thedocument.h"
 #include "foundation/events/applicationevents.h"
@@ -13,6 +15,7 @@
 #include "resources/stringtable.h"
 #include "shell/barcodeevents.h"
 #include "shell/barstate.h"
+#include "shell/commandtarget.h"
 #include "shell/controls/alphatoolbar.h"
 #include "shell/controls/dialogunits.h"
 #include "shell/controls/mysplitterwnd.h"
@@ -20,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPixmap>
+#include <QToolBar>
 
 #include <utility>
 
@@ -97,7 +101,10 @@ void CDetailsFrame::OnScannedSubject(const CObjectID& subject)
 
 bool CDetailsFrame::OnEvent(EventSource*, Event& event)
 {
-    if (dynamic_cast<FileClosingEvent*>(&event)) {
+    if (dynamic_cast<IdleTimeEvent*>(&event)) {
+        if (IsShown())
+            UpdateToolBar();
+    } else if (dynamic_cast<FileClosingEvent*>(&event)) {
         m_pendingSubject.clear();
     } else if (const auto* scan = dynamic_cast<BCSubjectEvent*>(&event)) {
         if (IsShown() && m_document) {
@@ -153,7 +160,32 @@ bool CDetailsFrame::CreateToolBar()
         }
     }
     addToolBar(Qt::TopToolBarArea, m_toolBar);
+    connect(m_toolBar, &QToolBar::actionTriggered, this, [this](QAction* action) {
+        DispatchCommand(CommandRoute(), CommandIdOf(action));
+    }, Qt::QueuedConnection);
     return true;
+}
+
+CCmdTarget& CDetailsFrame::CommandRoute()
+{
+    // The main frame routes every command, ours through this frame among them; a frame shown on
+    // its own routes its own.
+    for (QWidget* above = parentWidget(); above; above = above->parentWidget()) {
+        if (auto* target = dynamic_cast<CCmdTarget*>(above))
+            return *target;
+    }
+    return *this;
+}
+
+void CDetailsFrame::UpdateToolBar()
+{
+    if (!m_toolBar)
+        return;
+    CCmdTarget& route = CommandRoute();
+    for (QAction* action : m_toolBar->actions()) {
+        if (!action->isSeparator() && CommandIdOf(action) != 0)
+            UpdateCommandAction(route, action, nullptr);
+    }
 }
 
 bool CDetailsFrame::CreateClient()
@@ -174,6 +206,7 @@ bool CDetailsFrame::CreateClient()
         return false;
     }
     m_inner->SetPane(kTreeRow, 0, new CDetailsFoldersView(m_document, this));
+    m_inner->SetPane(kOtherDetailsRow, 0, new COtherDetailsView(m_document));
     setCentralWidget(m_outer);
     return true;
 }
@@ -245,39 +278,59 @@ void CDetailsFrame::OnSelectAll()
 {
     if (CDetailsDataView* view = GetDataView())
         view->ShowAll();
+    if (COtherDetailsView* details = GetOtherDetailsView())
+        details->ShowJob();
 }
 
 void CDetailsFrame::OnSelectUnallocated()
 {
     if (CDetailsDataView* view = GetDataView())
         view->ShowUnallocated();
+    ClearOtherDetails();
 }
 
 void CDetailsFrame::OnSelectFoldersRoot()
 {
     if (CDetailsDataView* view = GetDataView())
         view->ShowNone();
+    ClearOtherDetails();
 }
 
 void CDetailsFrame::OnSelectFolder(const CObjectID& folder)
 {
     if (CDetailsDataView* view = GetDataView())
         view->ShowFolder(folder);
+    if (COtherDetailsView* details = GetOtherDetailsView())
+        details->ShowFolder(folder);
 }
 
 void CDetailsFrame::OnSelectFamilySet(const CObjectID&)
 {
     if (CDetailsDataView* view = GetDataView())
         view->ShowNone();
+    ClearOtherDetails();
 }
 
 void CDetailsFrame::OnSelectFamily(const CObjectID& family)
 {
     if (CDetailsDataView* view = GetDataView())
         view->ShowFamily(family);
+    if (COtherDetailsView* details = GetOtherDetailsView())
+        details->ShowFamily(family);
 }
 
 CDetailsFoldersView* CDetailsFrame::GetFoldersView() const
 {
     return m_inner ? qobject_cast<CDetailsFoldersView*>(m_inner->GetPane(kTreeRow, 0)) : nullptr;
+}
+
+COtherDetailsView* CDetailsFrame::GetOtherDetailsView() const
+{
+    return m_inner ? qobject_cast<COtherDetailsView*>(m_inner->GetPane(kOtherDetailsRow, 0)) : nullptr;
+}
+
+void CDetailsFrame::ClearOtherDetails()
+{
+    if (COtherDetailsView* details = GetOtherDetailsView())
+        details->ClearGrid();
 }

@@ -11,6 +11,7 @@
 class CAlphaToolBar;
 class CDetailsDataView;
 class CMySplitterWnd;
+class COtherDetailsView;
 class CTheDocument;
 
 // The pane of the Details mode: the job's tree and the chosen object's own details on the
@@ -32,6 +33,8 @@ public:
     void SaveLayout() const;
 
     unsigned int GetMenuId() const override;
+    // Each tool bar button enabled as its command's update handler says; done when idle.
+    void UpdateToolBar();
 
     // Shows the subject in the tree (its home folder, or "All") and its row in the data pages.
     void SelectSubject(const CObjectID& subject);
@@ -43,6 +46,7 @@ public:
     CMySplitterWnd* GetInnerSplitter() const { return m_inner; }
     CDetailsDataView* GetDataView() const;
     CDetailsFoldersView* GetFoldersView() const;
+    COtherDetailsView* GetOtherDetailsView() const;
 
     // What the tree chose, passed on to the data view.
     void OnSelectAll() override;
@@ -61,6 +65,9 @@ private:
     bool CreateToolBar();
     bool CreateClient();
     void ApplySavedOrDefaultSizes();
+    void ClearOtherDetails();
+    // Where the tool bar's commands go.
+    CCmdTarget& CommandRoute();
     // Shows the scanned subject and tells the other views, or beeps when the scan named none.
     void OnScannedSubject(const CObjectID& subject);
 

@@ -166,6 +166,8 @@ public:
     QString GetJobFileName();
     bool IsDatabaseJob();
     bool HasIndexedImages(std::int32_t imageSet);
+    // The back end's answer; false without a back end.
+    bool IsImageSetIndexed(std::int32_t imageSet);
     QString GetTemplateFolder();
     void SetTemplateFolder(const QString& path);
     CDesigns* GetDesigns();

@@ -30,6 +30,11 @@ bool CTheDocument::HasIndexedImages(std::int32_t imageSet)
     return m_impl->HasIndexedImages(imageSet);
 }
 
+bool CTheDocument::IsImageSetIndexed(std::int32_t imageSet)
+{
+    return m_impl && m_impl->IsImageSetIndexed(imageSet);
+}
+
 QString CTheDocument::GetTemplateFolder()
 {
     return m_impl->GetTemplateFolder();

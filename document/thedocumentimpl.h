@@ -130,6 +130,10 @@ public:
 
     // --- Job settings -------------------------------------------------------------------
     virtual bool HasIndexedImages(std::int32_t imageSet) = 0;
+    // Whether the set is numbered by index, so that an import has to give each image its
+    // number: the indexed-images flag as the back end answers it (only a job file's individual
+    // set can be).
+    bool IsImageSetIndexed(std::int32_t imageSet) { return HasIndexedImages(imageSet); }
     virtual bool IsRealBackEnd();
 
     // --- Subjects -----------------------------------------------------------------------

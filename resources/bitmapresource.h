@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The folder pictures of the folder trees: 16 x 15 pixel cells on the colour 0xCCFFCC, which
+// The pictures of the folder trees: seven 16 x 16 pixel cells on the colour 0xCCFFCC, which
 // stands for the background.
 constexpr int IDB_FOLDERS = 107;
 // The resource number of the picture the splash window and the About box show.

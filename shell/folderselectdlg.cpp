@@ -1,42 +1,24 @@
 #include "shell/folderselectdlg.h"
 
-#include "resources/bitmapresource.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 #include "shell/controls/dialogbuttons.h"
 #include "shell/controls/dialogitem.h"
 #include "shell/controls/dialogopeningsize.h"
+#include "shell/folderpictures.h"
 #include "shell/modalrunner.h"
-#include "shell/shelllog.h"
 
-#include <QBitmap>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr QSize kFolderImageSize(16, 15);
-constexpr QRgb kFolderImageBackground = qRgb(204, 255, 204);
 // The picture of a folder in the strip, for the normal and the selected state alike.
 constexpr int kFolderImage = 2;
-
-// The folder picture of the strip, its background colour see-through.
-QIcon FolderIcon()
-{
-    const QPixmap strip(BitmapResourcePath(IDB_FOLDERS));
-    if (strip.isNull()) {
-        qCWarning(lcShell) << "the folder pictures are missing from the resources";
-        return QIcon();
-    }
-    QPixmap image = strip.copy(QRect(QPoint(kFolderImage * kFolderImageSize.width(), 0), kFolderImageSize));
-    image.setMask(image.createMaskFromColor(QColor(kFolderImageBackground), Qt::MaskInColor));
-    return QIcon(image);
-}
 
 } // namespace
 
@@ -45,13 +27,13 @@ CFolderSelectDlg::CFolderSelectDlg(FolderTree folders, const CObjectID& folderId
     , m_folders(std::move(folders))
     , m_folderId(folderId)
     , m_tree(new QTreeWidget(this))
-    , m_folderIcon(FolderIcon())
+    , m_folderIcon(FolderPicture(kFolderImage))
 {
     setWindowTitle(QStringLiteral("Select Folder"));
     OpenAtLayoutSize(*this);
     SetDialogItemId(m_tree, IDC_FOLDERS);
     m_tree->setHeaderHidden(true);
-    m_tree->setIconSize(kFolderImageSize);
+    m_tree->setIconSize(kFolderPictureSize);
     auto* column = new QVBoxLayout(this);
     auto* label = new QLabel(QStringLiteral("&Folders"), this);
     label->setBuddy(m_tree);

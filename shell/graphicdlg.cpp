@@ -20,6 +20,7 @@
 #include "shell/filegraphicopendlg.h"
 #include "shell/imageeditor.h"
 #include "shell/imagemaskdlg.h"
+#include "shell/modalrunner.h"
 #include "shell/shelllog.h"
 
 #include <QDialogButtonBox>
@@ -106,7 +107,7 @@ CGraphicDlg::~CGraphicDlg() = default;
 
 int CGraphicDlg::DoModal()
 {
-    return exec();
+    return RunModal(*this);
 }
 
 QPushButton* CGraphicDlg::AddButton(int id, const QString& text)

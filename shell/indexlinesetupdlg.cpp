@@ -4,7 +4,7 @@
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 #include "shell/controls/dialogbuttons.h"
-#include "shell/controls/dialogitem.h"
+#include "shell/controls/dialogitembuilding.h"
 #include "shell/controls/dialogopeningsize.h"
 #include "shell/controls/numberedit.h"
 #include "shell/indexlinesettings.h"
@@ -47,13 +47,6 @@ QComboBox* ChoiceBox(QWidget* parent, int id, const QStringList& items)
     return box;
 }
 
-QLabel* LabelFor(QWidget* parent, const QString& text, QWidget* buddy)
-{
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    return label;
-}
-
 } // namespace
 
 CIndexLineSetupDlg::CIndexLineSetupDlg(QWidget* parent)
@@ -74,17 +67,17 @@ CIndexLineSetupDlg::CIndexLineSetupDlg(QWidget* parent)
     m_insertCode->setToolTip(QStringLiteral("Insert a code"));
 
     auto* fields = new QGridLayout;
-    fields->addWidget(LabelFor(this, QStringLiteral("Line &height is"), m_height), 0, 0);
+    fields->addWidget(BuddyLabel(this, QStringLiteral("Line &height is"), m_height), 0, 0);
     fields->addWidget(m_height, 0, 1);
     fields->addWidget(new QLabel(QStringLiteral("pts (height may reduce to fit)"), this), 0, 2, 1, 3);
-    fields->addWidget(LabelFor(this, QStringLiteral("Leave a &gap of "), m_gap), 1, 0);
+    fields->addWidget(BuddyLabel(this, QStringLiteral("Leave a &gap of "), m_gap), 1, 0);
     fields->addWidget(m_gap, 1, 1);
     fields->addWidget(new QLabel(QStringLiteral("% of line height between image & line"), this), 1, 2, 1, 3);
-    fields->addWidget(LabelFor(this, QStringLiteral("&Position"), m_position), 2, 0);
+    fields->addWidget(BuddyLabel(this, QStringLiteral("&Position"), m_position), 2, 0);
     fields->addWidget(m_position, 2, 1, 1, 2);
-    fields->addWidget(LabelFor(this, QStringLiteral("and &align"), m_align), 2, 3);
+    fields->addWidget(BuddyLabel(this, QStringLiteral("and &align"), m_align), 2, 3);
     fields->addWidget(m_align, 2, 4);
-    fields->addWidget(LabelFor(this, QStringLiteral("&Text"), m_text), 3, 0);
+    fields->addWidget(BuddyLabel(this, QStringLiteral("&Text"), m_text), 3, 0);
     auto* textRow = new QHBoxLayout;
     textRow->addWidget(m_text, 1);
     textRow->addWidget(m_insertCode);

@@ -106,9 +106,28 @@ public:
 class ImageMultipleBeginEvent : public Event {};
 class ImageMultipleEndEvent : public Event {};
 
-// Bracket a run of imports (a merge, a duplication, the import dialogs).
+// Bracket a run of imports (a merge, a duplication, the import dialogs). The end says whether
+// the run went through its whole list (false when it was stopped).
 class ImageImportStartEvent : public Event {};
-class ImageImportStopEvent : public Event {};
+class ImageImportStopEvent : public Event {
+public:
+    explicit ImageImportStopEvent(bool finished = true)
+        : Finished(finished)
+    {
+    }
+    bool Finished;
+};
+
+// Importing was paused or goes on again: PauseChecked is the new state of the "Pause
+// importing" check box that was clicked, so every import window shows the same.
+class ImageImportGoEvent : public Event {
+public:
+    explicit ImageImportGoEvent(bool pauseChecked)
+        : PauseChecked(pauseChecked)
+    {
+    }
+    bool PauseChecked;
+};
 
 // Asks the images view which images are selected. The view answers: Kind 0 none, 1 one image
 // (ImageID), 2 several (ImageIDs, in the order they were selected).

@@ -2,6 +2,7 @@
 
 #include "document/jobfile/jobfiledialogs_p.h"
 #include "document/jobfile/jobfilesettings.h"
+#include "shell/filechoice.h"
 #include "foundation/errors/messagepresenter.h"
 #include "foundation/files/pathtext.h"
 #include "resources/stringids.h"
@@ -21,22 +22,6 @@ constexpr int kExportPanel = 825;
 constexpr int kIncludeImages = 4107;
 constexpr int kIncludeOrders = 4108;
 constexpr int kIncludeOffer = 4109;
-
-std::optional<QStringList> Present(QFileDialog& dialog)
-{
-    QStringList chosen;
-    UserMessage choice;
-    choice.caption = dialog.windowTitle();
-    choice.fileDialog = &dialog;
-    choice.chosenFiles = &chosen;
-    choice.ownDialog = [&] {
-        const bool accepted = dialog.exec() == QDialog::Accepted;
-        return AnswerFileChoice(choice, accepted ? std::optional(dialog.selectedFiles()) : std::nullopt);
-    };
-    if (PresentMessage(choice) != QMessageBox::Ok)
-        return std::nullopt;
-    return chosen;
-}
 
 // Puts the dialog over the owner for as long as it is shown, and back on its own after.
 class OwnerScope {
@@ -153,7 +138,7 @@ bool ShowFileDialog(QWidget* owner, const QString& title, bool save, QFileDialog
 {
     const OwnerScope scope(dialog, owner);
     PrepareDialog(dialog, title, save, false);
-    const std::optional<QStringList> chosen = Present(dialog);
+    const std::optional<QStringList> chosen = PresentFileChoice(dialog);
     if (!chosen || chosen->isEmpty())
         return false;
     path = chosen->front();
@@ -165,7 +150,7 @@ bool ShowMultiFileDialog(QWidget* owner, const QString& title, QFileDialog& dial
 {
     const OwnerScope scope(dialog, owner);
     PrepareDialog(dialog, title, false, true);
-    const std::optional<QStringList> chosen = Present(dialog);
+    const std::optional<QStringList> chosen = PresentFileChoice(dialog);
     if (!chosen || chosen->isEmpty())
         return false;
     RememberFolder(chosen->front());

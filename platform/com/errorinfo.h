@@ -67,3 +67,9 @@ private:
 
 // Raises ComError for a failed call, taking over the thread's error information.
 [[noreturn]] void ThrowComError(HRESULT hr);
+// ThrowComError for a failed result; nothing for success.
+inline void ThrowIfComFailed(HRESULT hr)
+{
+    if (FAILED(hr))
+        ThrowComError(hr);
+}

@@ -2,6 +2,8 @@
 
 #include "chromakey/server.h"
 #include "com/classregistry.h"
+#include "imaging/filereader_p.h"
+#include "imaging/fileinterfaces.h"
 #include "imaging/imageobject_p.h"
 #include "imaging/interfaces.h"
 #include "imaging/textinterfaces.h"
@@ -13,6 +15,7 @@ void RegisterImagingEngine()
 {
     RegisterClassFactory(CLSID_Image, &detail::CreateImageObject);
     RegisterClassFactory(CLSID_TextItem, &detail::CreateTextItem);
+    RegisterClassFactory(CLSID_ImageFileReader, &detail::CreateFileReader);
     chromakey::RegisterChromaKeyServer();
 }
 

@@ -4,6 +4,10 @@
 #include "com/interfacetable.h"
 #include "com/multiinterfaceobject.h"
 #include "icm/painterdc.h"
+#include "imaging/barcodereading_p.h"
+#include "imaging/fileinterfaces.h"
+#include "oleauto/bstr.h"
+#include "storage/comptr.h"
 #include "imaging/encoder_p.h"
 #include "imaging/imagerender.h"
 #include "imaging/processinginterfaces.h"
@@ -55,7 +59,8 @@ constexpr float kMaxSaturation = 10.0f;
 
 class ImageObject final : public MultiInterfaceObject<IBitmapPersist, ILookupTable, IImageProcessing, IImageRotate,
                                                      IImageMaskInfo, IImageMask, IImageCanvas, IProfileKey,
-                                                     IProfileKeyRegions, IImageRender> {
+                                                     IProfileKeyRegions, IImageRender, IImageFileLoad, IImageProgress,
+                                                     IImageBarcode> {
 public:
     HRESULT QueryInterface(REFIID riid, void** ppv) override
     {
@@ -71,7 +76,10 @@ public:
                               {IID_IImageCanvas, static_cast<IImageCanvas*>(this)},
                               {IID_IProfileKey, static_cast<IProfileKey*>(this)},
                               {IID_IProfileKeyRegions, static_cast<IProfileKeyRegions*>(this)},
-                              {IID_IImageRender, static_cast<IImageRender*>(this)}},
+                              {IID_IImageRender, static_cast<IImageRender*>(this)},
+                              {IID_IImageFileLoad, static_cast<IImageFileLoad*>(this)},
+                              {IID_IImageProgress, static_cast<IImageProgress*>(this)},
+                              {IID_IImageBarcode, static_cast<IImageBarcode*>(this)}},
                              riid, ppv);
     }
 
@@ -144,16 +152,55 @@ public:
             return E_POINTER;
         if (!IsBitDepthArgument(bits))
             return E_INVALIDARG;
-        m_picture = Picture();
-        QFile file(PathText(path));
-        if (!QFileInfo(file).isFile())
-            return E_CANNOT_FIND_IMAGE_FILE;
-        if (!file.open(QIODevice::ReadOnly))
-            return E_CANNOT_OPEN_IMAGE_FILE;
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return E_CANNOT_OPEN_IMAGE_FILE;
-        return Picture::Read(bytes, bits, &m_picture);
+        return LoadFile(path, [bits](const QByteArray& bytes, Picture* picture) {
+            return Picture::Read(bytes, bits, picture);
+        });
+    }
+
+    HRESULT LoadPictureOfSize(const char16_t* path, std::int32_t width, std::int32_t height,
+                              std::int32_t bits) override
+    {
+        if (!path)
+            return E_POINTER;
+        if (width < 1 || height < 1 || !IsBitDepthArgument(bits))
+            return E_INVALIDARG;
+        return LoadFile(path, [=](const QByteArray& bytes, Picture* picture) {
+            return Picture::ReadOfSize(bytes, QSize(width, height), bits, picture);
+        });
+    }
+
+    HRESULT Advise(IBitmapEvents* sink, std::int32_t steps, std::intptr_t user) override
+    {
+        if (!sink)
+            return E_POINTER;
+        if (steps < 1)
+            return E_INVALIDARG;
+        m_progress = ComPtr<IBitmapEvents>(sink);
+        m_progressSteps = steps;
+        m_progressUser = user;
+        return S_OK;
+    }
+
+    HRESULT Unadvise() override
+    {
+        m_progress.Reset();
+        return S_OK;
+    }
+
+    HRESULT GetBarcodeText(BSTR* text) override
+    {
+        if (!text)
+            return E_POINTER;
+        *text = nullptr;
+        QImage pixels;
+        const HRESULT hr = m_picture.Pixels(&pixels);
+        if (FAILED(hr))
+            return hr;
+        const QString found = FindBarcodeText(pixels);
+        if (found.isEmpty())
+            return S_OK;
+        *text = oleauto::AllocBstr(found);
+        return *text ? S_OK : E_OUTOFMEMORY;
     }
 
     HRESULT SaveToFile(const char16_t* path, std::int32_t format, std::int32_t bits, std::int32_t quality) override
@@ -408,6 +455,33 @@ public:
 private:
     ~ImageObject() override = default;
 
+    // Reads the file's bytes and makes them the picture through read, reporting the start and
+    // the end of the load to an armed progress sink; on any failure there is no picture.
+    template <class Read>
+    HRESULT LoadFile(const char16_t* path, Read read)
+    {
+        m_picture = Picture();
+        QFile file(PathText(path));
+        if (!QFileInfo(file).isFile())
+            return E_CANNOT_FIND_IMAGE_FILE;
+        if (!file.open(QIODevice::ReadOnly))
+            return E_CANNOT_OPEN_IMAGE_FILE;
+        ReportProgress(0);
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return E_CANNOT_OPEN_IMAGE_FILE;
+        const HRESULT hr = read(bytes, &m_picture);
+        if (SUCCEEDED(hr))
+            ReportProgress(m_progressSteps);
+        return hr;
+    }
+
+    void ReportProgress(std::int32_t done)
+    {
+        if (m_progress)
+            m_progress->OnLoadProgress(done, m_progressSteps, m_progressUser);
+    }
+
     // Replaces the pixels by what make gives for them; a null picture is out of memory.
     template <class Make>
     HRESULT Transform(Make make)
@@ -448,6 +522,10 @@ private:
     // What the picture was before the profile key, so that regions can key it afresh.
     QImage m_unkeyed;
     std::optional<chromakey::KeyProfile> m_profile;
+    // The sink load progress goes to while armed.
+    ComPtr<IBitmapEvents> m_progress;
+    std::int32_t m_progressSteps = 1;
+    std::intptr_t m_progressUser = 0;
 };
 
 } // namespace

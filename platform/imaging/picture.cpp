@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <algorithm>
 #include <utility>
 
 namespace qyvImage::detail {
@@ -62,6 +63,30 @@ HRESULT Picture::Read(const QByteArray& bytes, int bits, Picture* picture)
     }
     *picture = std::move(read);
     return S_OK;
+}
+
+HRESULT Picture::ReadOfSize(const QByteArray& bytes, QSize size, int bits, Picture* picture)
+{
+    ByteReader source(bytes);
+    QImageReader& reader = source.reader();
+    const int count = std::max(reader.imageCount(), 1);
+    for (int index = 0; index < count; ++index) {
+        if (index > 0 && !reader.jumpToImage(index))
+            break;
+        if (reader.size() != size)
+            continue;
+        QImage decoded;
+        if (!reader.read(&decoded) || decoded.isNull())
+            return E_CANNOT_OPEN_IMAGE_FILE;
+        const QImage pixels = ToEngineLayout(decoded, bits);
+        if (pixels.isNull())
+            return E_OUTOFMEMORY;
+        Picture read;
+        read.ReplacePixels(pixels);
+        *picture = std::move(read);
+        return S_OK;
+    }
+    return E_CANNOT_OPEN_IMAGE_FILE;
 }
 
 HRESULT Picture::Decode(QSize scaledSize, QImage* pixels) const

@@ -24,6 +24,9 @@ public:
     // A picture of encoded bytes at bits (0: as encoded); E_CANNOT_OPEN_IMAGE_FILE for bytes
     // that are no picture.
     static HRESULT Read(const QByteArray& bytes, int bits, Picture* picture);
+    // The first picture of that size among those the bytes hold (the pages of a TIFF file),
+    // decoded at once; E_CANNOT_OPEN_IMAGE_FILE when none has that size.
+    static HRESULT ReadOfSize(const QByteArray& bytes, QSize size, int bits, Picture* picture);
 
     // The pixels, decoding them first when that was put off.
     HRESULT Pixels(QImage* pixels);

@@ -16,6 +16,7 @@
 #include "foundation/graphics/colormanagementsettings.h"
 #include "foundation/graphics/graphicssettings.h"
 #include "foundation/graphics/masksettings.h"
+#include "images/import/diskimportsettings.h"
 #include "print/settings/printsettings.h"
 
 namespace {
@@ -30,6 +31,7 @@ constexpr SettingsOwner kSettingsOwners[] = {
     {[] { GetOptions().Load(); }, [] { GetOptions().Save(); }},                  // "Settings"
     {LoadColorManagementSettings, SaveColorManagementSettings},                   // "Color Management"
     {LoadGraphicsSettings, SaveGraphicsSettings},                                 // "Graphics"
+    {[] { GetDiskImportSettings().Load(); }, [] { GetDiskImportSettings().Save(); }}, // "Image From Disk"
     {LoadDetailsImportSettings, SaveDetailsImportSettings},                       // "Details Import"
     {LoadMaskSettings, SaveMaskSettings},                                         // "Masks"
     {LoadBackgroundSettings, SaveBackgroundSettings},                             // "Backgrounds"

@@ -3,6 +3,7 @@
 #include "details/detailsdatacommands.h"
 #include "details/detailsdataview.h"
 #include "details/detailsframe.h"
+#include "details/otherdetailsview.h"
 #include "document/details/detailsvalues.h"
 #include "document/documentevents.h"
 #include "document/jobfile/jobfiletest.h"
@@ -11,6 +12,7 @@
 #include "shell/controls/alphatoolbar.h"
 #include "shell/controls/dialogunits.h"
 #include "shell/controls/mysplitterwnd.h"
+#include "shell/mytreectrl.h"
 
 #include "registry/profile.h"
 
@@ -179,6 +181,55 @@ TEST_F(DetailsFrame, ARequestWhileHiddenWaitsForTheMode)
     ItemSelectEvent announced(subject, {}, 0);
     made.OnEvent(nullptr, announced);
     EXPECT_TRUE(made.GetPendingSubject().isEmpty());
+}
+
+// The buttons follow their commands and run them: Delete only for an object chosen in the focused tree, the
+// commands nothing answers yet never.
+TEST_F(DetailsFrame, ToolBarButtonsFollowTheirCommandsUpdates)
+{
+    ASSERT_TRUE(backEnd.NewJob(PathOf(QStringLiteral("bar.qzh")), 0, {}, false));
+    const CObjectID folder = document.CreateFolder(CObjectID(), QStringLiteral("School"), DetailValues());
+    CDetailsFrame& made = Make();
+    const auto enabled = [&](unsigned int id) {
+        for (QAction* action : made.findChild<CAlphaToolBar*>()->actions())
+            if (action->data().toUInt() == id)
+                return action->isEnabled();
+        ADD_FAILURE() << "no button " << id;
+        return false;
+    };
+    made.UpdateToolBar();
+    EXPECT_TRUE(enabled(ID_DETAILS_NEW_FOLDER));
+    EXPECT_FALSE(enabled(ID_DETAILS_DELETE));
+    EXPECT_FALSE(enabled(34004));
+    CMyTreeCtrl& tree = *made.GetFoldersView()->GetTree();
+    QApplication::setActiveWindow(&made);
+    tree.setFocus();
+    tree.setCurrentItem(made.GetFoldersView()->FindItem(CDetailsFoldersView::KindFolder, folder));
+    made.UpdateToolBar();
+    EXPECT_TRUE(enabled(ID_DETAILS_DELETE));
+
+    // A button runs its command, here through the frame itself since no main frame hosts it.
+    for (QAction* action : made.findChild<CAlphaToolBar*>()->actions())
+        if (action->data().toUInt() == ID_DETAILS_NEW_ROOT_FOLDER)
+            action->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(document.GetRootFolders().size(), 2u);
+}
+
+// The tree's choice shows in the grid below it: the job for "All", nothing for "Folders".
+TEST_F(DetailsFrame, TheTreesChoiceShowsInTheOtherDetails)
+{
+    ASSERT_TRUE(backEnd.NewJob(PathOf(QStringLiteral("other.qzh")), 0, {}, false));
+    const CObjectID folder = document.CreateFolder(CObjectID(), QStringLiteral("School"), DetailValues());
+    CDetailsFrame& made = Make();
+    CDetailsFoldersView& tree = *made.GetFoldersView();
+    COtherDetailsView& details = *made.GetOtherDetailsView();
+    tree.SelectFolder(folder);
+    EXPECT_EQ(details.GetShownKind(), COtherDetailsView::KindFolder);
+    tree.GetTree()->setCurrentItem(tree.FindItem(CDetailsFoldersView::KindFoldersRoot, CObjectID()));
+    EXPECT_EQ(details.GetShownKind(), COtherDetailsView::KindNone);
+    tree.SelectAllItem();
+    EXPECT_EQ(details.GetShownKind(), COtherDetailsView::KindJob);
 }
 
 } // namespace

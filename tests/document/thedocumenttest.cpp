@@ -278,6 +278,8 @@ TEST_F(DocumentTest, ForwardsToTheBackEnd)
     EXPECT_TRUE(document.IsDatabaseJob());
     EXPECT_TRUE(document.HasIndexedImages(-2));
     EXPECT_FALSE(document.HasIndexedImages(-1));
+    EXPECT_TRUE(document.IsImageSetIndexed(-2));
+    EXPECT_FALSE(document.IsImageSetIndexed(-1));
     EXPECT_EQ(backEnd.templateFolder, QStringLiteral("/templates"));
     EXPECT_EQ(document.GetTemplateFolder(), QStringLiteral("/templates"));
     EXPECT_EQ(document.GetDesigns(), nullptr);

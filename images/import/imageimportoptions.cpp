@@ -1,0 +1,7 @@
+#include "images/import/imageimportoptions.h"
+
+ImageImportOptions& GetImageImportOptions()
+{
+    static ImageImportOptions options;
+    return options;
+}

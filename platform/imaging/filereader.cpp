@@ -1,0 +1,133 @@
+#include "imaging/filereader_p.h"
+
+#include "com/interfacetable.h"
+#include "com/multiinterfaceobject.h"
+#include "imaging/filemetadata_p.h"
+#include "imaging/fileinterfaces.h"
+#include "oleauto/bstr.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QSize>
+#include <QString>
+
+#include <vector>
+
+namespace qyvImage::detail {
+namespace {
+
+class FileReader final : public MultiInterfaceObject<IImageFileReader, IImageMetadata> {
+public:
+    HRESULT QueryInterface(REFIID riid, void** ppv) override
+    {
+        IUnknown* identity = static_cast<IImageFileReader*>(this);
+        return FindInterface({{IID_IUnknown, identity},
+                              {IID_IImageFileReader, identity},
+                              {IID_IImageMetadata, static_cast<IImageMetadata*>(this)}},
+                             riid, ppv);
+    }
+
+    HRESULT Open(const char16_t* path) override
+    {
+        if (!path)
+            return E_POINTER;
+        m_path.clear();
+        m_sizes.clear();
+        const QString file = QString::fromUtf16(path);
+        const QFileInfo info(file);
+        if (!info.isFile())
+            return E_CANNOT_FIND_IMAGE_FILE;
+        QImageReader reader(file);
+        reader.setAutoTransform(false);
+        if (!reader.canRead())
+            return E_CANNOT_OPEN_IMAGE_FILE;
+        // Formats that cannot tell their count (most hold one picture) answer 0 or -1.
+        const int count = std::max(reader.imageCount(), 1);
+        for (int index = 0; index < count; ++index) {
+            if (index > 0 && !reader.jumpToImage(index))
+                break;
+            m_sizes.push_back(reader.size());
+        }
+        if (m_sizes.empty() || m_sizes.front().isEmpty())
+            return E_CANNOT_OPEN_IMAGE_FILE;
+        m_path = file;
+        m_dataSize = info.size();
+        return S_OK;
+    }
+
+    HRESULT GetPictureCount(std::int32_t* count) override
+    {
+        if (!count)
+            return E_POINTER;
+        if (m_path.isEmpty())
+            return E_UNEXPECTED;
+        *count = std::int32_t(m_sizes.size());
+        return S_OK;
+    }
+
+    HRESULT GetMainPictureSize(std::int32_t* width, std::int32_t* height) override
+    {
+        return GetPictureSize(0, width, height);
+    }
+
+    HRESULT GetPictureSize(std::int32_t index, std::int32_t* width, std::int32_t* height) override
+    {
+        if (!width || !height)
+            return E_POINTER;
+        if (m_path.isEmpty())
+            return E_UNEXPECTED;
+        if (index < 0 || std::size_t(index) >= m_sizes.size())
+            return E_INVALIDARG;
+        *width = m_sizes[std::size_t(index)].width();
+        *height = m_sizes[std::size_t(index)].height();
+        return S_OK;
+    }
+
+    HRESULT GetDataSize(std::int64_t* size) override
+    {
+        if (!size)
+            return E_POINTER;
+        if (m_path.isEmpty())
+            return E_UNEXPECTED;
+        *size = m_dataSize;
+        return S_OK;
+    }
+
+    HRESULT GetTextTag(std::int32_t tag, VARIANT* value) override
+    {
+        if (!value)
+            return E_POINTER;
+        VariantClear(value);
+        if (m_path.isEmpty())
+            return E_UNEXPECTED;
+        const QString text = ReadTextTag(m_path, tag);
+        if (text.isNull())
+            return S_OK;
+        value->bstrVal = oleauto::AllocBstr(text);
+        if (!value->bstrVal)
+            return E_OUTOFMEMORY;
+        value->vt = VT_BSTR;
+        return S_OK;
+    }
+
+private:
+    ~FileReader() override = default;
+
+    QString m_path; // empty while no file is open
+    std::vector<QSize> m_sizes;
+    std::int64_t m_dataSize = 0;
+};
+
+} // namespace
+
+HRESULT CreateFileReader(REFIID riid, void** ppv)
+{
+    if (!ppv)
+        return E_POINTER;
+    auto* reader = new FileReader();
+    const HRESULT hr = reader->QueryInterface(riid, ppv);
+    reader->Release();
+    return hr;
+}
+
+} // namespace qyvImage::detail

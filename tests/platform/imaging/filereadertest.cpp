@@ -1,0 +1,164 @@
+// The file reader and what an image loads beyond its first picture: the pictures a file holds
+// and their sizes, text tags, a chosen picture, load progress and a barcode in the picture.
+#include "imagingtestsupport.h"
+#include "picturefiles.h"
+
+#include "com/classregistry.h"
+#include "com/interfacetable.h"
+#include "com/multiinterfaceobject.h"
+#include "imaging/engine.h"
+#include "imaging/fileinterfaces.h"
+#include "oleauto/bstr.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace imagingtest {
+namespace {
+
+using namespace qyvImage;
+
+class FileReading : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterImagingEngine();
+        ASSERT_TRUE(folder.isValid());
+    }
+
+    QString PathOf(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+
+    static ComPtr<IImageFileReader> Reader()
+    {
+        ComPtr<IImageFileReader> reader;
+        EXPECT_EQ(CoCreateInstance(CLSID_ImageFileReader, nullptr, CLSCTX_INPROC_SERVER, IID_IImageFileReader,
+                                   reinterpret_cast<void**>(reader.ReleaseAndGetAddressOf())),
+                  S_OK);
+        return reader;
+    }
+
+    static const char16_t* Utf16(const QString& text) { return reinterpret_cast<const char16_t*>(text.utf16()); }
+
+    static QString Tag(IImageFileReader* reader, std::int32_t tag)
+    {
+        const ComPtr<IImageMetadata> metadata = Ask<IImageMetadata>(reader, IID_IImageMetadata);
+        VARIANT value;
+        VariantInit(&value);
+        EXPECT_EQ(metadata->GetTextTag(tag, &value), S_OK);
+        const QString text = value.vt == VT_BSTR ? oleauto::ToQString(value.bstrVal) : QStringLiteral("<none>");
+        VariantClear(&value);
+        return text;
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(FileReading, ATiffTellsItsPagesAndTheChosenPageLoads)
+{
+    const QString path = PathOf("pages.tif");
+    ASSERT_TRUE(picturefiles::WriteTiff(path, {QSize(40, 30), QSize(120, 90), QSize(60, 45)},
+                                        QStringLiteral("Auxiliary=123(7),A,B;")));
+    const ComPtr<IImageFileReader> reader = Reader();
+    ASSERT_EQ(reader->Open(Utf16(path)), S_OK);
+    std::int32_t count = 0;
+    ASSERT_EQ(reader->GetPictureCount(&count), S_OK);
+    EXPECT_EQ(count, 3);
+    std::vector<std::pair<int, int>> sizes;
+    for (std::int32_t index = 0; index < count; ++index) {
+        std::int32_t width = 0;
+        std::int32_t height = 0;
+        ASSERT_EQ(reader->GetPictureSize(index, &width, &height), S_OK);
+        sizes.emplace_back(width, height);
+    }
+    EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{40, 30}, {120, 90}, {60, 45}}));
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    EXPECT_EQ(reader->GetPictureSize(3, &width, &height), E_INVALIDARG);
+    EXPECT_EQ(Tag(reader.Get(), kTagImageDescription), "Auxiliary=123(7),A,B;");
+
+    const ComPtr<IBitmapPersist> image = NewImage();
+    const ComPtr<IImageFileLoad> load = Ask<IImageFileLoad>(image.Get(), IID_IImageFileLoad);
+    ASSERT_EQ(load->LoadPictureOfSize(Utf16(path), 120, 90, 0), S_OK);
+    EXPECT_EQ(ShapeOf(image.Get()), (Shape{120, 90, 24}));
+    EXPECT_EQ(load->LoadPictureOfSize(Utf16(path), 10, 10, 0), E_CANNOT_OPEN_IMAGE_FILE);
+    EXPECT_EQ(ShapeOf(image.Get()), (Shape{0, 0, 0}));
+}
+
+TEST_F(FileReading, AJpegGivesItsUserCommentWithoutTheCodePrefix)
+{
+    const QString path = PathOf("comment.jpg");
+    ASSERT_TRUE(picturefiles::WriteJpeg(path, QSize(64, 48), Qt::gray, QStringLiteral("/%Fclass 1,extra")));
+    const ComPtr<IImageFileReader> reader = Reader();
+    ASSERT_EQ(reader->Open(Utf16(path)), S_OK);
+    EXPECT_EQ(Tag(reader.Get(), kTagUserComment), "/%Fclass 1,extra");
+    EXPECT_EQ(Tag(reader.Get(), kTagImageDescription), "<none>");
+    std::int64_t size = 0;
+    ASSERT_EQ(reader->GetDataSize(&size), S_OK);
+    EXPECT_EQ(size, QFileInfo(path).size());
+}
+
+TEST_F(FileReading, OpenTellsAMissingFileFromANonPicture)
+{
+    const QString text = PathOf("notes.txt");
+    ASSERT_TRUE(picturefiles::WriteText(text, "no picture here"));
+    const ComPtr<IImageFileReader> reader = Reader();
+    EXPECT_EQ(reader->Open(Utf16(PathOf("gone.jpg"))), E_CANNOT_FIND_IMAGE_FILE);
+    EXPECT_EQ(reader->Open(Utf16(text)), E_CANNOT_OPEN_IMAGE_FILE);
+    std::int32_t count = 0;
+    EXPECT_EQ(reader->GetPictureCount(&count), E_UNEXPECTED);
+}
+
+TEST_F(FileReading, APictureGivesTheTextOfItsBarcode)
+{
+    const QString coded = PathOf("coded.png");
+    ASSERT_TRUE(picturefiles::WriteBarcodePng(coded, QStringLiteral("/%Kteam7")));
+    const QString plain = PathOf("plain.jpg");
+    ASSERT_TRUE(picturefiles::WriteJpeg(plain, QSize(200, 100), Qt::white));
+    for (const auto& [path, text] : {std::pair{coded, QStringLiteral("/%Kteam7")}, std::pair{plain, QString()}}) {
+        const ComPtr<IBitmapPersist> image = NewImage();
+        ASSERT_EQ(image->LoadFromFile(Utf16(path), 0), S_OK);
+        BSTR found = nullptr;
+        ASSERT_EQ(Ask<IImageBarcode>(image.Get(), IID_IImageBarcode)->GetBarcodeText(&found), S_OK);
+        EXPECT_EQ(oleauto::ToQString(found), text) << path.toStdString();
+        SysFreeString(found);
+    }
+}
+
+// Records each report of an armed load.
+class ProgressRecorder final : public MultiInterfaceObject<IBitmapEvents> {
+public:
+    HRESULT QueryInterface(REFIID riid, void** ppv) override
+    {
+        return FindInterface({{IID_IUnknown, this}, {IID_IBitmapEvents, this}}, riid, ppv);
+    }
+    HRESULT OnLoadProgress(std::int32_t done, std::int32_t total, std::intptr_t user) override
+    {
+        reports.push_back({done, total, user});
+        return S_OK;
+    }
+    std::vector<std::vector<std::int64_t>> reports;
+};
+
+TEST_F(FileReading, AnArmedLoadReportsItsStartAndEndUntilDisarmed)
+{
+    const QString path = PathOf("progress.jpg");
+    ASSERT_TRUE(picturefiles::WriteJpeg(path, QSize(64, 48), Qt::red));
+    const ComPtr<IBitmapPersist> image = NewImage();
+    const ComPtr<IImageProgress> progress = Ask<IImageProgress>(image.Get(), IID_IImageProgress);
+    const ComPtr<ProgressRecorder> recorder(new ProgressRecorder);
+    recorder->Release();
+    ASSERT_EQ(progress->Advise(recorder.Get(), 4, 77), S_OK);
+    ASSERT_EQ(image->LoadFromFile(Utf16(path), 0), S_OK);
+    ASSERT_EQ(progress->Unadvise(), S_OK);
+    ASSERT_EQ(image->LoadFromFile(Utf16(path), 0), S_OK);
+    EXPECT_EQ(recorder->reports, (std::vector<std::vector<std::int64_t>>{{0, 4, 77}, {4, 4, 77}}));
+    EXPECT_EQ(progress->Advise(recorder.Get(), 0, 0), E_INVALIDARG);
+}
+
+} // namespace
+} // namespace imagingtest

@@ -236,7 +236,10 @@ void CImagesView::OnDuplicateImages()
     const CWaitCursor wait;
     QList<CObjectID> copies;
     for (const CObjectID& image : GetSelectedImages()) {
-        // A blank image is not copied.
+        // A blank image has nothing to copy. The job file's back end refuses it itself, the job
+        // database's would copy the empty row, so the view does not ask.
+        if (m_document->IsBlankImage(image))
+            continue;
         if (const CObjectID copy = m_document->DuplicateImage(image, 1); !copy.isEmpty())
             copies.append(copy);
     }

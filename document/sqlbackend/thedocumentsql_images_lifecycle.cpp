@@ -274,9 +274,6 @@ CObjectID CTheDocumentSQL::ReplaceImage(std::int32_t imageSet, std::int32_t posi
 
 CObjectID CTheDocumentSQL::DuplicateImage(const CObjectID& image, std::int32_t copyDetails)
 {
-    // A blank image has nothing to copy; the caller learns so from the empty id.
-    if (IsBlankImage(image))
-        return CObjectID();
     const std::int32_t imageSet = GetImageType(image);
     ImageImportStartEvent start;
     FireEvent(start);

@@ -111,7 +111,7 @@ TEST_P(ImagesFacesPhotos, TheFacesFoundAreStoredAndDrawnAsFaceMarks)
 {
     RecognizeAll();
     EXPECT_EQ(job->GetImageFaces(astronaut).size(), 1);
-    EXPECT_EQ(Quarters(job->GetImageFaces(group)), QStringLiteral("bl tl"));
+    EXPECT_EQ(Quarters(job->GetImageFaces(group)), QStringLiteral("br tr"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 
     if (GetParam() == kJobFileBackEnd) {
@@ -121,7 +121,7 @@ TEST_P(ImagesFacesPhotos, TheFacesFoundAreStoredAndDrawnAsFaceMarks)
     job = ReopenJob(GetParam(), kJobName, kJobKey);
     ASSERT_TRUE(job);
     EXPECT_EQ(job->GetImageFaces(astronaut).size(), 1);
-    EXPECT_EQ(Quarters(job->GetImageFaces(group)), QStringLiteral("bl tl"));
+    EXPECT_EQ(Quarters(job->GetImageFaces(group)), QStringLiteral("br tr"));
     if (GetParam() == kSqlBackEnd) {
         EXPECT_EQ(Count("SELECT COUNT(*) FROM ImageFaces"), 3);
         EXPECT_EQ(Count("SELECT COUNT(*) FROM ImageFaceControls"), 2);

@@ -12,6 +12,11 @@ constexpr int IDB_CELLSIZE = 134;
 // The images view's tool bar: its 12 x 12 button pictures on silver, and the button list of
 // the same number.
 constexpr int IDR_IMAGESTOOLS = 135;
+// The style buttons' pictures of the group-names editors, 16 x 16 with alpha: bold, italic
+// and underline.
+constexpr int IDI_STYLE_BOLD = 136;
+constexpr int IDI_STYLE_ITALIC = 137;
+constexpr int IDI_STYLE_UNDERLINE = 138;
 // The Details mode's tool bar: its 16 x 16 button pictures with alpha, and the button list of
 // the same number.
 constexpr int IDR_DETAILSTOOLS = 507;

@@ -1,5 +1,7 @@
 #include "document/jobfile/jobfilestorage.h"
 
+#include "document/jobfile/jobfilelog.h"
+
 #include "storage/storage.h"
 #include "win/win32error.h"
 
@@ -20,6 +22,21 @@ namespace {
 
 constexpr DWORD ERROR_NOT_SAME_DEVICE = 17;
 constexpr DWORD ERROR_DISK_FULL = 112;
+
+// Whether a trial open's outcome means the element is there. Only "not found", or a name no
+// element can carry, means it is absent: an element that is there but cannot be opened
+// (damaged, or already open) must reach its reader, whose own open then reports why. Taking it
+// as absent would show the job without that element, and the next save would write it empty.
+bool IsThere(HRESULT opened, const QString& name)
+{
+    if (SUCCEEDED(opened))
+        return true;
+    if (opened == STG_E_FILENOTFOUND || opened == STG_E_INVALIDNAME)
+        return false;
+    qCWarning(lcJobFile).noquote() << "The element" << name << "is there but cannot be opened:"
+                                   << QString::number(static_cast<quint32>(opened), 16);
+    return true;
+}
 
 HRESULT OpenRoot(const QString& path, DWORD mode, ComPtr<IStorage>& root)
 {
@@ -106,16 +123,20 @@ HRESULT OpenJobFileExclusive(const QString& path, ComPtr<IStorage>& root)
 
 bool StorageExists(IStorage* storage, const QString& name)
 {
+    if (!storage)
+        return false;
     ComPtr<IStorage> child;
-    return storage && SUCCEEDED(storage->OpenStorage(Utf16(name), STGM_SHARE_EXCLUSIVE | STGM_READ,
-                                                     child.ReleaseAndGetAddressOf()));
+    return IsThere(storage->OpenStorage(Utf16(name), STGM_SHARE_EXCLUSIVE | STGM_READ, child.ReleaseAndGetAddressOf()),
+                   name);
 }
 
 bool StreamExists(IStorage* storage, const QString& name)
 {
+    if (!storage)
+        return false;
     ComPtr<IStream> child;
-    return storage && SUCCEEDED(storage->OpenStream(Utf16(name), STGM_SHARE_EXCLUSIVE | STGM_READ,
-                                                    child.ReleaseAndGetAddressOf()));
+    return IsThere(storage->OpenStream(Utf16(name), STGM_SHARE_EXCLUSIVE | STGM_READ, child.ReleaseAndGetAddressOf()),
+                   name);
 }
 
 HRESULT CompareElementTrees(IStorage* first, IStorage* second)

@@ -27,8 +27,10 @@ HRESULT OpenJobFileExclusive(const QString& path, ComPtr<IStorage>& root);
 // The text as the storage calls take names and paths; valid while the text lives unchanged.
 const char16_t* Utf16(const QString& text);
 
-// Whether opening the named element of the storage for reading succeeds; the element is
-// let go again at once. False without a storage.
+// Whether the storage holds the named element of that kind, tried by opening it for reading
+// and letting it go again at once. Only "not found", or a name no element can carry, counts as
+// absent: an element that is there but does not open counts as there, for its reader's open to
+// report. False without a storage.
 bool StorageExists(IStorage* storage, const QString& name);
 bool StreamExists(IStorage* storage, const QString& name);
 

@@ -11,6 +11,7 @@
 #include "designengine/holderelements.h"
 #include "designengine/pagestore.h"
 #include "designengine/parseitems.h"
+#include "designengine/textelements.h"
 #include "designengine/toneprocesses.h"
 
 void RegisterDesignEngine()
@@ -29,6 +30,8 @@ void RegisterDesignEngine()
     RegisterClassFactory(CLSID_QrCodeElement, &designEngine::CreateQrCodeElement);
     RegisterClassFactory(CLSID_GroupNamesElement, &designEngine::CreateGroupNamesElement);
     RegisterClassFactory(CLSID_GroupNamesVerticalElement, &designEngine::CreateGroupNamesVerticalElement);
+    RegisterClassFactory(CLSID_DesignTextObject, &designEngine::CreateDesignTextObject);
+    RegisterClassFactory(CLSID_CurvedTextObject, &designEngine::CreateCurvedTextObject);
     RegisterClassFactory(CLSID_DropShadowEffect, &designEngine::CreateDropShadowEffect);
     RegisterClassFactory(CLSID_OuterGlowEffect, &designEngine::CreateOuterGlowEffect);
     RegisterClassFactory(CLSID_InnerGlowEffect, &designEngine::CreateInnerGlowEffect);

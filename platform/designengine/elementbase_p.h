@@ -233,6 +233,16 @@ protected:
         m_events.FireChange();
         return S_OK;
     }
+    // Runs a change that may refuse its arguments; reports it only when it was made.
+    template <class Edit> HRESULT ChangeWhenDone(Edit&& edit)
+    {
+        if (m_readOnly)
+            return E_ACCESSDENIED;
+        const HRESULT hr = edit();
+        if (SUCCEEDED(hr))
+            m_events.FireChange();
+        return hr;
+    }
     void FireChange() { m_events.FireChange(); }
     bool ReadOnly() const { return m_readOnly; }
 

@@ -20,6 +20,8 @@ HRESULT CreateBarcodeElement(REFIID riid, void** ppv);
 HRESULT CreateQrCodeElement(REFIID riid, void** ppv);
 HRESULT CreateGroupNamesElement(REFIID riid, void** ppv);
 HRESULT CreateGroupNamesVerticalElement(REFIID riid, void** ppv);
+HRESULT CreateDesignTextObject(REFIID riid, void** ppv);
+HRESULT CreateCurvedTextObject(REFIID riid, void** ppv);
 HRESULT CreateDropShadowEffect(REFIID riid, void** ppv);
 HRESULT CreateOuterGlowEffect(REFIID riid, void** ppv);
 HRESULT CreateInnerGlowEffect(REFIID riid, void** ppv);

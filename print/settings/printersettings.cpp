@@ -1,8 +1,12 @@
 #include "print/settings/printersettings.h"
 
+#include "foundation/graphics/colorprofilepath.h"
 #include "print/settings/printsettingslog.h"
+#include "printing/documentproperties.h"
 #include "printing/printerqueues.h"
+#include "printing/queueprofile.h"
 #include "registry/profile.h"
+#include "shell/modalrunner.h"
 
 PrinterSettings::PrinterSettings(const QString& printerName)
     : m_name(printerName)
@@ -31,6 +35,39 @@ bool PrinterSettings::Save(const QString& section, const QString& prefix) const
     if (!saved)
         qCWarning(lcPrintSettings).noquote() << "The printer settings could not all be written to" << section;
     return saved;
+}
+
+int PrinterSettings::DocumentProperties(QWidget* parent, bool prompt)
+{
+    std::optional<QByteArray> taken = printing::DocumentProperties(parent, m_name, m_devMode, prompt, &RunModal);
+    if (!taken)
+        return IDCANCEL;
+    m_devMode = std::move(taken);
+    return IDOK;
+}
+
+bool PrinterSettings::LoadDefaultDevMode(QWidget* parent)
+{
+    return DocumentProperties(parent, false) == IDOK;
+}
+
+bool PrinterSettings::EditDevMode(QWidget* parent)
+{
+    return DocumentProperties(parent, true) == IDOK;
+}
+
+QString PrinterSettings::GetProfileName() const
+{
+    if (!m_icmProfile.isEmpty())
+        return m_icmProfile;
+    if (m_name.isEmpty())
+        return QString();
+    QString profile = printing::GetQueueColorProfile(m_name);
+    if (!profile.isEmpty() && !MakeColorProfilePathRelative(profile)) {
+        qCWarning(lcPrintSettings).noquote() << "The profile of the queue" << m_name << "is not a path:" << profile;
+        return QString();
+    }
+    return profile;
 }
 
 bool PrinterSettings::IsZDriver() const

@@ -45,7 +45,18 @@ private:
     }
 };
 
+CutterFactory& InstalledCutterFactory()
+{
+    static CutterFactory factory;
+    return factory;
+}
+
 } // namespace
+
+void SetCutterFactory(CutterFactory factory)
+{
+    InstalledCutterFactory() = std::move(factory);
+}
 
 CPrintSettings::CPrintSettings()
 {
@@ -110,7 +121,7 @@ void CPrintSettings::Load()
     pdfDpi = ReadInt("PDF_DPI", pdfDpi);
     printCutter = ReadBool("PrintCutter", printCutter);
 
-    profilePrinter = printer.GetChosenProfileName();
+    profilePrinter = printer.GetProfileName();
     profilePlugIn = plugIn.set ? GetPlugInProfileName(plugIn) : QString();
 }
 
@@ -163,6 +174,18 @@ void CPrintSettings::Save()
     write.Int("BatchPrint", batchPrint);
     write.Int("PDF_DPI", pdfDpi);
     write.Bool("PrintCutter", printCutter);
+    m_cutter.reset();
+}
+
+CPrint::CCutter* CPrintSettings::GetCutter()
+{
+    if (!m_cutter) {
+        if (const CutterFactory& factory = InstalledCutterFactory())
+            m_cutter = factory();
+        if (!m_cutter)
+            qCWarning(lcPrintSettings, "No cutter can be made");
+    }
+    return m_cutter.get();
 }
 
 QString* CPrintSettings::FolderOfKind()
@@ -238,7 +261,7 @@ void CPrintSettings::SetPlugIn(const ComClassInfo& chosen)
 void CPrintSettings::SetPrinter(const PrinterSettings& chosen)
 {
     printer = chosen;
-    profilePrinter = printer.GetChosenProfileName();
+    profilePrinter = printer.GetProfileName();
 }
 
 CPrintSettings& GetPrintSettings()

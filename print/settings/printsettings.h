@@ -3,11 +3,13 @@
 #include "document/images/comclassinfo.h"
 #include "document/images/lutlist.h"
 #include "foundation/graphics/sharpenvalues.h"
+#include "print/settings/cutter.h"
 #include "print/settings/printersettings.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 // Where the program prints to.
 enum class PrintOutputKind : std::uint32_t {
@@ -29,7 +31,12 @@ public:
 
     // Missing values take their defaults; out-of-range kinds and codes their fallbacks.
     void Load();
+    // Writes every setting, then lets the cutter go (it writes its own settings as it goes).
     void Save();
+
+    // The cutter, made by the installed factory on the first call and kept until the next
+    // Save; none, with a log line, while no factory is installed.
+    CPrint::CCutter* GetCutter();
 
     // The folder of the current output kind; the plug-in kind has none.
     QString GetFilenamePath() const;
@@ -88,6 +95,8 @@ public:
     QString profilePlugIn;
 
 private:
+    std::unique_ptr<CPrint::CCutter> m_cutter;
+
     QString* ProfileOfKind();
     QString* FolderOfKind();
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/controls/displaymapping.h"
+#include "imaging/displaymapping.h"
 
 #include "imaging/textinterfaces.h"
 #include "storage/comptr.h"

@@ -44,9 +44,4 @@ std::optional<MySqlTestServer> FindMySqlTestServer()
     return server;
 }
 
-bool MySqlTestServerRequired()
-{
-    return !Env("CI").empty();
-}
-
 } // namespace testsupport

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/testserver.h"
+
 #include <optional>
 #include <string>
 
@@ -17,18 +19,8 @@ struct MySqlTestServer {
 // The server named by the BREVANTO_TEST_MYSQL_* variables, or nothing when none is given.
 std::optional<MySqlTestServer> FindMySqlTestServer();
 
-// True where a missing test server is a failure rather than a reason to skip (under CI).
-bool MySqlTestServerRequired();
-
 } // namespace testsupport
 
-// In a test body: yields the server, or skips the test with a clear message when none is
-// given — and fails it instead when running under CI.
-#define BREVANTO_REQUIRE_MYSQL_SERVER(var)                                                      \
-    const auto var##Found = ::testsupport::FindMySqlTestServer();                               \
-    if (!var##Found) {                                                                          \
-        if (::testsupport::MySqlTestServerRequired())                                           \
-            FAIL() << "no test MariaDB server: BREVANTO_TEST_MYSQL_HOST is not set under CI";   \
-        GTEST_SKIP() << "no test MariaDB server (set BREVANTO_TEST_MYSQL_HOST or run scripts/test)"; \
-    }                                                                                           \
-    const ::testsupport::MySqlTestServer& var = *var##Found
+// In a test body: yields the server, or skips (under CI: fails) the test when none is given.
+#define BREVANTO_REQUIRE_MYSQL_SERVER(var) \
+    BREVANTO_REQUIRE_TEST_SERVER(var, ::testsupport::FindMySqlTestServer, "MariaDB", "BREVANTO_TEST_MYSQL_HOST")

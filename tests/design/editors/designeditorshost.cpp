@@ -1,15 +1,18 @@
 // A window with one element of each kind the editors edit, drawn as the engine draws them, and
-// a button per editor. "--open hole|holder|fill|barcode|qr|effects" opens that editor at start.
+// a button per editor. "--open hole|holder|fill|barcode|qr|names|vnames|effects" opens that
+// editor at start.
 #include "editorstestsupport.h"
 
 #include "design/editors/designeditattributedlg.h"
 #include "design/editors/designeditbarcodedlg.h"
 #include "design/editors/designeditfilldlg.h"
+#include "design/editors/designeditgroupnamesdlg.h"
 #include "design/editors/designeditholderdlg.h"
 #include "design/editors/designeffects.h"
 #include "design/editors/designeffectsdlg.h"
 
 #include "designengine/effects.h"
+#include "designengine/textelements.h"
 #include "imaging/units.h"
 
 #include <QApplication>
@@ -37,7 +40,7 @@ public:
     explicit ElementsCanvas(const std::vector<Placed>& elements)
         : m_elements(elements)
     {
-        setMinimumSize(760, 220);
+        setMinimumSize(1100, 240);
     }
 
 protected:
@@ -69,6 +72,9 @@ int main(int argc, char** argv)
         {QStringLiteral("Fill"), NewFountain(0.125f, 0x0000C0, 0xFFE0A0, 1.0f)},
         {QStringLiteral("Barcode"), NewBarcode(0, QStringLiteral("S0042"))},
         {QStringLiteral("QR code"), NewQrCode(QStringLiteral("https://example.org/s/0042"))},
+        {QStringLiteral("Names"), NewElement(CLSID_GroupNamesElement)},
+        {QStringLiteral("Vertical names"), NewElement(CLSID_GroupNamesVerticalElement)},
+        {QStringLiteral("Text"), NewText(QStringLiteral("Spring 2027\rClass photos"))},
     };
     // The fill carries a drop shadow for the effects sheet to open on.
     CDesignEffects shadowed(PageExtent{qyvImage::kUnitInches, 1.6, 1.2, 0.0});
@@ -131,6 +137,20 @@ int main(int argc, char** argv)
                  CDesignEditBarcodeDlg dialog(&window);
                  dialog.SetQrElement(Ask<IQrCodeElement>(element, IID_IQrCodeElement).Get());
                  return dialog.exec();
+             });
+         }},
+        {QStringLiteral("names"),
+         [&] {
+             onCopy(5, [&](IDesignElement* element) {
+                 CDesignEditGroupNamesDlg dialog(&window);
+                 return dialog.EditElement(element) == S_OK ? QDialog::Accepted : QDialog::Rejected;
+             });
+         }},
+        {QStringLiteral("vnames"),
+         [&] {
+             onCopy(6, [&](IDesignElement* element) {
+                 CDesignEditGroupNamesVerticalDlg dialog(&window);
+                 return dialog.EditElement(element) == S_OK ? QDialog::Accepted : QDialog::Rejected;
              });
          }},
         {QStringLiteral("effects"),

@@ -2,6 +2,7 @@
 
 #include "com/classregistry.h"
 #include "designengine/designengine.h"
+#include "designengine/textelements.h"
 #include "designengine/toneprocesses.h"
 #include "imaging/engine.h"
 #include "imaging/interfaces.h"
@@ -90,6 +91,20 @@ ComPtr<IDesignElement> NewQrCode(const QString& text)
     ComPtr<IDesignElement> code = NewElement(CLSID_QrCodeElement);
     Ask<IQrCodeElement>(code.Get(), IID_IQrCodeElement)->PutText(reinterpret_cast<const char16_t*>(text.utf16()));
     return code;
+}
+
+ComPtr<IDesignElement> NewText(const QString& text)
+{
+    ComPtr<IDesignElement> element = NewElement(CLSID_DesignTextObject);
+    const auto frame = Ask<IDesignTextFrame>(element.Get(), IID_IDesignTextFrame);
+    frame->SetText(reinterpret_cast<const char16_t*>(text.utf16()), std::int32_t(text.size()));
+    qyvImage::TextParaFormat centred;
+    centred.mask = qyvImage::kTextParaAlignment;
+    centred.alignment = 1;
+    frame->SetParaFormat(0, -1, centred);
+    frame->SetFitToFrame(VARIANT_TRUE);
+    frame->SetVerticalAlignment(kTextMiddle);
+    return element;
 }
 
 ShownBoxes::ShownBoxes()

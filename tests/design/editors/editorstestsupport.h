@@ -36,6 +36,8 @@ ComPtr<IDesignElement> NewLabeledHolder(const QString& label);
 ComPtr<IDesignElement> NewFountain(float angle, std::uint32_t from, std::uint32_t to, float opacity);
 ComPtr<IDesignElement> NewBarcode(std::int32_t symbology, const QString& text);
 ComPtr<IDesignElement> NewQrCode(const QString& text);
+// A text element of the text, its paragraphs centred and fitted to its frame.
+ComPtr<IDesignElement> NewText(const QString& text);
 
 // The texts of the boxes shown while it lives, each answered with OK.
 class ShownBoxes {

@@ -6,6 +6,7 @@
 #include "designengine/fillelement.h"
 #include "designengine/groupnameselements.h"
 #include "designengine/holderelements.h"
+#include "designengine/textelements.h"
 #include "designengine/toneprocesses.h"
 #include "oleauto/bstr.h"
 
@@ -114,6 +115,34 @@ ComPtr<IDesignElement> NamesBlock(REFCLSID clsid, REFIID iid)
     return ElementOf(block.Get());
 }
 
+// A text in two formats with a labelled name, laid out to fit and wrap.
+ComPtr<IDesignElement> Text()
+{
+    auto text = Make<IDesignTextFrame>(CLSID_DesignTextObject, IID_IDesignTextFrame);
+    EXPECT_EQ(text->SetText(u"Hello\rGrace", -1), S_OK);
+    qyvImage::TextCharFormat bold;
+    bold.mask = qyvImage::kTextCharBold;
+    bold.effects = qyvImage::kTextEffectBold;
+    EXPECT_EQ(text->SetCharFormat(6, 5, bold), S_OK);
+    EXPECT_EQ(text->SetLabel(6, 5, u"Name"), S_OK);
+    EXPECT_EQ(text->SetFitToFrame(VARIANT_TRUE), S_OK);
+    EXPECT_EQ(text->SetWordWrap(kWordWrapOn), S_OK);
+    EXPECT_EQ(text->SetVerticalAlignment(kTextMiddle), S_OK);
+    return ElementOf(text.Get());
+}
+
+// A curved text with a labelled word, spaced wide and set to the right.
+ComPtr<IDesignElement> CurvedText()
+{
+    auto content = Make<ICurvedTextContent>(CLSID_CurvedTextObject, IID_ICurvedTextContent);
+    EXPECT_EQ(content->InsertText(u"Class of 2027", -1), S_OK);
+    EXPECT_EQ(As<ICurvedTextLabels>(content.Get(), IID_ICurvedTextLabels)->SetLabel(9, 4, u"Year"), S_OK);
+    auto curved = As<ICurvedText>(content.Get(), IID_ICurvedText);
+    EXPECT_EQ(curved->SetLetterSpacing(1.25), S_OK);
+    EXPECT_EQ(curved->SetHorizontalAlignment(2), S_OK);
+    return ElementOf(content.Get());
+}
+
 struct KindCase {
     const char* name;
     std::function<ComPtr<IDesignElement>()> make;
@@ -152,7 +181,9 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"QrCode", [] { return QrCode("https://example.org/q"); }},
                       KindCase{"NamesRows", [] { return NamesBlock(CLSID_GroupNamesElement, IID_IGroupNamesElement); }},
                       KindCase{"NamesColumns",
-                               [] { return NamesBlock(CLSID_GroupNamesVerticalElement, IID_IGroupNamesVerticalElement); }}),
+                               [] { return NamesBlock(CLSID_GroupNamesVerticalElement, IID_IGroupNamesVerticalElement); }},
+                      KindCase{"Text", [] { return Text(); }},
+                      KindCase{"CurvedText", [] { return CurvedText(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct SymbolCase {

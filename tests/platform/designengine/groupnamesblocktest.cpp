@@ -212,13 +212,14 @@ TEST_P(GroupNamesBlockTest, DrawsInsideItsFrameAndNothingWithoutRows)
 }
 
 // Rows lay the content out one line a row, columns one column a row: the same content is
-// wide and low as rows and narrow and tall as columns.
+// wide and low as rows and narrow and tall as columns. Eight names keep the shapes apart
+// whichever face stands in for the stored one.
 TEST_F(GroupNamesBlockTest, RowsRunAcrossAndColumnsRunDown)
 {
     auto rows = NewBlock(kRows);
     auto columns = NewBlock(kColumns);
-    Fill(rows.Get(), {3});
-    Fill(columns.Get(), {3});
+    Fill(rows.Get(), {8});
+    Fill(columns.Get(), {8});
     const QRect across = InkBox(Drawn(rows.Get(), 800, 800, 0));
     const QRect down = InkBox(Drawn(columns.Get(), 800, 800, 0));
     EXPECT_GT(across.width(), 2 * across.height());

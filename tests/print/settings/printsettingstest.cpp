@@ -3,6 +3,7 @@
 #include "document/images/pluginsettings.h"
 #include "platform/registry/temporarysettings.h"
 #include "registry/profile.h"
+#include "support/categorylog.h"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +163,47 @@ TEST_F(PrintSettingsProfile, ItsTablesAreKeptUnderPrintInTheTablesSection)
     CPrintSettings loaded;
     loaded.Load();
     EXPECT_EQ(loaded.luts.Find(CObjectID("t")).name, QStringLiteral("Tone"));
+}
+
+// A cutter that tells when it goes, as the real one writes its settings then.
+class CountedCutter : public CPrint::CCutter {
+public:
+    explicit CountedCutter(int& gone)
+        : m_gone(gone)
+    {
+    }
+    ~CountedCutter() override { ++m_gone; }
+
+private:
+    int& m_gone;
+};
+
+TEST_F(PrintSettingsProfile, TheCutterIsMadeOnceByTheInstalledFactoryAndGoesAtTheSave)
+{
+    int made = 0;
+    int gone = 0;
+    SetCutterFactory([&] {
+        ++made;
+        return std::make_unique<CountedCutter>(gone);
+    });
+    {
+        CPrintSettings settings;
+        CPrint::CCutter* cutter = settings.GetCutter();
+        ASSERT_NE(cutter, nullptr);
+        EXPECT_EQ(settings.GetCutter(), cutter);
+        EXPECT_EQ(made, 1);
+        settings.Save();
+        EXPECT_EQ(gone, 1);
+        EXPECT_NE(settings.GetCutter(), nullptr);
+        EXPECT_EQ(made, 2);
+    }
+    EXPECT_EQ(gone, 2);
+
+    SetCutterFactory(nullptr);
+    CPrintSettings settings;
+    CategoryLog log("brevanto.print.settings");
+    EXPECT_EQ(settings.GetCutter(), nullptr);
+    EXPECT_EQ(log.Kept().size(), 1);
 }
 
 } // namespace

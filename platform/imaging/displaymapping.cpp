@@ -1,4 +1,4 @@
-#include "shell/controls/displaymapping.h"
+#include "imaging/displaymapping.h"
 
 #include <QtEndian>
 

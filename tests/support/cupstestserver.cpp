@@ -1,0 +1,19 @@
+#include "support/cupstestserver.h"
+
+#include <QtGlobal>
+
+namespace testsupport {
+
+std::optional<CupsTestServer> FindCupsTestServer()
+{
+    CupsTestServer server;
+    server.socket = qEnvironmentVariable("BREVANTO_TEST_CUPS_SOCKET");
+    server.captureFolder = qEnvironmentVariable("BREVANTO_TEST_CUPS_CAPTURE");
+    if (server.socket.isEmpty() || server.captureFolder.isEmpty())
+        return std::nullopt;
+    // The queue the test script makes.
+    server.queue = QStringLiteral("Studio");
+    return server;
+}
+
+} // namespace testsupport

@@ -10,6 +10,7 @@
 #include "shell/controls/alphatoolbar.h"
 #include "shell/controls/dialogunits.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPixmap>
 #include <QResizeEvent>
@@ -19,8 +20,6 @@ namespace {
 const QString kSettingsSection = QStringLiteral("Settings\\ImageList");
 const QString kArrangePrefix = QStringLiteral("Cell");
 constexpr int kCellSizeMarkSide = 11;
-// The largest grid the cell-size pop-up offers.
-constexpr int kGridLimit = 20;
 
 QFont DialogFont(double height)
 {
@@ -90,6 +89,9 @@ bool CImagesView::Create()
     m_toolBar->setObjectName(QStringLiteral("imagesToolBar"));
     if (!m_toolBar->LoadToolBar(IDR_IMAGESTOOLS, 1))
         qCWarning(lcImages) << "The images view's tool bar" << IDR_IMAGESTOOLS << "could not be loaded";
+    // The buttons are the view's own commands; a disabled one cannot be clicked.
+    connect(m_toolBar, &QToolBar::actionTriggered, this,
+            [this](QAction* button) { DispatchCommand(*this, CommandIdOf(button)); });
 
     m_listCtl = new CListCtl(this);
     m_listCtl->setObjectName(QStringLiteral("imagesCells"));
@@ -118,6 +120,7 @@ bool CImagesView::Create()
     ApplyCellGrid();
     ClearImages();
     LayoutChildren(width(), height());
+    UpdateToolBar();
     return true;
 }
 
@@ -137,6 +140,7 @@ void CImagesView::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     LayoutChildren(event->size().width(), event->size().height());
     ApplyCellGrid();
+    UpdateToolBar();
 }
 
 void CImagesView::ApplyCellGrid()
@@ -153,11 +157,15 @@ void CImagesView::ApplyCellGrid()
 
 void CImagesView::SetTool(std::int32_t tool)
 {
+    if (tool == m_tool)
+        return;
     m_tool = tool;
     LayoutChildren(width(), height());
     ApplyCellGrid();
     if (m_listCtl)
         m_listCtl->Redraw();
+    // The arrangement buttons are off in the clone tool.
+    UpdateToolBar();
 }
 
 bool CImagesView::BelongsToView(const CObjectID&)

@@ -8,12 +8,14 @@
 #include "foundation/events/eventbus.h"
 #include "foundation/files/arrangesettings.h"
 #include "images/cellgeometry.h"
+#include "shell/commandtarget.h"
 #include "shell/controls/ownercellctl.h"
 #include "shell/controls/ownercellctlowner.h"
 
 #include <QByteArray>
 #include <QFont>
 #include <QList>
+#include <QSharedPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -28,8 +30,10 @@
 #include <vector>
 
 class CAlphaToolBar;
+class CCellSizeCtl;
 struct CellLayout;
 class CTheDocument;
+class Faces;
 class ImageSelectionRequestEvent;
 class ImageSetRequestEvent;
 class MessageEvent;
@@ -41,8 +45,9 @@ class QPainter;
 // The thumbnail view of the images mode: the images of a job as a grid of cells, a tool bar
 // along the bottom and a small mark in the bottom-right corner that shows which view takes the
 // keys. Which images it shows is the derived view's business (GetImageIds); the cells edit the
-// crops, scales and marks of the selected images in place.
-class CImagesView : public QWidget, public COwnerCellCtlOwner, public EventSink {
+// crops, scales and marks of the selected images in place. As a command target it answers the
+// images mode's menu items, keys and its own tool bar.
+class CImagesView : public QWidget, public COwnerCellCtlOwner, public EventSink, public CCmdTarget {
     Q_OBJECT
 
 public:
@@ -82,6 +87,9 @@ public:
     private:
         CImagesView* m_view;
     };
+
+    // The largest grid the cell-size pop-up offers.
+    static constexpr int kGridLimit = 20;
 
     explicit CImagesView(CTheDocument* document, QWidget* parent = nullptr);
     // Saves the arrangement.
@@ -129,6 +137,28 @@ public:
     using CommandRouter = std::function<void(unsigned int)>;
     void SetCommandRouter(CommandRouter router) { m_commandRouter = std::move(router); }
     void PostCommand(unsigned int id);
+
+    // --- Commands ------------------------------------------------------------------------------
+    // The view's command map: runs the command (ui null) or fills in its state.
+    bool OnCmdMsg(unsigned int id, CCmdUI* ui) override;
+    // Brings the tool bar's buttons in line with their commands' state.
+    void UpdateToolBar();
+    // The cell-size pop-up's run at the screen point; tests answer in the user's place. False
+    // when it could not open.
+    using CellSizePicker = std::function<bool(CCellSizeCtl& popup, const QPoint& point)>;
+    void SetCellSizePicker(CellSizePicker picker) { m_cellSizePicker = std::move(picker); }
+    // Where face recognition gets its engine; the shared engine, asked for over the main
+    // window, unless a test gives its own. None: the run ends.
+    using FacesEngineMaker = std::function<QSharedPointer<Faces>()>;
+    void SetFacesEngineMaker(FacesEngineMaker maker) { m_facesEngineMaker = std::move(maker); }
+    // The background and mask commands remember, for the whole program, the folder of the file
+    // last chosen and the field last chosen, apart for backgrounds and masks.
+    struct RememberedChoice {
+        QString folder;
+        QString field;
+    };
+    static RememberedChoice& RememberedBackground();
+    static RememberedChoice& RememberedMask();
 
     // --- Cell maintenance ----------------------------------------------------------------------
     // Adds the image's cell, selected alone when select is set; while the mouse button is held
@@ -247,6 +277,46 @@ private:
     void SelectNeighbour(int step);
     // The image ids of the selected cells by the order they were selected.
     QList<CObjectID> GetSelectionInOrder() const;
+    // The image ids of the selected cells in cell order.
+    QList<CObjectID> GetSelectedImages() const;
+
+    // The commands of the view's command map.
+    void OnAddBlank();
+    void OnInsertBlanks();
+    void OnRemoveImages();
+    void OnDuplicateImages();
+    void OnEditImages();
+    void OnSelectAll();
+    // Runs the document's operation on each selected image, under the wait cursor, unless the
+    // job is read-only.
+    void ForSelectedImages(const std::function<void(const CObjectID&)>& change);
+    void OnChooseGridSize();
+    void OnLockCellSize();
+    // Toggles a shown option and redraws the cells.
+    void ToggleOption(bool& option);
+
+    // The background and mask commands: the two kinds differ only in the document's calls
+    // and the remembered choice.
+    void OnBackgroundSet();
+    void OnBackgroundSetFromField();
+    void OnBackgroundOn();
+    void OnBackgroundOff();
+    void OnMaskSet();
+    void OnMaskSetFromField();
+    void OnMaskOn();
+    void OnMaskOff();
+    struct LayerKind;
+    static const LayerKind& BackgroundLayer();
+    static const LayerKind& MaskLayer();
+    void OnLayerOn(const LayerKind& kind, bool on);
+    void OnLayerSet(const LayerKind& kind);
+    void OnLayerSetFromField(const LayerKind& kind);
+    // The file loaded into a new bitmap of the imaging engine; none when it cannot be loaded.
+    static ComPtr<qyvImage::IImage> LoadLayerFile(const QString& path);
+    // Says that the files could not be opened.
+    void ShowCannotOpen(const QString& names);
+
+    void OnRecognizeFaces();
 
     // What the image is now, kept as the start of the drags that follow.
     void RecordOriginal(const CObjectID& image);
@@ -319,6 +389,8 @@ private:
     FaceBox m_hoveredFace;
     DragRunner m_dragRunner;
     CommandRouter m_commandRouter;
+    CellSizePicker m_cellSizePicker;
+    FacesEngineMaker m_facesEngineMaker;
     bool m_reportSelectionChanges = true;
     // Between the begin and end of a batch of image changes: the single events wait for the
     // reload at the end.

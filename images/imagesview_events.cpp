@@ -9,6 +9,7 @@
 #include "document/sqlbackend/sqlrefreshevents.h"
 #include "document/thedocument.h"
 #include "images/eventkind.h"
+#include "images/imagescommands.h"
 #include "images/imageslog.h"
 #include "shell/barcodeevents.h"
 #include "shell/controls/virtualkeys.h"
@@ -56,18 +57,6 @@ int KeypadIndex(unsigned virtualKey)
     default: return -1;
     }
 }
-
-// The commands the correction device's keys run.
-constexpr unsigned int ID_IMAGE_EDIT = 33003;
-constexpr unsigned int ID_IMAGES_OFF = 33008;
-constexpr unsigned int ID_IMAGES_ON = 33009;
-constexpr unsigned int ID_IMAGES_TAG = 33022;
-constexpr unsigned int ID_IMAGES_UNTAG = 33023;
-constexpr unsigned int ID_ROTATE_LEFT = 35252;
-constexpr unsigned int ID_ROTATE_RIGHT = 35253;
-constexpr unsigned int ID_ROTATE_HALF = 35254;
-constexpr unsigned int ID_CROP_APPLY_REST = 35272;
-constexpr unsigned int ID_COLOR_APPLY_REST = 35276;
 
 unsigned VirtualKeyOf(const QKeyEvent& key)
 {

@@ -8,6 +8,7 @@
 #include "document/images/imagefaces.h"
 #include "document/thedocument.h"
 #include "foundation/archive/archivememory.h"
+#include "images/imagescommands.h"
 #include "images/imageslog.h"
 #include "shell/controls/clipboardformat.h"
 #include "shell/controls/mousekeyflags.h"
@@ -21,10 +22,6 @@
 #include <limits>
 
 namespace {
-
-constexpr unsigned int ID_IMAGES_REMOVE = 33010;
-constexpr unsigned int ID_ROTATE_SLIGHTLY_RIGHT = 35305;
-constexpr unsigned int ID_ROTATE_SLIGHTLY_LEFT = 35306;
 
 // The hovered face is kept by its top-left corner and size rather than its centre.
 FaceBox CornerBoxOf(const Face& face)

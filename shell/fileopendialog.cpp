@@ -31,7 +31,9 @@ CFileOpenDialog::CFileOpenDialog(const QString& title, const QString& initialFol
     setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(QFileDialog::AcceptOpen);
     setFileMode(QFileDialog::ExistingFile);
-    setWindowTitle(m_title);
+    // Without a title of the caller's the dialog keeps its own.
+    if (!m_title.isEmpty())
+        setWindowTitle(m_title);
     if (!initialFolder.isEmpty())
         setDirectory(initialFolder);
     setNameFilters(NameFiltersOf(filter));

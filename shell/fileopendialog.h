@@ -10,8 +10,8 @@
 QStringList NameFiltersOf(const QString& filter);
 
 // The file-open dialog of the program's importers: an existing file, no default extension and
-// no initial name, the caller's title and first folder, and room below the file list for the
-// controls a subclass adds.
+// no initial name, the caller's title (none: the dialog's own) and first folder, and room
+// below the file list for the controls a subclass adds.
 class CFileOpenDialog : public QFileDialog {
     Q_OBJECT
 

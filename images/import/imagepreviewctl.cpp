@@ -3,7 +3,7 @@
 #include "foundation/graphics/aspectrect.h"
 #include "foundation/graphics/memdc.h"
 #include "images/import/importlog.h"
-#include "shell/displaydevice.h"
+#include "shell/previewdevice.h"
 
 #include <QPainter>
 
@@ -60,7 +60,7 @@ void CImagePreviewCtl::DoPaint(QPainter* dc, const QRect& client, const QRect& /
     if (!target.isEmpty()) {
         // The display device shows the document's colours as they are until it matches them.
         try {
-            DisplayDevice::DrawImage(memory.Get(), target, m_image.Get());
+            GetPreviewDevice().DrawImage(memory.Get(), target, m_image.Get());
         } catch (const std::exception& error) {
             qCWarning(lcImport) << "the preview cannot be drawn:" << error.what();
         }

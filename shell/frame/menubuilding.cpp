@@ -1,5 +1,6 @@
 #include "shell/frame/menubuilding.h"
 
+#include "resources/stringtable.h"
 #include "shell/commandtarget.h"
 
 #include <QAction>
@@ -19,6 +20,12 @@ QMenu* CreatePopupMenu(const MenuItemDef& popup, QWidget* parent, const CommandI
         } else {
             QAction* action = menu->addAction(item.text);
             action->setData(item.id);
+            // The string table holds a command's status text, and its tool tip after a line break.
+            if (const QString prompt = LoadStringResource(item.id); !prompt.isEmpty()) {
+                action->setStatusTip(prompt.section(u'\n', 0, 0));
+                if (const QString tip = prompt.section(u'\n', 1); !tip.isEmpty())
+                    action->setToolTip(tip);
+            }
             if (hook)
                 hook(action);
         }

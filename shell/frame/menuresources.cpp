@@ -2,6 +2,8 @@
 
 #include "design/designcommands.h"
 #include "details/detailsdatacommands.h"
+#include "images/imagecorrectdlg.h"
+#include "images/imagescommands.h"
 #include "shell/frame/commandids.h"
 
 #include <initializer_list>
@@ -174,15 +176,93 @@ Resource DesignResource()
     return Resource{std::move(menu), std::move(keys)};
 }
 
+// A background or mask popup: set, set from field, then on and off.
+MenuItemDef LayerPopup(const char* text, char key, unsigned int set, unsigned int setFromField, unsigned int on,
+                       unsigned int off)
+{
+    const auto named = [key](const char* format) { return QString::fromUtf8(format).arg(QChar::fromLatin1(key)); };
+    return MenuItemDef{0,
+                       QString::fromUtf8(text),
+                       {MenuItemDef{set, named("&Set ...\tCtrl+%1"), {}},
+                        MenuItemDef{setFromField, named("S&et from field ...\tCtrl+Alt+%1"), {}}, Separator(),
+                        MenuItemDef{on, named("&On\tShift+Ctrl+%1"), {}},
+                        MenuItemDef{off, named("O&ff\tShift+Alt+%1"), {}}}};
+}
+
+// The Images mode: the thumbnails of the job's images, their commands and the correction
+// bar's fields.
+Resource ImagesResource()
+{
+    std::vector<MenuItemDef> adjust;
+    for (const CImageCorrectDlg::AdjustCommand& command : CImageCorrectDlg::AdjustCommands())
+        adjust.push_back(Item(command.id, command.text));
+    MenuResource menu{
+        SharedFileMenu(),
+        Popup("&Edit", {Item(ID_IMAGES_DELETE, "&Delete"),
+                        Item(ID_IMAGES_SELECT_ALL, "Select &all\tCtrl+A"),
+                        Separator(),
+                        Item(ID_IMAGE_EDIT, "&Edit image ...\tCtrl+E")}),
+        Popup("&Images", {Item(ID_TOOL_NONE, "No image tool"),
+                          Item(ID_TOOL_CROP, "Select crop && &scale image tool"),
+                          Item(ID_TOOL_CHROMA_KEY, "Select c&hroma key tool"),
+                          Separator(),
+                          Item(ID_VIEW_IMAGE_TAGS, "Show &filenames\tAlt+Shift+F"),
+                          Item(ID_FACE_LINES, "Show face lines\tCtrl+Alt+F5"),
+                          Item(ID_RECOGNIZE_FACES, "Recogni&ze faces\tCtrl+F5"),
+                          Separator(),
+                          Item(ID_IMAGES_REFRESH, "&Refresh\tCtrl+F3"),
+                          Item(ID_IMAGES_RENAMED_REFRESH, "Re&named refresh\tCtrl+Shift+F3"),
+                          Separator(),
+                          Popup("R&otate", {Item(ID_ROTATE_LEFT, "90° &left (CCW)\tCtrl+Shift+L"),
+                                            Item(ID_ROTATE_RIGHT, "90° &right (CW)\tCtrl+Shift+R"),
+                                            Item(ID_ROTATE_HALF, "&180°\tCtrl+Shift+U"),
+                                            Item(ID_ROTATE_SLIGHTLY_RIGHT, "Slightly right (CW)\tCtrl+Shift+Right"),
+                                            Item(ID_ROTATE_SLIGHTLY_LEFT, "Slightly left (CCW)\tCtrl+Shift+Left")}),
+                          Separator(),
+                          LayerPopup("Bac&kground", 'K', ID_BACKGROUND_SET, ID_BACKGROUND_SET_FROM_FIELD,
+                                     ID_BACKGROUND_ON, ID_BACKGROUND_OFF),
+                          LayerPopup("&Mask", 'M', ID_MASK_SET, ID_MASK_SET_FROM_FIELD, ID_MASK_ON, ID_MASK_OFF)}),
+        MenuItemDef{0, QStringLiteral("Ad&just"), std::move(adjust)},
+    };
+    // Delete is the cells' own key, as in the Details mode.
+    AcceleratorTable keys = WithSharedKeys({{"Ctrl+A", ID_IMAGES_SELECT_ALL},
+                                            {"Ctrl+E", ID_IMAGE_EDIT},
+                                            {"Alt+Shift+F", ID_VIEW_IMAGE_TAGS},
+                                            {"Ctrl+F5", ID_RECOGNIZE_FACES},
+                                            {"Ctrl+Alt+F5", ID_FACE_LINES},
+                                            {"Ctrl+F3", ID_IMAGES_REFRESH},
+                                            {"Ctrl+Shift+F3", ID_IMAGES_RENAMED_REFRESH},
+                                            {"Ctrl+Shift+L", ID_ROTATE_LEFT},
+                                            {"Ctrl+Shift+R", ID_ROTATE_RIGHT},
+                                            {"Ctrl+Shift+U", ID_ROTATE_HALF},
+                                            {"Ctrl+Alt+Down", ID_ROTATE_HALF},
+                                            {"Ctrl+Shift+Right", ID_ROTATE_SLIGHTLY_RIGHT},
+                                            {"Ctrl+Shift+Left", ID_ROTATE_SLIGHTLY_LEFT},
+                                            {"Ctrl+K", ID_BACKGROUND_SET},
+                                            {"Ctrl+Alt+K", ID_BACKGROUND_SET_FROM_FIELD},
+                                            {"Ctrl+Shift+K", ID_BACKGROUND_ON},
+                                            {"Alt+Shift+K", ID_BACKGROUND_OFF},
+                                            {"Ctrl+M", ID_MASK_SET},
+                                            {"Ctrl+Alt+M", ID_MASK_SET_FROM_FIELD},
+                                            {"Ctrl+Shift+M", ID_MASK_ON},
+                                            {"Alt+Shift+M", ID_MASK_OFF}});
+    for (const CImageCorrectDlg::AdjustCommand& command : CImageCorrectDlg::AdjustCommands()) {
+        if (!command.key.isEmpty())
+            keys.push_back({command.key, command.id});
+    }
+    return Resource{std::move(menu), std::move(keys)};
+}
+
 std::map<unsigned int, Resource> BuiltInResources()
 {
     std::map<unsigned int, Resource> resources;
     resources[IDR_MODE_MENU] = Resource{ModeMenu(), {}};
     resources[IDR_HELP_MENU] = Resource{HelpMenu(), {}};
     resources[IDR_DETAILS] = DetailsResource();
+    resources[IDR_GROUP_IMAGES] = ImagesResource();
     resources[IDR_DESIGN] = DesignResource();
     // A mode whose pane is not there yet still brings the File menu and the shared keys.
-    for (const unsigned int mode : {IDR_GROUP_IMAGES, IDR_GROUP_NAMES, IDR_GROUP_FORM})
+    for (const unsigned int mode : {IDR_GROUP_NAMES, IDR_GROUP_FORM})
         resources[mode] = Resource{{SharedFileMenu()}, SharedAccelerators()};
     return resources;
 }

@@ -133,7 +133,7 @@ TEST(TidyMenu, DropsDoubledSeparatorsAndEmptySubmenusFromTheTop)
 
 TEST(MenuResources, AModeWithoutItsPaneBringsTheFileMenuAndTheSharedKeys)
 {
-    for (const unsigned int id : {IDR_GROUP_IMAGES, IDR_GROUP_NAMES, IDR_GROUP_FORM}) {
+    for (const unsigned int id : {IDR_GROUP_NAMES, IDR_GROUP_FORM}) {
         const MenuResource* menu = LoadMenuResource(id);
         ASSERT_NE(menu, nullptr) << id;
         ASSERT_EQ(menu->size(), 1u);
@@ -231,6 +231,78 @@ TEST(MenuResources, TheDetailsMenuListsTheModesCommands)
                                         "34012 Create for &unmatched images ... | - | 35448 &Populate field ... | 35451 Change field &case ..."));
     EXPECT_EQ(layout[4], QStringLiteral("F&olders: 34013 &Export text file ... | - | 34014 Create for &unmatched images ... | - | "
                                         "35449 &Populate field ... | 35452 Change field &case ..."));
+}
+
+// Each key of the Images mode runs its command, the correction bar's fields among them; the
+// keys every mode shares stay with it.
+TEST(MenuResources, TheImagesKeysRunTheirCommands)
+{
+    const AcceleratorTable* table = LoadAcceleratorResource(IDR_GROUP_IMAGES);
+    ASSERT_NE(table, nullptr);
+    const std::pair<const char*, unsigned int> keys[] = {
+        {"Ctrl+A", 57642},         {"Ctrl+E", 33003},        {"Alt+Shift+F", 33011},  {"Ctrl+F5", 33032},
+        {"Ctrl+Alt+F5", 33033},    {"Ctrl+F3", 35251},       {"Ctrl+Shift+F3", 35425}, {"Ctrl+Shift+L", 35252},
+        {"Ctrl+Shift+R", 35253},   {"Ctrl+Shift+U", 35254},  {"Ctrl+Alt+Down", 35254}, {"Ctrl+Shift+Right", 35305},
+        {"Ctrl+Shift+Left", 35306}, {"Ctrl+K", 35317},       {"Ctrl+Alt+K", 35320},   {"Ctrl+Shift+K", 35318},
+        {"Alt+Shift+K", 35319},    {"Ctrl+M", 35315},        {"Ctrl+Alt+M", 35321},   {"Ctrl+Shift+M", 35313},
+        {"Alt+Shift+M", 35314},    {"Ctrl+W", 32800},        {"Ctrl+C", 32804},       {"Ctrl+B", 32806},
+        {"F5", 33203},             {"Ctrl+S", 57603},        {"Alt+Shift+S", ID_LOOKUP_SUBJECT}};
+    for (const auto& [text, id] : keys) {
+        const QKeySequence key = QKeySequence::fromString(QString::fromLatin1(text), QKeySequence::PortableText);
+        ASSERT_EQ(std::count_if(table->begin(), table->end(), [&](const AcceleratorEntry& entry) { return entry.key == key; }), 1)
+            << text;
+        const auto found = std::find_if(table->begin(), table->end(), [&](const AcceleratorEntry& entry) { return entry.key == key; });
+        EXPECT_EQ(found->id, id) << text;
+    }
+    // The rotation field has no key of its own.
+    EXPECT_TRUE(std::none_of(table->begin(), table->end(), [](const AcceleratorEntry& entry) { return entry.id == 32817; }));
+}
+
+// The Images menu bar: the File menu, then Edit, Images with its rotation, background and mask
+// popups, and the correction bar's Adjust popup; each item shows its status text and tool tip.
+TEST(MenuResources, TheImagesMenuListsTheViewsCommands)
+{
+    const MenuResource* menu = LoadMenuResource(IDR_GROUP_IMAGES);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->size(), 4u);
+    EXPECT_EQ(menu->at(0).text, SharedFileMenu().text);
+    std::unique_ptr<QMenu> edit(CreatePopupMenu(menu->at(1), nullptr, nullptr));
+    std::unique_ptr<QMenu> images(CreatePopupMenu(menu->at(2), nullptr, nullptr));
+    std::unique_ptr<QMenu> adjust(CreatePopupMenu(menu->at(3), nullptr, nullptr));
+    EXPECT_EQ(Layout(edit.get()), QStringLiteral("&Delete Select &all\tCtrl+A - &Edit image ...\tCtrl+E"));
+    EXPECT_EQ(Layout(images.get()),
+              QStringLiteral("No image tool Select crop && &scale image tool Select c&hroma key tool - "
+                             "Show &filenames\tAlt+Shift+F Show face lines\tCtrl+Alt+F5 Recogni&ze faces\tCtrl+F5 - "
+                             "&Refresh\tCtrl+F3 Re&named refresh\tCtrl+Shift+F3 - "
+                             "[90° &left (CCW)\tCtrl+Shift+L 90° &right (CW)\tCtrl+Shift+R &180°\tCtrl+Shift+U "
+                             "Slightly right (CW)\tCtrl+Shift+Right Slightly left (CCW)\tCtrl+Shift+Left] - "
+                             "[&Set ...\tCtrl+K S&et from field ...\tCtrl+Alt+K - &On\tShift+Ctrl+K O&ff\tShift+Alt+K] "
+                             "[&Set ...\tCtrl+M S&et from field ...\tCtrl+Alt+M - &On\tShift+Ctrl+M O&ff\tShift+Alt+M]"));
+    EXPECT_EQ(adjust->title(), QStringLiteral("Ad&just"));
+    EXPECT_EQ(CommandIds(adjust.get()).size(), 10u);
+    struct Prompt {
+        unsigned int id;
+        const char* status;
+        const char* tip;
+    };
+    for (const Prompt prompt : {Prompt{35317, "Set a background from a file", "Set Background"},
+                                Prompt{35254, "Rotate images 180°", "Rotate 180°"},
+                                Prompt{32811, "Delete the selected items", "Delete"}}) {
+        QAction* found = nullptr;
+        for (QMenu* popup : {edit.get(), images.get()}) {
+            QList<QMenu*> menus = popup->findChildren<QMenu*>();
+            menus << popup;
+            for (QMenu* inner : menus) {
+                for (QAction* item : inner->actions()) {
+                    if (CommandIdOf(item) == prompt.id)
+                        found = item;
+                }
+            }
+        }
+        ASSERT_NE(found, nullptr) << prompt.id;
+        EXPECT_EQ(found->statusTip(), QString::fromUtf8(prompt.status));
+        EXPECT_EQ(found->toolTip(), QString::fromUtf8(prompt.tip));
+    }
 }
 
 } // namespace

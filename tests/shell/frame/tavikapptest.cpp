@@ -360,7 +360,7 @@ TEST_F(ApplicationTest, EveryModeMenuBarEndsWithModeAndHelpWithoutOrders)
         for (const QAction* popup : bar->actions())
             titles.append(popup->text());
         const QStringList expected = mode == kModeImages
-            ? QStringList({"&File", "Chroma &key", "&Mode", "&Help"})
+            ? QStringList({"&File", "&Edit", "&Images", "Ad&just", "Chroma &key", "&Mode", "&Help"})
             : mode == kModeDetails
             ? QStringList({"&File", "&Edit", "&Subjects", "F&amilies", "F&olders", "&Mode", "&Help"})
             : mode == kModeDesign

@@ -1,0 +1,395 @@
+// The images view's commands on a job file through the command routing: when they are enabled
+// and checked, the removal question, the cell arrangement, the shown options, the files of
+// the background and mask commands and face recognition with an engine of the test's own.
+#include "imagesjobtest.h"
+
+#include "document/images/faces.h"
+#include "document/images/imageevents.h"
+#include "document/images/imagebackend.h"
+#include "document/settings/options.h"
+#include "document/settings/optionsvariables.h"
+#include "foundation/errors/messagepresenter.h"
+#include "images/imagescommands.h"
+#include "registry/profile.h"
+#include "shell/busyapp.h"
+#include "shell/controls/cellsizectl.h"
+#include "shell/modalrunner.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QProgressDialog>
+#include <QToolBar>
+
+#include <algorithm>
+
+namespace {
+
+class ImagesViewCommands : public ImagesJobTest {
+protected:
+    void SetUp() override
+    {
+        ImagesJobTest::SetUp();
+        CImagesView::RememberedBackground() = {};
+        CImagesView::RememberedMask() = {};
+    }
+
+    // The view with the images' cells, made active as the images mode shows it.
+    AllImagesView& Shown()
+    {
+        AllImagesView& shown = View();
+        shown.SetActive(true);
+        shown.Refresh();
+        return shown;
+    }
+
+    void Select(std::initializer_list<int> indexes)
+    {
+        COwnerCellCtl* cells = View().GetListCtl();
+        cells->SetSelection(COwnerCellCtl::CellRef::ByIndex(-1), false);
+        for (const int index : indexes)
+            cells->SetCellSelected(COwnerCellCtl::CellRef::ByIndex(index), true);
+    }
+
+    CCmdUI State(unsigned int id)
+    {
+        CCmdUI ui(id);
+        EXPECT_TRUE(View().OnCmdMsg(id, &ui)) << id;
+        return ui;
+    }
+
+    bool Run(unsigned int id) { return DispatchCommand(View(), id); }
+
+    // The file dialog's next answer: the path, with the folder it opened in recorded.
+    ScopedModalRunner Choose(const QString& path)
+    {
+        return ScopedModalRunner([this, path](QDialog& dialog) {
+            auto& files = static_cast<QFileDialog&>(dialog);
+            openedIn.append(files.directory().absolutePath());
+            files.selectFile(path);
+            return int(QDialog::Accepted);
+        });
+    }
+
+    QString WritePicture(const QString& name)
+    {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(qRgb(10, 200, 30));
+        const QString path = JobPath(name);
+        EXPECT_TRUE(picture.save(path));
+        return path;
+    }
+
+    QStringList openedIn;
+};
+
+// Removal is the cells' command: with the keys elsewhere the view leaves it to the next target;
+// on the cells one question covers every selected image.
+TEST_F(ImagesViewCommands, RemovalAsksOnceAndOnlyWithTheKeysOnTheCells)
+{
+    for (int n = 0; n < 4; ++n)
+        AddSolidImage(*document, qRgb(50 * n, 0, 0), 30, 40);
+    AllImagesView& view = Shown();
+    QWidget window;
+    view.setParent(&window);
+    auto* elsewhere = new QWidget(&window);
+    elsewhere->setFocusPolicy(Qt::StrongFocus);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    Select({1, 3});
+
+    elsewhere->setFocus();
+    CCmdUI ui(ID_IMAGES_REMOVE);
+    EXPECT_FALSE(view.OnCmdMsg(ID_IMAGES_REMOVE, &ui));
+    EXPECT_TRUE(Run(ID_IMAGES_DELETE));
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(document->GetImages(-1).size(), 4);
+
+    view.GetListCtl()->setFocus();
+    ASSERT_TRUE(view.GetListCtl()->hasFocus());
+    messageAnswers = {QMessageBox::No};
+    EXPECT_TRUE(Run(ID_IMAGES_REMOVE));
+    EXPECT_EQ(document->GetImages(-1).size(), 4);
+    messageAnswers = {QMessageBox::Yes};
+    EXPECT_TRUE(Run(ID_IMAGES_DELETE));
+    const QString question = QStringLiteral("Are you sure you want to delete these images?");
+    EXPECT_EQ(messages, (QStringList{question, question}));
+    EXPECT_EQ(document->GetImages(-1).size(), 2);
+    EXPECT_EQ(view.GetListCtl()->GetCount(), 2);
+    view.setParent(nullptr);
+}
+
+// Picking a size in the pop-up; a locked size follows the window.
+TEST_F(ImagesViewCommands, TheGridSizeAndTheLockedCellSizeArrangeTheCells)
+{
+    AllImagesView& view = Shown();
+    struct Pick {
+        int columns;
+        int rows;
+        bool arrange;
+        int across;
+        int down;
+    };
+    for (const Pick pick : {Pick{1, 1, false, 1, 1}, Pick{3, 2, true, 3, 2}}) {
+        view.SetCellSizePicker([pick](CCellSizeCtl& popup, const QPoint&) {
+            popup.SetSize(pick.columns, pick.rows);
+            return true;
+        });
+        ASSERT_TRUE(Run(ID_ARRANGE_GRID_SIZE));
+        EXPECT_EQ(view.GetArrange().arrange, pick.arrange) << pick.columns << "x" << pick.rows;
+        EXPECT_EQ(view.GetListCtl()->GetColumns(), pick.across);
+        EXPECT_EQ(view.GetListCtl()->GetRows(), pick.down);
+        EXPECT_EQ(State(ID_ARRANGE_ONE).IsChecked(), !pick.arrange);
+        EXPECT_EQ(State(ID_ARRANGE_GRID).IsChecked(), pick.arrange);
+    }
+
+    // The cell area 900 pixels wide: three columns of 300.
+    view.show();
+    const int frame = view.width() - view.GetListCtl()->GetClientRect().width();
+    view.resize(900 + frame, 400);
+    ASSERT_EQ(view.GetListCtl()->GetClientRect().width(), 900);
+    ASSERT_TRUE(Run(ID_ARRANGE_LOCK));
+    EXPECT_TRUE(State(ID_ARRANGE_LOCK).IsChecked());
+    EXPECT_FALSE(State(ID_ARRANGE_GRID_SIZE).IsEnabled());
+    EXPECT_EQ(view.GetArrange().lockedWidth, 300);
+    view.resize(1200 + frame, 400);
+    EXPECT_EQ(view.GetListCtl()->GetColumns(), 4);
+    // The view keeps its arrangement when it goes.
+    this->view.reset();
+    EXPECT_EQ(GetProfileInt(QStringLiteral("Settings\\ImageList"), QStringLiteral("CellLockedX"), 0), 300);
+    EXPECT_EQ(GetProfileInt(QStringLiteral("Settings\\ImageList"), QStringLiteral("CellIsLocked"), 0), 1);
+}
+
+TEST_F(ImagesViewCommands, TheCloneToolDisablesTheArrangementButtons)
+{
+    AllImagesView& view = Shown();
+    ASSERT_TRUE(Run(ID_TOOL_CLONE));
+    EXPECT_EQ(view.GetTool(), CImagesView::kCloneTool);
+    EXPECT_TRUE(State(ID_TOOL_CLONE).IsChecked());
+    EXPECT_FALSE(State(ID_TOOL_NONE).IsChecked());
+    for (const unsigned int id : {ID_ARRANGE_ONE, ID_ARRANGE_GRID, ID_ARRANGE_GRID_SIZE, ID_ARRANGE_LOCK}) {
+        EXPECT_FALSE(State(id).IsEnabled()) << id;
+        const QList<QAction*> buttons = view.findChild<QToolBar*>()->actions();
+        const auto button = std::find_if(buttons.begin(), buttons.end(), [id](QAction* a) { return CommandIdOf(a) == id; });
+        ASSERT_NE(button, buttons.end()) << id;
+        EXPECT_FALSE((*button)->isEnabled()) << id;
+    }
+    ASSERT_TRUE(Run(ID_TOOL_NONE));
+    EXPECT_TRUE(State(ID_ARRANGE_GRID).IsEnabled());
+}
+
+// The shown options are switched for the whole program; the cells are drawn again.
+TEST_F(ImagesViewCommands, TheShownOptionsToggleAndRedraw)
+{
+    AddSolidImage(*document, qRgb(255, 255, 255), 60, 80);
+    AllImagesView& view = Shown();
+    struct Option {
+        unsigned int id;
+        bool& value;
+    };
+    for (const Option option : {Option{ID_VIEW_IMAGE_TAGS, GetOptions().ViewImageTags},
+                                Option{ID_VIEW_IMAGE_TAGGED, GetOptions().ViewImageTagged},
+                                Option{ID_FACE_LINES, GetOptionsVariables().FaceLinesOn}}) {
+        const bool before = option.value;
+        EXPECT_EQ(State(option.id).IsChecked(), before) << option.id;
+        ASSERT_TRUE(Run(option.id));
+        EXPECT_EQ(option.value, !before) << option.id;
+        EXPECT_EQ(State(option.id).IsChecked(), !before) << option.id;
+    }
+    (void)view;
+}
+
+// Each kind remembers the folder of its own last file; the first dialog opens in its own default.
+TEST_F(ImagesViewCommands, EachKindOpensInTheFolderOfItsLastFile)
+{
+    AddSolidImage(*document, qRgb(0, 0, 0), 30, 40);
+    AllImagesView& view = Shown();
+    Select({0});
+    QDir(JobPath(QString())).mkdir(QStringLiteral("backs"));
+    const QString first = WritePicture(QStringLiteral("backs/one.png"));
+    const QString second = WritePicture(QStringLiteral("two.png"));
+    // Each kind alternately, so that the dialog's own memory of the last folder would open
+    // each in the other's folder.
+    for (const auto& [command, path] : {std::pair{ID_BACKGROUND_SET, first}, std::pair{ID_MASK_SET, second},
+                                        std::pair{ID_BACKGROUND_SET, second}, std::pair{ID_MASK_SET, first}}) {
+        const ScopedModalRunner answer = Choose(path);
+        ASSERT_TRUE(Run(command));
+    }
+    const QString backs = QDir(JobPath(QStringLiteral("backs"))).absolutePath();
+    const QString top = QDir(JobPath(QString())).absolutePath();
+    ASSERT_EQ(openedIn.size(), 4);
+    EXPECT_EQ(openedIn[2], backs);
+    EXPECT_EQ(openedIn[3], top);
+    EXPECT_EQ(CImagesView::RememberedBackground().folder, top + u'/');
+    EXPECT_EQ(CImagesView::RememberedMask().folder, backs + u'/');
+    EXPECT_TRUE(messages.isEmpty());
+    (void)view;
+}
+
+// A file that cannot be loaded is said so, and nothing is stored.
+TEST_F(ImagesViewCommands, AnUnreadableFileIsReportedAndChangesNothing)
+{
+    AddSolidImage(*document, qRgb(0, 0, 0), 30, 40);
+    Shown();
+    Select({0});
+    const QString good = WritePicture(QStringLiteral("good.png"));
+    QFile whole(good);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    struct Bad {
+        const char* name;
+        QByteArray content;
+    };
+    for (const Bad& bad : {Bad{"text.png", QByteArray("no picture here")}, Bad{"truncated.png", bytes.left(bytes.size() / 2)}}) {
+        const QString path = JobPath(QString::fromLatin1(bad.name));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bad.content);
+        file.close();
+        for (const unsigned int command : {ID_BACKGROUND_SET, ID_MASK_SET}) {
+            messages.clear();
+            const ScopedModalRunner answer = Choose(path);
+            ASSERT_TRUE(Run(command));
+            EXPECT_EQ(messages, QStringList(QStringLiteral("Cannot open bitmap image file %1").arg(path))) << bad.name;
+            const CObjectID image = document->GetImages(-1).front();
+            EXPECT_TRUE(document->Images().GetImageBackground(image).isEmpty()) << bad.name;
+            EXPECT_TRUE(document->Images().GetImageMask(image).isEmpty()) << bad.name;
+            EXPECT_FALSE(document->Images().IsImageBackgroundOn(image));
+            EXPECT_FALSE(document->Images().IsImageMaskOn(image));
+        }
+    }
+}
+
+// Switching on what is on already changes nothing, so no event says otherwise.
+TEST_F(ImagesViewCommands, OnForImagesAlreadyOnRaisesNoEvent)
+{
+    const CObjectID on = AddSolidImage(*document, qRgb(0, 0, 0), 30, 40);
+    const CObjectID off = AddSolidImage(*document, qRgb(0, 0, 0), 30, 40);
+    document->SetImageBackgroundOn(on, true);
+    document->SetImageMaskOn(on, true);
+    Shown();
+    Select({0, 1});
+    struct Changes : EventSink {
+        bool OnEvent(EventSource*, Event& event) override
+        {
+            if (auto* changed = dynamic_cast<ImageChangedEvent*>(&event))
+                images.append(changed->ImageID);
+            return false;
+        }
+        QList<CObjectID> images;
+    } changes;
+    document->Connect(&changes);
+    ASSERT_TRUE(Run(ID_BACKGROUND_ON));
+    ASSERT_TRUE(Run(ID_MASK_ON));
+    document->Disconnect(&changes);
+    EXPECT_EQ(changes.images, (QList<CObjectID>{off, off}));
+    EXPECT_TRUE(document->Images().IsImageBackgroundOn(off));
+    EXPECT_TRUE(document->Images().IsImageMaskOn(off));
+    ASSERT_TRUE(Run(ID_MASK_OFF));
+    EXPECT_FALSE(document->Images().IsImageMaskOn(on));
+}
+
+// An engine of the test's own: the images it was shown, in order, each answered with one face
+// at the given place.
+class RecordingFaces : public Faces {
+public:
+    QString name() override { return QStringLiteral("recording"); }
+    std::int32_t templateType() override { return 0; }
+    QRect detectFace(const QImage&, const MinFaceSize&) override { return {}; }
+    QList<QRect> detectFaceRects(const QImage&, const MinFaceSize&) override { return {}; }
+    QList<Face> process(const QImage& image, const MinFaceSize&) override
+    {
+        seen.append(image.size());
+        if (afterEach)
+            afterEach();
+        return {StraightFace(x, 0.5)};
+    }
+    double verify(const QByteArray&, const QByteArray&) override { return 0.0; }
+    QSharedPointer<TemplateIndex> createIndex() override { return {}; }
+    FaceMatch search(TemplateIndex*, const QByteArray&, std::uint32_t) override { return {}; }
+
+    QList<QSize> seen;
+    double x = 0.5;
+    std::function<void()> afterEach;
+};
+
+class ImagesViewFaces : public ImagesViewCommands {
+protected:
+    void SetUp() override
+    {
+        ImagesViewCommands::SetUp();
+        for (const QSize size : {QSize(60, 80), QSize(80, 60), QSize(100, 100)})
+            images.append(AddSolidImage(*document, qRgb(200, 180, 160), size.width(), size.height()));
+        engine = QSharedPointer<RecordingFaces>::create();
+        Shown().SetFacesEngineMaker([this] { return engine; });
+    }
+
+    double FaceX(int index)
+    {
+        const ImageFaceList faces = document->GetImageFaces(images[index]);
+        return faces.size() == 1 ? faces.front().captureX : -double(faces.size());
+    }
+
+    QList<CObjectID> images;
+    QSharedPointer<RecordingFaces> engine;
+};
+
+TEST_F(ImagesViewFaces, ACancelAfterTheFirstImageChangesOnlyThatOne)
+{
+    Select({0, 1, 2});
+    int value = -1;
+    int maximum = -1;
+    engine->afterEach = [&] {
+        QProgressDialog* progress = BusyDialog();
+        ASSERT_NE(progress, nullptr);
+        value = progress->value();
+        maximum = progress->maximum();
+        progress->cancel();
+    };
+    ASSERT_TRUE(Run(ID_RECOGNIZE_FACES));
+    EXPECT_EQ(engine->seen, QList<QSize>{QSize(60, 80)});
+    EXPECT_EQ(value, 1);
+    EXPECT_EQ(maximum, 3);
+    EXPECT_DOUBLE_EQ(FaceX(0), 0.5);
+    EXPECT_DOUBLE_EQ(FaceX(1), -0.0);
+    EXPECT_EQ(BusyDialog(), nullptr);
+}
+
+// The images are handled in cell order; a second run's faces replace the first's, and an image
+// whose crop shows nothing of it is left without faces.
+TEST_F(ImagesViewFaces, EachRunReplacesTheFacesOfTheImagesItReaches)
+{
+    Select({2, 0, 1});
+    ASSERT_TRUE(Run(ID_RECOGNIZE_FACES));
+    EXPECT_EQ(engine->seen, (QList<QSize>{QSize(60, 80), QSize(80, 60), QSize(100, 100)}));
+
+    document->SetImageCropScale(images[1], ImageCropScale(ImageCropScale::kMaxOffset, 0.0, 1.0), CObjectID());
+    engine->x = 0.25;
+    engine->seen.clear();
+    ASSERT_TRUE(Run(ID_RECOGNIZE_FACES));
+    EXPECT_EQ(engine->seen, (QList<QSize>{QSize(60, 80), QSize(100, 100)}));
+    EXPECT_DOUBLE_EQ(FaceX(0), 0.25);
+    EXPECT_DOUBLE_EQ(FaceX(1), -0.0);
+    EXPECT_DOUBLE_EQ(FaceX(2), 0.25);
+
+    // Hiding the marks keeps the faces.
+    ASSERT_TRUE(Run(ID_FACE_LINES));
+    EXPECT_FALSE(GetOptionsVariables().FaceLinesOn);
+    EXPECT_DOUBLE_EQ(FaceX(2), 0.25);
+}
+
+TEST_F(ImagesViewFaces, WithoutAnEngineNothingChanges)
+{
+    Select({0, 1});
+    View().SetFacesEngineMaker([] { return QSharedPointer<Faces>(); });
+    ASSERT_TRUE(Run(ID_RECOGNIZE_FACES));
+    EXPECT_DOUBLE_EQ(FaceX(0), -0.0);
+    EXPECT_EQ(BusyDialog(), nullptr);
+    Select({});
+    EXPECT_FALSE(State(ID_RECOGNIZE_FACES).IsEnabled());
+}
+
+} // namespace

@@ -2,6 +2,6 @@
 
 #include <QString>
 
-// A graphic's source as a cell shows it: the file name alone after "...\" when the source
-// has a folder part, the source itself when it has none, "..." when it is empty.
+// A graphic's source shortened to fit a grid cell: the folders say little next to the file
+// name, so they collapse to an ellipsis; an empty source still shows that a graphic is there.
 QString GraphicSourceText(const QString& source);

@@ -176,8 +176,9 @@ void CImagesView::OnLayerSetFromField(const LayerKind& kind)
     remembered.field = dialog.FieldName();
     const CObjectID field = fields.GetByName(remembered.field).Id;
 
-    // Only files that loaded are kept: a text whose file was missing or unreadable is tried
-    // again for the next image that holds it. Texts that differ in case are different files.
+    // Remember only what was stored, so that a bad file never gives an image a layer, and
+    // each failing text is reported rather than silently skipped. Case counts because the
+    // texts name files, and file names here are case-sensitive.
     std::map<QString, CObjectID> stored;
     QStringList failed;
     for (const CObjectID& image : GetSelectedImages()) {

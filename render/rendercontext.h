@@ -34,8 +34,8 @@ struct DrawContext {
     std::uint8_t unused[6];
 };
 
-// The frame an item is laid out or drawn in: kind 1 holds one frame, kind 2 (as design items
-// give them back) a list of up to eight.
+// Where an item goes: most items have one frame, but design items can come back split over
+// several (up to eight), and this record must keep its stored layout either way.
 struct RenderTarget {
     static constexpr std::int32_t kOneFrame = 1;
     static constexpr std::int32_t kFrameList = 2;

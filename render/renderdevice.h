@@ -31,7 +31,8 @@ public:
     // The answers above, each asked once per device.
     QString GetDeviceProfile();
     QString GetProofProfile();
-    // The proof profile as a colour space at the current rendering intent; only the screen.
+    // Soft proofing only makes sense where a person looks at the result, so only a screen
+    // device gives one. The profile is read once; the intent is whichever is current.
     const icm::LogicalColorSpace* GetProofColorSpace();
 
     // A vector drawing (IDrawingRender) whose colours are sRGB, stretched over target.

@@ -4,6 +4,7 @@
 
 #include "shell/controls/dialogbuttons.h"
 #include "shell/controls/dialogitem.h"
+#include "shell/controls/dialogitembuilding.h"
 #include "shell/controls/dialogopeningsize.h"
 
 #include <QFormLayout>
@@ -17,8 +18,7 @@ CDesignEditAttributeDlg::CDesignEditAttributeDlg(QWidget* parent)
     setWindowTitle(tr("Labeled Holder"));
     auto* column = new QVBoxLayout(this);
     auto* labelRow = new QFormLayout;
-    m_label = new QLineEdit;
-    SetDialogItemId(m_label, kHolderLabelEditId);
+    m_label = WithDialogItemId(new QLineEdit, kHolderLabelEditId);
     labelRow->addRow(tr("&Label:"), m_label);
     column->addLayout(labelRow);
     m_tone = new CDesignToneControls;

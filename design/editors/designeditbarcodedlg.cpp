@@ -6,6 +6,7 @@
 #include "shell/controls/colourpicker.h"
 #include "shell/controls/dialogbuttons.h"
 #include "shell/controls/dialogitem.h"
+#include "shell/controls/dialogitembuilding.h"
 #include "shell/controls/dialogopeningsize.h"
 #include "shell/controls/menulist.h"
 #include "shell/controls/numberedit.h"
@@ -25,13 +26,10 @@ CDesignEditBarcodeDlg::CDesignEditBarcodeDlg(QWidget* parent)
     : CDesignElementDlg(parent)
 {
     setWindowTitle(tr("Barcode"));
-    m_type = new CMenuList;
-    SetDialogItemId(m_type, kBarcodeTypeListId);
-    m_text = new QLineEdit;
-    SetDialogItemId(m_text, kBarcodeTextEditId);
+    m_type = WithDialogItemId(new CMenuList, kBarcodeTypeListId);
+    m_text = WithDialogItemId(new QLineEdit, kBarcodeTextEditId);
     m_charactersPerInch = NewNumberEdit(nullptr, kCharactersPerInchEditId);
-    m_colour = new CColourPicker;
-    SetDialogItemId(m_colour, kBarColourId);
+    m_colour = WithDialogItemId(new CColourPicker, kBarColourId);
 
     auto* form = new QFormLayout;
     form->addRow(tr("&Barcode type:"), m_type);

@@ -6,6 +6,7 @@
 #include "shell/controls/colourpicker.h"
 #include "shell/controls/dialogbuttons.h"
 #include "shell/controls/dialogitem.h"
+#include "shell/controls/dialogitembuilding.h"
 #include "shell/controls/dialogopeningsize.h"
 #include "shell/controls/menulist.h"
 #include "shell/controls/sliderbutton.h"
@@ -40,20 +41,13 @@ CDesignEditFillDlg::CDesignEditFillDlg(QWidget* parent)
 {
     setWindowTitle(tr("Fill"));
     auto* grid = new QGridLayout;
-    m_type = new CMenuList;
-    SetDialogItemId(m_type, kFillTypeListId);
-    m_opacity = new wcSliderButton_Percent;
-    SetDialogItemId(m_opacity, kFillOpacityId);
-    m_angle = new wcSliderButton_Degrees;
-    SetDialogItemId(m_angle, kFillAngleId);
-    m_from = new CColourPicker;
-    SetDialogItemId(m_from, kFromColourId);
-    m_to = new CColourPicker;
-    SetDialogItemId(m_to, kToColourId);
-    m_fromField = new QLineEdit;
-    SetDialogItemId(m_fromField, kFromFieldEditId);
-    m_toField = new QLineEdit;
-    SetDialogItemId(m_toField, kToFieldEditId);
+    m_type = WithDialogItemId(new CMenuList, kFillTypeListId);
+    m_opacity = WithDialogItemId(new wcSliderButton_Percent, kFillOpacityId);
+    m_angle = WithDialogItemId(new wcSliderButton_Degrees, kFillAngleId);
+    m_from = WithDialogItemId(new CColourPicker, kFromColourId);
+    m_to = WithDialogItemId(new CColourPicker, kToColourId);
+    m_fromField = WithDialogItemId(new QLineEdit, kFromFieldEditId);
+    m_toField = WithDialogItemId(new QLineEdit, kToFieldEditId);
 
     grid->addWidget(NewLabel(tr("T&ype:"), m_type), 0, 0);
     grid->addWidget(m_type, 0, 1, 1, 4);

@@ -10,6 +10,7 @@
 #include "shell/controls/colourpicker.h"
 #include "shell/controls/dialogbuttons.h"
 #include "shell/controls/dialogitem.h"
+#include "shell/controls/dialogitembuilding.h"
 #include "shell/controls/dialogopeningsize.h"
 
 #include <QApplication>
@@ -156,14 +157,10 @@ void CGroupNamesBlockDlg::BuildControls()
             m_styles[row][style] = button;
         }
     }
-    m_labelsColour = new CColourPicker;
-    SetDialogItemId(m_labelsColour, kLabelsColourId);
-    m_namesColour = new CColourPicker;
-    SetDialogItemId(m_namesColour, kNamesColourId);
-    m_sameTypeface = new QCheckBox(tr("Same typeface"));
-    SetDialogItemId(m_sameTypeface, kSameTypefaceId);
-    m_sameColour = new QCheckBox(tr("Same color"));
-    SetDialogItemId(m_sameColour, kSameColourId);
+    m_labelsColour = WithDialogItemId(new CColourPicker, kLabelsColourId);
+    m_namesColour = WithDialogItemId(new CColourPicker, kNamesColourId);
+    m_sameTypeface = WithDialogItemId(new QCheckBox(tr("Same typeface")), kSameTypefaceId);
+    m_sameColour = WithDialogItemId(new QCheckBox(tr("Same color")), kSameColourId);
 
     auto* fonts = new QGridLayout;
     fonts->setHorizontalSpacing(6);
@@ -186,10 +183,8 @@ void CGroupNamesBlockDlg::BuildControls()
     SetDialogItemId(m_maximumSize, kMaximumSizeId);
     for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72})
         m_maximumSize->addItem(SizeText(size));
-    m_scaleNames = new QRadioButton(tr("Scale names only"));
-    SetDialogItemId(m_scaleNames, kScaleNamesOnlyId);
-    m_scaleBoth = new QRadioButton(tr("Scale names and labels"));
-    SetDialogItemId(m_scaleBoth, kScaleNamesAndLabelsId);
+    m_scaleNames = WithDialogItemId(new QRadioButton(tr("Scale names only")), kScaleNamesOnlyId);
+    m_scaleBoth = WithDialogItemId(new QRadioButton(tr("Scale names and labels")), kScaleNamesAndLabelsId);
     auto* scales = new QButtonGroup(this);
     scales->addButton(m_scaleNames);
     scales->addButton(m_scaleBoth);
@@ -199,8 +194,7 @@ void CGroupNamesBlockDlg::BuildControls()
     m_labelsAlignment = NewList(kLabelsAlignmentId, sides);
     m_overallHorizontal = NewList(kOverallHorizontalId, sides + QStringList{tr("Justified")});
     m_overallVertical = NewList(kOverallVerticalId, {tr("Top"), tr("Centre"), tr("Bottom")});
-    m_overallHorizontalUsed = new QCheckBox(tr("Overall horizontally alignment:"));
-    SetDialogItemId(m_overallHorizontalUsed, kOverallHorizontalUsedId);
+    m_overallHorizontalUsed = WithDialogItemId(new QCheckBox(tr("Overall horizontally alignment:")), kOverallHorizontalUsedId);
     m_overallHorizontal->setEnabled(false);
 
     const auto gapEdit = [this](int id, int spinId, QLineEdit** edit) {

@@ -7,6 +7,7 @@
 #include "resources/stringtable.h"
 #include "shell/controls/dialogbuttons.h"
 #include "shell/controls/dialogitem.h"
+#include "shell/controls/dialogitembuilding.h"
 #include "shell/controls/dialogopeningsize.h"
 
 #include <QCheckBox>
@@ -64,10 +65,8 @@ CDesignEditHolderDlg::CDesignEditHolderDlg(QWidget* parent)
         });
     }
     auto* nameRow = new QHBoxLayout;
-    m_itemNameLabel = new QLabel(tr("- &name"));
-    SetDialogItemId(m_itemNameLabel, kItemNameLabelId);
-    m_itemName = new QLineEdit;
-    SetDialogItemId(m_itemName, kItemNameEditId);
+    m_itemNameLabel = WithDialogItemId(new QLabel(tr("- &name")), kItemNameLabelId);
+    m_itemName = WithDialogItemId(new QLineEdit, kItemNameEditId);
     m_itemNameLabel->setBuddy(m_itemName);
     m_itemNameLabel->hide();
     m_itemName->hide();
@@ -79,15 +78,12 @@ CDesignEditHolderDlg::CDesignEditHolderDlg(QWidget* parent)
     column->addWidget(m_tone);
     connect(m_tone, &CDesignToneControls::processChanged, this, &CDesignEditHolderDlg::UpdateControls);
 
-    m_noBackground = new QCheckBox(tr("No image back&ground"));
-    SetDialogItemId(m_noBackground, kNoBackgroundBoxId);
+    m_noBackground = WithDialogItemId(new QCheckBox(tr("No image back&ground")), kNoBackgroundBoxId);
     column->addWidget(m_noBackground);
 
     auto* matches = new QFormLayout;
-    m_poses = new QLineEdit;
-    SetDialogItemId(m_poses, kPosesEditId);
-    m_views = new QLineEdit;
-    SetDialogItemId(m_views, kViewsEditId);
+    m_poses = WithDialogItemId(new QLineEdit, kPosesEditId);
+    m_views = WithDialogItemId(new QLineEdit, kViewsEditId);
     matches->addRow(tr("&Pose"), m_poses);
     matches->addRow(tr("&View"), m_views);
     column->addLayout(matches);

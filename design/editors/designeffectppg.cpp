@@ -6,6 +6,7 @@
 #include "imaging/units.h"
 #include "shell/controls/colourpicker.h"
 #include "shell/controls/dialogitem.h"
+#include "shell/controls/dialogitembuilding.h"
 #include "shell/controls/menulist.h"
 #include "shell/controls/sliderbutton.h"
 
@@ -51,23 +52,18 @@ CDesignEffectPpg::CDesignEffectPpg(CDesignEffects& effects, Binding binding, std
     , m_changed(std::move(changed))
 {
     auto* column = new QVBoxLayout(this);
-    m_on = new QCheckBox(tr("&On"));
-    SetDialogItemId(m_on, kEffectOnBoxId);
+    m_on = WithDialogItemId(new QCheckBox(tr("&On")), kEffectOnBoxId);
     column->addWidget(m_on);
     auto* form = new QFormLayout;
-    m_opacity = new wcSliderButton_Percent;
-    SetDialogItemId(m_opacity, kEffectOpacityId);
+    m_opacity = WithDialogItemId(new wcSliderButton_Percent, kEffectOpacityId);
     form->addRow(tr("O&pacity:"), m_opacity);
     if (m_binding.angle) {
-        m_angle = new wcSliderButton_Degrees;
-        SetDialogItemId(m_angle, kEffectAngleId);
+        m_angle = WithDialogItemId(new wcSliderButton_Degrees, kEffectAngleId);
         form->addRow(tr("&Angle:"), m_angle);
     }
-    m_colour = new CColourPicker;
-    SetDialogItemId(m_colour, kEffectColourId);
+    m_colour = WithDialogItemId(new CColourPicker, kEffectColourId);
     form->addRow(tr("&Color:"), m_colour);
-    m_unitList = new CMenuList;
-    SetDialogItemId(m_unitList, kEffectUnitListId);
+    m_unitList = WithDialogItemId(new CMenuList, kEffectUnitListId);
     form->addRow(tr("&Unit:"), m_unitList);
     for (const LengthBinding& length : m_binding.lengths) {
         auto* edit = new wcSliderButton_Dimension;

@@ -35,8 +35,8 @@ void StepRunSizes(IDesignText& text, std::int32_t start, std::int32_t end, doubl
 struct TextSelectionShown {
     QString face;
     QString size;
-    // The size field takes input: the text is not empty and the selection does not cover
-    // all of it, or else fit to frame is off (sizes then never depend on the frame alone).
+    // Off only when fit to frame would overrule whatever size is typed: with the whole text
+    // selected the frame alone decides the size, so a typed one would be thrown away.
     bool sizeEnabled = true;
     Qt::CheckState bold = Qt::Unchecked;
     Qt::CheckState italic = Qt::Unchecked;

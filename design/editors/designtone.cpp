@@ -7,6 +7,7 @@
 #include "foundation/graphics/colorcorrection.h"
 #include "foundation/text/ddxtextint.h"
 #include "shell/controls/dialogitem.h"
+#include "shell/controls/dialogitembuilding.h"
 #include "shell/controls/sepiahueswatchctl.h"
 #include "shell/controls/updownedit.h"
 
@@ -124,8 +125,7 @@ CDesignToneControls::CDesignToneControls(QWidget* parent)
     }
     m_hue = AddNumber(3, tr("&Hue"), kHueLabelId, kHueEditId, 0, 359);
     m_hue->SetWrap(true);
-    m_swatch = new CSepiaHueSwatchCtl;
-    SetDialogItemId(m_swatch, kHueSwatchId);
+    m_swatch = WithDialogItemId(new CSepiaHueSwatchCtl, kHueSwatchId);
     m_swatch->setMinimumSize(120, 18);
     m_grid->addWidget(m_swatch, 3, 2);
     m_intensity = AddNumber(4, tr("In&tensity"), kIntensityLabelId, kIntensityEditId, -CColorCorrection::kBalanceLimit,

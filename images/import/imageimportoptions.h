@@ -15,7 +15,8 @@ struct ImageImportOptions {
 
     // False while importing is paused: images a worker hands over wait until it goes on.
     bool ImportGo = true;
-    // Take a barcode text from the file's EXIF data when the picture gave none.
+    // Cameras that write the subject's code into the file's metadata spare the picture a
+    // visible barcode; it is only a fallback, since a barcode in the picture is what was shot.
     bool UseExif = true;
     // Take a barcode text from a barcode shown in the picture.
     bool UseBarcode = false;

@@ -17,8 +17,8 @@ namespace {
 std::shared_ptr<HotImportRecord> ReadBitmap(const HotImportJob& job)
 {
     PackedDibLayout layout;
-    if (ReadPackedDibLayout(job.dib, &layout) != PackedDibCheck::kValid) {
-        qCWarning(lcImport) << "a bitmap from a hot source is no bitmap and is dropped";
+    if (const PackedDibCheck check = ReadPackedDibLayout(job.dib, &layout); check != PackedDibCheck::kValid) {
+        qCWarning(lcImport) << "a bitmap from a hot source is dropped:" << PackedDibCheckText(check);
         return nullptr;
     }
     auto record = std::make_shared<HotImportRecord>();

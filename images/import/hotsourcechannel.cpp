@@ -55,17 +55,16 @@ QString HotSourceChannel::DefaultServerPath()
 
 bool HotSourceChannel::Listen(const QString& path)
 {
-    if (!m_server->listen(path) && m_server->serverError() == QAbstractSocket::AddressInUseError) {
-        QLocalSocket probe;
-        probe.connectToServer(path);
-        if (probe.waitForConnected(200)) {
-            qCWarning(lcImport) << "another program takes the capture devices' bitmaps at" << path;
-            return false;
-        }
-        QLocalServer::removeServer(path);
-        m_server->listen(path);
+    // Listening puts the new socket in place of whatever is at the path, so a program that
+    // still serves there is asked first; a socket nobody answers at is one left behind.
+    QLocalSocket probe;
+    probe.connectToServer(path);
+    if (probe.waitForConnected(200)) {
+        qCWarning(lcImport) << "another program takes the capture devices' bitmaps at" << path;
+        return false;
     }
-    if (!m_server->isListening()) {
+    QLocalServer::removeServer(path);
+    if (!m_server->listen(path)) {
         qCWarning(lcImport) << "the capture devices' channel cannot listen at" << path << ":" << m_server->errorString();
         return false;
     }

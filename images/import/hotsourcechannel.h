@@ -47,8 +47,8 @@ public:
     // The socket of this user's session: "brevanto-hot-source" in the runtime folder.
     static QString DefaultServerPath();
 
-    // Starts taking connections at the path; a socket left behind by a program that is gone
-    // is replaced, one that answers is left to its program. False (logged) when it fails.
+    // Starts taking connections at the path; whatever is left there by a program that is gone
+    // is replaced, a socket that answers is left to its program. False (logged) when it fails.
     bool Listen(const QString& path);
     QString ServerPath() const;
 

@@ -188,10 +188,7 @@ bool CImagesFromHotDlg::OnBitmap(const QByteArray& dib)
     PackedDibLayout layout;
     const PackedDibCheck check = ReadPackedDibLayout(dib, &layout);
     if (check != PackedDibCheck::kValid) {
-        qCWarning(lcImport) << "a device bitmap is refused:"
-                            << (check == PackedDibCheck::kTooShort   ? "fewer bytes than its header asks for"
-                                : check == PackedDibCheck::kTooLarge ? "above the size cap"
-                                                                     : "no bitmap header");
+        qCWarning(lcImport) << "a device bitmap is refused:" << PackedDibCheckText(check);
         return false;
     }
     Queue(dib.left(int(layout.size)), m_pendingNumber);

@@ -77,6 +77,21 @@ PackedDibCheck ReadPackedDibLayout(const QByteArray& bytes, PackedDibLayout* lay
     return PackedDibCheck::kValid;
 }
 
+const char* PackedDibCheckText(PackedDibCheck check)
+{
+    switch (check) {
+    case PackedDibCheck::kValid:
+        return "a valid bitmap";
+    case PackedDibCheck::kNotADib:
+        return "no bitmap header";
+    case PackedDibCheck::kTooShort:
+        return "fewer bytes than its header asks for";
+    case PackedDibCheck::kTooLarge:
+        return "above the size cap";
+    }
+    return "unknown";
+}
+
 QByteArray PackedDibToBmpFile(const QByteArray& bytes, const PackedDibLayout& layout)
 {
     QByteArray file(int(kFileHeader), '\0');

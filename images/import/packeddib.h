@@ -28,6 +28,9 @@ struct PackedDibLayout {
 // one that asks for more bytes than were received, or a bitmap above the cap is refused.
 PackedDibCheck ReadPackedDibLayout(const QByteArray& bytes, PackedDibLayout* layout);
 
+// Why a bitmap was refused, for the log.
+const char* PackedDibCheckText(PackedDibCheck check);
+
 // The bitmap as a BMP file (the file header put before it), which the imaging engine reads;
 // bytes past the layout's size are left out.
 QByteArray PackedDibToBmpFile(const QByteArray& bytes, const PackedDibLayout& layout);

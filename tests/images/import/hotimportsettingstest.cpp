@@ -1,7 +1,15 @@
-// The settings of the import from a hot source in the profile.
+// The settings of the import from a hot source in the profile, and its setup dialog.
 #include "images/import/hotimportsettings.h"
+#include "images/import/imagesfromhotsetupdlg.h"
+#include "images/import/importadjustcontrols.h"
+#include "shell/controls/menulist.h"
 #include "platform/registry/temporarysettings.h"
 #include "registry/profile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +73,44 @@ TEST(HotImportSettings, SavedAndLoadedAgainTheyAreEqualAndFlagsAreZeroOrOne)
     EXPECT_EQ(loaded.Sharpen.on, saved.Sharpen.on);
     EXPECT_EQ(loaded.Sharpen.kernel, saved.Sharpen.kernel);
     EXPECT_EQ(loaded.Sharpen.strength, saved.Sharpen.strength);
+}
+
+TEST(HotImportSetup, ShowsTheSettingsAndOkStoresTheChoicesWithNoneForNoTable)
+{
+    CHotImportSettings& settings = GetHotImportSettings();
+    settings.Rotate = 1;
+    settings.FlipVertical = true;
+    settings.LUT = QStringLiteral("L2");
+    settings.LUTs.Add(LutEntry{CObjectID(QStringLiteral("L2")), QStringLiteral("Cool"), false, QByteArray()});
+    settings.Sharpen = SharpenValues();
+    {
+        CImagesFromHotSetupDlg setup(nullptr);
+        ImportAdjustControls& adjust = setup.Adjust();
+        EXPECT_TRUE(adjust.RotationRadio(1)->isChecked());
+        EXPECT_TRUE(adjust.FlipVerticalBox()->isChecked());
+        EXPECT_FALSE(adjust.FlipHorizontalBox()->isChecked());
+        ASSERT_EQ(adjust.LutBox()->count(), 2);
+        EXPECT_EQ(adjust.LutBox()->itemText(0), "[none]");
+        EXPECT_EQ(adjust.LutBox()->currentText(), "Cool");
+        EXPECT_FALSE(adjust.EditLutsButton()->isEnabled());
+        EXPECT_FALSE(adjust.KernelList()->isEnabled());
+        adjust.SharpenBox()->click();
+        EXPECT_TRUE(adjust.KernelList()->isEnabled());
+        adjust.RotationRadio(3)->setChecked(true);
+        adjust.FlipHorizontalBox()->click();
+        adjust.LutBox()->setCurrentIndex(0);
+        setup.accept();
+    }
+    EXPECT_EQ(settings.Rotate, 3);
+    EXPECT_TRUE(settings.FlipVertical);
+    EXPECT_TRUE(settings.FlipHorizontal);
+    EXPECT_TRUE(settings.LUT.isEmpty());
+    EXPECT_TRUE(settings.Sharpen.on);
+    settings.Rotate = 0;
+    settings.FlipVertical = false;
+    settings.FlipHorizontal = false;
+    settings.LUTs.Clear();
+    settings.Sharpen = SharpenValues();
 }
 
 } // namespace

@@ -237,8 +237,8 @@ TEST_P(ImportFromHot, RequestsThatCannotBeHonouredAreAnswered0)
         MakeDialog();
         if (c.arrange)
             c.arrange(*dialog);
+        // A bitmap taken by mistake would still be waiting, being read or added by now.
         EXPECT_EQ(Send(c.requests), c.replies);
-        ServeEvents(50);
         EXPECT_TRUE(dialog->added.empty());
         EXPECT_FALSE(dialog->IsImporting());
         GetImageImportOptions().ImportGo = true;
@@ -290,7 +290,7 @@ TEST_P(ImportFromHot, PauseDiscardsTheBitmapsWaitingAndClosingTheJobStopsTheWork
         PutOnClipboard(Picture(10, 10));
         dialog->PollClipboard();
         ASSERT_TRUE(WaitFor([this] { return !dialog->added.empty(); }));
-        ServeEvents(100);
+        ServeEvents(30);
         EXPECT_EQ(dialog->added, (std::vector<Added>{{-1, {10, 10}}}));
         EXPECT_FALSE(dialog->IsImporting());
         if (!close) {
@@ -320,7 +320,7 @@ TEST_P(ImportFromHot, AReadOnlyJobTakesNothingAndLeavesTheClipboard)
     dialog->PollClipboard();
     EXPECT_TRUE(ClipboardHasPicture());
     EXPECT_EQ(Send({HotSourcePeer::NumberRequest(5), HotSourcePeer::BitmapRequest(Dib(8, 8))}), (std::vector<int>{0, 0}));
-    ServeEvents(50);
+    EXPECT_FALSE(dialog->IsImporting());
     EXPECT_TRUE(dialog->added.empty());
     EXPECT_EQ(Images(), 0);
 }

@@ -5,8 +5,8 @@
 #include "imaging/changeevents.h"
 #include "imaging/textcontent_p.h"
 #include "imaging/textinterfaces.h"
-#include "imaging/textlayout_p.h"
-#include "storage/comobject.h"
+#include "imaging/textlayout.h"
+#include "imaging/textpositions.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -27,33 +27,6 @@ HRESULT Answer(T* out, T value)
     *out = value;
     return S_OK;
 }
-
-// The run starts an item found, handed out one at a time.
-class PositionList final : public storage::ComObject<IEnumTextPositions, IID_IEnumTextPositions> {
-public:
-    explicit PositionList(std::vector<std::int32_t> positions)
-        : m_positions(std::move(positions))
-    {
-    }
-
-    HRESULT Next(std::int32_t* position) override
-    {
-        if (!position)
-            return E_POINTER;
-        if (m_next >= m_positions.size())
-            return S_FALSE;
-        *position = m_positions[m_next++];
-        return S_OK;
-    }
-
-private:
-    ~PositionList() override = default;
-
-    std::vector<std::int32_t> m_positions;
-    std::size_t m_next = 0;
-};
-
-class TextItem;
 
 class TextItem final : public MultiInterfaceObject<ITextLines, ITextLayout, ITextParagraphs, IImageRender,
                                                   IConnectionPointContainer, IDispatch> {
@@ -237,8 +210,7 @@ public:
             if (position == start || !m_content.CharAt(position).SameAs(m_content.CharAt(position - 1)))
                 starts.push_back(position);
         }
-        *runs = new PositionList(std::move(starts));
-        return S_OK;
+        return HandOutTextPositions(std::move(starts), runs);
     }
 
     HRESULT GetParaFormat(std::int32_t position, std::int32_t count, std::uint32_t mask, ParaFormat* format) override

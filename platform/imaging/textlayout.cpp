@@ -1,7 +1,6 @@
-#include "imaging/textlayout_p.h"
+#include "imaging/textlayout.h"
 
 #include "imaging/frame.h"
-#include "imaging/textcontent_p.h"
 
 #include <QFont>
 #include <QPainter>
@@ -11,7 +10,7 @@
 #include <cmath>
 #include <limits>
 
-namespace qyvImage::detail {
+namespace qyvImage {
 namespace {
 
 // Lines that do not wrap get room enough for any text.
@@ -88,13 +87,13 @@ bool ReadTextFrame(MappingBytes frame, QRectF* rect)
     return true;
 }
 
-TextLayout::TextLayout(const TextContent& content, const QRectF& frame, const TextScale& scale, bool wrap)
+TextLayout::TextLayout(const TextLayoutSource& content, const QRectF& frame, const TextScale& scale, bool wrap)
     : m_frame(frame)
 {
     const QString& text = content.Text();
     int start = 0;
     for (int index = 0; index < text.size(); ++index) {
-        if (text.at(index) == QChar(TextContent::kMark)) {
+        if (text.at(index) == QChar(13)) {
             AddParagraph(content, start, index - start, scale, wrap);
             start = index + 1;
         }
@@ -103,7 +102,7 @@ TextLayout::TextLayout(const TextContent& content, const QRectF& frame, const Te
 
 TextLayout::~TextLayout() = default;
 
-void TextLayout::AddParagraph(const TextContent& content, int start, int length, const TextScale& scale, bool wrap)
+void TextLayout::AddParagraph(const TextLayoutSource& content, int start, int length, const TextScale& scale, bool wrap)
 {
     Paragraph paragraph;
     paragraph.start = start;
@@ -123,7 +122,7 @@ void TextLayout::AddParagraph(const TextContent& content, int start, int length,
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     paragraph.layout->setTextOption(option);
-    const ParaFormat& format = content.ParagraphFormat(int(m_paragraphs.size()));
+    const ParaFormat format = content.ParagraphFormat(int(m_paragraphs.size()));
     const double spacing = std::max(format.lineSpacing, 1) / 100.0;
     double top = m_lines.empty() ? 0.0 : m_lines.back().top + m_lines.back().height;
     paragraph.layout->beginLayout();
@@ -255,4 +254,4 @@ void TextLayout::Draw(QPainter& painter, int lo, int hi) const
     }
 }
 
-} // namespace qyvImage::detail
+} // namespace qyvImage

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imaging/textformat.h"
 #include "imaging/textinterfaces.h"
 
 #include <QRectF>
@@ -8,9 +9,26 @@
 #include <memory>
 #include <vector>
 
-namespace qyvImage::detail {
+namespace qyvImage {
 
-class TextContent;
+// What a layout reads of a text: its characters and their formats. Text items and the design
+// engine's text elements hold their texts each their own way and lay them out alike, so that
+// an editor shows either as it is drawn.
+class TextLayoutSource {
+public:
+    virtual ~TextLayoutSource() = default;
+    // The characters; each paragraph, the last one included, ends with a character 13.
+    virtual const QString& Text() const = 0;
+    // The format of a character (every field meant).
+    virtual CharFormat CharAt(int position) const = 0;
+    // The format of a paragraph, 0 the first.
+    virtual ParaFormat ParagraphFormat(int paragraph) const = 0;
+
+protected:
+    TextLayoutSource() = default;
+    TextLayoutSource(const TextLayoutSource&) = default;
+    TextLayoutSource& operator=(const TextLayoutSource&) = default;
+};
 
 // The text frame of a display mapping (imaging/textinterfaces.h) as a rectangle; false for
 // a frame the engine cannot lay out into.
@@ -23,11 +41,11 @@ struct TextScale {
     double dotsPerInch = 96.0;
 };
 
-// The text of an item laid out into a frame with QTextLayout, one layout per paragraph over
-// the item's own format runs. Made for one call and thrown away: items are short.
+// A text laid out into a frame with QTextLayout, one layout per paragraph over the text's
+// own format runs. Made for one call and thrown away: the texts are short.
 class TextLayout {
 public:
-    TextLayout(const TextContent& content, const QRectF& frame, const TextScale& scale, bool wrap);
+    TextLayout(const TextLayoutSource& content, const QRectF& frame, const TextScale& scale, bool wrap);
     ~TextLayout();
 
     int LineCount() const { return int(m_lines.size()); }
@@ -54,7 +72,7 @@ private:
         double height = 0.0;
     };
 
-    void AddParagraph(const TextContent& content, int start, int length, const TextScale& scale, bool wrap);
+    void AddParagraph(const TextLayoutSource& content, int start, int length, const TextScale& scale, bool wrap);
     QTextLine LineAt(int line) const;
     int ParagraphOf(int position) const;
 
@@ -63,4 +81,4 @@ private:
     std::vector<Line> m_lines;
 };
 
-} // namespace qyvImage::detail
+} // namespace qyvImage

@@ -168,12 +168,32 @@ CDesignEditTextDlg::CDesignEditTextDlg(QWidget* parent)
         });
     });
     connect(m_textControl, &CQyvTextImageCtrl::selChanged, this, [this] { UpdateFromSelection(); });
+    m_textControl->installEventFilter(this);
 }
 
 CDesignEditTextDlg::~CDesignEditTextDlg()
 {
-    // The control lets go of the text before the references to it go.
+    // The text follows its frame again, and the control lets go of it before the
+    // references to it go.
+    if (m_layout)
+        PinItemSize(0.0);
     m_textControl->Attach(nullptr);
+}
+
+bool CDesignEditTextDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    // The preview shows the text as wide as the control, even while it scrolls a line too
+    // long for it into view: the size is pinned before the control lays the text out anew.
+    if (watched == m_textControl && event->type() == QEvent::Resize && m_layout)
+        PinItemSize(static_cast<QResizeEvent*>(event)->size().width());
+    return QDialog::eventFilter(watched, event);
+}
+
+void CDesignEditTextDlg::PinItemSize(double width)
+{
+    const auto item = QueryElement<qyvImage::ITextLayout>(m_text.Get(), qyvImage::IID_ITextLayout);
+    if (item && FAILED(item->SetTextSize({qyvImage::kUnitPixels, width})))
+        qCWarning(lcDesignEditors) << "The text editor could not size its preview";
 }
 
 QSize CDesignEditTextDlg::RememberedSize()
@@ -232,6 +252,7 @@ void CDesignEditTextDlg::OnInitDialog()
     resize(g_rememberedSize.isValid() ? g_rememberedSize : m_initialSize);
     FillFaces();
     Guarded("Opening the text", [&] {
+        PinItemSize(m_textControl->width());
         m_textControl->Attach(m_text.Get());
         ReadLayoutButtons();
         if (m_isCurved) {

@@ -111,11 +111,14 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class StepField;
 
     void BuildToolbar();
+    // The preview's size of a raw 1.0 in pixels, 0 to follow the text's frame.
+    void PinItemSize(double width);
     QAction* EmbedControl(int placeId, QWidget* control);
     void DeleteCommand(int id);
     void FillFaces();

@@ -13,6 +13,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -270,10 +271,19 @@ public:
             *box = layout.LineBox(layout.LineOf(position));
         }, position);
     }
-    // Characters are sized by the frame's width, which no item size says: the answer is the
-    // one that leaves an editor's sizing alone, and no other is taken.
-    HRESULT GetTextSize(qyvImage::TextSize* size) override { return Answer(size, qyvImage::TextSize{}); }
-    HRESULT SetTextSize(const qyvImage::TextSize&) override { return E_NOTIMPL; }
+    // Laid out as an item, a raw size 1.0 is the frame's width tall (times the scale
+    // factor). An editor whose view scrolls lays the text out in frames of other widths, so
+    // it may pin the size instead: kUnitPixels with a value above 0 makes a raw 1.0 that
+    // many pixels (times the scale factor); 0 follows the frame again. The setting is the
+    // editor's, neither stored nor reported as a change.
+    HRESULT GetTextSize(qyvImage::TextSize* size) override { return Answer(size, m_itemSize); }
+    HRESULT SetTextSize(const qyvImage::TextSize& size) override
+    {
+        if (size.unit != qyvImage::kUnitPixels || !(size.value >= 0.0) || !std::isfinite(size.value))
+            return E_INVALIDARG;
+        m_itemSize = size;
+        return S_OK;
+    }
     HRESULT GetTextBox(TextContext context, MappingBytes, MappingBytes frame, std::uint32_t flags,
                        TextRect* box) override
     {
@@ -464,7 +474,7 @@ private:
         if (context)
             settings.dotsPerInch = context->logicalDpiY();
         settings.wrap = m_wrap == kWordWrapOn;
-        settings.emPerRaw = rect.width() * m_scale;
+        settings.emPerRaw = (m_itemSize.value > 0.0 ? m_itemSize.value : rect.width()) * m_scale;
         if (m_fit && m_content.Length() > 1 && !rect.isEmpty())
             settings.emPerRaw *= FitFactor(settings.emPerRaw, rect, settings.wrap);
         settings.verticalAlignment = m_vertical;
@@ -553,6 +563,7 @@ private:
     std::int32_t m_wrap = kWordWrapOff;
     std::int32_t m_vertical = kTextTop;
     TextCursor m_cursor;
+    qyvImage::TextSize m_itemSize;
 };
 
 } // namespace

@@ -126,27 +126,48 @@ TEST_F(TextDialogTest, MixedSelectionShowsEmptyFieldsAndArrowsStepEachRun)
 
 struct TypedSizeCase {
     const char* name;
+    // The size extent's width, in percent (unit kind 2).
+    double extentWidth;
     const char* typed;
     double size;
 };
 
 class TextDialogTypedSizeTest : public TextDialogTest, public ::testing::WithParamInterface<TypedSizeCase> {};
 
-// Sizes below 0.1 change nothing; others are set on the selection. The text's size extent is
-// a whole width in percent, so "50%" is a raw 0.5.
+// Sizes below 0.1 change nothing; others are set on the selection, in percent of the size
+// extent's width: "10%" of a half width is a raw 0.2.
 TEST_P(TextDialogTypedSizeTest, SetsOnlySizesFromTheSmallest)
 {
+    ASSERT_EQ(m_text->SetSizeExtent({qyvImage::kUnitRelative, GetParam().extentWidth, 1.0, 0.0}), S_OK);
     SelectAll(m_dialog->TextControl());
     QLineEdit& edit = m_dialog->SizeEdit();
     edit.clear();
     QTest::keyClicks(&edit, QString::fromLatin1(GetParam().typed));
-    EXPECT_EQ(SizeAt(*m_text.Get(), 0), GetParam().size > 0 ? GetParam().size : 0.2);
-    EXPECT_EQ(SizeAt(*m_text.Get(), 5), GetParam().size > 0 ? GetParam().size : 0.3);
+    EXPECT_NEAR(SizeAt(*m_text.Get(), 0), GetParam().size > 0 ? GetParam().size : 0.2, 1e-12);
+    EXPECT_NEAR(SizeAt(*m_text.Get(), 5), GetParam().size > 0 ? GetParam().size : 0.3, 1e-12);
+}
+
+// The opacity field shows whole percents and clamps what is typed.
+TEST_F(TextDialogTest, OpacityFieldShowsPercentsAndClampsTyped)
+{
+    TextCharFormat half = Asking(qyvImage::kTextCharOpacity);
+    half.opacity = 128;
+    ASSERT_EQ(m_text->SetCharFormat(0, -1, half), S_OK);
+    SelectAll(m_dialog->TextControl());
+    EXPECT_EQ(m_dialog->OpacityEdit().text(), QStringLiteral("50%"));
+    m_dialog->OpacityEdit().clear();
+    QTest::keyClicks(&m_dialog->OpacityEdit(), QStringLiteral("150"));
+    TextCharFormat opacity = Asking(qyvImage::kTextCharOpacity);
+    ASSERT_EQ(m_text->GetCharFormat(0, 6, &opacity), S_OK);
+    EXPECT_EQ(opacity.mask, qyvImage::kTextCharOpacity);
+    EXPECT_EQ(opacity.opacity, 255);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TextDialogTypedSizeTest,
-                         ::testing::Values(TypedSizeCase{"TooSmall", "0.05", 0.0}, TypedSizeCase{"Zero", "0", 0.0},
-                                           TypedSizeCase{"HalfTheWidth", "50%", 0.5}),
+                         ::testing::Values(TypedSizeCase{"TooSmall", 1.0, "0.05", 0.0},
+                                           TypedSizeCase{"Zero", 1.0, "0", 0.0},
+                                           TypedSizeCase{"HalfTheWidth", 1.0, "50%", 0.5},
+                                           TypedSizeCase{"TenPercentOfHalf", 0.5, "10%", 0.2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // With the text fitted to its frame the frame decides the size of the whole text, so the size

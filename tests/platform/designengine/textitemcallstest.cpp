@@ -198,6 +198,26 @@ INSTANTIATE_TEST_SUITE_P(Alignments, TextItemVerticalTest,
                                            VerticalCase{"Bottom", kTextBottom, 1.0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Characters follow the frame's width, unless an editor pins their size: then a view that
+// scrolls through frames of other widths shows them alike.
+TEST_F(TextItemCallsTest, PinnedSizeHoldsAcrossFrames)
+{
+    const auto layout = As<qyvImage::ITextLayout>(m_text.Get(), qyvImage::IID_ITextLayout);
+    const auto lineHeight = [&](int width) {
+        const DisplayMapping mapping = MakeDisplayMapping(QRect(0, 0, width, 100));
+        QImage device(1, 1, QImage::Format_ARGB32);
+        std::int32_t line = 0, height = 0;
+        EXPECT_EQ(m_item->GetLineFromChar(&device, mapping.data(), mapping.data() + qyvImage::kTextFrameOffset, 0, 0,
+                                          &line, &height),
+                  S_OK);
+        return height;
+    };
+    EXPECT_GT(lineHeight(400), lineHeight(200));
+    ASSERT_EQ(layout->SetTextSize({qyvImage::kUnitPixels, 400.0}), S_OK);
+    EXPECT_EQ(lineHeight(200), lineHeight(400));
+    EXPECT_EQ(layout->SetTextSize({qyvImage::kUnitRelative, 1.0}), E_INVALIDARG);
+}
+
 // A frozen text takes no typing and no deleting through the item.
 TEST_F(TextItemCallsTest, FrozenTextRefusesEdits)
 {

@@ -10,7 +10,6 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTextLayout>
-#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
@@ -336,10 +335,7 @@ public:
     {
         if (!painter || !mapping || !options)
             return E_POINTER;
-        const std::uint8_t* paint = mapping + qyvImage::kDisplayMappingSize;
-        const QRect clip(QPoint(qFromLittleEndian<std::int32_t>(paint), qFromLittleEndian<std::int32_t>(paint + 4)),
-                         QPoint(qFromLittleEndian<std::int32_t>(paint + 8) - 1,
-                                qFromLittleEndian<std::int32_t>(paint + 12) - 1));
+        const QRect clip = qyvImage::PaintRectOf(mapping);
         const int length = m_content.Length();
         const int start = m_cursor.SelStart(length);
         const int end = m_cursor.SelEnd(length);
@@ -463,13 +459,10 @@ private:
     HRESULT WithLayout(TextContext context, MappingBytes frame, std::uint32_t flags, Out* out, Call call,
                        std::optional<std::int32_t> position = std::nullopt)
     {
-        if (!out || !frame)
-            return E_POINTER;
         QRectF rect;
-        if (flags != 0 || !qyvImage::ReadTextFrame(frame, &rect))
-            return E_INVALIDARG;
-        if (position && (*position < 0 || *position >= m_content.Length()))
-            return E_INVALIDARG;
+        const HRESULT hr = qyvImage::CheckGeometryCall(out, frame, flags, position, m_content.Length(), &rect);
+        if (FAILED(hr))
+            return hr;
         EditorLayoutSettings settings;
         if (context)
             settings.dotsPerInch = context->logicalDpiY();

@@ -10,7 +10,6 @@
 
 #include <QPaintDevice>
 #include <QPainter>
-#include <QtEndian>
 
 #include <map>
 #include <optional>
@@ -227,10 +226,7 @@ public:
     {
         if (!painter || !mapping || !options)
             return E_POINTER;
-        const std::uint8_t* paint = mapping + kDisplayMappingSize;
-        const QRect clip(QPoint(qFromLittleEndian<std::int32_t>(paint), qFromLittleEndian<std::int32_t>(paint + 4)),
-                         QPoint(qFromLittleEndian<std::int32_t>(paint + 8) - 1,
-                                qFromLittleEndian<std::int32_t>(paint + 12) - 1));
+        const QRect clip = PaintRectOf(mapping);
         return WithLayout(painter->device(), frame, flags, painter, [&](const TextLayout& layout) {
             painter->save();
             painter->setClipRect(clip, Qt::IntersectClip);
@@ -264,13 +260,10 @@ private:
     HRESULT WithLayout(TextContext context, MappingBytes frame, std::uint32_t flags, Out* out, Call call,
                        std::optional<std::int32_t> position = std::nullopt)
     {
-        if (!out || !frame)
-            return E_POINTER;
         QRectF rect;
-        if (flags != 0 || !ReadTextFrame(frame, &rect))
-            return E_INVALIDARG;
-        if (position && (*position < 0 || *position >= m_content.Length()))
-            return E_INVALIDARG;
+        const HRESULT hr = CheckGeometryCall(out, frame, flags, position, m_content.Length(), &rect);
+        if (FAILED(hr))
+            return hr;
         TextScale scale;
         if (context)
             scale.dotsPerInch = context->logicalDpiY();

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QTextCharFormat>
+#include <QtEndian>
 
 #include <cmath>
 #include <limits>
@@ -85,6 +86,25 @@ bool ReadTextFrame(MappingBytes frame, QRectF* rect)
         return false;
     *rect = QRectF(read.x - read.width / 2.0, read.y - read.height / 2.0, read.width, read.height);
     return true;
+}
+
+HRESULT CheckGeometryCall(const void* out, MappingBytes frame, std::uint32_t flags,
+                          std::optional<std::int32_t> position, int length, QRectF* rect)
+{
+    if (!out || !frame)
+        return E_POINTER;
+    if (flags != 0 || !ReadTextFrame(frame, rect))
+        return E_INVALIDARG;
+    if (position && (*position < 0 || *position >= length))
+        return E_INVALIDARG;
+    return S_OK;
+}
+
+QRect PaintRectOf(MappingBytes mapping)
+{
+    const std::uint8_t* paint = mapping + kDisplayMappingSize;
+    return QRect(QPoint(qFromLittleEndian<std::int32_t>(paint), qFromLittleEndian<std::int32_t>(paint + 4)),
+                 QPoint(qFromLittleEndian<std::int32_t>(paint + 8) - 1, qFromLittleEndian<std::int32_t>(paint + 12) - 1));
 }
 
 TextLayout::TextLayout(const TextLayoutSource& content, const QRectF& frame, const TextScale& scale, bool wrap)

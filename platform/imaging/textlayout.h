@@ -7,6 +7,7 @@
 #include <QTextLayout>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace qyvImage {
@@ -33,6 +34,13 @@ protected:
 // The text frame of a display mapping (imaging/textinterfaces.h) as a rectangle; false for
 // a frame the engine cannot lay out into.
 bool ReadTextFrame(MappingBytes frame, QRectF* rect);
+// The checks every geometry call of a text makes before it lays the text out: an answer to
+// give and a frame (else E_POINTER), no flags, a frame to lay out into and, for a call about
+// a position, one inside the text's length (else E_INVALIDARG). S_OK with the frame read.
+HRESULT CheckGeometryCall(const void* out, MappingBytes frame, std::uint32_t flags,
+                          std::optional<std::int32_t> position, int length, QRectF* rect);
+// The rectangle to paint that follows the display mapping in a drawing call.
+QRect PaintRectOf(MappingBytes mapping);
 
 // How the characters are sized: see TextSize.
 struct TextScale {

@@ -2,12 +2,12 @@
 // typing at the caret in the format picked for it, deleting across paragraphs and labels,
 // formats read and written back without rounding, and the layout in the item's frame.
 #include "designenginetestsupport.h"
+#include "platform/imaging/texttestsupport.h"
 
 #include "designengine/textelements.h"
 #include "imaging/designtextformat.h"
 #include "imaging/displaymapping.h"
 #include "imaging/textinterfaces.h"
-#include "oleauto/bstr.h"
 
 #include <QImage>
 #include <QPainter>
@@ -19,17 +19,7 @@ namespace {
 
 using qyvImage::CharFormat;
 using qyvImage::TextCharFormat;
-
-QString TextOf(qyvImage::ITextItem& item)
-{
-    std::int32_t length = 0;
-    EXPECT_EQ(item.GetLength(&length), S_OK);
-    BSTR text = nullptr;
-    EXPECT_EQ(item.GetText(0, length - 1, &text), S_OK);
-    const QString result = oleauto::ToQString(text);
-    SysFreeString(text);
-    return result;
-}
+using texttest::TextOf;
 
 // A text object "ab\rcd", its first paragraph centred and its second right-aligned, "b"
 // bold at size 0.25, seen as a text item.

@@ -120,6 +120,9 @@ CDesignEditTextDlg::CDesignEditTextDlg(QWidget* parent)
     m_textControl = WithDialogItemId(new CQyvTextImageCtrl, kEditTextControlId);
     m_textControl->SetBackground(kPreviewBackground);
     m_face = WithDialogItemId(new QComboBox, kEditTextFaceId);
+    // Wide enough for most family names; longer ones show in full in the open list.
+    m_face->setMinimumContentsLength(18);
+    m_face->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     auto* sizeField = new StepField(kEditTextSizeId, 56);
     m_size = &sizeField->Edit();
     m_sizeField = sizeField;

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -122,6 +123,28 @@ TEST_F(TextDialogTest, MixedSelectionShowsEmptyFieldsAndArrowsStepEachRun)
     EXPECT_EQ(bold.mask, qyvImage::kTextCharBold);
     EXPECT_EQ(bold.effects, qyvImage::kTextEffectBold);
     EXPECT_EQ(m_dialog->CommandState(kEditTextBold), Qt::Checked);
+}
+
+// A face chosen from the list goes on the selection, and the list shows it for that
+// selection from then on.
+TEST_F(TextDialogTest, ChosenFaceGoesOnTheSelection)
+{
+    QComboBox& faces = m_dialog->FaceList();
+    int index = faces.count() - 1;
+    // A face record holds 31 characters of a name.
+    while (index >= 0 && faces.itemText(index).size() > 31)
+        --index;
+    if (index < 0)
+        GTEST_SKIP() << "no outline typeface of a short name on this system";
+    SelectAll(m_dialog->TextControl());
+    const QString chosen = faces.itemText(index);
+    emit faces.activated(index);
+    TextCharFormat face = Asking(qyvImage::kTextCharFace);
+    ASSERT_EQ(m_text->GetCharFormat(0, 6, &face), S_OK);
+    EXPECT_EQ(face.mask, qyvImage::kTextCharFace);
+    EXPECT_EQ(face.Face(), chosen);
+    SelectAll(m_dialog->TextControl());
+    EXPECT_EQ(faces.currentText(), chosen);
 }
 
 struct TypedSizeCase {

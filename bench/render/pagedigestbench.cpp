@@ -1,5 +1,6 @@
 // What identifying a page costs against printing it: the digest of a letter page holding six
-// photographs, and the same page rendered at 300 dpi. The digest's time as a share of the
+// photographs (its preview level, with drafts of 400 × 300, as a group page gives the digest),
+// and the same page rendered at 300 dpi with the photographs at 1600 × 1200. The digest's time as a share of the
 // rendering's is printed as "digest_share": the digest exists to spare renders, so it must
 // stay a small part of one.
 #include "render/letterpage.h"
@@ -51,7 +52,7 @@ void BM_DigestAgainstRender(benchmark::State& state)
     qyvImage::RegisterImagingEngine();
     RegisterDesignEngine();
     GetColorManagementSettings().Enabled = false;
-    rendertest::LetterPage page(6, 1200, 900);
+    rendertest::LetterPage page(6, QSize(400, 300), QSize(1600, 1200));
     double digest = 0;
     double render = 0;
     for (auto _ : state) {

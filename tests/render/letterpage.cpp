@@ -39,18 +39,17 @@ ComPtr<qyvImage::IImage> Photograph(int width, int height, int seed)
     return ComPtr<qyvImage::IImage>(persist.Get());
 }
 
-} // namespace
-
-LetterPage::LetterPage(int photographs, int width, int height)
-    : CPage(nullptr)
+// The photographs of the given size laid out on a letter sheet.
+ComPtr<IDesignElement> Sheet(int photographs, QSize pixels)
 {
     const auto page = Create<IDesignPage>(CLSID_DesignPage, IID_IDesignPage);
-    CheckResult(page->QueryInterface(IID_IDesignElement, reinterpret_cast<void**>(m_root.ReleaseAndGetAddressOf())));
-    CheckResult(m_root->SetExtent({qyvImage::kUnitInches, kWidth, kHeight, 0.0}));
+    ComPtr<IDesignElement> root;
+    CheckResult(page->QueryInterface(IID_IDesignElement, reinterpret_cast<void**>(root.ReleaseAndGetAddressOf())));
+    CheckResult(root->SetExtent({qyvImage::kUnitInches, kWidth, kHeight, 0.0}));
     const int rows = (photographs + 1) / 2;
     for (int i = 0; i < photographs; ++i) {
         const auto holder = Create<IImageHolder>(CLSID_HoleElement, IID_IImageHolder);
-        CheckResult(holder->PutImage(Photograph(width, height, i * 40).Get()));
+        CheckResult(holder->PutImage(Photograph(pixels.width(), pixels.height(), i * 40).Get()));
         ComPtr<IDesignElement> element;
         CheckResult(holder->QueryInterface(IID_IDesignElement, reinterpret_cast<void**>(element.ReleaseAndGetAddressOf())));
         const double across = photographs == 1 ? kWidth / 2 : 2.25 + (i % 2) * 4.0;
@@ -59,6 +58,16 @@ LetterPage::LetterPage(int photographs, int width, int height)
         CheckResult(page->AddChild(element.Get(), u"photo",
             {qyvImage::kUnitInches, across, down, photoWidth, photoWidth * 0.75, 0.0}));
     }
+    return root;
+}
+
+} // namespace
+
+LetterPage::LetterPage(int photographs, QSize preview, QSize print)
+    : CPage(nullptr)
+    , m_preview(Sheet(photographs, preview))
+    , m_print(Sheet(photographs, print))
+{
 }
 
 FrameSize LetterPage::GetPageSize()
@@ -66,9 +75,9 @@ FrameSize LetterPage::GetPageSize()
     return {qyvImage::kUnitInches, kWidth, kHeight, 0.0};
 }
 
-ComPtr<IDesignElement> LetterPage::GetRootItem(std::int32_t)
+ComPtr<IDesignElement> LetterPage::GetRootItem(std::int32_t level)
 {
-    return m_root;
+    return level == kLevelPreview ? m_preview : m_print;
 }
 
 } // namespace rendertest

@@ -21,7 +21,7 @@ namespace {
 class PreviewHost final : public QWidget {
 public:
     PreviewHost()
-        : m_page(1, 400, 300)
+        : m_page(1, QSize(400, 300), QSize(1600, 1200))
     {
         setWindowTitle(QStringLiteral("Page preview"));
         resize(360, 420);

@@ -7,6 +7,7 @@
 #include "foundation/errors/myexception.h"
 #include "render/icmsourcespace.h"
 #include "render/renderdevice.h"
+#include "render/renderlog.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 
@@ -117,6 +118,8 @@ void CPage::Draw(RenderDevice& device, std::int32_t level, const DrawContext& co
     const QRectF area(sheet.left, sheet.top, sheet.right - sheet.left, sheet.bottom - sheet.top);
     if (icm::DeviceContext* dc = device.GetDC(); dc && dc->GetPainter())
         dc->GetPainter()->fillRect(area, Qt::white);
+    else
+        qCWarning(lcRender) << "A page's device has no painter for its white";
     ImageSourceSpace space(m_document);
     ThrowIfComFailed(device.DrawComposite(space, item.Get(), area));
 }

@@ -7,7 +7,8 @@
 // What an image element (CLSID_BitmapElement) may take besides its bitmap when the program
 // wraps a cropped image in a design item: the crop and scale to draw it with, an aspect ratio
 // to fit it to, a colour filter and an attached object. An element offers each only when it
-// can use it; callers ask for each and pass over what is missing.
+// can use it, and callers ask for each and pass over what is missing: this engine's bitmap
+// element takes the crop and the aspect, no filter and no attachment.
 
 // The window of the bitmap to draw: its centre moved by fractions of the bitmap's size, and
 // its size relative to the whole bitmap (1 is all of it).

@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <span>
+#include <tuple>
 
 class PrintPageCache::CacheFile {
 public:
@@ -33,17 +35,37 @@ private:
     QString m_path;
 };
 
+
+namespace {
+
+std::uint32_t LittleEndian(const PageDigest& digest, int at, int bytes)
+{
+    std::uint32_t value = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        value = (value << 8) | digest[std::size_t(at + i)];
+    return value;
+}
+
+} // namespace
+
 QString PageDigestText(const PageDigest& digest)
 {
-    const auto word = [&](int at, int bytes) {
-        unsigned long value = 0;
-        for (int i = bytes - 1; i >= 0; --i)
-            value = (value << 8) | digest[std::size_t(at + i)];
-        return value;
+    return QString::asprintf("%.8lX-%.4X-%.4X-%.2X%.2X-%.2X%.2X%.2X%.2X%.2X%.2X",
+        static_cast<unsigned long>(LittleEndian(digest, 0, 4)), LittleEndian(digest, 4, 2), LittleEndian(digest, 6, 2),
+        digest[8], digest[9], digest[10], digest[11], digest[12], digest[13], digest[14], digest[15]);
+}
+
+bool PageDigestLess(const PageDigest& left, const PageDigest& right)
+{
+    const auto key = [](const PageDigest& digest) {
+        return std::tuple(LittleEndian(digest, 0, 4), LittleEndian(digest, 4, 2), LittleEndian(digest, 6, 2),
+            std::span<const std::uint8_t>(digest).subspan(8));
     };
-    return QString::asprintf("%.8lX-%.4X-%.4X-%.2X%.2X-%.2X%.2X%.2X%.2X%.2X%.2X", word(0, 4), unsigned(word(4, 2)),
-        unsigned(word(6, 2)), digest[8], digest[9], digest[10], digest[11], digest[12], digest[13], digest[14],
-        digest[15]);
+    const auto [a1, a2, a3, aRest] = key(left);
+    const auto [b1, b2, b3, bRest] = key(right);
+    if (std::tie(a1, a2, a3) != std::tie(b1, b2, b3))
+        return std::tie(a1, a2, a3) < std::tie(b1, b2, b3);
+    return std::lexicographical_compare(aRest.begin(), aRest.end(), bRest.begin(), bRest.end());
 }
 
 PrintPageCache::PrintPageCache(std::int32_t capacity)

@@ -53,6 +53,10 @@ private:
 // little-endian numbers, then eight bytes) in upper-case hexadecimal without braces.
 QString PageDigestText(const PageDigest& digest);
 
+// The order of digests read as GUIDs: the 32-bit number, the two 16-bit numbers, then the
+// eight bytes, each unsigned; for the back ends' maps of the pages written in one run.
+bool PageDigestLess(const PageDigest& left, const PageDigest& right);
+
 // The program's cache, made on first use with the size the Qt settings give ("Print/
 // PageCacheSize", 100 when not set); the size is read this once.
 PrintPageCache& GetPrintPageCache();

@@ -326,6 +326,16 @@ TEST_F(PageRender, AnImageItemTakesTheCropThenTheOrientedAspectThenTheObjects)
     EXPECT_EQ(calls, expected);
 }
 
+TEST_F(PageRender, TheEnginesImageItemShowsTheCroppedWindow)
+{
+    const ComPtr<qyvImage::IImage> image = NewBitmap(40, 20, Qt::red);
+    const ComPtr<IDesignElement> item = CreateImageItem(image.Get(), nullptr, nullptr, Crop(0.25, 0, 1));
+    ASSERT_TRUE(item);
+    const QImage pixels = Drawn(item.Get(), 40, 20, 0);
+    EXPECT_EQ(pixels.pixelColor(25, 10), QColor(Qt::red));
+    EXPECT_EQ(pixels.pixelColor(35, 10), QColor(Qt::white));
+}
+
 // --- previews ---------------------------------------------------------------------------------
 
 TEST(PreviewLimits, ComeFromTheAverageCharacterWidth)

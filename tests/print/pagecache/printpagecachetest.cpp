@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 PageDigest Digest(std::uint8_t first)
@@ -30,6 +32,29 @@ TEST(PrintPageCache, KeysPrintTheDigestAsAGuid)
     const PageDigest digest{0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0xAF, 0xFF};
     EXPECT_EQ(PageDigestText(digest), QStringLiteral("04030201-0605-0807-090A-0B0C0D0EAFFF"));
 }
+
+struct OrderCase {
+    const char* name;
+    PageDigest smaller;
+    PageDigest larger;
+};
+
+class DigestOrder : public ::testing::TestWithParam<OrderCase> {};
+
+// Each case differs in one place only, where the byte order of the GUID's numbers decides.
+TEST_P(DigestOrder, ReadsTheDigestAsAGuid)
+{
+    EXPECT_TRUE(PageDigestLess(GetParam().smaller, GetParam().larger));
+    EXPECT_FALSE(PageDigestLess(GetParam().larger, GetParam().smaller));
+    EXPECT_FALSE(PageDigestLess(GetParam().smaller, GetParam().smaller));
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, DigestOrder,
+    ::testing::Values(OrderCase{"FirstNumberHighByteDecides", {0xFF, 0, 0, 0x01}, {0x00, 0, 0, 0x02}},
+        OrderCase{"SecondNumberHighByteDecides", {0, 0, 0, 0, 0xFF, 0x01}, {0, 0, 0, 0, 0x00, 0x02}},
+        OrderCase{"ThirdNumberHighByteDecides", {0, 0, 0, 0, 0, 0, 0xFF, 0x01}, {0, 0, 0, 0, 0, 0, 0x00, 0x02}},
+        OrderCase{"BytesUnsignedInOrder", {0, 0, 0, 0, 0, 0, 0, 0, 0x7F, 0xFF}, {0, 0, 0, 0, 0, 0, 0, 0, 0x80, 0x00}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrintPageCache, TheLeastRecentlyUsedFileGoesFirst)
 {

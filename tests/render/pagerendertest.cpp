@@ -200,6 +200,18 @@ TEST_F(PageRender, AnItemGoesIntoTheLargestBoxOfItsAspectOnWhite)
     EXPECT_EQ(blank.pixel(0, 0), qRgb(255, 255, 255));
 }
 
+// Without colour management the device draws a design item as one: the item itself.
+TEST_F(PageRender, AnItemDrawnWithoutColourManagementShowsItsPixels)
+{
+    const ComPtr<IDesignElement> photo = NewBitmapElement(40, 20, Qt::red);
+    ASSERT_EQ(photo->SetExtent({qyvImage::kUnitPixels, 40, 20, 0}), S_OK);
+    const ComPtr<qyvImage::IImage> bitmap = RenderItemToBitmap(nullptr, photo.Get(), 100, 100);
+    ASSERT_TRUE(bitmap);
+    const QImage pixels = PixelsOf(bitmap.Get());
+    EXPECT_EQ(pixels.size(), QSize(100, 50));
+    EXPECT_EQ(pixels.pixelColor(50, 25), QColor(Qt::red));
+}
+
 struct CropCase {
     const char* name;
     int width;

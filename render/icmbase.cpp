@@ -6,6 +6,7 @@
 #include "icm/devicecontext.h"
 #include "icm/neutralprofile.h"
 #include "icm/painterdc.h"
+#include "designengine/designelement.h"
 #include "imaging/imagerender.h"
 #include "imaging/interfaces.h"
 #include "render/renderlog.h"
@@ -41,6 +42,16 @@ HRESULT BlitPlainly(icm::DeviceContext* dc, qyvImage::IImage* image, const QRect
     ComPtr<qyvImage::IImageRender> render;
     const HRESULT hr = image->QueryInterface(qyvImage::IID_IImageRender, reinterpret_cast<void**>(render.ReleaseAndGetAddressOf()));
     return FAILED(hr) ? hr : render->Blit(dc->GetPainter(), destination, source, operation);
+}
+
+// A composite drawn as one item: design items draw themselves, other drawings through their
+// render part.
+HRESULT DrawCompositePlainly(icm::DeviceContext* dc, IUnknown* composite, const QRectF& target)
+{
+    ComPtr<IDesignElement> element;
+    if (SUCCEEDED(composite->QueryInterface(IID_IDesignElement, reinterpret_cast<void**>(element.ReleaseAndGetAddressOf()))))
+        return element->Draw(dc->GetPainter(), target);
+    return DrawPlainly(dc, composite, target);
 }
 
 } // namespace
@@ -143,7 +154,7 @@ HRESULT IcmBase::DrawComposite(IcmTransform& transform, IUnknown* composite, con
     if (!m_dc || !m_enabled
         || FAILED(composite->QueryInterface(qyvImage::IID_IColorManagedDraw,
             reinterpret_cast<void**>(managed.ReleaseAndGetAddressOf()))))
-        return Matched(transform, composite, [&] { return DrawPlainly(m_dc, composite, target); });
+        return Matched(transform, composite, [&] { return DrawCompositePlainly(m_dc, composite, target); });
     m_current = &transform;
     const HRESULT hr = managed->DrawColorManaged(m_dc->GetPainter(), target, this);
     m_current = nullptr;

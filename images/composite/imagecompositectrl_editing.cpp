@@ -515,12 +515,14 @@ void CImageCompositeCtrl::mousePressEvent(QMouseEvent* event)
         m_user->OnRubberBandStart();
         return;
     }
+    // A press on a selection of elements keeps it, so that all of them can be dragged; with
+    // Shift the press still adds or drops the element under it.
     const bool onSelection = m_dragFrame.GetMode() == 1 && !m_selection.empty()
         && (m_dragFrame.HitTest(point) != 0 || RectContainsPoint(m_dragFrame.GetUnion(), point));
     bool taken = false;
     if (modifiers & Qt::ControlModifier)
         taken = CycleSelect(modifiers, point);
-    else if (!onSelection)
+    else if (!onSelection || (modifiers & Qt::ShiftModifier))
         taken = ClickSelect(modifiers, point);
     if (m_dragFrame.GetMode() == 1 && !m_selection.empty()) {
         const QRect selection = m_dragFrame.GetUnion();

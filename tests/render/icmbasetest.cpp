@@ -129,6 +129,43 @@ TEST(IcmBase, OffSwitchesMatchingOffForEachDrawAndGivesBackOnlyTheMode)
     EXPECT_EQ(drawing.draws, 2);
 }
 
+// A composite that has no plain draw of its own, as a design page.
+class ItemByItemComposite final : public qyvImage::IColorManagedDraw {
+public:
+    int draws = 0;
+    bool prepared = false;
+    HRESULT QueryInterface(REFIID riid, void** ppv) override
+    {
+        if (riid != qyvImage::IID_IColorManagedDraw && riid != IID_IUnknown) {
+            *ppv = nullptr;
+            return E_NOINTERFACE;
+        }
+        *ppv = static_cast<qyvImage::IColorManagedDraw*>(this);
+        return S_OK;
+    }
+    std::uint32_t AddRef() override { return 2; }
+    std::uint32_t Release() override { return 1; }
+    HRESULT DrawColorManaged(QPainter* painter, const QRectF&, qyvImage::IRenderIcmCallback* callback) override
+    {
+        if (callback)
+            prepared = SUCCEEDED(callback->PrepareItem(painter, this));
+        ++draws;
+        return S_OK;
+    }
+};
+
+TEST(IcmBase, CompositeThatOnlyDrawsItemByItemStillDrawsWithMatchingOff)
+{
+    QStringList log;
+    FakeDeviceContext dc(&log);
+    FakeTransform transform;
+    ItemByItemComposite composite;
+    IcmBase base(&dc, false, false);
+    EXPECT_EQ(base.DrawComposite(transform, &composite, kTarget), S_OK);
+    EXPECT_EQ(composite.draws, 1);
+    EXPECT_FALSE(composite.prepared);
+}
+
 TEST(IcmBase, TheScreenShowsAnItemWithoutASpaceAsThePrinterWouldPrintItWithoutProofing)
 {
     QStringList log;

@@ -34,14 +34,19 @@ GridRule MetricOrInch(bool metricUnits)
     return metricUnits ? GridRule::kMetric : GridRule::kInch;
 }
 
+// Spacing given in percent of the composite's extent along the axis.
+GridAxis PercentAxis(bool metricUnits, float percent, int subdivisions, double extent, int dpi, double k)
+{
+    return MakeGridAxis(GridRule::kPercent, metricUnits, percent * extent / 100.0, subdivisions, dpi, k);
+}
+
 // One axis of a composite in abstract units; extent is the composite's width or height.
 GridAxis AbstractAxis(const DesignerSettings& settings, bool metricUnits, double extent, int dpi, double k)
 {
     if (settings.GridAbstractAuto)
         return MakeGridAxis(MetricOrInch(metricUnits), metricUnits, 1.0, 2, dpi, k);
     if (settings.GridAbstractUnits == 1)
-        return MakeGridAxis(GridRule::kPercent, metricUnits, settings.GridAbstractSpacing * extent / 100.0,
-                            settings.GridAbstractSubdivisions, dpi, k);
+        return PercentAxis(metricUnits, settings.GridAbstractSpacing, settings.GridAbstractSubdivisions, extent, dpi, k);
     return MakeGridAxis(MetricOrInch(metricUnits), metricUnits, settings.GridAbstractSpacing,
                         settings.GridAbstractSubdivisions, dpi, k);
 }
@@ -56,8 +61,7 @@ GridAxis InchAxis(const DesignerSettings& settings, bool metricUnits, double ext
                                           settings.GridAbsoluteSubdivisions, dpi, k / 2.54),
                              1.0 / 2.54);
     case 2:
-        return MakeGridAxis(GridRule::kPercent, metricUnits, settings.GridAbsoluteSpacing * extent / 100.0,
-                            settings.GridAbsoluteSubdivisions, dpi, k);
+        return PercentAxis(metricUnits, settings.GridAbsoluteSpacing, settings.GridAbsoluteSubdivisions, extent, dpi, k);
     default:
         return MakeGridAxis(GridRule::kInch, metricUnits, settings.GridAbsoluteSpacing,
                             settings.GridAbsoluteSubdivisions, dpi, k);
@@ -73,8 +77,7 @@ GridAxis MillimetreAxis(const DesignerSettings& settings, bool metricUnits, doub
         return MakeGridAxis(GridRule::kMetric, metricUnits, settings.GridAbsoluteSpacing * 10.0,
                             settings.GridAbsoluteSubdivisions, dpi, k);
     case 2:
-        return MakeGridAxis(GridRule::kPercent, metricUnits, settings.GridAbsoluteSpacing * extent / 100.0,
-                            settings.GridAbsoluteSubdivisions, dpi, k);
+        return PercentAxis(metricUnits, settings.GridAbsoluteSpacing, settings.GridAbsoluteSubdivisions, extent, dpi, k);
     default:
         return ScaledSpacing(MakeGridAxis(GridRule::kInch, metricUnits, settings.GridAbsoluteSpacing,
                                           settings.GridAbsoluteSubdivisions, dpi, k * 25.4),

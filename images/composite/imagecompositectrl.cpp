@@ -66,22 +66,27 @@ ComPtr<IImageParseItem> ParentOf(IImageParseItem* item)
     return parent;
 }
 
-TQyvFrame FrameOf(IImageParseItem* item)
+namespace {
+
+TQyvFrame ReadItemFrame(IImageParseItem* item, HRESULT (IImageParseItem::*read)(TQyvFrame*))
 {
     if (!item)
         ThrowComError(E_POINTER);
     TQyvFrame frame;
-    ThrowIfComFailed(item->GetFrame(&frame));
+    ThrowIfComFailed((item->*read)(&frame));
     return frame;
+}
+
+} // namespace
+
+TQyvFrame FrameOf(IImageParseItem* item)
+{
+    return ReadItemFrame(item, &IImageParseItem::GetFrame);
 }
 
 TQyvFrame DeviceFrameOf(IImageParseItem* item)
 {
-    if (!item)
-        ThrowComError(E_POINTER);
-    TQyvFrame frame;
-    ThrowIfComFailed(item->GetDeviceFrame(&frame));
-    return frame;
+    return ReadItemFrame(item, &IImageParseItem::GetDeviceFrame);
 }
 
 QRect DeviceRectOf(IImageParseItem* item)

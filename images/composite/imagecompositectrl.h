@@ -169,6 +169,8 @@ private:
     // An edit's new frame for one item: from its frame at the edit's start, or none to
     // leave the item as it is.
     using FrameEdit = std::function<std::optional<qyvImage::TQyvFrame>(IImageParseItem* item)>;
+    // A key's change of one frame (in the composite's unit) by the steps; false leaves it.
+    using KeyEdit = std::function<bool(qyvImage::TQyvFrame& frame, double dx, double dy)>;
 
     // Model and selection (imagecompositectrl.cpp).
     void OnImageChanged();
@@ -217,6 +219,7 @@ private:
     void MoveRubberBand(const QPoint& point, bool report);
     void EndMarquee(const QPoint& point, Qt::KeyboardModifiers modifiers);
     std::optional<QPointF> NudgeSteps() const;
+    void EditByKeys(int stepsX, int stepsY, const KeyEdit& change);
     void NudgeSelection(int stepsX, int stepsY);
     void ResizeSelectionBy(int stepsX, int stepsY);
     void UpdateCursor();
@@ -227,6 +230,9 @@ private:
     void CalcCutMarksY();
     void DrawHorizontalRuler(QPainter& dc, const QRect& update) const;
     void DrawVerticalRuler(QPainter& dc, const QRect& update) const;
+    // turned: the labels read upwards.
+    void DrawRuler(QPainter& dc, const QRect& update, const qyvImage::DeviceRect& band, const RulerDrawing& ruler,
+                   bool turned) const;
     void DrawComposite(QPainter& dc, const QRect& update);
     void DrawGrid(QPainter& dc) const;
     void DrawMarquee(QPainter& dc) const;

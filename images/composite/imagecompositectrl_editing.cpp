@@ -431,7 +431,7 @@ std::optional<QPointF> CImageCompositeCtrl::NudgeSteps() const
                    qyvImage::ConvertUnits(settings.NudgeAbsoluteY, from, m_size.unit));
 }
 
-void CImageCompositeCtrl::NudgeSelection(int stepsX, int stepsY)
+void CImageCompositeCtrl::EditByKeys(int stepsX, int stepsY, const KeyEdit& change)
 {
     const std::optional<QPointF> step = NudgeSteps();
     if (!step)
@@ -442,33 +442,34 @@ void CImageCompositeCtrl::NudgeSelection(int stepsX, int stepsY)
         [&](IImageParseItem* item) -> std::optional<TQyvFrame> {
             const TQyvFrame current = FrameOf(item);
             TQyvFrame frame = current.ConvertUnits(m_size.unit);
-            frame.x += dx;
-            frame.y += dy;
+            if (!change(frame, dx, dy))
+                return std::nullopt;
             return frame.ConvertUnits(current.unit);
         },
         9);
 }
 
+void CImageCompositeCtrl::NudgeSelection(int stepsX, int stepsY)
+{
+    EditByKeys(stepsX, stepsY, [](TQyvFrame& frame, double dx, double dy) {
+        frame.x += dx;
+        frame.y += dy;
+        return true;
+    });
+}
+
 void CImageCompositeCtrl::ResizeSelectionBy(int stepsX, int stepsY)
 {
-    const std::optional<QPointF> step = NudgeSteps();
-    if (!step)
-        return;
-    const double dx = stepsX * step->x();
-    const double dy = stepsY * step->y();
-    EditSelection(
-        [&](IImageParseItem* item) -> std::optional<TQyvFrame> {
-            const TQyvFrame current = FrameOf(item);
-            TQyvFrame frame = current.ConvertUnits(m_size.unit);
-            FrameExtent edges = frame.GetExtent();
-            edges.right += dx;
-            edges.bottom += dy;
-            if (!(edges.left < edges.right && edges.top < edges.bottom))
-                return std::nullopt;
-            frame.SetExtent(edges);
-            return frame.ConvertUnits(current.unit);
-        },
-        9);
+    // The right and bottom edges move; an element narrower or lower than a step stays.
+    EditByKeys(stepsX, stepsY, [](TQyvFrame& frame, double dx, double dy) {
+        FrameExtent edges = frame.GetExtent();
+        edges.right += dx;
+        edges.bottom += dy;
+        if (!(edges.left < edges.right && edges.top < edges.bottom))
+            return false;
+        frame.SetExtent(edges);
+        return true;
+    });
 }
 
 void CImageCompositeCtrl::UpdateCursor()

@@ -315,41 +315,35 @@ void CImageCompositeCtrl::DrawCutMarks(QPainter& dc) const
 
 void CImageCompositeCtrl::DrawHorizontalRuler(QPainter& dc, const QRect& update) const
 {
-    const QRect band = ToQRect(m_layout.topRuler).intersected(update);
-    if (band.isEmpty())
-        return;
-    dc.save();
-    dc.fillRect(band, palette().color(QPalette::Button));
-    dc.setPen(QPen(palette().color(QPalette::Dark), 0));
-    DrawLines(dc, m_topRuler.ticks);
-    dc.setFont(m_rulerFont);
-    dc.setBackgroundMode(Qt::OpaqueMode);
-    dc.setBackground(palette().color(QPalette::Button));
-    const int ascent = QFontMetrics(m_rulerFont).ascent();
-    for (std::size_t index = 0; index < m_topRuler.labels.size(); ++index)
-        dc.drawText(m_topRuler.labelPositions[index] + QPoint(0, ascent), m_topRuler.labels[index]);
-    dc.restore();
+    DrawRuler(dc, update, m_layout.topRuler, m_topRuler, false);
 }
 
 void CImageCompositeCtrl::DrawVerticalRuler(QPainter& dc, const QRect& update) const
 {
-    const QRect band = ToQRect(m_layout.leftRuler).intersected(update);
-    if (band.isEmpty())
+    DrawRuler(dc, update, m_layout.leftRuler, m_leftRuler, true);
+}
+
+void CImageCompositeCtrl::DrawRuler(QPainter& dc, const QRect& update, const DeviceRect& band,
+                                    const RulerDrawing& ruler, bool turned) const
+{
+    const QRect area = ToQRect(band).intersected(update);
+    if (area.isEmpty())
         return;
     dc.save();
-    dc.fillRect(band, palette().color(QPalette::Button));
+    dc.fillRect(area, palette().color(QPalette::Button));
     dc.setPen(QPen(palette().color(QPalette::Dark), 0));
-    DrawLines(dc, m_leftRuler.ticks);
+    DrawLines(dc, ruler.ticks);
     dc.setFont(m_rulerFont);
     dc.setBackgroundMode(Qt::OpaqueMode);
     dc.setBackground(palette().color(QPalette::Button));
     const int ascent = QFontMetrics(m_rulerFont).ascent();
-    for (std::size_t index = 0; index < m_leftRuler.labels.size(); ++index) {
-        // The numbers read upwards, their tops towards the ruler's outer edge.
+    for (std::size_t index = 0; index < ruler.labels.size(); ++index) {
         dc.save();
-        dc.translate(m_leftRuler.labelPositions[index]);
-        dc.rotate(-90);
-        dc.drawText(QPoint(0, ascent), m_leftRuler.labels[index]);
+        dc.translate(ruler.labelPositions[index]);
+        // Turned numbers read upwards, their tops towards the ruler's outer edge.
+        if (turned)
+            dc.rotate(-90);
+        dc.drawText(QPoint(0, ascent), ruler.labels[index]);
         dc.restore();
     }
     dc.restore();

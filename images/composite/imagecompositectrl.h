@@ -209,6 +209,9 @@ private:
     void TabSelect(Qt::KeyboardModifiers modifiers, bool forward);
     void StartDrag(const QPoint& point, int code, const QPoint& handle);
     void RememberDragFrames();
+    // How far the drag has moved the dragged point, in the composite's unit; none when it has
+    // not moved or cannot be measured so.
+    std::optional<qyvImage::TQyvPoint> DragDistance(const QPoint& point) const;
     void MoveSelection(const QPoint& point);
     void ResizeSelection(const QPoint& point, bool shift);
     // Applies edit to every selected item as one change of the image, telling the host of
@@ -228,6 +231,8 @@ private:
     void RecalcRulers(int dpiX, int dpiY, bool redraw);
     void CalcCutMarksX();
     void CalcCutMarksY();
+    // across: the marks' offsets run along the width, and the lines cross the height.
+    void CalcCutMarks(bool across);
     void DrawHorizontalRuler(QPainter& dc, const QRect& update) const;
     void DrawVerticalRuler(QPainter& dc, const QRect& update) const;
     // turned: the labels read upwards.

@@ -285,25 +285,34 @@ void CImageCompositeCtrl::FinishMouseMove(const QPoint& point)
     }
 }
 
-void CImageCompositeCtrl::MoveSelection(const QPoint& point)
+std::optional<TQyvPoint> CImageCompositeCtrl::DragDistance(const QPoint& point) const
 {
     if (point == m_drag.last)
-        return;
+        return std::nullopt;
+    // The dragged corner, edge or centre snaps, not the mouse itself.
     QPoint handle = point - m_drag.offset;
     const TQyvPoint snapped = SnapPoint(handle);
     if (snapped.unit != m_drag.anchor.unit)
+        return std::nullopt;
+    return TQyvPoint{snapped.unit, snapped.x - m_drag.anchor.x, snapped.y - m_drag.anchor.y};
+}
+
+void CImageCompositeCtrl::MoveSelection(const QPoint& point)
+{
+    const std::optional<TQyvPoint> distance = DragDistance(point);
+    if (!distance)
         return;
-    const double dx = snapped.x - m_drag.anchor.x;
-    const double dy = snapped.y - m_drag.anchor.y;
+    const double dx = distance->x;
+    const double dy = distance->y;
     const bool edited = EditSelection(
         [&](IImageParseItem* item) -> std::optional<TQyvFrame> {
             const std::optional<TQyvFrame> start = StartFrameOf(item);
             if (!start)
                 return std::nullopt;
-            TQyvFrame frame = start->ConvertUnits(snapped.unit);
+            TQyvFrame frame = start->ConvertUnits(distance->unit);
             frame.x += dx;
             frame.y += dy;
-            return start->unit != snapped.unit ? frame.ConvertUnits(start->unit) : frame;
+            return start->unit != distance->unit ? frame.ConvertUnits(start->unit) : frame;
         },
         9);
     if (edited)
@@ -312,14 +321,11 @@ void CImageCompositeCtrl::MoveSelection(const QPoint& point)
 
 void CImageCompositeCtrl::ResizeSelection(const QPoint& point, bool shift)
 {
-    if (point == m_drag.last)
+    const std::optional<TQyvPoint> distance = DragDistance(point);
+    if (!distance)
         return;
-    QPoint handle = point - m_drag.offset;
-    const TQyvPoint snapped = SnapPoint(handle);
-    if (snapped.unit != m_drag.anchor.unit)
-        return;
-    const double dx = snapped.x - m_drag.anchor.x;
-    const double dy = snapped.y - m_drag.anchor.y;
+    const double dx = distance->x;
+    const double dy = distance->y;
     const FrameExtent start = m_drag.startUnion.GetExtent();
     FrameExtent box = start;
     MoveEdges(box, m_drag.code, dx, dy);
@@ -335,7 +341,7 @@ void CImageCompositeCtrl::ResizeSelection(const QPoint& point, bool shift)
             const std::optional<TQyvFrame> begin = StartFrameOf(item);
             if (!begin)
                 return std::nullopt;
-            TQyvFrame frame = begin->ConvertUnits(snapped.unit);
+            TQyvFrame frame = begin->ConvertUnits(distance->unit);
             FrameExtent edges = frame.GetExtent();
             if (shift) {
                 MoveEdges(edges, m_drag.code, dx, dy);

@@ -173,38 +173,32 @@ void CImageCompositeCtrl::RedrawCutMarks(bool redraw)
 
 void CImageCompositeCtrl::CalcCutMarksX()
 {
-    const qyvImage::TQyvSize size = ReadSize();
-    const DeviceRect& layout = m_layout.layout;
-    const DeviceRect& view = m_layout.view;
-    // The lines cross the composite and reach two thirds into the margins.
-    const int top = layout.top + (view.top - layout.top) * 2 / 3;
-    const int bottom = layout.bottom + (view.bottom - layout.bottom) * 2 / 3;
-    const double scale = (layout.right - layout.left) / size.first;
-    for (const CutMark& mark : m_cutMarks.m_marks) {
-        const std::optional<int> offset
-            = OffsetPixel(qyvImage::ConvertUnits(mark.offset, m_cutMarks.m_unit, size.unit), scale);
-        if (!offset)
-            continue;
-        const int x = layout.left + *offset;
-        (mark.hard ? m_hardCuts : m_softCuts).emplace_back(x, top, x, bottom);
-    }
+    CalcCutMarks(true);
 }
 
 void CImageCompositeCtrl::CalcCutMarksY()
 {
+    CalcCutMarks(false);
+}
+
+void CImageCompositeCtrl::CalcCutMarks(bool across)
+{
     const qyvImage::TQyvSize size = ReadSize();
     const DeviceRect& layout = m_layout.layout;
     const DeviceRect& view = m_layout.view;
-    const int left = layout.left + (view.left - layout.left) * 2 / 3;
-    const int right = layout.right + (view.right - layout.right) * 2 / 3;
-    const double scale = (layout.bottom - layout.top) / size.second;
+    // The lines cross the composite and reach two thirds into the margins on either side.
+    const int start = across ? layout.top + (view.top - layout.top) * 2 / 3 : layout.left + (view.left - layout.left) * 2 / 3;
+    const int end = across ? layout.bottom + (view.bottom - layout.bottom) * 2 / 3
+                           : layout.right + (view.right - layout.right) * 2 / 3;
+    const int origin = across ? layout.left : layout.top;
+    const double scale = across ? (layout.right - layout.left) / size.first : (layout.bottom - layout.top) / size.second;
     for (const CutMark& mark : m_cutMarks.m_marks) {
         const std::optional<int> offset
             = OffsetPixel(qyvImage::ConvertUnits(mark.offset, m_cutMarks.m_unit, size.unit), scale);
         if (!offset)
             continue;
-        const int y = layout.top + *offset;
-        (mark.hard ? m_hardCuts : m_softCuts).emplace_back(left, y, right, y);
+        const int at = origin + *offset;
+        (mark.hard ? m_hardCuts : m_softCuts).push_back(across ? QLine(at, start, at, end) : QLine(start, at, end, at));
     }
 }
 

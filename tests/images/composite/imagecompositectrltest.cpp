@@ -3,6 +3,7 @@
 
 #include "compositetestsupport.h"
 
+#include "com/errorinfo.h"
 #include "com/sameobject.h"
 #include "foundation/graphics/designersettings.h"
 #include "images/composite/imagecompositectrl_p.h"
@@ -217,11 +218,50 @@ TEST_F(CompositeControlTest, CutMarksLieOnTheLayoutsEdges)
     EXPECT_GT(red, 100);
     EXPECT_LT(red, 410);
 
+    // A stored offset far beyond any pixel coordinate draws no line instead of an undefined one.
+    marks.m_marks.push_back(CutMark{1e300, true, false});
+    control->SetCutMarks(marks);
+    EXPECT_EQ(control->HardCutMarks().size(), 2u);
+
     marks.m_horizontal = false;
     marks.m_unit = qyvImage::kUnitInches;
     marks.m_marks = {CutMark{0.5, true, false}};
     control->SetCutMarks(marks);
     EXPECT_EQ(control->HardCutMarks(), (std::vector<QLine>{QLine(15, 71, 425, 71)}));
+}
+
+TEST_F(CompositeControlTest, NewUnitKindLaysOutAgainEvenWithTheSameNumbers)
+{
+    TheDesignerSettings().SnapToGrid = true;
+    const Design design = MakeDesign(PageExtent{qyvImage::kUnitAbstract, 10.0, 10.0, 0.0}, {});
+    Show();
+    control->SetImage(design.page.Get());
+    EXPECT_FALSE(control->Grid().IsEmpty());
+    ComPtr<IDesignElement> page;
+    ASSERT_EQ(design.page->QueryInterface(IID_IDesignElement, reinterpret_cast<void**>(page.ReleaseAndGetAddressOf())), S_OK);
+    ASSERT_EQ(page->SetExtent(PageExtent{qyvImage::kUnitRelative, 10.0, 10.0, 0.0}), S_OK);
+    EXPECT_EQ(control->CompositeSize().unit, qyvImage::kUnitRelative);
+    EXPECT_TRUE(control->Grid().IsEmpty());
+}
+
+// An edit the engine refuses midway must not leave the control deaf to later changes.
+TEST_F(CompositeControlTest, RefusedEditLeavesTheControlListening)
+{
+    const Design frozen = ShowMillimetreDesign({Millimetres(30, 30, 40, 20)});
+    ComPtr<IElementData> data;
+    ASSERT_EQ(frozen.page->QueryInterface(IID_IElementData, reinterpret_cast<void**>(data.ReleaseAndGetAddressOf())), S_OK);
+    ASSERT_EQ(data->Freeze(), S_OK);
+    control->SelectItems({Item(1).Get()});
+    EXPECT_THROW(control->DeleteSelection(), ComError);
+
+    const Design other = MakeDesign(PageExtent{kUnitMillimetres, 100.0, 100.0, 0.0}, {});
+    control->SetImage(other.page.Get());
+    user.calls.clear();
+    const Design child = MakeDesign(PageExtent{kUnitMillimetres, 10.0, 10.0, 0.0}, {Millimetres(5, 5, 2, 2)});
+    ComPtr<IDesignElement> element = child.elements[0];
+    ASSERT_EQ(child.page->RemoveChild(oleauto::Variant(std::int16_t(0)).get()), S_OK);
+    ASSERT_EQ(other.page->AddChild(element.Get(), u"added", Millimetres(50, 50, 10, 10)), S_OK);
+    EXPECT_EQ(user.calls, strings{"OnImageChanged"});
 }
 
 // A composite that is a line or a point scales without bound: it must be shown like no

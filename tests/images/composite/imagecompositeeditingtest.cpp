@@ -151,6 +151,20 @@ TEST_F(CompositeControlTest, ControlClickCyclesDownAStackAndWraps)
     EXPECT_EQ(SelectedIndexes(), (std::vector<std::int32_t>{3, 2}));
 }
 
+TEST_F(CompositeControlTest, ControlShiftClickNeverAddsAnItemTwice)
+{
+    // Three elements stacked over the page's top-left corner: the point lies in the grey
+    // margin, so the composite itself is never under it.
+    ShowMillimetreDesign({Millimetres(0, 0, 30, 30), Millimetres(0, 0, 20, 20), Millimetres(0, 0, 10, 10)});
+    const QPoint outside = Pixel(-1, -1);
+    control->SelectItems({Item(3).Get()});
+    for (const auto& expected : {std::vector<std::int32_t>{3, 2}, std::vector<std::int32_t>{3, 2, 1},
+                                 std::vector<std::int32_t>{3, 2, 1}}) {
+        Click(outside, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(SelectedIndexes(), expected);
+    }
+}
+
 TEST_F(CompositeControlTest, BackgroundPressSelectsTheRootAndMarqueeNeverTakesIt)
 {
     ShowMillimetreDesign({Millimetres(30, 30, 40, 20), Millimetres(70, 80, 10, 10)});

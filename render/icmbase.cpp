@@ -32,8 +32,13 @@ QString ReadProfileName(icm::DeviceContext& dc)
 HRESULT DrawPlainly(icm::DeviceContext* dc, IUnknown* drawing, const QRectF& target)
 {
     ComPtr<qyvImage::IDrawingRender> render;
-    const HRESULT hr = drawing->QueryInterface(qyvImage::IID_IDrawingRender, reinterpret_cast<void**>(render.ReleaseAndGetAddressOf()));
-    return FAILED(hr) ? hr : render->Draw(dc->GetPainter(), target);
+    if (SUCCEEDED(drawing->QueryInterface(qyvImage::IID_IDrawingRender, reinterpret_cast<void**>(render.ReleaseAndGetAddressOf()))))
+        return render->Draw(dc->GetPainter(), target);
+    // A composite that only draws item by item (a design page) still draws with matching
+    // off: there is just no item to prepare.
+    ComPtr<qyvImage::IColorManagedDraw> items;
+    const HRESULT hr = drawing->QueryInterface(qyvImage::IID_IColorManagedDraw, reinterpret_cast<void**>(items.ReleaseAndGetAddressOf()));
+    return FAILED(hr) ? hr : items->DrawColorManaged(dc->GetPainter(), target, nullptr);
 }
 
 HRESULT BlitPlainly(icm::DeviceContext* dc, qyvImage::IImage* image, const QRect& destination, const QRect& source,

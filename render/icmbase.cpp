@@ -32,13 +32,8 @@ QString ReadProfileName(icm::DeviceContext& dc)
 HRESULT DrawPlainly(icm::DeviceContext* dc, IUnknown* drawing, const QRectF& target)
 {
     ComPtr<qyvImage::IDrawingRender> render;
-    if (SUCCEEDED(drawing->QueryInterface(qyvImage::IID_IDrawingRender, reinterpret_cast<void**>(render.ReleaseAndGetAddressOf()))))
-        return render->Draw(dc->GetPainter(), target);
-    // A composite that only draws item by item (a design page) still draws with matching
-    // off: there is just no item to prepare.
-    ComPtr<qyvImage::IColorManagedDraw> items;
-    const HRESULT hr = drawing->QueryInterface(qyvImage::IID_IColorManagedDraw, reinterpret_cast<void**>(items.ReleaseAndGetAddressOf()));
-    return FAILED(hr) ? hr : items->DrawColorManaged(dc->GetPainter(), target, nullptr);
+    const HRESULT hr = drawing->QueryInterface(qyvImage::IID_IDrawingRender, reinterpret_cast<void**>(render.ReleaseAndGetAddressOf()));
+    return FAILED(hr) ? hr : render->Draw(dc->GetPainter(), target);
 }
 
 HRESULT BlitPlainly(icm::DeviceContext* dc, qyvImage::IImage* image, const QRect& destination, const QRect& source,
@@ -49,13 +44,17 @@ HRESULT BlitPlainly(icm::DeviceContext* dc, qyvImage::IImage* image, const QRect
     return FAILED(hr) ? hr : render->Blit(dc->GetPainter(), destination, source, operation);
 }
 
-// A composite drawn as one item: design items draw themselves, other drawings through their
-// render part.
+// A composite drawn with matching off: design items draw themselves; a composite that only
+// draws item by item still draws, with no item to prepare; other drawings through their render
+// part.
 HRESULT DrawCompositePlainly(icm::DeviceContext* dc, IUnknown* composite, const QRectF& target)
 {
     ComPtr<IDesignElement> element;
     if (SUCCEEDED(composite->QueryInterface(IID_IDesignElement, reinterpret_cast<void**>(element.ReleaseAndGetAddressOf()))))
         return element->Draw(dc->GetPainter(), target);
+    ComPtr<qyvImage::IColorManagedDraw> items;
+    if (SUCCEEDED(composite->QueryInterface(qyvImage::IID_IColorManagedDraw, reinterpret_cast<void**>(items.ReleaseAndGetAddressOf()))))
+        return items->DrawColorManaged(dc->GetPainter(), target, nullptr);
     return DrawPlainly(dc, composite, target);
 }
 

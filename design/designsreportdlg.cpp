@@ -12,6 +12,7 @@
 #include "shell/controls/dialogunits.h"
 #include "shell/controls/gridctrl.h"
 #include "shell/controls/nmhdr.h"
+#include "shell/controls/resizefollower.h"
 #include "shell/filechoice.h"
 #include "shell/fileopendialog.h"
 #include "shell/modalrunner.h"
@@ -33,7 +34,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 #include <map>
 #include <utility>
 
@@ -97,26 +97,6 @@ public:
     const int row;
 };
 
-// Keeps the columns' shares whenever the grid's size changes.
-class ColumnShareKeeper : public QObject {
-public:
-    ColumnShareKeeper(QObject* grid, std::function<void()> layOut)
-        : QObject(grid)
-        , m_layOut(std::move(layOut))
-    {
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Resize)
-            m_layOut();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_layOut;
-};
-
 } // namespace
 
 CDesignsReportDlg::CDesignsReportDlg(const CDesignSets& designs, QWidget* parent)
@@ -163,7 +143,7 @@ CDesignsReportDlg::CDesignsReportDlg(const CDesignSets& designs, QWidget* parent
     Fill(designs);
     MarkDuplicates();
     LayOutColumns();
-    m_grid->installEventFilter(new ColumnShareKeeper(m_grid, [this] { LayOutColumns(); }));
+    FollowResize(*m_grid->viewport(), [this] { LayOutColumns(); });
     m_search->setFocus();
 
     connect(m_search, &QLineEdit::textChanged, this, &CDesignsReportDlg::OnSearchChanged);

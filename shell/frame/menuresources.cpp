@@ -138,7 +138,6 @@ Resource DesignResource()
                         Separator(),
                         Item(ID_DESIGN_OPTIONS, "Designer Opt&ions ..."),
                         Item(ID_COLOR_MANAGEMENT, "Color management ..."),
-                     Item(ID_TEMPLATE_REPORT, "&Template report ..."),
                         Separator(),
                         Item(ID_APP_EXIT, "E&xit")}),
         Popup("&Version", {Item(ID_DESIGN_OPEN_PRINTABLE, "&Printable version"),

@@ -5,6 +5,7 @@
 
 #include "shell/frame/commandids.h"
 #include "shell/frame/mainframegroup.h"
+#include "shell/frame/menubuilding.h"
 #include "shell/frame/modepanes.h"
 #include "shell/frame/tavikapp.h"
 
@@ -29,10 +30,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -129,6 +135,14 @@ TEST_F(DesignFolderWatchTest, TheTemplateReportOpensTheChosenTemplateInTheDesign
     ASSERT_TRUE(m_app->InitInstance());
     CMainFrame_Group& frame = *m_app->GetMainWnd();
     ASSERT_NE(frame.GetMode(), kModeDesign);
+    // The shared File menu offers the report after the colour management.
+    std::vector<unsigned int> fileCommands;
+    for (const QAction* item : frame.menuBar()->actions().front()->menu()->actions())
+        fileCommands.push_back(CommandIdOf(item));
+    const auto colour = std::find(fileCommands.begin(), fileCommands.end(), ID_COLOR_MANAGEMENT);
+    ASSERT_NE(colour, fileCommands.end());
+    ASSERT_NE(colour + 1, fileCommands.end());
+    EXPECT_EQ(colour[1], ID_TEMPLATE_REPORT);
     int reports = 0;
     const ScopedModalRunner runner([&reports](QDialog& dialog) {
         auto* report = dynamic_cast<CDesignsReportDlg*>(&dialog);

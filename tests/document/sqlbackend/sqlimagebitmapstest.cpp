@@ -446,44 +446,33 @@ TEST_P(SqlKeptPixels, KeepThePicturesDetail)
     EXPECT_LT(MeanDifference(kept, picture), 6.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, SqlKeptPixels,
-    ::testing::Values(
-        KeptPixelsCase{"InsertedOriginal",
-                       [](CTheDocumentSQL& backEnd, const ImageBitmap& bitmap) {
-                           NewImageData data;
-                           data.Bitmap = bitmap;
-                           data.FilePath = QStringLiteral("/nowhere/a.jpg");
-                           return backEnd.InsertImage(kGroupImages, -1, data, 0, {});
-                       },
-                       true},
-        KeptPixelsCase{"InsertedThumbnail",
-                       [](CTheDocumentSQL& backEnd, const ImageBitmap& bitmap) {
-                           NewImageData data;
-                           data.Bitmap = bitmap;
-                           data.FilePath = QStringLiteral("/nowhere/a.jpg");
-                           return backEnd.InsertImage(kGroupImages, -1, data, 0, {});
-                       },
-                       false},
-        KeptPixelsCase{"StoredOriginal",
-                       [](CTheDocumentSQL& backEnd, const ImageBitmap& bitmap) {
-                           NewImageData data;
-                           data.Bitmap = SolidBitmap(8, 8);
-                           data.FilePath = QStringLiteral("/nowhere/b.jpg");
-                           const CObjectID image = backEnd.InsertImage(kGroupImages, -1, data, 0, {});
-                           return backEnd.StoreImageBitmaps(image, bitmap, bitmap) ? image : CObjectID();
-                       },
-                       true},
-        KeptPixelsCase{"StoredThumbnail",
-                       [](CTheDocumentSQL& backEnd, const ImageBitmap& bitmap) {
-                           NewImageData data;
-                           data.Bitmap = SolidBitmap(8, 8);
-                           data.FilePath = QStringLiteral("/nowhere/c.jpg");
-                           const CObjectID image = backEnd.InsertImage(kGroupImages, -1, data, 0, {});
-                           return backEnd.StoreImageThumbnail(image, bitmap) ? image : CObjectID();
-                       },
-                       false}),
-    [](const auto& info) { return std::string(info.param.name); });
+// A group image of the bitmap whose file is nowhere.
+CObjectID InsertPicture(CTheDocumentSQL& backEnd, const ImageBitmap& bitmap)
+{
+    NewImageData data;
+    data.Bitmap = bitmap;
+    data.FilePath = QStringLiteral("/nowhere/a.jpg");
+    return backEnd.InsertImage(kGroupImages, -1, data, 0, {});
+}
+
+CObjectID StoreBitmaps(CTheDocumentSQL& backEnd, const ImageBitmap& bitmap)
+{
+    const CObjectID image = InsertPicture(backEnd, SolidBitmap(8, 8));
+    return backEnd.StoreImageBitmaps(image, bitmap, bitmap) ? image : CObjectID();
+}
+
+CObjectID StoreThumbnail(CTheDocumentSQL& backEnd, const ImageBitmap& bitmap)
+{
+    const CObjectID image = InsertPicture(backEnd, SolidBitmap(8, 8));
+    return backEnd.StoreImageThumbnail(image, bitmap) ? image : CObjectID();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SqlKeptPixels,
+                         ::testing::Values(KeptPixelsCase{"InsertedOriginal", &InsertPicture, true},
+                                           KeptPixelsCase{"InsertedThumbnail", &InsertPicture, false},
+                                           KeptPixelsCase{"StoredOriginal", &StoreBitmaps, true},
+                                           KeptPixelsCase{"StoredThumbnail", &StoreThumbnail, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- Copying from another back end and reading back every column ---------------------------
 

@@ -404,7 +404,7 @@ private:
     void AddChromaKeyRegion(const CObjectID& image, const QRect& cell, const QPoint& a, const QPoint& b, bool opaque);
     bool OnChromaKeyImage(const CObjectID& image, const QRect& cell, const QPoint& point);
     void OnChromaKeyLButtonDown(COwnerCellCtl* ctl, int index, const QRect& cell, unsigned flags, const QPoint& point);
-    void OnChromaKeyMouseMove(int index, const QRect& cell, const QPoint& point);
+    void OnChromaKeyMouseMove(int index, const QRect& cell, unsigned flags, const QPoint& point);
     void OnChromaKeyLButtonUp(const QRect& cell, const QPoint& point);
     void OnChromaKeyRButtonDown(unsigned flags);
     bool DrawChromaKeyToolCell(QPainter* dc, const QRect& cell, const CObjectID& image, bool fast);

@@ -8,9 +8,9 @@
 #include "document/images/chromakey.h"
 #include "document/thedocument.h"
 #include "foundation/graphics/aspectrect.h"
+#include "foundation/graphics/bmptoimage.h"
 #include "com/classregistry.h"
 #include "foundation/graphics/muldiv.h"
-#include "imaging/imagerender.h"
 #include "imaging/processinginterfaces.h"
 #include "images/cellgeometry.h"
 #include "images/chromakeytoolstate.h"
@@ -80,21 +80,6 @@ QPoint ToPixel(const QPoint& point, const QRect& rect, const QSize& size)
 {
     return QPoint(MulDiv(point.x() - rect.x(), size.width(), rect.width()),
                   MulDiv(point.y() - rect.y(), size.height(), rect.height()));
-}
-
-// The bitmap's pixels, for the engine's first settings.
-QImage PixelsOf(qyvImage::IImage* bitmap)
-{
-    const QSize size = BitmapSize(bitmap);
-    const auto render = QueryInterfaceOf<qyvImage::IImageRender>(bitmap, qyvImage::IID_IImageRender);
-    if (size.isEmpty() || !render)
-        return QImage();
-    QImage pixels(size, QImage::Format_RGB32);
-    pixels.fill(Qt::white);
-    QPainter painter(&pixels);
-    if (FAILED(render->Blit(&painter, pixels.rect(), QRect(), qyvImage::kSrcCopy)))
-        return QImage();
-    return pixels;
 }
 
 } // namespace
@@ -393,29 +378,28 @@ void CImagesView::OnFineTuneProfile(const std::string& profile, bool apply)
 
 void CImagesView::OnAutoComputeValues(float fgFactor, float bgFactor, bool apply)
 {
-    if (apply) {
-        ApplyPreviewProfiles([this](const CObjectID& image) { return GetPreviewProfile(image); });
-        return;
-    }
+    // What is applied is what the bar shows, even when no change of it came before.
     if (fgFactor != m_autoComputeFgFactor || bgFactor != m_autoComputeBgFactor) {
         m_autoComputeFgFactor = fgFactor;
         m_autoComputeBgFactor = bgFactor;
         m_previewProfiles.clear();
-        RedrawSelectedCells(kPreviewDelay);
+        if (!apply)
+            RedrawSelectedCells(kPreviewDelay);
     }
+    if (apply)
+        ApplyPreviewProfiles([this](const CObjectID& image) { return GetPreviewProfile(image); });
 }
 
 void CImagesView::OnSpillSuppressColorValues(std::uint32_t colour, bool apply)
 {
-    if (apply) {
-        ApplyPreviewProfiles([this](const CObjectID& image) { return GetPreviewProfile(image); });
-        return;
-    }
     if (colour != m_solidColor) {
         m_solidColor = colour;
         m_previewProfiles.clear();
-        RedrawSelectedCells(kPreviewDelay);
+        if (!apply)
+            RedrawSelectedCells(kPreviewDelay);
     }
+    if (apply)
+        ApplyPreviewProfiles([this](const CObjectID& image) { return GetPreviewProfile(image); });
 }
 
 void CImagesView::ApplyPreviewProfiles(const std::function<std::string(const CObjectID&)>& profileOf)
@@ -443,7 +427,7 @@ std::string CImagesView::GetPreviewProfile(const CObjectID& image)
     HRESULT hr = S_OK;
     if (state.operation == State::kAutoCompute) {
         const ImageBitmap bitmap = m_document->GetImageBitmap(image, 0);
-        hr = bitmap ? engine->AutoCompute(PixelsOf(bitmap.Get()), m_autoComputeBgFactor, m_autoComputeFgFactor)
+        hr = bitmap ? engine->AutoCompute(BitmapToQImage(bitmap), m_autoComputeBgFactor, m_autoComputeFgFactor)
                     : E_FAIL;
     } else if (state.operation == State::kPickSpillColor) {
         const ImageChromaKey record = m_document->GetImageChromaKey(image);
@@ -467,7 +451,11 @@ std::string CImagesView::GetPreviewProfile(const CObjectID& image)
 
 QRect CImagesView::GetChromaKeyImageRect(const CObjectID& image, const QRect& cell, QRect* uncropped)
 {
-    const ImageBitmap bitmap = m_document->GetImageBitmap(image, 4);
+    // An image whose key cannot be made (a profile the engine cannot read) still has its
+    // place: its source bitmap is as large.
+    ImageBitmap bitmap = m_document->GetImageBitmap(image, 4);
+    if (!bitmap)
+        bitmap = m_document->GetImageBitmap(image, 0);
     if (!bitmap)
         return QRect();
     const QSize size = BitmapSize(bitmap.Get());
@@ -650,13 +638,16 @@ void CImagesView::OnChromaKeyLButtonDown(COwnerCellCtl* ctl, int index, const QR
     }
 }
 
-void CImagesView::OnChromaKeyMouseMove(int index, const QRect& cell, const QPoint& point)
+void CImagesView::OnChromaKeyMouseMove(int index, const QRect& cell, unsigned flags, const QPoint& point)
 {
     if (!m_chromaPressHeld)
         return;
     const QPoint last = m_chromaLastPoint;
     m_chromaLastPoint = point;
     if (m_bandActive) {
+        // Ctrl held while the band is drawn makes it a rectangle, as Ctrl at the press would
+        // (a press with Ctrl copies the key instead).
+        m_bandShape = (flags & MK_CONTROL) ? ChromaKeyRegion::kRectangle : ChromaKeyRegion::kEllipse;
         RepaintImageCell(m_pressImageId);
         return;
     }
@@ -768,17 +759,20 @@ bool CImagesView::DrawChromaKeyToolCell(QPainter* dc, const QRect& cell, const C
                 GetPreviewDevice().DrawImage(dc, FillAspectRect(r, size.width(), size.height()), background.Get());
         }
     }
+    // The key lives in the bitmap's alpha, which the matte carries to the drawing.
+    ComPtr<qyvImage::IImage> alpha;
+    if (const auto source = QueryInterfaceOf<qyvImage::IImageMatte>(bitmap.Get(), qyvImage::IID_IImageMatte))
+        source->GetMatte(alpha.ReleaseAndGetAddressOf());
     if (matte) {
-        ComPtr<qyvImage::IImage> picture;
-        if (const auto source = QueryInterfaceOf<qyvImage::IImageMatte>(bitmap.Get(), qyvImage::IID_IImageMatte))
-            source->GetMatte(picture.ReleaseAndGetAddressOf());
-        if (picture)
-            GetPreviewDevice().DrawImage(dc, r, picture.Get());
+        if (alpha)
+            GetPreviewDevice().DrawImage(dc, r, alpha.Get());
         dc->setCompositionMode(QPainter::RasterOp_NotDestination);
         dc->fillRect(r, Qt::black);
         dc->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    } else {
+    } else if (state.viewMode == State::kUnkeyed || !alpha) {
         GetPreviewDevice().DrawImage(dc, r, bitmap.Get());
+    } else {
+        GetPreviewDevice().DrawMaskedImage(dc, r, bitmap.Get(), -1, alpha.Get());
     }
     dc->setClipping(false);
     dc->setPen(Qt::black);

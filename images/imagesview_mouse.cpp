@@ -176,7 +176,7 @@ void CImagesView::OnCellMouseMove(COwnerCellCtl*, int index, const QRect& cell, 
         return;
     }
     if (m_tool == kChromaKeyTool) {
-        OnChromaKeyMouseMove(index, cell, point);
+        OnChromaKeyMouseMove(index, cell, flags, point);
         return;
     }
     if (!m_buttonHeld)

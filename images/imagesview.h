@@ -285,8 +285,11 @@ public:
     void OnCellChar(COwnerCellCtl* ctl, unsigned character, unsigned repeat, unsigned flags) override;
     void OnCellClick(COwnerCellCtl* ctl, unsigned flags, int index) override;
     void OnCellSelectionChanged(COwnerCellCtl* ctl, int index) override;
+    // In the chroma-key tool a right press or double click chooses the view mode.
     void OnCellRButtonDown(COwnerCellCtl* ctl, int index, const QRect& cell, unsigned flags,
                            const QPoint& point) override;
+    void OnCellRButtonDblClk(COwnerCellCtl* ctl, int index, const QRect& cell, unsigned flags,
+                             const QPoint& point) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -262,6 +262,12 @@ void CImagesView::OnCellRButtonDown(COwnerCellCtl*, int, const QRect&, unsigned 
         OnChromaKeyRButtonDown(flags);
 }
 
+void CImagesView::OnCellRButtonDblClk(COwnerCellCtl* ctl, int index, const QRect& cell, unsigned flags,
+                                      const QPoint& point)
+{
+    OnCellRButtonDown(ctl, index, cell, flags, point);
+}
+
 void CImagesView::OnCellMouseWheel(COwnerCellCtl* ctl, int index, const QRect& cell, unsigned flags, short delta,
                                    const QPoint& point)
 {

@@ -125,15 +125,20 @@ QPoint ChromaKeyTest::OnImage(int index, double fx, double fy)
     return r.topLeft() + QPoint(int(r.width() * fx), int(r.height() * fy));
 }
 
-QPoint ChromaKeyTest::AtPixel(int index, int x, int y)
+QPoint CellPointAtPixel(CImagesView& view, const CObjectID& image, const QRect& cell, int x, int y)
 {
-    const QRect r = view->GetChromaKeyImageRect(images[std::size_t(index)], Cell(index));
+    const QRect r = view.GetChromaKeyImageRect(image, cell);
     QPoint point = r.topLeft();
     while (MulDiv(point.x() - r.x(), 200, r.width()) < x)
         point.rx()++;
     while (MulDiv(point.y() - r.y(), 100, r.height()) < y)
         point.ry()++;
     return point;
+}
+
+QPoint ChromaKeyTest::AtPixel(int index, int x, int y)
+{
+    return CellPointAtPixel(*view, images[std::size_t(index)], Cell(index), x, y);
 }
 
 void ChromaKeyTest::Press(int index, const QPoint& point, unsigned flags)

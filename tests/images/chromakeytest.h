@@ -8,6 +8,8 @@
 
 #include <QImage>
 
+class CImagePrimatteDlg;
+
 #include <map>
 #include <optional>
 #include <string>
@@ -17,6 +19,9 @@
 // tests key it.
 QImage GreenScreen(QRgb subject = qRgb(200, 40, 30));
 constexpr QRgb kScreen = 0xFF14C81E; // RGB(20, 200, 30)
+
+// The cell point of the view in the chroma-key tool whose pixel of a green screen is (x, y).
+QPoint CellPointAtPixel(CImagesView& view, const CObjectID& image, const QRect& cell, int x, int y);
 
 // The images view in the chroma-key tool over three green screens, with an application
 // source of its own and a beep that is counted. Engines are made by a factory that counts the
@@ -38,6 +43,7 @@ public:
     void MakeView();
 
     View& Keyer() { return static_cast<View&>(*view); }
+    CImagePrimatteDlg& Bar() { return *view->GetChromaKeyBar(); }
     COwnerCellCtl& Cells() { return *view->GetListCtl(); }
     QRect Cell(int index) { return Cells().GetCellRect(index); }
     void Select(std::initializer_list<int> indexes);

@@ -61,7 +61,6 @@ protected:
         application.Connect(&values);
     }
 
-    CImagePrimatteDlg& Bar() { return *view->GetChromaKeyBar(); }
     void SelectAndTell(std::initializer_list<int> indexes)
     {
         Select(indexes);

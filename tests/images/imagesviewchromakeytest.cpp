@@ -319,3 +319,22 @@ TEST_F(ChromaKeyTool, TheCellsShowTheImageTheMatteAndTheKeyedImage)
 }
 
 } // namespace
+
+namespace {
+
+// The right button chooses what the cells show; the choice already made takes the one it
+// came from.
+TEST_F(ChromaKeyTool, TheRightButtonTogglesTheViewMode)
+{
+    const auto right = [this](unsigned flags) {
+        view->OnCellRButtonDown(&Cells(), 0, Cell(0), MK_RBUTTON | flags, OnImage(0, 0.5, 0.5));
+        return GetChromaKeyToolState().viewMode;
+    };
+    EXPECT_EQ(right(MK_CONTROL), State::kMatte);
+    EXPECT_EQ(right(MK_CONTROL | MK_SHIFT), State::kKeyed);
+    EXPECT_EQ(right(0), State::kUnkeyed);
+    EXPECT_EQ(right(0), State::kKeyed) << "the mode chosen before the unkeyed one";
+    EXPECT_EQ(right(MK_SHIFT), State::kOnBackground);
+}
+
+} // namespace

@@ -181,9 +181,13 @@ TEST_F(ChromaKeyTool, AutoComputeChosenTwiceKeepsItsFactorsAndLeavingItDropsTheP
     ImageChromaKey withAreas;
     withAreas.opaque = {{0, 1, 1, 2, 2}};
     document->SetImageChromaKey(images[0], withAreas);
+    document->PushUndoEntry();
     view->OnAutoComputeValues(0.25f, 0.5f, true);
     EXPECT_TRUE(Key(0).opaque.isEmpty());
     EXPECT_EQ(Profile(0).tolerance, 90);
+    // One undo brings the areas back.
+    Command(ID_CHROMA_KEY_UNDO);
+    EXPECT_EQ(Key(0), withAreas);
 }
 
 TEST_F(ChromaKeyTool, UndoBeepsOutsideTheToolAndWithNothingToUndo)

@@ -24,6 +24,9 @@ constexpr int IDR_DETAILSTOOLS = 507;
 // drawing tools, the components, the file commands, the versions and the layout commands.
 constexpr int IDR_DESIGN_TOOLS = 520;
 constexpr int IDR_DESIGN_COMPONENTS = 521;
+// The text editor's tool bar: 16 x 15 pictures with alpha and its button list; the places of
+// the fields it holds have empty pictures.
+constexpr int IDR_TEXT_EDIT = 546;
 constexpr int IDR_DESIGN_MAIN = 581;
 constexpr int IDR_DESIGN_VERSIONS = 582;
 constexpr int IDR_DESIGN_LAYOUT = 619;

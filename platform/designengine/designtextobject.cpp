@@ -1,20 +1,33 @@
+#include "designengine/designtextitem_p.h"
 #include "designengine/factories_p.h"
 #include "designengine/handout_p.h"
 #include "designengine/textelementbase_p.h"
+#include "imaging/designtextformat.h"
+#include "imaging/textinterfaces.h"
+#include "imaging/textpositions.h"
 #include "imaging/units.h"
 
+#include <QPaintDevice>
 #include <QPainter>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace designEngine {
 namespace {
 
+using qyvImage::CharFormat;
+using qyvImage::MappingBytes;
+using qyvImage::ParaFormat;
 using qyvImage::TextCharFormat;
+using qyvImage::TextContext;
 using qyvImage::TextParaFormat;
+using qyvImage::TextPoint;
+using qyvImage::TextRect;
 
 constexpr QChar kParagraphEnd(13);
 // Lines that do not wrap get room for any text.
@@ -83,8 +96,19 @@ private:
     double m_height = 0.0;
 };
 
-class CDesignTextObject final : public TextElementBase<IDesignTextFrame> {
+// The text object answers the text item's calls as well, so that the editor that edits
+// text items in place edits it: the item's caret, selection and typing format (which is the
+// insertion format here) act on the object's own characters, and the item's layout is the
+// object's, fitted and aligned in its frame as it is drawn.
+class CDesignTextObject final
+    : public TextElementBase<IDesignTextFrame, qyvImage::ITextLines, qyvImage::ITextLayout, qyvImage::ITextParagraphs,
+                             qyvImage::IImageRender, IDispatch> {
 public:
+    using ElementBase::Draw;
+    using TextElementBase::EnumFormatRuns;
+    using TextElementBase::GetCharFormat;
+    using TextElementBase::SetCharFormat;
+
     HRESULT SetText(const char16_t* text, std::int32_t length) override
     {
         QString replacement;
@@ -94,6 +118,232 @@ public:
         return Change([&] {
             m_content.Replace(replacement);
             m_alignments.assign(std::size_t(replacement.count(kParagraphEnd) + 1), m_alignments.front());
+        });
+    }
+
+    // --- the text item's calls ---------------------------------------------------------
+    HRESULT GetCaret(std::int32_t* position) override { return Answer(position, m_cursor.Caret(m_content.Length())); }
+    HRESULT SetCaret(std::int32_t position) override
+    {
+        return Moved(m_cursor.SetCaret(position, m_content.Length()));
+    }
+    HRESULT GetSelStart(std::int32_t* position) override
+    {
+        return Answer(position, m_cursor.SelStart(m_content.Length()));
+    }
+    HRESULT SetSelStart(std::int32_t position) override
+    {
+        return Moved(m_cursor.SetSelStart(position, m_content.Length()));
+    }
+    HRESULT GetSelEnd(std::int32_t* position) override { return Answer(position, m_cursor.SelEnd(m_content.Length())); }
+    HRESULT SetSelEnd(std::int32_t position) override
+    {
+        return Moved(m_cursor.SetSelEnd(position, m_content.Length()));
+    }
+    HRESULT SetTypingFormat(const CharFormat& format) override
+    {
+        if (ReadOnly())
+            return E_ACCESSDENIED;
+        m_content.SetInsertionFormat(ItemFormatChange(m_content.InsertionStyle(), format));
+        return S_OK;
+    }
+    HRESULT GetTypingFormat(CharFormat* format) override
+    {
+        return Answer(format, ItemFormatOf(m_content.InsertionStyle()));
+    }
+    HRESULT InsertText(const char16_t* text, std::int32_t count) override
+    {
+        if (!text && count > 0)
+            return E_POINTER;
+        if (count < 0)
+            return E_INVALIDARG;
+        if (count == 0)
+            return S_OK;
+        const QStringView inserted(text, count);
+        return Change([&] {
+            const int at = m_cursor.Caret(m_content.Length());
+            // The text goes into the paragraph it is typed in; each break in it begins a
+            // paragraph aligned as that one.
+            const int paragraph = BreaksBefore(at);
+            m_alignments.insert(m_alignments.begin() + paragraph + 1, std::size_t(inserted.count(kParagraphEnd)),
+                                m_alignments[std::size_t(paragraph)]);
+            m_content.Insert(at, inserted, m_content.InsertionStyle());
+            m_cursor.Inserted(at, count);
+        });
+    }
+    HRESULT Delete(std::int32_t start, std::int32_t count) override
+    {
+        if (!InItemText(start, count))
+            return E_INVALIDARG;
+        // The terminating position stays.
+        count = std::min(count, m_content.Length() - 1 - start);
+        if (count <= 0)
+            return S_OK;
+        return ChangeWhenDone([&] {
+            // A paragraph whose break goes joins the one before it and takes its alignment.
+            const int paragraph = BreaksBefore(start);
+            const auto breaks = std::ptrdiff_t(BreaksBefore(start + count) - paragraph);
+            const HRESULT hr = m_content.Delete(start, count);
+            if (FAILED(hr))
+                return hr;
+            m_alignments.erase(m_alignments.begin() + paragraph + 1, m_alignments.begin() + paragraph + 1 + breaks);
+            m_cursor.Deleted(start, count);
+            TypeOnFromCaret();
+            return S_OK;
+        });
+    }
+    HRESULT GetCharFormat(std::int32_t position, std::int32_t count, std::uint32_t mask, CharFormat* format) override
+    {
+        if (!format)
+            return E_POINTER;
+        if (!InItemText(position, std::max(count, 1)) || position >= m_content.Length())
+            return E_INVALIDARG;
+        CharFormat result = ItemFormatOf(m_content.StyleAt(position));
+        result.mask &= mask;
+        for (int index = position + 1; index < position + count; ++index)
+            result.mask &= ~result.DifferingFields(ItemFormatOf(m_content.StyleAt(index)));
+        *format = result;
+        return S_OK;
+    }
+    HRESULT SetCharFormat(std::int32_t position, std::int32_t count, const CharFormat& format) override
+    {
+        if (!InItemText(position, count))
+            return E_INVALIDARG;
+        return ChangeWhenDone([&] {
+            const int end = std::min(position + count, m_content.Length());
+            for (int index = position; index < end; ++index) {
+                const HRESULT hr
+                    = m_content.SetCharFormat(index, 1, ItemFormatChange(m_content.StyleAt(index), format));
+                if (FAILED(hr))
+                    return hr;
+            }
+            return S_OK;
+        });
+    }
+    HRESULT GetLineCount(TextContext context, MappingBytes, MappingBytes frame, std::uint32_t flags,
+                         std::int32_t* count) override
+    {
+        return WithLayout(context, frame, flags, count, [&](const qyvImage::TextLayout& layout) {
+            *count = layout.LineCount();
+        });
+    }
+    HRESULT GetLineFromChar(TextContext context, MappingBytes, MappingBytes frame, std::uint32_t flags,
+                            std::int32_t position, std::int32_t* line, std::int32_t* height) override
+    {
+        if (!height)
+            return E_POINTER;
+        return WithLayout(context, frame, flags, line, [&](const qyvImage::TextLayout& layout) {
+            const int index = layout.LineOf(position);
+            *line = index + 1;
+            *height = layout.LineHeight(index);
+        }, position);
+    }
+    HRESULT GetCaretBox(TextContext context, MappingBytes, MappingBytes frame, std::uint32_t flags,
+                        std::int32_t position, TextRect* box) override
+    {
+        return WithLayout(context, frame, flags, box, [&](const qyvImage::TextLayout& layout) {
+            *box = layout.CaretBox(position);
+        }, position);
+    }
+    HRESULT PositionFromPoint(TextContext context, MappingBytes, MappingBytes frame, std::uint32_t flags,
+                              TextPoint point, std::int32_t* position, TextRect* box) override
+    {
+        if (!box)
+            return E_POINTER;
+        return WithLayout(context, frame, flags, position, [&](const qyvImage::TextLayout& layout) {
+            int found = 0;
+            layout.HitTest(point, &found, box);
+            *position = found;
+        });
+    }
+    HRESULT GetLineNumber(TextContext context, MappingBytes, MappingBytes frame, std::uint32_t flags,
+                          std::int32_t position, std::int32_t* line) override
+    {
+        return WithLayout(context, frame, flags, line, [&](const qyvImage::TextLayout& layout) {
+            *line = layout.LineOf(position) + 1;
+        }, position);
+    }
+    HRESULT GetLineBox(TextContext context, MappingBytes, MappingBytes frame, std::uint32_t flags,
+                       std::int32_t position, TextRect* box) override
+    {
+        return WithLayout(context, frame, flags, box, [&](const qyvImage::TextLayout& layout) {
+            *box = layout.LineBox(layout.LineOf(position));
+        }, position);
+    }
+    // Laid out as an item, a raw size 1.0 is the frame's width tall (times the scale
+    // factor). An editor whose view scrolls lays the text out in frames of other widths, so
+    // it may pin the size instead: kUnitPixels with a value above 0 makes a raw 1.0 that
+    // many pixels (times the scale factor); 0 follows the frame again. The setting is the
+    // editor's, neither stored nor reported as a change.
+    HRESULT GetTextSize(qyvImage::TextSize* size) override { return Answer(size, m_itemSize); }
+    HRESULT SetTextSize(const qyvImage::TextSize& size) override
+    {
+        if (size.unit != qyvImage::kUnitPixels || !(size.value >= 0.0) || !std::isfinite(size.value))
+            return E_INVALIDARG;
+        m_itemSize = size;
+        return S_OK;
+    }
+    HRESULT GetTextBox(TextContext context, MappingBytes, MappingBytes frame, std::uint32_t flags,
+                       TextRect* box) override
+    {
+        return WithLayout(context, frame, flags, box, [&](const qyvImage::TextLayout& layout) {
+            *box = layout.TextBox();
+        });
+    }
+    HRESULT EnumFormatRuns(std::int32_t start, std::int32_t count, std::int32_t last,
+                           qyvImage::IEnumTextPositions** runs) override
+    {
+        if (!runs)
+            return E_POINTER;
+        *runs = nullptr;
+        if (last != -1 || !InItemText(start, count))
+            return E_INVALIDARG;
+        std::vector<std::int32_t> starts;
+        for (int position = start; position < start + count; ++position) {
+            if (position == start
+                || !ItemFormatOf(m_content.StyleAt(position)).SameAs(ItemFormatOf(m_content.StyleAt(position - 1))))
+                starts.push_back(position);
+        }
+        return qyvImage::HandOutTextPositions(std::move(starts), runs);
+    }
+    HRESULT GetParaFormat(std::int32_t position, std::int32_t count, std::uint32_t mask, ParaFormat* format) override
+    {
+        if (!format)
+            return E_POINTER;
+        TextParaFormat paragraph;
+        const HRESULT hr = GetParaFormat(position, count, &paragraph);
+        if (FAILED(hr))
+            return hr;
+        // Lines are single-spaced: the layout knows no other spacing.
+        *format = ParaFormat();
+        format->alignment = std::int32_t(paragraph.alignment);
+        format->mask = mask & (qyvImage::kParaLineSpacing
+                               | (paragraph.mask & qyvImage::kTextParaAlignment ? qyvImage::kParaAlignment : 0));
+        return S_OK;
+    }
+    HRESULT SetParaFormat(std::int32_t position, std::int32_t count, const ParaFormat& format) override
+    {
+        if (!(format.mask & qyvImage::kParaAlignment))
+            return S_OK;
+        TextParaFormat paragraph;
+        paragraph.mask = qyvImage::kTextParaAlignment;
+        paragraph.alignment = std::uint32_t(format.alignment);
+        return SetParaFormat(position, count, paragraph);
+    }
+    HRESULT Draw(QPainter* painter, MappingBytes mapping, MappingBytes frame, const std::uint8_t* options,
+                 std::uint32_t flags) override
+    {
+        if (!painter || !mapping || !options)
+            return E_POINTER;
+        const QRect clip = qyvImage::PaintRectOf(mapping);
+        const int length = m_content.Length();
+        const int start = m_cursor.SelStart(length);
+        const int end = m_cursor.SelEnd(length);
+        return WithLayout(painter->device(), frame, flags, painter, [&](const qyvImage::TextLayout& layout) {
+            painter->save();
+            painter->setClipRect(clip, Qt::IntersectClip);
+            layout.Draw(*painter, std::min(start, end), std::max(start, end));
+            painter->restore();
         });
     }
     HRESULT GetParaFormat(std::int32_t start, std::int32_t count, TextParaFormat* format) override
@@ -165,7 +415,65 @@ private:
     {
         if (riid == IID_IDesignText || riid == IID_IDesignTextLayout || riid == IID_IDesignTextFrame)
             return static_cast<IDesignTextFrame*>(this);
+        if (riid == qyvImage::IID_ITextItem || riid == qyvImage::IID_ITextLines)
+            return static_cast<qyvImage::ITextLines*>(this);
+        if (riid == qyvImage::IID_ITextLayout)
+            return static_cast<qyvImage::ITextLayout*>(this);
+        if (riid == qyvImage::IID_ITextParagraphs)
+            return static_cast<qyvImage::ITextParagraphs*>(this);
+        if (riid == qyvImage::IID_IImageRender)
+            return static_cast<qyvImage::IImageRender*>(this);
+        if (riid == IID_IDispatch)
+            return static_cast<IDispatch*>(this);
         return nullptr;
+    }
+
+    // Whether count characters from position lie in the text, as the item's calls ask.
+    bool InItemText(std::int32_t position, std::int32_t count) const
+    {
+        const int length = m_content.Length();
+        return position >= 0 && count >= 0 && position <= length && count <= length - position;
+    }
+    // Paragraph breaks among the characters before position.
+    int BreaksBefore(int position) const
+    {
+        return int(QStringView(m_content.Text()).left(std::max(position, 0)).count(kParagraphEnd));
+    }
+    // What is typed next takes the format of the character before the caret (after it at
+    // the start), as in any editor, once the caret has moved or the text around it gone.
+    void TypeOnFromCaret()
+    {
+        const int caret = m_cursor.Caret(m_content.Length());
+        m_content.SetInsertionStyle(m_content.StyleAt(caret > 0 ? caret - 1 : caret));
+    }
+    HRESULT Moved(bool moved)
+    {
+        if (moved && !ReadOnly())
+            TypeOnFromCaret();
+        return S_OK;
+    }
+
+    // Lays the text out into the item's frame as the element draws it there, for a call
+    // that answers through out, after the checks every geometry call makes.
+    template <class Out, class Call>
+    HRESULT WithLayout(TextContext context, MappingBytes frame, std::uint32_t flags, Out* out, Call call,
+                       std::optional<std::int32_t> position = std::nullopt)
+    {
+        QRectF rect;
+        const HRESULT hr = qyvImage::CheckGeometryCall(out, frame, flags, position, m_content.Length(), &rect);
+        if (FAILED(hr))
+            return hr;
+        EditorLayoutSettings settings;
+        if (context)
+            settings.dotsPerInch = context->logicalDpiY();
+        settings.wrap = m_wrap == kWordWrapOn;
+        settings.emPerRaw = (m_itemSize.value > 0.0 ? m_itemSize.value : rect.width()) * m_scale;
+        if (m_fit && m_content.Length() > 1 && !rect.isEmpty())
+            settings.emPerRaw *= FitFactor(settings.emPerRaw, rect, settings.wrap);
+        settings.verticalAlignment = m_vertical;
+        const DesignTextSource source(m_content, m_alignments);
+        call(*LayOutForEditor(source, rect, settings));
+        return S_OK;
     }
 
     // The paragraphs a range touches, first and last.
@@ -247,6 +555,8 @@ private:
     VARIANT_BOOL m_fit = VARIANT_FALSE;
     std::int32_t m_wrap = kWordWrapOff;
     std::int32_t m_vertical = kTextTop;
+    TextCursor m_cursor;
+    qyvImage::TextSize m_itemSize;
 };
 
 } // namespace

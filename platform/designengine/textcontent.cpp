@@ -231,6 +231,16 @@ void TextContent::Append(QStringView text)
     m_labels.insert(m_labels.end(), std::size_t(text.size()), QString());
 }
 
+void TextContent::Insert(int position, QStringView text, const CharStyle& style)
+{
+    const auto at = std::size_t(position);
+    const bool inLabel = at > 0 && at < m_labels.size() && m_labels[at - 1] == m_labels[at];
+    const QString label = inLabel ? m_labels[at] : QString();
+    m_text.insert(position, text.data(), int(text.size()));
+    m_styles.insert(m_styles.begin() + position, std::size_t(text.size()), style);
+    m_labels.insert(m_labels.begin() + position, std::size_t(text.size()), label);
+}
+
 HRESULT TextContent::Delete(std::int32_t start, std::int32_t count)
 {
     TextRange range;

@@ -52,6 +52,9 @@ public:
 
     void Replace(QStringView text);
     void Append(QStringView text);
+    // Inserts text before position (0 … Length() - 1), each character in style. Characters
+    // typed between two of one label take it, so that a labelled part grows with its text.
+    void Insert(int position, QStringView text, const CharStyle& style);
     HRESULT Delete(std::int32_t start, std::int32_t count);
     HRESULT GetText(std::int32_t start, std::int32_t count, BSTR* text) const;
 
@@ -59,6 +62,8 @@ public:
     HRESULT SetCharFormat(std::int32_t start, std::int32_t count, const qyvImage::TextCharFormat& format);
     HRESULT GetInsertionFormat(qyvImage::TextCharFormat* format) const;
     void SetInsertionFormat(const qyvImage::TextCharFormat& format) { m_insertion.Apply(format); }
+    const CharStyle& InsertionStyle() const { return m_insertion; }
+    void SetInsertionStyle(const CharStyle& style) { m_insertion = style; }
 
     HRESULT EnumFormatRuns(std::int32_t start, std::int32_t count, std::int32_t last, IEnumTextRanges** runs) const;
     HRESULT EnumLabelNames(std::int32_t start, std::int32_t count, IEnumLabelNames** names) const;

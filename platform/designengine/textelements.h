@@ -21,6 +21,12 @@
 // which unit an editor shows the sizes. Faces are drawn with the system's substitute where
 // the named face is not installed; the name is kept as given.
 //
+// A DesignTextObject also answers the imaging engine's text item calls (ITextItem, ITextLines,
+// ITextLayout, ITextParagraphs, IImageRender; imaging/textinterfaces.h), so that the in-place
+// text editor edits it: the item's typing format is the insertion format, which follows the
+// caret, and the item's layout is the element's in the item's frame (see
+// CDesignTextObject's GetTextSize for how an editor pins the size while its view scrolls).
+//
 // Labels name ranges of characters (each character carries at most one label), so that a
 // program can find the parts of a text it fills in later. Labels follow their characters
 // when the text is changed around them and go with them.

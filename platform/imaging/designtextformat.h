@@ -1,5 +1,7 @@
 #pragma once
 
+#include "imaging/textformat.h"
+
 #include <QString>
 
 #include <cstddef>
@@ -73,5 +75,15 @@ struct TextParaFormat {
     std::uint32_t reserved = 0;
 };
 static_assert(sizeof(TextParaFormat) == kTextParaFormatSize);
+
+// An editor edits a design text through the text item's calls, so the two character records
+// translate into each other. Sizes are raw fractions of a width there and whole twentieths of
+// a point here: a raw 1.0 stands for kItemTwipsPerRaw twentieths, fine enough that a size read
+// and written back comes back to within a ten-millionth. The item's record has no opacity and
+// no byte that travels with the face; the design record has no strike-out and no code page, so
+// those fields drop out of the masks.
+constexpr double kItemTwipsPerRaw = 1.0e7;
+CharFormat ItemCharFormat(const TextCharFormat& format);
+TextCharFormat DesignCharFormat(const CharFormat& format);
 
 } // namespace qyvImage

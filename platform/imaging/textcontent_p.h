@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imaging/textformat.h"
+#include "imaging/textlayout.h"
 #include "win/hresult.h"
 
 #include <QString>
@@ -14,7 +15,7 @@ namespace qyvImage::detail {
 // format for every character, a paragraph format on every paragraph mark, the caret, the
 // selection bounds and the typing format. Calls check their ranges and return E_INVALIDARG
 // for one outside the text.
-class TextContent {
+class TextContent final : public TextLayoutSource {
 public:
     TextContent();
 
@@ -22,7 +23,7 @@ public:
     static constexpr char16_t kMark = 13;
 
     int Length() const { return int(m_text.size()); }
-    const QString& Text() const { return m_text; }
+    const QString& Text() const override { return m_text; }
 
     int Caret() const { return m_caret; }
     int SelStart() const { return m_selStart; }
@@ -37,7 +38,7 @@ public:
     void Insert(QStringView text);
     HRESULT Delete(int start, int count);
 
-    const CharFormat& CharAt(int position) const { return m_chars[std::size_t(position)]; }
+    CharFormat CharAt(int position) const override { return m_chars[std::size_t(position)]; }
     HRESULT GetCharFormat(int position, int count, std::uint32_t mask, CharFormat* format) const;
     HRESULT SetCharFormat(int position, int count, const CharFormat& format);
     // Paragraphs, 0 the first: a paragraph break (a character 13 before the terminating
@@ -45,7 +46,7 @@ public:
     // paragraph that follows.
     int ParagraphCount() const { return int(m_paras.size()); }
     int ParagraphOf(int position) const;
-    const ParaFormat& ParagraphFormat(int paragraph) const { return m_paras[std::size_t(paragraph)]; }
+    ParaFormat ParagraphFormat(int paragraph) const override { return m_paras[std::size_t(paragraph)]; }
     HRESULT GetParaFormat(int position, int count, std::uint32_t mask, ParaFormat* format) const;
     HRESULT SetParaFormat(int position, int count, const ParaFormat& format);
 

@@ -5,12 +5,11 @@
 #include "imaging/changeevents.h"
 #include "imaging/textcontent_p.h"
 #include "imaging/textinterfaces.h"
-#include "imaging/textlayout_p.h"
-#include "storage/comobject.h"
+#include "imaging/textlayout.h"
+#include "imaging/textpositions.h"
 
 #include <QPaintDevice>
 #include <QPainter>
-#include <QtEndian>
 
 #include <map>
 #include <optional>
@@ -27,33 +26,6 @@ HRESULT Answer(T* out, T value)
     *out = value;
     return S_OK;
 }
-
-// The run starts an item found, handed out one at a time.
-class PositionList final : public storage::ComObject<IEnumTextPositions, IID_IEnumTextPositions> {
-public:
-    explicit PositionList(std::vector<std::int32_t> positions)
-        : m_positions(std::move(positions))
-    {
-    }
-
-    HRESULT Next(std::int32_t* position) override
-    {
-        if (!position)
-            return E_POINTER;
-        if (m_next >= m_positions.size())
-            return S_FALSE;
-        *position = m_positions[m_next++];
-        return S_OK;
-    }
-
-private:
-    ~PositionList() override = default;
-
-    std::vector<std::int32_t> m_positions;
-    std::size_t m_next = 0;
-};
-
-class TextItem;
 
 class TextItem final : public MultiInterfaceObject<ITextLines, ITextLayout, ITextParagraphs, IImageRender,
                                                   IConnectionPointContainer, IDispatch> {
@@ -237,8 +209,7 @@ public:
             if (position == start || !m_content.CharAt(position).SameAs(m_content.CharAt(position - 1)))
                 starts.push_back(position);
         }
-        *runs = new PositionList(std::move(starts));
-        return S_OK;
+        return HandOutTextPositions(std::move(starts), runs);
     }
 
     HRESULT GetParaFormat(std::int32_t position, std::int32_t count, std::uint32_t mask, ParaFormat* format) override
@@ -255,10 +226,7 @@ public:
     {
         if (!painter || !mapping || !options)
             return E_POINTER;
-        const std::uint8_t* paint = mapping + kDisplayMappingSize;
-        const QRect clip(QPoint(qFromLittleEndian<std::int32_t>(paint), qFromLittleEndian<std::int32_t>(paint + 4)),
-                         QPoint(qFromLittleEndian<std::int32_t>(paint + 8) - 1,
-                                qFromLittleEndian<std::int32_t>(paint + 12) - 1));
+        const QRect clip = PaintRectOf(mapping);
         return WithLayout(painter->device(), frame, flags, painter, [&](const TextLayout& layout) {
             painter->save();
             painter->setClipRect(clip, Qt::IntersectClip);
@@ -292,13 +260,10 @@ private:
     HRESULT WithLayout(TextContext context, MappingBytes frame, std::uint32_t flags, Out* out, Call call,
                        std::optional<std::int32_t> position = std::nullopt)
     {
-        if (!out || !frame)
-            return E_POINTER;
         QRectF rect;
-        if (flags != 0 || !ReadTextFrame(frame, &rect))
-            return E_INVALIDARG;
-        if (position && (*position < 0 || *position >= m_content.Length()))
-            return E_INVALIDARG;
+        const HRESULT hr = CheckGeometryCall(out, frame, flags, position, m_content.Length(), &rect);
+        if (FAILED(hr))
+            return hr;
         TextScale scale;
         if (context)
             scale.dotsPerInch = context->logicalDpiY();

@@ -1,17 +1,17 @@
-#include "imaging/textlayout_p.h"
+#include "imaging/textlayout.h"
 
 #include "imaging/frame.h"
-#include "imaging/textcontent_p.h"
 
 #include <QFont>
 #include <QPainter>
 #include <QPalette>
 #include <QTextCharFormat>
+#include <QtEndian>
 
 #include <cmath>
 #include <limits>
 
-namespace qyvImage::detail {
+namespace qyvImage {
 namespace {
 
 // Lines that do not wrap get room enough for any text.
@@ -88,13 +88,32 @@ bool ReadTextFrame(MappingBytes frame, QRectF* rect)
     return true;
 }
 
-TextLayout::TextLayout(const TextContent& content, const QRectF& frame, const TextScale& scale, bool wrap)
+HRESULT CheckGeometryCall(const void* out, MappingBytes frame, std::uint32_t flags,
+                          std::optional<std::int32_t> position, int length, QRectF* rect)
+{
+    if (!out || !frame)
+        return E_POINTER;
+    if (flags != 0 || !ReadTextFrame(frame, rect))
+        return E_INVALIDARG;
+    if (position && (*position < 0 || *position >= length))
+        return E_INVALIDARG;
+    return S_OK;
+}
+
+QRect PaintRectOf(MappingBytes mapping)
+{
+    const std::uint8_t* paint = mapping + kDisplayMappingSize;
+    return QRect(QPoint(qFromLittleEndian<std::int32_t>(paint), qFromLittleEndian<std::int32_t>(paint + 4)),
+                 QPoint(qFromLittleEndian<std::int32_t>(paint + 8) - 1, qFromLittleEndian<std::int32_t>(paint + 12) - 1));
+}
+
+TextLayout::TextLayout(const TextLayoutSource& content, const QRectF& frame, const TextScale& scale, bool wrap)
     : m_frame(frame)
 {
     const QString& text = content.Text();
     int start = 0;
     for (int index = 0; index < text.size(); ++index) {
-        if (text.at(index) == QChar(TextContent::kMark)) {
+        if (text.at(index) == QChar(13)) {
             AddParagraph(content, start, index - start, scale, wrap);
             start = index + 1;
         }
@@ -103,7 +122,7 @@ TextLayout::TextLayout(const TextContent& content, const QRectF& frame, const Te
 
 TextLayout::~TextLayout() = default;
 
-void TextLayout::AddParagraph(const TextContent& content, int start, int length, const TextScale& scale, bool wrap)
+void TextLayout::AddParagraph(const TextLayoutSource& content, int start, int length, const TextScale& scale, bool wrap)
 {
     Paragraph paragraph;
     paragraph.start = start;
@@ -123,7 +142,7 @@ void TextLayout::AddParagraph(const TextContent& content, int start, int length,
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     paragraph.layout->setTextOption(option);
-    const ParaFormat& format = content.ParagraphFormat(int(m_paragraphs.size()));
+    const ParaFormat format = content.ParagraphFormat(int(m_paragraphs.size()));
     const double spacing = std::max(format.lineSpacing, 1) / 100.0;
     double top = m_lines.empty() ? 0.0 : m_lines.back().top + m_lines.back().height;
     paragraph.layout->beginLayout();
@@ -255,4 +274,4 @@ void TextLayout::Draw(QPainter& painter, int lo, int hi) const
     }
 }
 
-} // namespace qyvImage::detail
+} // namespace qyvImage

@@ -1,6 +1,6 @@
 // A window with one element of each kind the editors edit, drawn as the engine draws them, and
-// a button per editor. "--open hole|holder|fill|barcode|qr|names|vnames|effects" opens that
-// editor at start.
+// a button per editor. "--open hole|holder|fill|barcode|qr|names|vnames|effects|text|curved"
+// opens that editor at start.
 #include "editorstestsupport.h"
 
 #include "design/editors/designeditattributedlg.h"
@@ -8,6 +8,7 @@
 #include "design/editors/designeditfilldlg.h"
 #include "design/editors/designeditgroupnamesdlg.h"
 #include "design/editors/designeditholderdlg.h"
+#include "design/editors/designedittextdlg.h"
 #include "design/editors/designeffects.h"
 #include "design/editors/designeffectsdlg.h"
 
@@ -75,7 +76,17 @@ int main(int argc, char** argv)
         {QStringLiteral("Names"), NewElement(CLSID_GroupNamesElement)},
         {QStringLiteral("Vertical names"), NewElement(CLSID_GroupNamesVerticalElement)},
         {QStringLiteral("Text"), NewText(QStringLiteral("Spring 2027\rClass photos"))},
+        {QStringLiteral("Curved text"), NewElement(CLSID_CurvedTextObject)},
     };
+    // The text's first word bold and coloured, so that an editor opens on mixed formats.
+    qyvImage::TextCharFormat marked;
+    marked.mask = qyvImage::kTextCharBold | qyvImage::kTextCharColour;
+    marked.effects = qyvImage::kTextEffectBold;
+    marked.colour = 0x2020C0;
+    Ask<IDesignText>(elements[7].element.Get(), IID_IDesignText)->SetCharFormat(0, 6, marked);
+    const QString curvedText = QStringLiteral("Riverside Rowing Club");
+    Ask<ICurvedTextContent>(elements[8].element.Get(), IID_ICurvedTextContent)
+        ->InsertText(reinterpret_cast<const char16_t*>(curvedText.utf16()), std::int32_t(curvedText.size()));
     // The fill carries a drop shadow for the effects sheet to open on.
     CDesignEffects shadowed(PageExtent{qyvImage::kUnitInches, 1.6, 1.2, 0.0});
     shadowed.dropShadow.on = true;
@@ -151,6 +162,22 @@ int main(int argc, char** argv)
              onCopy(6, [&](IDesignElement* element) {
                  CDesignEditGroupNamesVerticalDlg dialog(&window);
                  return dialog.EditElement(element) == S_OK ? QDialog::Accepted : QDialog::Rejected;
+             });
+         }},
+        {QStringLiteral("text"),
+         [&] {
+             onCopy(7, [&](IDesignElement* element) {
+                 CDesignEditTextDlg dialog(&window);
+                 dialog.SetText(element, 0);
+                 return dialog.exec();
+             });
+         }},
+        {QStringLiteral("curved"),
+         [&] {
+             onCopy(8, [&](IDesignElement* element) {
+                 CDesignEditTextDlg dialog(&window);
+                 dialog.SetCurvedText(element, 0);
+                 return dialog.exec();
              });
          }},
         {QStringLiteral("effects"),

@@ -67,6 +67,8 @@ unsigned VirtualKeyOf(const QKeyEvent& key)
 
 bool CImagesView::OnEvent(EventSource*, Event& event)
 {
+    if (OnChromaKeyEvent(event))
+        return true;
     if (IsEventOf<FileNewEvent>(event) || IsEventOf<FileOpenEvent>(event)) {
         Refresh();
     } else if (IsEventOf<FileCloseEvent>(event)) {

@@ -10,7 +10,9 @@
 #include "foundation/graphics/colormanagementsettings.h"
 #include "imaging/imagerender.h"
 #include "platform/designengine/designenginetestsupport.h"
+#include "render/colorspace.h"
 #include "render/devicecontexts.h"
+#include "render/icmsourcespace.h"
 #include "render/pagedigest.h"
 #include "render/renderdevice.h"
 #include "render/renderentries.h"
@@ -158,6 +160,39 @@ TEST_F(PageRender, APageWithoutARootDrawsNothingAndATurnedFrameIsFilledOverItsSw
     const QImage half = drawn(0.5);
     EXPECT_EQ(half.pixel(25, 50), qRgb(255, 255, 255));
     EXPECT_EQ(half.pixel(50, 25), kBackground);
+}
+
+// A colour-managed device that notes, for each item it is asked to match, whether the item's
+// pixels are said to be sRGB; it then draws them as they are.
+class SpaceNotingDevice final : public RenderDevice {
+public:
+    explicit SpaceNotingDevice(icm::DeviceContext* dc)
+        : RenderDevice(dc, false, true, PrintSettingsProfile())
+    {
+    }
+    bool SourceMatchesDevice(IcmSourceSpace& source, IUnknown* item) override
+    {
+        srgb.push_back(source.IsSpace(item, StandardColorSpace(1).get()));
+        return true;
+    }
+    QString GetDeviceProfileName() override { return QStringLiteral("device.icc"); }
+
+    std::vector<bool> srgb;
+};
+
+TEST_F(PageRender, APageWithoutADocumentDrawsItsItemsAsSrgb)
+{
+    DrawContext context{};
+    InitRenderContext(context.context, {0, 0, 100, 100});
+    const ComPtr<IDesignElement> photo = NewBitmapElement(40, 20, Qt::red);
+    ASSERT_EQ(photo->SetExtent({kInch, 1, 1, 0}), S_OK);
+    TestPage page({kInch, 1, 1, 0}, photo);
+    QPainter painter(&canvas);
+    const auto dc = MakeScreenDc(&painter);
+    SpaceNotingDevice device(dc.get());
+    page.Draw(device, 0, context, {qyvImage::kUnitAbstract, 50, 50, 60, 60, 0}, RenderTarget{}, 0);
+    ASSERT_FALSE(device.srgb.empty());
+    EXPECT_EQ(device.srgb, std::vector<bool>(device.srgb.size(), true));
 }
 
 TEST_F(PageRender, APageWithoutADocumentLoadsNoImage)

@@ -44,13 +44,17 @@ HRESULT BlitPlainly(icm::DeviceContext* dc, qyvImage::IImage* image, const QRect
     return FAILED(hr) ? hr : render->Blit(dc->GetPainter(), destination, source, operation);
 }
 
-// A composite drawn as one item: design items draw themselves, other drawings through their
-// render part.
+// A composite drawn with matching off: design items draw themselves; a composite that only
+// draws item by item still draws, with no item to prepare; other drawings through their render
+// part.
 HRESULT DrawCompositePlainly(icm::DeviceContext* dc, IUnknown* composite, const QRectF& target)
 {
     ComPtr<IDesignElement> element;
     if (SUCCEEDED(composite->QueryInterface(IID_IDesignElement, reinterpret_cast<void**>(element.ReleaseAndGetAddressOf()))))
         return element->Draw(dc->GetPainter(), target);
+    ComPtr<qyvImage::IColorManagedDraw> items;
+    if (SUCCEEDED(composite->QueryInterface(qyvImage::IID_IColorManagedDraw, reinterpret_cast<void**>(items.ReleaseAndGetAddressOf()))))
+        return items->DrawColorManaged(dc->GetPainter(), target, nullptr);
     return DrawPlainly(dc, composite, target);
 }
 

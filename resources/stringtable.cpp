@@ -47,6 +47,7 @@ constexpr std::array kStrings = {
     StringEntry{IDS_IMPORT_FINISHED, "Finished, %1!d! imported"},
     StringEntry{IDS_IMPORT_STOPPED, "Stopped, %1!d! imported"},
     StringEntry{IDS_IMPORT_DETAILS_TITLE, "Text file to import details"},
+    StringEntry{IDS_EXPORT_DESIGNS_REPORT, "Text file to export designs report"},
     StringEntry{IDS_TEMPLATE_FILES, "Template files"},
     StringEntry{IDS_DELETE_IMAGES, "Are you sure you want to delete these images?"},
     StringEntry{IDS_DELETE_FOLDER, "Are you sure you want to delete this folder?"},

@@ -344,6 +344,7 @@ const MenuItemDef& SharedFileMenu()
                      Item(ID_ASPECT_RATIO_GUIDES, "&Aspect ratio guides ..."),
                      Item(ID_OPTIONS, "Options ..."),
                      Item(ID_COLOR_MANAGEMENT, "Color management ..."),
+                     Item(ID_TEMPLATE_REPORT, "&Template report ..."),
                      Item(ID_WORKSPACES, "&Workspaces ..."),
                      Separator(),
                      Item(ID_APP_EXIT, "E&xit"),

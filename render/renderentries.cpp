@@ -333,7 +333,7 @@ ComPtr<qyvImage::IImage> CropImage(qyvImage::IImage* image, const ImageCropScale
     return EngineImageOf(pixels);
 }
 
-ComPtr<IDesignElement> CreateImageItem(qyvImage::IImage* image, IUnknown* filter, IUnknown* attachment,
+ComPtr<IDesignElement> CreateImageItem(qyvImage::IImage* image, IUnknown* mask, IUnknown* attachment,
     const ImageCropScale& crop)
 {
     ComPtr<IUnknown> created;
@@ -362,9 +362,9 @@ ComPtr<IDesignElement> CreateImageItem(qyvImage::IImage* image, IUnknown* filter
             ThrowIfComFailed(aspect->PutAspect(1));
         }
     }
-    if (filter) {
-        if (const auto target = Query<IImageFilterTarget>(created.Get(), IID_IImageFilterTarget))
-            ThrowIfComFailed(target->PutFilter(filter));
+    if (mask) {
+        if (const auto target = Query<IMaskHolder>(created.Get(), IID_IMaskHolder))
+            ThrowIfComFailed(target->PutMask(mask));
     }
     if (attachment) {
         if (const auto target = Query<IImageAttachment>(created.Get(), IID_IImageAttachment))

@@ -65,8 +65,8 @@ QRect CropDestination(int width, int height, const ImageCropScale& crop);
 ComPtr<qyvImage::IImage> CropImage(qyvImage::IImage* image, const ImageCropScale& crop);
 
 // A design item of the image: an image element holding it, with the crop's offsets and scale,
-// its aspect sides oriented like the image when the crop fixes the aspect, the filter and the
+// its aspect sides oriented like the image when the crop fixes the aspect, the mask and the
 // attached object, each where the element takes it. Raises E_NOINTERFACE when the engine has
 // no image elements.
-ComPtr<IDesignElement> CreateImageItem(qyvImage::IImage* image, IUnknown* filter, IUnknown* attachment,
+ComPtr<IDesignElement> CreateImageItem(qyvImage::IImage* image, IUnknown* mask, IUnknown* attachment,
     const ImageCropScale& crop);

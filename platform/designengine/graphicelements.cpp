@@ -13,6 +13,7 @@
 #include <QRectF>
 
 #include <cmath>
+#include <utility>
 
 namespace designEngine {
 namespace {
@@ -52,15 +53,7 @@ HRESULT LoadDrawing(const QByteArray& bytes, ComPtr<IVectorDrawing>* drawing)
 template <class Graphic, IID GraphicId, class Content, const CLSID& Class, class... Extra>
 class ContentElement : public ElementBase<Graphic, Extra...> {
 protected:
-    HRESULT GetContent(Content** content)
-    {
-        if (!content)
-            return E_POINTER;
-        *content = m_content.Get();
-        if (*content)
-            (*content)->AddRef();
-        return S_OK;
-    }
+    HRESULT GetContent(Content** content) { return HandOutHeld(m_content, content); }
 
     HRESULT SetContent(Content* content)
     {
@@ -140,10 +133,41 @@ struct BitmapWindow {
 
 class CBitmapElement final
     : public ContentElement<IBitmapGraphic, IID_IBitmapGraphic, qyvImage::IImage, CLSID_BitmapElement, IImageCropScale,
-          IImageAspectFit> {
+          IImageAspectFit, IMaskHolder, IImageAttachment> {
 public:
     HRESULT GetBitmap(qyvImage::IImage** bitmap) override { return GetContent(bitmap); }
     HRESULT SetBitmap(qyvImage::IImage* bitmap) override { return SetContent(bitmap); }
+
+    HRESULT GetMask(IUnknown** mask) override { return HandOutHeld(m_mask, mask); }
+    HRESULT PutMask(IUnknown* mask) override
+    {
+        return Change([&] { m_mask = ComPtr<IUnknown>(mask); });
+    }
+    HRESULT GetAttachment(IUnknown** object) override { return HandOutHeld(m_attachment, object); }
+    HRESULT PutAttachment(IUnknown* object) override
+    {
+        return Change([&] { m_attachment = ComPtr<IUnknown>(object); });
+    }
+
+    // The stored form carries neither object, so a copy is given the same ones here: a copy
+    // of an image item is still masked and still carries what was attached to it.
+    HRESULT Clone(IDesignElement** copy) override
+    {
+        HRESULT hr = ContentElement::Clone(copy);
+        if (FAILED(hr) || (!m_mask && !m_attachment))
+            return hr;
+        ComPtr<IDesignElement> made;
+        made.Attach(std::exchange(*copy, nullptr));
+        ComPtr<IMaskHolder> holder;
+        ComPtr<IImageAttachment> attached;
+        if (FAILED(hr = made->QueryInterface(IID_IMaskHolder, reinterpret_cast<void**>(holder.ReleaseAndGetAddressOf())))
+            || FAILED(hr = holder->PutMask(m_mask.Get()))
+            || FAILED(hr = made->QueryInterface(IID_IImageAttachment, reinterpret_cast<void**>(attached.ReleaseAndGetAddressOf())))
+            || FAILED(hr = attached->PutAttachment(m_attachment.Get())))
+            return hr;
+        *copy = made.Detach();
+        return S_OK;
+    }
 
     HRESULT PutOffsetX(double offset) override
     {
@@ -198,6 +222,10 @@ private:
             return static_cast<IImageCropScale*>(this);
         if (riid == IID_IImageAspectFit)
             return static_cast<IImageAspectFit*>(this);
+        if (riid == IID_IMaskHolder)
+            return static_cast<IMaskHolder*>(this);
+        if (riid == IID_IImageAttachment)
+            return static_cast<IImageAttachment*>(this);
         return ContentElement::KindQuery(riid);
     }
     HRESULT WriteContent(RecordWriter& writer) override
@@ -228,6 +256,8 @@ private:
     ~CBitmapElement() override = default;
 
     BitmapWindow m_window;
+    ComPtr<IUnknown> m_mask;
+    ComPtr<IUnknown> m_attachment;
 };
 
 class CMetafileElement final

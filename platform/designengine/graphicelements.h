@@ -10,7 +10,7 @@ class IVectorDrawing;
 // element holds an image of the imaging engine, a metafile element a vector drawing. Each
 // answers IDesignElement, the interface designs place and render, and its own graphic
 // interface, which takes the picture and hands it back; a bitmap element also shows a window of
-// its bitmap (IImageCropScale, IImageAspectFit of imageitem.h). Objects are made by class id
+// its bitmap and keeps a mask and an attached object with it (imageitem.h). Objects are made by class id
 // once RegisterGraphicElements has run.
 
 class IBitmapGraphic : public IUnknown {

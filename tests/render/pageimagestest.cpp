@@ -1,14 +1,13 @@
 // How a page fetches the bitmaps of a job's images for printing, over a job file and over an
 // SQL job of the test server: drafts while the print asks for them, the image's file otherwise,
 // and the question when that file is missing or unreadable.
+#include "testbackends.h"
 #include "testpage.h"
 
 #include "document/documentbitmaps.h"
 #include "document/images/imagecolorsettings.h"
 #include "document/images/newimagedata.h"
-#include "document/jobfile/thedocumentqzh.h"
 #include "document/sqlbackend/sqlbackendtest.h"
-#include "document/sqlbackend/thedocumentsql.h"
 #include "foundation/errors/messagepresenter.h"
 #include "foundation/errors/myexception.h"
 #include "imaging/engine.h"
@@ -25,8 +24,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <typeindex>
-#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -70,13 +67,7 @@ protected:
                 onAnswer();
             return answers.empty() ? QMessageBox::Ignore : answers.at(shown.size() - 1);
         });
-        m_registration = std::make_unique<BackEndRegistration>(GetParam(),
-            Sql() ? std::type_index(typeid(CTheDocumentSQL)) : std::type_index(typeid(CTheDocumentQZH)),
-            [this](CTheDocument& document) -> std::shared_ptr<CTheDocumentImpl> {
-                if (Sql())
-                    return std::make_shared<CTheDocumentSQL>(Server(), &document);
-                return std::make_shared<CTheDocumentQZH>(document);
-            });
+        m_registration = rendertest::RegisterTestBackEnd(GetParam(), Server());
         m_document = std::make_unique<CTheDocument>(GetParam());
         const QString job = Sql() ? QStringLiteral("Spring") : m_folder.filePath(QStringLiteral("spring.qzh"));
         ASSERT_TRUE(m_document->NewJob(job, 0, {}, false));

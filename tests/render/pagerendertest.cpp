@@ -10,7 +10,9 @@
 #include "foundation/graphics/colormanagementsettings.h"
 #include "imaging/imagerender.h"
 #include "platform/designengine/designenginetestsupport.h"
+#include "render/colorspace.h"
 #include "render/devicecontexts.h"
+#include "render/icmsourcespace.h"
 #include "render/pagedigest.h"
 #include "render/renderdevice.h"
 #include "render/renderentries.h"
@@ -160,6 +162,39 @@ TEST_F(PageRender, APageWithoutARootDrawsNothingAndATurnedFrameIsFilledOverItsSw
     EXPECT_EQ(half.pixel(50, 25), kBackground);
 }
 
+// A colour-managed device that notes, for each item it is asked to match, whether the item's
+// pixels are said to be sRGB; it then draws them as they are.
+class SpaceNotingDevice final : public RenderDevice {
+public:
+    explicit SpaceNotingDevice(icm::DeviceContext* dc)
+        : RenderDevice(dc, false, true, PrintSettingsProfile())
+    {
+    }
+    bool SourceMatchesDevice(IcmSourceSpace& source, IUnknown* item) override
+    {
+        srgb.push_back(source.IsSpace(item, StandardColorSpace(1).get()));
+        return true;
+    }
+    QString GetDeviceProfileName() override { return QStringLiteral("device.icc"); }
+
+    std::vector<bool> srgb;
+};
+
+TEST_F(PageRender, APageWithoutADocumentDrawsItsItemsAsSrgb)
+{
+    DrawContext context{};
+    InitRenderContext(context.context, {0, 0, 100, 100});
+    const ComPtr<IDesignElement> photo = NewBitmapElement(40, 20, Qt::red);
+    ASSERT_EQ(photo->SetExtent({kInch, 1, 1, 0}), S_OK);
+    TestPage page({kInch, 1, 1, 0}, photo);
+    QPainter painter(&canvas);
+    const auto dc = MakeScreenDc(&painter);
+    SpaceNotingDevice device(dc.get());
+    page.Draw(device, 0, context, {qyvImage::kUnitAbstract, 50, 50, 60, 60, 0}, RenderTarget{}, 0);
+    ASSERT_FALSE(device.srgb.empty());
+    EXPECT_EQ(device.srgb, std::vector<bool>(device.srgb.size(), true));
+}
+
 TEST_F(PageRender, APageWithoutADocumentLoadsNoImage)
 {
     TestPage page({kInch, 1, 1, 0});
@@ -264,7 +299,7 @@ TEST_F(PageRender, CroppingKeepsTheIdentityAndMovesTheWindow)
 // An image element that writes down every call it takes, in order; it stands as a design
 // element through a real one.
 class RecordingImageElement final : public MultiInterfaceObject<IBitmapGraphic, IImageCropScale, IImageAspectFit,
-                                        IImageFilterTarget, IImageAttachment> {
+                                        IMaskHolder, IImageAttachment> {
 public:
     static inline std::vector<std::string>* calls = nullptr;
     static inline IDesignElement* standIn = nullptr;
@@ -284,8 +319,8 @@ public:
             *ppv = static_cast<IImageCropScale*>(this);
         else if (riid == IID_IImageAspectFit)
             *ppv = static_cast<IImageAspectFit*>(this);
-        else if (riid == IID_IImageFilterTarget)
-            *ppv = static_cast<IImageFilterTarget*>(this);
+        else if (riid == IID_IMaskHolder)
+            *ppv = static_cast<IMaskHolder*>(this);
         else if (riid == IID_IImageAttachment)
             *ppv = static_cast<IImageAttachment*>(this);
         else if (riid == IID_IDesignElement)
@@ -303,7 +338,9 @@ public:
     HRESULT PutFirstSide(std::uint32_t side) override { return Note("first", side); }
     HRESULT PutSecondSide(std::uint32_t side) override { return Note("second", side); }
     HRESULT PutAspect(std::int32_t on) override { return Note("aspect", on); }
-    HRESULT PutFilter(IUnknown* filter) override { return Note("filter", filter ? 1 : 0); }
+    HRESULT GetMask(IUnknown**) override { return E_NOTIMPL; }
+    HRESULT PutMask(IUnknown* mask) override { return Note("mask", mask ? 1 : 0); }
+    HRESULT GetAttachment(IUnknown**) override { return E_NOTIMPL; }
     HRESULT PutAttachment(IUnknown* object) override { return Note("attachment", object ? 1 : 0); }
 
 private:
@@ -318,14 +355,14 @@ private:
 TEST_F(PageRender, AnImageItemTakesTheCropThenTheOrientedAspectThenTheObjects)
 {
     const ComPtr<IDesignElement> standIn = NewBitmapElement(2, 2, Qt::red);
-    const ComPtr<IDesignElement> filter = NewBitmapElement(1, 1, Qt::blue);
+    const ComPtr<IDesignElement> mask = NewBitmapElement(1, 1, Qt::blue);
     const ComPtr<IDesignElement> attachment = NewBitmapElement(1, 1, Qt::green);
     std::vector<std::string> calls;
     RecordingImageElement::calls = &calls;
     RecordingImageElement::standIn = standIn.Get();
     RegisterClassFactory(CLSID_BitmapElement, &RecordingImageElement::Create);
     const ComPtr<qyvImage::IImage> wide = NewBitmap(40, 20, Qt::red);
-    const ComPtr<IDesignElement> item = CreateImageItem(wide.Get(), filter.Get(), attachment.Get(), Crop(0.25, -0.5, 0.75, true, 4, 5));
+    const ComPtr<IDesignElement> item = CreateImageItem(wide.Get(), mask.Get(), attachment.Get(), Crop(0.25, -0.5, 0.75, true, 4, 5));
     const ComPtr<qyvImage::IImage> tall = NewBitmap(20, 40, Qt::red);
     CreateImageItem(tall.Get(), nullptr, nullptr, Crop(0, 0, 1, true, 4, 5));
     CreateImageItem(tall.Get(), nullptr, nullptr, Crop(0, 0, 1));
@@ -333,7 +370,7 @@ TEST_F(PageRender, AnImageItemTakesTheCropThenTheOrientedAspectThenTheObjects)
 
     EXPECT_EQ(item.Get(), standIn.Get());
     const std::vector<std::string> expected{"bitmap 1", "offset x 0.25", "offset y -0.5", "scale 0.75", "first 5",
-        "second 4", "aspect 1", "filter 1", "attachment 1", "bitmap 1", "offset x 0", "offset y 0", "scale 1",
+        "second 4", "aspect 1", "mask 1", "attachment 1", "bitmap 1", "offset x 0", "offset y 0", "scale 1",
         "first 4", "second 5", "aspect 1", "bitmap 1", "offset x 0", "offset y 0", "scale 1"};
     EXPECT_EQ(calls, expected);
 }
@@ -346,6 +383,37 @@ TEST_F(PageRender, TheEnginesImageItemShowsTheCroppedWindow)
     const QImage pixels = Drawn(item.Get(), 40, 20, 0);
     EXPECT_EQ(pixels.pixelColor(25, 10), QColor(Qt::red));
     EXPECT_EQ(pixels.pixelColor(35, 10), QColor(Qt::white));
+}
+
+IUnknown* HeldBy(IDesignElement* item, bool mask)
+{
+    ComPtr<IUnknown> held;
+    if (mask)
+        EXPECT_EQ(As<IMaskHolder>(item, IID_IMaskHolder)->GetMask(held.ReleaseAndGetAddressOf()), S_OK);
+    else
+        EXPECT_EQ(As<IImageAttachment>(item, IID_IImageAttachment)->GetAttachment(held.ReleaseAndGetAddressOf()), S_OK);
+    return held.Get();
+}
+
+// The engine's element keeps both objects, and its copies do, yet writes neither: an item
+// with them stores the bytes of one without.
+TEST_F(PageRender, TheEnginesImageItemKeepsTheMaskAndTheAttachmentOutOfItsBytes)
+{
+    const ComPtr<qyvImage::IImage> image = NewBitmap(40, 20, Qt::red);
+    const ComPtr<IDesignElement> mask = NewBitmapElement(1, 1, Qt::blue);
+    const ComPtr<IDesignElement> attachment = NewBitmapElement(1, 1, Qt::green);
+    const ComPtr<IDesignElement> item = CreateImageItem(image.Get(), mask.Get(), attachment.Get(), Crop(0.25, 0, 1));
+    const ComPtr<IDesignElement> plain = CreateImageItem(image.Get(), nullptr, nullptr, Crop(0.25, 0, 1));
+    ASSERT_TRUE(item && plain);
+    ComPtr<IDesignElement> copy;
+    ASSERT_EQ(item->Clone(copy.ReleaseAndGetAddressOf()), S_OK);
+    for (IDesignElement* holder : {item.Get(), copy.Get()}) {
+        EXPECT_EQ(HeldBy(holder, true), static_cast<IUnknown*>(mask.Get()));
+        EXPECT_EQ(HeldBy(holder, false), static_cast<IUnknown*>(attachment.Get()));
+    }
+    EXPECT_EQ(HeldBy(plain.Get(), true), nullptr);
+    EXPECT_EQ(HeldBy(plain.Get(), false), nullptr);
+    EXPECT_EQ(DataOf(item.Get()), DataOf(plain.Get()));
 }
 
 // --- previews ---------------------------------------------------------------------------------

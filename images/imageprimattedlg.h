@@ -17,12 +17,9 @@ class CTheDocument;
 class QFrame;
 class QMenu;
 
-// The chroma-key bar: the strip the images view shows above its cells while the chroma-key
-// tool is active. Its buttons choose the tool's view mode and operation (their commands go to
-// the view), its pages tune the operations that take numbers (auto-compute factors, the fine
-// tuning of a sampled colour, the solid spill colour), and its menu copies the chroma key of
-// the one selected image to the next, the remaining, all or new images. It hears of the
-// selection and of the tool's changes through events and asks the view for images the same way.
+// The chroma-key bar. It never calls the view: it learns the selection and the tool's state
+// from events and sends its choices back the same way, so the bar can be built, docked and
+// tested without an images view; only its copy commands write keys through the document.
 class CImagePrimatteDlg : public QWidget, public EventSink {
     Q_OBJECT
 

@@ -234,7 +234,8 @@ void Page::SetColor(std::uint32_t colour)
 
 void Page::OnBarChange()
 {
-    // Each bar's picture depends on the other two values.
+    // A bar paints the colours its thumb would give with the other two held, so moving one
+    // thumb repaints all three.
     m_hueBar->Redraw();
     m_intensityBar->Redraw();
     m_saturationBar->Redraw();

@@ -17,8 +17,8 @@ class CTheDocument;
 class DisplayDevice;
 class PrinterDevice;
 
-// The ways the program turns a page or a design item into pixels: onto a printer or page
-// bitmap, into a view's preview, into a new bitmap; and the cropping of an image for output.
+// One home for turning pages and design items into pixels, so that printing, previews and
+// export place, scale and colour-match them the same way.
 
 // Where the page goes on the paper by the device's placement code (1 centred, 2 top left,
 // 3 bottom left, 4 top right, 5 bottom right, 6 left, 7 right, 8 top, 9 bottom; any other

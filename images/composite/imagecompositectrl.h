@@ -48,10 +48,9 @@ struct RulerDrawing {
     std::vector<QString> labels;
 };
 
-// Shows one composite (a design the design engine builds) scaled into the window with
-// rulers, a snap grid and cut marks, and lets the user select, move and resize its
-// top-level elements with the mouse and the keys, or drag a band for a new element. It
-// stores nothing: every change goes into the design, and every step is told to its host.
+// The editing surface of a design. It keeps no copy of the design's state: edits go
+// straight into the design so that the template file and undo see one truth, and each
+// step is reported to the host, which owns commands, undo and the other views.
 class CImageCompositeCtrl : public QWidget {
 public:
     // The screen's logical resolution (x, y); none stands for a display that cannot be

@@ -19,9 +19,10 @@ public:
     virtual void OnRubberBandEnd() = 0;
     // After any change of the selection, and after every reload that had a selection.
     virtual void OnSelectionChanged() = 0;
-    // Before a frame is applied to an item: frame holds it as FrameToVariant makes it and the
-    // host may put another there. code is the dragged handle (1 to 8) of a mouse resize, 9
-    // for a mouse move and for every keyboard move or resize.
+    // Before a frame is applied to an item, so that the host can constrain it (replace the
+    // variant). code tells the host which edge is being pulled, so a constraint can keep the
+    // opposite one fixed: 1 to 8 for a resize handle, 9 when the whole item moves, which is
+    // also how key edits arrive since they have no handle.
     virtual void OnAdjustFrame(VARIANT* frame, std::int16_t code) = 0;
     // The image changed, or the control finished changing it itself.
     virtual void OnImageChanged() = 0;

@@ -125,6 +125,12 @@ void Picture::ReplacePixels(const QImage& pixels)
     m_original.clear();
 }
 
+void Picture::TurnResolution()
+{
+    if (m_resolution)
+        m_resolution->transpose();
+}
+
 HRESULT Picture::Convert(int bits)
 {
     QImage pixels;

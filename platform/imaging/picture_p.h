@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QSize>
 
+#include <optional>
+
 namespace qyvImage::detail {
 
 // The picture an image object holds: its pixels in the engine's layout (pixellayout_p.h)
@@ -36,6 +38,13 @@ public:
     HRESULT ResizeDraft(QSize size, int bits);
     HRESULT Resize(QSize size, int bits);
 
+    // The resolution (dots per inch across and down) set for the saves, if any; it stays
+    // through changes of the pixels and goes with a new picture.
+    const std::optional<QSize>& Resolution() const { return m_resolution; }
+    void SetResolution(QSize dotsPerInch) { m_resolution = dotsPerInch; }
+    // After a quarter turn the picture's rows are its former columns.
+    void TurnResolution();
+
 private:
     HRESULT Decode(QSize scaledSize, QImage* pixels) const;
     HRESULT Convert(int bits);
@@ -44,6 +53,7 @@ private:
     QByteArray m_original;
     QSize m_size{0, 0};
     int m_bits = 0;
+    std::optional<QSize> m_resolution;
 };
 
 } // namespace qyvImage::detail

@@ -10,6 +10,7 @@
 #include "render/renderentries.h"
 #include "icm/painterdc.h"
 #include "shell/controls/dialogitembuilding.h"
+#include "shell/controls/dialogunits.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -43,12 +44,16 @@ QString DestinationOfSettings(const CPrintSettings& settings)
     return settings.printer.GetName();
 }
 
+// In dialog units: the width of the texts and the size of the preview.
+constexpr int kTextWidth = 120;
+const QSize kPreviewSize(84, 72);
+
 QLabel* ValueText(QWidget* parent, int id)
 {
     auto* text = WithDialogItemId(new QLabel(parent), id);
     text->setTextFormat(Qt::PlainText);
     // A long name must not widen the window while the run goes on.
-    text->setMinimumWidth(220);
+    text->setMinimumWidth(DialogUnitsToPixels(QSize(kTextWidth, 0), DialogBaseUnitsOf(parent->font())).width());
     text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return text;
 }
@@ -122,7 +127,7 @@ CPrintingDlg::CPrintingDlg(std::int32_t mode, QWidget* parent)
     m_progress->setRange(0, 100);
     m_progress->setValue(0);
     m_preview->SetDlgCtrlID(IDC_PREVIEW);
-    m_preview->setFixedSize(150, 150);
+    m_preview->setFixedSize(DialogUnitsToPixels(kPreviewSize, DialogBaseUnitsOf(font())));
 
     auto* to = new QGroupBox(QStringLiteral("To"), this);
     auto* fields = new QGridLayout(to);

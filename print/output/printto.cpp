@@ -9,7 +9,10 @@
 #include "print/output/printoutputlog.h"
 #include "print/settings/printsettings.h"
 #include "render/page.h"
+#include "win/errnoerror.h"
 #include "win/systemmessage.h"
+
+#include <cerrno>
 
 CPrintTo::CPrintTo(CTheDocument* document)
     : m_document(document)
@@ -156,6 +159,11 @@ void CPrintTo::ReportError()
     qCWarning(lcPrintOutput, "The print run failed (0x%08x): %s", unsigned(m_errorCode), qUtf8Printable(message));
     ShowMessage(message, QMessageBox::Critical, QMessageBox::Ok);
     m_errorReported = true;
+}
+
+bool CPrintTo::RecordLastError()
+{
+    return RecordError(win::HResultFromErrno(errno), false);
 }
 
 bool CPrintTo::RecordError(HRESULT code, bool reported)

@@ -76,6 +76,8 @@ public:
     void ReportError();
 
     // The first error of the run wins; each returns false, for a failing step to return.
+    // RecordLastError takes the error of the system call that failed last on this thread.
+    bool RecordLastError();
     bool RecordError(HRESULT code, bool reported);
     bool RecordErrorText(HRESULT code, const QString& text, bool reported);
     bool HasError() const { return m_hasError; }

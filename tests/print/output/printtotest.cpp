@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <set>
 #include <string>
 #include <vector>
@@ -121,6 +122,10 @@ TEST_P(DriverSequence, StopsAtTheFirstFailure)
     const std::size_t made = backEnd.calls.size();
     EXPECT_TRUE(backEnd.End(true));
     EXPECT_EQ(backEnd.calls.size(), made);
+    // The failure is the one the command then shows.
+    MessageCapture messages;
+    backEnd.ReportError();
+    EXPECT_EQ(messages.texts.size(), GetParam().failing.empty() ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -266,6 +271,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {QStringLiteral("The page could not be drawn.")}},
         ReportCase{"AnErrorShownAlreadyShowsNoSecondBox", E_FAIL, "", true, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Driver, TheLastSystemErrorIsShownWithItsText)
+{
+    RecordingBackEnd backEnd;
+    MessageCapture messages;
+    errno = ENOENT;
+    EXPECT_FALSE(backEnd.RecordLastError());
+    backEnd.ReportError();
+    EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Print Error: The system cannot find the file specified.")});
+}
 
 TEST_F(Driver, NoErrorShowsNothing)
 {

@@ -218,7 +218,9 @@ TEST_F(ChromaKeyBar, FineTuneWaitsForASampleAndFoldsAnEndedDragIn)
     ASSERT_FALSE(values.profiles.empty());
     EXPECT_EQ(values.profiles.back(), std::pair(page.WorkingProfile(), 0));
 
-    page.OnCancel();
+    // Escape on a slider resets the page as the Reset button does.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(page.Slider(0), &escape);
     EXPECT_EQ(page.WorkingProfile(), saved);
     EXPECT_FALSE(page.ApplyButton()->isEnabled());
     EXPECT_FALSE(page.ResetButton()->isEnabled());

@@ -158,7 +158,8 @@ CPrintingDlg::CPrintingDlg(std::int32_t mode, QWidget* parent)
 void CPrintingDlg::OnInitDialog()
 {
     m_destinationText = DestinationOfSettings(GetPrintSettings());
-    // Shown over its parent, a dialog is centred on it.
+    // A new run is not aborted. The dialog needs no centring of its own: shown over its
+    // parent, it is centred on it.
     PrintAbortFlag() = false;
     UpdateControls();
 }

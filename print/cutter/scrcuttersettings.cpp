@@ -31,8 +31,10 @@ void Note(bool written, const QString& entry)
 
 ScrCutterSettings& TheScrCutterSettings()
 {
-    static ScrCutterSettings settings;
-    return settings;
+    // Never destroyed: a cutter still held by the process's print settings writes these back
+    // when it goes, which may be after every other static has gone.
+    static ScrCutterSettings* const settings = new ScrCutterSettings;
+    return *settings;
 }
 
 QString ScrCutterSection(const QString& cutterName)

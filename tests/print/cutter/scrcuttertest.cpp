@@ -25,13 +25,14 @@ using ScrCutterBatches = CutterTest;
 
 TEST_F(ScrCutterBatches, TheFileIsNamedByTheNextNumberAndHasALinePerPageAfterTheHeader)
 {
-    TheScrCutterSettings().path = BatchFolder() + QStringLiteral("/made/here");
+    // A folder typed the Windows way is made and written to as this system names it.
+    TheScrCutterSettings().path = BatchFolder() + QStringLiteral("\\made\\here");
     CSCRCutter cutter;
     ASSERT_TRUE(cutter.BeginBatch(12345, false));
     EXPECT_EQ(cutter.GetBatchNumber(), 32767u);
     EXPECT_EQ(TheScrCutterSettings().batchNext, 32768u);
     const QString path = BatchFolder() + QStringLiteral("/made/here/32767.TXT");
-    EXPECT_EQ(cutter.GetBatchPath(), path);
+    EXPECT_EQ(cutter.GetBatchPath(), BatchFolder() + QStringLiteral("\\made\\here/32767.TXT"));
     EXPECT_TRUE(cutter.WritePageLine(QStringLiteral("header"), 5.0f, 1));
     EXPECT_TRUE(cutter.WritePageLine(QString(), 4.0f, 1));
     EXPECT_TRUE(cutter.WritePageLine(QString(), 2.505f, 3));

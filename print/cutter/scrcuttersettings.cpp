@@ -1,6 +1,5 @@
 #include "print/cutter/scrcuttersettings.h"
 
-#include "foundation/text/fieldtext.h"
 #include "print/cutter/cutterlog.h"
 #include "registry/profile.h"
 
@@ -52,10 +51,12 @@ void LoadScrCutterSettings(const QString& cutterName)
     settings.batchNext = ReadNumber(section, kBatchNext, settings.batchNext);
     settings.otherSide = GetProfileInt(section, kOtherSide, settings.otherSide ? 1 : 0) != 0;
 
-    QStringList current(settings.lines.begin(), settings.lines.end());
-    QString lines = GetProfileString(section, kLines, current.join(kLineSeparator));
-    for (QString& line : settings.lines)
-        line = ExtractField(lines, kLineSeparator);
+    // The lines are joined without quoting, so they are split the same plain way: read as
+    // quoted fields, a line that opens with a double quote would swallow the lines after it.
+    const QStringList current(settings.lines.begin(), settings.lines.end());
+    const QStringList lines = GetProfileString(section, kLines, current.join(kLineSeparator)).split(kLineSeparator);
+    for (std::size_t k = 0; k < settings.lines.size(); ++k)
+        settings.lines[k] = qsizetype(k) < lines.size() ? lines[qsizetype(k)] : QString();
 
     const QString widthText = GetProfileString(section, kHeaderWidth, QString::number(settings.headerWidth));
     bool isNumber = false;

@@ -243,6 +243,19 @@ TEST_F(ScrCutterBatches, SettingsWrittenWhenTheCutterGoesLoadAtTheNextStartButNo
     EXPECT_EQ(reloaded.headerWidth, 9.0);
 }
 
+TEST_F(ScrCutterBatches, EnvelopeLinesWithQuotesComeBackWholeAtTheNextStart)
+{
+    const std::array<QString, 4> lines{QStringLiteral("\"Class\" 5A"), QStringLiteral("second"), QStringLiteral("\"third\""),
+        QStringLiteral("fourth")};
+    {
+        CSCRCutter cutter;
+        TheScrCutterSettings().lines = lines;
+    }
+    TheScrCutterSettings() = ScrCutterSettings{};
+    CSCRCutter next;
+    EXPECT_EQ(TheScrCutterSettings().lines, lines);
+}
+
 TEST_F(ScrCutterBatches, ThePrintSettingsHandOutTheScrCutterOnceItIsRegistered)
 {
     RegisterScrCutter();

@@ -1,6 +1,7 @@
 #include "print/cutter/scrcuttersetupdlg.h"
 
 #include "cuttertestsupport.h"
+#include "support/dialogroom.h"
 #include "print/cutter/scrcutter.h"
 #include "shell/controls/dialogitem.h"
 #include "shell/modalrunner.h"
@@ -75,6 +76,8 @@ TEST_F(ScrCutterSetup, OpensWithTheSettingsAndStoresTheSideAndLinesOnOk)
     settings.otherSide = true;
     settings.lines = {QStringLiteral("one"), QString(), QStringLiteral("three"), QString()};
     CSCRCutterSetupDlg dialog(nullptr);
+    dialog.show();
+    dialogtest::ExpectRoomy(dialog);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("SCR Cutter Setup"));
     EXPECT_EQ(dialog.PathEdit()->text(), QStringLiteral("/batches"));
     EXPECT_EQ(dialog.FromEdit()->text(), QStringLiteral("32767"));

@@ -21,6 +21,7 @@ namespace {
 struct ReadAhead {
     ImportFileRead read;
     ComPtr<qyvImage::IImage> preview;
+    ComPtr<qyvImage::IImage> draft;
     QString error;
 };
 
@@ -37,6 +38,8 @@ private:
     enum class Step { kNext, kStop };
 
     ReadAhead Prepare(const QString& path, std::int32_t position) const;
+    // The job's thumbnail of a read image; none when the job makes its own.
+    ComPtr<qyvImage::IImage> MakeJobDraft(const ComPtr<qyvImage::IImage>& image) const;
     // The file read, or asked about until it is read or skipped; kStop ends the run.
     Step TakeFile(std::int32_t position, ReadAhead& item);
     Step HandOver(std::int32_t position, ReadAhead& item);
@@ -70,6 +73,7 @@ ReadAhead DiskImportWorker::Prepare(const QString& path, std::int32_t position) 
             item.preview = MakeImportPreview(item.read.image.Get(), m_run.draftResize);
             if (item.preview)
                 ResizeImageBySetting(item.preview.Get(), m_run.settings);
+            item.draft = MakeJobDraft(item.read.image);
         }
     } catch (const std::exception& error) {
         item.error = QString::fromLocal8Bit(error.what());
@@ -77,6 +81,13 @@ ReadAhead DiskImportWorker::Prepare(const QString& path, std::int32_t position) 
         item.error = QStringLiteral("unexpected error");
     }
     return item;
+}
+
+ComPtr<qyvImage::IImage> DiskImportWorker::MakeJobDraft(const ComPtr<qyvImage::IImage>& image) const
+{
+    if (!m_run.makeDraft)
+        return {};
+    return m_run.makeDraft(image, m_run.settings);
 }
 
 bool DiskImportWorker::Ask(DiskImportProblem problem, const QString& path, DiskImportAnswer* answer)
@@ -133,6 +144,7 @@ DiskImportWorker::Step DiskImportWorker::HandOver(std::int32_t position, ReadAhe
     record->position = position;
     record->image = item.read.image;
     record->preview = item.preview;
+    record->draft = item.draft;
     record->import = decision.import;
     record->reference = m_run.reference;
     record->keepPath = m_run.keepPath;

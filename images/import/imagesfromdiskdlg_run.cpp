@@ -83,6 +83,7 @@ void CImagesFromDiskDlg::Start()
         run.settings.lut = settings.LUTs.Find(CObjectID(settings.LUT));
     run.settings.sharpen = settings.Sharpen;
     run.draftResize = GetDocumentSettings().ResizeDraftOnly;
+    run.makeDraft = m_document.GetImportDraftMaker();
     run.readAhead = std::max(QThread::idealThreadCount(), 1);
 
     m_signals->ResetStop();
@@ -193,7 +194,7 @@ void CImagesFromDiskDlg::AddRecord(const std::shared_ptr<DiskImportRecord>& reco
         bool added = false;
         RunUnderStandardHandler([&] {
             added = !m_document.ImportImageAt(record->position, record->image.Get(), name, record->reference ? 1 : 0,
-                                              &record->settings)
+                                              &record->settings, record->draft)
                          .isEmpty();
         });
         m_adding.reset();

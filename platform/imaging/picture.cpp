@@ -46,6 +46,7 @@ HRESULT Picture::Read(const QByteArray& bytes, int bits, Picture* picture)
         if (read.m_size.isEmpty() || format == QImage::Format_Invalid)
             return E_CANNOT_OPEN_IMAGE_FILE;
         read.m_bits = NaturalBits(format);
+        read.m_shared = std::make_shared<SharedDecode>();
     } else {
         QImage decoded;
         if (!reader.read(&decoded) || decoded.isNull())
@@ -109,9 +110,16 @@ HRESULT Picture::Pixels(QImage* pixels)
     if (IsEmpty())
         return E_UNEXPECTED;
     if (m_pixels.isNull()) {
-        const HRESULT hr = Decode(QSize(), &m_pixels);
-        if (FAILED(hr))
-            return hr;
+        // Only a picture whose decoding was put off is without pixels.
+        if (!m_shared)
+            return E_UNEXPECTED;
+        const std::lock_guard hold(m_shared->lock);
+        if (m_shared->pixels.isNull()) {
+            const HRESULT hr = Decode(QSize(), &m_shared->pixels);
+            if (FAILED(hr))
+                return hr;
+        }
+        m_pixels = m_shared->pixels;
     }
     *pixels = m_pixels;
     return S_OK;
@@ -123,6 +131,7 @@ void Picture::ReplacePixels(const QImage& pixels)
     m_size = pixels.size();
     m_bits = NaturalBits(pixels);
     m_original.clear();
+    m_shared.reset();
 }
 
 HRESULT Picture::Convert(int bits)

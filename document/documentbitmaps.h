@@ -9,7 +9,8 @@
 
 // Bitmaps handed between the imaging engine and byte buffers, and shrunk to a byte budget: the
 // raw pixel bytes of width × height × channels. Calls that take an image by value take over
-// the caller's reference. User-interface thread only.
+// the caller's reference. MakeBitmap and its forms read a setting, so they belong to the
+// user-interface thread; the others touch only the engine, which import workers use as well.
 
 // The image with at most budget bytes of pixels at the bit depth (24 with 3 channels, 8 with
 // 1): a new copy shrunk to fit when it does not, otherwise the image itself, or with

@@ -7,6 +7,7 @@ enum StringId : unsigned int {
     IDP_OLE_INIT_FAILED = 512,
     IDS_CONTROL_BAR = 529,
     IDS_IMAGE_CORRECTIONS = 530,
+    IDS_IMAGES_IMPORT_PANEL = 532,
     IDS_JOB_FILES = 560,
     IDS_NEW_JOB = 561,
     IDS_OPEN_JOB = 562,

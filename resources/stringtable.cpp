@@ -19,6 +19,7 @@ constexpr std::array kStrings = {
     StringEntry{IDP_OLE_INIT_FAILED, "OLE initialization failed. Make sure that the OLE libraries are the correct version."},
     StringEntry{IDS_CONTROL_BAR, "Control Bar"},
     StringEntry{IDS_IMAGE_CORRECTIONS, "Image Corrections"},
+    StringEntry{IDS_IMAGES_IMPORT_PANEL, "Images Import Options Panel"},
     StringEntry{IDS_JOB_FILES, "Vellacord Ostrel Job Files"},
     StringEntry{IDS_NEW_JOB, "New job"},
     StringEntry{IDS_OPEN_JOB, "Open job"},

@@ -12,6 +12,7 @@
 #include "foundation/files/pathtext.h"
 #include "images/import/diskimportsettings.h"
 #include "images/import/imageimportoptions.h"
+#include "images/import/importcolorsettings.h"
 #include "images/import/importlog.h"
 #include "images/import/importsignals.h"
 #include "resources/stringids.h"
@@ -76,12 +77,8 @@ void CImagesFromDiskDlg::Start()
     run.leadMode = options.UseBarcode && options.BarcodeMode == ImageImportOptions::kLeadImageHasBarcode;
     run.importLeadImage = options.ImportLeadImage;
     run.dontMatchLead = options.DontMatchLead;
-    run.settings.rotation = settings.Rotate;
-    run.settings.flipVertical = settings.FlipVertical;
-    run.settings.flipHorizontal = settings.FlipHorizontal;
-    if (!settings.LUT.isEmpty())
-        run.settings.lut = settings.LUTs.Find(CObjectID(settings.LUT));
-    run.settings.sharpen = settings.Sharpen;
+    run.settings = MakeImportColorSettings(settings.Rotate, settings.FlipVertical, settings.FlipHorizontal, settings.LUT,
+                                           settings.LUTs, settings.Sharpen);
     run.draftResize = GetDocumentSettings().ResizeDraftOnly;
     run.makeDraft = m_document.GetImportDraftMaker();
     run.readAhead = std::max(QThread::idealThreadCount(), 1);

@@ -17,6 +17,7 @@
 #include "foundation/graphics/graphicssettings.h"
 #include "foundation/graphics/masksettings.h"
 #include "images/import/diskimportsettings.h"
+#include "images/import/hotimportsettings.h"
 #include "print/settings/printsettings.h"
 
 namespace {
@@ -32,6 +33,7 @@ constexpr SettingsOwner kSettingsOwners[] = {
     {LoadColorManagementSettings, SaveColorManagementSettings},                   // "Color Management"
     {LoadGraphicsSettings, SaveGraphicsSettings},                                 // "Graphics"
     {[] { GetDiskImportSettings().Load(); }, [] { GetDiskImportSettings().Save(); }}, // "Image From Disk"
+    {[] { GetHotImportSettings().Load(); }, [] { GetHotImportSettings().Save(); }},   // "Images From Hot"
     {LoadDetailsImportSettings, SaveDetailsImportSettings},                       // "Details Import"
     {LoadMaskSettings, SaveMaskSettings},                                         // "Masks"
     {LoadBackgroundSettings, SaveBackgroundSettings},                             // "Backgrounds"

@@ -2,6 +2,7 @@
 // questions, the pause and the stop, and images placed on folders' group pages by barcode.
 #include "../../document/merge/backendpairs.h"
 #include "../../platform/imaging/picturefiles.h"
+#include "importwaiting.h"
 
 #include "document/groups/groupimages.h"
 #include "document/images/imageevents.h"
@@ -13,12 +14,9 @@
 #include "images/import/imageimportoptions.h"
 #include "images/import/imagesfromdiskdlg.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -55,19 +53,6 @@ public:
     }
     std::vector<bool> ends;
 };
-
-bool WaitFor(const std::function<bool()>& done)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > 30000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 class ImportFromDisk : public MergeJobTest, public ::testing::WithParamInterface<DocumentKind> {
 protected:

@@ -9,6 +9,7 @@
 #include "foundation/files/imagepaths.h"
 #include "foundation/graphics/colormanagementsettings.h"
 #include "foundation/graphics/designersettings.h"
+#include "images/import/hotimportsettings.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,32 @@ TEST(SettingsModules, TheWorkspacesAreSavedAtTheStopAndReadAtTheStart)
     EXPECT_TRUE(GetWorkspaceList().Contains(QStringLiteral("spring")));
     GetWorkspaceList().Clear();
     GetWorkspaceList().Enabled = false;
+}
+
+// The hot-source import and the image export keep their look-up tables and sharpening under
+// one name: what the hot-source settings saved is read back by them at the next start.
+TEST(SettingsModules, TheHotSourceSettingsAreSavedAtTheStopAndReadAtTheStart)
+{
+    TemporarySettingsFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    CHotImportSettings& settings = GetHotImportSettings();
+    settings.OnSolvane = true;
+    settings.Rotate = 1;
+    settings.Sharpen = SharpenValues{true, 7, 30};
+    StopModules();
+    EXPECT_EQ(GetProfileInt(QStringLiteral("Images From Hot"), QStringLiteral("OnSolvane"), 0), 1);
+
+    settings.OnSolvane = false;
+    settings.Rotate = 0;
+    settings.Sharpen = SharpenValues();
+    StartModules();
+    EXPECT_TRUE(GetHotImportSettings().OnSolvane);
+    EXPECT_EQ(GetHotImportSettings().Rotate, 1);
+    EXPECT_EQ(GetHotImportSettings().Sharpen.kernel, 7);
+    EXPECT_EQ(GetHotImportSettings().Sharpen.strength, 30);
+    settings.OnSolvane = false;
+    settings.Rotate = 0;
+    settings.Sharpen = SharpenValues();
 }
 
 } // namespace

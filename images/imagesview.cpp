@@ -4,6 +4,8 @@
 #include "document/thedocument.h"
 #include "foundation/events/applicationevents.h"
 #include "images/cellcolors.h"
+#include "images/chromakeytoolstate.h"
+#include "images/imageprimattedlg.h"
 #include "images/imageslog.h"
 #include "registry/profile.h"
 #include "resources/bitmapresource.h"
@@ -71,6 +73,9 @@ CImagesView::CImagesView(CTheDocument* document, QWidget* parent)
     m_beepTimer.setSingleShot(true);
     m_beepTimer.setInterval(200);
     connect(&m_beepTimer, &QTimer::timeout, this, [this] { Beep(); });
+    m_previousViewMode.fill(GetChromaKeyToolState().viewMode);
+    m_solidColor = GetLastSolidColor();
+    connect(&m_repeatTimer, &QTimer::timeout, this, [this] { OnChromaKeyRepeat(); });
 }
 
 CImagesView::~CImagesView()
@@ -97,6 +102,12 @@ bool CImagesView::Create()
     m_listCtl->setObjectName(QStringLiteral("imagesCells"));
     m_listCtl->SetScrollStyle(COwnerCellCtl::WS_VSCROLL);
     m_listCtl->show();
+
+    // The chroma-key bar waits hidden until the tool is chosen.
+    m_chromaKeyBar = new CImagePrimatteDlg(m_document);
+    if (!m_chromaKeyBar->Create(this))
+        qCWarning(lcImages) << "The chroma-key bar could not be made";
+    m_chromaKeyBar->hide();
 
     m_cellSizeButton = new QLabel(this);
     if (mark.isNull())
@@ -130,7 +141,13 @@ void CImagesView::LayoutChildren(int width, int height)
         return;
     const int barHeight = m_toolBar->sizeHint().height();
     m_toolBar->setGeometry(0, height - barHeight, width, barHeight);
-    m_listCtl->setGeometry(0, 0, width, std::max(0, height - barHeight));
+    const bool keying = m_tool == kChromaKeyTool && m_chromaKeyBar;
+    const int keyBarHeight = keying ? m_chromaKeyBar->sizeHint().height() : 0;
+    if (m_chromaKeyBar) {
+        m_chromaKeyBar->setGeometry(0, 0, width, keyBarHeight);
+        m_chromaKeyBar->setVisible(keying);
+    }
+    m_listCtl->setGeometry(0, keyBarHeight, width, std::max(0, height - barHeight - keyBarHeight));
     m_cellSizeButton->setGeometry(width - 16, height - 16, kCellSizeMarkSide, kCellSizeMarkSide);
     m_cellSizeButton->raise();
 }

@@ -3,7 +3,9 @@
 #include "document/images/imagecropscale.h"
 #include "document/images/imagerecord.h"
 #include "foundation/archive/objectid.h"
+#include "document/images/chromakey.h"
 #include "imaging/interfaces.h"
+#include "oleauto/variantvalue.h"
 #include "storage/comptr.h"
 #include "foundation/events/eventbus.h"
 #include "foundation/files/arrangesettings.h"
@@ -31,6 +33,8 @@
 
 class CAlphaToolBar;
 class CCellSizeCtl;
+class CImagePrimatteDlg;
+class ChromaKeyEngine;
 struct CellLayout;
 class CTheDocument;
 class Faces;
@@ -124,8 +128,9 @@ public:
     // --- Events ------------------------------------------------------------------------------
     bool OnEvent(EventSource* source, Event& event) override;
 
-    // Every key pressed in the view or its children comes here first: the keypad's correction
-    // keys, when they are switched on, step a colour of the selected images. True when used.
+    // Every key pressed in the view or its children comes here first: Escape gives up a
+    // chroma-key marquee and goes on; the keypad's correction keys, when they are switched on,
+    // step a colour of the selected images. True when used.
     bool PreTranslateMessage(const QKeyEvent& key);
     // The keys of a colour-correction keyboard, when the option is on: colour and crop steps,
     // stepping through the images, the crop tool on and off. True when the key is one of them.
@@ -228,6 +233,39 @@ public:
     // down by the text's height, for the next label.
     static void DrawAngleLabel(QPainter* dc, QRect& rect, const QString& name, double angle);
 
+    // --- The chroma-key tool (imagesview_chromakey.cpp) -------------------------------------
+    // The bar shown above the cells while the tool is active.
+    CImagePrimatteDlg* GetChromaKeyBar() const { return m_chromaKeyBar; }
+    void SetChromaKeyViewMode(std::int32_t mode);
+    void SetChromaKeyOperation(std::int32_t operation);
+    // Sets the engine's algorithm, and for the selected images stores their profiles with it.
+    void SetChromaKeyAlgorithm(std::int32_t algorithm);
+    // Mode 0 a solid colour (-1: the profile's own), 1 the complement, 2 the defocused backing.
+    void SetSpillReplacement(std::int32_t mode, std::int32_t colour);
+    // The bar's values: previewed on the selected cells, stored for the selected images when
+    // apply is set.
+    void OnFineTuneProfile(const std::string& profile, bool apply);
+    void OnAutoComputeValues(float fgFactor, float bgFactor, bool apply);
+    void OnSpillSuppressColorValues(std::uint32_t colour, bool apply);
+    // Where the image lies in the cell in this tool (its own aspect, its own zoom and pan);
+    // uncropped, when asked for, is where the whole image lies under the view's crop.
+    QRect GetChromaKeyImageRect(const CObjectID& image, const QRect& cell, QRect* uncropped = nullptr);
+    // A press on the image: true when a marquee starts.
+    bool BeginChromaKeyPress(const CObjectID& image, const QRect& cell, const QPoint& point);
+    // The pixels between the two cell points sampled and applied to the selected images.
+    void SampleChromaKeyRect(const CObjectID& image, const QRect& cell, const QPoint& a, const QPoint& b);
+    void ApplyChromaKeySample(const VARIANT& sample);
+    void AddOpaqueRegion(const CObjectID& image, const QRect& cell, const QPoint& a, const QPoint& b);
+    void AddGarbageRegion(const CObjectID& image, const QRect& cell, const QPoint& a, const QPoint& b);
+    // The profile the preview keys the image by in the operations that preview.
+    std::string GetPreviewProfile(const CObjectID& image);
+    // One tick of the repeat that a held "more" or "less" press runs every 200 ms; tests tick
+    // it themselves.
+    void OnChromaKeyRepeat();
+    bool IsChromaKeyRepeatRunning() const { return m_repeatTimer.isActive(); }
+    int ChromaKeyRepeatInterval() const { return m_repeatTimer.interval(); }
+    const ImageChromaKey& GetChromaKeyClipboard() const { return m_chromaKey; }
+
     // --- The cell control's owner -------------------------------------------------------------
     void OnCellDeleted(COwnerCellCtl* ctl, CellKey key) override;
     bool OnDrawCell(COwnerCellCtl* ctl, QPainter* dc, int index, const QRect& cell, const QRect& clip,
@@ -248,6 +286,11 @@ public:
     void OnCellChar(COwnerCellCtl* ctl, unsigned character, unsigned repeat, unsigned flags) override;
     void OnCellClick(COwnerCellCtl* ctl, unsigned flags, int index) override;
     void OnCellSelectionChanged(COwnerCellCtl* ctl, int index) override;
+    // In the chroma-key tool a right press or double click chooses the view mode.
+    void OnCellRButtonDown(COwnerCellCtl* ctl, int index, const QRect& cell, unsigned flags,
+                           const QPoint& point) override;
+    void OnCellRButtonDblClk(COwnerCellCtl* ctl, int index, const QRect& cell, unsigned flags,
+                             const QPoint& point) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -346,6 +389,34 @@ private:
     void DrawNameLabel(QPainter* dc, const QRect& frame, const CObjectID& image);
     bool DrawHeightToolCell(QPainter* dc, const QRect& cell, const CObjectID& image, bool fast);
 
+    // The chroma-key tool's own parts.
+    bool OnChromaKeyCmdMsg(unsigned int id, CCmdUI* ui);
+    bool OnChromaKeyEvent(Event& event);
+    void OnChromaKeyCopy();
+    void OnChromaKeyPaste();
+    void PasteChromaKeyOnto(const CObjectID& image, bool withOpaque, bool withGarbage);
+    void OnChromaKeyUndo(bool undo);
+    void ResetThumbnailZoom();
+    void RedrawSelectedCells(int delay);
+    // The selected images the tool may change: blank ones left out, none in a job opened
+    // read-only.
+    std::vector<CObjectID> GetChromaKeyTargets() const;
+    // Runs change on the engine loaded with each target's profile and stores what the engine
+    // holds after; false when there is no target or no engine.
+    bool StoreEngineProfiles(const std::function<HRESULT(ChromaKeyEngine&, const ImageChromaKey&)>& change);
+    void ApplyPreviewProfiles(const std::function<std::string(const CObjectID&)>& profileOf);
+    void AddChromaKeyRegion(const CObjectID& image, const QRect& cell, const QPoint& a, const QPoint& b, bool opaque);
+    bool OnChromaKeyImage(const CObjectID& image, const QRect& cell, const QPoint& point);
+    void OnChromaKeyLButtonDown(COwnerCellCtl* ctl, int index, const QRect& cell, unsigned flags, const QPoint& point);
+    void OnChromaKeyMouseMove(int index, const QRect& cell, unsigned flags, const QPoint& point);
+    void OnChromaKeyLButtonUp(const QRect& cell, const QPoint& point);
+    // Takes the marquee off the screen and forgets it.
+    void EndRubberBand();
+    void OnChromaKeyRButtonDown(unsigned flags);
+    bool DrawChromaKeyToolCell(QPainter* dc, const QRect& cell, const CObjectID& image, bool fast);
+    // A copy of the unkeyed bitmap keyed by the preview profile and the image's areas.
+    ComPtr<qyvImage::IImage> KeyedPreview(const CObjectID& image);
+
     CAlphaToolBar* m_toolBar = nullptr;
     QFont m_fontNumber;
     QFont m_fontCaption;
@@ -402,6 +473,29 @@ private:
     float m_dragZoom = 0.0f;
     std::map<CObjectID, ThumbZoom> m_thumbZoom;
     std::map<CObjectID, unsigned> m_cellOfImage;
+    // The chroma-key tool: its bar, the clipboard of Ctrl+click and copy, the view mode each
+    // right-click choice came from, the press (its image, cell, marquee and last point), the
+    // last sample and whether one was applied since the press, the repeat of a held press,
+    // and the preview parameters the bar sent with the profiles computed from them.
+    CImagePrimatteDlg* m_chromaKeyBar = nullptr;
+    ImageChromaKey m_chromaKey;
+    std::array<std::int32_t, 4> m_previousViewMode{};
+    CObjectID m_pressImageId;
+    QRect m_pressRect;
+    QPoint m_bandAnchor;
+    QPoint m_chromaLastPoint;
+    bool m_chromaPressHeld = false;
+    bool m_bandActive = false;
+    std::int32_t m_bandShape = ChromaKeyRegion::kEllipse;
+    CObjectID m_altDragImage;
+    oleauto::Variant m_lastSample;
+    bool m_sampleApplied = false;
+    QTimer m_repeatTimer;
+    std::string m_fineTuneProfile;
+    float m_autoComputeFgFactor = 0.0f;
+    float m_autoComputeBgFactor = 0.0f;
+    std::uint32_t m_solidColor = 0;
+    std::map<CObjectID, std::string> m_previewProfiles;
     // Images whose bitmap could not be had, so that each is logged once.
     std::set<CObjectID> m_missingLogged;
 };

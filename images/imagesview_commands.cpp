@@ -44,6 +44,11 @@ QList<CObjectID> CImagesView::GetSelectedImages() const
 
 bool CImagesView::OnCmdMsg(unsigned int id, CCmdUI* ui)
 {
+    if (OnChromaKeyCmdMsg(id, ui)) {
+        if (!ui)
+            UpdateToolBar();
+        return true;
+    }
     if (!m_listCtl || !m_document)
         return false;
     const bool selected = m_listCtl->GetFirstSelected().index >= 0;

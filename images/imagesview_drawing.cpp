@@ -136,6 +136,8 @@ bool CImagesView::DrawCellContent(QPainter* dc, const QRect& cell, const CObject
 {
     if (m_tool == kHeightTool)
         return DrawHeightToolCell(dc, cell, image, fast);
+    if (m_tool == kChromaKeyTool)
+        return DrawChromaKeyToolCell(dc, cell, image, fast);
     const ImageBitmap bitmap = GetCellBitmap(image, 4, fast);
     if (!bitmap)
         return false;

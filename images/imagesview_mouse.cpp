@@ -11,10 +11,12 @@
 #include "images/imagescommands.h"
 #include "images/imageslog.h"
 #include "shell/controls/clipboardformat.h"
+#include "shell/controls/dropeffect.h"
 #include "shell/controls/mousekeyflags.h"
 #include "shell/controls/virtualkeys.h"
 
 #include <QDrag>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QTimer>
 
@@ -103,8 +105,10 @@ void CImagesView::OnCellLButtonDown(COwnerCellCtl* ctl, int index, const QRect& 
     ImageClickEvent click(image);
     m_document->Fire(click);
     m_lastPoint = point;
-    if (m_tool == kChromaKeyTool)
+    if (m_tool == kChromaKeyTool) {
+        OnChromaKeyLButtonDown(ctl, index, cell, flags, point);
         return;
+    }
     if (m_tool == kFacesTool && (flags & (MK_SHIFT | MK_CONTROL))) {
         // A job opened read-only keeps its faces, as it keeps every other stored value.
         const CellFace* face = FaceAt(GetCellFaces(image, cell), point);
@@ -171,6 +175,10 @@ void CImagesView::OnCellMouseMove(COwnerCellCtl*, int index, const QRect& cell, 
         SetHoveredFace(image, CornerBoxOf(face->face));
         return;
     }
+    if (m_tool == kChromaKeyTool) {
+        OnChromaKeyMouseMove(index, cell, flags, point);
+        return;
+    }
     if (!m_buttonHeld)
         return;
     const QPoint last = m_lastPoint;
@@ -201,8 +209,10 @@ void CImagesView::OnCellMouseMove(COwnerCellCtl*, int index, const QRect& cell, 
     }
 }
 
-void CImagesView::OnCellLButtonUp(COwnerCellCtl* ctl, int index, const QRect&, unsigned, const QPoint&)
+void CImagesView::OnCellLButtonUp(COwnerCellCtl* ctl, int index, const QRect& cell, unsigned, const QPoint& point)
 {
+    if (m_tool == kChromaKeyTool)
+        OnChromaKeyLButtonUp(cell, point);
     if (!m_buttonHeld)
         return;
     m_buttonHeld = false;
@@ -220,8 +230,18 @@ void CImagesView::OnCellLButtonUp(COwnerCellCtl* ctl, int index, const QRect&, u
 void CImagesView::OnCellLButtonDblClk(COwnerCellCtl* ctl, int index, const QRect& cell, unsigned flags,
                                       const QPoint& point)
 {
-    if (index < 0 || m_tool == kChromaKeyTool)
+    if (index < 0)
         return;
+    if (m_tool == kChromaKeyTool) {
+        // Alt+double-click gives the thumbnail back its own size and place.
+        if ((flags & MK_ALT) || (QGuiApplication::keyboardModifiers() & Qt::AltModifier)) {
+            m_thumbZoom.erase(GetImageIdAt(index));
+            RepaintImageCell(GetImageIdAt(index));
+        } else {
+            OnChromaKeyLButtonDown(ctl, index, cell, flags, point);
+        }
+        return;
+    }
     if (m_tool == kHeightTool && cell.contains(point)) {
         // A click places the mark at the point rather than moving it.
         constexpr int kClick = std::numeric_limits<std::int32_t>::max();
@@ -234,6 +254,18 @@ void CImagesView::OnCellLButtonDblClk(COwnerCellCtl* ctl, int index, const QRect
         ctl->SetSelection(COwnerCellCtl::CellRef::ByIndex(index), true);
     ImageDblClickEvent clicked(GetImageIdAt(index));
     m_document->Fire(clicked);
+}
+
+void CImagesView::OnCellRButtonDown(COwnerCellCtl*, int, const QRect&, unsigned flags, const QPoint&)
+{
+    if (m_tool == kChromaKeyTool)
+        OnChromaKeyRButtonDown(flags);
+}
+
+void CImagesView::OnCellRButtonDblClk(COwnerCellCtl* ctl, int index, const QRect& cell, unsigned flags,
+                                      const QPoint& point)
+{
+    OnCellRButtonDown(ctl, index, cell, flags, point);
 }
 
 void CImagesView::OnCellMouseWheel(COwnerCellCtl* ctl, int index, const QRect& cell, unsigned flags, short delta,

@@ -6,6 +6,7 @@
 #include "icm/devicecontext.h"
 #include "icm/neutralprofile.h"
 #include "icm/painterdc.h"
+#include "designengine/designelement.h"
 #include "imaging/imagerender.h"
 #include "imaging/interfaces.h"
 #include "render/renderlog.h"
@@ -41,6 +42,20 @@ HRESULT BlitPlainly(icm::DeviceContext* dc, qyvImage::IImage* image, const QRect
     ComPtr<qyvImage::IImageRender> render;
     const HRESULT hr = image->QueryInterface(qyvImage::IID_IImageRender, reinterpret_cast<void**>(render.ReleaseAndGetAddressOf()));
     return FAILED(hr) ? hr : render->Blit(dc->GetPainter(), destination, source, operation);
+}
+
+// A composite drawn with matching off: design items draw themselves; a composite that only
+// draws item by item still draws, with no item to prepare; other drawings through their render
+// part.
+HRESULT DrawCompositePlainly(icm::DeviceContext* dc, IUnknown* composite, const QRectF& target)
+{
+    ComPtr<IDesignElement> element;
+    if (SUCCEEDED(composite->QueryInterface(IID_IDesignElement, reinterpret_cast<void**>(element.ReleaseAndGetAddressOf()))))
+        return element->Draw(dc->GetPainter(), target);
+    ComPtr<qyvImage::IColorManagedDraw> items;
+    if (SUCCEEDED(composite->QueryInterface(qyvImage::IID_IColorManagedDraw, reinterpret_cast<void**>(items.ReleaseAndGetAddressOf()))))
+        return items->DrawColorManaged(dc->GetPainter(), target, nullptr);
+    return DrawPlainly(dc, composite, target);
 }
 
 } // namespace
@@ -143,7 +158,7 @@ HRESULT IcmBase::DrawComposite(IcmTransform& transform, IUnknown* composite, con
     if (!m_dc || !m_enabled
         || FAILED(composite->QueryInterface(qyvImage::IID_IColorManagedDraw,
             reinterpret_cast<void**>(managed.ReleaseAndGetAddressOf()))))
-        return Matched(transform, composite, [&] { return DrawPlainly(m_dc, composite, target); });
+        return Matched(transform, composite, [&] { return DrawCompositePlainly(m_dc, composite, target); });
     m_current = &transform;
     const HRESULT hr = managed->DrawColorManaged(m_dc->GetPainter(), target, this);
     m_current = nullptr;

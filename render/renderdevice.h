@@ -77,7 +77,8 @@ private:
 
 class PrinterDevice : public RenderDevice {
 public:
-    // Where a page smaller than the paper is put: the print settings' "Align" code, 1 to 9.
+    // The user's choice of where a page smaller than the paper sits; the device owns it so
+    // that every print path places pages alike (codes as PlacePageOnPaper reads them).
     virtual std::int32_t GetAlign() = 0;
 
 protected:

@@ -13,3 +13,7 @@ using ErrorPolicy = std::function<bool(const QString& message, bool* abort)>;
 // active window. Retry answers true and Ignore false; Abort answers false after setting
 // *abort, or throws CMyException(E_ABORT) when abort is null.
 bool OnErrorAbortRetryIgnore(const QString& message, bool* abort);
+
+// The same box, modal for the whole program and above every window: for a load the user must
+// answer before anything else goes on, such as a page of a running print.
+bool OnErrorAbortRetryIgnoreOnTop(const QString& message, bool* abort);

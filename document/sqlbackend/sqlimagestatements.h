@@ -26,9 +26,13 @@ constexpr std::int32_t kThumbnailAsIs = 0x4;
 ComPtr<qyvImage::IImage> MakeImageThumbnail(const ComPtr<qyvImage::IImage>& bitmap, std::int32_t imageSet,
                                             std::int32_t flags, const ImageColorSettings& settings);
 
-// SaveBitmapToBytes' modes: stored thumbnails and originals, and the auxiliary copies.
-constexpr std::int32_t kStoredBitmapMode = 1;
-constexpr std::int32_t kAuxiliaryCopyMode = 0;
+// The JPEG quality of the thumbnails and originals the job keeps. The original is the only
+// copy of an image whose file is not kept, and the views and face recognition read it, so it
+// must keep the picture's detail: a quality near the bottom of the scale leaves blocks in
+// which no face is found.
+constexpr std::int32_t kStoredBitmapQuality = 95;
+// The auxiliary copies are kept as they are.
+constexpr std::int32_t kAuxiliaryCopyQuality = 0;
 
 // The image operations' statements: each a fixed text run on the job connection's statement
 // cache with its values bound in order.

@@ -14,7 +14,7 @@ bool CTheDocumentSQL::StoreImageThumbnail(const CObjectID& image, const ImageBit
 {
     // Callers go on with the image as it is when its thumbnail cannot be kept.
     try {
-        const std::optional<QByteArray> bytes = EncodeImageBitmap(thumbnail, kStoredBitmapMode);
+        const std::optional<QByteArray> bytes = EncodeImageBitmap(thumbnail, kStoredBitmapQuality);
         if (!bytes) {
             qCWarning(lcSqlBackend) << "The thumbnail of image" << image << "could not be encoded";
             return false;
@@ -34,9 +34,9 @@ bool CTheDocumentSQL::StoreImageBitmaps(const CObjectID& image, const ImageBitma
                                         const ImageBitmap& thumbnail)
 {
     try {
-        const std::optional<QByteArray> thumbnailBytes = EncodeImageBitmap(thumbnail, kStoredBitmapMode);
+        const std::optional<QByteArray> thumbnailBytes = EncodeImageBitmap(thumbnail, kStoredBitmapQuality);
         const std::optional<QByteArray> originalBytes
-            = thumbnailBytes ? EncodeImageBitmap(original, kStoredBitmapMode) : std::nullopt;
+            = thumbnailBytes ? EncodeImageBitmap(original, kStoredBitmapQuality) : std::nullopt;
         if (!originalBytes) {
             qCWarning(lcSqlBackend) << "The bitmaps of image" << image << "could not be encoded";
             return false;
@@ -71,7 +71,7 @@ void CTheDocumentSQL::UpdateAuxiliaryImages(const CObjectID& image, const ImageB
     const auto statement = store->Prepare("REPLACE INTO Images(ExtImageID,Filename,Size,Quality,Image) VALUES(?,?,?,?,?)");
     for (const auto& [size, quality] : GetAuxiliaryImageSizes(GetImageType(image))) {
         const std::optional<QByteArray> bytes = EncodeImageBitmap(
-            MakeBitmap24(bitmap, static_cast<std::uint32_t>(size) * 1024u, false), kAuxiliaryCopyMode);
+            MakeBitmap24(bitmap, static_cast<std::uint32_t>(size) * 1024u, false), kAuxiliaryCopyQuality);
         if (!bytes || bytes->isEmpty())
             continue;
         statement->BindValue(0, SqlIdValue(image));

@@ -89,9 +89,9 @@ StoredImageData PrepareStoredImage(
     stored.fileName = GetFileNameFromPath(data.FilePath);
     stored.title = GetFileTitleFromPath(data.FilePath);
     stored.stamp = data.Created.Empty ? StampOfNow() : data.Created;
-    stored.thumbnail = EncodeImageBitmap(MakeImageThumbnail(data.Bitmap, imageSet, flags, settings), kStoredBitmapMode);
+    stored.thumbnail = EncodeImageBitmap(MakeImageThumbnail(data.Bitmap, imageSet, flags, settings), kStoredBitmapQuality);
     if (!(flags & kKeepInFile))
-        stored.original = EncodeImageBitmap(data.Bitmap, kStoredBitmapMode);
+        stored.original = EncodeImageBitmap(data.Bitmap, kStoredBitmapQuality);
     return stored;
 }
 
@@ -352,7 +352,7 @@ CObjectID CTheDocumentSQL::CopyImageFrom(ImageBackEnd& source, const ImageRecord
     const ImageBitmap full = source.GetImageFullBitmap(record.ImageID);
     const ImageColorSettings settings = GetImageColorSettings(record);
     const std::optional<QByteArray> thumbnail
-        = EncodeImageBitmap(MakeImageThumbnail(full, record.Type, 0, settings), kStoredBitmapMode);
+        = EncodeImageBitmap(MakeImageThumbnail(full, record.Type, 0, settings), kStoredBitmapQuality);
     SqlImageIdList& list = GetImageIdList(record.Type);
     std::string gid = record.ImageGID;
     if (gid.empty())

@@ -4,8 +4,8 @@
 #include "shell/controls/dialogitem.h"
 #include "shell/controls/dialogunits.h"
 #include "shell/controls/gridctrl.h"
+#include "shell/controls/resizefollower.h"
 
-#include <QEvent>
 #include <QObject>
 
 namespace {
@@ -15,26 +15,6 @@ void LayOutColumns(CGridCtrl& grid)
     grid.SetColumnWidth(kWorkspaceCodeColumn, grid.viewport()->width() / 5);
     grid.ApplyFillMode();
 }
-
-// Keeps the code column at a fifth of the grid whenever the grid's size changes.
-class ColumnLayout : public QObject {
-public:
-    explicit ColumnLayout(CGridCtrl& grid)
-        : QObject(&grid)
-        , m_grid(grid)
-    {
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Resize)
-            LayOutColumns(m_grid);
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    CGridCtrl& m_grid;
-};
 
 } // namespace
 
@@ -59,7 +39,8 @@ void SetUpWorkspaceGrid(CGridCtrl& grid)
         grid.SetItemText(0, column, ExtractField(headings, QLatin1Char('|')));
     LayOutColumns(grid);
     grid.SetFillColumn(kWorkspaceDescriptionColumn);
-    grid.viewport()->installEventFilter(new ColumnLayout(grid));
+    // The code column keeps a fifth of the grid whenever the grid's size changes.
+    FollowResize(*grid.viewport(), [&grid] { LayOutColumns(grid); });
 }
 
 int CurrentWorkspaceRow(const CGridCtrl& grid)

@@ -104,20 +104,72 @@ private:
     double m_sin;
 };
 
-int KeyAlpha(QRgb pixel, const KeyProfile& profile)
+double Clamp(double value, double low, double high)
+{
+    return std::max(low, std::min(high, value));
+}
+
+} // namespace
+
+double KeyDistance(QRgb pixel, const KeyProfile& profile)
 {
     const double dr = qRed(pixel) - profile.red;
     const double dg = qGreen(pixel) - profile.green;
     const double db = qBlue(pixel) - profile.blue;
-    const double distance = std::sqrt(dr * dr + dg * dg + db * db);
-    if (distance <= profile.tolerance)
-        return 0;
-    if (distance >= profile.tolerance + profile.softness)
-        return 255;
-    return int(std::lround(255.0 * (distance - profile.tolerance) / profile.softness));
+    switch (profile.algorithm) {
+    case 1: {
+        // The brightness is the mean of the three differences: a shadow on the screen moves
+        // all three alike and so stays close to the backing.
+        const double mean = (dr + dg + db) / 3.0;
+        return std::sqrt(1.5) * std::sqrt((dr - mean) * (dr - mean) + (dg - mean) * (dg - mean) + (db - mean) * (db - mean));
+    }
+    case 2:
+        return std::sqrt(3.0) * std::max({std::abs(dr), std::abs(dg), std::abs(db)});
+    default:
+        return std::sqrt(dr * dr + dg * dg + db * db);
+    }
 }
 
-} // namespace
+int KeyAlpha(QRgb pixel, const KeyProfile& profile)
+{
+    const double tolerance = Clamp(profile.tolerance + profile.matte, 0, kMaxDistance);
+    const double softness = Clamp(profile.softness - profile.detail, 0, kMaxDistance);
+    const double distance = KeyDistance(pixel, profile);
+    if (distance <= tolerance)
+        return 0;
+    if (distance >= tolerance + softness)
+        return 255;
+    return int(std::lround(255.0 * (distance - tolerance) / softness));
+}
+
+QRgb SuppressSpill(QRgb pixel, const KeyProfile& profile)
+{
+    if (profile.spill <= 0)
+        return pixel;
+    int channels[3] = {qRed(pixel), qGreen(pixel), qBlue(pixel)};
+    const int backing[3] = {profile.red, profile.green, profile.blue};
+    const int strongest = int(std::max_element(backing, backing + 3) - backing);
+    int others = 0;
+    for (int c = 0; c < 3; ++c) {
+        if (c != strongest)
+            others = std::max(others, channels[c]);
+    }
+    const int excess = channels[strongest] - others;
+    if (excess <= 0)
+        return pixel;
+    const double removed = excess * double(profile.spill) / kMaxSpill;
+    channels[strongest] -= int(std::lround(removed));
+    const int spillColour[3] = {profile.spillRed, profile.spillGreen, profile.spillBlue};
+    for (int c = 0; c < 3; ++c) {
+        double added = 0.0;
+        if (profile.spillMode == 1)
+            added = removed * spillColour[c] / 255.0;
+        else if (profile.spillMode == 2)
+            added = removed / 3.0;
+        channels[c] = int(Clamp(channels[c] + std::lround(added), 0, 255));
+    }
+    return qRgba(channels[0], channels[1], channels[2], qAlpha(pixel));
+}
 
 QImage KeyPicture(const QImage& picture, const KeyProfile& profile, std::string_view opaque, std::string_view garbage,
                   double turn)
@@ -140,7 +192,8 @@ QImage KeyPicture(const QImage& picture, const KeyProfile& profile, std::string_
                 else if (InsideAny(kept, point))
                     alpha = 255;
             }
-            line[x] = qRgba(qRed(line[x]), qGreen(line[x]), qBlue(line[x]), std::min(alpha, qAlpha(line[x])));
+            const QRgb kept = alpha > 0 ? SuppressSpill(line[x], profile) : line[x];
+            line[x] = qRgba(qRed(kept), qGreen(kept), qBlue(kept), std::min(alpha, qAlpha(line[x])));
         }
     }
     return keyed;

@@ -23,4 +23,11 @@ namespace chromakey {
 QImage KeyPicture(const QImage& picture, const KeyProfile& profile, std::string_view opaque, std::string_view garbage,
                   double turn);
 
+// How far the colour lies from the profile's backing, by the profile's algorithm (0..442).
+double KeyDistance(QRgb pixel, const KeyProfile& profile);
+// The alpha the profile gives the colour: 0 cleared, 255 kept.
+int KeyAlpha(QRgb pixel, const KeyProfile& profile);
+// The colour with the profile's spill taken out and its replacement put in; alpha stays.
+QRgb SuppressSpill(QRgb pixel, const KeyProfile& profile);
+
 } // namespace chromakey

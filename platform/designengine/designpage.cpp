@@ -1,5 +1,6 @@
 #include "designengine/designpage.h"
 
+#include "com/sameobject.h"
 #include "designengine/factories_p.h"
 #include "designengine/elementbase_p.h"
 #include "designengine/handout_p.h"
@@ -48,16 +49,6 @@ struct Child {
     MappingRecord mapping{};
 };
 
-// The same object, whatever interface each pointer is.
-bool SameObject(IUnknown* a, IUnknown* b)
-{
-    ComPtr<IUnknown> first;
-    ComPtr<IUnknown> second;
-    if (!a || !b || FAILED(a->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(first.ReleaseAndGetAddressOf())))
-        || FAILED(b->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(second.ReleaseAndGetAddressOf()))))
-        return false;
-    return first.Get() == second.Get();
-}
 
 class CDesignPage final : public ElementBase<IDesignPage, IImageParse, qyvImage::IColorManagedDraw> {
 public:

@@ -2,6 +2,7 @@
 
 #include "designengine/elementbase_p.h"
 #include "designengine/handout_p.h"
+#include "designengine/imageitem.h"
 #include "designengine/pictures_p.h"
 #include "designengine/vectordrawing.h"
 #include "imaging/streambytes.h"
@@ -10,6 +11,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
+
+#include <cmath>
+#include <utility>
 
 namespace designEngine {
 namespace {
@@ -46,18 +50,10 @@ HRESULT LoadDrawing(const QByteArray& bytes, ComPtr<IVectorDrawing>* drawing)
 
 // An element holding one picture of the interface Content; stored as a u32 byte count
 // (0 for no picture) and the picture's bytes.
-template <class Graphic, IID GraphicId, class Content, const CLSID& Class>
-class ContentElement : public ElementBase<Graphic> {
+template <class Graphic, IID GraphicId, class Content, const CLSID& Class, class... Extra>
+class ContentElement : public ElementBase<Graphic, Extra...> {
 protected:
-    HRESULT GetContent(Content** content)
-    {
-        if (!content)
-            return E_POINTER;
-        *content = m_content.Get();
-        if (*content)
-            (*content)->AddRef();
-        return S_OK;
-    }
+    HRESULT GetContent(Content** content) { return HandOutHeld(m_content, content); }
 
     HRESULT SetContent(Content* content)
     {
@@ -99,11 +95,95 @@ private:
     ComPtr<Content> m_content;
 };
 
+// The part of the bitmap an image item shows: its centre moved by fractions of the bitmap's
+// size, its size a fraction of the bitmap's, and an aspect ratio it keeps while switched on.
+// Stored after the picture only when it is not the whole bitmap, so that the elements a
+// designer places keep the bytes they always had.
+struct BitmapWindow {
+    double offsetX = 0.0;
+    double offsetY = 0.0;
+    double scale = 1.0;
+    std::uint32_t first = 0;
+    std::uint32_t second = 0;
+    std::int32_t aspect = 0;
+
+    template <class Visit> void Each(Visit visit)
+    {
+        visit(offsetX);
+        visit(offsetY);
+        visit(scale);
+        visit(first);
+        visit(second);
+        visit(aspect);
+    }
+    bool IsWhole() const
+    {
+        return offsetX == 0.0 && offsetY == 0.0 && scale == 1.0 && first == 0 && second == 0 && aspect == 0;
+    }
+    // The window in pixels of a bitmap of that size.
+    QRectF In(const QSizeF& size) const
+    {
+        QSizeF shown = size * scale;
+        if (aspect != 0 && first > 0 && second > 0)
+            shown = QSizeF(first, second).scaled(shown, Qt::KeepAspectRatio);
+        const QPointF centre(size.width() * (0.5 + offsetX), size.height() * (0.5 + offsetY));
+        return QRectF(centre.x() - shown.width() / 2, centre.y() - shown.height() / 2, shown.width(), shown.height());
+    }
+};
+
 class CBitmapElement final
-    : public ContentElement<IBitmapGraphic, IID_IBitmapGraphic, qyvImage::IImage, CLSID_BitmapElement> {
+    : public ContentElement<IBitmapGraphic, IID_IBitmapGraphic, qyvImage::IImage, CLSID_BitmapElement, IImageCropScale,
+          IImageAspectFit, IMaskHolder, IImageAttachment> {
 public:
     HRESULT GetBitmap(qyvImage::IImage** bitmap) override { return GetContent(bitmap); }
     HRESULT SetBitmap(qyvImage::IImage* bitmap) override { return SetContent(bitmap); }
+
+    HRESULT GetMask(IUnknown** mask) override { return HandOutHeld(m_mask, mask); }
+    HRESULT PutMask(IUnknown* mask) override
+    {
+        return Change([&] { m_mask = ComPtr<IUnknown>(mask); });
+    }
+    HRESULT GetAttachment(IUnknown** object) override { return HandOutHeld(m_attachment, object); }
+    HRESULT PutAttachment(IUnknown* object) override
+    {
+        return Change([&] { m_attachment = ComPtr<IUnknown>(object); });
+    }
+
+    // The stored form carries neither object, so a copy is given the same ones here: a copy
+    // of an image item is still masked and still carries what was attached to it.
+    HRESULT Clone(IDesignElement** copy) override
+    {
+        HRESULT hr = ContentElement::Clone(copy);
+        if (FAILED(hr) || (!m_mask && !m_attachment))
+            return hr;
+        ComPtr<IDesignElement> made;
+        made.Attach(std::exchange(*copy, nullptr));
+        ComPtr<IMaskHolder> holder;
+        ComPtr<IImageAttachment> attached;
+        if (FAILED(hr = made->QueryInterface(IID_IMaskHolder, reinterpret_cast<void**>(holder.ReleaseAndGetAddressOf())))
+            || FAILED(hr = holder->PutMask(m_mask.Get()))
+            || FAILED(hr = made->QueryInterface(IID_IImageAttachment, reinterpret_cast<void**>(attached.ReleaseAndGetAddressOf())))
+            || FAILED(hr = attached->PutAttachment(m_attachment.Get())))
+            return hr;
+        *copy = made.Detach();
+        return S_OK;
+    }
+
+    HRESULT PutOffsetX(double offset) override
+    {
+        return std::isfinite(offset) ? Change([&] { m_window.offsetX = offset; }) : E_INVALIDARG;
+    }
+    HRESULT PutOffsetY(double offset) override
+    {
+        return std::isfinite(offset) ? Change([&] { m_window.offsetY = offset; }) : E_INVALIDARG;
+    }
+    HRESULT PutScale(double scale) override
+    {
+        return std::isfinite(scale) && scale > 0.0 ? Change([&] { m_window.scale = scale; }) : E_INVALIDARG;
+    }
+    HRESULT PutFirstSide(std::uint32_t side) override { return Change([&] { m_window.first = side; }); }
+    HRESULT PutSecondSide(std::uint32_t side) override { return Change([&] { m_window.second = side; }); }
+    HRESULT PutAspect(std::int32_t on) override { return Change([&] { m_window.aspect = on != 0 ? 1 : 0; }); }
 
     HRESULT DrawContent(QPainter* painter, const QRectF& target) override
     {
@@ -117,20 +197,67 @@ public:
             return hr;
         std::int32_t fit = kFitStretch;
         GetFitMode(&fit);
+        const QRectF window = m_window.In(QSizeF(pixels.size()));
+        const QRectF place = Fitted(target, window.size(), fit);
+        // A window reaching past the bitmap shows nothing there: only the part inside is drawn,
+        // at its place in the window.
+        const QRectF inside = window.intersected(QRectF(QPointF(0, 0), QSizeF(pixels.size())));
+        if (inside.isEmpty())
+            return S_OK;
+        const double sx = place.width() / window.width();
+        const double sy = place.height() / window.height();
+        const QRectF drawn(place.left() + (inside.left() - window.left()) * sx, place.top() + (inside.top() - window.top()) * sy,
+            inside.width() * sx, inside.height() * sy);
         painter->save();
         painter->setClipRect(target, Qt::IntersectClip);
-        painter->drawImage(Fitted(target, QSizeF(pixels.size()), fit), pixels);
+        painter->drawImage(drawn, pixels, inside);
         painter->restore();
         return S_OK;
     }
 
 private:
+    void* KindQuery(REFIID riid) override
+    {
+        if (riid == IID_IImageCropScale)
+            return static_cast<IImageCropScale*>(this);
+        if (riid == IID_IImageAspectFit)
+            return static_cast<IImageAspectFit*>(this);
+        if (riid == IID_IMaskHolder)
+            return static_cast<IMaskHolder*>(this);
+        if (riid == IID_IImageAttachment)
+            return static_cast<IImageAttachment*>(this);
+        return ContentElement::KindQuery(riid);
+    }
+    HRESULT WriteContent(RecordWriter& writer) override
+    {
+        const HRESULT hr = ContentElement::WriteContent(writer);
+        if (SUCCEEDED(hr) && !m_window.IsWhole())
+            PutFields(writer, m_window);
+        return hr;
+    }
+    std::function<void()> ReadContent(RecordReader& reader) override
+    {
+        std::function<void()> content = ContentElement::ReadContent(reader);
+        if (!content)
+            return {};
+        const BitmapWindow window = reader.AtEnd() ? BitmapWindow() : GetFields<BitmapWindow>(reader);
+        if (!(window.scale > 0.0))
+            return {};
+        return [this, content, window] {
+            content();
+            m_window = window;
+        };
+    }
     HRESULT Encode(qyvImage::IImage* content, QByteArray* bytes) override { return EncodeBitmap(content, bytes); }
     HRESULT Decode(const QByteArray& bytes, ComPtr<qyvImage::IImage>* content) override
     {
         return DecodeBitmap(bytes, content);
     }
     ~CBitmapElement() override = default;
+
+    BitmapWindow m_window;
+    ComPtr<IUnknown> m_mask;
+    ComPtr<IUnknown> m_attachment;
 };
 
 class CMetafileElement final

@@ -9,8 +9,9 @@ class IVectorDrawing;
 // The elements of the design rendering engine that wrap a graphic's picture: a bitmap
 // element holds an image of the imaging engine, a metafile element a vector drawing. Each
 // answers IDesignElement, the interface designs place and render, and its own graphic
-// interface, which takes the picture and hands it back. Objects are made by class id once
-// RegisterGraphicElements has run.
+// interface, which takes the picture and hands it back; a bitmap element also shows a window of
+// its bitmap and keeps a mask and an attached object with it (imageitem.h). Objects are made by class id
+// once RegisterGraphicElements has run.
 
 class IBitmapGraphic : public IUnknown {
 public:

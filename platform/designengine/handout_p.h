@@ -1,6 +1,7 @@
 #pragma once
 
 #include "com/unknown.h"
+#include "storage/comptr.h"
 
 #include <new>
 
@@ -28,6 +29,18 @@ HRESULT CreateObject(REFIID riid, void** ppv)
         return E_OUTOFMEMORY;
     }
     return HandOut(object, riid, ppv);
+}
+
+// Hands out an object an element holds, with a reference for the caller; null when none is.
+template <class Held>
+HRESULT HandOutHeld(const ComPtr<Held>& held, Held** out)
+{
+    if (!out)
+        return E_POINTER;
+    *out = held.Get();
+    if (*out)
+        (*out)->AddRef();
+    return S_OK;
 }
 
 } // namespace designEngine

@@ -7,6 +7,8 @@
 #include "imaging/barcodereading_p.h"
 #include "imaging/fileinterfaces.h"
 #include "oleauto/bstr.h"
+#include "oleauto/safearray.h"
+#include "oleauto/variant.h"
 #include "storage/comptr.h"
 #include "imaging/encoder_p.h"
 #include "imaging/imagerender.h"
@@ -60,7 +62,7 @@ constexpr float kMaxSaturation = 10.0f;
 class ImageObject final : public MultiInterfaceObject<IBitmapPersist, ILookupTable, IImageProcessing, IImageRotate,
                                                      IImageMaskInfo, IImageMask, IImageCanvas, IProfileKey,
                                                      IProfileKeyRegions, IImageRender, IImageFileLoad, IImageProgress,
-                                                     IImageBarcode> {
+                                                     IImageBarcode, IImageColorSample, IImageMatte> {
 public:
     HRESULT QueryInterface(REFIID riid, void** ppv) override
     {
@@ -79,7 +81,9 @@ public:
                               {IID_IImageRender, static_cast<IImageRender*>(this)},
                               {IID_IImageFileLoad, static_cast<IImageFileLoad*>(this)},
                               {IID_IImageProgress, static_cast<IImageProgress*>(this)},
-                              {IID_IImageBarcode, static_cast<IImageBarcode*>(this)}},
+                              {IID_IImageBarcode, static_cast<IImageBarcode*>(this)},
+                              {IID_IImageColorSample, static_cast<IImageColorSample*>(this)},
+                              {IID_IImageMatte, static_cast<IImageMatte*>(this)}},
                              riid, ppv);
     }
 
@@ -349,6 +353,74 @@ public:
         m_unkeyed = unkeyed;
         m_profile = read;
         return Key("", "", 0.0);
+    }
+
+    HRESULT GetColorSample(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                           VARIANT* sample) override
+    {
+        if (!sample)
+            return E_POINTER;
+        QImage pixels;
+        const HRESULT hr = m_picture.Pixels(&pixels);
+        if (FAILED(hr))
+            return hr;
+        // The caller's right and bottom may lie a pixel past the picture: clipping is ours.
+        const QRect wanted(QPoint(left, top), QPoint(right - 1, bottom - 1));
+        const QRect rect = wanted.intersected(pixels.rect());
+        if (rect.isEmpty())
+            return E_INVALIDARG;
+        const QImage rgb = pixels.copy(rect).convertToFormat(QImage::Format_RGB32);
+        const auto colourAt = [&rgb](int x, int y) {
+            const QRgb p = rgb.pixel(x, y);
+            return std::int32_t(qRed(p) | qGreen(p) << 8 | qBlue(p) << 16);
+        };
+        VariantClear(sample);
+        if (rect.width() == 1 && rect.height() == 1) {
+            sample->vt = VT_I4;
+            sample->lVal = colourAt(0, 0);
+            return S_OK;
+        }
+        const SAFEARRAYBOUND bounds[2] = {{std::uint32_t(rect.width()), 0}, {std::uint32_t(rect.height()), 0}};
+        SAFEARRAY* array = SafeArrayCreate(VT_I4, 2, bounds);
+        if (!array)
+            return E_OUTOFMEMORY;
+        void* data = nullptr;
+        SafeArrayAccessData(array, &data);
+        auto* elements = static_cast<std::int32_t*>(data);
+        for (int y = 0; y < rect.height(); ++y) {
+            for (int x = 0; x < rect.width(); ++x)
+                elements[std::size_t(y) * std::size_t(rect.width()) + std::size_t(x)] = colourAt(x, y);
+        }
+        SafeArrayUnaccessData(array);
+        sample->vt = VT_ARRAY | VT_I4;
+        sample->parray = array;
+        return S_OK;
+    }
+
+    HRESULT GetMatte(IImage** matte) override
+    {
+        if (!matte)
+            return E_POINTER;
+        *matte = nullptr;
+        QImage pixels;
+        HRESULT hr = m_picture.Pixels(&pixels);
+        if (FAILED(hr))
+            return hr;
+        const QImage argb = pixels.convertToFormat(QImage::Format_ARGB32);
+        QImage grey(argb.size(), QImage::Format_Grayscale8);
+        if (grey.isNull() || argb.isNull())
+            return E_OUTOFMEMORY;
+        for (int y = 0; y < argb.height(); ++y) {
+            const auto* from = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+            std::uint8_t* to = grey.scanLine(y);
+            for (int x = 0; x < argb.width(); ++x)
+                to[x] = std::uint8_t(qAlpha(from[x]));
+        }
+        auto* image = new ImageObject;
+        image->m_picture.ReplacePixels(ToEngineLayout(grey, 8));
+        hr = image->QueryInterface(IID_IImage, reinterpret_cast<void**>(matte));
+        image->Release();
+        return hr;
     }
 
     HRESULT SetRegions(const char* opaque, const char* garbage, float turn) override

@@ -75,10 +75,38 @@ protected:
     ~IProfileKeyRegions() override = default;
 };
 
+// Colour samples of the picture, for the chroma-key engine.
+class IImageColorSample : public IUnknown {
+public:
+    // The pixels of the rectangle (left and top included, right and bottom not), clipped to
+    // the picture, as 0x00BBGGRR values: one pixel as VT_I4, more as a two-dimensional VT_I4
+    // array with the columns as its first dimension. E_INVALIDARG when nothing of the
+    // rectangle lies on the picture, which leaves the sample as it was.
+    virtual HRESULT GetColorSample(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                                   VARIANT* sample) = 0;
+
+protected:
+    ~IImageColorSample() override = default;
+};
+
+// The matte of a keyed picture.
+class IImageMatte : public IUnknown {
+public:
+    // A new 8-bit grey image of the picture's size: 255 where the picture is opaque, 0
+    // where it is cleared (all 255 for a picture without alpha).
+    virtual HRESULT GetMatte(IImage** matte) = 0;
+
+protected:
+    ~IImageMatte() override = default;
+};
+
 constexpr IID IID_IImageProcessing = {0x916CFD01, 0x2A0A, 0x11D3, {0xBD, 0x11, 0x00, 0x60, 0x8C, 0x84, 0xC0, 0x60}};
 constexpr IID IID_IImageRotate = {0xA0AC3036, 0x5123, 0x4F4B, {0x9F, 0x31, 0x2B, 0x84, 0x00, 0x98, 0x97, 0x26}};
 constexpr IID IID_IImageSaturation = {0x51965FFE, 0x61C7, 0x42D7, {0xBC, 0xFB, 0xA4, 0x40, 0xB6, 0xFF, 0xE6, 0x25}};
 constexpr IID IID_IProfileKey = {0xFB5B9AA8, 0x0A58, 0x4E32, {0x98, 0x0E, 0xC4, 0x75, 0x75, 0x39, 0x5D, 0x83}};
 constexpr IID IID_IProfileKeyRegions = {0x24C868C0, 0xB568, 0x4837, {0xBF, 0x5B, 0x9E, 0x19, 0x91, 0xDA, 0xE8, 0x87}};
+
+constexpr IID IID_IImageColorSample = {0x5D0C2A61, 0x7E43, 0x4B8F, {0x9A, 0x12, 0x3C, 0x60, 0xD4, 0x1E, 0x88, 0x07}};
+constexpr IID IID_IImageMatte = {0x5D0C2A62, 0x7E43, 0x4B8F, {0x9A, 0x12, 0x3C, 0x60, 0xD4, 0x1E, 0x88, 0x07}};
 
 } // namespace qyvImage

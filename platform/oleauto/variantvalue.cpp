@@ -144,6 +144,16 @@ Variant Variant::FromError(SCODE value)
     return result;
 }
 
+Variant Variant::FromUnknown(IUnknown* object)
+{
+    Variant result;
+    result.m_value.vt = VT_UNKNOWN;
+    result.m_value.punkVal = object;
+    if (object)
+        object->AddRef();
+    return result;
+}
+
 Variant Variant::Null()
 {
     Variant result;

@@ -46,6 +46,8 @@ public:
 
     static Variant FromDate(DATE value);
     static Variant FromError(SCODE value);
+    // VT_UNKNOWN holding object with a reference of its own (null stays null).
+    static Variant FromUnknown(IUnknown* object);
     static Variant Null();
     // Takes over what value holds and leaves it VT_EMPTY.
     static Variant Attach(VARIANT& value) noexcept;

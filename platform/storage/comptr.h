@@ -53,3 +53,13 @@ public:
 private:
     T* p_ = nullptr;
 };
+
+// The object's interface of the id; null when it has none (or the object is null).
+template <class Interface>
+ComPtr<Interface> QueryInterfaceOf(IUnknown* object, REFIID iid)
+{
+    ComPtr<Interface> result;
+    if (object && FAILED(object->QueryInterface(iid, reinterpret_cast<void**>(result.ReleaseAndGetAddressOf()))))
+        result.Reset();
+    return result;
+}

@@ -8,6 +8,19 @@ namespace {
 // The colour the bitmaps use for the background behind them.
 constexpr QRgb kSeeThrough = qRgb(255, 0, 254);
 
+QImage SeeThrough(const QImage& bitmap)
+{
+    QImage colour = bitmap.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < colour.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(colour.scanLine(y));
+        for (int x = 0; x < colour.width(); ++x) {
+            if ((line[x] & RGB_MASK) == (kSeeThrough & RGB_MASK))
+                line[x] = 0;
+        }
+    }
+    return colour;
+}
+
 } // namespace
 
 CButtonST::CButtonST(QWidget* parent)
@@ -15,23 +28,28 @@ CButtonST::CButtonST(QWidget* parent)
 {
     setAutoRaise(true);
     setFocusPolicy(Qt::TabFocus);
+    connect(this, &QToolButton::toggled, this, [this] { ShowPicture(underMouse()); });
+}
+
+void CButtonST::SetBitmaps(const QImage& plain, const QImage& checked)
+{
+    m_colour = QPixmap::fromImage(SeeThrough(plain));
+    m_checked = QPixmap::fromImage(SeeThrough(checked));
+    setCheckable(true);
+    setIconSize(plain.size());
+    ShowPicture(underMouse());
 }
 
 void CButtonST::SetBitmap(const QImage& bitmap)
 {
-    QImage colour = bitmap.convertToFormat(QImage::Format_ARGB32);
+    m_checked = QPixmap();
+    const QImage colour = SeeThrough(bitmap);
     QImage grey = colour;
-    for (int y = 0; y < colour.height(); ++y) {
-        auto* colourLine = reinterpret_cast<QRgb*>(colour.scanLine(y));
-        auto* greyLine = reinterpret_cast<QRgb*>(grey.scanLine(y));
-        for (int x = 0; x < colour.width(); ++x) {
-            if ((colourLine[x] & RGB_MASK) == (kSeeThrough & RGB_MASK)) {
-                colourLine[x] = 0;
-                greyLine[x] = 0;
-                continue;
-            }
-            const int level = qGray(colourLine[x]);
-            greyLine[x] = qRgba(level, level, level, qAlpha(colourLine[x]));
+    for (int y = 0; y < grey.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(grey.scanLine(y));
+        for (int x = 0; x < grey.width(); ++x) {
+            const int level = qGray(line[x]);
+            line[x] = qRgba(level, level, level, qAlpha(line[x]));
         }
     }
     m_colour = QPixmap::fromImage(colour);
@@ -54,5 +72,9 @@ void CButtonST::leaveEvent(QEvent* event)
 
 void CButtonST::ShowPicture(bool hovered)
 {
+    if (!m_checked.isNull()) {
+        setIcon(QIcon(isChecked() ? m_checked : m_colour));
+        return;
+    }
     setIcon(QIcon(hovered ? m_colour : m_grey));
 }

@@ -63,6 +63,7 @@ enum CommandId : unsigned int {
     ID_OPTIONS = 32824,
     ID_COLOR_MANAGEMENT = 32826,
     ID_WORKSPACES = 35255,
+    ID_TEMPLATE_REPORT = 35422,
 
     // Help.
     ID_HELP_QUICK_START = 34702,

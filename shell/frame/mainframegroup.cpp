@@ -1,5 +1,7 @@
 #include "shell/frame/mainframegroup.h"
 
+#include "design/designframe.h"
+#include "design/designsreportdlg.h"
 #include "details/detailsdatacommands.h"
 #include "shell/frame/commandids.h"
 #include "shell/frame/menubuilding.h"
@@ -11,6 +13,7 @@
 #include "shell/frame/workspacesdlg.h"
 
 #include "document/settings/options.h"
+#include "document/templates/designs.h"
 #include "document/thedocument.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
@@ -333,6 +336,12 @@ bool CMainFrame_Group::OnFrameCommand(unsigned int id, CCmdUI* ui)
             dialog.DoModal();
         }
         return true;
+    case ID_TEMPLATE_REPORT:
+        if (ui)
+            ui->Enable(GetAppDocument() != nullptr);
+        else
+            OnTemplateReport();
+        return true;
     case ID_APP_EXIT:
         if (ui)
             ui->Enable(!GetAppDocument() || !GetAppDocument()->IsBusy());
@@ -355,6 +364,22 @@ void CMainFrame_Group::OnAspectRatioGuides()
     bool solidLines = options.SolidARLines;
     if (document->EditAspectRatios(this, solidLines))
         options.SolidARLines = solidLines;
+}
+
+void CMainFrame_Group::OnTemplateReport()
+{
+    CTheDocument* document = GetAppDocument();
+    CDesigns* designs = document ? document->GetDesigns() : nullptr;
+    if (!designs)
+        return;
+    CDesignsReportDlg dialog(*designs, this);
+    if (dialog.DoModal() != QDialog::Accepted || dialog.GetChosenPath().isEmpty())
+        return;
+    if (!SetMode(kModeDesign))
+        return;
+    // The designer asks about its own unsaved template before it opens the chosen one.
+    if (auto* designer = dynamic_cast<CDesignFrame*>(GetPane(kModeDesign)))
+        designer->OpenTemplate(dialog.GetChosenPath());
 }
 
 void CMainFrame_Group::OnHelpQuickStart()

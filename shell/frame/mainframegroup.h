@@ -65,6 +65,8 @@ private:
     bool OnDocumentCommand(unsigned int id, CCmdUI* ui);
     // The job's crop guides in their dialog, with the program's guide style.
     void OnAspectRatioGuides();
+    // The report of the job's templates; a template chosen there opens in the designer.
+    void OnTemplateReport();
     void OnHelpQuickStart();
     void OnHelpManual();
     // Keeps the placement and the mode for the next run; once.

@@ -189,6 +189,69 @@ MenuItemDef LayerPopup(const char* text, char key, unsigned int set, unsigned in
                         MenuItemDef{off, named("O&ff\tShift+Alt+%1"), {}}}};
 }
 
+// The chroma-key tool's menu, which the main frame adds to the Images mode's menu bar.
+MenuResource ChromaKeyMenu()
+{
+    return {Popup("Chroma &key", {Item(ID_CHROMA_VIEW_UNKEYED, "View &unkeyed image\tCtrl+Alt+1"),
+                                 Item(ID_CHROMA_VIEW_MATTE, "View &matte\tCtrl+Alt+2"),
+                                 Item(ID_CHROMA_VIEW_KEYED, "View &keyed image\tCtrl+Alt+3"),
+                                 Item(ID_CHROMA_VIEW_ON_BACKGROUND, "&View image on background\tCtrl+Alt+4"),
+                                 Separator(),
+                                 Item(ID_CHROMA_AUTO_COMPUTE, "&Auto compute\tCtrl+Alt+A"),
+                                 Item(ID_CHROMA_SELECT_BACKGROUND, "&Select background color\tCtrl+Alt+S"),
+                                 Item(ID_CHROMA_CLEAN_BACKGROUND, "Clean &background\tCtrl+Alt+B"),
+                                 Item(ID_CHROMA_CLEAN_FOREGROUND, "Clean &foreground\tCtrl+Alt+F"),
+                                 Item(ID_CHROMA_SPILL_SPONGE, "Spill sponge"),
+                                 Item(ID_CHROMA_MATTE_SPONGE, "Matte sponge"),
+                                 Item(ID_CHROMA_FINE_TUNE, "Fine &tune"),
+                                 Item(ID_CHROMA_MORE_SPILL, "Spill plus"),
+                                 Item(ID_CHROMA_LESS_SPILL, "Spill minus"),
+                                 Item(ID_CHROMA_MORE_MATTE, "Matte plus"),
+                                 Item(ID_CHROMA_LESS_MATTE, "Matte minus"),
+                                 Item(ID_CHROMA_MORE_DETAIL, "Detail plus"),
+                                 Item(ID_CHROMA_LESS_DETAIL, "Detail minus"),
+                                 Separator(),
+                                 Item(ID_CHROMA_PICK_SPILL_COLOR, "&Pick solid color ..."),
+                                 Item(ID_CHROMA_SPILL_LAST_SOLID, "&Last solid color"),
+                                 Item(ID_CHROMA_SPILL_SOLID, "&Solid color"),
+                                 Item(ID_CHROMA_SPILL_COMPLEMENT, "&Complement"),
+                                 Item(ID_CHROMA_SPILL_DEFOCUS, "&Defocus"),
+                                 Separator(),
+                                 Item(ID_CHROMA_SAMPLE_CLICK, "&Click\tCtrl+Alt+Num -"),
+                                 Item(ID_CHROMA_SAMPLE_CONTINUOUS, "C&ontinuous\tCtrl+Alt+Num +"),
+                                 Item(ID_CHROMA_SAMPLE_MARQUEE, "&Marquee\tCtrl+Alt+Num *"),
+                                 Separator(),
+                                 Item(ID_CHROMA_ZOOM_IN, "Zoom &in\tAlt+Page Down"),
+                                 Item(ID_CHROMA_ZOOM_OUT, "Zoom &out\tAlt+Page Up"),
+                                 Item(ID_CHROMA_ZOOM_RESET, "&Zoom reset\tAlt+Home"),
+                                 Separator(),
+                                 Item(ID_CHROMA_KEY_COPY, "&Copy\tCtrl+Ins"),
+                                 Item(ID_CHROMA_KEY_PASTE, "&Paste\tShift+Ins")})};
+}
+
+// The chroma-key tool's keys in the Images mode's table.
+void AddChromaKeyKeys(AcceleratorTable& keys)
+{
+    const std::pair<const char*, unsigned int> plain[] = {
+        {"Ctrl+Alt+1", ID_CHROMA_VIEW_UNKEYED},      {"Ctrl+Alt+2", ID_CHROMA_VIEW_MATTE},
+        {"Ctrl+Alt+3", ID_CHROMA_VIEW_KEYED},        {"Ctrl+Alt+4", ID_CHROMA_VIEW_ON_BACKGROUND},
+        {"Ctrl+Alt+A", ID_CHROMA_AUTO_COMPUTE},      {"Ctrl+Alt+S", ID_CHROMA_SELECT_BACKGROUND},
+        {"Ctrl+Alt+B", ID_CHROMA_CLEAN_BACKGROUND},  {"Ctrl+Alt+F", ID_CHROMA_CLEAN_FOREGROUND},
+        {"Alt+PgDown", ID_CHROMA_ZOOM_IN},           {"Alt+PgUp", ID_CHROMA_ZOOM_OUT},
+        {"Alt+Home", ID_CHROMA_ZOOM_RESET},          {"Alt+Left", ID_CHROMA_PAN_LEFT},
+        {"Alt+Right", ID_CHROMA_PAN_RIGHT},          {"Alt+Up", ID_CHROMA_PAN_UP},
+        {"Alt+Down", ID_CHROMA_PAN_DOWN},            {"Ctrl+Ins", ID_CHROMA_KEY_COPY},
+        {"Shift+Ins", ID_CHROMA_KEY_PASTE},          {"Ctrl+Z", ID_CHROMA_KEY_UNDO},
+        {"Alt+Backspace", ID_CHROMA_KEY_UNDO},       {"Ctrl+Shift+Z", ID_CHROMA_KEY_REDO}};
+    for (const auto& [key, id] : plain)
+        keys.push_back({QKeySequence::fromString(QString::fromLatin1(key), QKeySequence::PortableText), id});
+    // The keypad's own minus, plus and star, not the main keyboard's.
+    const int keypad = int(Qt::CTRL | Qt::ALT | Qt::KeypadModifier);
+    keys.push_back({QKeySequence(keypad | Qt::Key_Minus), ID_CHROMA_SAMPLE_CLICK});
+    keys.push_back({QKeySequence(keypad | Qt::Key_Plus), ID_CHROMA_SAMPLE_CONTINUOUS});
+    keys.push_back({QKeySequence(keypad | Qt::Key_Asterisk), ID_CHROMA_SAMPLE_MARQUEE});
+}
+
 // The Images mode: the thumbnails of the job's images, their commands and the correction
 // bar's fields.
 Resource ImagesResource()
@@ -250,6 +313,7 @@ Resource ImagesResource()
         if (!command.key.isEmpty())
             keys.push_back({command.key, command.id});
     }
+    AddChromaKeyKeys(keys);
     return Resource{std::move(menu), std::move(keys)};
 }
 
@@ -261,6 +325,7 @@ std::map<unsigned int, Resource> BuiltInResources()
     resources[IDR_DETAILS] = DetailsResource();
     resources[IDR_GROUP_IMAGES] = ImagesResource();
     resources[IDR_DESIGN] = DesignResource();
+    resources[IDR_CHROMA_KEY_MENU] = Resource{ChromaKeyMenu(), {}};
     // A mode whose pane is not there yet still brings the File menu and the shared keys.
     for (const unsigned int mode : {IDR_GROUP_NAMES, IDR_GROUP_FORM})
         resources[mode] = Resource{{SharedFileMenu()}, SharedAccelerators()};
@@ -344,6 +409,7 @@ const MenuItemDef& SharedFileMenu()
                      Item(ID_ASPECT_RATIO_GUIDES, "&Aspect ratio guides ..."),
                      Item(ID_OPTIONS, "Options ..."),
                      Item(ID_COLOR_MANAGEMENT, "Color management ..."),
+                     Item(ID_TEMPLATE_REPORT, "&Template report ..."),
                      Item(ID_WORKSPACES, "&Workspaces ..."),
                      Separator(),
                      Item(ID_APP_EXIT, "E&xit"),

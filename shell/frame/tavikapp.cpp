@@ -24,6 +24,7 @@
 #include "foundation/events/applicationevents.h"
 #include "foundation/files/randomnumbers.h"
 #include "foundation/graphics/standardcolorprofile.h"
+#include "print/pagecache/printpagecache.h"
 #include "designengine/designengine.h"
 #include "imaging/engine.h"
 #include "registry/profile.h"
@@ -218,6 +219,8 @@ int CTavikApp::ExitInstance()
     // A start that failed behind the splash leaves it up; it goes before the Qt application.
     CSplashWnd::CloseSplashScreen();
     DestroyMainWindow();
+    // The cached pages are temporary files that nothing else deletes.
+    FreePageCache();
     m_document.reset();
     ShutdownSql();
     // Settings that were never loaded are not written: the built-in values would replace the

@@ -4,6 +4,9 @@
 #include "document/images/imagecolorsettings.h"
 #include "document/images/imagesets.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 CObjectID AddPictureImage(CTheDocument& document, const QImage& picture)
 {
     NewImageData data;
@@ -37,4 +40,16 @@ Face StraightFace(double x, double y, double pitch)
     l.c = {0.0, 0.08};
     face.pitch = pitch;
     return face;
+}
+
+void DrawCellsWhenIdle(COwnerCellCtl& cells)
+{
+    // Cells whose redraw was put off wait on the control's timer; the wait ends once it is idle.
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        for (int pass = 0; pass < 1000 && cells.OnIdle(); ++pass)
+            QCoreApplication::processEvents();
+    } while (cells.CellTimerInterval() >= 0 && waited.elapsed() < 3000);
 }

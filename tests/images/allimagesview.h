@@ -43,6 +43,10 @@ public:
 // landmarks about that centre, turned up or down by pitch (turns).
 Face StraightFace(double x, double y, double pitch = 0.0);
 
+// Runs the idle passes and the redraw timer the application would, until the cells whose
+// drawing was put off are drawn (3 seconds at most).
+void DrawCellsWhenIdle(COwnerCellCtl& cells);
+
 // A new image at the end of the group images, of the picture or of one colour.
 CObjectID AddPictureImage(CTheDocument& document, const QImage& picture);
 CObjectID AddSolidImage(CTheDocument& document, QRgb color, int width, int height);

@@ -1,13 +1,16 @@
 // The images view's commands run through the command routing on a job file and on a job
-// database: what they store reads back the same once the job is opened again by a new
-// document.
+// database: what they store, face recognition's faces among it, reads back the same once the
+// job is opened again by a new document.
 #include "allimagesview.h"
 #include "../document/merge/backendpairs.h"
 
 #include "document/details/detailsfields.h"
+#include "document/images/faces.h"
 #include "document/images/imagebackend.h"
 #include "document/images/imagerecord.h"
+#include "document/settings/optionsvariables.h"
 #include "images/imagescommands.h"
+#include "shell/busyapp.h"
 #include "shell/modalrunner.h"
 #include "shell/selectfielddlg.h"
 
@@ -16,8 +19,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QProgressDialog>
 #include <QPushButton>
 
+#include <functional>
 #include <memory>
 
 namespace filecommandtest {
@@ -327,7 +332,127 @@ TEST_P(ImagesCommandsBackEnds, SetFromFieldStoresOneFilePerDistinctText)
     }
 }
 
+// An engine of the test's own: the images it was shown, in order, each answered with one face
+// at the given place.
+class RecordingFaces : public Faces {
+public:
+    QString name() override { return QStringLiteral("recording"); }
+    std::int32_t templateType() override { return 0; }
+    QRect detectFace(const QImage&, const MinFaceSize&) override { return {}; }
+    QList<QRect> detectFaceRects(const QImage&, const MinFaceSize&) override { return {}; }
+    QList<Face> process(const QImage& image, const MinFaceSize&) override
+    {
+        seen.append(image.size());
+        if (afterEach)
+            afterEach();
+        return {StraightFace(x, 0.5)};
+    }
+    double verify(const QByteArray&, const QByteArray&) override { return 0.0; }
+    QSharedPointer<TemplateIndex> createIndex() override { return {}; }
+    FaceMatch search(TemplateIndex*, const QByteArray&, std::uint32_t) override { return {}; }
+
+    QList<QSize> seen;
+    double x = 0.5;
+    std::function<void()> afterEach;
+};
+
+class ImagesFacesBackEnds : public ImagesCommandsBackEnds {
+protected:
+    void SetUp() override
+    {
+        ImagesCommandsBackEnds::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (const QSize size : {QSize(60, 80), QSize(80, 60), QSize(100, 100)})
+            images.append(AddSolidImage(*job, qRgb(200, 180, 160), size.width(), size.height()));
+        view->Refresh();
+        view->SetFacesEngineMaker([this] { return engine; });
+    }
+
+
+    // The one face's place across the image; minus the count of faces otherwise.
+    double FaceX(int index)
+    {
+        const ImageFaceList faces = job->GetImageFaces(images[index]);
+        return faces.size() == 1 ? faces.front().captureX : -double(faces.size());
+    }
+
+    QList<CObjectID> images;
+    QSharedPointer<RecordingFaces> engine = QSharedPointer<RecordingFaces>::create();
+};
+
+TEST_P(ImagesFacesBackEnds, ACancelAfterTheFirstImageChangesOnlyThatOne)
+{
+    Select({0, 1, 2});
+    int value = -1;
+    int maximum = -1;
+    engine->afterEach = [&] {
+        QProgressDialog* progress = BusyDialog();
+        ASSERT_NE(progress, nullptr);
+        value = progress->value();
+        maximum = progress->maximum();
+        progress->cancel();
+    };
+    ASSERT_TRUE(Run(ID_RECOGNIZE_FACES));
+    EXPECT_EQ(engine->seen, QList<QSize>{QSize(60, 80)});
+    EXPECT_EQ(value, 1);
+    EXPECT_EQ(maximum, 3);
+    EXPECT_EQ(BusyDialog(), nullptr);
+    Reopen();
+    EXPECT_DOUBLE_EQ(FaceX(0), 0.5);
+    EXPECT_DOUBLE_EQ(FaceX(1), -0.0);
+    if (IsSql()) {
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM ImageFaces"), 1);
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM ImageFaceControls"), 1);
+    }
+}
+
+// The images are handled in cell order; a second run's faces replace the first's, and an image
+// whose crop shows nothing of it is left without faces.
+TEST_P(ImagesFacesBackEnds, EachRunReplacesTheFacesOfTheImagesItReaches)
+{
+    Select({2, 0, 1});
+    ASSERT_TRUE(Run(ID_RECOGNIZE_FACES));
+    EXPECT_EQ(engine->seen, (QList<QSize>{QSize(60, 80), QSize(80, 60), QSize(100, 100)}));
+
+    job->SetImageCropScale(images[1], ImageCropScale(ImageCropScale::kMaxOffset, 0.0, 1.0), CObjectID());
+    engine->x = 0.25;
+    engine->seen.clear();
+    ASSERT_TRUE(Run(ID_RECOGNIZE_FACES));
+    EXPECT_EQ(engine->seen, (QList<QSize>{QSize(60, 80), QSize(100, 100)}));
+    Reopen();
+    EXPECT_DOUBLE_EQ(FaceX(0), 0.25);
+    EXPECT_DOUBLE_EQ(FaceX(1), -0.0);
+    EXPECT_DOUBLE_EQ(FaceX(2), 0.25);
+    if (IsSql()) {
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM ImageFaces"), 2);
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM ImageFaceControls"), 3);
+    }
+
+    // Hiding the marks keeps the faces.
+    ASSERT_TRUE(Run(ID_FACE_LINES));
+    EXPECT_FALSE(GetOptionsVariables().FaceLinesOn);
+    GetOptionsVariables().FaceLinesOn = true;
+    EXPECT_DOUBLE_EQ(FaceX(2), 0.25);
+}
+
+TEST_P(ImagesFacesBackEnds, WithoutAnEngineNothingChanges)
+{
+    Select({0, 1});
+    view->SetFacesEngineMaker([] { return QSharedPointer<Faces>(); });
+    ASSERT_TRUE(Run(ID_RECOGNIZE_FACES));
+    EXPECT_DOUBLE_EQ(FaceX(0), -0.0);
+    EXPECT_EQ(BusyDialog(), nullptr);
+    Select({});
+    EXPECT_FALSE(IsEnabled(ID_RECOGNIZE_FACES));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothKinds, ImagesCommandsBackEnds, ::testing::Values(kJobFileBackEnd, kSqlBackEnd),
+                         [](const ::testing::TestParamInfo<DocumentKind>& info) {
+                             return std::string(info.param == kSqlBackEnd ? "JobDatabase" : "JobFile");
+                         });
+
+INSTANTIATE_TEST_SUITE_P(BothKinds, ImagesFacesBackEnds, ::testing::Values(kJobFileBackEnd, kSqlBackEnd),
                          [](const ::testing::TestParamInfo<DocumentKind>& info) {
                              return std::string(info.param == kSqlBackEnd ? "JobDatabase" : "JobFile");
                          });

@@ -120,11 +120,7 @@ protected:
     CObjectID group;
 };
 
-// On the job file only: the job database's stored renditions of these pictures give the engine
-// no face yet.
-using ImagesFacesFound = ImagesFacesPhotos;
-
-TEST_P(ImagesFacesFound, TheFacesFoundAreStoredAndDrawnAsFaceMarks)
+TEST_P(ImagesFacesPhotos, TheFacesFoundAreStoredAndDrawnAsFaceMarks)
 {
     RecognizeAll();
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
@@ -181,8 +177,6 @@ TEST_P(ImagesFacesPhotos, AWrongModelFileIsReportedOnceAndChangesNothing)
     EXPECT_TRUE(job->GetImageFaces(group).isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(JobFile, ImagesFacesFound, ::testing::Values(kJobFileBackEnd),
-                         [](const ::testing::TestParamInfo<DocumentKind>&) { return std::string("JobFile"); });
 INSTANTIATE_TEST_SUITE_P(BothKinds, ImagesFacesPhotos, ::testing::Values(kJobFileBackEnd, kSqlBackEnd),
                          [](const ::testing::TestParamInfo<DocumentKind>& info) {
                              return std::string(info.param == kSqlBackEnd ? "JobDatabase" : "JobFile");

@@ -1,9 +1,8 @@
 // The images view's commands on a job file through the command routing: when they are enabled
-// and checked, the removal question, the cell arrangement, the shown options, the files of
-// the background and mask commands and face recognition with an engine of the test's own.
+// and checked, the removal question, the cell arrangement, the shown options and the files of
+// the background and mask commands.
 #include "imagesjobtest.h"
 
-#include "document/images/faces.h"
 #include "document/images/imageevents.h"
 #include "document/images/imagebackend.h"
 #include "document/settings/options.h"
@@ -11,7 +10,6 @@
 #include "foundation/errors/messagepresenter.h"
 #include "images/imagescommands.h"
 #include "registry/profile.h"
-#include "shell/busyapp.h"
 #include "shell/controls/cellsizectl.h"
 #include "shell/modalrunner.h"
 
@@ -21,7 +19,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QProgressDialog>
 #include <QToolBar>
 
 #include <algorithm>
@@ -290,106 +287,6 @@ TEST_F(ImagesViewCommands, OnForImagesAlreadyOnRaisesNoEvent)
     EXPECT_TRUE(document->Images().IsImageMaskOn(off));
     ASSERT_TRUE(Run(ID_MASK_OFF));
     EXPECT_FALSE(document->Images().IsImageMaskOn(on));
-}
-
-// An engine of the test's own: the images it was shown, in order, each answered with one face
-// at the given place.
-class RecordingFaces : public Faces {
-public:
-    QString name() override { return QStringLiteral("recording"); }
-    std::int32_t templateType() override { return 0; }
-    QRect detectFace(const QImage&, const MinFaceSize&) override { return {}; }
-    QList<QRect> detectFaceRects(const QImage&, const MinFaceSize&) override { return {}; }
-    QList<Face> process(const QImage& image, const MinFaceSize&) override
-    {
-        seen.append(image.size());
-        if (afterEach)
-            afterEach();
-        return {StraightFace(x, 0.5)};
-    }
-    double verify(const QByteArray&, const QByteArray&) override { return 0.0; }
-    QSharedPointer<TemplateIndex> createIndex() override { return {}; }
-    FaceMatch search(TemplateIndex*, const QByteArray&, std::uint32_t) override { return {}; }
-
-    QList<QSize> seen;
-    double x = 0.5;
-    std::function<void()> afterEach;
-};
-
-class ImagesViewFaces : public ImagesViewCommands {
-protected:
-    void SetUp() override
-    {
-        ImagesViewCommands::SetUp();
-        for (const QSize size : {QSize(60, 80), QSize(80, 60), QSize(100, 100)})
-            images.append(AddSolidImage(*document, qRgb(200, 180, 160), size.width(), size.height()));
-        engine = QSharedPointer<RecordingFaces>::create();
-        Shown().SetFacesEngineMaker([this] { return engine; });
-    }
-
-    double FaceX(int index)
-    {
-        const ImageFaceList faces = document->GetImageFaces(images[index]);
-        return faces.size() == 1 ? faces.front().captureX : -double(faces.size());
-    }
-
-    QList<CObjectID> images;
-    QSharedPointer<RecordingFaces> engine;
-};
-
-TEST_F(ImagesViewFaces, ACancelAfterTheFirstImageChangesOnlyThatOne)
-{
-    Select({0, 1, 2});
-    int value = -1;
-    int maximum = -1;
-    engine->afterEach = [&] {
-        QProgressDialog* progress = BusyDialog();
-        ASSERT_NE(progress, nullptr);
-        value = progress->value();
-        maximum = progress->maximum();
-        progress->cancel();
-    };
-    ASSERT_TRUE(Run(ID_RECOGNIZE_FACES));
-    EXPECT_EQ(engine->seen, QList<QSize>{QSize(60, 80)});
-    EXPECT_EQ(value, 1);
-    EXPECT_EQ(maximum, 3);
-    EXPECT_DOUBLE_EQ(FaceX(0), 0.5);
-    EXPECT_DOUBLE_EQ(FaceX(1), -0.0);
-    EXPECT_EQ(BusyDialog(), nullptr);
-}
-
-// The images are handled in cell order; a second run's faces replace the first's, and an image
-// whose crop shows nothing of it is left without faces.
-TEST_F(ImagesViewFaces, EachRunReplacesTheFacesOfTheImagesItReaches)
-{
-    Select({2, 0, 1});
-    ASSERT_TRUE(Run(ID_RECOGNIZE_FACES));
-    EXPECT_EQ(engine->seen, (QList<QSize>{QSize(60, 80), QSize(80, 60), QSize(100, 100)}));
-
-    document->SetImageCropScale(images[1], ImageCropScale(ImageCropScale::kMaxOffset, 0.0, 1.0), CObjectID());
-    engine->x = 0.25;
-    engine->seen.clear();
-    ASSERT_TRUE(Run(ID_RECOGNIZE_FACES));
-    EXPECT_EQ(engine->seen, (QList<QSize>{QSize(60, 80), QSize(100, 100)}));
-    EXPECT_DOUBLE_EQ(FaceX(0), 0.25);
-    EXPECT_DOUBLE_EQ(FaceX(1), -0.0);
-    EXPECT_DOUBLE_EQ(FaceX(2), 0.25);
-
-    // Hiding the marks keeps the faces.
-    ASSERT_TRUE(Run(ID_FACE_LINES));
-    EXPECT_FALSE(GetOptionsVariables().FaceLinesOn);
-    EXPECT_DOUBLE_EQ(FaceX(2), 0.25);
-}
-
-TEST_F(ImagesViewFaces, WithoutAnEngineNothingChanges)
-{
-    Select({0, 1});
-    View().SetFacesEngineMaker([] { return QSharedPointer<Faces>(); });
-    ASSERT_TRUE(Run(ID_RECOGNIZE_FACES));
-    EXPECT_DOUBLE_EQ(FaceX(0), -0.0);
-    EXPECT_EQ(BusyDialog(), nullptr);
-    Select({});
-    EXPECT_FALSE(State(ID_RECOGNIZE_FACES).IsEnabled());
 }
 
 } // namespace

@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QMainWindow>
 #include <QPainter>
@@ -56,14 +55,7 @@ Face PortraitFace(double pitch, bool eyesClosed)
 // place, has drawn the cells the paint declined; saved where the variable names a file.
 QImage DrawnWindow(QMainWindow& window, COwnerCellCtl* cells, const char* variable)
 {
-    // Cells whose redraw was put off wait on the control's timer; the wait ends once it is idle.
-    QElapsedTimer waited;
-    waited.start();
-    do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        for (int pass = 0; pass < 1000 && cells->OnIdle(); ++pass)
-            QCoreApplication::processEvents();
-    } while (cells->CellTimerInterval() >= 0 && waited.elapsed() < 3000);
+    DrawCellsWhenIdle(*cells);
     const QImage picture = window.grab().toImage();
     if (const QString shot = qEnvironmentVariable(variable); !shot.isEmpty())
         picture.save(shot);

@@ -7,14 +7,13 @@
 #include "render/iccdescriptions.h"
 #include "render/iccdocreader.h"
 #include "render/icmsourcespace.h"
+#include "testbackends.h"
 #include "testprofiles.h"
 
 #include "designengine/designengine.h"
 #include "designengine/engineobject.h"
 #include "designengine/graphicelements.h"
-#include "document/jobfile/thedocumentqzh.h"
 #include "document/sqlbackend/sqlbackendtest.h"
-#include "document/sqlbackend/thedocumentsql.h"
 #include "foundation/errors/messagepresenter.h"
 #include "foundation/errors/myexception.h"
 #include "foundation/failureof.h"
@@ -32,7 +31,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <typeinfo>
 
 namespace {
 
@@ -88,14 +86,7 @@ protected:
         qputenv("TMPDIR", QFile::encodeName(m_copies.path()));
         m_settings = GetColorManagementSettings();
         m_presenter = SetMessagePresenter([](const UserMessage&) { return QMessageBox::Ok; });
-        m_registration = std::make_unique<BackEndRegistration>(GetParam(),
-            Sql() ? std::type_index(typeid(WatchedBackEnd<CTheDocumentSQL>))
-                  : std::type_index(typeid(WatchedBackEnd<CTheDocumentQZH>)),
-            [this](CTheDocument& document) -> std::shared_ptr<CTheDocumentImpl> {
-                if (Sql())
-                    return std::make_shared<WatchedBackEnd<CTheDocumentSQL>>(watch, Server(), &document);
-                return std::make_shared<WatchedBackEnd<CTheDocumentQZH>>(watch, document);
-            });
+        m_registration = rendertest::RegisterTestBackEnd<WatchedBackEnd>(GetParam(), Server(), watch);
         m_document = std::make_unique<CTheDocument>(GetParam());
     }
     void TearDown() override

@@ -58,15 +58,16 @@ public:
 // A drawing that counts its draws; as a composite it may draw item by item.
 class FakeDrawing final : public qyvImage::IDrawingRender, public qyvImage::IColorManagedDraw {
 public:
-    explicit FakeDrawing(bool managed)
+    explicit FakeDrawing(bool managed, bool plain = true)
         : m_managed(managed)
+        , m_plain(plain)
     {
     }
     int draws = 0;
     IUnknown* Unknown() { return static_cast<qyvImage::IDrawingRender*>(this); }
     HRESULT QueryInterface(REFIID riid, void** ppv) override
     {
-        if (riid == qyvImage::IID_IDrawingRender)
+        if (riid == qyvImage::IID_IDrawingRender && m_plain)
             *ppv = static_cast<qyvImage::IDrawingRender*>(this);
         else if (riid == qyvImage::IID_IColorManagedDraw && m_managed)
             *ppv = static_cast<qyvImage::IColorManagedDraw*>(this);
@@ -87,7 +88,7 @@ public:
     }
     HRESULT DrawColorManaged(QPainter* painter, const QRectF&, qyvImage::IRenderIcmCallback* callback) override
     {
-        const HRESULT hr = callback->PrepareItem(painter, static_cast<qyvImage::IDrawingRender*>(this));
+        const HRESULT hr = callback ? callback->PrepareItem(painter, static_cast<qyvImage::IDrawingRender*>(this)) : S_OK;
         if (SUCCEEDED(hr))
             ++draws;
         return hr;
@@ -95,6 +96,7 @@ public:
 
 private:
     bool m_managed;
+    bool m_plain;
 };
 
 const QRectF kTarget(0, 0, 10, 10);
@@ -127,6 +129,19 @@ TEST(IcmBase, OffSwitchesMatchingOffForEachDrawAndGivesBackOnlyTheMode)
     }
     EXPECT_EQ(log, QStringList({"dc mode 2"}));
     EXPECT_EQ(drawing.draws, 2);
+}
+
+// A design page has no plain draw of its own: it draws item by item, then with nothing to
+// prepare.
+TEST(IcmBase, CompositeThatOnlyDrawsItemByItemStillDrawsWithMatchingOff)
+{
+    QStringList log;
+    FakeDeviceContext dc(&log);
+    FakeTransform transform;
+    FakeDrawing composite(true, false);
+    IcmBase base(&dc, false, false);
+    EXPECT_EQ(base.DrawComposite(transform, composite.Unknown(), kTarget), S_OK);
+    EXPECT_EQ(composite.draws, 1);
 }
 
 TEST(IcmBase, TheScreenShowsAnItemWithoutASpaceAsThePrinterWouldPrintItWithoutProofing)

@@ -6,6 +6,7 @@
 #include "design/designcommands.h"
 #include "design/designcompact.h"
 #include "design/designframe.h"
+#include "document/jobcaption.h"
 #include "document/jobfile/jobfilestorage.h"
 #include "document/settings/appevents.h"
 #include "document/templates/designkinds.h"
@@ -17,6 +18,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QMainWindow>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -159,6 +162,58 @@ INSTANTIATE_TEST_SUITE_P(
                       QuestionCase{"Yes", QMessageBox::Yes, false, true},
                       QuestionCase{"YesWithAFailingSave", QMessageBox::Yes, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Save as offers template files, and the main window's title follows the template's file: none
+// for a new one, the file once saved or opened, and still the old one after a failed save.
+TEST_F(DesignFrameTest, SaveAsOffersTemplateFilesAndTheTitleShowsTheTemplatesFile)
+{
+    QMainWindow host;
+    auto* designer = new CDesignFrame(nullptr, kGroup, &host);
+    ASSERT_TRUE(designer->Create());
+    host.setCentralWidget(designer);
+    const QString base = JobCaption(QString());
+    ASSERT_FALSE(base.isEmpty());
+    ASSERT_TRUE(designer->OnCmdMsg(ID_DESIGN_FILE_NEW, nullptr));
+    EXPECT_EQ(host.windowTitle(), base);
+
+    QString target;
+    QStringList offered;
+    SetMessagePresenter([&](const UserMessage& message) {
+        if (!message.fileDialog)
+            return answer;
+        offered = message.fileDialog->nameFilters();
+        return AnswerFileChoice(message, QStringList{target});
+    });
+    target = folder.filePath(QStringLiteral("Class.qxw"));
+    ASSERT_TRUE(designer->OnCmdMsg(ID_DESIGN_FILE_SAVE_AS, nullptr));
+    ASSERT_FALSE(offered.isEmpty());
+    EXPECT_EQ(offered.front(), QStringLiteral("Template files (*.qxw)"));
+    EXPECT_TRUE(QFile::exists(target));
+    EXPECT_FALSE(designer->GetTemplate()->IsModified());
+    EXPECT_EQ(host.windowTitle(), base + QStringLiteral(" - ") + target);
+
+    const QString saved = target;
+    designer->GetTemplate()->SetModified(true);
+    target = folder.filePath(QStringLiteral("gone/Team.qxw"));
+    SetMessagePresenter([&](const UserMessage& message) {
+        if (!message.fileDialog) {
+            messages << message.text;
+            return QMessageBox::Ok;
+        }
+        return AnswerFileChoice(message, QStringList{target});
+    });
+    ASSERT_TRUE(designer->OnCmdMsg(ID_DESIGN_FILE_SAVE_AS, nullptr));
+    EXPECT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(designer->GetTemplate()->IsModified());
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_EQ(host.windowTitle(), base + QStringLiteral(" - ") + saved);
+
+    designer->GetTemplate()->SetModified(false);
+    const QString other = folder.filePath(QStringLiteral("Other.qxw"));
+    ASSERT_TRUE(NewDesignTemplate(kGroup)->SaveTo(DesignSource::File(other)));
+    ASSERT_TRUE(designer->OpenTemplate(other));
+    EXPECT_EQ(host.windowTitle(), base + QStringLiteral(" - ") + other);
+}
 
 TEST_F(DesignFrameTest, AFileThatIsNoTemplateIsReportedOnce)
 {

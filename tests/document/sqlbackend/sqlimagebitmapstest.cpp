@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -383,6 +384,95 @@ TEST_F(SqlImageBitmaps, StoringWritesTheRowOrNothingWhenABitmapIsMissing)
     // The row of an image that does not exist breaks its key: the database refuses it.
     EXPECT_FALSE(BackEnd().StoreImageThumbnail(CObjectID("999999"), SolidBitmap(8, 8)));
 }
+
+// --- What the stored pixels keep of the picture -----------------------------------------------
+
+// Fine detail of light and dark, as in a face: grey stripes one to four pixels wide over a
+// gradient, which a JPEG of little quality turns into blocks of one shade each.
+QImage DetailedPicture()
+{
+    QImage picture(96, 64, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const int level = ((x / (1 + y % 4)) % 2 ? 170 : 40) + x / 2;
+            picture.setPixel(x, y, qRgb(level, level, level));
+        }
+    }
+    return picture;
+}
+
+QImage PictureOf(const ImageBitmap& bitmap)
+{
+    return bitmap ? QImage::fromData(testpictures::SavedImage(bitmap.Get(), qyvImage::kFormatLossless, 0)) : QImage();
+}
+
+// The mean difference of the channels of two pictures of one size; 255 for pictures that
+// cannot be compared.
+double MeanDifference(const QImage& a, const QImage& b)
+{
+    if (a.isNull() || a.size() != b.size())
+        return 255;
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+struct KeptPixelsCase {
+    const char* name;
+    // Stores the bitmap as an image of the job, by one of the ways the back end keeps pixels.
+    CObjectID (*store)(CTheDocumentSQL& backEnd, const ImageBitmap& bitmap);
+    bool original;
+};
+
+class SqlKeptPixels : public SqlImageBitmaps, public ::testing::WithParamInterface<KeptPixelsCase> {};
+
+// Thumbnails and originals are what the views and face recognition read of an image whose
+// file is not kept: they must come back close to the picture, detail and all.
+TEST_P(SqlKeptPixels, KeepThePicturesDetail)
+{
+    const KeptPixelsCase& c = GetParam();
+    const QImage picture = DetailedPicture();
+    const CObjectID image = c.store(BackEnd(), testpictures::FromPicture(picture));
+    ASSERT_FALSE(image.isEmpty());
+    auto fresh = MakeBackEnd();
+    fresh->OpenAs(job, QStringLiteral("Spring"));
+    const QImage kept = PictureOf(fresh->ReadImageBitmap(image, c.original));
+    EXPECT_LT(MeanDifference(kept, picture), 6.0);
+}
+
+// A group image of the bitmap whose file is nowhere.
+CObjectID InsertPicture(CTheDocumentSQL& backEnd, const ImageBitmap& bitmap)
+{
+    NewImageData data;
+    data.Bitmap = bitmap;
+    data.FilePath = QStringLiteral("/nowhere/a.jpg");
+    return backEnd.InsertImage(kGroupImages, -1, data, 0, {});
+}
+
+CObjectID StoreBitmaps(CTheDocumentSQL& backEnd, const ImageBitmap& bitmap)
+{
+    const CObjectID image = InsertPicture(backEnd, SolidBitmap(8, 8));
+    return backEnd.StoreImageBitmaps(image, bitmap, bitmap) ? image : CObjectID();
+}
+
+CObjectID StoreThumbnail(CTheDocumentSQL& backEnd, const ImageBitmap& bitmap)
+{
+    const CObjectID image = InsertPicture(backEnd, SolidBitmap(8, 8));
+    return backEnd.StoreImageThumbnail(image, bitmap) ? image : CObjectID();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SqlKeptPixels,
+                         ::testing::Values(KeptPixelsCase{"InsertedOriginal", &InsertPicture, true},
+                                           KeptPixelsCase{"InsertedThumbnail", &InsertPicture, false},
+                                           KeptPixelsCase{"StoredOriginal", &StoreBitmaps, true},
+                                           KeptPixelsCase{"StoredThumbnail", &StoreThumbnail, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- Copying from another back end and reading back every column ---------------------------
 

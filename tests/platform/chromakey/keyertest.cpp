@@ -84,7 +84,7 @@ TEST_P(UnreadableProfiles, Fail)
 INSTANTIATE_TEST_SUITE_P(
     KeyProfile, UnreadableProfiles,
     ::testing::Values(UnreadableCase{"Empty", ""}, UnreadableCase{"ForeignText", "OTHER KEYER PROFILE\nbacking 0 255 0\n"},
-                      UnreadableCase{"OtherVersion", "brevanto-key 2\nbacking 0 255 0\n"},
+                      UnreadableCase{"OtherVersion", "brevanto-key 3\nbacking 0 255 0\n"},
                       UnreadableCase{"NoBacking", "brevanto-key 1\ntolerance 5\n"},
                       UnreadableCase{"ColourOutOfRange", "brevanto-key 1\nbacking 0 256 0\n"},
                       UnreadableCase{"MissingNumber", "brevanto-key 1\nbacking 0 255\n"},

@@ -2,6 +2,8 @@
 // refuses damaged data, and draws what it stands for.
 #include "designenginetestsupport.h"
 
+#include "designengine/imageitem.h"
+
 #include "designengine/barcodeelements.h"
 #include "designengine/fillelement.h"
 #include "designengine/groupnameselements.h"
@@ -315,6 +317,41 @@ TEST_F(ElementKindsTest, FillDrawsPlainAndFountain)
     EXPECT_GT(up.pixelColor(10, 2).blue(), 240);
     const QImage plain = Drawn(Fill(kFillNormal, 0.5f, 0x000000, 0xFFFFFF, 0.5f).Get(), 20, 20, 0);
     EXPECT_NEAR(qGray(plain.pixel(10, 10)), 128, 2);
+}
+
+// A bitmap element shows the window its crop names, fitted to its aspect while that is on;
+// past the bitmap's edge it shows nothing. The window goes with a copy, and an element showing
+// its whole bitmap keeps the bytes it had before windows existed.
+TEST_F(ElementKindsTest, BitmapWindowMovesScalesAndKeepsItsAspect)
+{
+    const ComPtr<IDesignElement> element = NewBitmapElement(40, 20, Qt::red);
+    const QByteArray whole = DataOf(element.Get());
+    const auto crop = As<IImageCropScale>(element.Get(), IID_IImageCropScale);
+    const auto aspect = As<IImageAspectFit>(element.Get(), IID_IImageAspectFit);
+    ASSERT_EQ(crop->PutOffsetX(0.0), S_OK);
+    ASSERT_EQ(crop->PutScale(1.0), S_OK);
+    EXPECT_EQ(DataOf(element.Get()), whole);
+    EXPECT_EQ(crop->PutScale(0.0), E_INVALIDARG);
+
+    // A quarter to the right: the last quarter of the window lies past the bitmap.
+    ASSERT_EQ(crop->PutOffsetX(0.25), S_OK);
+    const QImage moved = Drawn(element.Get(), 40, 20, 0);
+    EXPECT_EQ(moved.pixelColor(25, 10), QColor(Qt::red));
+    EXPECT_EQ(moved.pixelColor(35, 10), QColor(Qt::white));
+
+    // Square, the window is as high as the bitmap and fits inside it.
+    ASSERT_EQ(aspect->PutFirstSide(1), S_OK);
+    ASSERT_EQ(aspect->PutSecondSide(1), S_OK);
+    ASSERT_EQ(aspect->PutAspect(1), S_OK);
+    EXPECT_EQ(Drawn(element.Get(), 40, 20, 0).pixelColor(35, 10), QColor(Qt::red));
+
+    ComPtr<IDesignElement> copy;
+    ASSERT_EQ(element->Clone(copy.ReleaseAndGetAddressOf()), S_OK);
+    EXPECT_EQ(DataOf(copy.Get()), DataOf(element.Get()));
+    EXPECT_NE(DataOf(copy.Get()), whole);
+    ASSERT_EQ(aspect->PutAspect(0), S_OK);
+    EXPECT_EQ(Drawn(copy.Get(), 40, 20, 0).pixelColor(35, 10), QColor(Qt::red));
+    EXPECT_EQ(Drawn(element.Get(), 40, 20, 0).pixelColor(35, 10), QColor(Qt::white));
 }
 
 } // namespace

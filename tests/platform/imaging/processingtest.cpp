@@ -4,6 +4,8 @@
 
 #include "chromakey/profile.h"
 #include "imaging/processinginterfaces.h"
+#include "oleauto/safearray.h"
+#include "oleauto/variant.h"
 
 #include <QTransform>
 
@@ -160,6 +162,83 @@ TEST(ProfileKey, KeysByTheKeyersProfileAndRefusesATextItCannotRead)
     EXPECT_EQ(qAlpha(keyed.pixel(0, 0)), 255);
     EXPECT_EQ(qAlpha(keyed.pixel(10, 10)), 0);
     EXPECT_EQ(qAlpha(keyed.pixel(19, 19)), 0);
+}
+
+// A sample rectangle may reach a pixel past the picture; it is clipped, one pixel comes as a
+// colour and more as a two-dimensional array of colours, columns first.
+struct SampleCase {
+    const char* name;
+    QRect rect; // left, top; right and bottom exclusive as passed
+    HRESULT result;
+    int columns; // 0: one VT_I4
+    int rows;
+};
+
+class ColorSamples : public ::testing::TestWithParam<SampleCase> {};
+
+TEST_P(ColorSamples, AreClippedToThePicture)
+{
+    const ComPtr<IBitmapPersist> image = ImageOf(Encoded(Pattern(6, 4), "PNG"));
+    const auto sampler = Ask<IImageColorSample>(image.Get(), IID_IImageColorSample);
+    const QRect& r = GetParam().rect;
+    VARIANT sample;
+    VariantInit(&sample);
+    ASSERT_EQ(sampler->GetColorSample(r.left(), r.top(), r.left() + r.width(), r.top() + r.height(), &sample),
+              GetParam().result);
+    const QImage pattern = Pattern(6, 4);
+    const auto colourAt = [&](int x, int y) {
+        const QRgb p = pattern.pixel(x, y);
+        return std::int32_t(qRed(p) | qGreen(p) << 8 | qBlue(p) << 16);
+    };
+    if (FAILED(GetParam().result)) {
+        EXPECT_EQ(sample.vt, VT_EMPTY);
+    } else if (GetParam().columns == 0) {
+        ASSERT_EQ(sample.vt, VT_I4);
+        EXPECT_EQ(sample.lVal, colourAt(r.left(), r.top()));
+    } else {
+        ASSERT_EQ(sample.vt, VT_ARRAY | VT_I4);
+        std::int32_t upper = 0;
+        ASSERT_EQ(SafeArrayGetUBound(sample.parray, 1, &upper), S_OK);
+        EXPECT_EQ(upper + 1, GetParam().columns);
+        ASSERT_EQ(SafeArrayGetUBound(sample.parray, 2, &upper), S_OK);
+        EXPECT_EQ(upper + 1, GetParam().rows);
+        const std::int32_t last[2] = {GetParam().columns - 1, GetParam().rows - 1};
+        std::int32_t colour = 0;
+        ASSERT_EQ(SafeArrayGetElement(sample.parray, last, &colour), S_OK);
+        EXPECT_EQ(colour, colourAt(std::max(r.left(), 0) + last[0], std::max(r.top(), 0) + last[1]));
+    }
+    VariantClear(&sample);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ImageColorSample, ColorSamples,
+    ::testing::Values(SampleCase{"OnePixel", QRect(2, 1, 1, 1), S_OK, 0, 0},
+                      SampleCase{"ARectangle", QRect(1, 1, 3, 2), S_OK, 3, 2},
+                      SampleCase{"APixelPastTheCorner", QRect(4, 2, 3, 3), S_OK, 2, 2},
+                      SampleCase{"FromBeforeTheOrigin", QRect(-2, -1, 4, 3), S_OK, 2, 2},
+                      SampleCase{"WhollyOutside", QRect(6, 0, 2, 2), E_INVALIDARG, 0, 0}),
+    [](const ::testing::TestParamInfo<SampleCase>& info) { return info.param.name; });
+
+TEST(ImageMatte, IsTheAlphaOfAKeyedPicture)
+{
+    QImage picture = Filled(20, 20, qRgb(0, 255, 0));
+    for (int y = 5; y < 15; ++y) {
+        for (int x = 5; x < 15; ++x)
+            picture.setPixel(x, y, qRgb(255, 0, 0));
+    }
+    const ComPtr<IBitmapPersist> image = ImageOf(Encoded(picture, "PNG"));
+    const auto key = Ask<IProfileKey>(image.Get(), IID_IProfileKey);
+    ASSERT_EQ(key->KeyByProfile(chromakey::WriteKeyProfile(chromakey::KeyProfile()).c_str()), S_OK);
+    ComPtr<IImage> matte;
+    ASSERT_EQ(Ask<IImageMatte>(image.Get(), IID_IImageMatte)->GetMatte(matte.ReleaseAndGetAddressOf()), S_OK);
+    const auto persist = Ask<IBitmapPersist>(matte.Get(), IID_IBitmapPersist);
+    const QImage levels = PictureOf(persist.Get());
+    ASSERT_EQ(levels.size(), QSize(20, 20));
+    EXPECT_EQ(qGray(levels.pixel(0, 0)), 0);
+    EXPECT_EQ(qGray(levels.pixel(10, 10)), 255);
+    std::int32_t bits = 0;
+    ASSERT_EQ(matte->GetBitDepth(&bits), S_OK);
+    EXPECT_EQ(bits, 8);
 }
 
 TEST(AttachMask, MakesAGreyMaskOfTheSameSizeTheAlpha)

@@ -1,9 +1,21 @@
 // The program follows its template folders: a change on disk reaches the catalogue through
-// the watcher, the user-interface thread and the main frame's wait.
+// the watcher, the user-interface thread and the main frame's wait; the templates found are
+// reported, and one chosen there opens in the designer.
 #include "frametestsupport.h"
 
+#include "shell/frame/commandids.h"
 #include "shell/frame/mainframegroup.h"
+#include "shell/frame/menubuilding.h"
+#include "shell/frame/modepanes.h"
 #include "shell/frame/tavikapp.h"
+
+#include "design/designframe.h"
+#include "design/designsreportdlg.h"
+#include "document/jobcaption.h"
+#include "document/templates/designtemplate.h"
+#include "shell/commandtarget.h"
+#include "shell/controls/gridctrl.h"
+#include "shell/modalrunner.h"
 
 #include "document/templates/designcataloguesupport.h"
 #include "document/templates/designevents.h"
@@ -18,8 +30,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -101,6 +120,50 @@ TEST_F(DesignFolderWatchTest, AChangedFolderListOfTheOptionsRescansTheCatalogues
     RescanTemplateFolders();
     EXPECT_TRUE(designs.GetGroupSet().Contains(QStringLiteral("Added")));
     EXPECT_EQ(m_changes.count, 1);
+}
+
+TEST_F(DesignFolderWatchTest, TheTemplateReportOpensTheChosenTemplateInTheDesigner)
+{
+    const ModePaneRegistration designPane(kModeDesign, [](CTheDocument* document) -> std::unique_ptr<CChildFrame> {
+        auto frame = std::make_unique<CDesignFrame>(document, 4);
+        if (!frame->Create())
+            return nullptr;
+        return frame;
+    });
+    const QString path = m_designs.filePath(QStringLiteral("Class.qxw"));
+    SaveDesignFile(path);
+    ASSERT_TRUE(m_app->InitInstance());
+    CMainFrame_Group& frame = *m_app->GetMainWnd();
+    ASSERT_NE(frame.GetMode(), kModeDesign);
+    // The shared File menu offers the report after the colour management.
+    std::vector<unsigned int> fileCommands;
+    for (const QAction* item : frame.menuBar()->actions().front()->menu()->actions())
+        fileCommands.push_back(CommandIdOf(item));
+    const auto colour = std::find(fileCommands.begin(), fileCommands.end(), ID_COLOR_MANAGEMENT);
+    ASSERT_NE(colour, fileCommands.end());
+    ASSERT_NE(colour + 1, fileCommands.end());
+    EXPECT_EQ(colour[1], ID_TEMPLATE_REPORT);
+    int reports = 0;
+    const ScopedModalRunner runner([&reports](QDialog& dialog) {
+        auto* report = dynamic_cast<CDesignsReportDlg*>(&dialog);
+        if (!report)
+            return static_cast<int>(QDialog::Rejected);
+        ++reports;
+        const CGridCtrl& grid = *report->Grid();
+        for (int row = 1; row < grid.GetRowCount(); ++row) {
+            if (grid.GetItemText(row, CDesignsReportDlg::kNameColumn) == QStringLiteral("Class.qxw"))
+                report->OpenRow(row);
+        }
+        return report->result();
+    });
+    EXPECT_TRUE(DispatchCommand(frame, ID_TEMPLATE_REPORT));
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(frame.GetMode(), kModeDesign);
+    const auto* designer = dynamic_cast<CDesignFrame*>(frame.GetPane(kModeDesign));
+    ASSERT_NE(designer, nullptr);
+    ASSERT_NE(designer->GetTemplate(), nullptr);
+    EXPECT_EQ(designer->GetTemplate()->GetSource().path, path);
+    EXPECT_EQ(frame.windowTitle(), JobCaption(path));
 }
 
 } // namespace

@@ -140,7 +140,6 @@ TEST(MenuResources, AModeWithoutItsPaneBringsTheFileMenuAndTheSharedKeys)
         EXPECT_EQ(menu->front().text, SharedFileMenu().text);
         ASSERT_NE(LoadAcceleratorResource(id), nullptr);
     }
-    EXPECT_EQ(LoadMenuResource(IDR_CHROMA_KEY_MENU), nullptr);
 }
 
 // The designer's file keys and File menu work on templates, not on the job.
@@ -183,7 +182,9 @@ TEST(MenuResources, ARegistrationStandsForAsLongAsItLives)
         const MenuResourceRegistration replacement(IDR_DETAILS, chromaKey, {});
         EXPECT_EQ(LoadMenuResource(IDR_DETAILS)->front().text, QStringLiteral("Chroma &key"));
     }
-    EXPECT_EQ(LoadMenuResource(IDR_CHROMA_KEY_MENU), nullptr);
+    // The built-in chroma-key menu is in force again.
+    ASSERT_NE(LoadMenuResource(IDR_CHROMA_KEY_MENU), nullptr);
+    EXPECT_EQ(LoadMenuResource(IDR_CHROMA_KEY_MENU)->front().items.front().id, 35322u);
     EXPECT_EQ(LoadMenuResource(IDR_DETAILS)->front().text, SharedFileMenu().text);
 }
 
@@ -204,6 +205,32 @@ TEST(MenuResources, TheDetailsKeysRunTheirCommands)
         ASSERT_NE(found, table->end()) << text;
         EXPECT_EQ(found->id, id) << text;
     }
+}
+
+// The chroma-key tool's keys in the Images mode; the keypad's signs are told from the main
+// keyboard's.
+TEST(MenuResources, TheImagesKeysReachTheChromaKeyTool)
+{
+    const AcceleratorTable* table = LoadAcceleratorResource(IDR_GROUP_IMAGES);
+    ASSERT_NE(table, nullptr);
+    const int keypad = int(Qt::CTRL | Qt::ALT | Qt::KeypadModifier);
+    const std::pair<QKeySequence, unsigned int> keys[] = {
+        {QKeySequence(QStringLiteral("Ctrl+Alt+1")), 35322u}, {QKeySequence(QStringLiteral("Ctrl+Alt+4")), 35325u},
+        {QKeySequence(QStringLiteral("Ctrl+Alt+A")), 35326u}, {QKeySequence(QStringLiteral("Ctrl+Alt+F")), 35329u},
+        {QKeySequence(keypad | Qt::Key_Minus), 35346u},       {QKeySequence(keypad | Qt::Key_Plus), 35347u},
+        {QKeySequence(keypad | Qt::Key_Asterisk), 35348u},    {QKeySequence(QStringLiteral("Alt+PgDown")), 35355u},
+        {QKeySequence(QStringLiteral("Alt+Home")), 35357u},   {QKeySequence(QStringLiteral("Alt+Down")), 35361u},
+        {QKeySequence(QStringLiteral("Ctrl+Ins")), 57634u},   {QKeySequence(QStringLiteral("Shift+Ins")), 57637u},
+        {QKeySequence(QStringLiteral("Ctrl+Z")), 57643u},     {QKeySequence(QStringLiteral("Alt+Backspace")), 57643u},
+        {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), 57644u}};
+    for (const auto& [key, id] : keys) {
+        const auto found = std::find_if(table->begin(), table->end(), [&](const AcceleratorEntry& entry) { return entry.key == key; });
+        ASSERT_NE(found, table->end()) << key.toString().toStdString();
+        EXPECT_EQ(found->id, id) << key.toString().toStdString();
+    }
+    const AcceleratorEntry mainMinus{QKeySequence(int(Qt::CTRL | Qt::ALT) | Qt::Key_Minus), 35346u};
+    EXPECT_TRUE(std::none_of(table->begin(), table->end(),
+                             [&](const AcceleratorEntry& entry) { return entry.key == mainMinus.key; }));
 }
 
 // The Details menu bar: the shared File menu, then the mode's own popups with the commands

@@ -1,5 +1,7 @@
 #include "frametestsupport.h"
 
+#include "print/pagecache/printpagecache.h"
+
 #include "shell/frame/commandids.h"
 #include "shell/frame/commandlineinfo.h"
 #include "shell/frame/mainframegroup.h"
@@ -123,6 +125,20 @@ TEST_F(ApplicationTest, AFirstStartOpensTheImagesModeWithANewEmptyJobFile)
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Brevanto - ") + app.GetDocument()->GetJobFileName());
     EXPECT_TRUE(Frame().isVisible());
     EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join(u'\n').toStdString();
+}
+
+TEST_F(ApplicationTest, TheExitDeletesTheCachedPageFiles)
+{
+    WriteProfileInt(kSettings, QStringLiteral("JobTypes"), 3);
+    CTavikApp& app = Start();
+    ASSERT_TRUE(app.InitInstance());
+    PageDigest page{};
+    page[0] = 0x42;
+    const QString cached = GetPrintPageCache().NewCacheFile(page);
+    ASSERT_FALSE(cached.isEmpty());
+    ASSERT_TRUE(QFile::exists(cached));
+    EXPECT_EQ(CloseAndRun(), 0);
+    EXPECT_FALSE(QFile::exists(cached));
 }
 
 TEST_F(ApplicationTest, ClosingKeepsTheModeAndTheWindowPlacement)

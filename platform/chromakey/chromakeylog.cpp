@@ -1,0 +1,3 @@
+#include "chromakey/chromakeylog.h"
+
+Q_LOGGING_CATEGORY(lcChromaKey, "brevanto.chromakey")

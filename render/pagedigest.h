@@ -1,0 +1,25 @@
+#pragma once
+
+#include "imaging/frame.h"
+
+#include <array>
+#include <cstdint>
+
+class CPage;
+class IDesignElement;
+class MD5Context;
+
+// What a page shows, as 16 bytes: two pages with the same digest are taken to be the same
+// picture, so that a page printed again can be copied instead of rendered. All zero means the
+// page has no digest (no root item) and is never reused.
+using PageDigest = std::array<std::uint8_t, 16>;
+
+// The digest of the page laid out in target: the page's root item at the preview level laid
+// out and walked, nothing drawn. A target of centre (0, 0), size 1 × 1 and no turn stands for
+// the page's own frame.
+PageDigest ComputePageDigest(CPage& page, const qyvImage::TQyvFrame& target);
+
+// Feeds state with the elements item lays out in frame, seen through target; composites are
+// walked into.
+void DigestDesignItems(IDesignElement* item, const qyvImage::TQyvFrame& frame, const qyvImage::TQyvFrame& target,
+    MD5Context& state);

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "designengine/designelement.h"
+#include "document/images/imagecropscale.h"
+#include "imaging/frame.h"
+#include "imaging/interfaces.h"
+#include "render/rendercontext.h"
+#include "storage/comptr.h"
+
+#include <QRect>
+#include <QSize>
+
+#include <cstdint>
+
+class CPage;
+class CTheDocument;
+class DisplayDevice;
+class PrinterDevice;
+
+// One home for turning pages and design items into pixels, so that printing, previews and
+// export place, scale and colour-match them the same way.
+
+// Where the page goes on the paper by the device's placement code (1 centred, 2 top left,
+// 3 bottom left, 4 top right, 5 bottom right, 6 left, 7 right, 8 top, 9 bottom; any other
+// code centres): the page centre on paper of width × height when the page is pageWidth ×
+// pageHeight, all in one unit, smaller y nearer the top.
+QPointF PlacePageOnPaper(std::int32_t placement, double width, double height, double pageWidth, double pageHeight);
+
+// The page at the print level, laid out in pageFrame and placed on paper (its size in inches)
+// mapped onto device rectangle r; mirror prints it mirrored.
+void RenderPrintPage(PrinterDevice& device, const QRect& r, CPage& page, const FrameSize& paper,
+    const qyvImage::TQyvFrame& pageFrame, std::uint8_t mirror);
+// The page at the print level at its own size, placed on paper mapped onto r.
+void RenderPrintPageAtSize(PrinterDevice& device, const QRect& r, CPage& page, const FrameSize& paper, std::uint8_t mirror);
+
+// The sizes the preview's fold and margin keep to, from the dialog base units: no fold in a
+// rectangle not wider or higher than foldFrom, a fold of at most largestFold and a margin of
+// at most largestMargin pixels.
+struct PreviewLimits {
+    int foldFrom = 0;
+    int largestFold = 0;
+    int largestMargin = 0;
+    static PreviewLimits FromBaseUnits(const QSize& baseUnits);
+};
+
+// The page at the preview level on a white sheet with a grey outline, fitted into r at size
+// (the marker {any unit, 1.0, 1.0, no turn} stands for the page's own size); with fold the
+// sheet's top right corner is turned down. A page of no size draws nothing. The limits are
+// those of the program's dialog font unless given.
+void RenderPagePreview(DisplayDevice& device, const QRect& r, CPage& page, const FrameSize& size, bool fold);
+void RenderPagePreview(DisplayDevice& device, const QRect& r, CPage& page, const FrameSize& size, bool fold,
+    const PreviewLimits& limits);
+
+// A new 24-bit bitmap of at most width × height pixels with the item drawn in the largest box
+// of its aspect ratio on white; without an item the whole width × height is white. The item's
+// colours come from the document's image spaces, sRGB without a document.
+ComPtr<qyvImage::IImage> RenderItemToBitmap(CTheDocument* document, IDesignElement* item, int width, int height);
+
+// Where the whole image of width × height must be drawn so that the crop's window fills an
+// output of the same size; an empty rectangle when the window is empty.
+QRect CropDestination(int width, int height, const ImageCropScale& crop);
+
+// The image cropped and scaled as the crop says, as a new image of the image's size; the image
+// itself for the identity, none for an image of no size or an empty window.
+ComPtr<qyvImage::IImage> CropImage(qyvImage::IImage* image, const ImageCropScale& crop);
+
+// A design item of the image: an image element holding it, with the crop's offsets and scale,
+// its aspect sides oriented like the image when the crop fixes the aspect, the mask and the
+// attached object, each where the element takes it. Raises E_NOINTERFACE when the engine has
+// no image elements.
+ComPtr<IDesignElement> CreateImageItem(qyvImage::IImage* image, IUnknown* mask, IUnknown* attachment,
+    const ImageCropScale& crop);

@@ -70,10 +70,18 @@ ReadAhead DiskImportWorker::Prepare(const QString& path, std::int32_t position) 
             channel->Post([host, position, percent] { host->OnFileProgress(position, percent); });
         });
         if (item.read.status == ImportFileRead::kImage) {
-            item.preview = MakeImportPreview(item.read.image.Get(), m_run.draftResize);
-            if (item.preview)
-                ResizeImageBySetting(item.preview.Get(), m_run.settings);
             item.draft = MakeJobDraft(item.read.image);
+            // The job's thumbnail is already turned, flipped and looked up, and reducing it
+            // costs little next to reducing the whole picture: the preview is made from it
+            // and only sharpened.
+            ImageColorSettings previewSettings = m_run.settings;
+            if (item.draft) {
+                previewSettings = ImageColorSettings();
+                previewSettings.sharpen = m_run.settings.sharpen;
+            }
+            item.preview = MakeImportPreview(item.draft ? item.draft.Get() : item.read.image.Get(), m_run.draftResize);
+            if (item.preview)
+                ResizeImageBySetting(item.preview.Get(), previewSettings);
         }
     } catch (const std::exception& error) {
         item.error = QString::fromLocal8Bit(error.what());

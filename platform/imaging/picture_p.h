@@ -53,9 +53,15 @@ private:
         QImage pixels;
     };
 
+    // The pixels of a picture whose decoding was put off, for a resize to size: the full
+    // picture's when some copy decoded them already, else decoded at a reduced scale no
+    // smaller than size, when the format decodes so.
+    HRESULT PixelsForResize(QSize size, QImage* pixels);
+
     QImage m_pixels;          // null until decoded
     QByteArray m_original;
     std::shared_ptr<SharedDecode> m_shared; // while decoding is put off
+    bool m_decodesReduced = false; // JPEG: decoding at 1/2, 1/4 or 1/8 costs a fraction
     QSize m_size{0, 0};
     int m_bits = 0;
 };

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -137,6 +139,38 @@ TEST(Resizing, CopiesOfAPictureNotYetDecodedShareTheDecodeAndKeepTheirChanges)
     ASSERT_EQ(later->ResizeDraft(40, 30, 8), S_OK);
     EXPECT_EQ(ShapeOf(later.Get()), (Shape{40, 30, 8}));
     EXPECT_EQ(ShapeOf(image.Get()), (Shape{400, 300, 24}));
+}
+
+// A JPEG not yet decoded is reduced while it is decoded, and still looks as when the whole
+// picture is decoded first and then reduced.
+TEST(Resizing, AJpegReducedOnItsDecodingLooksAsReducedAfterIt)
+{
+    QImage picture(800, 600, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 255 / 800, y * 255 / 600, (x + y) % 256 < 128 ? 60 : 190));
+    }
+    const QByteArray file = Encoded(picture, "jpeg", 95);
+    ComPtr<IBitmapPersist> decodedFirst = ImageOf(file);
+    const Lines whole = LinesOf(decodedFirst.Get());
+    ASSERT_EQ(whole.size(), 600u);
+    ComPtr<IBitmapPersist> reducedOnDecoding = ImageOf(file);
+    for (IBitmapPersist* image : {decodedFirst.Get(), reducedOnDecoding.Get()})
+        ASSERT_EQ(image->Resize(190, 140, 24), S_OK);
+    const Lines expected = LinesOf(decodedFirst.Get());
+    const Lines reduced = LinesOf(reducedOnDecoding.Get());
+    ASSERT_EQ(reduced.size(), expected.size());
+    int largest = 0;
+    for (std::size_t y = 0; y < expected.size(); ++y) {
+        ASSERT_EQ(reduced[y].size(), expected[y].size());
+        for (std::size_t x = 0; x < expected[y].size(); ++x)
+            largest = std::max(largest, std::abs(int(reduced[y][x]) - int(expected[y][x])));
+    }
+    EXPECT_LE(largest, 24);
+    // A size the decoder cannot reach by its own reductions still comes out whole.
+    ComPtr<IBitmapPersist> slight = ImageOf(file);
+    ASSERT_EQ(slight->Resize(700, 500, 24), S_OK);
+    EXPECT_EQ(ShapeOf(slight.Get()), (Shape{700, 500, 24}));
 }
 
 struct BadResize {

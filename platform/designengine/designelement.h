@@ -73,6 +73,17 @@ protected:
     ~IDesignElement() override = default;
 };
 
+// An element's identity by itself, for the programs that only change what an element shows
+// and must then give it a new identity: the same value as IDesignElement's.
+class IElementIdentity : public IUnknown {
+public:
+    virtual HRESULT GetIdentity(ElementIdentity* identity) = 0;
+    virtual HRESULT SetIdentity(const ElementIdentity& identity) = 0;
+
+protected:
+    ~IElementIdentity() override = default;
+};
+
 // How an element's state travels as bytes (the page store, copies of whole pages): the
 // element writes and reads its own data, and names the class that reads it back.
 class IElementData : public IUnknown {
@@ -93,4 +104,5 @@ protected:
 constexpr HRESULT E_DESIGN_BAD_DATA = win::detail::code(0x8004DC01);
 
 constexpr IID IID_IDesignElement = {0x305D0C51, 0xB6B2, 0x11D0, {0xB5, 0xD8, 0xA0, 0x33, 0x2E, 0x90, 0x21, 0x4F}};
+constexpr IID IID_IElementIdentity = {0xBBFD1EBE, 0xE09F, 0x4DD0, {0x95, 0xF4, 0xFE, 0x40, 0x2E, 0xF4, 0xAD, 0x36}};
 constexpr IID IID_IElementData = {0x305D0CB0, 0xB6B2, 0x11D0, {0xB5, 0xD8, 0xA0, 0x33, 0x2E, 0x90, 0x21, 0x4F}};

@@ -23,7 +23,8 @@ namespace designEngine {
 // any interfaces of its own (Kind, answered by KindQuery).
 template <class... Kind>
 class ElementBase
-    : public MultiInterfaceObject<IDesignElement, IElementData, IConnectionPointContainer, IEffectList, Kind...> {
+    : public MultiInterfaceObject<IDesignElement, IElementIdentity, IElementData, IConnectionPointContainer, IEffectList,
+                                  Kind...> {
 public:
     HRESULT QueryInterface(REFIID riid, void** ppv) override
     {
@@ -31,6 +32,8 @@ public:
             return E_POINTER;
         if (riid == IID_IUnknown || riid == IID_IDesignElement)
             *ppv = static_cast<IDesignElement*>(this);
+        else if (riid == IID_IElementIdentity)
+            *ppv = static_cast<IElementIdentity*>(this);
         else if (riid == IID_IElementData)
             *ppv = static_cast<IElementData*>(this);
         else if (riid == IID_IConnectionPointContainer)

@@ -7,7 +7,6 @@
 #include "oleauto/variant.h"
 
 #include <QByteArray>
-#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -49,9 +48,6 @@ protected:
 };
 
 constexpr IID IID_IEnumPropertyNames = {0x305D0CD1, 0xB6B2, 0x11D0, {0xB5, 0xD8, 0xA0, 0x33, 0x2E, 0x90, 0x21, 0x4F}};
-
-// An enumerator over names (in their order), with one reference for the caller.
-HRESULT CreatePropertyNameEnum(const QStringList& names, IEnumPropertyNames** enumerator);
 
 // Every element of a design and every page (a page is an element that holds others). An
 // element has an extent, a fit mode, the identity of its rendered look and named properties;

@@ -8,6 +8,7 @@
 #include "designengine/elementstate_p.h"
 #include "designengine/handout_p.h"
 #include "designengine/heldelement_p.h"
+#include "designengine/nameenumerator_p.h"
 #include "designengine/parseitems.h"
 #include "designengine/placements.h"
 #include "imaging/changeevents.h"
@@ -128,7 +129,7 @@ public:
         QStringList list;
         for (const auto& property : m_state.properties)
             list.append(property.first);
-        return CreatePropertyNameEnum(list, names);
+        return CreateNameEnumerator(list, IID_IEnumPropertyNames, reinterpret_cast<void**>(names));
     }
 
     // The element's own drawing, with its effects around it.

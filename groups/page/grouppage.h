@@ -14,7 +14,6 @@
 #include <map>
 
 class CTheDocument;
-class IImageParseItem;
 
 // The printable page of one version of a group page: the version's design template with the
 // group's image in its image holders, the rows of names in its names blocks and its fields
@@ -55,9 +54,11 @@ private:
     // The template's page for the orientation as a composition of this page's own.
     ComPtr<IDesignElement> OpenComposition(bool landscape);
     ComPtr<IDesignElement> BuildRootItem(std::int32_t level);
-    // Puts the group's image and names into the composition's holders and names blocks.
+    // Has the group's image and names drawn in the places of the composition's holders and
+    // names blocks, through filled copies; the template's own elements stay as they were.
     void PlaceContent(IDesignElement* composition, IDesignElement* composed);
-    void PlaceItem(IImageParseItem* item, IDesignElement* composed);
+    // The filled copy that draws in the child's place; none for a child left as it is.
+    ComPtr<IDesignElement> FilledChild(IDesignElement* child, IDesignElement* composed);
     void FillNamesBlock(IUnknown* block);
 
     // The field lookup's steps.

@@ -1,12 +1,10 @@
 // The group page's root items: the template laid out with the group's image and names.
 #include "groups/page/grouppage.h"
 
-#include "com/classregistry.h"
 #include "com/errorinfo.h"
 #include "designengine/designpage.h"
 #include "designengine/groupnameselements.h"
 #include "designengine/holderelements.h"
-#include "designengine/parseitems.h"
 #include "document/groupnames/placenametext.h"
 #include "document/images/abortretryignore.h"
 #include "document/templates/designs.h"
@@ -14,8 +12,8 @@
 #include "foundation/errors/myexception.h"
 #include "imaging/units.h"
 #include "oleauto/variantvalue.h"
+#include "render/designbinding.h"
 #include "render/interfacequery.h"
-#include "render/rendercontext.h"
 #include "render/renderentries.h"
 
 namespace {
@@ -23,27 +21,17 @@ namespace {
 // Where the image's set is noted for the colour matching of the image source space.
 constexpr char16_t kImageSetProperty[] = u"_Tavik_IcmTransform";
 
-// A key naming the child by its COM identity.
-oleauto::Variant ChildKey(IUnknown* child)
+// The key of the child at the index.
+oleauto::Variant ChildAt(std::int32_t index)
 {
-    VARIANT value;
-    VariantInit(&value);
-    value.vt = VT_UNKNOWN;
-    value.punkVal = child;
-    child->AddRef();
-    return oleauto::Variant::Attach(value);
+    return oleauto::Variant(std::int16_t(index));
 }
 
-// The element replaced in its container by a copy of its own, so that filling it leaves the
-// template's elements as they were; the copy.
-ComPtr<IDesignElement> CopyElementInContainer(IDesignPage* container, IUnknown* element)
+// A copy of the element of its own, so that filling it leaves the template as it was.
+ComPtr<IDesignElement> CopyOf(IDesignElement* element)
 {
-    const auto original = Query<IDesignElement>(element, IID_IDesignElement);
-    if (!original)
-        ThrowComError(E_POINTER);
     ComPtr<IDesignElement> copy;
-    ThrowIfComFailed(original->Clone(copy.ReleaseAndGetAddressOf()));
-    ThrowIfComFailed(container->ReplaceChild(ChildKey(element).get(), copy.Get()));
+    ThrowIfComFailed(element->Clone(copy.ReleaseAndGetAddressOf()));
     return copy;
 }
 
@@ -113,6 +101,7 @@ ComPtr<IDesignElement> CGroupPage::BuildRootItem(std::int32_t level)
         landscape = width > height;
     }
     const ComPtr<IDesignElement> composition = OpenComposition(landscape);
+    BindDesignData(composition.Get(), this, level != kLevelPreview);
     PlaceContent(composition.Get(), composed.Get());
     ThrowIfComFailed(composition->SetIdentity(GetPageKey()));
     return composition;
@@ -120,72 +109,47 @@ ComPtr<IDesignElement> CGroupPage::BuildRootItem(std::int32_t level)
 
 void CGroupPage::PlaceContent(IDesignElement* composition, IDesignElement* composed)
 {
-    const auto layout = Query<IImageParse>(composition, IID_IImageParse);
-    if (!layout)
+    const auto page = Query<IDesignPage>(composition, IID_IDesignPage);
+    if (!page)
         return;
-    ComPtr<IUnknown> created;
-    ThrowIfComFailed(CoCreateInstance(CLSID_ImageItemCollection, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown,
-        reinterpret_cast<void**>(created.ReleaseAndGetAddressOf())));
-    const auto items = Query<IImageItemCollection>(created.Get(), IID_IImageItemCollection);
-    if (!items)
-        throw CMyException(E_NOINTERFACE, "E_NOINTERFACE", __FILE__, __LINE__);
-    PageExtent extent;
-    ThrowIfComFailed(composition->GetExtent(&extent));
-    const qyvImage::TQyvFrame frame{extent.unit, extent.width / 2, extent.height / 2, extent.width, extent.height, 0.0};
-    RenderContext context;
-    InitRenderContext(context, qyvImage::DeviceRect{0, 0, 1, 1});
-    context.mapping.Init(frame, context.device);
-    ThrowIfComFailed(layout->Parse(context.mapping, frame, ParseParameters{0, frame}, kParseTopLevel, items.Get()));
-
     std::int32_t count = 0;
-    ThrowIfComFailed(items->GetCount(&count));
+    ThrowIfComFailed(page->GetChildCount(&count));
     for (std::int32_t i = 0; i < count; ++i) {
-        ComPtr<IUnknown> entry;
-        ThrowIfComFailed(items->GetItem(oleauto::Variant(i).get(), entry.ReleaseAndGetAddressOf()));
-        const auto item = Query<IImageParseItem>(entry.Get(), IID_IImageParseItem);
-        if (!item)
-            ThrowComError(E_POINTER);
-        PlaceItem(item.Get(), composed);
+        ComPtr<IDesignElement> child;
+        ThrowIfComFailed(page->GetChild(ChildAt(i).get(), child.ReleaseAndGetAddressOf()));
+        if (const ComPtr<IDesignElement> filled = FilledChild(child.Get(), composed))
+            ThrowIfComFailed(page->BindInstance(ChildAt(i).get(), filled.Get()));
     }
 }
 
-void CGroupPage::PlaceItem(IImageParseItem* item, IDesignElement* composed)
+ComPtr<IDesignElement> CGroupPage::FilledChild(IDesignElement* child, IDesignElement* composed)
 {
-    ComPtr<IImageParseItem> parent;
-    ComPtr<IUnknown> element;
-    ThrowIfComFailed(item->GetParent(parent.ReleaseAndGetAddressOf()));
-    ThrowIfComFailed(item->GetObject(element.ReleaseAndGetAddressOf()));
-    if (!parent || !element)
-        return;
-    ComPtr<IUnknown> containerObject;
-    ThrowIfComFailed(parent->GetObject(containerObject.ReleaseAndGetAddressOf()));
-    const auto container = Query<IDesignPage>(containerObject.Get(), IID_IDesignPage);
-    if (!container)
-        return;
-    // A labeled holder takes its content from the fields.
-    if (Query<ILabeledHolder>(element.Get(), IID_ILabeledHolder))
-        return;
-    if (const auto holder = Query<IImageHolder>(element.Get(), IID_IImageHolder)) {
-        if (!composed) {
-            const auto copy = Query<IImageHolder>(CopyElementInContainer(container.Get(), element.Get()).Get(),
-                IID_IImageHolder);
-            if (!copy)
-                ThrowComError(E_POINTER);
-            ThrowIfComFailed(copy->PutImage(nullptr));
-            return;
+    // A labeled holder took its content from the fields when the composition was bound.
+    if (Query<ILabeledHolder>(child, IID_ILabeledHolder))
+        return {};
+    if (const auto holder = Query<IImageHolder>(child, IID_IImageHolder)) {
+        if (composed) {
+            // The composed image draws in the holder's place, fitted as the holder fits its
+            // image: as a picture of its own, the colour matching sees the image's set.
+            const ComPtr<IDesignElement> picture = CopyOf(composed);
+            ThrowIfComFailed(picture->PutFitMode(FitOfHolder(holder.Get())));
+            return picture;
         }
-        // The engine's holders keep bare bitmaps, which would lose the image's crop, mask,
-        // background and colour space: the composed image takes the holder's place instead,
-        // fitted as the holder fits its image.
-        ComPtr<IDesignElement> picture;
-        ThrowIfComFailed(composed->Clone(picture.ReleaseAndGetAddressOf()));
-        ThrowIfComFailed(picture->PutFitMode(FitOfHolder(holder.Get())));
-        ThrowIfComFailed(container->ReplaceChild(ChildKey(element.Get()).get(), picture.Get()));
-        return;
+        const ComPtr<IDesignElement> copy = CopyOf(child);
+        const auto empty = Query<IImageHolder>(copy.Get(), IID_IImageHolder);
+        if (!empty)
+            ThrowComError(E_POINTER);
+        ThrowIfComFailed(empty->PutImage(nullptr));
+        ThrowIfComFailed(empty->SetContent(nullptr));
+        return copy;
     }
-    if (Query<IGroupNamesElement>(element.Get(), IID_IGroupNamesElement)
-        || Query<IGroupNamesVerticalElement>(element.Get(), IID_IGroupNamesVerticalElement))
-        FillNamesBlock(CopyElementInContainer(container.Get(), element.Get()).Get());
+    if (Query<IGroupNamesElement>(child, IID_IGroupNamesElement)
+        || Query<IGroupNamesVerticalElement>(child, IID_IGroupNamesVerticalElement)) {
+        const ComPtr<IDesignElement> copy = CopyOf(child);
+        FillNamesBlock(copy.Get());
+        return copy;
+    }
+    return {};
 }
 
 void CGroupPage::FillNamesBlock(IUnknown* copy)

@@ -1,6 +1,7 @@
 #include "grouppagesupport.h"
 
 #include "com/classregistry.h"
+#include "designengine/barcodeelements.h"
 #include "designengine/designpage.h"
 #include "designengine/groupnameselements.h"
 #include "designengine/holderelements.h"
@@ -39,7 +40,7 @@ CataloguedGroupPage::CataloguedGroupPage(CTheDocument& document, const GroupVers
 {
 }
 
-bool SaveGroupTemplate(const QString& path, std::int32_t unit, double width, double height)
+bool SaveGroupTemplate(const QString& path, std::int32_t unit, double width, double height, const QString& codeText)
 {
     const std::unique_ptr<CDesignTemplate> design = CreateDesignTemplate(4);
     if (!design)
@@ -51,9 +52,16 @@ bool SaveGroupTemplate(const QString& path, std::int32_t unit, double width, dou
         return false;
     const auto holder = Make<IImageHolder>(CLSID_HoleElement, IID_IImageHolder);
     const auto names = Make<IGroupNamesElement>(CLSID_GroupNamesElement, IID_IGroupNamesElement);
-    return Place(page.Get(), holder.Get(), u"photo", {unit, width / 2, height / 4, width * 0.8, height * 0.4, 0.0})
-        && Place(page.Get(), names.Get(), u"names", {unit, width / 2, height * 0.75, width * 0.9, height * 0.4, 0.0})
-        && design->SaveTo(DesignSource::File(path));
+    if (!Place(page.Get(), holder.Get(), u"photo", {unit, width / 2, height / 4, width * 0.8, height * 0.4, 0.0})
+        || !Place(page.Get(), names.Get(), u"names", {unit, width / 2, height * 0.7, width * 0.9, height * 0.3, 0.0}))
+        return false;
+    if (!codeText.isEmpty()) {
+        const auto code = Make<IBarcodeElement>(CLSID_BarcodeElement, IID_IBarcodeElement);
+        if (!code || FAILED(code->PutText(reinterpret_cast<const char16_t*>(codeText.utf16())))
+            || !Place(page.Get(), code.Get(), u"code", {unit, width / 2, height * 0.92, width * 0.6, height * 0.1, 0.0}))
+            return false;
+    }
+    return design->SaveTo(DesignSource::File(path));
 }
 
 CObjectID InsertGroupPhoto(CTheDocument& document, const QImage& picture)

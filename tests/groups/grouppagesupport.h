@@ -22,10 +22,12 @@ private:
     CDesigns* m_designs;
 };
 
-// Saves a group template of the size (in the unit): a photo holder "photo" on the top half
-// and a names block "names" below it. The imaging and design engines must be registered.
-// False when the file could not be written.
-bool SaveGroupTemplate(const QString& path, std::int32_t unit, double width, double height);
+// Saves a group template of the size (in the unit): a photo holder "photo" on the top half,
+// a names block "names" below it and, for a code text, a barcode "code" of that text at the
+// foot. The imaging and design engines must be registered. False when the file could not be
+// written.
+bool SaveGroupTemplate(const QString& path, std::int32_t unit, double width, double height,
+    const QString& codeText = QString());
 
 // A new group image of the job (image set 4) showing the picture.
 CObjectID InsertGroupPhoto(CTheDocument& document, const QImage& picture);

@@ -1,18 +1,17 @@
 // The group page over a job file and over an SQL job: its id and texts, the fields its
 // template asks for, its size and root items laid out with the group's image and names.
 #include "groups/groupsjobs.h"
+#include "groups/grouppagesupport.h"
 
+#include "designengine/barcodeelements.h"
 #include "designengine/designpage.h"
 #include "designengine/groupnameselements.h"
 #include "designengine/holderelements.h"
+#include "designengine/parseitems.h"
 #include "document/groupnames/groupnames.h"
 #include "document/groupnames/placenametext.h"
-#include "document/documentbitmaps.h"
-#include "document/images/newimagedata.h"
 #include "document/templates/designcatalogues.h"
-#include "document/templates/designkinds.h"
 #include "document/templates/designs.h"
-#include "document/templates/designtemplate.h"
 #include "foundation/files/imagepaths.h"
 #include "foundation/graphics/colorcorrection.h"
 #include "groups/page/grouppage.h"
@@ -25,7 +24,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QCryptographicHash>
 #include <QImage>
 #include <QPainter>
@@ -37,41 +35,22 @@
 
 namespace {
 
-using designenginetest::ElementOf;
 using designenginetest::Make;
 
-// The template of the tests: a sheet of the size with a photo holder on its top half and a
-// names block below it.
-void SaveGroupTemplate(const QString& path, std::int32_t unit, double width, double height)
-{
-    designenginetest::RegisterEngines();
-    const std::unique_ptr<CDesignTemplate> design = CreateDesignTemplate(4);
-    ASSERT_TRUE(design);
-    design->New();
-    const ComPtr<IDesignPage> page = design->GetPage(true);
-    ASSERT_TRUE(page);
-    ASSERT_EQ(ElementOf(page.Get())->SetExtent({unit, width, height, 0.0}), S_OK);
-    const auto holder = Make<IImageHolder>(CLSID_HoleElement, IID_IImageHolder);
-    ASSERT_EQ(page->AddChild(ElementOf(holder.Get()).Get(), u"photo",
-                  {unit, width / 2, height / 4, width * 0.8, height * 0.4, 0.0}),
-        S_OK);
-    const auto names = Make<IGroupNamesElement>(CLSID_GroupNamesElement, IID_IGroupNamesElement);
-    ASSERT_EQ(page->AddChild(ElementOf(names.Get()).Get(), u"names",
-                  {unit, width / 2, height * 0.75, width * 0.9, height * 0.4, 0.0}),
-        S_OK);
-    ASSERT_TRUE(design->SaveTo(DesignSource::File(path)));
-}
-
-// A catalogue of the test's own over a folder of templates "Class" (8 × 10 inches) and
-// "Metric" (254 × 203.2 mm).
+// A catalogue of the test's own over a folder of templates "Class" (8 × 10 inches),
+// "Metric" (254 × 203.2 mm) and "Codes" (Class with a barcode of the fields).
 class TestCatalogue {
 public:
     TestCatalogue()
         : m_applicationFolders(GetImagePaths(ImagePathKind::Designs, kApplicationPaths))
     {
         SetImagePaths(ImagePathKind::Designs, kApplicationPaths, {});
-        SaveGroupTemplate(m_folder.filePath(QStringLiteral("Class.qxw")), qyvImage::kUnitInches, 8.0, 10.0);
-        SaveGroupTemplate(m_folder.filePath(QStringLiteral("Metric.qxw")), qyvImage::kUnitMillimetres, 254.0, 203.2);
+        designenginetest::RegisterEngines();
+        EXPECT_TRUE(SaveGroupTemplate(m_folder.filePath(QStringLiteral("Class.qxw")), qyvImage::kUnitInches, 8.0, 10.0));
+        EXPECT_TRUE(
+            SaveGroupTemplate(m_folder.filePath(QStringLiteral("Metric.qxw")), qyvImage::kUnitMillimetres, 254.0, 203.2));
+        EXPECT_TRUE(SaveGroupTemplate(m_folder.filePath(QStringLiteral("Codes.qxw")), qyvImage::kUnitInches, 8.0, 10.0,
+            QStringLiteral("@folders:School @folder:Room @Venue @group")));
         designs = CreateDesigns();
         designs->SetJobSource(m_folder.path());
     }
@@ -86,32 +65,11 @@ public:
     std::unique_ptr<CDesigns> designs;
 };
 
-// The page with the test's catalogue in place of the job's.
-class CataloguedPage : public CGroupPage {
-public:
-    CataloguedPage(CTheDocument& document, const GroupVersionRef& group, CDesigns* designs)
-        : CGroupPage(&document, group)
-        , m_designs(designs)
-    {
-    }
-    CDesigns* GetDesigns() override { return m_designs; }
-
-private:
-    CDesigns* m_designs;
-};
-
 CObjectID Photo(CTheDocument& document, int width, int height, QRgb colour)
 {
     QImage picture(width, height, QImage::Format_RGB32);
     picture.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "png");
-    NewImageData data;
-    data.Bitmap = ImageBitmap(LoadBitmapFromBytes(bytes).Get());
-    data.FilePath = QStringLiteral("/nowhere/group.png");
-    return document.InsertImage(4, -1, data, 0, ImageColorSettings());
+    return InsertGroupPhoto(document, picture);
 }
 
 CGroupNames::NAME Text(const char* text, const char* prefix = "")
@@ -141,16 +99,27 @@ QString Answer(CInfoSource& source, const char* scope, const char* key, std::int
     return NamingJob::Answer(source, scope ? &scopeText : nullptr, key, mode);
 }
 
-// The placed elements of the root item by their names.
-ComPtr<IDesignElement> Child(IDesignElement* root, const char16_t* name)
+// What draws in the place of the root item's child of the name: the root's parse as drawn
+// gives the root first, then each child's place in order.
+ComPtr<IUnknown> Child(IUnknown* root, const char16_t* name)
 {
     const auto page = Query<IDesignPage>(root, IID_IDesignPage);
     std::int16_t index = -1;
     if (!page || page->FindChild(name, &index) != S_OK)
         return {};
-    ComPtr<IDesignElement> child;
-    EXPECT_EQ(page->GetChild(designenginetest::Index(index).get(), child.ReleaseAndGetAddressOf()), S_OK);
-    return child;
+    const auto items = Make<IImageItemCollection>(CLSID_ImageItemCollection, IID_IImageItemCollection);
+    const qyvImage::TQyvFrame frame{qyvImage::kUnitInches, 4.0, 5.0, 8.0, 10.0, 0.0};
+    qyvImage::FrameMapping mapping;
+    mapping.Init(frame, qyvImage::DeviceRect{0, 0, 80, 100});
+    EXPECT_EQ(Query<IImageParse>(root, IID_IImageParse)->Parse(mapping, frame, ParseParameters{0, frame}, kParseTopLevel,
+                  items.Get()),
+        S_OK);
+    ComPtr<IUnknown> entry;
+    EXPECT_EQ(items->GetItem(designenginetest::Index(std::int16_t(index + 1)).get(), entry.ReleaseAndGetAddressOf()), S_OK);
+    ComPtr<IUnknown> drawn;
+    if (const auto item = Query<IImageParseItem>(entry.Get(), IID_IImageParseItem))
+        item->GetObject(drawn.ReleaseAndGetAddressOf());
+    return drawn;
 }
 
 // The text, freed.
@@ -288,11 +257,13 @@ std::vector<GroupsCase> PageCases()
                     {"FolderIsTheFoldersName", nullptr, "folder", 0, QStringLiteral("12b")},
                     {"UnscopedWalksTheFolders", nullptr, "Motto", 0, QStringLiteral("Be kind")},
                     {"UnscopedReachesTheJob", nullptr, "Venue", 0, QStringLiteral("Hall")},
+                    {"TheDocumentAnswersLast", nullptr, "date", 0, NamingJob::Answer(document, nullptr, "date", 0)},
                 };
                 for (const auto& c : cases) {
                     SCOPED_TRACE(c.name);
                     EXPECT_EQ(Answer(source, c.scope, c.key, c.mode), c.answer);
                 }
+                EXPECT_NE(NamingJob::Answer(document, nullptr, "date", 0), QStringLiteral("(none)"));
                 EXPECT_NE(Answer(source, nullptr, "name", 1), document.GetGroupName(page))
                     << "a picture request never takes the group's name";
 
@@ -310,7 +281,7 @@ std::vector<GroupsCase> PageCases()
                 const std::int32_t unknown = AddVersion(document, page, QStringLiteral("Odd"), QStringLiteral("Nowhere"));
                 for (const std::int32_t version : {0, unknown, 999}) {
                     SCOPED_TRACE(version);
-                    CataloguedPage none(document, {page, version}, catalogue.designs.get());
+                    CataloguedGroupPage none(document, {page, version}, catalogue.designs.get());
                     EXPECT_FALSE(none.HasDesign());
                     const FrameSize size = none.GetPageSize();
                     EXPECT_EQ(size.unit, qyvImage::kUnitInches);
@@ -327,11 +298,11 @@ std::vector<GroupsCase> PageCases()
                 const CObjectID page = AddPage(document, job.folderA);
                 const std::int32_t inches = AddVersion(document, page, QStringLiteral("A"), QStringLiteral("class"));
                 const std::int32_t metric = AddVersion(document, page, QStringLiteral("B"), QStringLiteral("Metric"));
-                CataloguedPage inInches(document, {page, inches}, catalogue.designs.get());
+                CataloguedGroupPage inInches(document, {page, inches}, catalogue.designs.get());
                 EXPECT_TRUE(inInches.HasDesign()) << "names compare without case";
                 EXPECT_EQ(inInches.GetPageSize().width, 8.0);
                 EXPECT_EQ(inInches.GetPageSize().height, 10.0);
-                const FrameSize size = CataloguedPage(document, {page, metric}, catalogue.designs.get()).GetPageSize();
+                const FrameSize size = CataloguedGroupPage(document, {page, metric}, catalogue.designs.get()).GetPageSize();
                 EXPECT_EQ(size.unit, qyvImage::kUnitInches);
                 EXPECT_EQ(size.width, double(float(254.0 / 25.4)));
                 EXPECT_EQ(size.height, double(float(203.2 / 25.4)));
@@ -343,7 +314,7 @@ std::vector<GroupsCase> PageCases()
                 const CObjectID page = AddPage(document, job.folderA);
                 document.SetGroupNames(page, ClassNames(job.ann));
                 const std::int32_t version = AddVersion(document, page, QStringLiteral("A"), QStringLiteral("Class"));
-                CataloguedPage composite(document, {page, version}, catalogue.designs.get());
+                CataloguedGroupPage composite(document, {page, version}, catalogue.designs.get());
                 EXPECT_TRUE(composite.GetImageID().isEmpty());
                 const ComPtr<IDesignElement> root = composite.GetRootItem(CPage::kLevelPreview);
                 ASSERT_TRUE(root);
@@ -367,11 +338,18 @@ std::vector<GroupsCase> PageCases()
                 const CObjectID page = AddPage(document, job.folderA, QString(), {image});
                 document.SetGroupNames(page, ClassNames(job.ann));
                 const std::int32_t version = AddVersion(document, page, QStringLiteral("A"), QStringLiteral("Class"));
-                CataloguedPage composite(document, {page, version}, catalogue.designs.get());
+                CataloguedGroupPage composite(document, {page, version}, catalogue.designs.get());
                 const ComPtr<IDesignElement> root = composite.GetRootItem(CPage::kLevelPreview);
                 ASSERT_TRUE(root);
                 EXPECT_FALSE(Query<IImageHolder>(Child(root.Get(), u"photo").Get(), IID_IImageHolder))
-                    << "the composed image stands in the holder's place";
+                    << "the composed image draws in the holder's place";
+                EXPECT_TRUE(Query<IImageHolder>(Child(catalogue.designs->GetGroupSet()
+                                                          .GetPageObject(QStringLiteral("Class"), true, 0)
+                                                          .Get(),
+                                                    u"photo")
+                                                    .Get(),
+                    IID_IImageHolder))
+                    << "the template keeps its holder";
                 EXPECT_EQ(BlockRows(Child(root.Get(), u"names").Get()),
                     (QStringList{"Front: Dr Ann Lee Jr|Guest", "Back: "}));
 
@@ -389,6 +367,22 @@ std::vector<GroupsCase> PageCases()
                     for (int x = 20; x < 380; ++x)
                         inked += qGray(sheet.pixel(x, y)) < 128 ? 1 : 0;
                 EXPECT_GT(inked, 50) << "the names are written below the photo";
+            }},
+        {"TheTemplatesFieldsAreBoundFromTheGroup",
+            [](NamingJob& job) {
+                CTheDocument& document = job.document;
+                TestCatalogue catalogue;
+                const CObjectID page = AddPage(document, job.folderB);
+                const std::int32_t version = AddVersion(document, page, QStringLiteral("A"), QStringLiteral("Codes"));
+                CataloguedGroupPage composite(document, {page, version}, catalogue.designs.get());
+                const ComPtr<IDesignElement> root = composite.GetRootItem(CPage::kLevelPrint);
+                ASSERT_TRUE(root);
+                const auto code = Query<IBarcodeElement>(Child(root.Get(), u"code").Get(), IID_IBarcodeElement);
+                ASSERT_TRUE(code);
+                BSTR text = nullptr;
+                ASSERT_EQ(code->GetText(&text), S_OK);
+                // The same text on either kind of job.
+                EXPECT_EQ(Taken(text), QStringLiteral("Hill R1 Hall ") + document.GetGroupName(page));
             }},
     };
 }

@@ -2,30 +2,26 @@
 // file of its own with a few group pages, the list in both modes side by side, and the first
 // page's composite drawn offscreen beside them (also saved to the file given as the first
 // argument), for trying them by hand.
-#include "com/classregistry.h"
+#include "grouppagesupport.h"
+
 #include "designengine/designengine.h"
-#include "designengine/designpage.h"
-#include "designengine/groupnameselements.h"
-#include "designengine/holderelements.h"
-#include "document/documentbitmaps.h"
 #include "document/groups/groupcopies.h"
 #include "document/groups/groupimages.h"
 #include "document/groups/groupversions.h"
-#include "document/images/newimagedata.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "document/jobfile/thedocumentqzh.h"
 #include "document/templates/designcatalogues.h"
-#include "document/templates/designkinds.h"
 #include "document/templates/designs.h"
-#include "document/templates/designtemplate.h"
 #include "document/thedocument.h"
 #include "groups/list/groupslistctl.h"
 #include "groups/page/grouppage.h"
 #include "imaging/engine.h"
 #include "imaging/units.h"
+#include "render/devicecontexts.h"
+#include "render/renderdevice.h"
+#include "render/renderentries.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QImage>
@@ -39,48 +35,14 @@
 
 namespace {
 
-template <class Interface> ComPtr<Interface> Make(REFCLSID clsid, REFIID iid)
-{
-    ComPtr<Interface> object;
-    CoCreateInstance(clsid, nullptr, CLSCTX_ALL, iid, reinterpret_cast<void**>(object.ReleaseAndGetAddressOf()));
-    return object;
-}
-
-ComPtr<IDesignElement> ElementOf(IUnknown* object)
-{
-    ComPtr<IDesignElement> element;
-    object->QueryInterface(IID_IDesignElement, reinterpret_cast<void**>(element.ReleaseAndGetAddressOf()));
-    return element;
-}
-
-// An 8 × 10 inch template with a photo holder above a names block.
-void SaveTemplate(const QString& path)
-{
-    const std::unique_ptr<CDesignTemplate> design = CreateDesignTemplate(4);
-    design->New();
-    const ComPtr<IDesignPage> page = design->GetPage(true);
-    ElementOf(page.Get())->SetExtent({qyvImage::kUnitInches, 8.0, 10.0, 0.0});
-    const auto holder = Make<IImageHolder>(CLSID_HoleElement, IID_IImageHolder);
-    page->AddChild(ElementOf(holder.Get()).Get(), u"photo", {qyvImage::kUnitInches, 4.0, 3.0, 7.0, 5.0, 0.0});
-    const auto names = Make<IGroupNamesElement>(CLSID_GroupNamesElement, IID_IGroupNamesElement);
-    page->AddChild(ElementOf(names.Get()).Get(), u"names", {qyvImage::kUnitInches, 4.0, 7.8, 7.4, 3.6, 0.0});
-    design->SaveTo(DesignSource::File(path));
-}
-
+// A sky over a meadow, as a group photo of the job.
 CObjectID Photo(CTheDocument& document)
 {
     QImage picture(300, 200, QImage::Format_RGB32);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
             picture.setPixel(x, y, qRgb(40 + y / 2, 110 + x / 6, 200 - y / 3));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "png");
-    NewImageData data;
-    data.Bitmap = ImageBitmap(LoadBitmapFromBytes(bytes).Get());
-    data.FilePath = QStringLiteral("/nowhere/class.png");
-    return document.InsertImage(4, -1, data, 0, ImageColorSettings());
+    return InsertGroupPhoto(document, picture);
 }
 
 CObjectID Page(CTheDocument& document, const char* folder, const QString& subType, const CGroupImages& images = {})
@@ -108,20 +70,6 @@ CGroupNames::NAME Text(const char* text)
     place.Text = QString::fromUtf8(text);
     return place;
 }
-
-// The page drawn through the host's catalogue.
-class HostPage : public CGroupPage {
-public:
-    HostPage(CTheDocument& document, const GroupVersionRef& group, CDesigns* designs)
-        : CGroupPage(&document, group)
-        , m_designs(designs)
-    {
-    }
-    CDesigns* GetDesigns() override { return m_designs; }
-
-private:
-    CDesigns* m_designs;
-};
 
 } // namespace
 
@@ -172,15 +120,19 @@ int main(int argc, char** argv)
 
     StartDesignFolderWatchers(false);
     QDir(folder.path()).mkdir(QStringLiteral("designs"));
-    SaveTemplate(folder.filePath(QStringLiteral("designs/Class.qxw")));
+    SaveGroupTemplate(folder.filePath(QStringLiteral("designs/Class.qxw")), qyvImage::kUnitInches, 8.0, 10.0);
     const std::unique_ptr<CDesigns> designs = CreateDesigns();
     designs->SetJobSource(folder.filePath(QStringLiteral("designs")));
-    HostPage page(document, {complete, document.GetGroupVersions(complete).Order.front()}, designs.get());
-    QImage sheet(400, 500, QImage::Format_RGB32);
-    sheet.fill(Qt::white);
-    if (const ComPtr<IDesignElement> root = page.GetRootItem(CPage::kLevelPreview)) {
+    CataloguedGroupPage page(document, {complete, document.GetGroupVersions(complete).Order.front()}, designs.get());
+    // Drawn as the previews draw pages: through the screen's render device, on a sheet.
+    QImage sheet(420, 520, QImage::Format_RGB32);
+    sheet.fill(QColor(0x4A, 0x6E, 0x8C));
+    {
         QPainter painter(&sheet);
-        root->Draw(&painter, QRectF(0, 0, sheet.width(), sheet.height()));
+        const auto dc = MakeScreenDc(&painter);
+        DisplayDevice device(dc.get());
+        RenderPagePreview(device, sheet.rect().adjusted(10, 10, -10, -10), page, {qyvImage::kUnitRelative, 1.0, 1.0, 0.0},
+            true);
     }
     if (argc > 1)
         sheet.save(QString::fromLocal8Bit(argv[1]));

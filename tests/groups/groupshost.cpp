@@ -15,6 +15,7 @@
 #include "document/thedocument.h"
 #include "groups/list/groupslistctl.h"
 #include "groups/page/grouppage.h"
+#include "icm/painterdc.h"
 #include "imaging/engine.h"
 #include "imaging/units.h"
 #include "render/devicecontexts.h"

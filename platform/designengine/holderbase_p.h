@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QRectF>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace designEngine {
@@ -186,24 +188,43 @@ private:
         const HRESULT hr = PixelsOf(m_content.image.Get(), &pixels);
         if (FAILED(hr))
             return hr;
-        ComPtr<IToneApply> tone;
-        if (m_content.process
-            && SUCCEEDED(m_content.process->QueryInterface(IID_IToneApply, reinterpret_cast<void**>(tone.ReleaseAndGetAddressOf()))))
+        if (const ComPtr<IToneApply> tone = Tone())
             tone->Apply(&pixels);
         const QRectF place = Fitted(target, QSizeF(pixels.size()), ElementFit(FittingMode(m_content.fitting)));
         painter->drawImage(place, pixels);
         return S_OK;
     }
 
-    // The content fitted into the frame by its own extent's proportions; one without a
-    // usable extent fills the frame.
+    // The content fitted into the frame by its own extent's proportions (one without a usable
+    // extent fills the frame), through the holder's tone process as an image would be.
     HRESULT DrawBound(QPainter* painter, const QRectF& target)
     {
         PageExtent extent;
         const bool sized = SUCCEEDED(m_bound->GetExtent(&extent)) && extent.width > 0.0 && extent.height > 0.0;
         const QRectF place = sized ? Fitted(target, QSizeF(extent.width, extent.height), ElementFit(FittingMode(m_content.fitting)))
                                    : target;
-        return m_bound->Draw(painter, place);
+        const ComPtr<IToneApply> tone = Tone();
+        if (!tone)
+            return m_bound->Draw(painter, place);
+        QImage pixels(std::max(1, int(std::ceil(place.width()))), std::max(1, int(std::ceil(place.height()))),
+                      QImage::Format_ARGB32);
+        pixels.fill(Qt::transparent);
+        QPainter into(&pixels);
+        const HRESULT hr = m_bound->Draw(&into, QRectF(QPointF(0.0, 0.0), QSizeF(pixels.size())));
+        into.end();
+        if (FAILED(hr))
+            return hr;
+        tone->Apply(&pixels);
+        painter->drawImage(place, pixels);
+        return S_OK;
+    }
+
+    ComPtr<IToneApply> Tone() const
+    {
+        ComPtr<IToneApply> tone;
+        if (m_content.process)
+            m_content.process->QueryInterface(IID_IToneApply, reinterpret_cast<void**>(tone.ReleaseAndGetAddressOf()));
+        return tone;
     }
 
     HolderContent m_content;

@@ -7,6 +7,7 @@
 #include "designengine/holderelements.h"
 #include "designengine/pagearea.h"
 #include "designengine/placements.h"
+#include "designengine/toneprocesses.h"
 #include "oleauto/bstr.h"
 
 #include <QImage>
@@ -78,6 +79,20 @@ INSTANTIATE_TEST_SUITE_P(
                                  [] { return ElementOf(Make<ILabeledHolder>(CLSID_LabeledHolderElement, IID_ILabeledHolder).Get()); }},
                       HolderCase{"PageArea", [] { return PageArea(3, u"Back"); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The holder's tone process works on its content as on an image: a black-and-white hole
+// shows a red content grey.
+TEST_F(BindingCallsTest, HoleShowsItsContentThroughItsToneProcess)
+{
+    auto hole = Make<IImageHolder>(CLSID_HoleElement, IID_IImageHolder);
+    const auto tone = Make<IDesignElement>(CLSID_BlackWhiteProcess, IID_IDesignElement);
+    ASSERT_EQ(As<IProcessHolder>(hole.Get(), IID_IProcessHolder)->PutProcess(tone.Get()), S_OK);
+    ASSERT_EQ(hole->SetContent(PlainFill(0x0000FF).Get()), S_OK);
+    const QColor shown = Drawn(ElementOf(hole.Get()).Get(), 60, 40, 0).pixelColor(30, 20);
+    EXPECT_EQ(shown.red(), shown.green());
+    EXPECT_EQ(shown.green(), shown.blue());
+    EXPECT_LT(shown.red(), 200);
+}
 
 // A page area keeps its kind and name through its stored form and, empty, shows only a
 // dashed outline: a white inside and an outline with gaps in it.

@@ -1,15 +1,23 @@
 #pragma once
 
 #include "oleauto/variantvalue.h"
+#include "storage/comptr.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <map>
+
+class IDesignElement;
 
 // Answers what a named field is worth, for the texts that are built from field references
 // (display names, file-name patterns, printed texts). Keys compare without regard to case.
 class CInfoSource {
 public:
+    // The named properties of a design element, handed along with a lookup as its context;
+    // names compare case-sensitively.
+    using PropertyMap = std::map<QString, oleauto::Variant>;
+
     // Bits of the flags a field reference is looked up with.
     enum FieldFlags : std::int32_t {
         kFieldQuoted = 1,       // the name was written in quotes or angle brackets
@@ -30,6 +38,10 @@ public:
     // case result is not touched.
     virtual bool GetField(const QString* scope, const QString& key, std::int32_t flags,
                           oleauto::Variant& result, std::int32_t mode) = 0;
+
+    // The page of that kind and name a design's page area shows, given the area's
+    // properties. No source of this program offers pages, so the base answers none.
+    virtual ComPtr<IDesignElement> GetPage(std::int32_t kind, const QString& name, const PropertyMap& properties);
 
 protected:
     CInfoSource() = default;

@@ -118,6 +118,19 @@ void FeedToneProcess(DigestFeed& feed, IUnknown* holder)
     }
 }
 
+// An element seen by its identity alone.
+void FeedItem(DigestFeed& feed, IUnknown* element, const qyvImage::TQyvFrame& drawFrame)
+{
+    const auto design = Query<IDesignElement>(element, IID_IDesignElement);
+    ElementIdentity identity{};
+    if (design)
+        ThrowIfComFailed(design->GetIdentity(&identity));
+    feed.Prefix("item/");
+    feed.Frame(drawFrame);
+    feed.OneFrameTarget(drawFrame);
+    feed.Identity(identity);
+}
+
 // Whether two axis-aligned pixel frames share an area: frames that only touch share none.
 bool Overlap(const qyvImage::TQyvFrame& a, const qyvImage::TQyvFrame& b)
 {
@@ -184,8 +197,15 @@ void DigestDesignItems(IDesignElement* item, const qyvImage::TQyvFrame& frame, c
         } else if (const auto holder = Query<IImageHolder>(element.Get(), IID_IImageHolder)) {
             ComPtr<qyvImage::IImage> content;
             ThrowIfComFailed(holder->GetImage(content.ReleaseAndGetAddressOf()));
-            if (!content)
+            if (!content) {
+                // A page's data fills a holder with an element, not a bitmap: binding gave the
+                // holder an identity made from that element's, which tells the look apart.
+                ComPtr<IDesignElement> bound;
+                ThrowIfComFailed(holder->GetContent(bound.ReleaseAndGetAddressOf()));
+                if (bound)
+                    FeedItem(feed, element.Get(), drawFrame);
                 continue;
+            }
             FittingRecord fitting{};
             ThrowIfComFailed(holder->GetFitting(&fitting));
             feed.Prefix("holder/");
@@ -195,14 +215,7 @@ void DigestDesignItems(IDesignElement* item, const qyvImage::TQyvFrame& frame, c
             feed.Identity(PictureIdentity(content.Get()));
             FeedToneProcess(feed, element.Get());
         } else {
-            const auto design = Query<IDesignElement>(element.Get(), IID_IDesignElement);
-            ElementIdentity identity{};
-            if (design)
-                ThrowIfComFailed(design->GetIdentity(&identity));
-            feed.Prefix("item/");
-            feed.Frame(drawFrame);
-            feed.OneFrameTarget(drawFrame);
-            feed.Identity(identity);
+            FeedItem(feed, element.Get(), drawFrame);
         }
     }
 }

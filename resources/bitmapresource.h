@@ -37,6 +37,11 @@ constexpr int IDB_CLEAR_SEARCH = 616;
 // small dot (other members).
 constexpr int IDB_DETAILS_CELLS = 715;
 
+// The groups list's name states, three 16 x 16 cells on black, which stands for the
+// background: a grey dot (no names), a green dot (names complete) and a warning triangle
+// (names incomplete).
+constexpr int IDB_GROUP_STATES = 1170;
+
 // Where the program's bitmap of that number is in the compiled-in resources (a ":/" path);
 // the path names no file when there is no such bitmap.
 QString BitmapResourcePath(int id);

@@ -241,7 +241,7 @@ bool ResizeEmptyText(IDesignText& text)
 ComPtr<IDesignTextFrame> MakeTextFromCurved(IUnknown* curvedObject)
 {
     const auto curved = Required<ICurvedText>(curvedObject, IID_ICurvedText);
-    const auto content = Required<ICurvedTextContent>(curvedObject, IID_ICurvedTextContent);
+    const auto content = Required<IFormattedText>(curvedObject, IID_IFormattedText);
     const auto labels = Required<ICurvedTextLabels>(curvedObject, IID_ICurvedTextLabels);
     ComPtr<IDesignTextFrame> text;
     if (FAILED(CoCreateInstance(CLSID_DesignTextObject, nullptr, CLSCTX_ALL, IID_IDesignTextFrame,
@@ -292,7 +292,7 @@ ComPtr<IDesignTextFrame> MakeTextFromCurved(IUnknown* curvedObject)
 void StoreTextToCurved(IDesignTextFrame& text, IUnknown* curvedObject)
 {
     const auto curved = Required<ICurvedText>(curvedObject, IID_ICurvedText);
-    const auto content = Required<ICurvedTextContent>(curvedObject, IID_ICurvedTextContent);
+    const auto content = Required<IFormattedText>(curvedObject, IID_IFormattedText);
     const auto labels = Required<ICurvedTextLabels>(curvedObject, IID_ICurvedTextLabels);
 
     std::int32_t length = 0;

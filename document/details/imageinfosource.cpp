@@ -14,20 +14,6 @@ using infosource::IsKey;
 
 namespace {
 
-// The step after its letter, with a sign in front of a positive one.
-QString CorrectionStep(char letter, std::int32_t step)
-{
-    return QLatin1Char(letter) + (step > 0 ? QStringLiteral("+%1").arg(step) : QString::number(step));
-}
-
-QString CorrectionsText(const CColorCorrection& correction)
-{
-    return QStringList{CorrectionStep('I', correction.Intensity), CorrectionStep('C', correction.Contrast),
-                       CorrectionStep('R', correction.Red),       CorrectionStep('G', correction.Green),
-                       CorrectionStep('B', correction.Blue),      CorrectionStep('S', correction.Saturation)}
-        .join(QLatin1Char('/'));
-}
-
 // The keys the image answers under a short name as well as the long one the object sources
 // know ("no" and "imageno").
 bool IsImageKey(const QString& key, const char* shortName)
@@ -63,19 +49,10 @@ void CImageInfoSource::Load()
     if (!Document().ImageExists(m_image))
         return;
     m_folder = Document().GetImageFolder(m_image);
-    m_imageRecord = ImageRecord();
+    m_imageRecord = infosource::ImageRecord(Document(), m_image);
     if (!m_folder.isEmpty() && Document().FolderExists(m_folder))
         m_folderRecord = infosource::FolderRecord(Document(), m_folder);
     m_jobRecord = infosource::JobRecord(Document());
-}
-
-CDetails CImageInfoSource::ImageRecord()
-{
-    DetailFields fields = Document().GetImageDetailFields();
-    fields.Merge(Document().Images().GetImageExtraFields(m_image));
-    DetailValues values = Document().GetImageDetails(m_image);
-    values.SetValues(Document().GetImageExtras(m_image));
-    return CDetails(fields, values);
 }
 
 bool CImageInfoSource::HasObject() const
@@ -101,7 +78,7 @@ QString CImageInfoSource::ComputedText(const QString& key)
             return infosource::ImageKeyText(Document(), m_image, QLatin1String("image") + QLatin1String(name));
     }
     if (IsImageKey(key, "corrections"))
-        return CorrectionsText(Document().GetImageColorCorrection(m_image));
+        return Document().GetImageColorCorrection(m_image).Text();
     if (IsKey(key, "folder"))
         return GroupPagesText();
     return QString();

@@ -24,8 +24,6 @@ private:
                         std::int32_t mode) override;
     QString ComputedText(const QString& key) override;
     bool GetOwnField(const QString& key, std::int32_t flags, oleauto::Variant& result, std::int32_t mode) override;
-    // The image's values and the values it keeps by name, in one record.
-    CDetails ImageRecord();
     // "First Last" from the image record's name fields.
     QString NameOfRecord() const;
     // The names of the group pages that show the image, joined by ", ".

@@ -1,6 +1,7 @@
 #include "document/details/infosourcesearch.h"
 
 #include "document/detailfieldset.h"
+#include "document/images/imagebackend.h"
 #include "document/thedocument.h"
 #include "foundation/records/createdstamp.h"
 
@@ -18,6 +19,15 @@ CDetails JobRecord(CTheDocument& document)
 CDetails FolderRecord(CTheDocument& document, const CObjectID& folder)
 {
     return CDetails(document.GetFolderDetailFields(), document.GetFolderDetails(folder));
+}
+
+CDetails ImageRecord(CTheDocument& document, const CObjectID& image)
+{
+    DetailFields fields = document.GetImageDetailFields();
+    fields.Merge(document.Images().GetImageExtraFields(image));
+    DetailValues values = document.GetImageDetails(image);
+    values.SetValues(document.GetImageExtras(image));
+    return CDetails(fields, values);
 }
 
 bool FindWithValue(CTheDocument& document, const CDetails& record, const QString& key, std::int32_t flags,

@@ -20,6 +20,9 @@ namespace infosource {
 CDetails JobRecord(CTheDocument& document);
 // The folder's record: the folder field list and the folder's values.
 CDetails FolderRecord(CTheDocument& document, const CObjectID& folder);
+// The image's record: the image field list with the image's own extra fields, its values
+// with every value of its extras set over them.
+CDetails ImageRecord(CTheDocument& document, const CObjectID& image);
 
 // Whether the record has the key with a value (not only the field): only then is result set.
 bool FindWithValue(CTheDocument& document, const CDetails& record, const QString& key, std::int32_t flags,

@@ -5,6 +5,8 @@
 #include "oleauto/safearray.h"
 #include "oleauto/variant.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -225,3 +227,20 @@ void CColorCorrection::MakeLut(VARIANT* lut) const
     qyvImage::MakeLutTable(curves, lut);
 }
 
+
+namespace {
+
+// The step after its letter, with a sign in front of a positive one.
+QString CorrectionStep(char letter, std::int32_t step)
+{
+    return QLatin1Char(letter) + (step > 0 ? QStringLiteral("+%1").arg(step) : QString::number(step));
+}
+
+} // namespace
+
+QString CColorCorrection::Text() const
+{
+    return QStringList{CorrectionStep('I', Intensity), CorrectionStep('C', Contrast), CorrectionStep('R', Red),
+                       CorrectionStep('G', Green),     CorrectionStep('B', Blue),     CorrectionStep('S', Saturation)}
+        .join(QLatin1Char('/'));
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
 
 class Archive;
@@ -41,6 +43,10 @@ public:
     // version 1 record, which has none.
     void Read(Archive& archive);
     void Write(Archive& archive) const;
+
+    // The steps as printed texts and backprints show them: "I", intensity, "/C", contrast,
+    // "/R", red, "/G", green, "/B", blue, "/S", saturation, a positive step with its "+".
+    QString Text() const;
 
     // What the design-element dialogs show: the gamma factors of the mixed red, green and
     // blue channels, the intensity gamma factor, the contrast and the saturation factor.

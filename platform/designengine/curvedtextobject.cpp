@@ -56,7 +56,7 @@ private:
     std::vector<double> m_lengths;
 };
 
-class CCurvedTextObject final : public TextElementBase<ICurvedText, ICurvedTextContent, ICurvedTextLabels> {
+class CCurvedTextObject final : public TextElementBase<ICurvedText, IFormattedText, ICurvedTextLabels> {
 public:
     HRESULT GetLetterSpacing(double* spacing) override { return Answer(spacing, m_spacing); }
     HRESULT SetLetterSpacing(double spacing) override
@@ -73,17 +73,36 @@ public:
         return Change([&] { m_alignment = alignment; });
     }
 
+    HRESULT SetInsertionPoint(std::int32_t position) override
+    {
+        if (position < 0 || position >= m_content.Length())
+            return E_INVALIDARG;
+        m_insertionPoint = position;
+        return S_OK;
+    }
     HRESULT InsertText(const char16_t* text, std::int32_t length) override
     {
         QString added;
         const HRESULT hr = TextArgument(text, length, &added);
         if (FAILED(hr))
             return hr;
-        return Change([&] { m_content.Append(added); });
+        return Change([&] {
+            const int at = m_insertionPoint < 0 ? m_content.Length() - 1 : m_insertionPoint;
+            m_content.Insert(at, added, m_content.InsertionStyle());
+            if (m_insertionPoint >= 0)
+                m_insertionPoint += int(added.size());
+        });
     }
     HRESULT DeleteRange(std::int32_t start, std::int32_t count) override
     {
-        return ChangeWhenDone([&] { return m_content.Delete(start, count); });
+        const int before = m_content.Length();
+        return ChangeWhenDone([&] {
+            const HRESULT hr = m_content.Delete(start, count);
+            // A point behind the removed characters moves back with the text after them.
+            if (SUCCEEDED(hr) && m_insertionPoint > start)
+                m_insertionPoint = std::max(start, m_insertionPoint - (before - m_content.Length()));
+            return hr;
+        });
     }
 
     // Each character stands on the arc with the middle of its advance, turned with it.
@@ -135,8 +154,8 @@ private:
     {
         if (riid == IID_ICurvedText)
             return static_cast<ICurvedText*>(this);
-        if (riid == IID_ICurvedTextContent)
-            return static_cast<ICurvedTextContent*>(this);
+        if (riid == IID_IFormattedText)
+            return static_cast<IFormattedText*>(this);
         if (riid == IID_ICurvedTextLabels)
             return static_cast<ICurvedTextLabels*>(this);
         return nullptr;
@@ -163,11 +182,15 @@ private:
             TakeText(text);
             m_spacing = spacing;
             m_alignment = alignment;
+            m_insertionPoint = -1;
         };
     }
 
     double m_spacing = 1.0;
     std::int32_t m_alignment = 1;
+    // Where InsertText puts its characters; -1 for the end of the text. Not stored: it is
+    // a place of the rewriting program, not of the element's look.
+    int m_insertionPoint = -1;
 };
 
 } // namespace

@@ -9,8 +9,10 @@
 #include "designengine/graphicelements.h"
 #include "designengine/groupnameselements.h"
 #include "designengine/holderelements.h"
+#include "designengine/pagearea.h"
 #include "designengine/pagestore.h"
 #include "designengine/parseitems.h"
+#include "designengine/placements.h"
 #include "designengine/textelements.h"
 #include "designengine/toneprocesses.h"
 
@@ -20,8 +22,10 @@ void RegisterDesignEngine()
     RegisterClassFactory(CLSID_DesignPage, &designEngine::CreateDesignPage);
     RegisterClassFactory(CLSID_DesignPageStore, &designEngine::CreateDesignPageStore);
     RegisterClassFactory(CLSID_ImageItemCollection, &designEngine::CreateItemCollection);
+    RegisterClassFactory(CLSID_PlacementList, &designEngine::CreateItemCollection);
     RegisterClassFactory(CLSID_HoleElement, &designEngine::CreateHoleElement);
     RegisterClassFactory(CLSID_LabeledHolderElement, &designEngine::CreateLabeledHolderElement);
+    RegisterClassFactory(CLSID_PageAreaElement, &designEngine::CreatePageAreaElement);
     RegisterClassFactory(CLSID_BlackWhiteProcess, &designEngine::CreateBlackWhiteProcess);
     RegisterClassFactory(CLSID_SepiaProcess, &designEngine::CreateSepiaProcess);
     RegisterClassFactory(CLSID_CrossProcess, &designEngine::CreateCrossProcess);

@@ -47,6 +47,10 @@ struct Child {
     QString name;
     qyvImage::TQyvFrame frame;
     MappingRecord mapping{};
+    // What draws in the element's place once a page's data is bound (BindInstance).
+    ComPtr<IDesignElement> instance;
+
+    IDesignElement* Drawn() const { return instance ? instance.Get() : element.Get(); }
 };
 
 
@@ -59,7 +63,7 @@ public:
         if (SameObject(element, static_cast<IDesignPage*>(this)) || Find(element) != m_children.end())
             return E_INVALIDARG;
         Child child{ComPtr<IDesignElement>(element), name ? QString::fromUtf16(name) : QString(), frame,
-                    MakeMappingRecord(kMappingByFrame, frame)};
+                    MakeMappingRecord(kMappingByFrame, frame), {}};
         return Change([&] { m_children.push_back(std::move(child)); });
     }
 
@@ -165,6 +169,13 @@ public:
         return found == m_children.end() ? S_FALSE : S_OK;
     }
 
+    HRESULT BindInstance(const VARIANT& key, IDesignElement* instance) override
+    {
+        return WithChild(key, [&](auto child) {
+            return Change([&] { child->instance = ComPtr<IDesignElement>(instance); });
+        });
+    }
+
     // Each child into the place its frame gives it on target, in order.
     HRESULT DrawContent(QPainter* painter, const QRectF& target) override { return DrawColorManaged(painter, target, nullptr); }
 
@@ -188,16 +199,17 @@ public:
             const double height = place.height() * scaleY;
             const QRectF into(-width / 2, -height / 2, width, height);
             HRESULT hr = S_OK;
+            IDesignElement* drawn = child.Drawn();
             ComPtr<qyvImage::IColorManagedDraw> nested;
             if (callback
-                && SUCCEEDED(child.element->QueryInterface(qyvImage::IID_IColorManagedDraw,
-                                                           reinterpret_cast<void**>(nested.ReleaseAndGetAddressOf())))) {
+                && SUCCEEDED(drawn->QueryInterface(qyvImage::IID_IColorManagedDraw,
+                                                   reinterpret_cast<void**>(nested.ReleaseAndGetAddressOf())))) {
                 hr = nested->DrawColorManaged(painter, into, callback);
             } else {
                 if (callback)
-                    hr = callback->PrepareItem(painter, child.element.Get());
+                    hr = callback->PrepareItem(painter, drawn);
                 if (SUCCEEDED(hr))
-                    hr = child.element->Draw(painter, into);
+                    hr = drawn->Draw(painter, into);
             }
             painter->restore();
             if (FAILED(hr))
@@ -206,7 +218,9 @@ public:
         return S_OK;
     }
 
-    // The root for the page, then each child with its frame and where it lands on the device.
+    // The root for the page, then each child with its frame and where it lands on the device;
+    // a child with a bound instance is the instance here, as it is drawn, so that whoever
+    // looks at the parse (the page digest) sees what the page shows.
     HRESULT Parse(const qyvImage::FrameMapping& mapping, const qyvImage::TQyvFrame& frame,
                   const ParseParameters& parameters, std::int32_t flags, IImageItemCollection* items) override
     {
@@ -215,24 +229,7 @@ public:
             return E_POINTER;
         if ((flags & kParseTopLevel) == 0 || (flags & ~(kParseTopLevel | kParseDeviceFrames)) != 0)
             return E_INVALIDARG;
-        PageExtent extent;
-        GetExtent(&extent);
-        ComPtr<IImageParseItem> root;
-        HRESULT hr = CreateParseItem(nullptr, static_cast<IDesignElement*>(this), frame, ToDevice(mapping, frame),
-                                     root.ReleaseAndGetAddressOf());
-        if (SUCCEEDED(hr))
-            hr = items->AddItem(root.Get());
-        for (auto child = m_children.begin(); SUCCEEDED(hr) && child != m_children.end(); ++child) {
-            const QRectF place = PlaceOnPage(child->frame, extent);
-            const qyvImage::TQyvFrame onPage{extent.unit, place.center().x(), place.center().y(), place.width(),
-                                             place.height(), child->frame.rotation};
-            ComPtr<IImageParseItem> item;
-            hr = CreateParseItem(root.Get(), child->element.Get(), child->frame, ToDevice(mapping, onPage),
-                                 item.ReleaseAndGetAddressOf());
-            if (SUCCEEDED(hr))
-                hr = items->AddItem(item.Get());
-        }
-        return hr;
+        return Place(mapping, frame, true, [items](IImageParseItem* item) { return items->AddItem(item); });
     }
 
 private:
@@ -252,17 +249,41 @@ private:
         return nullptr;
     }
 
-    // A frame's box in page units, measured from the page's top-left corner: a relative
-    // frame is a fraction of the page about its centre.
-    // A frame in the mapping's source units, in device pixels.
-    static qyvImage::TQyvFrame ToDevice(const qyvImage::FrameMapping& mapping, const qyvImage::TQyvFrame& frame)
+    // The layout hands out each child itself, never its bound instance: binding copies the
+    // template again for every page.
+    HRESULT PlaceItems(const qyvImage::FrameMapping& mapping, const qyvImage::TQyvFrame& frame,
+                       const std::function<HRESULT(IImageParseItem*)>& add) override
     {
-        return qyvImage::TQyvFrame{qyvImage::kUnitPixels,
-                                   mapping.deviceCentre.first + (frame.x - mapping.sourceOrigin.first) / mapping.scale.first,
-                                   mapping.deviceCentre.second + (frame.y - mapping.sourceOrigin.second) / mapping.scale.second,
-                                   frame.width / mapping.scale.first, frame.height / mapping.scale.second, frame.rotation};
+        return Place(mapping, frame, false, add);
     }
 
+    // The page's own item, then one per child: the child, or with asDrawn what draws in its
+    // place.
+    HRESULT Place(const qyvImage::FrameMapping& mapping, const qyvImage::TQyvFrame& frame, bool asDrawn,
+                  const std::function<HRESULT(IImageParseItem*)>& add)
+    {
+        PageExtent extent;
+        GetExtent(&extent);
+        ComPtr<IImageParseItem> root;
+        HRESULT hr = CreateParseItem(nullptr, static_cast<IDesignElement*>(this), frame, FrameOnDevice(mapping, frame),
+                                     root.ReleaseAndGetAddressOf());
+        if (SUCCEEDED(hr))
+            hr = add(root.Get());
+        for (auto child = m_children.begin(); SUCCEEDED(hr) && child != m_children.end(); ++child) {
+            const QRectF place = PlaceOnPage(child->frame, extent);
+            const qyvImage::TQyvFrame onPage{extent.unit, place.center().x(), place.center().y(), place.width(),
+                                             place.height(), child->frame.rotation};
+            ComPtr<IImageParseItem> item;
+            hr = CreateParseItem(root.Get(), asDrawn ? child->Drawn() : child->element.Get(), child->frame,
+                                 FrameOnDevice(mapping, onPage), item.ReleaseAndGetAddressOf());
+            if (SUCCEEDED(hr))
+                hr = add(item.Get());
+        }
+        return hr;
+    }
+
+    // A frame's box in page units, measured from the page's top-left corner: a relative
+    // frame is a fraction of the page about its centre.
     static QRectF PlaceOnPage(const qyvImage::TQyvFrame& frame, const PageExtent& extent)
     {
         if (frame.unit == qyvImage::kUnitRelative) {

@@ -50,6 +50,10 @@ public:
     virtual HRESULT SetChildMapping(const VARIANT& key, const MappingRecord& record) = 0;
     // The index of the first child of that name; S_FALSE and -1 when none has it.
     virtual HRESULT FindChild(const char16_t* name, std::int16_t* index) = 0;
+    // Draws instance, a copy of the child that key names filled in for one page, in the
+    // child's place from now on; a null instance draws the child itself again. The child,
+    // its frame and what the page stores stay as they are (an instance is never stored).
+    virtual HRESULT BindInstance(const VARIANT& key, IDesignElement* instance) = 0;
 
 protected:
     ~IDesignPage() override = default;

@@ -8,6 +8,9 @@
 #include "designengine/elementstate_p.h"
 #include "designengine/handout_p.h"
 #include "designengine/heldelement_p.h"
+#include "designengine/nameenumerator_p.h"
+#include "designengine/parseitems.h"
+#include "designengine/placements.h"
 #include "imaging/changeevents.h"
 #include "oleauto/bstr.h"
 #include "storage/comptr.h"
@@ -23,7 +26,8 @@ namespace designEngine {
 // any interfaces of its own (Kind, answered by KindQuery).
 template <class... Kind>
 class ElementBase
-    : public MultiInterfaceObject<IDesignElement, IElementData, IConnectionPointContainer, IEffectList, Kind...> {
+    : public MultiInterfaceObject<IDesignElement, IElementIdentity, IElementData, IConnectionPointContainer, IEffectList,
+                                  Kind...> {
 public:
     HRESULT QueryInterface(REFIID riid, void** ppv) override
     {
@@ -31,6 +35,8 @@ public:
             return E_POINTER;
         if (riid == IID_IUnknown || riid == IID_IDesignElement)
             *ppv = static_cast<IDesignElement*>(this);
+        else if (riid == IID_IElementIdentity)
+            *ppv = static_cast<IElementIdentity*>(this);
         else if (riid == IID_IElementData)
             *ppv = static_cast<IElementData*>(this);
         else if (riid == IID_IConnectionPointContainer)
@@ -116,6 +122,15 @@ public:
             return S_FALSE;
         return Change([&] { m_state.properties.erase(found); });
     }
+    HRESULT EnumPropertyNames(IEnumPropertyNames** names) override
+    {
+        if (!names)
+            return E_POINTER;
+        QStringList list;
+        for (const auto& property : m_state.properties)
+            list.append(property.first);
+        return CreateNameEnumerator(list, IID_IEnumPropertyNames, reinterpret_cast<void**>(names));
+    }
 
     // The element's own drawing, with its effects around it.
     HRESULT Draw(QPainter* painter, const QRectF& target) final
@@ -162,6 +177,19 @@ public:
     HRESULT IsReadOnly(VARIANT_BOOL* readOnly) override
     {
         return Answer(readOnly, m_readOnly ? VARIANT_TRUE : VARIANT_FALSE);
+    }
+
+    HRESULT LayoutPlacements(IPlacementList* list, std::int32_t reserved, const qyvImage::FrameMapping& mapping,
+                             const qyvImage::TQyvFrame& frame, const qyvImage::TQyvFrame& target,
+                             std::int32_t flags) override
+    {
+        (void)target;
+        (void)flags;
+        if (!list)
+            return E_POINTER;
+        if (reserved != 0)
+            return E_INVALIDARG;
+        return PlaceItems(mapping, frame, [list](IImageParseItem* item) { return list->AddItem(item); });
     }
 
     HRESULT GetClassId(CLSID* clsid) override { return Answer(clsid, ClassId()); }
@@ -223,6 +251,16 @@ protected:
     virtual std::function<void()> ReadContent(RecordReader& reader) = 0;
     // Freezes what the element holds, for kinds that hold elements.
     virtual HRESULT FreezeContent() { return S_OK; }
+    // Hands add the element's own placement in frame; kinds that place elements add one for
+    // each of them after it.
+    virtual HRESULT PlaceItems(const qyvImage::FrameMapping& mapping, const qyvImage::TQyvFrame& frame,
+                               const std::function<HRESULT(IImageParseItem*)>& add)
+    {
+        ComPtr<IImageParseItem> own;
+        const HRESULT hr = CreateParseItem(nullptr, static_cast<IDesignElement*>(this), frame,
+                                           FrameOnDevice(mapping, frame), own.ReleaseAndGetAddressOf());
+        return FAILED(hr) ? hr : add(own.Get());
+    }
 
     // Runs a change of the element and reports it once; a read-only element changes nothing.
     template <class Edit> HRESULT Change(Edit&& edit)

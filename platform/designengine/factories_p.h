@@ -5,13 +5,14 @@
 namespace designEngine {
 
 // The class factories of CLSID_DesignPage, CLSID_DesignPageStore and
-// CLSID_ImageItemCollection.
+// CLSID_ImageItemCollection (which makes CLSID_PlacementList's lists too).
 HRESULT CreateDesignPage(REFIID riid, void** ppv);
 HRESULT CreateDesignPageStore(REFIID riid, void** ppv);
 HRESULT CreateItemCollection(REFIID riid, void** ppv);
 // The element kinds a designer places, the tone processes of holders and the effects.
 HRESULT CreateHoleElement(REFIID riid, void** ppv);
 HRESULT CreateLabeledHolderElement(REFIID riid, void** ppv);
+HRESULT CreatePageAreaElement(REFIID riid, void** ppv);
 HRESULT CreateBlackWhiteProcess(REFIID riid, void** ppv);
 HRESULT CreateSepiaProcess(REFIID riid, void** ppv);
 HRESULT CreateCrossProcess(REFIID riid, void** ppv);

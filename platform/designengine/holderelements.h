@@ -32,6 +32,11 @@ public:
     // The held image (none: a null pointer and S_FALSE); null empties the holder.
     virtual HRESULT GetImage(qyvImage::IImage** image) = 0;
     virtual HRESULT PutImage(qyvImage::IImage* image) = 0;
+    // The element a page's data fills the holder with (a picture of the job), drawn in place
+    // of the image, fitted as the fitting record says, and never stored: it belongs to the
+    // page being built. Null takes it away; none gives a null pointer and S_FALSE.
+    virtual HRESULT SetContent(IDesignElement* content) = 0;
+    virtual HRESULT GetContent(IDesignElement** content) = 0;
 
 protected:
     ~IImageHolder() override = default;

@@ -5,6 +5,7 @@
 #include "com/multiinterfaceobject.h"
 #include "designengine/factories_p.h"
 #include "designengine/handout_p.h"
+#include "designengine/placements.h"
 #include "storage/comptr.h"
 
 #include <new>
@@ -61,11 +62,16 @@ private:
     qyvImage::TQyvFrame m_deviceFrame;
 };
 
-class CItemCollection final : public MultiInterfaceObject<IImageItemCollection> {
+// Serves as a placement list too: a layout hands its placements over as a parse hands its
+// items, and the list is read back the same way.
+class CItemCollection final : public MultiInterfaceObject<IImageItemCollection, IPlacementList> {
 public:
     HRESULT QueryInterface(REFIID riid, void** ppv) override
     {
-        return FindInterface({{IID_IUnknown, this}, {IID_IImageItemCollection, this}}, riid, ppv);
+        return FindInterface({{IID_IUnknown, static_cast<IImageItemCollection*>(this)},
+                              {IID_IImageItemCollection, static_cast<IImageItemCollection*>(this)},
+                              {IID_IPlacementList, static_cast<IPlacementList*>(this)}},
+                             riid, ppv);
     }
 
     HRESULT GetCount(std::int32_t* count) override
@@ -130,6 +136,14 @@ HRESULT CreateItemCollection(REFIID riid, void** ppv)
 }
 
 } // namespace designEngine
+
+qyvImage::TQyvFrame FrameOnDevice(const qyvImage::FrameMapping& mapping, const qyvImage::TQyvFrame& frame)
+{
+    return qyvImage::TQyvFrame{qyvImage::kUnitPixels,
+                               mapping.deviceCentre.first + (frame.x - mapping.sourceOrigin.first) / mapping.scale.first,
+                               mapping.deviceCentre.second + (frame.y - mapping.sourceOrigin.second) / mapping.scale.second,
+                               frame.width / mapping.scale.first, frame.height / mapping.scale.second, frame.rotation};
+}
 
 HRESULT CreateParseItem(IImageParseItem* parent, IUnknown* object, const qyvImage::TQyvFrame& frame,
                         const qyvImage::TQyvFrame& deviceFrame, IImageParseItem** item)

@@ -66,6 +66,9 @@ constexpr IID IID_IImageItemCollection = {0x305D0C9C, 0xB6B2, 0x11D0, {0xB5, 0xD
 constexpr CLSID CLSID_ImageItemCollection = {0x305D0C9D, 0xB6B2, 0x11D0, {0xB5, 0xD8, 0xA0, 0x33, 0x2E, 0x90, 0x21, 0x4F}};
 constexpr IID IID_IImageParse = {0x305D0C9E, 0xB6B2, 0x11D0, {0xB5, 0xD8, 0xA0, 0x33, 0x2E, 0x90, 0x21, 0x4F}};
 
+// Where frame, in the mapping's source units, lands on the mapping's device, in pixels.
+qyvImage::TQyvFrame FrameOnDevice(const qyvImage::FrameMapping& mapping, const qyvImage::TQyvFrame& frame);
+
 // A parse item of the values given (made by the page's parse; tests make their own).
 HRESULT CreateParseItem(IImageParseItem* parent, IUnknown* object, const qyvImage::TQyvFrame& frame,
                         const qyvImage::TQyvFrame& deviceFrame, IImageParseItem** item);

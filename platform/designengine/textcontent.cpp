@@ -3,6 +3,7 @@
 #include "com/interfacetable.h"
 #include "com/multiinterfaceobject.h"
 #include "designengine/handout_p.h"
+#include "designengine/nameenumerator_p.h"
 #include "designengine/pictures_p.h"
 #include "imaging/units.h"
 #include "oleauto/bstr.h"
@@ -16,7 +17,7 @@ namespace {
 
 using qyvImage::TextCharFormat;
 
-// Both enumerators hand out one entry a call, as their callers ask.
+// The enumerator hands out one entry a call, as its callers ask.
 class RangeEnumerator final : public MultiInterfaceObject<IEnumTextRanges> {
 public:
     explicit RangeEnumerator(std::vector<TextRange> ranges)
@@ -47,40 +48,6 @@ public:
 private:
     std::vector<TextRange> m_ranges;
     std::size_t m_next = 0;
-};
-
-class NameEnumerator final : public MultiInterfaceObject<IEnumLabelNames> {
-public:
-    explicit NameEnumerator(QStringList names)
-        : m_names(std::move(names))
-    {
-    }
-    HRESULT QueryInterface(REFIID riid, void** ppv) override
-    {
-        return FindInterface({{IID_IUnknown, this}, {IID_IEnumLabelNames, this}}, riid, ppv);
-    }
-    HRESULT Next(std::uint32_t wanted, BSTR* name, std::uint32_t* fetched) override
-    {
-        if (!name)
-            return E_POINTER;
-        if (wanted != 1)
-            return E_INVALIDARG;
-        *name = nullptr;
-        const bool more = m_next < m_names.size();
-        if (fetched)
-            *fetched = more ? 1 : 0;
-        if (!more)
-            return S_FALSE;
-        *name = oleauto::AllocBstr(m_names[m_next]);
-        if (!*name)
-            return E_OUTOFMEMORY;
-        ++m_next;
-        return S_OK;
-    }
-
-private:
-    QStringList m_names;
-    int m_next = 0;
 };
 
 template <class Object, class Interface, class Value>
@@ -342,7 +309,7 @@ HRESULT TextContent::EnumLabelNames(std::int32_t start, std::int32_t count, IEnu
         if (!label.isEmpty() && !found.contains(label))
             found.append(label);
     }
-    return HandOutEnumerator<NameEnumerator>(found, names);
+    return CreateNameEnumerator(found, IID_IEnumLabelNames, reinterpret_cast<void**>(names));
 }
 
 HRESULT TextContent::EnumLabelRanges(std::int32_t start, std::int32_t count, const char16_t* name,

@@ -139,13 +139,20 @@ protected:
     ~ICurvedText() override = default;
 };
 
-class ICurvedTextContent : public IUnknown {
+// The characters of a text element with their formats, as a program rewrites them piece by
+// piece: the curved text's content, and the plain text's as well. Characters go in at the
+// insertion point, which follows what was inserted; until a program sets it, it stands before
+// the terminating position, so that inserted text is appended.
+class IFormattedText : public IUnknown {
 public:
     virtual HRESULT GetLength(std::int32_t* length) = 0;
+    // 0 … length - 1, else E_INVALIDARG.
+    virtual HRESULT SetInsertionPoint(std::int32_t position) = 0;
     virtual HRESULT GetInsertionFormat(qyvImage::TextCharFormat* format) = 0;
     virtual HRESULT SetInsertionFormat(const qyvImage::TextCharFormat& format) = 0;
-    // Appends length characters (-1 up to a zero) of the insertion format.
+    // Inserts length characters (-1 up to a zero) of the insertion format at the insertion point.
     virtual HRESULT InsertText(const char16_t* text, std::int32_t length) = 0;
+    // The terminating position stays.
     virtual HRESULT DeleteRange(std::int32_t start, std::int32_t count) = 0;
     virtual HRESULT GetText(std::int32_t start, std::int32_t count, BSTR* text) = 0;
     virtual HRESULT GetCharFormat(std::int32_t start, std::int32_t count, qyvImage::TextCharFormat* format) = 0;
@@ -154,7 +161,18 @@ public:
                                    IEnumTextRanges** runs) = 0;
 
 protected:
-    ~ICurvedTextContent() override = default;
+    ~IFormattedText() override = default;
+};
+
+// The paragraph formats of a text whose paragraphs have formats of their own (the plain
+// text's); the curved text, one line, lacks it.
+class IParagraphFormats : public IUnknown {
+public:
+    virtual HRESULT GetParaFormat(std::int32_t start, std::int32_t count, qyvImage::TextParaFormat* format) = 0;
+    virtual HRESULT SetParaFormat(std::int32_t start, std::int32_t count, const qyvImage::TextParaFormat& format) = 0;
+
+protected:
+    ~IParagraphFormats() override = default;
 };
 
 class ICurvedTextLabels : public IUnknown {
@@ -175,7 +193,8 @@ constexpr IID IID_IDesignTextLayout = {0x305D0CA1, 0xB6B2, 0x11D0, {0xB5, 0xD8, 
 constexpr IID IID_IDesignTextFrame = {0xAAEEDBF6, 0xAE0A, 0x4081, {0x9A, 0xE3, 0xA5, 0xF8, 0x38, 0x0A, 0xF3, 0xD7}};
 constexpr CLSID CLSID_CurvedTextObject = {0xA0B1F360, 0x20F9, 0x4ECC, {0x88, 0x25, 0x45, 0xF3, 0x1B, 0x5D, 0x25, 0x7F}};
 constexpr IID IID_ICurvedText = {0xA0B1F361, 0x20F9, 0x4ECC, {0x88, 0x25, 0x45, 0xF3, 0x1B, 0x5D, 0x25, 0x7F}};
-constexpr IID IID_ICurvedTextContent = {0x369B7630, 0x027D, 0x44F5, {0xBB, 0x9C, 0xC0, 0x74, 0xC5, 0x7C, 0x7E, 0x63}};
+constexpr IID IID_IFormattedText = {0x369B7630, 0x027D, 0x44F5, {0xBB, 0x9C, 0xC0, 0x74, 0xC5, 0x7C, 0x7E, 0x63}};
+constexpr IID IID_IParagraphFormats = {0x369B7631, 0x027D, 0x44F5, {0xBB, 0x9C, 0xC0, 0x74, 0xC5, 0x7C, 0x7E, 0x63}};
 constexpr IID IID_ICurvedTextLabels = {0x369B7632, 0x027D, 0x44F5, {0xBB, 0x9C, 0xC0, 0x74, 0xC5, 0x7C, 0x7E, 0x63}};
 constexpr IID IID_IEnumTextRanges = {0xF5535FEE, 0x9C56, 0x45C7, {0xAC, 0x41, 0xA9, 0x13, 0xA6, 0xAB, 0x4D, 0xA5}};
 // Our own: the engine's string enumerator for label names.

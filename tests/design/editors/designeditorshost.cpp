@@ -85,7 +85,7 @@ int main(int argc, char** argv)
     marked.colour = 0x2020C0;
     Ask<IDesignText>(elements[7].element.Get(), IID_IDesignText)->SetCharFormat(0, 6, marked);
     const QString curvedText = QStringLiteral("Riverside Rowing Club");
-    Ask<ICurvedTextContent>(elements[8].element.Get(), IID_ICurvedTextContent)
+    Ask<IFormattedText>(elements[8].element.Get(), IID_IFormattedText)
         ->InsertText(reinterpret_cast<const char16_t*>(curvedText.utf16()), std::int32_t(curvedText.size()));
     // The fill carries a drop shadow for the effects sheet to open on.
     CDesignEffects shadowed(PageExtent{qyvImage::kUnitInches, 1.6, 1.2, 0.0});

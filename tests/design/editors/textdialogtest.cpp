@@ -259,7 +259,7 @@ protected:
         RegisterEngines();
         m_element = NewElement(CLSID_CurvedTextObject);
         m_curved = Ask<ICurvedText>(m_element.Get(), IID_ICurvedText);
-        m_content = Ask<ICurvedTextContent>(m_element.Get(), IID_ICurvedTextContent);
+        m_content = Ask<IFormattedText>(m_element.Get(), IID_IFormattedText);
         m_labels = Ask<ICurvedTextLabels>(m_element.Get(), IID_ICurvedTextLabels);
         ASSERT_EQ(m_content->InsertText(u"Club", -1), S_OK);
         ASSERT_EQ(m_labels->SetLabel(1, 2, u"middle"), S_OK);
@@ -280,7 +280,7 @@ protected:
 
     ComPtr<IDesignElement> m_element;
     ComPtr<ICurvedText> m_curved;
-    ComPtr<ICurvedTextContent> m_content;
+    ComPtr<IFormattedText> m_content;
     ComPtr<ICurvedTextLabels> m_labels;
     std::unique_ptr<CDesignEditTextDlg> m_dialog;
 };

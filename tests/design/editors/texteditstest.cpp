@@ -148,7 +148,7 @@ TEST_F(TextObjectEditsTest, CurvedTextComesBackWholeWithItsLabels)
 {
     const auto element = NewElement(CLSID_CurvedTextObject);
     const auto curved = Ask<ICurvedText>(element.Get(), IID_ICurvedText);
-    const auto content = Ask<ICurvedTextContent>(element.Get(), IID_ICurvedTextContent);
+    const auto content = Ask<IFormattedText>(element.Get(), IID_IFormattedText);
     const auto labels = Ask<ICurvedTextLabels>(element.Get(), IID_ICurvedTextLabels);
     ASSERT_EQ(content->InsertText(u"Class of 2027", -1), S_OK);
     TextCharFormat bold = Sized(0.3);

@@ -352,11 +352,17 @@ public:
     HRESULT SetProperty(const char16_t*, const VARIANT&) override { return E_NOTIMPL; }
     HRESULT GetProperty(const char16_t*, VARIANT*) override { return E_NOTIMPL; }
     HRESULT RemoveProperty(const char16_t*) override { return E_NOTIMPL; }
+    HRESULT EnumPropertyNames(IEnumPropertyNames**) override { return E_NOTIMPL; }
     HRESULT Draw(QPainter*, const QRectF&) override { return S_FALSE; }
     HRESULT IsReadOnly(VARIANT_BOOL* readOnly) override
     {
         *readOnly = VARIANT_FALSE;
         return S_OK;
+    }
+    HRESULT LayoutPlacements(IPlacementList*, std::int32_t, const qyvImage::FrameMapping&, const qyvImage::TQyvFrame&,
+                             const qyvImage::TQyvFrame&, std::int32_t) override
+    {
+        return E_NOTIMPL;
     }
 
     HRESULT Parse(const qyvImage::FrameMapping&, const qyvImage::TQyvFrame& frame, const ParseParameters&, std::int32_t,

@@ -136,7 +136,7 @@ ComPtr<IDesignElement> Text()
 // A curved text with a labelled word, spaced wide and set to the right.
 ComPtr<IDesignElement> CurvedText()
 {
-    auto content = Make<ICurvedTextContent>(CLSID_CurvedTextObject, IID_ICurvedTextContent);
+    auto content = Make<IFormattedText>(CLSID_CurvedTextObject, IID_IFormattedText);
     EXPECT_EQ(content->InsertText(u"Class of 2027", -1), S_OK);
     EXPECT_EQ(As<ICurvedTextLabels>(content.Get(), IID_ICurvedTextLabels)->SetLabel(9, 4, u"Year"), S_OK);
     auto curved = As<ICurvedText>(content.Get(), IID_ICurvedText);

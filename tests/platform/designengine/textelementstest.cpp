@@ -49,7 +49,7 @@ TextCalls PlainCalls(IUnknown* object)
 
 TextCalls CurvedCalls(IUnknown* object)
 {
-    ComPtr<ICurvedTextContent> content = As<ICurvedTextContent>(object, IID_ICurvedTextContent);
+    ComPtr<IFormattedText> content = As<IFormattedText>(object, IID_IFormattedText);
     ComPtr<ICurvedTextLabels> labels = As<ICurvedTextLabels>(object, IID_ICurvedTextLabels);
     return {ComPtr<IUnknown>(object),
             [content](const QString& t) {
@@ -326,7 +326,7 @@ TEST_F(TextLayoutTest, FitAlignmentAndWrapPlaceTheInk)
 // the ends; wider letter spacing carries the same text further down the arc's sides.
 TEST_F(TextLayoutTest, CurvedTextFollowsTheArcWithItsSpacing)
 {
-    auto curved = Make<ICurvedTextContent>(CLSID_CurvedTextObject, IID_ICurvedTextContent);
+    auto curved = Make<IFormattedText>(CLSID_CurvedTextObject, IID_IFormattedText);
     ASSERT_EQ(curved->InsertText(u"ABCDEFGHIJKLMNOPQRSTUVW", -1), S_OK);
     ASSERT_EQ(curved->SetCharFormat(0, -1, Sized(0.06)), S_OK);
     const auto element = ElementOf(curved.Get());

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "groups/list/groupversionref.h"
+
+// What the groups list tells the view that holds it. Each call does nothing unless the
+// owner overrides it.
+class CGroupsListCtlOwner {
+public:
+    virtual ~CGroupsListCtlOwner() = default;
+
+    // The selection changed: the selected rows that are visible, from top to bottom.
+    virtual void OnGroupsSelected(GroupVersionRefs selected) { (void)selected; }
+    // One row became the current one, for owners that select one row at a time.
+    virtual void OnGroupSelected(GroupVersionRef selected) { (void)selected; }
+    // A row's title was double-clicked.
+    virtual void OnGroupDoubleClicked() {}
+
+protected:
+    CGroupsListCtlOwner() = default;
+    CGroupsListCtlOwner(const CGroupsListCtlOwner&) = default;
+    CGroupsListCtlOwner& operator=(const CGroupsListCtlOwner&) = default;
+};

@@ -12,6 +12,7 @@
 #include "document/sqldialogs/connectdatabase.h"
 #include "document/sqldialogs/sqldialogsregistration.h"
 #include "foundation/files/registeredtypes.h"
+#include "print/cutter/scrcutterregistration.h"
 #include "render/colorpreviewdevice.h"
 #include "shell/frame/modepanes.h"
 
@@ -24,6 +25,8 @@ int main(int argc, char** argv)
     RegisterJobFileExport();
     RegisterSqlDialogs();
     RegisterDetailsDialogs();
+    // The print settings hand out the SCR cutter.
+    RegisterScrCutter();
     const ModePaneRegistration detailsPane(kModeDetails, [](CTheDocument* document) -> std::unique_ptr<CChildFrame> {
         auto frame = std::make_unique<CDetailsFrame>(document);
         if (!frame->Create())

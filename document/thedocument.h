@@ -416,8 +416,13 @@ public:
     // the back end or the engine pass on with the placement unchanged.
     CObjectID ImportImage(std::int32_t number, qyvImage::IImage* bitmap, const QString& path, IUnknown* additional,
                           const QString& maskPath, std::uint8_t flags, const ImageColorSettings* settings);
+    // The draft, when given, is the bitmap's thumbnail made beforehand with the maker
+    // GetImportDraftMaker gives and the same settings; the back end stores it as it is.
     CObjectID ImportImageAt(std::int32_t number, qyvImage::IImage* bitmap, const QString& path, std::uint8_t flags,
-                            const ImageColorSettings* settings);
+                            const ImageColorSettings* settings, const ComPtr<qyvImage::IImage>& draft = nullptr);
+    // What makes the thumbnails ImportImageAt stores, callable on any thread; empty when the
+    // back end makes its own only.
+    ImageDraftMaker GetImportDraftMaker();
     // The image's name format of the job's field set expanded for it; without a format its
     // detail values written out with the image fields.
     QString GetImageDisplayName(const CObjectID& image);
@@ -904,6 +909,8 @@ protected:
     void _CopyColorProfiles(CTheDocument* other);
 
 private:
+    // Stores an imported image where the import placement puts it and moves the placement on.
+    CObjectID PlaceImportedImage(const NewImageData& data, std::uint8_t flags, const ImageColorSettings* settings);
     // Runs a file command's steps under the standard handler; the caption then names the job
     // unless the steps stopped (false) or the user cancelled a long step.
     void RunFileCommand(const std::function<bool()>& steps);

@@ -19,7 +19,9 @@
 #include "shell/commandtarget.h"
 #include "shell/controls/buttonst.h"
 #include "shell/controls/dialogunits.h"
+#include "shell/controls/framekeytarget.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -141,9 +143,34 @@ bool CImagePrimatteDlg::Create(QWidget* parent)
         application->Connect(this);
     if (m_document)
         m_document->Connect(this);
+    QCoreApplication::instance()->installEventFilter(this);
     SetNone();
     UpdateControls();
     return true;
+}
+
+bool CImagePrimatteDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    // A press that no window takes travels from the focus up through its parents, and the
+    // filter sees it at each of them: the frames are asked at the first only. A release ends
+    // the press, so that a later event at the same address is never mistaken for it.
+    if (event->type() == QEvent::KeyRelease)
+        m_keyOffered = nullptr;
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    const auto* widget = static_cast<QWidget*>(watched);
+    if (widget != this && !isAncestorOf(widget)) {
+        m_keyOffered = nullptr;
+        return false;
+    }
+    if (event == m_keyOffered)
+        return false;
+    if (OfferKeyToEnclosingFrames(this, static_cast<QKeyEvent*>(event))) {
+        m_keyOffered = nullptr;
+        return true;
+    }
+    m_keyOffered = event;
+    return false;
 }
 
 void CImagePrimatteDlg::CreateButtons()

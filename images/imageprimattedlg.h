@@ -78,6 +78,11 @@ public:
     void RefreshSpillMode();
     void UpdateControls();
 
+protected:
+    // Keys pressed anywhere in the bar or its pages go first to the frames around it, so that
+    // their accelerators keep working while the focus is here.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void CreateButtons();
     void CopyToList(const QList<CObjectID>& list);
@@ -101,4 +106,5 @@ private:
     CObjectID m_selectedId;
     QList<CObjectID> m_idList;
     std::int32_t m_spillMode = -1;
+    const QEvent* m_keyOffered = nullptr;
 };

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QKeyEvent>
 #include <QSlider>
 
 #include <cmath>
@@ -254,6 +255,15 @@ void CImagePrimatteDlg::FineTune::OnCancel()
     UpdateControls();
     TmpPrimatte tmp(savedProfile, 0);
     FireApplicationEvent(tmp);
+}
+
+void CImagePrimatteDlg::FineTune::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    OnCancel();
 }
 
 void CImagePrimatteDlg::FineTune::OnOwnerPaint(COwnerCtl*, QPainter* dc, const QRect& client, const QRect&)

@@ -67,6 +67,10 @@ public:
     static void PaintSwatch(QPainter* dc, const QRect& client, const Swatch& swatch);
     void OnOwnerPaint(COwnerCtl* ctl, QPainter* dc, const QRect& client, const QRect& paint) override;
 
+protected:
+    // Escape in the page resets it, as the Reset button does.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     std::array<QSlider*, 3> m_sliders{};
     std::array<QLabel*, 3> m_labels{};

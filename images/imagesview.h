@@ -128,8 +128,9 @@ public:
     // --- Events ------------------------------------------------------------------------------
     bool OnEvent(EventSource* source, Event& event) override;
 
-    // Every key pressed in the view or its children comes here first: the keypad's correction
-    // keys, when they are switched on, step a colour of the selected images. True when used.
+    // Every key pressed in the view or its children comes here first: Escape gives up a
+    // chroma-key marquee and goes on; the keypad's correction keys, when they are switched on,
+    // step a colour of the selected images. True when used.
     bool PreTranslateMessage(const QKeyEvent& key);
     // The keys of a colour-correction keyboard, when the option is on: colour and crop steps,
     // stepping through the images, the crop tool on and off. True when the key is one of them.
@@ -409,6 +410,8 @@ private:
     void OnChromaKeyLButtonDown(COwnerCellCtl* ctl, int index, const QRect& cell, unsigned flags, const QPoint& point);
     void OnChromaKeyMouseMove(int index, const QRect& cell, unsigned flags, const QPoint& point);
     void OnChromaKeyLButtonUp(const QRect& cell, const QPoint& point);
+    // Takes the marquee off the screen and forgets it.
+    void EndRubberBand();
     void OnChromaKeyRButtonDown(unsigned flags);
     bool DrawChromaKeyToolCell(QPainter* dc, const QRect& cell, const CObjectID& image, bool fast);
     // A copy of the unkeyed bitmap keyed by the preview profile and the image's areas.

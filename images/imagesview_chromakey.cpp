@@ -670,6 +670,12 @@ void CImagesView::OnChromaKeyMouseMove(int index, const QRect& cell, unsigned fl
         SampleChromaKeyRect(image, cell, point, point);
 }
 
+void CImagesView::EndRubberBand()
+{
+    m_bandActive = false;
+    RepaintImageCell(m_pressImageId);
+}
+
 void CImagesView::OnChromaKeyLButtonUp(const QRect& cell, const QPoint& point)
 {
     if (!m_chromaPressHeld)
@@ -678,8 +684,7 @@ void CImagesView::OnChromaKeyLButtonUp(const QRect& cell, const QPoint& point)
     m_altDragImage = CObjectID();
     m_repeatTimer.stop();
     if (m_bandActive) {
-        m_bandActive = false;
-        RepaintImageCell(m_pressImageId);
+        EndRubberBand();
         const std::int32_t operation = GetChromaKeyToolState().operation;
         if (operation == State::kProtectArea)
             AddOpaqueRegion(m_pressImageId, m_pressRect, m_bandAnchor, point);

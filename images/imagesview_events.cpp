@@ -402,6 +402,10 @@ void CImagesView::Beep()
 
 bool CImagesView::PreTranslateMessage(const QKeyEvent& key)
 {
+    // Escape gives up the marquee being drawn: the release then adds nothing. The key still
+    // goes on to whatever else it does.
+    if (key.type() == QEvent::KeyPress && key.key() == Qt::Key_Escape && m_bandActive)
+        EndRubberBand();
     if (key.type() != QEvent::KeyPress || !GetOptions().UseNumericKeyboard)
         return OnCorrectionDeviceKey(key);
     const int index = KeypadIndex(VirtualKeyOf(key));

@@ -9,6 +9,11 @@ std::int32_t ImageBackEnd::GetDraftSize(std::int32_t /*imageSet*/)
     return 0;
 }
 
+ImageDraftMaker ImageBackEnd::GetImageDraftMaker(std::int32_t /*imageSet*/)
+{
+    return {};
+}
+
 bool ImageBackEnd::IsPrimaryImageFirst()
 {
     return false;

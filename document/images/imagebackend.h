@@ -22,9 +22,13 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 using ImageBitmap = ComPtr<qyvImage::IImage>;
+// Makes the thumbnail a back end stores for a bitmap with the colour settings it is stored
+// with; callable on any thread.
+using ImageDraftMaker = std::function<ImageBitmap(const ImageBitmap& bitmap, const ImageColorSettings& settings)>;
 using ImageIdList = QList<CObjectID>;
 // The job's image views: view code to view id, in code order.
 using ImageViewSets = QMap<QString, CObjectID>;
@@ -41,6 +45,10 @@ public:
     // --- Identity, numbering and lists --------------------------------------------------
     // The byte budget of the set's draft bitmaps.
     virtual std::int32_t GetDraftSize(std::int32_t imageSet);
+    // What makes the set's reduced thumbnails as InsertImage, ReplaceImage and a new image of
+    // ImportImage would, so that a caller that decodes on other threads makes them there and
+    // hands them over in NewImageData::Draft; empty when the back end makes its own only.
+    virtual ImageDraftMaker GetImageDraftMaker(std::int32_t imageSet);
     // The primary matched image is listed first.
     virtual bool IsPrimaryImageFirst();
     virtual std::int32_t GetImageCount(std::int32_t imageSet);

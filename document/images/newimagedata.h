@@ -11,6 +11,10 @@
 struct NewImageData {
     // The image's bitmap; none for a blank image.
     ComPtr<qyvImage::IImage> Bitmap;
+    // The thumbnail of the bitmap when the caller made it beforehand with the back end's draft
+    // maker and the settings the image is stored with (see ImageBackEnd::GetImageDraftMaker);
+    // none: the back end makes it from the bitmap.
+    ComPtr<qyvImage::IImage> Draft;
     QString FilePath; // may be empty
     QString MaskFilePath; // may be empty
     // The id to give the image (job files only; empty: the back end makes one).

@@ -64,7 +64,12 @@ CObjectID CTheDocument::ImportImage(std::int32_t /*number*/, qyvImage::IImage* b
     }
     data.FilePath = path;
     data.MaskFilePath = maskPath;
+    return PlaceImportedImage(data, flags, settings);
+}
 
+CObjectID CTheDocument::PlaceImportedImage(const NewImageData& data, std::uint8_t flags,
+                                           const ImageColorSettings* settings)
+{
     // Read once and written once: a back end that raises leaves the placement as it was.
     ImageImportPlacement& placement = GetImageImportPlacement();
     const ImageImportPlacement before = placement;
@@ -77,8 +82,18 @@ CObjectID CTheDocument::ImportImage(std::int32_t /*number*/, qyvImage::IImage* b
     return image;
 }
 
-CObjectID CTheDocument::ImportImageAt(std::int32_t number, qyvImage::IImage* bitmap, const QString& path,
-                                      std::uint8_t flags, const ImageColorSettings* settings)
+CObjectID CTheDocument::ImportImageAt(std::int32_t /*number*/, qyvImage::IImage* bitmap, const QString& path,
+                                      std::uint8_t flags, const ImageColorSettings* settings,
+                                      const ComPtr<qyvImage::IImage>& draft)
 {
-    return ImportImage(number, bitmap, path, nullptr, QString(), flags, settings);
+    NewImageData data;
+    data.Bitmap = ComPtr<qyvImage::IImage>(bitmap);
+    data.Draft = draft;
+    data.FilePath = path;
+    return PlaceImportedImage(data, flags, settings);
+}
+
+ImageDraftMaker CTheDocument::GetImportDraftMaker()
+{
+    return Images().GetImageDraftMaker(kGroupImages);
 }

@@ -148,9 +148,10 @@ CObjectID CTheDocumentQZH::InsertImage(std::int32_t imageSet, std::int32_t posit
                                        std::int32_t flags, const ImageColorSettings& settings)
 {
     const bool refersToFile = (flags & kKeepsOwnFile) != 0;
-    const StoredBitmaps stored = StoreNewImageBitmaps(
-        imageSet, data.Bitmap, data.ImageID, data.ImageKey, refersToFile,
-        (flags & kNoStoredSettings) != 0 ? ImageColorSettings() : settings, (flags & kUnreducedDraft) == 0);
+    const StoredBitmaps stored =
+        StoreNewImageBitmaps(imageSet, data, refersToFile,
+                             (flags & kNoStoredSettings) != 0 ? ImageColorSettings() : settings,
+                             (flags & kUnreducedDraft) == 0);
     return AddImageRecordAt(imageSet, position, stored.image, stored.key, data, refersToFile, settings, !data.Bitmap);
 }
 
@@ -158,8 +159,8 @@ CObjectID CTheDocumentQZH::SetImageAtNumber(std::int32_t imageSet, std::int32_t 
                                             std::int32_t flags, const ImageColorSettings& settings)
 {
     const bool refersToFile = (flags & kKeepsOwnFile) != 0;
-    const StoredBitmaps stored = StoreNewImageBitmaps(imageSet, data.Bitmap, data.ImageID, data.ImageKey,
-                                                      refersToFile, settings, (flags & kUnreducedDraft) == 0);
+    const StoredBitmaps stored =
+        StoreNewImageBitmaps(imageSet, data, refersToFile, settings, (flags & kUnreducedDraft) == 0);
     return StoreImageRecordAtNumber(imageSet, number, stored.image, stored.key, data, refersToFile, settings,
                                     !data.Bitmap);
 }
@@ -168,8 +169,8 @@ CObjectID CTheDocumentQZH::ReplaceImage(std::int32_t imageSet, std::int32_t posi
                                         std::int32_t flags, const ImageColorSettings& settings)
 {
     const bool refersToFile = (flags & kKeepsOwnFile) != 0;
-    const StoredBitmaps stored = StoreNewImageBitmaps(imageSet, data.Bitmap, data.ImageID, data.ImageKey,
-                                                      refersToFile, settings, (flags & kUnreducedDraft) == 0);
+    const StoredBitmaps stored =
+        StoreNewImageBitmaps(imageSet, data, refersToFile, settings, (flags & kUnreducedDraft) == 0);
     CImagesList& list = GetImageList(imageSet);
     ImageRecord record = list.Get(list.GetIdOfNumber(position + 1));
     SetFlag(record, ImageRecord::kBlank, !data.Bitmap);

@@ -92,6 +92,15 @@ std::int32_t CTheDocumentQZH::GetDraftSize(std::int32_t /*imageSet*/)
     return m_attributes.DraftSize;
 }
 
+ImageDraftMaker CTheDocumentQZH::GetImageDraftMaker(std::int32_t imageSet)
+{
+    // The budget is taken now: the maker runs on other threads and never asks the job.
+    const auto budget = static_cast<std::uint32_t>(GetDraftSize(imageSet));
+    return [budget](const ImageBitmap& bitmap, const ImageColorSettings& settings) {
+        return jobfile::MakeEncodedDraft(bitmap, budget, settings);
+    };
+}
+
 ComPtr<IStorage> CTheDocumentQZH::OpenImageSetStorage(std::int32_t imageSet, bool create)
 {
     return OpenStorage(m_root.Get(), ImageSetStorageName(imageSet), create);
@@ -99,12 +108,14 @@ ComPtr<IStorage> CTheDocumentQZH::OpenImageSetStorage(std::int32_t imageSet, boo
 
 ImageBitmap CTheDocumentQZH::WriteImageBitmaps(const CObjectID& image, bool skipFinal,
                                                const ImageColorSettings& settings, const ImageBitmap& bitmap,
-                                               std::int32_t imageSet, bool reduceDraft)
+                                               std::int32_t imageSet, bool reduceDraft, const ImageBitmap& madeDraft)
 {
     if (!bitmap)
         return nullptr;
-    const ImageBitmap draft = jobfile::MakeDraft(bitmap, reduceDraft ? static_cast<std::uint32_t>(GetDraftSize(imageSet)) : 0,
-                                        settings);
+    const ImageBitmap draft =
+        reduceDraft && madeDraft
+            ? madeDraft
+            : jobfile::MakeDraft(bitmap, reduceDraft ? static_cast<std::uint32_t>(GetDraftSize(imageSet)) : 0, settings);
     CheckBitmap(draft);
     const std::lock_guard lock(m_imageDataLock);
     const ComPtr<IStorage> setStorage = OpenImageSetStorage(imageSet, true);
@@ -121,17 +132,16 @@ ImageBitmap CTheDocumentQZH::WriteImageBitmaps(const CObjectID& image, bool skip
     return draft;
 }
 
-CTheDocumentQZH::StoredBitmaps CTheDocumentQZH::StoreNewImageBitmaps(std::int32_t imageSet, const ImageBitmap& bitmap,
-                                                                     const CObjectID& image, const QString& key,
+CTheDocumentQZH::StoredBitmaps CTheDocumentQZH::StoreNewImageBitmaps(std::int32_t imageSet, const NewImageData& data,
                                                                      bool skipFinal, const ImageColorSettings& settings,
                                                                      bool reduceDraft)
 {
-    StoredBitmaps stored{image, key, nullptr};
+    StoredBitmaps stored{data.ImageID, data.ImageKey, nullptr};
     if (stored.image.isEmpty())
         stored.image = CObjectID(QString::fromStdString(GuidToBase64Text(NewRandomGuid())));
     if (stored.key.isEmpty())
         stored.key = MakeRandomCode();
-    stored.draft = WriteImageBitmaps(stored.image, skipFinal, settings, bitmap, imageSet, reduceDraft);
+    stored.draft = WriteImageBitmaps(stored.image, skipFinal, settings, data.Bitmap, imageSet, reduceDraft, data.Draft);
     return stored;
 }
 

@@ -469,6 +469,7 @@ public:
     bool IsImageDuplicate(const CObjectID& image);
     bool KeepsImageNumbers(std::int32_t imageSet) override;
     std::int32_t GetDraftSize(std::int32_t imageSet) override;
+    ImageDraftMaker GetImageDraftMaker(std::int32_t imageSet) override;
     bool HasImageFile(const CObjectID& image) override;
     QString GetImagePathFilename(const CObjectID& image) override;
     // False for an unknown id; an empty mask path keeps the mask's. No event.
@@ -620,18 +621,19 @@ public:
     std::pair<std::int32_t, const ImageRecord*> LocateImage(const CObjectID& image);
     CImagesList& GetImageList(std::int32_t imageSet);
     DocumentImageCache& GetImageCache() { return m_imageCache; }
-    // The draft read back from the new sub-storage; none for no bitmap.
+    // The draft read back from the new sub-storage; none for no bitmap. A reduced draft the
+    // caller made beforehand (madeDraft) is stored as it is.
     ImageBitmap WriteImageBitmaps(const CObjectID& image, bool skipFinal, const ImageColorSettings& settings,
-                                  const ImageBitmap& bitmap, std::int32_t imageSet, bool reduceDraft);
+                                  const ImageBitmap& bitmap, std::int32_t imageSet, bool reduceDraft,
+                                  const ImageBitmap& madeDraft = nullptr);
     struct StoredBitmaps {
         CObjectID image;
         QString key;
         ImageBitmap draft;
     };
     // An empty id or key is made new; the bitmaps are written only when there is one.
-    StoredBitmaps StoreNewImageBitmaps(std::int32_t imageSet, const ImageBitmap& bitmap, const CObjectID& image,
-                                       const QString& key, bool skipFinal, const ImageColorSettings& settings,
-                                       bool reduceDraft);
+    StoredBitmaps StoreNewImageBitmaps(std::int32_t imageSet, const NewImageData& data, bool skipFinal,
+                                       const ImageColorSettings& settings, bool reduceDraft);
     ImageBitmap RewriteImageBitmaps(const CObjectID& image, bool hasImageFile, const ImageColorSettings& settings,
                                     const ImageBitmap& bitmap);
     void WriteDraftBitmap(const CObjectID& image, const ImageBitmap& draft, std::int32_t imageSet);

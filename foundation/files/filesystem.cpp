@@ -22,12 +22,6 @@ bool IsSlash(QChar c)
     return c == u'/' || c == u'\\';
 }
 
-QString WithSlashes(QString path)
-{
-    path.replace(u'\\', u'/');
-    return path;
-}
-
 bool HasDrive(const QString& path)
 {
     return path.size() >= 2 && path.at(1) == u':' && path.at(0).isLetter();
@@ -57,7 +51,7 @@ QString TempName(const QString& folder, const QString& prefix, unsigned number)
 // Makes the file only when it does not exist yet, so that two callers never share a name.
 bool CreateNewFile(const QString& path)
 {
-    const int fd = ::open(QFile::encodeName(WithSlashes(path)).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int fd = ::open(QFile::encodeName(LocalFilePath(path)).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
     ::close(fd);
@@ -70,7 +64,7 @@ bool MakeFullPath(QString& path)
 {
     if (path.isEmpty())
         return false;
-    QString full = WithSlashes(path);
+    QString full = LocalFilePath(path);
     const bool server = full.startsWith(QStringLiteral("//"));
     if (!server && !HasDrive(full) && !full.startsWith(u'/'))
         full = QDir::currentPath() + u'/' + full;
@@ -112,6 +106,12 @@ bool MakeTempFileName(const QString& folder, const QString& prefix, unsigned uni
     return true;
 }
 
+QString LocalFilePath(QString path)
+{
+    path.replace(u'\\', u'/');
+    return path;
+}
+
 bool CreateFolderPath(const QString& path)
 {
     const int first = FirstFolderIndex(path);
@@ -124,7 +124,7 @@ bool CreateFolderPath(const QString& path)
         // Empty elements (a leading "/", doubled or trailing separators) name nothing new.
         if (prefix.isEmpty() || IsSlash(prefix.back()))
             continue;
-        const QString folder = WithSlashes(prefix);
+        const QString folder = LocalFilePath(prefix);
         if (QFileInfo::exists(folder))
             continue;
         if (!QDir().mkdir(folder))
@@ -170,7 +170,7 @@ QString CFileFinder::FindFirst()
             break;
         }
     }
-    QString folder = separator < 0 ? QStringLiteral(".") : WithSlashes(m_pattern.left(separator + 1));
+    QString folder = separator < 0 ? QStringLiteral(".") : LocalFilePath(m_pattern.left(separator + 1));
     QString filter = m_pattern.mid(separator + 1);
     // The system's "*.*" also matches names without a dot.
     if (filter == QLatin1String("*.*"))

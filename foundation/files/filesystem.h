@@ -21,6 +21,9 @@ bool MakeFullPath(QString& path);
 // test the output.
 bool MakeTempFileName(const QString& folder, const QString& prefix, unsigned uniqueNumber, QString& output);
 
+// The path as this system's file calls take it: every "\" becomes "/".
+QString LocalFilePath(QString path);
+
 // Makes every missing folder along the path, from the root down. A drive ("X:\") or a
 // server ("\\server\") is not made; a path naming only a server gives false, a path that is
 // only a root true. A trailing separator is allowed.

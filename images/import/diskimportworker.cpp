@@ -21,6 +21,7 @@ namespace {
 struct ReadAhead {
     ImportFileRead read;
     ComPtr<qyvImage::IImage> preview;
+    ComPtr<qyvImage::IImage> draft;
     QString error;
 };
 
@@ -37,6 +38,8 @@ private:
     enum class Step { kNext, kStop };
 
     ReadAhead Prepare(const QString& path, std::int32_t position) const;
+    // The job's thumbnail of a read image; none when the job makes its own.
+    ComPtr<qyvImage::IImage> MakeJobDraft(const ComPtr<qyvImage::IImage>& image) const;
     // The file read, or asked about until it is read or skipped; kStop ends the run.
     Step TakeFile(std::int32_t position, ReadAhead& item);
     Step HandOver(std::int32_t position, ReadAhead& item);
@@ -67,9 +70,18 @@ ReadAhead DiskImportWorker::Prepare(const QString& path, std::int32_t position) 
             channel->Post([host, position, percent] { host->OnFileProgress(position, percent); });
         });
         if (item.read.status == ImportFileRead::kImage) {
-            item.preview = MakeImportPreview(item.read.image.Get(), m_run.draftResize);
+            item.draft = MakeJobDraft(item.read.image);
+            // The job's thumbnail is already turned, flipped and looked up, and reducing it
+            // costs little next to reducing the whole picture: the preview is made from it
+            // and only sharpened.
+            ImageColorSettings previewSettings = m_run.settings;
+            if (item.draft) {
+                previewSettings = ImageColorSettings();
+                previewSettings.sharpen = m_run.settings.sharpen;
+            }
+            item.preview = MakeImportPreview(item.draft ? item.draft.Get() : item.read.image.Get(), m_run.draftResize);
             if (item.preview)
-                ResizeImageBySetting(item.preview.Get(), m_run.settings);
+                ResizeImageBySetting(item.preview.Get(), previewSettings);
         }
     } catch (const std::exception& error) {
         item.error = QString::fromLocal8Bit(error.what());
@@ -77,6 +89,13 @@ ReadAhead DiskImportWorker::Prepare(const QString& path, std::int32_t position) 
         item.error = QStringLiteral("unexpected error");
     }
     return item;
+}
+
+ComPtr<qyvImage::IImage> DiskImportWorker::MakeJobDraft(const ComPtr<qyvImage::IImage>& image) const
+{
+    if (!m_run.makeDraft)
+        return {};
+    return m_run.makeDraft(image, m_run.settings);
 }
 
 bool DiskImportWorker::Ask(DiskImportProblem problem, const QString& path, DiskImportAnswer* answer)
@@ -133,6 +152,7 @@ DiskImportWorker::Step DiskImportWorker::HandOver(std::int32_t position, ReadAhe
     record->position = position;
     record->image = item.read.image;
     record->preview = item.preview;
+    record->draft = item.draft;
     record->import = decision.import;
     record->reference = m_run.reference;
     record->keepPath = m_run.keepPath;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/images/imagebackend.h"
 #include "document/images/imagecolorsettings.h"
 #include "images/import/importfilereading.h"
 #include "imaging/interfaces.h"
@@ -21,6 +22,8 @@ struct DiskImportRecord {
     std::int32_t position = 0;
     ComPtr<qyvImage::IImage> image;
     ComPtr<qyvImage::IImage> preview;
+    // The job's thumbnail of the image, made where it was read; none: the job makes it.
+    ComPtr<qyvImage::IImage> draft;
     bool import = true;
     bool reference = true;
     bool keepPath = true;
@@ -69,6 +72,9 @@ struct DiskImportRun {
     bool dontMatchLead = false;
     ImageColorSettings settings;
     bool draftResize = false;
+    // Makes the job's thumbnail of each image on the thread that read it, so that adding
+    // the image does not decode it again; empty: the job makes it as it adds the image.
+    ImageDraftMaker makeDraft;
     // At most this many files are read ahead, each on a thread of the run's own pool.
     int readAhead = 1;
 };

@@ -80,6 +80,7 @@ void CImagesFromDiskDlg::Start()
     run.settings = MakeImportColorSettings(settings.Rotate, settings.FlipVertical, settings.FlipHorizontal, settings.LUT,
                                            settings.LUTs, settings.Sharpen);
     run.draftResize = GetDocumentSettings().ResizeDraftOnly;
+    run.makeDraft = m_document.GetImportDraftMaker();
     run.readAhead = std::max(QThread::idealThreadCount(), 1);
 
     m_signals->ResetStop();
@@ -190,7 +191,7 @@ void CImagesFromDiskDlg::AddRecord(const std::shared_ptr<DiskImportRecord>& reco
         bool added = false;
         RunUnderStandardHandler([&] {
             added = !m_document.ImportImageAt(record->position, record->image.Get(), name, record->reference ? 1 : 0,
-                                              &record->settings)
+                                              &record->settings, record->draft)
                          .isEmpty();
         });
         m_adding.reset();

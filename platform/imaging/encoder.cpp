@@ -35,6 +35,10 @@ const SaveFormat* FindSaveFormat(int code)
 
 // What a JPEG save without a quality of its own gets.
 constexpr int kStandardJpegQuality = 90;
+// The PNG writer's quality for a middle zlib level: a lossless save is the same picture at any
+// level, and a draft is written for every image imported, where the writer's default level
+// takes two to three times as long for a file about a tenth smaller.
+constexpr int kPngQuality = 50;
 
 } // namespace
 
@@ -74,6 +78,8 @@ HRESULT Encode(Picture& picture, int format, int bits, int quality, QByteArray* 
     QImageWriter writer(&buffer, save->writer);
     if (save->usesQuality)
         writer.setQuality(JpegQuality(quality));
+    else if (qstrcmp(save->writer, "png") == 0)
+        writer.setQuality(kPngQuality);
     if (!writer.write(written))
         return E_FAIL;
     buffer.close();

@@ -46,6 +46,8 @@ HRESULT Picture::Read(const QByteArray& bytes, int bits, Picture* picture)
         if (read.m_size.isEmpty() || format == QImage::Format_Invalid)
             return E_CANNOT_OPEN_IMAGE_FILE;
         read.m_bits = NaturalBits(format);
+        read.m_shared = std::make_shared<SharedDecode>();
+        read.m_decodesReduced = reader.format() == "jpeg";
     } else {
         QImage decoded;
         if (!reader.read(&decoded) || decoded.isNull())
@@ -109,9 +111,16 @@ HRESULT Picture::Pixels(QImage* pixels)
     if (IsEmpty())
         return E_UNEXPECTED;
     if (m_pixels.isNull()) {
-        const HRESULT hr = Decode(QSize(), &m_pixels);
-        if (FAILED(hr))
-            return hr;
+        // Only a picture whose decoding was put off is without pixels.
+        if (!m_shared)
+            return E_UNEXPECTED;
+        const std::lock_guard hold(m_shared->lock);
+        if (m_shared->pixels.isNull()) {
+            const HRESULT hr = Decode(QSize(), &m_shared->pixels);
+            if (FAILED(hr))
+                return hr;
+        }
+        m_pixels = m_shared->pixels;
     }
     *pixels = m_pixels;
     return S_OK;
@@ -123,6 +132,7 @@ void Picture::ReplacePixels(const QImage& pixels)
     m_size = pixels.size();
     m_bits = NaturalBits(pixels);
     m_original.clear();
+    m_shared.reset();
 }
 
 HRESULT Picture::Convert(int bits)
@@ -159,6 +169,33 @@ HRESULT Picture::ResizeDraft(QSize size, int bits)
     return S_OK;
 }
 
+HRESULT Picture::PixelsForResize(QSize size, QImage* pixels)
+{
+    if (!m_pixels.isNull() || !m_shared || !m_decodesReduced)
+        return Pixels(pixels);
+    // The largest of the decoder's reductions that is still at least as large as size: the
+    // decoder reduces in the frequency domain, without aliasing, so the smooth scaling
+    // after it gives the picture the full decode would, at a fraction of the work and memory.
+    QSize reduced = m_size;
+    for (const int scale : {8, 4, 2}) {
+        const QSize candidate(m_size.width() / scale, m_size.height() / scale);
+        if (candidate.width() >= size.width() && candidate.height() >= size.height()) {
+            reduced = candidate;
+            break;
+        }
+    }
+    if (reduced == m_size)
+        return Pixels(pixels);
+    {
+        const std::lock_guard hold(m_shared->lock);
+        if (!m_shared->pixels.isNull()) {
+            *pixels = m_shared->pixels;
+            return S_OK;
+        }
+    }
+    return Decode(reduced, pixels);
+}
+
 HRESULT Picture::Resize(QSize size, int bits)
 {
     if (IsEmpty())
@@ -166,7 +203,7 @@ HRESULT Picture::Resize(QSize size, int bits)
     if (size == m_size)
         return bits == 0 || bits == m_bits ? S_OK : Convert(bits);
     QImage pixels;
-    const HRESULT hr = Pixels(&pixels);
+    const HRESULT hr = PixelsForResize(size, &pixels);
     if (FAILED(hr))
         return hr;
     const QImage resized

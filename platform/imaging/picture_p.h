@@ -6,13 +6,19 @@
 #include <QImage>
 #include <QSize>
 
+#include <memory>
+#include <mutex>
+
 namespace qyvImage::detail {
 
 // The picture an image object holds: its pixels in the engine's layout (pixellayout_p.h)
 // and, while the pixels are still exactly what they decode to, the encoded bytes they were
 // loaded from. A picture whose reader can decode straight to a smaller size (JPEG) keeps
 // only its bytes, size and depth until pixels are needed, so that a draft of it never
-// decodes the full picture. Copies share pixels and bytes until one of them changes.
+// decodes the full picture. Copies share pixels and bytes until one of them changes; copies
+// made before the first decode also share that decode, so that a picture read once and
+// copied on (a preview, a thumbnail) is decoded once, whichever copy asks first, on any
+// thread.
 class Picture {
 public:
     bool IsEmpty() const { return m_size.isEmpty(); }
@@ -40,8 +46,22 @@ private:
     HRESULT Decode(QSize scaledSize, QImage* pixels) const;
     HRESULT Convert(int bits);
 
+    // The full decode the copies of one read share; the lock keeps two threads from
+    // decoding the same bytes at once.
+    struct SharedDecode {
+        std::mutex lock;
+        QImage pixels;
+    };
+
+    // The pixels of a picture whose decoding was put off, for a resize to size: the full
+    // picture's when some copy decoded them already, else decoded at a reduced scale no
+    // smaller than size, when the format decodes so.
+    HRESULT PixelsForResize(QSize size, QImage* pixels);
+
     QImage m_pixels;          // null until decoded
     QByteArray m_original;
+    std::shared_ptr<SharedDecode> m_shared; // while decoding is put off
+    bool m_decodesReduced = false; // JPEG: decoding at 1/2, 1/4 or 1/8 costs a fraction
     QSize m_size{0, 0};
     int m_bits = 0;
 };

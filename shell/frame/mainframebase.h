@@ -4,6 +4,7 @@
 
 #include "document/thedocumentuser.h"
 #include "shell/commandtarget.h"
+#include "shell/controls/framekeytarget.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -50,7 +51,7 @@ private:
 
 // The window part of the main frame: caption, menus, accelerators and the disabled state
 // the busy indicator sets.
-class CMainFrame_Base : public QMainWindow, public CMainFrame_base, public CCmdTarget {
+class CMainFrame_Base : public QMainWindow, public CMainFrame_base, public CCmdTarget, public CFrameKeyTarget {
     Q_OBJECT
 
 public:
@@ -69,7 +70,7 @@ public:
     // disabled, so that no key starts a command during a long operation.
     const AcceleratorTable* GetDefaultAccelerator() const;
     // Runs the command of an accelerator key; true when the key was one.
-    bool PreTranslateMessage(QKeyEvent* event);
+    bool PreTranslateMessage(QKeyEvent* event) override;
 
     // Connects a menu item to its command, which then runs after the menu has closed.
     void ConnectCommandItem(QAction* item);

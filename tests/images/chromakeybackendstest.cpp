@@ -55,7 +55,10 @@ protected:
         const auto click = [&](int index, const QPoint& point, unsigned flags) {
             view.OnCellLButtonDown(&cells, index, cells.GetCellRect(index), MK_LBUTTON | flags, point);
         };
+        // The tool's state outlives a view: the other back end's run must not leave its
+        // operation behind.
         State& state = GetChromaKeyToolState();
+        state = State();
         state.sampleMode = State::kClick;
         for (const int index : {0, 1}) {
             select({index});
@@ -95,11 +98,27 @@ TEST_F(ChromaKeyBackEnds, StoreTheToolsKeysAndReadThemBackUnchanged)
         ASSERT_EQ(stored[i].size(), 3u);
         EXPECT_EQ(chromakey::ReadKeyProfile(stored[i][0].profile)->spill, 10);
         EXPECT_EQ(AppendRegionsText(stored[i][1].opaque), " 0 100 200 300 400");
+        for (std::size_t k = 0; k < 2; ++k) {
+            EXPECT_EQ(stored[i][k].kind, ImageChromaKey::kEngineProfile) << k;
+            EXPECT_TRUE(stored[i][k].isOn) << k;
+        }
         EXPECT_EQ(stored[i][2], ImageChromaKey());
+        const QList<CObjectID> images = job->GetImages(kGroupImages);
         if (kinds[i] == kJobFileBackEnd) {
             ASSERT_TRUE(jobFile->Save());
         }
         ASSERT_TRUE(job->CloseJob());
+        if (kinds[i] == kSqlBackEnd) {
+            // The columns other installations read, once the closing job has written what it
+            // deferred: the packed region text, no garbage areas, and no row at all for the
+            // image nobody keyed.
+            const std::string opaque = QByteArray::fromStdString(stored[i][1].GetOpaqueText()).toHex().toUpper().toStdString();
+            EXPECT_EQ(Count("SELECT COUNT(*) FROM ImageChromaKeys WHERE ImageID=" + images[1].toStdString()
+                            + " AND IsOn=1 AND Method=1 AND Profile IS NOT NULL AND HEX(Opaque)='" + opaque
+                            + "' AND Garbage IS NULL"),
+                1);
+            EXPECT_EQ(Count("SELECT COUNT(*) FROM ImageChromaKeys WHERE ImageID=" + images[2].toStdString()), 0);
+        }
         const std::unique_ptr<CTheDocument> reopened = ReopenJob(kinds[i], kJobName, kJobKey);
         ASSERT_TRUE(reopened);
         const std::vector<ImageChromaKey> read = Keys(*reopened);

@@ -15,10 +15,13 @@
 #include "images/imagescommands.h"
 #include "images/primatteevents.h"
 #include "shell/controls/buttonst.h"
+#include "shell/controls/framekeytarget.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QSlider>
@@ -215,7 +218,9 @@ TEST_F(ChromaKeyBar, FineTuneWaitsForASampleAndFoldsAnEndedDragIn)
     ASSERT_FALSE(values.profiles.empty());
     EXPECT_EQ(values.profiles.back(), std::pair(page.WorkingProfile(), 0));
 
-    page.OnCancel();
+    // Escape on a slider resets the page as the Reset button does.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(page.Slider(0), &escape);
     EXPECT_EQ(page.WorkingProfile(), saved);
     EXPECT_FALSE(page.ApplyButton()->isEnabled());
     EXPECT_FALSE(page.ResetButton()->isEnabled());
@@ -318,6 +323,49 @@ TEST_F(ChromaKeyBar, TheSpillPageReadsTheHueRoundTheCircleAndApplyKeepsTheColour
     Press(0, OnImage(0, 0.05, 0.05));
     const HsvColor sampled = RgbToHsv(0x1EC814);
     EXPECT_EQ(values.colours.back(), std::pair(HsvToRgb(sampled.hue, sampled.saturation, sampled.value), 0));
+}
+
+// A frame around the view that takes Ctrl+K as its accelerator and notes every key offered.
+class KeyFrame : public QWidget, public CFrameKeyTarget {
+public:
+    bool PreTranslateMessage(QKeyEvent* event) override
+    {
+        offered.push_back(event->key() | int(event->modifiers()));
+        return event->key() == Qt::Key_K && event->modifiers() == Qt::ControlModifier;
+    }
+    std::vector<int> offered;
+};
+
+TEST_F(ChromaKeyBar, KeysInTheBarGoFirstToTheFramesAroundIt)
+{
+    KeyFrame outer;
+    QWidget between(&outer);
+    KeyFrame inner;
+    inner.setParent(&between);
+    // The frames are the test's: the view goes back to being a window of its own at the end.
+    struct OwnWindowAgain {
+        QWidget* view;
+        ~OwnWindowAgain() { view->setParent(nullptr); }
+    } ownWindowAgain{&*view};
+    view->setParent(&inner);
+    QWidget* button = Bar().findChild<CButtonST*>();
+    ASSERT_NE(button, nullptr);
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QCoreApplication::sendEvent(button, &event);
+    };
+    // The inner frame takes its key, so the outer one never sees it.
+    press(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(inner.offered, std::vector<int>{int(Qt::Key_K) | int(Qt::ControlModifier)});
+    EXPECT_TRUE(outer.offered.empty());
+    // A key no frame takes is offered outward in turn and left to the bar.
+    press(Qt::Key_J, Qt::ControlModifier);
+    EXPECT_EQ(outer.offered, std::vector<int>{int(Qt::Key_J) | int(Qt::ControlModifier)});
+    // Keys pressed elsewhere are not the bar's to pass on.
+    inner.offered.clear();
+    QKeyEvent elsewhere(QEvent::KeyPress, Qt::Key_K, Qt::ControlModifier);
+    QCoreApplication::sendEvent(&between, &elsewhere);
+    EXPECT_TRUE(inner.offered.empty());
 }
 
 } // namespace

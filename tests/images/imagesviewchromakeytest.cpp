@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
+
 #include <functional>
 
 namespace {
@@ -107,6 +109,18 @@ INSTANTIATE_TEST_SUITE_P(ChromaKeyTool, ChromaKeyMarquee,
                          testing::Values(MarqueeCase{"AnEllipseWithoutCtrl", 0, ChromaKeyRegion::kEllipse},
                                          MarqueeCase{"ARectangleWithCtrlHeld", MK_CONTROL, ChromaKeyRegion::kRectangle}),
                          [](const testing::TestParamInfo<MarqueeCase>& info) { return info.param.name; });
+
+TEST_F(ChromaKeyTest, EscapeGivesUpTheMarqueeBeingDrawn)
+{
+    GetChromaKeyToolState().operation = State::kGarbageArea;
+    Select({0});
+    Press(0, AtPixel(0, 0, 0));
+    Move(0, AtPixel(0, 50, 25));
+    const QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_FALSE(view->PreTranslateMessage(escape)) << "the key goes on";
+    Release(0, AtPixel(0, 100, 50));
+    EXPECT_EQ(Key(0), ImageChromaKey());
+}
 
 struct PasteCase {
     const char* name;

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QImage>
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -162,6 +165,93 @@ TEST_F(SqlImportFailure, AFailingBackEndLeavesThePlacement)
 {
     RunFailingImport();
 }
+
+// A photograph-sized picture, larger than the job file's thumbnail budget, read from JPEG
+// bytes as the import reads its files.
+QByteArray LargeJpeg()
+{
+    QImage picture(1200, 900, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            line[x] = qRgb(x * 255 / 1200, y * 255 / 900, (x + y) % 256);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "jpeg", 90);
+    return bytes;
+}
+
+struct DraftCase {
+    const char* name;
+    ImageColorSettings settings;
+    Mode mode;
+};
+
+void PrintTo(const DraftCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+ImageColorSettings Settings(std::int32_t rotation, bool flip, bool sharpen)
+{
+    ImageColorSettings settings;
+    settings.rotation = rotation;
+    settings.flipHorizontal = flip;
+    settings.sharpen.on = sharpen;
+    return settings;
+}
+
+const DraftCase kDraftCases[] = {
+    {"Plain", Settings(0, false, false), Mode::kToEnd},
+    {"TurnedAndFlipped", Settings(1, true, false), Mode::kToEnd},
+    {"Sharpened", Settings(0, false, true), Mode::kToEnd},
+    {"ReplacingAnImage", Settings(3, false, false), Mode::kReplace},
+};
+
+class JobFileImportDraft : public JobFileImport, public ::testing::WithParamInterface<DraftCase> {
+protected:
+    ~JobFileImportDraft() override { GetImageImportPlacement() = ImageImportPlacement(); }
+
+    // The stored thumbnail of an image imported from the bytes, made by the job itself or
+    // beforehand by its draft maker.
+    QImage StoredDraft(const QByteArray& bytes, bool madeBefore)
+    {
+        const DraftCase& c = GetParam();
+        if (c.mode == Mode::kReplace) {
+            AddExisting();
+            GetImageImportPlacement() = Placement(Mode::kReplace, false, Doc().GetImageCount(kGroupImages) - 1);
+        }
+        const ComPtr<qyvImage::IBitmapPersist> bitmap = LoadBitmapFromBytes(bytes);
+        const ImageBitmap image(bitmap.Get());
+        ImageBitmap draft;
+        if (madeBefore) {
+            const ImageDraftMaker make = Doc().GetImportDraftMaker();
+            EXPECT_TRUE(make);
+            draft = make(image, c.settings);
+            EXPECT_TRUE(draft);
+        }
+        const CObjectID id =
+            Doc().ImportImageAt(0, image.Get(), QStringLiteral("/shots/big.jpg"), kKeepsOwnFile, &c.settings, draft);
+        EXPECT_FALSE(id.isEmpty());
+        return PixelsOf(backEnd.ReadImageBitmap(id, false));
+    }
+};
+
+TEST_P(JobFileImportDraft, AThumbnailMadeBeforehandIsTheOneTheJobMakes)
+{
+    const QByteArray bytes = LargeJpeg();
+    const QImage own = StoredDraft(bytes, false);
+    const QImage made = StoredDraft(bytes, true);
+    ASSERT_FALSE(own.isNull());
+    EXPECT_LT(own.width() * own.height(), 1200 * 900);
+    EXPECT_EQ(made.size(), own.size());
+    EXPECT_TRUE(made == own);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, JobFileImportDraft, ::testing::ValuesIn(kDraftCases),
+                         [](const ::testing::TestParamInfo<DraftCase>& info) { return std::string(info.param.name); });
 
 // An object of the engine's class that answers none of the image interfaces.
 class BareObject final : public MultiInterfaceObject<IUnknown> {

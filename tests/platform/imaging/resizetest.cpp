@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
 namespace imagingtest {
 namespace {
 
@@ -97,6 +102,75 @@ TEST(Resizing, LeavesCopiesAlone)
     ASSERT_EQ(copy->Resize(20, 15, 8), S_OK);
     EXPECT_EQ(ShapeOf(image.Get()), (Shape{40, 30, 24}));
     EXPECT_EQ(ShapeOf(copy.Get()), (Shape{20, 15, 8}));
+}
+
+// The import reads a picture once and makes its preview and its thumbnail from copies on
+// other threads: the copies share one decode, and what one does to its pixels stays its own.
+TEST(Resizing, CopiesOfAPictureNotYetDecodedShareTheDecodeAndKeepTheirChanges)
+{
+    const QByteArray file = Encoded(Quarters(400, 300), "jpeg", 90);
+    ComPtr<IBitmapPersist> image = ImageOf(file);
+    ComPtr<IBitmapPersist> fresh = ImageOf(file);
+    ASSERT_EQ(fresh->Resize(100, 75, 24), S_OK);
+    const Lines expected = LinesOf(fresh.Get());
+
+    std::vector<ComPtr<IBitmapPersist>> copies;
+    for (int i = 0; i < 4; ++i) {
+        copies.push_back(NewImage());
+        ASSERT_EQ(copies.back()->Copy(image.Get()), S_OK);
+    }
+    std::vector<HRESULT> results(copies.size(), E_FAIL);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < copies.size(); ++i)
+        threads.emplace_back([&, i] { results[i] = copies[i]->Resize(100, 75, 24); });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        ASSERT_EQ(results[i], S_OK) << i;
+        EXPECT_EQ(LinesOf(copies[i].Get()), expected) << i;
+    }
+
+    // The source is still the whole picture with its file's bytes, and so is a later copy.
+    EXPECT_EQ(ShapeOf(image.Get()), (Shape{400, 300, 24}));
+    EXPECT_EQ(Saved(image.Get(), kFormatAsIs), file);
+    ComPtr<IBitmapPersist> later = NewImage();
+    ASSERT_EQ(later->Copy(image.Get()), S_OK);
+    EXPECT_EQ(LinesOf(later.Get()), LinesOf(ImageOf(file).Get()));
+    ASSERT_EQ(later->ResizeDraft(40, 30, 8), S_OK);
+    EXPECT_EQ(ShapeOf(later.Get()), (Shape{40, 30, 8}));
+    EXPECT_EQ(ShapeOf(image.Get()), (Shape{400, 300, 24}));
+}
+
+// A JPEG not yet decoded is reduced while it is decoded, and still looks as when the whole
+// picture is decoded first and then reduced.
+TEST(Resizing, AJpegReducedOnItsDecodingLooksAsReducedAfterIt)
+{
+    QImage picture(800, 600, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 255 / 800, y * 255 / 600, (x + y) % 256 < 128 ? 60 : 190));
+    }
+    const QByteArray file = Encoded(picture, "jpeg", 95);
+    ComPtr<IBitmapPersist> decodedFirst = ImageOf(file);
+    const Lines whole = LinesOf(decodedFirst.Get());
+    ASSERT_EQ(whole.size(), 600u);
+    ComPtr<IBitmapPersist> reducedOnDecoding = ImageOf(file);
+    for (IBitmapPersist* image : {decodedFirst.Get(), reducedOnDecoding.Get()})
+        ASSERT_EQ(image->Resize(190, 140, 24), S_OK);
+    const Lines expected = LinesOf(decodedFirst.Get());
+    const Lines reduced = LinesOf(reducedOnDecoding.Get());
+    ASSERT_EQ(reduced.size(), expected.size());
+    int largest = 0;
+    for (std::size_t y = 0; y < expected.size(); ++y) {
+        ASSERT_EQ(reduced[y].size(), expected[y].size());
+        for (std::size_t x = 0; x < expected[y].size(); ++x)
+            largest = std::max(largest, std::abs(int(reduced[y][x]) - int(expected[y][x])));
+    }
+    EXPECT_LE(largest, 24);
+    // A size the decoder cannot reach by its own reductions still comes out whole.
+    ComPtr<IBitmapPersist> slight = ImageOf(file);
+    ASSERT_EQ(slight->Resize(700, 500, 24), S_OK);
+    EXPECT_EQ(ShapeOf(slight.Get()), (Shape{700, 500, 24}));
 }
 
 struct BadResize {

@@ -174,6 +174,12 @@ public:
     }
     ~CountedCutter() override { ++m_gone; }
 
+    QString GetName() const override { return QStringLiteral("Counted"); }
+    float GetStripWidth() const override { return 0.0f; }
+    bool IsOtherSide() const override { return false; }
+    CPage* CreateHeaderPage(float) override { return nullptr; }
+    void DrawBarcode(QPainter&, const qyvImage::DeviceRect&, const FrameSize&, std::int32_t) override {}
+
 private:
     int& m_gone;
 };

@@ -1,0 +1,3 @@
+#include "print/cutter/cutterlog.h"
+
+Q_LOGGING_CATEGORY(lcCutter, "brevanto.print.cutter")

@@ -202,12 +202,15 @@ TEST(FormattedText, LongFaceIsCutToWhatTheRecordHolds)
     EXPECT_EQ(FormatAt(Formatted(element.Get()).Get(), 0).Face(), face.left(31));
 }
 
+// A null value, as a job database gives for a field never filled in, holds no directive
+// rather than failing the conversion to text.
 TEST(FormattedText, FieldOfAnotherTypeInsertsNothingAndFormatFieldsConvertIt)
 {
     FieldSource source;
     source.fields[QStringLiteral("Count")] = oleauto::Variant(std::int32_t(3));
     source.fields[QStringLiteral("Missing")] = oleauto::Variant();
-    const auto element = PlainText(QStringLiteral("[@Count]^Count^^Missing^x"));
+    source.fields[QStringLiteral("Null")] = oleauto::Variant::Null();
+    const auto element = PlainText(QStringLiteral("[@Count]^Count^^Missing^^Null^x"));
     BindFormattedText(Formatted(element.Get()).Get(), &source);
     const auto text = Formatted(element.Get());
     ASSERT_EQ(TextOf(text.Get()), QStringLiteral("[]x"));
@@ -467,6 +470,14 @@ TEST(FormattedText, TemplateOfOnlyTheFinalMarkChangesOnlyTheIdentity)
     // The element's data with its old identity again is the data it had.
     ASSERT_EQ(identity->SetIdentity(old), S_OK);
     EXPECT_EQ(designenginetest::DataOf(element.Get()), before);
+}
+
+TEST(FormattedText, FormatValueWithoutTextIsRaised)
+{
+    FieldSource source;
+    source.fields[QStringLiteral("Picture")] = oleauto::Variant::FromUnknown(nullptr);
+    const auto element = PlainText(QStringLiteral("^Picture^x"));
+    EXPECT_THROW(BindFormattedText(Formatted(element.Get()).Get(), &source), ComError);
 }
 
 TEST(FormattedText, FailingEngineCallIsRaised)

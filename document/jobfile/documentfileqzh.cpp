@@ -22,6 +22,7 @@
 #include "document/thedocument.h"
 #include "document/workspaces/workspace.h"
 #include "document/workspaces/workspaceselectdlg.h"
+#include "win/errnoerror.h"
 #include "foundation/files/filesystem.h"
 #include "foundation/files/pathtext.h"
 #include "foundation/errors/messagepresenter.h"
@@ -297,7 +298,7 @@ QString CTheDocumentQZH::MakeUntitledFile() const
     if (path.isEmpty())
         MakeTempFileName(QString(), prefix, 0, path);
     if (path.isEmpty())
-        throw CMyException(jobfile::HResultFromErrno(errno), "HRESULT_FROM_WIN32(GetLastError())", __FILE__, __LINE__);
+        throw CMyException(win::HResultFromErrno(errno), "HRESULT_FROM_WIN32(GetLastError())", __FILE__, __LINE__);
     return path;
 }
 

@@ -4,6 +4,7 @@
 #include "document/jobfile/jobfilestorage.h"
 #include "foundation/errors/myexception.h"
 #include "foundation/files/filesystem.h"
+#include "win/errnoerror.h"
 
 #include <cerrno>
 
@@ -16,7 +17,7 @@ constexpr int kAttempts = 3;
 [[noreturn]] void ThrowFileError(const char* expression, int line)
 {
     // Qt does not always leave the system's code behind; the failure must not read as success.
-    throw CMyException(HResultFromErrno(errno != 0 ? errno : EIO), expression, __FILE__, line);
+    throw CMyException(win::HResultFromErrno(errno != 0 ? errno : EIO), expression, __FILE__, line);
 }
 
 } // namespace

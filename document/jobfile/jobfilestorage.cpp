@@ -3,7 +3,7 @@
 #include "document/jobfile/jobfilelog.h"
 
 #include "storage/storage.h"
-#include "win/win32error.h"
+#include "win/errnoerror.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,9 +19,6 @@
 
 namespace jobfile {
 namespace {
-
-constexpr DWORD ERROR_NOT_SAME_DEVICE = 17;
-constexpr DWORD ERROR_DISK_FULL = 112;
 
 // Whether a trial open's outcome means the element is there. Only "not found", or a name no
 // element can carry, means it is absent: an element that is there but cannot be opened
@@ -53,11 +50,11 @@ HRESULT FlushFolderOf(const QString& path)
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return HResultFromErrno(errno);
+        return win::HResultFromErrno(errno);
     const int result = ::fsync(fd);
     const int error = errno;
     ::close(fd);
-    return result == 0 ? S_OK : HResultFromErrno(error);
+    return result == 0 ? S_OK : win::HResultFromErrno(error);
 }
 
 // The process's umask as the system reports it. Asking umask() itself would set it for a
@@ -176,7 +173,7 @@ HRESULT CompareElementTrees(IStorage* first, IStorage* second)
 HRESULT ReplaceFileAtomically(const QString& source, const QString& target)
 {
     if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0)
-        return HResultFromErrno(errno);
+        return win::HResultFromErrno(errno);
     return FlushFolderOf(target);
 }
 
@@ -187,12 +184,12 @@ HRESULT MoveFileReplacing(const QString& source, const QString& target)
     if (std::rename(from.constData(), to.constData()) == 0)
         return FlushFolderOf(target);
     if (errno != EXDEV)
-        return HResultFromErrno(errno);
+        return win::HResultFromErrno(errno);
     std::error_code error;
     std::filesystem::copy_file(from.toStdString(), to.toStdString(),
                                std::filesystem::copy_options::overwrite_existing, error);
     if (error)
-        return HResultFromErrno(error.value());
+        return win::HResultFromErrno(error.value());
     std::filesystem::remove(from.toStdString(), error);
     return S_OK;
 }
@@ -203,7 +200,7 @@ HRESULT GiveNewFileMode(const QString& path)
     if (!mask)
         return E_FAIL;
     if (::chmod(QFile::encodeName(path).constData(), 0666 & ~*mask) != 0)
-        return HResultFromErrno(errno);
+        return win::HResultFromErrno(errno);
     return S_OK;
 }
 
@@ -211,35 +208,7 @@ HRESULT RemoveFile(const QString& path)
 {
     if (::unlink(QFile::encodeName(path).constData()) == 0)
         return S_OK;
-    return errno == ENOENT ? S_FALSE : HResultFromErrno(errno);
-}
-
-HRESULT HResultFromErrno(int error)
-{
-    switch (error) {
-    case ENOENT:
-        return HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);
-    case ENOTDIR:
-    case ENAMETOOLONG:
-        return HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND);
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-    case EBUSY:
-        return HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED);
-    case EEXIST:
-        return HRESULT_FROM_WIN32(ERROR_ALREADY_EXISTS);
-    case EXDEV:
-        return HRESULT_FROM_WIN32(ERROR_NOT_SAME_DEVICE);
-    case ENOSPC:
-    case EDQUOT:
-        return HRESULT_FROM_WIN32(ERROR_DISK_FULL);
-    case ENOMEM:
-        return HRESULT_FROM_WIN32(ERROR_NOT_ENOUGH_MEMORY);
-    default:
-        return E_FAIL;
-    }
+    return errno == ENOENT ? S_FALSE : win::HResultFromErrno(errno);
 }
 
 } // namespace jobfile

@@ -54,7 +54,4 @@ HRESULT GiveNewFileMode(const QString& path);
 // Removes the file; S_FALSE when there was none.
 HRESULT RemoveFile(const QString& path);
 
-// The HRESULT of a failed file-system call's errno, as the Win32 error it stands for.
-HRESULT HResultFromErrno(int error);
-
 } // namespace jobfile

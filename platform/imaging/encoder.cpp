@@ -3,17 +3,22 @@
 #include "imaging/interfaces.h"
 #include "imaging/pixellayout_p.h"
 
+#include <stb_image_write.h>
+
 #include <QBuffer>
 #include <QImageWriter>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <mutex>
 
 namespace qyvImage::detail {
 namespace {
 
 struct SaveFormat {
     int code;
-    const char* writer;  // the Qt image writer's format name
+    const char* writer;  // the Qt image writer's format name; null for a writer of our own
     bool keepsOriginal;  // the loaded bytes stand for the picture while they still apply
     bool ownDepth;       // the bit-depth argument is not used
     bool usesQuality;
@@ -24,6 +29,8 @@ constexpr SaveFormat kSaveFormats[] = {
     {kFormatLossless, "png", false, false, false},
     {kFormatAsIs, "png", true, true, false},
     {kFormatTiff, "tiff", false, false, false},
+    {kFormatBmp, "bmp", false, false, false},
+    {kFormatTarga, nullptr, false, false, false},
 };
 
 const SaveFormat* FindSaveFormat(int code)
@@ -39,6 +46,50 @@ constexpr int kStandardJpegQuality = 90;
 // level, and a draft is written for every image imported, where the writer's default level
 // takes two to three times as long for a file about a tenth smaller.
 constexpr int kPngQuality = 50;
+
+// The JPEG quality of each quality level, lowest level first; the standard level is the one
+// a save without a quality of its own gets.
+constexpr std::array<int, 5> kJpegQualityOfLevel = {50, 75, kStandardJpegQuality, 95, 100};
+
+int DotsPerMetre(int dotsPerInch)
+{
+    return int(std::lround(dotsPerInch / 0.0254));
+}
+
+void AppendBytes(void* context, void* data, int size)
+{
+    static_cast<QByteArray*>(context)->append(static_cast<const char*>(data), size);
+}
+
+// No Qt plug-in writes TARGA files, so stb's writer does. Many readers (Qt's among them)
+// take only uncompressed true-colour files, so the run-length packing is switched off and a
+// grey picture is written in colour.
+HRESULT EncodeTarga(const QImage& pixels, QByteArray* bytes)
+{
+    static std::once_flag unpacked;
+    std::call_once(unpacked, [] { stbi_write_tga_with_rle = 0; });
+
+    const bool alpha = pixels.hasAlphaChannel();
+    const int components = alpha ? 4 : 3;
+    const QImage::Format packed = alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888;
+    const QImage source = pixels.convertToFormat(packed);
+    if (source.isNull())
+        return E_OUTOFMEMORY;
+    // stb takes rows without the padding a QImage may keep at each row's end.
+    const qsizetype rowBytes = qsizetype(source.width()) * components;
+    QByteArray rows(rowBytes * source.height(), Qt::Uninitialized);
+    for (int y = 0; y < source.height(); ++y)
+        std::copy_n(reinterpret_cast<const char*>(source.constScanLine(y)), rowBytes, rows.data() + y * rowBytes);
+    QByteArray encoded;
+    if (!stbi_write_tga_to_func(&AppendBytes, &encoded, source.width(), source.height(), components, rows.constData()))
+        return E_FAIL;
+    // The footer of a version 2 file without extension or developer areas (both offsets 0):
+    // some readers, Qt's among them, take no file without it.
+    encoded.append(8, '\0');
+    encoded.append("TRUEVISION-XFILE.", 18);
+    *bytes = encoded;
+    return S_OK;
+}
 
 } // namespace
 
@@ -68,9 +119,15 @@ HRESULT Encode(Picture& picture, int format, int bits, int quality, QByteArray* 
     int depth = save->ownDepth || bits == 0 ? picture.Bits() : bits;
     if (save->code == kFormatJpeg && depth == kBitsAlpha)
         depth = kBitsColour;
-    const QImage written = ToEngineLayout(pixels, depth);
+    QImage written = ToEngineLayout(pixels, depth);
     if (written.isNull())
         return E_OUTOFMEMORY;
+    if (const std::optional<QSize>& dpi = picture.Resolution()) {
+        written.setDotsPerMeterX(DotsPerMetre(dpi->width()));
+        written.setDotsPerMeterY(DotsPerMetre(dpi->height()));
+    }
+    if (!save->writer)
+        return EncodeTarga(written, bytes);
 
     QByteArray encoded;
     QBuffer buffer(&encoded);
@@ -88,3 +145,13 @@ HRESULT Encode(Picture& picture, int format, int bits, int quality, QByteArray* 
 }
 
 } // namespace qyvImage::detail
+
+namespace qyvImage {
+
+std::int32_t JpegQualityArgumentOfLevel(std::int32_t level)
+{
+    const auto last = std::int32_t(detail::kJpegQualityOfLevel.size()) - 1;
+    return detail::kJpegQualityOfLevel[std::size_t(std::clamp(level, std::int32_t(0), last))] + 1;
+}
+
+} // namespace qyvImage

@@ -5,6 +5,7 @@
 #include "com/multiinterfaceobject.h"
 #include "icm/painterdc.h"
 #include "imaging/barcodereading_p.h"
+#include "imaging/bitmapinterfaces.h"
 #include "imaging/fileinterfaces.h"
 #include "oleauto/bstr.h"
 #include "oleauto/safearray.h"
@@ -62,7 +63,8 @@ constexpr float kMaxSaturation = 10.0f;
 class ImageObject final : public MultiInterfaceObject<IBitmapPersist, ILookupTable, IImageProcessing, IImageRotate,
                                                      IImageMaskInfo, IImageMask, IImageCanvas, IProfileKey,
                                                      IProfileKeyRegions, IImageRender, IImageFileLoad, IImageProgress,
-                                                     IImageBarcode, IImageColorSample, IImageMatte> {
+                                                     IImageBarcode, IImageColorSample, IImageMatte, IImageBitmap,
+                                                     IImageResolution> {
 public:
     HRESULT QueryInterface(REFIID riid, void** ppv) override
     {
@@ -83,7 +85,9 @@ public:
                               {IID_IImageProgress, static_cast<IImageProgress*>(this)},
                               {IID_IImageBarcode, static_cast<IImageBarcode*>(this)},
                               {IID_IImageColorSample, static_cast<IImageColorSample*>(this)},
-                              {IID_IImageMatte, static_cast<IImageMatte*>(this)}},
+                              {IID_IImageMatte, static_cast<IImageMatte*>(this)},
+                              {IID_IImageBitmap, static_cast<IImageBitmap*>(this)},
+                              {IID_IImageResolution, static_cast<IImageResolution*>(this)}},
                              riid, ppv);
     }
 
@@ -291,7 +295,37 @@ public:
     {
         if (option != 0 || !std::isfinite(turn))
             return E_INVALIDARG;
-        return Transform([&](const QImage& pixels) { return TurnedPicture(pixels, turn, qRgb(red, green, blue)); });
+        const HRESULT hr =
+            Transform([&](const QImage& pixels) { return TurnedPicture(pixels, turn, qRgb(red, green, blue)); });
+        const double quarters = double(turn) * 4;
+        if (SUCCEEDED(hr) && quarters == std::round(quarters) && std::llround(quarters) % 2 != 0)
+            m_picture.TurnResolution();
+        return hr;
+    }
+
+    HRESULT TakeBitmap(QImage* bitmap) override
+    {
+        if (!bitmap)
+            return E_POINTER;
+        if (bitmap->isNull())
+            return E_INVALIDARG;
+        const QImage pixels = ToEngineLayout(*bitmap, 0);
+        if (pixels.isNull())
+            return E_OUTOFMEMORY;
+        *bitmap = QImage();
+        m_picture = Picture();
+        m_picture.ReplacePixels(pixels);
+        return S_OK;
+    }
+
+    HRESULT SetResolution(std::int32_t dpiX, std::int32_t dpiY) override
+    {
+        if (dpiX < 1 || dpiY < 1)
+            return E_INVALIDARG;
+        if (m_picture.IsEmpty())
+            return E_UNEXPECTED;
+        m_picture.SetResolution(QSize(dpiX, dpiY));
+        return S_OK;
     }
 
     HRESULT SetSimpleKey(float hue, float hueRange, float hueSoftness, float minSaturation, float minValue) override

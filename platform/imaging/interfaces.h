@@ -41,6 +41,18 @@ constexpr std::int32_t kFormatTiff = 3;
 // theirs, and otherwise a lossless PNG file at its own bit depth (alpha kept). Neither the
 // bit-depth nor the quality argument is used.
 constexpr std::int32_t kFormatAsIs = 75;
+// An uncompressed Windows bitmap file; the quality argument is not used.
+constexpr std::int32_t kFormatBmp = 6;
+// An uncompressed true-colour TARGA file (alpha kept, grey written as colour); the quality
+// argument is not used. TARGA files carry no resolution.
+constexpr std::int32_t kFormatTarga = 4;
+
+// The output settings and their dialogs speak of JPEG quality in levels 0 to 4 (the print
+// settings' "BitmapQuality", which starts at 2), where the save calls above take the JPEG
+// quality plus one. The levels give the JPEG qualities 50, 75, 90 (the standard quality),
+// 95 and 100; a level below 0 counts as 0 and one above 4 as 4. The quality argument of
+// kFormatJpeg for a level.
+std::int32_t JpegQualityArgumentOfLevel(std::int32_t level);
 
 // The mode of IImage::Process: the lines go through the process's IBitmapProcessRaster part.
 constexpr std::int32_t kProcessRasterLines = 1;

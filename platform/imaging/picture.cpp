@@ -135,6 +135,12 @@ void Picture::ReplacePixels(const QImage& pixels)
     m_shared.reset();
 }
 
+void Picture::TurnResolution()
+{
+    if (m_resolution)
+        m_resolution->transpose();
+}
+
 HRESULT Picture::Convert(int bits)
 {
     QImage pixels;

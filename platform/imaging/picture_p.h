@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace qyvImage::detail {
 
@@ -42,6 +43,13 @@ public:
     HRESULT ResizeDraft(QSize size, int bits);
     HRESULT Resize(QSize size, int bits);
 
+    // The resolution (dots per inch across and down) set for the saves, if any; it stays
+    // through changes of the pixels and goes with a new picture.
+    const std::optional<QSize>& Resolution() const { return m_resolution; }
+    void SetResolution(QSize dotsPerInch) { m_resolution = dotsPerInch; }
+    // After a quarter turn the picture's rows are its former columns.
+    void TurnResolution();
+
 private:
     HRESULT Decode(QSize scaledSize, QImage* pixels) const;
     HRESULT Convert(int bits);
@@ -64,6 +72,7 @@ private:
     bool m_decodesReduced = false; // JPEG: decoding at 1/2, 1/4 or 1/8 costs a fraction
     QSize m_size{0, 0};
     int m_bits = 0;
+    std::optional<QSize> m_resolution;
 };
 
 } // namespace qyvImage::detail

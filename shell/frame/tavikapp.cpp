@@ -24,6 +24,7 @@
 #include "foundation/events/applicationevents.h"
 #include "foundation/files/randomnumbers.h"
 #include "foundation/graphics/standardcolorprofile.h"
+#include "print/output/printpump.h"
 #include "print/pagecache/printpagecache.h"
 #include "designengine/designengine.h"
 #include "imaging/engine.h"
@@ -117,6 +118,8 @@ bool CTavikApp::InitInstance()
     SetSplashVersionSource(ReadProgramSplashVersion);
     SetImageEditorProgramSource([] { return GetOptions().ImageEditor; });
     SetTemplateFolderRescan(ReloadPathCatalogues);
+    // A print run keeps the idle work going between its pages.
+    SetPrintIdleHook([this](long count) { return OnIdle(count); });
     if (commandLine.m_bShowSplash)
         CSplashWnd::ShowSplashScreen(nullptr);
     // The classes the program makes by class id.
@@ -219,6 +222,7 @@ int CTavikApp::ExitInstance()
     // A start that failed behind the splash leaves it up; it goes before the Qt application.
     CSplashWnd::CloseSplashScreen();
     DestroyMainWindow();
+    SetPrintIdleHook({});
     // The cached pages are temporary files that nothing else deletes.
     FreePageCache();
     m_document.reset();

@@ -104,7 +104,7 @@ TEST(Saving, GivesTheSameBytesForTheSamePicture)
     const QByteArray file = Encoded(Pattern(31, 17, QImage::Format_ARGB32), "png");
     ComPtr<IBitmapPersist> first = ImageOf(file);
     ComPtr<IBitmapPersist> second = ImageOf(file);
-    for (const int format : {kFormatLossless, kFormatJpeg, kFormatAsIs}) {
+    for (const int format : {kFormatLossless, kFormatJpeg, kFormatAsIs, kFormatBmp, kFormatTarga}) {
         const QByteArray saved = Saved(first.Get(), format, 0, 2);
         EXPECT_FALSE(saved.isEmpty()) << format;
         EXPECT_EQ(saved, Saved(first.Get(), format, 0, 2)) << format;
@@ -192,6 +192,41 @@ TEST(Saving, AHigherJpegQualityArgumentKeepsMore)
     EXPECT_GT(Saved(image.Get(), kFormatJpeg, 0, 96).size(), Saved(image.Get(), kFormatJpeg, 0, 11).size());
 }
 
+struct UncompressedCase {
+    const char* name;
+    int format;
+    const char* reader; // the Qt reader's format
+    QImage::Format source;
+    int targaDepth; // the file's bits per pixel; 0 for another format
+};
+
+void PrintTo(const UncompressedCase& c, std::ostream* os) { *os << c.name; }
+
+class UncompressedSave : public ::testing::TestWithParam<UncompressedCase> {};
+
+// An odd width leaves padding at the end of each row of the engine's pixels, which the
+// written file must not take for pixels.
+TEST_P(UncompressedSave, ReadsBackEveryPixel)
+{
+    const UncompressedCase& c = GetParam();
+    ComPtr<IBitmapPersist> image = ImageOf(Encoded(Pattern(7, 5, c.source), "png"));
+    const QByteArray saved = Saved(image.Get(), c.format);
+    const QImage read = QImage::fromData(saved, c.reader);
+    ASSERT_FALSE(read.isNull());
+    if (c.targaDepth != 0) {
+        EXPECT_EQ(int(std::uint8_t(saved.at(16))), c.targaDepth);
+    }
+    EXPECT_EQ(ExpectedLines(read), LinesOf(image.Get()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saving, UncompressedSave,
+    ::testing::Values(UncompressedCase{"Bmp", kFormatBmp, "bmp", QImage::Format_RGB32, 0},
+                      UncompressedCase{"TargaGreyInColour", kFormatTarga, "tga", QImage::Format_Grayscale8, 24},
+                      UncompressedCase{"TargaColour", kFormatTarga, "tga", QImage::Format_RGB32, 24},
+                      UncompressedCase{"TargaAlpha", kFormatTarga, "tga", QImage::Format_ARGB32, 32}),
+    [](const ::testing::TestParamInfo<UncompressedCase>& info) { return info.param.name; });
+
 struct SaveFailure {
     const char* name;
     int format;
@@ -215,7 +250,7 @@ TEST_P(SaveFailures, WriteNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Saving, SaveFailures,
-                         ::testing::Values(SaveFailure{"UnknownFormat", 4, 0, false, E_INVALIDARG},
+                         ::testing::Values(SaveFailure{"UnknownFormat", 5, 0, false, E_INVALIDARG},
                                            SaveFailure{"UnknownDepth", kFormatLossless, 16, false, E_INVALIDARG},
                                            SaveFailure{"NoPicture", kFormatLossless, 0, true, E_UNEXPECTED}),
                          [](const ::testing::TestParamInfo<SaveFailure>& info) { return info.param.name; });

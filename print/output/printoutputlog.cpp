@@ -1,0 +1,3 @@
+#include "print/output/printoutputlog.h"
+
+Q_LOGGING_CATEGORY(lcPrintOutput, "brevanto.print.output")

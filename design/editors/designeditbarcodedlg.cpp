@@ -3,6 +3,7 @@
 #include "design/editors/elementcalls.h"
 
 #include "foundation/text/ddxtextint.h"
+#include "oleauto/takebstr.h"
 #include "shell/controls/colourpicker.h"
 #include "shell/controls/dialogbuttons.h"
 #include "shell/controls/dialogitem.h"
@@ -91,7 +92,7 @@ bool CDesignEditBarcodeDlg::OnInitDialog()
             symbology = stored;
             BSTR storedText = nullptr;
             CheckCall(m_barcode->GetText(&storedText));
-            text = TakeText(storedText);
+            text = oleauto::TakeBstr(storedText);
             std::int16_t characters = 0;
             CheckCall(m_barcode->GetCharactersPerInch(&characters));
             charactersPerInch = characters;
@@ -111,7 +112,7 @@ bool CDesignEditBarcodeDlg::OnInitDialog()
             symbology = stored;
             BSTR storedText = nullptr;
             CheckCall(m_qrCode->GetText(&storedText));
-            text = TakeText(storedText);
+            text = oleauto::TakeBstr(storedText);
             CheckCall(m_qrCode->GetColour(&colour));
         });
         m_charactersPerInch->setEnabled(false);

@@ -5,6 +5,7 @@
 #include "com/classregistry.h"
 #include "foundation/text/numbertext.h"
 #include "imaging/units.h"
+#include "oleauto/takebstr.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,7 +93,7 @@ std::vector<std::pair<QString, std::vector<Range>>> Labels(Names names, RangesOf
     std::vector<std::pair<QString, std::vector<Range>>> labels;
     BSTR name = nullptr;
     while (enumerator->Next(1, &name, nullptr) == S_OK) {
-        const QString label = TakeText(name);
+        const QString label = oleauto::TakeBstr(name);
         ComPtr<IEnumTextRanges> ranges;
         CheckCall(rangesOf(reinterpret_cast<const char16_t*>(label.utf16()), ranges.ReleaseAndGetAddressOf()));
         labels.emplace_back(label, Ranges(ranges.Get()));
@@ -252,7 +253,7 @@ ComPtr<IDesignTextFrame> MakeTextFromCurved(IUnknown* curvedObject)
     CheckCall(content->GetLength(&length));
     BSTR characters = nullptr;
     CheckCall(content->GetText(0, length - 1, &characters));
-    const QString copied = TakeText(characters);
+    const QString copied = oleauto::TakeBstr(characters);
     CheckCall(text->SetText(reinterpret_cast<const char16_t*>(copied.utf16()), std::int32_t(copied.size())));
     CheckCall(text->SetFitToFrame(VARIANT_FALSE));
     PageExtent extent;
@@ -299,7 +300,7 @@ void StoreTextToCurved(IDesignTextFrame& text, IUnknown* curvedObject)
     CheckCall(text.GetLength(&length));
     BSTR characters = nullptr;
     CheckCall(text.GetText(0, length - 1, &characters));
-    const QString copied = TakeText(characters);
+    const QString copied = oleauto::TakeBstr(characters);
     CheckCall(content->DeleteRange(0, -1));
     CheckCall(content->InsertText(reinterpret_cast<const char16_t*>(copied.utf16()), std::int32_t(copied.size())));
     PageExtent extent;

@@ -17,13 +17,6 @@ void CheckCall(HRESULT hr)
         ThrowComError(hr);
 }
 
-QString TakeText(BSTR text)
-{
-    const QString result = oleauto::ToQString(text);
-    ::SysFreeString(text);
-    return result;
-}
-
 oleauto::Variant ReadProperty(IDesignElement* element, const QString& name)
 {
     oleauto::Variant value;

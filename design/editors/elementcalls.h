@@ -32,8 +32,6 @@ ComPtr<Interface> QueryElement(IUnknown* object, REFIID iid)
     return answer;
 }
 
-// The text a call handed out, the string freed.
-QString TakeText(BSTR text);
 
 // Named properties: a missing one reads as an empty value.
 oleauto::Variant ReadProperty(IDesignElement* element, const QString& name);

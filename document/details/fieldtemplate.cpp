@@ -4,13 +4,6 @@
 
 namespace {
 
-// The characters that end a bare name; letters, digits, "-", "_", "'", "*" and "=" do not.
-bool IsStopCharacter(QChar c)
-{
-    static const QString stops = QStringLiteral(" !~@#$%^&()[]{}\\|:;,.<>?/+\r\n");
-    return stops.contains(c);
-}
-
 // Reads up to the closing character, which is skipped; an unclosed name runs to the end.
 QString ReadEnclosed(const QString& text, qsizetype& position, QChar close)
 {
@@ -47,6 +40,12 @@ FieldReference ReadReference(const QString& text, qsizetype& position, bool scop
 
 } // namespace
 
+bool IsFieldNameStop(QChar c)
+{
+    static const QString stops = QStringLiteral(" !~@#$%^&()[]{}\\|:;,.<>?/+\r\n");
+    return stops.contains(c);
+}
+
 std::int32_t FieldToken::Flags() const
 {
     return (Bracketed ? CInfoSource::kFieldQuoted : 0) | (Optional ? CInfoSource::kFieldOptional : 0);
@@ -72,7 +71,7 @@ FieldToken ParseFieldToken(const QString& text, qsizetype& position)
         return token;
     }
     const qsizetype start = position;
-    while (position < text.size() && !IsStopCharacter(text.at(position)))
+    while (position < text.size() && !IsFieldNameStop(text.at(position)))
         ++position;
     token.Name = text.mid(start, position - start);
     return token;

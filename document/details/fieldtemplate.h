@@ -20,6 +20,9 @@ struct FieldToken {
     std::int32_t Flags() const;
 };
 
+// The characters that end a bare field name; letters, digits, "-", "_", "'", "*" and "=" do not.
+bool IsFieldNameStop(QChar c);
+
 // Reads one name at position and moves position past what it read. A bare name ends before
 // the first stop character, which is left for the caller, so it may be empty.
 FieldToken ParseFieldToken(const QString& text, qsizetype& position);

@@ -5,6 +5,7 @@
 #include "codepage/codepage.h"
 #include "oleauto/currency.h"
 #include "oleauto/decimal.h"
+#include "oleauto/takebstr.h"
 
 #include <QLocale>
 
@@ -30,14 +31,6 @@ std::string FormatGeneral(double value)
     return error == std::errc() ? std::string(buffer, end) : std::string();
 }
 
-// A BSTR made by a conversion, as a QString; the BSTR is freed.
-QString TakeBstr(BSTR text)
-{
-    const QString result = oleauto::ToQString(text);
-    SysFreeString(text);
-    return result;
-}
-
 QString DecodeText(const EncodedText& text)
 {
     if (text.codePage == CodePage::Utf8)
@@ -53,7 +46,7 @@ std::string DecimalText(const DECIMAL& value)
         throw std::bad_alloc();
     if (FAILED(hr))
         throw hr;
-    return codepage::ToAnsi(TakeBstr(text));
+    return codepage::ToAnsi(oleauto::TakeBstr(text));
 }
 
 // Currency is written as invariant decimal text (12.5, -0.25), never in the user's number
@@ -66,7 +59,7 @@ std::string CurrencyText(CY value)
         throw std::bad_alloc();
     if (FAILED(hr))
         throw hr;
-    return TakeBstr(text).toStdString();
+    return oleauto::TakeBstr(text).toStdString();
 }
 
 } // namespace

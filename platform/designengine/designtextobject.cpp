@@ -101,8 +101,8 @@ private:
 // insertion format here) act on the object's own characters, and the item's layout is the
 // object's, fitted and aligned in its frame as it is drawn.
 class CDesignTextObject final
-    : public TextElementBase<IDesignTextFrame, qyvImage::ITextLines, qyvImage::ITextLayout, qyvImage::ITextParagraphs,
-                             qyvImage::IImageRender, IDispatch> {
+    : public TextElementBase<IDesignTextFrame, IFormattedText, IParagraphFormats, qyvImage::ITextLines,
+                             qyvImage::ITextLayout, qyvImage::ITextParagraphs, qyvImage::IImageRender, IDispatch> {
 public:
     using ElementBase::Draw;
     using TextElementBase::EnumFormatRuns;
@@ -151,15 +151,29 @@ public:
     {
         return Answer(format, ItemFormatOf(m_content.InsertionStyle()));
     }
+    // The formatted text's insertion point is the caret with the selection collapsed on it,
+    // so that a program's text goes in where an editor's typing would, and -1 counts up to a
+    // zero for both callers alike.
+    HRESULT SetInsertionPoint(std::int32_t position) override
+    {
+        const int length = m_content.Length();
+        if (position < 0 || position >= length)
+            return E_INVALIDARG;
+        const bool caret = m_cursor.SetCaret(position, length);
+        const bool start = m_cursor.SetSelStart(position, length);
+        const bool end = m_cursor.SetSelEnd(position, length);
+        return Moved(caret || start || end);
+    }
     HRESULT InsertText(const char16_t* text, std::int32_t count) override
     {
-        if (!text && count > 0)
-            return E_POINTER;
-        if (count < 0)
-            return E_INVALIDARG;
-        if (count == 0)
+        QString characters;
+        const HRESULT checked = TextArgument(text, count, &characters);
+        if (FAILED(checked))
+            return checked;
+        if (characters.isEmpty())
             return S_OK;
-        const QStringView inserted(text, count);
+        const QStringView inserted(characters);
+        count = std::int32_t(inserted.size());
         return Change([&] {
             const int at = m_cursor.Caret(m_content.Length());
             // The text goes into the paragraph it is typed in; each break in it begins a
@@ -191,6 +205,14 @@ public:
             TypeOnFromCaret();
             return S_OK;
         });
+    }
+    // A range as the formatted text names it (count -1 to the end).
+    HRESULT DeleteRange(std::int32_t start, std::int32_t count) override
+    {
+        TextRange range;
+        if (!m_content.Resolve(start, count, &range))
+            return E_INVALIDARG;
+        return Delete(range.start, std::min(range.count, m_content.Length() - 1 - range.start));
     }
     HRESULT GetCharFormat(std::int32_t position, std::int32_t count, std::uint32_t mask, CharFormat* format) override
     {
@@ -415,6 +437,10 @@ private:
     {
         if (riid == IID_IDesignText || riid == IID_IDesignTextLayout || riid == IID_IDesignTextFrame)
             return static_cast<IDesignTextFrame*>(this);
+        if (riid == IID_IFormattedText)
+            return static_cast<IFormattedText*>(this);
+        if (riid == IID_IParagraphFormats)
+            return static_cast<IParagraphFormats*>(this);
         if (riid == qyvImage::IID_ITextItem || riid == qyvImage::IID_ITextLines)
             return static_cast<qyvImage::ITextLines*>(this);
         if (riid == qyvImage::IID_ITextLayout)

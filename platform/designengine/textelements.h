@@ -26,6 +26,9 @@
 // text editor edits it: the item's typing format is the insertion format, which follows the
 // caret, and the item's layout is the element's in the item's frame (see
 // CDesignTextObject's GetTextSize for how an editor pins the size while its view scrolls).
+// Both kinds answer IFormattedText, through which a program rewrites a text piece by piece;
+// the DesignTextObject's paragraphs answer IParagraphFormats as well, and its insertion point
+// is the item's caret.
 //
 // Labels name ranges of characters (each character carries at most one label), so that a
 // program can find the parts of a text it fills in later. Labels follow their characters

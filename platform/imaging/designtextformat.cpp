@@ -22,28 +22,21 @@ void TextCharFormat::SetFace(const QString& name)
 
 namespace {
 
-// The mask bits that stand for the same field in both records.
-struct MaskPair {
-    std::uint32_t design;
-    std::uint32_t item;
-};
-constexpr MaskPair kMaskPairs[] = {{kTextCharSize, kCharSize},   {kTextCharBold, kCharBold},
-                                   {kTextCharItalic, kCharItalic}, {kTextCharUnderline, kCharUnderline},
-                                   {kTextCharColour, kCharColour}, {kTextCharFace, kCharFace}};
+// The fields that pass between the records, under the same mask and effect bits in both.
+constexpr std::uint32_t kSharedFields
+    = kTextCharSize | kTextCharBold | kTextCharItalic | kTextCharUnderline | kTextCharColour | kTextCharFace;
+static_assert(kTextCharSize == kCharSize && kTextCharBold == kCharBold && kTextCharItalic == kCharItalic
+              && kTextCharUnderline == kCharUnderline && kTextCharColour == kCharColour && kTextCharFace == kCharFace);
 constexpr std::uint32_t kSharedEffects = kTextEffectBold | kTextEffectItalic | kTextEffectUnderline;
-static_assert(kTextEffectBold == kCharBold && kTextEffectItalic == kCharItalic
-              && kTextEffectUnderline == kCharUnderline);
+static_assert(kTextEffectBold == kEffectBold && kTextEffectItalic == kEffectItalic
+              && kTextEffectUnderline == kEffectUnderline);
 
 } // namespace
 
 CharFormat ItemCharFormat(const TextCharFormat& format)
 {
     CharFormat item;
-    item.mask = 0;
-    for (const MaskPair& pair : kMaskPairs) {
-        if (format.mask & pair.design)
-            item.mask |= pair.item;
-    }
+    item.mask = format.mask & kSharedFields;
     item.effects = format.effects & kSharedEffects;
     const double twips = std::round(format.size * kItemTwipsPerRaw);
     item.twips = std::isfinite(twips)
@@ -57,10 +50,7 @@ CharFormat ItemCharFormat(const TextCharFormat& format)
 TextCharFormat DesignCharFormat(const CharFormat& format)
 {
     TextCharFormat design;
-    for (const MaskPair& pair : kMaskPairs) {
-        if (format.mask & pair.item)
-            design.mask |= pair.design;
-    }
+    design.mask = format.mask & kSharedFields;
     design.size = std::max(format.twips, 1) / kItemTwipsPerRaw;
     design.effects = format.effects & kSharedEffects;
     design.colour = format.colour & 0x00FFFFFF;

@@ -7,7 +7,7 @@
 namespace qyvImage {
 namespace {
 
-constexpr int kFaceOffset = 28;
+constexpr int kFaceOffset = 32;
 
 template <class T>
 void Put(QByteArray& bytes, int offset, T value)
@@ -26,7 +26,10 @@ T Get(const char* data, int offset)
 void CharFormat::Apply(const CharFormat& other, std::uint32_t fieldMask)
 {
     const std::uint32_t fields = fieldMask & other.mask;
-    effects = (effects & ~(fields & kCharEffects)) | (other.effects & fields & kCharEffects);
+    for (const EffectField& field : kEffectFields) {
+        if (fields & field.mask)
+            effects = (effects & ~field.effect) | (other.effects & field.effect);
+    }
     if (fields & kCharSize)
         twips = other.twips;
     if (fields & kCharColour)
@@ -40,7 +43,11 @@ void CharFormat::Apply(const CharFormat& other, std::uint32_t fieldMask)
 
 std::uint32_t CharFormat::DifferingFields(const CharFormat& other) const
 {
-    std::uint32_t fields = (effects ^ other.effects) & kCharEffects;
+    std::uint32_t fields = 0;
+    for (const EffectField& field : kEffectFields) {
+        if ((effects ^ other.effects) & field.effect)
+            fields |= field.mask;
+    }
     if (twips != other.twips)
         fields |= kCharSize;
     if (colour != other.colour)
@@ -67,9 +74,9 @@ QByteArray CharFormatBytes(const CharFormat& format)
     QByteArray bytes(int(kCharFormatSize), '\0');
     Put(bytes, 0, kCharFormatSize);
     Put(bytes, 4, format.mask);
-    Put(bytes, 8, format.effects);
     Put(bytes, 12, format.twips);
-    Put(bytes, 16, format.colour);
+    Put(bytes, 16, format.effects);
+    Put(bytes, 20, format.colour);
     Put(bytes, 24, format.codePage);
     const int characters = std::min<int>(int(format.face.size()), kFaceNameCapacity - 1);
     for (int index = 0; index < characters; ++index)
@@ -82,9 +89,9 @@ CharFormat CharFormatFromBytes(const char* data)
     CharFormat format;
     format.size = Get<std::uint32_t>(data, 0);
     format.mask = Get<std::uint32_t>(data, 4);
-    format.effects = Get<std::uint32_t>(data, 8);
     format.twips = Get<std::int32_t>(data, 12);
-    format.colour = Get<std::uint32_t>(data, 16);
+    format.effects = Get<std::uint32_t>(data, 16);
+    format.colour = Get<std::uint32_t>(data, 20);
     format.codePage = Get<std::uint16_t>(data, 24);
     format.face.clear();
     for (int index = 0; index < kFaceNameCapacity; ++index) {

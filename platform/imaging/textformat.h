@@ -10,29 +10,42 @@
 // text-image clipboard block carries them byte for byte, so their layout never changes.
 namespace qyvImage {
 
-// Character format, 96 bytes:
+// Character format, 96 bytes, laid out as the design text record (designtextformat.h) is,
+// so that both kinds of text exchange the same record with the engine:
 //   0  uint32  size of the record (96)
 //   4  uint32  mask: which of the fields below are meant (kChar* bits)
-//   8  uint32  effects (kCharBold ... kCharStrikeOut, the same bits as the mask)
-//  12  int32   size in twentieths of a point
-//  16  uint32  colour 0x00BBGGRR
-//  20  uint32  zero
-//  24  uint16  code page of the characters (Windows code page number)
-//  26  uint16  zero
-//  28  32 × UTF-16 face name, zero-padded (31 characters at most)
-//  92  uint32  zero
+//   8  uint32  zero
+//  12  int32   size in twentieths of a point (kCharSize)
+//  16  uint32  effects (kEffectBold ... kEffectStrikeOut; mask kCharBold ... kCharStrikeOut)
+//  20  uint32  colour 0x00BBGGRR (kCharColour)
+//  24  uint16  code page of the characters, a Windows code page number (kCharCodePage)
+//  26  6 bytes zero
+//  32  32 × UTF-16 face name, zero-padded, 31 characters at most (kCharFace)
 constexpr std::uint32_t kCharFormatSize = 96;
-constexpr std::uint32_t kCharBold = 0x01;
-constexpr std::uint32_t kCharItalic = 0x02;
-constexpr std::uint32_t kCharUnderline = 0x04;
-constexpr std::uint32_t kCharStrikeOut = 0x08;
-constexpr std::uint32_t kCharSize = 0x10;
+constexpr std::uint32_t kCharSize = 0x01;
+constexpr std::uint32_t kCharBold = 0x02;
+constexpr std::uint32_t kCharItalic = 0x04;
+constexpr std::uint32_t kCharUnderline = 0x08;
+constexpr std::uint32_t kCharStrikeOut = 0x10;
 constexpr std::uint32_t kCharColour = 0x20;
 constexpr std::uint32_t kCharCodePage = 0x40;
-constexpr std::uint32_t kCharFace = 0x80;
+constexpr std::uint32_t kCharFace = 0x100;
 constexpr std::uint32_t kCharEffects = kCharBold | kCharItalic | kCharUnderline | kCharStrikeOut;
-constexpr std::uint32_t kCharAll = 0xFF;
+constexpr std::uint32_t kCharAll = kCharSize | kCharEffects | kCharColour | kCharCodePage | kCharFace;
+constexpr std::uint32_t kEffectBold = 1;
+constexpr std::uint32_t kEffectItalic = 2;
+constexpr std::uint32_t kEffectUnderline = 4;
+constexpr std::uint32_t kEffectStrikeOut = 8;
 constexpr int kFaceNameCapacity = 32;
+
+// The mask bit of each effect bit.
+struct EffectField {
+    std::uint32_t effect;
+    std::uint32_t mask;
+};
+constexpr EffectField kEffectFields[] = {
+    {kEffectBold, kCharBold}, {kEffectItalic, kCharItalic}, {kEffectUnderline, kCharUnderline},
+    {kEffectStrikeOut, kCharStrikeOut}};
 
 struct CharFormat {
     std::uint32_t size = kCharFormatSize;

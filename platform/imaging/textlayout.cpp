@@ -48,10 +48,10 @@ QFont FontOf(const CharFormat& format, const TextScale& scale)
                                                         : points * scale.dotsPerInch / 72.0;
     QFont font(format.face);
     font.setPixelSize(std::max(1, int(std::lround(pixels))));
-    font.setBold(format.effects & kCharBold);
-    font.setItalic(format.effects & kCharItalic);
-    font.setUnderline(format.effects & kCharUnderline);
-    font.setStrikeOut(format.effects & kCharStrikeOut);
+    font.setBold(format.effects & kEffectBold);
+    font.setItalic(format.effects & kEffectItalic);
+    font.setUnderline(format.effects & kEffectUnderline);
+    font.setStrikeOut(format.effects & kEffectStrikeOut);
     return font;
 }
 

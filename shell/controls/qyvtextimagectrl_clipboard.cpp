@@ -8,6 +8,7 @@
 #include "foundation/files/registeredtypes.h"
 
 #include "oleauto/bstr.h"
+#include "oleauto/takebstr.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,13 +17,6 @@
 #include <map>
 
 namespace {
-
-QString TakeBstr(BSTR text)
-{
-    const QString result = oleauto::ToQString(text);
-    SysFreeString(text);
-    return result;
-}
 
 ComPtr<qyvImage::ITextParagraphs> Paragraphs(qyvImage::ITextItem& text)
 {
@@ -67,7 +61,7 @@ void CQyvTextImageCtrl::Copy()
     TextImageClip clip;
     BSTR text = nullptr;
     CheckEngine(Text().GetText(lo, count, &text));
-    clip.text = TakeBstr(text);
+    clip.text = oleauto::TakeBstr(text);
 
     std::map<std::uint32_t, qyvImage::CharFormat> runs;
     ComPtr<qyvImage::IEnumTextPositions> starts;

@@ -4,6 +4,7 @@
 
 #include "design/editors/designedittextdlg.h"
 #include "design/editors/elementcalls.h"
+#include "oleauto/takebstr.h"
 #include "shell/controls/qyvtextimagectrl.h"
 
 #include <QAction>
@@ -33,7 +34,7 @@ QString TextOf(IDesignText& text)
 {
     BSTR characters = nullptr;
     EXPECT_EQ(text.GetText(0, -1, &characters), S_OK);
-    return TakeText(characters);
+    return oleauto::TakeBstr(characters);
 }
 
 double SizeAt(IDesignText& text, int position)
@@ -275,7 +276,7 @@ protected:
     {
         BSTR characters = nullptr;
         EXPECT_EQ(m_content->GetText(0, -1, &characters), S_OK);
-        return TakeText(characters);
+        return oleauto::TakeBstr(characters);
     }
 
     ComPtr<IDesignElement> m_element;

@@ -9,6 +9,7 @@
 #include "design/editors/elementcalls.h"
 #include "imaging/units.h"
 #include "oleauto/bstr.h"
+#include "oleauto/takebstr.h"
 
 #include <gtest/gtest.h>
 
@@ -165,7 +166,7 @@ TEST_F(TextObjectEditsTest, CurvedTextComesBackWholeWithItsLabels)
     ASSERT_TRUE(copy);
     BSTR text = nullptr;
     ASSERT_EQ(copy->GetText(0, -1, &text), S_OK);
-    EXPECT_EQ(TakeText(text), "Class of 2027");
+    EXPECT_EQ(oleauto::TakeBstr(text), "Class of 2027");
     EXPECT_DOUBLE_EQ(SizeAt(*copy.Get(), 10), 0.3);
     qyvImage::TextParaFormat paragraph;
     ASSERT_EQ(copy->GetParaFormat(0, 1, &paragraph), S_OK);

@@ -4,6 +4,7 @@
 
 #include "designengine/textelements.h"
 #include "oleauto/bstr.h"
+#include "oleauto/takebstr.h"
 
 #include <QImage>
 
@@ -196,6 +197,24 @@ TEST_P(TextElementTest, EmptiedTextKeepsTheSizeSetOnItsEnd)
     ASSERT_EQ(text.getFormat(0, 1, &format), S_OK);
     EXPECT_EQ(format.mask, qyvImage::kTextCharSize);
     EXPECT_DOUBLE_EQ(format.size, 1.0);
+}
+
+// A program rewriting a text puts its pieces in at the insertion point, which follows them
+// and moves back with the text when characters before it go.
+TEST_P(TextElementTest, TextGoesInAtTheInsertionPoint)
+{
+    const TextCalls text = NewText(GetParam());
+    ASSERT_EQ(text.setText(QStringLiteral("abcd")), S_OK);
+    const auto content = As<IFormattedText>(text.object.Get(), IID_IFormattedText);
+    EXPECT_EQ(content->SetInsertionPoint(5), E_INVALIDARG);
+    ASSERT_EQ(content->SetInsertionPoint(2), S_OK);
+    ASSERT_EQ(content->InsertText(u"XY", -1), S_OK);
+    ASSERT_EQ(content->InsertText(u"Z", 1), S_OK);
+    ASSERT_EQ(content->DeleteRange(0, 1), S_OK);
+    ASSERT_EQ(content->InsertText(u"!", 1), S_OK);
+    BSTR all = nullptr;
+    ASSERT_EQ(content->GetText(0, -1, &all), S_OK);
+    EXPECT_EQ(oleauto::TakeBstr(all), QStringLiteral("bXYZ!cd"));
 }
 
 struct BadCall {

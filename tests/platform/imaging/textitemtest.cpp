@@ -91,7 +91,7 @@ TEST(TextItem, RangeFormatReportsOnlyTheFieldsThatAreTheSameThroughout)
     CharFormat format;
     ASSERT_EQ(item.text->GetCharFormat(0, 2, 0xFFFFFFFF, &format), S_OK);
     EXPECT_TRUE(format.mask & kCharBold);
-    EXPECT_TRUE(format.effects & kCharBold);
+    EXPECT_TRUE(format.effects & kEffectBold);
     ASSERT_EQ(item.text->GetCharFormat(1, 2, 0xFFFFFFFF, &format), S_OK);
     EXPECT_FALSE(format.mask & kCharBold);
     EXPECT_TRUE(format.mask & kCharSize);
@@ -111,7 +111,7 @@ TEST(TextItem, InsertedTextTakesTheTypingFormatOverItsNeighbour)
     item.text->InsertText(&c, 1);
     CharFormat format;
     item.text->GetCharFormat(2, 1, 0xFFFFFFFF, &format);
-    EXPECT_TRUE(format.effects & kCharBold);
+    EXPECT_TRUE(format.effects & kEffectBold);
     EXPECT_EQ(format.codePage, 1252);
     item.text->GetTypingFormat(&format);
     EXPECT_EQ(format.mask, kCharCodePage);

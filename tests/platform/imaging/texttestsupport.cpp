@@ -35,7 +35,7 @@ CharFormat Bold()
 {
     CharFormat format;
     format.mask = kCharBold;
-    format.effects = kCharBold;
+    format.effects = kEffectBold;
     return format;
 }
 

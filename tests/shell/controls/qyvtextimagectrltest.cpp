@@ -58,7 +58,7 @@ bool IsBold(ITextItem& item, std::int32_t position)
 {
     CharFormat format;
     EXPECT_EQ(item.GetCharFormat(position, 1, 0xFFFFFFFF, &format), S_OK);
-    return format.effects & kCharBold;
+    return format.effects & kEffectBold;
 }
 
 // The run starts and their boldness over a range.
@@ -199,7 +199,7 @@ TEST_F(TextImageCtrl, OneStepRightTypesOnInThePassedCharactersFormatButNotItsCod
     CharFormat typing;
     item->GetTypingFormat(&typing);
     EXPECT_EQ(typing.mask, kCharAll & ~kCharCodePage);
-    EXPECT_TRUE(typing.effects & kCharBold);
+    EXPECT_TRUE(typing.effects & kEffectBold);
 
     Key(Qt::Key_End, Qt::ControlModifier);
     item->GetTypingFormat(&typing);
@@ -411,7 +411,7 @@ TEST_F(TextImageCtrlClipboard, CopiedBlockHoldsTheRunsAndParagraphsRelativeToThe
     ASSERT_EQ(clip->runs.size(), 2u);
     EXPECT_EQ(clip->runs[0].offset, 0u);
     EXPECT_EQ(clip->runs[1].offset, 3u);
-    EXPECT_TRUE(clip->runs[0].format.effects & kCharBold);
+    EXPECT_TRUE(clip->runs[0].format.effects & kEffectBold);
     ASSERT_EQ(clip->paragraphs.size(), 2u);
     EXPECT_EQ(clip->paragraphs[1].offset, 3u);
     EXPECT_EQ(clip->paragraphs[0].format.alignment, kAlignLeft);

@@ -17,8 +17,10 @@ TextImageClip TwoRunsTwoParagraphs()
     clip.text = QStringLiteral("ab\rcd");
     CharFormat bold;
     bold.mask = qyvImage::kCharAll;
-    bold.effects = qyvImage::kCharBold;
+    bold.effects = qyvImage::kEffectBold;
     bold.codePage = 1252;
+    bold.colour = 0x00112233;
+    bold.face = QStringLiteral("Serif");
     CharFormat plain;
     plain.mask = qyvImage::kCharAll;
     ParaFormat centred;
@@ -44,6 +46,12 @@ TEST(TextImageClip, BlockIsTextRunsAndParagraphsPacked)
     EXPECT_EQ(qFromLittleEndian<std::uint32_t>(block.constData() + 16), 0u);
     EXPECT_EQ(qFromLittleEndian<std::uint32_t>(block.constData() + 20), 96u) << "the record's own size";
     EXPECT_EQ(qFromLittleEndian<std::uint16_t>(block.constData() + 20 + 24), 1252) << "the code page at byte 24";
+    EXPECT_EQ(qFromLittleEndian<std::uint32_t>(block.constData() + 20 + 4), 0x17Fu) << "every field's mask bit";
+    EXPECT_EQ(qFromLittleEndian<std::uint32_t>(block.constData() + 20 + 12), 240u) << "the size at byte 12";
+    EXPECT_EQ(qFromLittleEndian<std::uint32_t>(block.constData() + 20 + 16), 1u) << "bold among the effects at 16";
+    EXPECT_EQ(qFromLittleEndian<std::uint32_t>(block.constData() + 20 + 20), 0x00112233u) << "the colour at 20";
+    EXPECT_EQ(qFromLittleEndian<std::uint16_t>(block.constData() + 20 + 32), u'S') << "the face at 32";
+    EXPECT_EQ(qFromLittleEndian<std::uint16_t>(block.constData() + 20 + 32 + 2 * 5), 0) << "the face ends";
     EXPECT_EQ(qFromLittleEndian<std::uint32_t>(block.constData() + 116), 3u);
     EXPECT_EQ(qFromLittleEndian<std::uint32_t>(block.constData() + 216), 2u);
     EXPECT_EQ(qFromLittleEndian<std::uint32_t>(block.constData() + 240), 2u);

@@ -5,14 +5,15 @@
 #include "designengine/textelements.h"
 #include "document/details/fieldtemplate.h"
 #include "document/infosource.h"
-#include "foundation/archive/md5.h"
 #include "imaging/designtextformat.h"
 #include "oleauto/bstr.h"
 #include "oleauto/takebstr.h"
 #include "oleauto/variantvalue.h"
+#include "render/bindingquery.h"
 #include "render/formatdirectives.h"
-#include "render/interfacequery.h"
+#include "render/identitydigest.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <bit>
@@ -455,31 +456,27 @@ void TemplateExpansion::MarkCharacterFlag(std::int32_t position)
     ThrowIfComFailed(m_element->SetCharFormat(position, 1, format));
 }
 
-template <class T> void Feed(MD5Context& digest, const T& value)
+template <class T> void Append(QByteArray& bytes, const T& value)
 {
-    digest.Update(&value, sizeof(value));
+    bytes.append(reinterpret_cast<const char*>(&value), sizeof(value));
 }
 
-// The old identity followed by everything the element now shows: its text, its paragraph
-// formats and its character formats, each map with its count and its entries in key order.
-ElementIdentity ContentIdentity(const ElementIdentity& old, const FormattedTextSnapshot& content)
+// Everything the element now shows: its text, its paragraph formats and its character
+// formats, each map with its count and its entries in key order.
+QByteArray ContentBytes(const FormattedTextSnapshot& content)
 {
-    MD5Context digest;
-    digest.Update(old.data(), old.size());
-    digest.Update(content.text.utf16(), std::size_t(content.text.size()) * 2);
-    Feed(digest, std::uint32_t(content.paragraphFormats.size()));
+    QByteArray bytes(reinterpret_cast<const char*>(content.text.utf16()), content.text.size() * 2);
+    Append(bytes, std::uint32_t(content.paragraphFormats.size()));
     for (const auto& [key, format] : content.paragraphFormats) {
-        Feed(digest, key);
-        Feed(digest, format);
+        Append(bytes, key);
+        Append(bytes, format);
     }
-    Feed(digest, std::uint32_t(content.charFormats.size()));
+    Append(bytes, std::uint32_t(content.charFormats.size()));
     for (const auto& [key, format] : content.charFormats) {
-        Feed(digest, key);
-        Feed(digest, format);
+        Append(bytes, key);
+        Append(bytes, format);
     }
-    ElementIdentity identity{};
-    digest.Final(identity);
-    return identity;
+    return bytes;
 }
 
 } // namespace
@@ -488,7 +485,7 @@ void BindFormattedText(IFormattedText* element, CInfoSource* infoSource)
 {
     if (!element || !infoSource)
         ThrowComError(E_POINTER);
-    const auto paragraphs = Query<IParagraphFormats>(element, IID_IParagraphFormats);
+    const auto paragraphs = QueryOffered<IParagraphFormats>(element, IID_IParagraphFormats);
     FormattedTextSnapshot snapshot(element, paragraphs.Get());
 
     std::int32_t length = 0;
@@ -499,10 +496,6 @@ void BindFormattedText(IFormattedText* element, CInfoSource* infoSource)
     TemplateExpansion expansion(snapshot, element, paragraphs.Get(), *infoSource);
     expansion.ExpandTextRange(0, snapshot.length - 1);
 
-    if (const auto identity = Query<IElementIdentity>(element, IID_IElementIdentity)) {
-        ElementIdentity old{};
-        ThrowIfComFailed(identity->GetIdentity(&old));
-        const FormattedTextSnapshot content(element, paragraphs.Get());
-        ThrowIfComFailed(identity->SetIdentity(ContentIdentity(old, content)));
-    }
+    if (const auto identity = QueryOffered<IElementIdentity>(element, IID_IElementIdentity))
+        ReplaceIdentityByDigest(identity.Get(), ContentBytes(FormattedTextSnapshot(element, paragraphs.Get())));
 }

@@ -43,4 +43,17 @@ HRESULT HandOutHeld(const ComPtr<Held>& held, Held** out)
     return S_OK;
 }
 
+// The same for a holder's or an item's parts, where holding none answers S_FALSE.
+template <class Held>
+HRESULT HandOutHeldOrNone(Held* held, Held** out)
+{
+    if (!out)
+        return E_POINTER;
+    *out = held;
+    if (!held)
+        return S_FALSE;
+    held->AddRef();
+    return S_OK;
+}
+
 } // namespace designEngine

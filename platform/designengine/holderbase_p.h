@@ -1,6 +1,7 @@
 #pragma once
 
 #include "designengine/elementbase_p.h"
+#include "designengine/handout_p.h"
 #include "designengine/holderelements.h"
 #include "designengine/pictures_p.h"
 #include "designengine/tone_p.h"
@@ -70,12 +71,12 @@ public:
             return E_INVALIDARG;
         return this->Change([&] { m_content.fitting = record; });
     }
-    HRESULT GetImage(qyvImage::IImage** image) override { return HandOutHeld(m_content.image.Get(), image); }
+    HRESULT GetImage(qyvImage::IImage** image) override { return HandOutHeldOrNone(m_content.image.Get(), image); }
     HRESULT PutImage(qyvImage::IImage* image) override
     {
         return this->Change([&] { m_content.image = ComPtr<qyvImage::IImage>(image); });
     }
-    HRESULT GetProcess(IDesignElement** process) override { return HandOutHeld(m_content.process.Get(), process); }
+    HRESULT GetProcess(IDesignElement** process) override { return HandOutHeldOrNone(m_content.process.Get(), process); }
     HRESULT PutProcess(IDesignElement* process) override
     {
         if (process && !IsToneProcess(process))
@@ -87,7 +88,7 @@ public:
     {
         return this->Change([&] { m_bound = ComPtr<IDesignElement>(content); });
     }
-    HRESULT GetContent(IDesignElement** content) override { return HandOutHeld(m_bound.Get(), content); }
+    HRESULT GetContent(IDesignElement** content) override { return HandOutHeldOrNone(m_bound.Get(), content); }
 
     HRESULT DrawContent(QPainter* painter, const QRectF& target) override
     {
@@ -171,17 +172,6 @@ protected:
     }
 
 private:
-    template <class T> static HRESULT HandOutHeld(T* held, T** out)
-    {
-        if (!out)
-            return E_POINTER;
-        *out = held;
-        if (!held)
-            return S_FALSE;
-        held->AddRef();
-        return S_OK;
-    }
-
     HRESULT DrawImage(QPainter* painter, const QRectF& target)
     {
         QImage pixels;

@@ -30,24 +30,14 @@ public:
         return FindInterface({{IID_IUnknown, this}, {IID_IImageParseItem, this}}, riid, ppv);
     }
 
-    HRESULT GetParent(IImageParseItem** parent) override { return HandBack(m_parent.Get(), parent); }
-    HRESULT GetObject(IUnknown** object) override { return HandBack(m_object.Get(), object); }
+    HRESULT GetParent(IImageParseItem** parent) override { return HandOutHeldOrNone(m_parent.Get(), parent); }
+    HRESULT GetObject(IUnknown** object) override { return HandOutHeldOrNone(m_object.Get(), object); }
     HRESULT GetFrame(qyvImage::TQyvFrame* frame) override { return Copy(m_frame, frame); }
     HRESULT GetDeviceFrame(qyvImage::TQyvFrame* frame) override { return Copy(m_deviceFrame, frame); }
 
 private:
     ~CParseItem() override = default;
 
-    template <class T> static HRESULT HandBack(T* held, T** out)
-    {
-        if (!out)
-            return E_POINTER;
-        *out = held;
-        if (!held)
-            return S_FALSE;
-        held->AddRef();
-        return S_OK;
-    }
     static HRESULT Copy(const qyvImage::TQyvFrame& held, qyvImage::TQyvFrame* out)
     {
         if (!out)

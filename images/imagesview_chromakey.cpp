@@ -15,6 +15,7 @@
 #include "images/cellgeometry.h"
 #include "images/chromakeytoolstate.h"
 #include "images/imagescommands.h"
+#include "images/viewcommands.h"
 #include "images/imageslog.h"
 #include "images/primatteevents.h"
 #include "shell/controls/dropeffect.h"
@@ -91,13 +92,7 @@ bool CImagesView::OnChromaKeyCmdMsg(unsigned int id, CCmdUI* ui)
     State& state = GetChromaKeyToolState();
     const bool tool3 = m_tool == kChromaKeyTool;
     const bool selected = !GetSelectedImages().isEmpty();
-    struct Entry {
-        unsigned int id;
-        std::function<void()> run;
-        std::function<bool()> enabled;
-        std::function<bool()> checked;
-    };
-    std::vector<Entry> entries;
+    std::vector<ViewCommand> entries;
     for (std::int32_t mode = 0; mode < 4; ++mode) {
         entries.push_back({ID_CHROMA_VIEW_UNKEYED + unsigned(mode), [this, mode] { SetChromaKeyViewMode(mode); }, nullptr,
                            [&state, mode] { return state.viewMode == mode; }});
@@ -163,19 +158,7 @@ bool CImagesView::OnChromaKeyCmdMsg(unsigned int id, CCmdUI* ui)
     entries.push_back({ID_CHROMA_KEY_REDO, [this] { OnChromaKeyUndo(false); },
                        [this, tool3] { return tool3 && m_document->CanRedo(); }, nullptr});
 
-    for (const Entry& entry : entries) {
-        if (entry.id != id)
-            continue;
-        if (!ui) {
-            entry.run();
-        } else {
-            ui->Enable(!entry.enabled || entry.enabled());
-            if (entry.checked)
-                ui->SetCheck(entry.checked());
-        }
-        return true;
-    }
-    return false;
+    return DispatchViewCommand(entries, id, ui);
 }
 
 void CImagesView::OnChromaKeyCopy()

@@ -12,6 +12,7 @@
 #include "foundation/errors/messagepresenter.h"
 #include "foundation/events/waitcursor.h"
 #include "images/imagescommands.h"
+#include "images/viewcommands.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 #include "shell/controls/alphatoolbar.h"
@@ -66,16 +67,8 @@ bool CImagesView::OnCmdMsg(unsigned int id, CCmdUI* ui)
     if (id == ID_IMAGES_REMOVE && !m_listCtl->hasFocus())
         return false;
 
-    struct Entry {
-        unsigned int id;
-        std::function<void()> run;
-        // Null: always enabled.
-        std::function<bool()> enabled;
-        // Null: no check mark.
-        std::function<bool()> checked;
-    };
     const auto tool = [this](std::int32_t which) {
-        return Entry{0, [this, which] { SetTool(which); }, nullptr, [this, which] { return m_tool == which; }};
+        return ViewCommand{0, [this, which] { SetTool(which); }, nullptr, [this, which] { return m_tool == which; }};
     };
     const auto onEach = [this](bool (CTheDocument::*operation)(const CObjectID&)) {
         return [this, operation] { ForSelectedImages([this, operation](const CObjectID& image) { (m_document->*operation)(image); }); };
@@ -92,7 +85,7 @@ bool CImagesView::OnCmdMsg(unsigned int id, CCmdUI* ui)
     const bool notClone = m_tool != kCloneTool;
     const std::function<bool()> whenChangeable = changeable;
 
-    std::vector<Entry> entries = {
+    std::vector<ViewCommand> entries = {
         {ID_IMAGES_DELETE, [this] { OnRemoveImages(); }, [selected] { return selected; }, nullptr},
         {ID_IMAGES_ACTIVATE, [this] { setFocus(); }, nullptr, nullptr},
         {ID_IMAGE_EDIT, [this] { OnEditImages(); },
@@ -138,7 +131,7 @@ bool CImagesView::OnCmdMsg(unsigned int id, CCmdUI* ui)
     for (const auto& [command, which] : {std::pair{ID_TOOL_NONE, kNoTool}, std::pair{ID_TOOL_CROP, kCropTool},
                                          std::pair{ID_TOOL_CLONE, kCloneTool}, std::pair{ID_TOOL_CHROMA_KEY, kChromaKeyTool},
                                          std::pair{ID_TOOL_HEIGHT, kHeightTool}, std::pair{ID_TOOL_FACES, kFacesTool}}) {
-        Entry entry = tool(which);
+        ViewCommand entry = tool(which);
         entry.id = command;
         entries.push_back(std::move(entry));
     }
@@ -159,20 +152,11 @@ bool CImagesView::OnCmdMsg(unsigned int id, CCmdUI* ui)
     for (const auto& layer : layers)
         entries.push_back({layer.id, [this, run = layer.run] { (this->*run)(); }, layerEnabled, nullptr});
 
-    for (const Entry& entry : entries) {
-        if (entry.id != id)
-            continue;
-        if (!ui) {
-            entry.run();
-            UpdateToolBar();
-        } else {
-            ui->Enable(!entry.enabled || entry.enabled());
-            if (entry.checked)
-                ui->SetCheck(entry.checked());
-        }
-        return true;
-    }
-    return false;
+    if (!DispatchViewCommand(entries, id, ui))
+        return false;
+    if (!ui)
+        UpdateToolBar();
+    return true;
 }
 
 void CImagesView::UpdateToolBar()

@@ -11,7 +11,8 @@
 struct FormatDirectives {
     explicit FormatDirectives(const QString& text);
 
-    // At least one directive (or a bare colour) was recognised.
+    // Whether the text said anything at all, so that a field holding ordinary words changes
+    // no format.
     bool any = false;
     bool hasColour = false;
     // 0x00BBGGRR.

@@ -20,10 +20,10 @@ class PrinterDevice;
 // One home for turning pages and design items into pixels, so that printing, previews and
 // export place, scale and colour-match them the same way.
 
-// Where the page goes on the paper by the device's placement code (1 centred, 2 top left,
-// 3 bottom left, 4 top right, 5 bottom right, 6 left, 7 right, 8 top, 9 bottom; any other
-// code centres): the page centre on paper of width × height when the page is pageWidth ×
-// pageHeight, all in one unit, smaller y nearer the top.
+// Where the page's centre lands on paper of width × height for a page of pageWidth ×
+// pageHeight (one unit, smaller y nearer the top). Printers store their placement as a code
+// (1 centre, then the corners 2–5 and the edges 6–9); a code no printer writes centres the
+// page, so a damaged setting still prints the whole page.
 QPointF PlacePageOnPaper(std::int32_t placement, double width, double height, double pageWidth, double pageHeight);
 
 // The page at the print level, laid out in pageFrame and placed on paper (its size in inches)

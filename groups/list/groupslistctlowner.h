@@ -8,7 +8,8 @@ class CGroupsListCtlOwner {
 public:
     virtual ~CGroupsListCtlOwner() = default;
 
-    // The selection changed: the selected rows that are visible, from top to bottom.
+    // The selection changed. Only rows the user can see are passed, top first, so that a
+    // folded-away version is never printed or edited by surprise.
     virtual void OnGroupsSelected(GroupVersionRefs selected) { (void)selected; }
     // One row became the current one, for owners that select one row at a time.
     virtual void OnGroupSelected(GroupVersionRef selected) { (void)selected; }

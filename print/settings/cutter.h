@@ -49,7 +49,8 @@ public:
     // Closes the batch; a batch that did not end well (ok false) leaves nothing behind.
     virtual bool EndBatch(bool ok);
     virtual bool BeginEnvelope(CInfoSource* source);
-    // Frame the output of one page that is cut into pieces.
+    // Around the lines of a page printed in pieces, so that the cutter can tell the pieces
+    // belong to one page.
     virtual bool BeginPieces(const QString& pageTitle, std::int32_t pieceCount);
     virtual void EndPieces(bool ok);
     // One printed page: its length along the cut in inches and the copies that follow it.

@@ -1,5 +1,6 @@
-// Holes, labeled holders and page areas take their content from the page's info source:
-// what is asked, what counts as content and how the holder's identity follows it.
+// The holders' binding: that the source is asked once per label, that only an element is
+// taken as content, and that a holder's identity moves with what it shows, so the page cache
+// never hands out a page printed with other data.
 #include "platform/designengine/designenginetestsupport.h"
 #include "recordingsource.h"
 

@@ -404,6 +404,9 @@ private:
     // Runs change on the engine loaded with each target's profile and stores what the engine
     // holds after; false when there is no target or no engine.
     bool StoreEngineProfiles(const std::function<HRESULT(ChromaKeyEngine&, const ImageChromaKey&)>& change);
+    // A value of the bar arrived: a new one drops the previews made with the old and redraws
+    // them; apply stores what the previews show.
+    void TakePreviewValue(bool changed, bool apply);
     void ApplyPreviewProfiles(const std::function<std::string(const CObjectID&)>& profileOf);
     void AddChromaKeyRegion(const CObjectID& image, const QRect& cell, const QPoint& a, const QPoint& b, bool opaque);
     bool OnChromaKeyImage(const CObjectID& image, const QRect& cell, const QPoint& point);

@@ -361,22 +361,23 @@ void CImagesView::OnFineTuneProfile(const std::string& profile, bool apply)
 
 void CImagesView::OnAutoComputeValues(float fgFactor, float bgFactor, bool apply)
 {
-    // What is applied is what the bar shows, even when no change of it came before.
-    if (fgFactor != m_autoComputeFgFactor || bgFactor != m_autoComputeBgFactor) {
-        m_autoComputeFgFactor = fgFactor;
-        m_autoComputeBgFactor = bgFactor;
-        m_previewProfiles.clear();
-        if (!apply)
-            RedrawSelectedCells(kPreviewDelay);
-    }
-    if (apply)
-        ApplyPreviewProfiles([this](const CObjectID& image) { return GetPreviewProfile(image); });
+    const bool changed = fgFactor != m_autoComputeFgFactor || bgFactor != m_autoComputeBgFactor;
+    m_autoComputeFgFactor = fgFactor;
+    m_autoComputeBgFactor = bgFactor;
+    TakePreviewValue(changed, apply);
 }
 
 void CImagesView::OnSpillSuppressColorValues(std::uint32_t colour, bool apply)
 {
-    if (colour != m_solidColor) {
-        m_solidColor = colour;
+    const bool changed = colour != m_solidColor;
+    m_solidColor = colour;
+    TakePreviewValue(changed, apply);
+}
+
+void CImagesView::TakePreviewValue(bool changed, bool apply)
+{
+    // What is applied is what the bar shows, even when no change of it came before.
+    if (changed) {
         m_previewProfiles.clear();
         if (!apply)
             RedrawSelectedCells(kPreviewDelay);

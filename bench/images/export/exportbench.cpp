@@ -1,0 +1,157 @@
+// The image export's speed goal: 200 images of 24 megapixels of a job file, each referring to
+// a JPEG file, are written as JPEG files of their own size at no less than 0.8 x cores x the
+// rate at which one thread does the same per-image work (decode, process, compose, write),
+// both measured in one run: the export spreads its images over every core and the dialog's
+// own work in list order keeps up.
+
+#include "bench/benchapplication.h"
+#include "document/backendkinds.h"
+#include "document/imagefilebitmaps.h"
+#include "document/images/imagesets.h"
+#include "document/images/newimagedata.h"
+#include "document/jobfile/jobfilebackend.h"
+#include "document/jobfile/jobfilesettings.h"
+#include "document/newjobparameters.h"
+#include "document/thedocument.h"
+#include "images/export/imageexportjob.h"
+#include "images/export/imageexportsettings.h"
+#include "images/export/imagesexportdlg.h"
+#include "imaging/engine.h"
+#include "platform/registry/temporarysettings.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtConcurrent>
+
+#include <string>
+
+namespace {
+
+constexpr int kImages = 200;
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4000;
+// One thread's rate is taken over this many of the images.
+constexpr int kSingleThreadImages = 8;
+
+QString MemoryFolder()
+{
+    const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    return base + QStringLiteral("/export-bench-XXXXXX");
+}
+
+// Photograph-like pictures: smooth gradients, each file with a patch of its own.
+QStringList MakeFiles(const QTemporaryDir& folder)
+{
+    QImage base(kWidth, kHeight, QImage::Format_RGB32);
+    {
+        QPainter painter(&base);
+        QLinearGradient across(0, 0, kWidth, kHeight);
+        across.setColorAt(0, QColor(30, 60, 140));
+        across.setColorAt(0.5, QColor(220, 180, 90));
+        across.setColorAt(1, QColor(40, 120, 60));
+        painter.fillRect(base.rect(), across);
+    }
+    QStringList paths;
+    for (int i = 0; i < kImages; ++i)
+        paths.append(folder.filePath(QStringLiteral("SHOT_%1.jpg").arg(i, 4, 10, QLatin1Char('0'))));
+    QtConcurrent::blockingMap(paths, [&base](const QString& path) {
+        const int seed = path.right(8).left(4).toInt();
+        QImage picture = base.copy();
+        QPainter painter(&picture);
+        painter.fillRect(QRect((seed * 97) % (kWidth - 400), (seed * 53) % (kHeight - 400), 400, 400),
+                         QColor::fromHsv((seed * 37) % 360, 200, 200));
+        painter.end();
+        picture.save(path, "JPEG", 90);
+    });
+    return paths;
+}
+
+// The group images of the job, each referring to its file; the engine decodes a file only
+// to the size its thumbnail needs, so that filling the job costs little.
+void FillJob(CTheDocument& job, const QStringList& paths)
+{
+    for (const QString& path : paths) {
+        NewImageData data;
+        data.Bitmap = LoadImageFileBitmap(path, QString(), 0, "exportbench");
+        data.FilePath = path;
+        job.InsertImage(kGroupImages, -1, data, 1, ImageColorSettings());
+    }
+}
+
+// Seconds one thread takes to export one image as the run's workers do.
+double SingleThreadSeconds(CTheDocument& job, const QString& folder)
+{
+    const ImageIdList images = job.GetImages(kGroupImages);
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < kSingleThreadImages; ++i) {
+        ImageExportJob work;
+        work.source = job.GetImageRenderSource(images[i]);
+        work.path = folder + QStringLiteral("/single%1.jpg").arg(i);
+        work.type = kImageExportTypeJpeg;
+        work.progress = [](int) {};
+        benchmark::DoNotOptimize(RunImageExportJob(work).written);
+    }
+    return timer.nsecsElapsed() * 1e-9 / kSingleThreadImages;
+}
+
+void BM_ExportImagesUsesEveryCore(benchmark::State& state)
+{
+    BenchApplication();
+    const TemporarySettingsFolder settings;
+    RegisterJobFileBackEnd();
+    qyvImage::RegisterImagingEngine();
+    QTemporaryDir folder(MemoryFolder());
+    GetJobFileSettings().FilesPath = folder.path() + u'/';
+    const QStringList paths = MakeFiles(folder);
+    const QString output = folder.filePath(QStringLiteral("out"));
+    QDir().mkpath(output);
+
+    CImageExportSettings& exportSettings = GetImageExportSettings();
+    exportSettings.Path = output;
+    exportSettings.FilenameWidth = 3;
+    exportSettings.FilenamePre[6] = QStringLiteral("IMG_");
+    exportSettings.FilenameExt = QStringLiteral("jpg");
+    exportSettings.Type = kImageExportTypeJpeg;
+    exportSettings.SameSize = true;
+
+    const int cores = std::max(QThread::idealThreadCount(), 1);
+    double ratio = 0.0;
+    double exportRate = 0.0;
+    double singleRate = 0.0;
+    for (auto _ : state) {
+        CTheDocument job(kJobFileBackEnd);
+        const NewJobParameters empty{{QStringLiteral("Empty"), oleauto::Variant(true)}};
+        job.NewJob(folder.filePath(QStringLiteral("Bench.qzh")), 0, empty, true);
+        FillJob(job, paths);
+        singleRate = 1.0 / SingleThreadSeconds(job, output);
+        CImagesExportDlg dialog(job, nullptr);
+        QElapsedTimer timer;
+        timer.start();
+        dialog.StartButton()->click();
+        exportRate = dialog.GetExportedCount() / (timer.nsecsElapsed() * 1e-9);
+        job.CloseJob();
+        ratio = exportRate / (cores * singleRate);
+        if (dialog.GetExportedCount() != kImages)
+            state.SkipWithError(("the export wrote " + std::to_string(dialog.GetExportedCount()) + " images").c_str());
+    }
+    state.counters["cores"] = cores;
+    state.counters["images_per_s"] = exportRate;
+    state.counters["one_thread_images_per_s"] = singleRate;
+    state.counters["ratio"] = ratio;
+    if (ratio < 0.8)
+        state.SkipWithError(("the export writes at " + std::to_string(ratio) + " x cores x one thread's rate, below 0.8")
+                                .c_str());
+}
+
+BENCHMARK(BM_ExportImagesUsesEveryCore)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace

@@ -13,6 +13,7 @@
 #include "document/jobfile/jobfilesettings.h"
 #include "document/newjobparameters.h"
 #include "document/thedocument.h"
+#include "bench/images/photofiles.h"
 #include "images/export/imageexportjob.h"
 #include "images/export/imageexportsettings.h"
 #include "images/export/imagesexportdlg.h"
@@ -21,11 +22,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
@@ -40,39 +38,6 @@ constexpr int kWidth = 6000;
 constexpr int kHeight = 4000;
 // One thread's rate is taken over this many of the images.
 constexpr int kSingleThreadImages = 8;
-
-QString MemoryFolder()
-{
-    const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-    return base + QStringLiteral("/export-bench-XXXXXX");
-}
-
-// Photograph-like pictures: smooth gradients, each file with a patch of its own.
-QStringList MakeFiles(const QTemporaryDir& folder)
-{
-    QImage base(kWidth, kHeight, QImage::Format_RGB32);
-    {
-        QPainter painter(&base);
-        QLinearGradient across(0, 0, kWidth, kHeight);
-        across.setColorAt(0, QColor(30, 60, 140));
-        across.setColorAt(0.5, QColor(220, 180, 90));
-        across.setColorAt(1, QColor(40, 120, 60));
-        painter.fillRect(base.rect(), across);
-    }
-    QStringList paths;
-    for (int i = 0; i < kImages; ++i)
-        paths.append(folder.filePath(QStringLiteral("SHOT_%1.jpg").arg(i, 4, 10, QLatin1Char('0'))));
-    QtConcurrent::blockingMap(paths, [&base](const QString& path) {
-        const int seed = path.right(8).left(4).toInt();
-        QImage picture = base.copy();
-        QPainter painter(&picture);
-        painter.fillRect(QRect((seed * 97) % (kWidth - 400), (seed * 53) % (kHeight - 400), 400, 400),
-                         QColor::fromHsv((seed * 37) % 360, 200, 200));
-        painter.end();
-        picture.save(path, "JPEG", 90);
-    });
-    return paths;
-}
 
 // The group images of the job, each referring to its file; the engine decodes a file only
 // to the size its thumbnail needs, so that filling the job costs little.
@@ -109,9 +74,9 @@ void BM_ExportImagesUsesEveryCore(benchmark::State& state)
     const TemporarySettingsFolder settings;
     RegisterJobFileBackEnd();
     qyvImage::RegisterImagingEngine();
-    QTemporaryDir folder(MemoryFolder());
+    QTemporaryDir folder(benchphotos::MemoryFolder(QStringLiteral("export-bench")));
     GetJobFileSettings().FilesPath = folder.path() + u'/';
-    const QStringList paths = MakeFiles(folder);
+    const QStringList paths = benchphotos::MakePhotoFiles(folder, kImages, kWidth, kHeight, QStringLiteral("SHOT_"));
     const QString output = folder.filePath(QStringLiteral("out"));
     QDir().mkpath(output);
 

@@ -1,6 +1,7 @@
 // The export dialog on a job file and on a job of the test database: which images a run takes,
 // what it writes, its questions and how a run ends.
 #include "../../document/merge/backendpairs.h"
+#include "../imagesviewanswers.h"
 #include "../../platform/imaging/picturefiles.h"
 #include "../../shell/imageeditingsupport.h"
 #include "../../shell/qstringprinter.h"
@@ -33,29 +34,6 @@
 
 namespace filecommandtest {
 namespace {
-
-// The images view as the dialog asks it when it opens: the selection and the images shown.
-class ViewAnswers : public EventSink {
-public:
-    bool OnEvent(EventSource* /*source*/, Event& event) override
-    {
-        if (auto* selection = dynamic_cast<ImageSelectionRequestEvent*>(&event)) {
-            selection->Answered = true;
-            selection->Kind = selected.isEmpty() ? 0 : selected.size() == 1 ? 1 : 2;
-            if (selected.size() == 1)
-                selection->ImageID = selected.front();
-            else
-                selection->ImageIDs = selected;
-        } else if (auto* set = dynamic_cast<ImageSetRequestEvent*>(&event)) {
-            set->Answered = true;
-            set->ImageIDs = shown;
-        }
-        return true;
-    }
-
-    ImageIdList selected;
-    ImageIdList shown;
-};
 
 QString Finished(int count)
 {
@@ -147,7 +125,7 @@ protected:
     QTemporaryDir pictures;
     QTemporaryDir output;
     std::unique_ptr<CTheDocument> job;
-    ViewAnswers views;
+    ImagesViewAnswers views;
 };
 
 TEST_P(ExportRun, AllWritesTheGroupImagesAsTheyRenderSkippingBlanksAndOffOnesUnlessIncluded)

@@ -120,7 +120,9 @@ ComPtr<IImage> Sized(const ExportComposition& input, const ComPtr<IImage>& image
         if (input.final)
             CheckResult(result->Resize(input.width, input.height, qyvImage::kBitsColour));
     }
-    if (const auto resolution = OptionalPart<qyvImage::IImageResolution>(result.Get(), qyvImage::IID_IImageResolution))
+    // No resolution of 0 can be written: the picture then keeps the one it came with.
+    const auto resolution = OptionalPart<qyvImage::IImageResolution>(result.Get(), qyvImage::IID_IImageResolution);
+    if (resolution && input.dpi >= 1)
         CheckResult(resolution->SetResolution(input.dpi, input.dpi));
     return result;
 }

@@ -13,16 +13,6 @@ const QString kListName = QStringLiteral("ImportFromHot");
 const QString kSharpenSection = QStringLiteral("Sharpen\\ImportFromHot");
 const QString kDefaultText = QStringLiteral("@imagefilename");
 
-bool ReadFlag(const QString& entry, bool defaultValue)
-{
-    return GetProfileInt(kSection, entry, defaultValue ? 1 : 0) != 0;
-}
-
-void WriteFlag(const QString& entry, bool value)
-{
-    WriteProfileInt(kSection, entry, value ? 1 : 0);
-}
-
 QString KeyedName(const char* name, const ImageExportNamingKey& key)
 {
     return QString::fromLatin1(name) + QString::fromLatin1(key.suffix);
@@ -67,7 +57,7 @@ void CImageExportSettings::Load()
     Type = FindImageExportFileType(type) ? type : kImageExportTypeJpeg;
     const std::int32_t bits = GetProfileInt(kSection, QStringLiteral("Bits"), 24);
     Bits = bits == 8 ? 8 : 24;
-    SameSize = ReadFlag(QStringLiteral("SameSize"), true);
+    SameSize = GetProfileFlag(kSection, QStringLiteral("SameSize"), true);
     SizeX = GetProfileInt(kSection, QStringLiteral("SizeX"), 100);
     SizeY = GetProfileInt(kSection, QStringLiteral("SizeY"), 100);
     DPI = GetProfileInt(kSection, QStringLiteral("DPI"), 75);
@@ -75,15 +65,15 @@ void CImageExportSettings::Load()
     if (!LUTs.LoadFromProfile(kListName))
         qCWarning(lcExport) << "the look-up tables of the image export could not all be read";
     Sharpen.Load(kSharpenSection);
-    DoSelected = ReadFlag(QStringLiteral("DoSelected"), false);
-    DoFiltered = ReadFlag(QStringLiteral("DoFiltered"), false);
-    DoOff = ReadFlag(QStringLiteral("DoOff"), false);
-    TransparencyUse = ReadFlag(QStringLiteral("TransparencyUse"), false);
+    DoSelected = GetProfileFlag(kSection, QStringLiteral("DoSelected"), false);
+    DoFiltered = GetProfileFlag(kSection, QStringLiteral("DoFiltered"), false);
+    DoOff = GetProfileFlag(kSection, QStringLiteral("DoOff"), false);
+    TransparencyUse = GetProfileFlag(kSection, QStringLiteral("TransparencyUse"), false);
     TransparencyColor = std::uint32_t(GetProfileInt(kSection, QStringLiteral("TransparencyColor"), 0));
-    CopyOriginals = ReadFlag(QStringLiteral("CopyOriginals"), false);
-    UseDrafts = ReadFlag(QStringLiteral("UseDrafts"), false);
-    WithMask = ReadFlag(QStringLiteral("WithMask"), true);
-    WithBackground = ReadFlag(QStringLiteral("WithBackground"), true);
+    CopyOriginals = GetProfileFlag(kSection, QStringLiteral("CopyOriginals"), false);
+    UseDrafts = GetProfileFlag(kSection, QStringLiteral("UseDrafts"), false);
+    WithMask = GetProfileFlag(kSection, QStringLiteral("WithMask"), true);
+    WithBackground = GetProfileFlag(kSection, QStringLiteral("WithBackground"), true);
 }
 
 void CImageExportSettings::Save() const
@@ -103,7 +93,7 @@ void CImageExportSettings::Save() const
     WriteProfileString(kSection, QStringLiteral("FilenameExt"), FilenameExt);
     WriteProfileInt(kSection, QStringLiteral("Type"), Type);
     WriteProfileInt(kSection, QStringLiteral("Bits"), Bits);
-    WriteFlag(QStringLiteral("SameSize"), SameSize);
+    WriteProfileFlag(kSection, QStringLiteral("SameSize"), SameSize);
     WriteProfileInt(kSection, QStringLiteral("SizeX"), SizeX);
     WriteProfileInt(kSection, QStringLiteral("SizeY"), SizeY);
     WriteProfileInt(kSection, QStringLiteral("DPI"), DPI);
@@ -111,15 +101,15 @@ void CImageExportSettings::Save() const
     if (!LUTs.SaveToProfile(kListName))
         qCWarning(lcExport) << "the look-up tables of the image export could not be saved";
     Sharpen.Save(kSharpenSection);
-    WriteFlag(QStringLiteral("DoSelected"), DoSelected);
-    WriteFlag(QStringLiteral("DoFiltered"), DoFiltered);
-    WriteFlag(QStringLiteral("DoOff"), DoOff);
-    WriteFlag(QStringLiteral("TransparencyUse"), TransparencyUse);
+    WriteProfileFlag(kSection, QStringLiteral("DoSelected"), DoSelected);
+    WriteProfileFlag(kSection, QStringLiteral("DoFiltered"), DoFiltered);
+    WriteProfileFlag(kSection, QStringLiteral("DoOff"), DoOff);
+    WriteProfileFlag(kSection, QStringLiteral("TransparencyUse"), TransparencyUse);
     WriteProfileInt(kSection, QStringLiteral("TransparencyColor"), std::int32_t(TransparencyColor));
-    WriteFlag(QStringLiteral("CopyOriginals"), CopyOriginals);
-    WriteFlag(QStringLiteral("UseDrafts"), UseDrafts);
-    WriteFlag(QStringLiteral("WithMask"), WithMask);
-    WriteFlag(QStringLiteral("WithBackground"), WithBackground);
+    WriteProfileFlag(kSection, QStringLiteral("CopyOriginals"), CopyOriginals);
+    WriteProfileFlag(kSection, QStringLiteral("UseDrafts"), UseDrafts);
+    WriteProfileFlag(kSection, QStringLiteral("WithMask"), WithMask);
+    WriteProfileFlag(kSection, QStringLiteral("WithBackground"), WithBackground);
 }
 
 std::int32_t CImageExportSettings::GetOriginalFilename(std::int32_t key) const

@@ -82,18 +82,28 @@ public:
     void accept() override;
 
 private:
+    // The naming values of one key as the dialog edits them; mode counts as the radios do
+    // (0 original, 1 format, 2 text).
+    struct Naming {
+        std::int32_t mode = -1;
+        QString prefix;
+        QString text;
+        QString postfix;
+    };
+
     void BuildControls();
     void OnInitDialog();
-    void OnNameMode();
+    void ShowNaming();
+    void ReadNaming();
     void EnableNameControls();
     void UpdateExample();
-    void OnSizeMode();
-    void OnSharpen();
-    void OnColorTransparency();
+    void EnableSettingControls();
+    std::int32_t NameMode() const;
+    std::int32_t EditedKey() const;
 
     CImageExportSettings& m_settings;
-    // The dialog's name mode per naming key (0 original, 1 format, 2 text, as the radios).
-    std::map<std::int32_t, std::int32_t> m_nameModes;
+    std::map<std::int32_t, Naming> m_naming;
+    // The row of the naming-key table being edited; -1 until the dialog opens.
     std::int32_t m_keyIndex = -1;
 
     QButtonGroup* m_nameModeGroup = nullptr;

@@ -375,6 +375,21 @@ TEST_P(ExportRun, CopyModeKeepsNamesAndBytesAndAsksAboutImagesWithoutFiles)
     }
 }
 
+// Replacing the target first would lose the file when the folder is the one it lies in.
+TEST_P(ExportRun, CopyingIntoTheFilesOwnFolderKeepsTheFile)
+{
+    const CObjectID image = AddFileImage(QStringLiteral("alpha.jpg"), QSize(40, 30), Qt::darkCyan);
+    const QByteArray bytes = FileBytes(pictures.filePath(QStringLiteral("alpha.jpg")));
+    ASSERT_FALSE(bytes.isEmpty());
+    GetImageExportSettings().CopyOriginals = true;
+    GetImageExportSettings().Path = pictures.path();
+    auto dialog = Open();
+    dialog->StartButton()->click();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(FileBytes(job->LocateImageFile(image)), bytes);
+    EXPECT_EQ(dialog->ResultLabel()->text(), Finished(1));
+}
+
 TEST_P(ExportRun, TypesWithoutAWriterAreRefusedBeforeAnythingIsWritten)
 {
     AddFileImages(2);

@@ -29,6 +29,7 @@
 #include <QThread>
 #include <QtConcurrent>
 
+#include <ctime>
 #include <string>
 
 namespace {
@@ -92,6 +93,7 @@ void BM_ExportImagesUsesEveryCore(benchmark::State& state)
     double ratio = 0.0;
     double exportRate = 0.0;
     double singleRate = 0.0;
+    double coresObtained = 0.0;
     for (auto _ : state) {
         CTheDocument job(kJobFileBackEnd);
         const NewJobParameters empty{{QStringLiteral("Empty"), oleauto::Variant(true)}};
@@ -101,8 +103,13 @@ void BM_ExportImagesUsesEveryCore(benchmark::State& state)
         CImagesExportDlg dialog(job, nullptr);
         QElapsedTimer timer;
         timer.start();
+        const std::clock_t cpuStart = std::clock();
         dialog.StartButton()->click();
-        exportRate = dialog.GetExportedCount() / (timer.nsecsElapsed() * 1e-9);
+        const double seconds = timer.nsecsElapsed() * 1e-9;
+        exportRate = dialog.GetExportedCount() / seconds;
+        // On a machine that others share, the run may get fewer cores than it has workers;
+        // the processor time it used tells how many it had.
+        coresObtained = (double(std::clock() - cpuStart) / CLOCKS_PER_SEC) / seconds;
         job.CloseJob();
         ratio = exportRate / (cores * singleRate);
         if (dialog.GetExportedCount() != kImages)
@@ -112,8 +119,12 @@ void BM_ExportImagesUsesEveryCore(benchmark::State& state)
     state.counters["images_per_s"] = exportRate;
     state.counters["one_thread_images_per_s"] = singleRate;
     state.counters["ratio"] = ratio;
+    state.counters["cores_obtained"] = coresObtained;
     if (ratio < 0.8)
-        state.SkipWithError(("the export writes at " + std::to_string(ratio) + " x cores x one thread's rate, below 0.8")
+        state.SkipWithError(("the export writes " + std::to_string(exportRate) + " images/s against one thread's "
+                             + std::to_string(singleRate) + " on " + std::to_string(cores) + " cores: "
+                             + std::to_string(ratio) + " x cores x one thread's rate, below 0.8; the run had "
+                             + std::to_string(coresObtained) + " cores' processor time")
                                 .c_str());
 }
 

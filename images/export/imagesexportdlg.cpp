@@ -153,9 +153,6 @@ void CImagesExportDlg::AskViews()
     ImageSetRequestEvent shown(ImageSetRequestEvent::All);
     m_document.Fire(shown);
     m_filteredIds = shown.ImageIDs;
-    ImageViewRequestEvent view;
-    m_document.Fire(view);
-    m_viewId = view.ViewID;
 }
 
 void CImagesExportDlg::LoadControls()

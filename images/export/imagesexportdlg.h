@@ -104,8 +104,6 @@ public:
     QProgressBar* CurrentProgress() const { return m_current; }
     QProgressBar* OverallProgress() const { return m_overall; }
     CImageCtl* Preview() const { return m_preview; }
-    // The view the images view showed when the dialog opened.
-    const CObjectID& GetViewId() const { return m_viewId; }
 
 protected:
     // The folder picker of "B&rowse..."; the folder chosen, or the start folder.
@@ -159,7 +157,6 @@ private:
     CImageExportSettings& m_settings;
     ImageIdList m_selectedIds;
     ImageIdList m_filteredIds;
-    CObjectID m_viewId;
     bool m_running = false;
     bool m_stopFlag = false;
     bool m_closeAfterRun = false;

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -274,6 +275,36 @@ TEST_F(ExportWriting, AFailedSaveIsFalseAndNoBitmapIsAnError)
         ADD_FAILURE() << "no error for no bitmap";
     } catch (const ComError& error) {
         EXPECT_EQ(error.Error(), E_POINTER);
+    }
+}
+
+// The export runs its images on a pool: each thread makes, composes and writes its own.
+TEST_F(ExportWriting, ImagesOfSeveralThreadsAreComposedAndWrittenAtOnce)
+{
+    constexpr int kThreads = 4;
+    // One byte each: the threads write their own element.
+    std::vector<char> written(kThreads, 0);
+    std::vector<std::thread> threads;
+    for (int k = 0; k < kThreads; ++k) {
+        threads.emplace_back([&, k] {
+            ::ExportComposition input = Input(testpictures::Solid(qRgb(10 * k, 0, 0), 120, 80));
+            input.mask = HalfMask(120, 80);
+            input.sameSize = false;
+            input.width = 40;
+            input.height = 40;
+            const ComPtr<IImage> output = ComposeExportBitmap(input);
+            written[std::size_t(k)] = char(output
+                && WriteExportBitmap(PathOf(QStringLiteral("t%1.png").arg(k).toLatin1().constData()), output.Get(), 75, 24, {}));
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int k = 0; k < kThreads; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(written[std::size_t(k)]);
+        const QImage read = QImage::fromData(Written(QStringLiteral("t%1.png").arg(k).toLatin1().constData()));
+        EXPECT_EQ(read.size(), QSize(40, 40));
+        EXPECT_EQ(read.pixel(30, 20), qRgb(10 * k, 0, 0));
     }
 }
 

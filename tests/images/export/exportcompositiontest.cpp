@@ -155,6 +155,22 @@ TEST_F(ExportComposition, ACropPastTheEdgeShowsTheFillColourAndItsMaskIsCutAlike
     EXPECT_EQ(levels.pixel(17, 5), qRgb(0, 0, 0));
 }
 
+// No file holds a resolution of 0: a stored DPI of 0 leaves the picture's own rather than
+// failing every image of the run.
+TEST_F(ExportComposition, AResolutionOfZeroKeepsThePicturesOwn)
+{
+    QImage picture = Filled(12, 8, qRgb(5, 6, 7));
+    picture.setDotsPerMeterX(3937);
+    picture.setDotsPerMeterY(3937);
+    ::ExportComposition input = Input(testpictures::FromPicture(picture));
+    input.dpi = 0;
+    const ComPtr<IImage> output = ComposeExportBitmap(input);
+    ASSERT_TRUE(output);
+    const QImage saved = PixelsOf(output.Get());
+    EXPECT_EQ(saved, picture);
+    EXPECT_EQ(std::lround(QImage::fromData(testpictures::SavedImage(output.Get(), qyvImage::kFormatLossless, 0)).dotsPerMeterX() * 0.0254), 100);
+}
+
 TEST_F(ExportComposition, ALookUpTableIsAppliedToTheOutput)
 {
     ::ExportComposition input = Input(testpictures::Solid(qRgb(200, 100, 0), 4, 2));

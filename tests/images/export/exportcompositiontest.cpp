@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -154,6 +155,22 @@ TEST_F(ExportComposition, ACropPastTheEdgeShowsTheFillColourAndItsMaskIsCutAlike
     EXPECT_EQ(levels.pixel(17, 5), qRgb(0, 0, 0));
 }
 
+// No file holds a resolution of 0: a stored DPI of 0 leaves the picture's own rather than
+// failing every image of the run.
+TEST_F(ExportComposition, AResolutionOfZeroKeepsThePicturesOwn)
+{
+    QImage picture = Filled(12, 8, qRgb(5, 6, 7));
+    picture.setDotsPerMeterX(3937);
+    picture.setDotsPerMeterY(3937);
+    ::ExportComposition input = Input(testpictures::FromPicture(picture));
+    input.dpi = 0;
+    const ComPtr<IImage> output = ComposeExportBitmap(input);
+    ASSERT_TRUE(output);
+    const QImage saved = PixelsOf(output.Get());
+    EXPECT_EQ(saved, picture);
+    EXPECT_EQ(std::lround(QImage::fromData(testpictures::SavedImage(output.Get(), qyvImage::kFormatLossless, 0)).dotsPerMeterX() * 0.0254), 100);
+}
+
 TEST_F(ExportComposition, ALookUpTableIsAppliedToTheOutput)
 {
     ::ExportComposition input = Input(testpictures::Solid(qRgb(200, 100, 0), 4, 2));
@@ -274,6 +291,36 @@ TEST_F(ExportWriting, AFailedSaveIsFalseAndNoBitmapIsAnError)
         ADD_FAILURE() << "no error for no bitmap";
     } catch (const ComError& error) {
         EXPECT_EQ(error.Error(), E_POINTER);
+    }
+}
+
+// The export runs its images on a pool: each thread makes, composes and writes its own.
+TEST_F(ExportWriting, ImagesOfSeveralThreadsAreComposedAndWrittenAtOnce)
+{
+    constexpr int kThreads = 4;
+    // One byte each: the threads write their own element.
+    std::vector<char> written(kThreads, 0);
+    std::vector<std::thread> threads;
+    for (int k = 0; k < kThreads; ++k) {
+        threads.emplace_back([&, k] {
+            ::ExportComposition input = Input(testpictures::Solid(qRgb(10 * k, 0, 0), 120, 80));
+            input.mask = HalfMask(120, 80);
+            input.sameSize = false;
+            input.width = 40;
+            input.height = 40;
+            const ComPtr<IImage> output = ComposeExportBitmap(input);
+            written[std::size_t(k)] = char(output
+                && WriteExportBitmap(PathOf(QStringLiteral("t%1.png").arg(k).toLatin1().constData()), output.Get(), 75, 24, {}));
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int k = 0; k < kThreads; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(written[std::size_t(k)]);
+        const QImage read = QImage::fromData(Written(QStringLiteral("t%1.png").arg(k).toLatin1().constData()));
+        EXPECT_EQ(read.size(), QSize(40, 40));
+        EXPECT_EQ(read.pixel(30, 20), qRgb(10 * k, 0, 0));
     }
 }
 

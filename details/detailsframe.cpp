@@ -39,7 +39,7 @@ constexpr int kOtherDetailsRow = 1;
 constexpr int kDataViewColumn = 1;
 
 // What each tool bar button tells when the pointer rests on it.
-constexpr std::pair<unsigned int, const char*> kToolTips[] = {
+constexpr CChildFrame::ToolTip kToolTips[] = {
     {57600, "New"},
     {57601, "Open"},
     {57603, "Save"},
@@ -152,40 +152,14 @@ bool CDetailsFrame::CreateToolBar()
         return false;
     }
     m_toolBar->setWindowTitle(LoadStringResource(IDS_CONTROL_BAR));
-    m_toolBar->setMovable(false);
-    for (QAction* action : m_toolBar->actions()) {
-        for (const auto& [id, tip] : kToolTips) {
-            if (action->data().toUInt() == id)
-                action->setToolTip(QString::fromLatin1(tip));
-        }
-    }
-    addToolBar(Qt::TopToolBarArea, m_toolBar);
-    connect(m_toolBar, &QToolBar::actionTriggered, this, [this](QAction* action) {
-        DispatchCommand(CommandRoute(), CommandIdOf(action));
-    }, Qt::QueuedConnection);
+    AddCommandToolBar(*m_toolBar, kToolTips);
     return true;
-}
-
-CCmdTarget& CDetailsFrame::CommandRoute()
-{
-    // The main frame routes every command, ours through this frame among them; a frame shown on
-    // its own routes its own.
-    for (QWidget* above = parentWidget(); above; above = above->parentWidget()) {
-        if (auto* target = dynamic_cast<CCmdTarget*>(above))
-            return *target;
-    }
-    return *this;
 }
 
 void CDetailsFrame::UpdateToolBar()
 {
-    if (!m_toolBar)
-        return;
-    CCmdTarget& route = CommandRoute();
-    for (QAction* action : m_toolBar->actions()) {
-        if (!action->isSeparator() && CommandIdOf(action) != 0)
-            UpdateCommandAction(route, action, nullptr);
-    }
+    if (m_toolBar)
+        UpdateToolBarButtons(*m_toolBar);
 }
 
 bool CDetailsFrame::CreateClient()

@@ -1,7 +1,9 @@
 #include "shell/childframe.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QRect>
+#include <QToolBar>
 
 CChildFrame::CChildFrame(QWidget* parent)
     : QMainWindow(parent)
@@ -36,6 +38,39 @@ bool CChildFrame::OnCmdMsg(unsigned int id, CCmdUI* ui)
 bool CChildFrame::OnFrameCmdMsg(unsigned int, CCmdUI*)
 {
     return false;
+}
+
+void CChildFrame::AddCommandToolBar(QToolBar& bar, std::span<const ToolTip> tips)
+{
+    bar.setMovable(false);
+    for (QAction* action : bar.actions()) {
+        for (const auto& [id, tip] : tips) {
+            if (CommandIdOf(action) == id)
+                action->setToolTip(QString::fromLatin1(tip));
+        }
+    }
+    addToolBar(Qt::TopToolBarArea, &bar);
+    connect(&bar, &QToolBar::actionTriggered, this, [this](QAction* action) {
+        DispatchCommand(CommandRoute(), CommandIdOf(action));
+    }, Qt::QueuedConnection);
+}
+
+void CChildFrame::UpdateToolBarButtons(QToolBar& bar)
+{
+    CCmdTarget& route = CommandRoute();
+    for (QAction* action : bar.actions()) {
+        if (!action->isSeparator() && CommandIdOf(action) != 0)
+            UpdateCommandAction(route, action, nullptr);
+    }
+}
+
+CCmdTarget& CChildFrame::CommandRoute()
+{
+    for (QWidget* above = parentWidget(); above; above = above->parentWidget()) {
+        if (auto* target = dynamic_cast<CCmdTarget*>(above))
+            return *target;
+    }
+    return *this;
 }
 
 // The view that holds the focus, or holds the widget that does, becomes the active one;

@@ -5,7 +5,11 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <span>
+#include <utility>
+
 class QRect;
+class QToolBar;
 
 // The base of the main window's mode panes: a frame (with room for the pane's own tool bars)
 // that lives as a child of the main frame for the whole run and is shown while its mode is
@@ -19,6 +23,9 @@ class CChildFrame : public QMainWindow, public CCmdTarget {
     Q_OBJECT
 
 public:
+    // What a tool button tells when the pointer rests on it, by command id.
+    using ToolTip = std::pair<unsigned int, const char*>;
+
     explicit CChildFrame(QWidget* parent = nullptr);
     ~CChildFrame() override;
 
@@ -48,6 +55,15 @@ protected:
     virtual void OnShow();
     // The pane's own commands, as CCmdTarget::OnCmdMsg; none by default.
     virtual bool OnFrameCmdMsg(unsigned int id, CCmdUI* ui);
+
+    // Puts the bar at the top of the pane, fixed, with the tips given, each button sending its
+    // command along CommandRoute once the click is over.
+    void AddCommandToolBar(QToolBar& bar, std::span<const ToolTip> tips);
+    // Each of the bar's buttons enabled as its command's update handler says.
+    void UpdateToolBarButtons(QToolBar& bar);
+    // Where the pane's commands go: the main frame routes every command, the pane's own among
+    // them; a pane shown on its own routes its own.
+    CCmdTarget& CommandRoute();
 
 private:
     void OnFocusChanged(QWidget* now);

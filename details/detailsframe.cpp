@@ -11,8 +11,6 @@
 #include "document/thedocument.h"
 #include "foundation/events/applicationevents.h"
 #include "resources/bitmapresource.h"
-#include "resources/stringids.h"
-#include "resources/stringtable.h"
 #include "shell/barcodeevents.h"
 #include "shell/barstate.h"
 #include "shell/commandtarget.h"
@@ -20,10 +18,7 @@
 #include "shell/controls/dialogunits.h"
 #include "shell/controls/mysplitterwnd.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QPixmap>
-#include <QToolBar>
 
 #include <utility>
 
@@ -140,20 +135,8 @@ bool CDetailsFrame::Create()
 
 bool CDetailsFrame::CreateToolBar()
 {
-    // Asking for a bitmap's path registers the compiled-in resources, the tool bar's among them.
-    if (QPixmap(BitmapResourcePath(IDR_DETAILSTOOLS)).isNull()) {
-        qCWarning(lcDetails) << "The Details tool bar's pictures" << IDR_DETAILSTOOLS << "could not be loaded";
-        return false;
-    }
-    m_toolBar = new CAlphaToolBar(this);
-    m_toolBar->setObjectName(QStringLiteral("detailsToolBar"));
-    if (!m_toolBar->LoadToolBar(IDR_DETAILSTOOLS, 1)) {
-        qCWarning(lcDetails) << "The Details tool bar" << IDR_DETAILSTOOLS << "could not be loaded";
-        return false;
-    }
-    m_toolBar->setWindowTitle(LoadStringResource(IDS_CONTROL_BAR));
-    AddCommandToolBar(*m_toolBar, kToolTips);
-    return true;
+    m_toolBar = CreateCommandToolBar(IDR_DETAILSTOOLS, QStringLiteral("detailsToolBar"), kToolTips);
+    return m_toolBar != nullptr;
 }
 
 void CDetailsFrame::UpdateToolBar()

@@ -1,7 +1,14 @@
 #include "shell/childframe.h"
 
+#include "resources/bitmapresource.h"
+#include "resources/stringids.h"
+#include "resources/stringtable.h"
+#include "shell/controls/alphatoolbar.h"
+#include "shell/shelllog.h"
+
 #include <QAction>
 #include <QApplication>
+#include <QPixmap>
 #include <QRect>
 #include <QToolBar>
 
@@ -40,19 +47,33 @@ bool CChildFrame::OnFrameCmdMsg(unsigned int, CCmdUI*)
     return false;
 }
 
-void CChildFrame::AddCommandToolBar(QToolBar& bar, std::span<const ToolTip> tips)
+CAlphaToolBar* CChildFrame::CreateCommandToolBar(int resource, const QString& name, std::span<const ToolTip> tips)
 {
-    bar.setMovable(false);
-    for (QAction* action : bar.actions()) {
+    // Asking for a bitmap's path registers the compiled-in resources, the tool bar's among them.
+    if (QPixmap(BitmapResourcePath(resource)).isNull()) {
+        qCWarning(lcShell) << "The pictures of tool bar" << resource << "could not be loaded";
+        return nullptr;
+    }
+    auto* bar = new CAlphaToolBar(this);
+    bar->setObjectName(name);
+    if (!bar->LoadToolBar(resource, 1)) {
+        qCWarning(lcShell) << "Tool bar" << resource << "could not be loaded";
+        delete bar;
+        return nullptr;
+    }
+    bar->setWindowTitle(LoadStringResource(IDS_CONTROL_BAR));
+    bar->setMovable(false);
+    for (QAction* action : bar->actions()) {
         for (const auto& [id, tip] : tips) {
             if (CommandIdOf(action) == id)
                 action->setToolTip(QString::fromLatin1(tip));
         }
     }
-    addToolBar(Qt::TopToolBarArea, &bar);
-    connect(&bar, &QToolBar::actionTriggered, this, [this](QAction* action) {
+    addToolBar(Qt::TopToolBarArea, bar);
+    connect(bar, &QToolBar::actionTriggered, this, [this](QAction* action) {
         DispatchCommand(CommandRoute(), CommandIdOf(action));
     }, Qt::QueuedConnection);
+    return bar;
 }
 
 void CChildFrame::UpdateToolBarButtons(QToolBar& bar)

@@ -8,7 +8,9 @@
 #include <span>
 #include <utility>
 
+class CAlphaToolBar;
 class QRect;
+class QString;
 class QToolBar;
 
 // The base of the main window's mode panes: a frame (with room for the pane's own tool bars)
@@ -56,9 +58,11 @@ protected:
     // The pane's own commands, as CCmdTarget::OnCmdMsg; none by default.
     virtual bool OnFrameCmdMsg(unsigned int id, CCmdUI* ui);
 
-    // Puts the bar at the top of the pane, fixed, with the tips given, each button sending its
-    // command along CommandRoute once the click is over.
-    void AddCommandToolBar(QToolBar& bar, std::span<const ToolTip> tips);
+    // The pane's tool bar from the tool bar resource (its pictures and button list), titled as
+    // the program titles its bars and put at the top of the pane, fixed, with the tips given;
+    // each button sends its command along CommandRoute once the click is over. Null, logged,
+    // when the resource cannot be loaded.
+    CAlphaToolBar* CreateCommandToolBar(int resource, const QString& name, std::span<const ToolTip> tips);
     // Each of the bar's buttons enabled as its command's update handler says.
     void UpdateToolBarButtons(QToolBar& bar);
     // Where the pane's commands go: the main frame routes every command, the pane's own among

@@ -5,18 +5,12 @@
 #include "groups/form/groupformcommands.h"
 #include "groups/form/groupformimagesview.h"
 #include "groups/form/groupformlistview.h"
-#include "groups/form/groupformlog.h"
 #include "resources/bitmapresource.h"
-#include "resources/stringids.h"
-#include "resources/stringtable.h"
 #include "shell/barstate.h"
 #include "shell/controls/alphatoolbar.h"
 #include "shell/controls/dialogunits.h"
 #include "shell/controls/mysplitterwnd.h"
 
-#include <QAction>
-#include <QPixmap>
-#include <QToolBar>
 
 #include <utility>
 
@@ -65,20 +59,8 @@ bool CGroupFormFrame::Create()
 
 bool CGroupFormFrame::CreateToolBar()
 {
-    // Asking for a bitmap's path registers the compiled-in resources, the tool bar's among them.
-    if (QPixmap(BitmapResourcePath(IDR_GROUP_FORM_TOOLS)).isNull()) {
-        qCWarning(lcGroupForm) << "The form pages' tool bar pictures" << IDR_GROUP_FORM_TOOLS << "could not be loaded";
-        return false;
-    }
-    m_toolBar = new CAlphaToolBar(this);
-    m_toolBar->setObjectName(QStringLiteral("groupFormToolBar"));
-    if (!m_toolBar->LoadToolBar(IDR_GROUP_FORM_TOOLS, 1)) {
-        qCWarning(lcGroupForm) << "The form pages' tool bar" << IDR_GROUP_FORM_TOOLS << "could not be loaded";
-        return false;
-    }
-    m_toolBar->setWindowTitle(LoadStringResource(IDS_CONTROL_BAR));
-    AddCommandToolBar(*m_toolBar, kToolTips);
-    return true;
+    m_toolBar = CreateCommandToolBar(IDR_GROUP_FORM_TOOLS, QStringLiteral("groupFormToolBar"), kToolTips);
+    return m_toolBar != nullptr;
 }
 
 void CGroupFormFrame::UpdateToolBar()

@@ -7,11 +7,16 @@
 #include "foundation/errors/messagepresenter.h"
 #include "groups/form/groupformcommands.h"
 #include "groups/form/groupformframe.h"
+#include "groups/form/groupformimagesview.h"
+#include "groups/form/groupformlistview.h"
+#include "groups/list/groupslistctl.h"
 #include "groups/form/groupversiondlg.h"
 #include "groups/groupsjobs.h"
 #include "shell/commandtarget.h"
 #include "shell/controls/alphatoolbar.h"
 #include "shell/controls/dialogitem.h"
+#include "shell/controls/dialogunits.h"
+#include "shell/controls/mysplitterwnd.h"
 #include "shell/modalrunner.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +24,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -243,6 +249,22 @@ std::vector<FormCase> FrameCases()
                 EXPECT_EQ(versions.GetVersionAt(0).NameFormat, "Initials");
                 EXPECT_EQ(versions.GetVersionAt(1).NameFormat, "Last");
             }},
+        {"TheListRefillsOnPageChangesAndItsSelectionReachesThePreviews",
+            [](FormJob& job) {
+                CTheDocument& document = job.Document();
+                const Page page(document, job.Naming().folderA, {QStringLiteral("Large")});
+                FrameOnJob host(document);
+                CGroupsListCtl& list = *host.frame.GetListView()->GetList();
+                GroupFolderChangedEvent moved(page.id);
+                document.Fire(moved);
+                ASSERT_EQ(list.Grid().GetRowCount(false), 3);
+                list.Grid().SelectRows(1, 1);
+                const GroupVersionRefs chosen{{page.id, 0}};
+                EXPECT_EQ(host.frame.GetSelection(), chosen);
+                EXPECT_EQ(host.frame.GetImagesView()->GetGroups(), chosen);
+                AddVersion(document, page.id, QStringLiteral("Small"));
+                EXPECT_EQ(list.Grid().GetRowCount(false), 4);
+            }},
         {"NoSelectionDisablesTheCommandsAndTheirButtons",
             [](FormJob& job) {
                 CTheDocument& document = job.Document();
@@ -278,6 +300,27 @@ TEST_P(FormOnJobFile, Frame)
 TEST_P(FormOnSql, Frame)
 {
     GetParam().check(*this);
+}
+
+// The list takes three tenths of a frame that has no saved sizes, and at least 50 dialog
+// units.
+TEST(GroupFormFrameLayout, TheListStartsAtThreeTenths)
+{
+    QTemporaryDir settings;
+    const QByteArray previous = qgetenv("BREVANTO_SETTINGS_DIR");
+    qputenv("BREVANTO_SETTINGS_DIR", settings.path().toUtf8());
+    CGroupFormFrame frame(nullptr);
+    ASSERT_TRUE(frame.Create());
+    frame.resize(1000, 600);
+    frame.ShowFrame();
+    int width = 0;
+    int minimum = 0;
+    frame.GetSplitter()->GetColumnInfo(0, width, minimum);
+    EXPECT_EQ(width, 300);
+    EXPECT_EQ(minimum, DialogBaseUnits().width() * 50 / 4);
+    frame.HideFrame();
+    frame.SaveLayout();
+    qputenv("BREVANTO_SETTINGS_DIR", previous);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FormOnJobFile, ::testing::ValuesIn(FrameCases()), FormCaseName);

@@ -49,18 +49,11 @@ CGroupFormFrame::~CGroupFormFrame()
 
 bool CGroupFormFrame::Create()
 {
-    if (!CreateToolBar())
-        return false;
-    if (!CreateClient())
+    m_toolBar = CreateCommandToolBar(IDR_GROUP_FORM_TOOLS, QStringLiteral("groupFormToolBar"), kToolTips);
+    if (!m_toolBar || !CreateClient())
         return false;
     LoadBarStateSafe(*this, kBarsSection);
     return true;
-}
-
-bool CGroupFormFrame::CreateToolBar()
-{
-    m_toolBar = CreateCommandToolBar(IDR_GROUP_FORM_TOOLS, QStringLiteral("groupFormToolBar"), kToolTips);
-    return m_toolBar != nullptr;
 }
 
 void CGroupFormFrame::UpdateToolBar()

@@ -51,7 +51,6 @@ protected:
     bool OnFrameCmdMsg(unsigned int id, CCmdUI* ui) override;
 
 private:
-    bool CreateToolBar();
     bool CreateClient();
     void ApplySavedOrDefaultSizes();
 

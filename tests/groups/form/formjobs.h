@@ -4,7 +4,12 @@
 #include "document/sqlbackend/sqlbackendtest.h"
 #include "document/subjects/namingjob.h"
 
+#include "document/templates/designcataloguesupport.h"
+
 #include <gtest/gtest.h>
+
+#include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -33,6 +38,25 @@ struct FormCase {
 
 std::string FormCaseName(const ::testing::TestParamInfo<FormCase>& info);
 void PrintTo(const FormCase& formCase, std::ostream* out);
+
+// Replaces the text of the dialog's edit of that id as typing does, so that the dialog takes
+// it for the user's.
+void Type(QWidget& dialog, int id, const QString& text);
+
+// A new job file whose template catalogue reads the folder `templates` alone (none of the
+// application's folders), once the test has put its templates there and called ReadTemplates.
+class CatalogueJobTest : public JobFileTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    void ReadTemplates();
+
+    QTemporaryDir templates;
+
+private:
+    QStringList m_applicationFolders;
+    DesignsChangeCounter m_changes;
+};
 
 class FormOnJobFile : public JobFileTest, public FormJob, public ::testing::WithParamInterface<FormCase> {
 protected:

@@ -1,19 +1,15 @@
 // The version dialog over a job file's template catalogue, and the copies and details
 // dialogs of one group page.
 #include "document/groups/pagedefaults.h"
-#include "document/jobfile/jobfiletest.h"
+#include "formjobs.h"
+
 #include "document/settings/optionsvariables.h"
-#include "document/templates/designcataloguesupport.h"
-#include "document/templates/designs.h"
 #include "foundation/errors/messagepresenter.h"
-#include "foundation/files/imagepaths.h"
 #include "groups/form/groupcopiesdlg.h"
 #include "groups/form/groupdetailsdlg.h"
 #include "groups/form/groupversiondlg.h"
 #include "groups/grouppagesupport.h"
-#include "imaging/engine.h"
 #include "imaging/units.h"
-#include "platform/designengine/designenginetestsupport.h"
 #include "shell/controls/dialogitem.h"
 
 #include <gtest/gtest.h>
@@ -23,33 +19,18 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 
 namespace {
-
-void Type(QWidget& dialog, int id, const QString& text)
-{
-    auto* edit = qobject_cast<QLineEdit*>(FindDialogItem(&dialog, id));
-    ASSERT_NE(edit, nullptr);
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
-}
 
 // A job file whose catalogue holds group templates at the root ("Root"), in "a" ("InA"), in
 // "a/b" ("InB") and in "c" ("InC"), and two with pages: "Class" (8 × 10 inches) and "Flat"
 // (no width).
-class VersionDialogTest : public JobFileTest {
+class VersionDialogTest : public CatalogueJobTest {
 protected:
     void SetUp() override
     {
-        m_applicationFolders = GetImagePaths(ImagePathKind::Designs, kApplicationPaths);
-        SetImagePaths(ImagePathKind::Designs, kApplicationPaths, {});
-        designenginetest::RegisterEngines();
-        qyvImage::RegisterImagingEngine();
-        document.SetImpl(std::shared_ptr<CTheDocumentImpl>(&backEnd, [](CTheDocumentImpl*) {}));
-        ASSERT_TRUE(backEnd.NewJob(PathOf(QStringLiteral("job.qzh")), 0, {}, false));
-        const QDir root(m_templates.path());
+        CatalogueJobTest::SetUp();
+        const QDir root(templates.path());
         root.mkpath(QStringLiteral("a/b"));
         root.mkpath(QStringLiteral("c"));
         SaveDesignFile(root.filePath(QStringLiteral("Root.qxw")), QStringLiteral("Root page"));
@@ -58,13 +39,12 @@ protected:
         SaveDesignFile(root.filePath(QStringLiteral("c/InC.qxw")), QStringLiteral("C page"));
         ASSERT_TRUE(SaveGroupTemplate(root.filePath(QStringLiteral("Class.qxw")), qyvImage::kUnitInches, 8.0, 10.0));
         ASSERT_TRUE(SaveGroupTemplate(root.filePath(QStringLiteral("Flat.qxw")), qyvImage::kUnitInches, 0.0, 10.0));
-        document.GetDesigns()->SetJobSource(m_templates.path());
+        ReadTemplates();
         GetOptionsVariables().FilterTemplates = false;
     }
     void TearDown() override
     {
-        document.SetImpl(nullptr);
-        SetImagePaths(ImagePathKind::Designs, kApplicationPaths, m_applicationFolders);
+        CatalogueJobTest::TearDown();
         GetOptionsVariables().FilterTemplates = false;
     }
 
@@ -87,10 +67,6 @@ protected:
         return version;
     }
 
-private:
-    QStringList m_applicationFolders;
-    DesignsChangeCounter m_changes;
-    QTemporaryDir m_templates;
 };
 
 TEST_F(VersionDialogTest, CaptionsNameTheKind)

@@ -47,16 +47,6 @@ public:
     int changed = 0;
 };
 
-// Replaces an edit's text as typing does, so the dialog takes it for the user's.
-void Type(QWidget& dialog, int id, const QString& text)
-{
-    auto* edit = qobject_cast<QLineEdit*>(FindDialogItem(&dialog, id));
-    ASSERT_NE(edit, nullptr);
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
-}
-
 // Answers the version dialog: what the test does with it, then OK.
 ScopedModalRunner Answer(std::function<void(CGroupVersionDlg&)> work)
 {

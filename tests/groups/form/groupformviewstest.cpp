@@ -1,18 +1,14 @@
 // The form pages' previews on a job file: what each cell shows and when the cells draw again.
+#include "formjobs.h"
+
 #include "document/documentevents.h"
-#include "document/jobfile/jobfiletest.h"
 #include "document/subjects/groupevents.h"
 #include "document/subjects/namingjob.h"
-#include "document/templates/designcataloguesupport.h"
 #include "document/templates/designevents.h"
-#include "document/templates/designs.h"
-#include "foundation/files/imagepaths.h"
 #include "groups/form/groupformimagesview.h"
 #include "groups/groupsjobs.h"
 #include "groups/grouppagesupport.h"
-#include "imaging/engine.h"
 #include "imaging/units.h"
-#include "platform/designengine/designenginetestsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -37,19 +33,14 @@ public:
 // A job file with the template "Class" in its catalogue, and three pages in folder A: "photo"
 // with a red photo and a template the catalogue lacks, "designed" with a version "Large" on
 // "Class", and "bare" with neither.
-class ImagesViewTest : public JobFileTest {
+class ImagesViewTest : public CatalogueJobTest {
 protected:
     void SetUp() override
     {
-        m_applicationFolders = GetImagePaths(ImagePathKind::Designs, kApplicationPaths);
-        SetImagePaths(ImagePathKind::Designs, kApplicationPaths, {});
-        designenginetest::RegisterEngines();
-        qyvImage::RegisterImagingEngine();
-        document.SetImpl(std::shared_ptr<CTheDocumentImpl>(&backEnd, [](CTheDocumentImpl*) {}));
-        ASSERT_TRUE(backEnd.NewJob(PathOf(QStringLiteral("job.qzh")), 0, {}, false));
+        CatalogueJobTest::SetUp();
         m_naming = std::make_unique<NamingJob>(document);
-        ASSERT_TRUE(SaveGroupTemplate(m_templates.filePath(QStringLiteral("Class.qxw")), qyvImage::kUnitInches, 8.0, 10.0));
-        document.GetDesigns()->SetJobSource(m_templates.path());
+        ASSERT_TRUE(SaveGroupTemplate(templates.filePath(QStringLiteral("Class.qxw")), qyvImage::kUnitInches, 8.0, 10.0));
+        ReadTemplates();
 
         QImage red(300, 200, QImage::Format_RGB32);
         red.fill(QColor(0xFF, 0, 0));
@@ -71,8 +62,7 @@ protected:
     {
         view.reset();
         m_naming.reset();
-        document.SetImpl(nullptr);
-        SetImagePaths(ImagePathKind::Designs, kApplicationPaths, m_applicationFolders);
+        CatalogueJobTest::TearDown();
     }
 
     QImage Shown(const GroupVersionRef& entry)
@@ -93,9 +83,6 @@ protected:
     std::unique_ptr<CountingImagesView> view;
 
 private:
-    QStringList m_applicationFolders;
-    DesignsChangeCounter m_changes;
-    QTemporaryDir m_templates;
     std::unique_ptr<NamingJob> m_naming;
 };
 

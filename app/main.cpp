@@ -12,12 +12,44 @@
 #include "document/sqldialogs/connectdatabase.h"
 #include "document/sqldialogs/sqldialogsregistration.h"
 #include "foundation/files/registeredtypes.h"
+#include "groups/form/groupformcommands.h"
+#include "groups/form/groupformframe.h"
 #include "images/export/imagesexportregistration.h"
 #include "print/cutter/scrcutterregistration.h"
 #include "render/colorpreviewdevice.h"
+#include "shell/frame/menuresources.h"
 #include "shell/frame/modepanes.h"
 
 #include <memory>
+
+namespace {
+
+MenuItemDef FormItem(unsigned int id, const char* text)
+{
+    return MenuItemDef{id, QString::fromUtf8(text), {}};
+}
+
+// The Form pages mode's menu bar and keys: the shared File menu and the commands on the
+// selected pages and versions.
+MenuResource GroupFormMenu()
+{
+    return {SharedFileMenu(),
+        MenuItemDef{0, QStringLiteral("&Edit"),
+            {FormItem(ID_GROUP_SET_DETAILS, "Set &details ...\tCtrl+D"), MenuItemDef{},
+                FormItem(ID_GROUP_NEW_VERSION, "&New version ...\tShift+Ctrl+V"),
+                FormItem(ID_GROUP_REMOVE_VERSION, "&Remove version\tCtrl+Alt+V")}}};
+}
+
+AcceleratorTable GroupFormKeys()
+{
+    AcceleratorTable keys = SharedAccelerators();
+    keys.push_back({QKeySequence(QStringLiteral("Ctrl+D")), ID_GROUP_SET_DETAILS});
+    keys.push_back({QKeySequence(QStringLiteral("Ctrl+Shift+V")), ID_GROUP_NEW_VERSION});
+    keys.push_back({QKeySequence(QStringLiteral("Ctrl+Alt+V")), ID_GROUP_REMOVE_VERSION});
+    return keys;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -42,6 +74,13 @@ int main(int argc, char** argv)
             return nullptr;
         return frame;
     });
+    const ModePaneRegistration formPane(kModeForm, [](CTheDocument* document) -> std::unique_ptr<CChildFrame> {
+        auto frame = std::make_unique<CGroupFormFrame>(document);
+        if (!frame->Create())
+            return nullptr;
+        return frame;
+    });
+    const MenuResourceRegistration formMenu(IDR_GROUP_FORM, GroupFormMenu(), GroupFormKeys());
     CTheDocumentSQL::SetConnectFunction(ConnectDatabase);
     // The previews match their colours through the render devices for the whole run.
     ColorPreviewDevice colorPreviews;

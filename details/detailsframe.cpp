@@ -11,8 +11,6 @@
 #include "document/thedocument.h"
 #include "foundation/events/applicationevents.h"
 #include "resources/bitmapresource.h"
-#include "resources/stringids.h"
-#include "resources/stringtable.h"
 #include "shell/barcodeevents.h"
 #include "shell/barstate.h"
 #include "shell/commandtarget.h"
@@ -20,10 +18,7 @@
 #include "shell/controls/dialogunits.h"
 #include "shell/controls/mysplitterwnd.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QPixmap>
-#include <QToolBar>
 
 #include <utility>
 
@@ -39,7 +34,7 @@ constexpr int kOtherDetailsRow = 1;
 constexpr int kDataViewColumn = 1;
 
 // What each tool bar button tells when the pointer rests on it.
-constexpr std::pair<unsigned int, const char*> kToolTips[] = {
+constexpr CChildFrame::ToolTip kToolTips[] = {
     {57600, "New"},
     {57601, "Open"},
     {57603, "Save"},
@@ -140,52 +135,14 @@ bool CDetailsFrame::Create()
 
 bool CDetailsFrame::CreateToolBar()
 {
-    // Asking for a bitmap's path registers the compiled-in resources, the tool bar's among them.
-    if (QPixmap(BitmapResourcePath(IDR_DETAILSTOOLS)).isNull()) {
-        qCWarning(lcDetails) << "The Details tool bar's pictures" << IDR_DETAILSTOOLS << "could not be loaded";
-        return false;
-    }
-    m_toolBar = new CAlphaToolBar(this);
-    m_toolBar->setObjectName(QStringLiteral("detailsToolBar"));
-    if (!m_toolBar->LoadToolBar(IDR_DETAILSTOOLS, 1)) {
-        qCWarning(lcDetails) << "The Details tool bar" << IDR_DETAILSTOOLS << "could not be loaded";
-        return false;
-    }
-    m_toolBar->setWindowTitle(LoadStringResource(IDS_CONTROL_BAR));
-    m_toolBar->setMovable(false);
-    for (QAction* action : m_toolBar->actions()) {
-        for (const auto& [id, tip] : kToolTips) {
-            if (action->data().toUInt() == id)
-                action->setToolTip(QString::fromLatin1(tip));
-        }
-    }
-    addToolBar(Qt::TopToolBarArea, m_toolBar);
-    connect(m_toolBar, &QToolBar::actionTriggered, this, [this](QAction* action) {
-        DispatchCommand(CommandRoute(), CommandIdOf(action));
-    }, Qt::QueuedConnection);
-    return true;
-}
-
-CCmdTarget& CDetailsFrame::CommandRoute()
-{
-    // The main frame routes every command, ours through this frame among them; a frame shown on
-    // its own routes its own.
-    for (QWidget* above = parentWidget(); above; above = above->parentWidget()) {
-        if (auto* target = dynamic_cast<CCmdTarget*>(above))
-            return *target;
-    }
-    return *this;
+    m_toolBar = CreateCommandToolBar(IDR_DETAILSTOOLS, QStringLiteral("detailsToolBar"), kToolTips);
+    return m_toolBar != nullptr;
 }
 
 void CDetailsFrame::UpdateToolBar()
 {
-    if (!m_toolBar)
-        return;
-    CCmdTarget& route = CommandRoute();
-    for (QAction* action : m_toolBar->actions()) {
-        if (!action->isSeparator() && CommandIdOf(action) != 0)
-            UpdateCommandAction(route, action, nullptr);
-    }
+    if (m_toolBar)
+        UpdateToolBarButtons(*m_toolBar);
 }
 
 bool CDetailsFrame::CreateClient()

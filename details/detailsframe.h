@@ -66,8 +66,6 @@ private:
     bool CreateClient();
     void ApplySavedOrDefaultSizes();
     void ClearOtherDetails();
-    // Where the tool bar's commands go.
-    CCmdTarget& CommandRoute();
     // Shows the scanned subject and tells the other views, or beeps when the scan named none.
     void OnScannedSubject(const CObjectID& subject);
 

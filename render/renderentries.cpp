@@ -239,6 +239,11 @@ void RenderPagePreview(DisplayDevice& device, const QRect& r, CPage& page, const
     painter->restore();
 }
 
+QRect FitExtentRect(const QRect& r, const PageExtent& size)
+{
+    return ToQRect(DeviceFrame(r).FitFrame({size.unit, size.width, size.height, 0.0}).BoundingFrame().ToRect());
+}
+
 ComPtr<qyvImage::IImage> RenderItemToBitmap(CTheDocument* document, IDesignElement* item, int width, int height)
 {
     PageExtent size;
@@ -253,8 +258,7 @@ ComPtr<qyvImage::IImage> RenderItemToBitmap(CTheDocument* document, IDesignEleme
     if (item) {
         QPainter painter(&pixels);
         const QRect all(0, 0, pixels.width(), pixels.height());
-        const QRect fitted = ToQRect(
-            DeviceFrame(all).FitFrame({size.unit, size.width, size.height, 0.0}).BoundingFrame().ToRect());
+        const QRect fitted = FitExtentRect(all, size);
         const std::unique_ptr<icm::PainterDc> dc = MakeScreenDc(&painter);
         sRgbDevice device(dc.get());
         if (document) {

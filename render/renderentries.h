@@ -51,6 +51,10 @@ void RenderPagePreview(DisplayDevice& device, const QRect& r, CPage& page, const
 void RenderPagePreview(DisplayDevice& device, const QRect& r, CPage& page, const FrameSize& size, bool fold,
     const PreviewLimits& limits);
 
+// The largest rectangle of the extent's aspect ratio centred in r, as the previews place a
+// page or an item.
+QRect FitExtentRect(const QRect& r, const PageExtent& size);
+
 // A new 24-bit bitmap of at most width × height pixels with the item drawn in the largest box
 // of its aspect ratio on white; without an item the whole width × height is white. The item's
 // colours come from the document's image spaces, sRGB without a document.

@@ -156,6 +156,7 @@ enum StringId : unsigned int {
     IDS_DELETE_FAMILY = 1938,
     IDS_DELETE_FAMILY_SET = 1939,
     IDS_REMOVE_SUBJECTS_FROM_FAMILY = 1940,
+    IDS_REMOVE_VERSIONS = 1941,
     // The status texts of the images view's commands, each with its tool tip after a line
     // break, under the command's id.
     IDS_PROMPT_DELETE_ITEMS = 32811,

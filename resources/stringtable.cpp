@@ -169,6 +169,7 @@ constexpr std::array kStrings = {
     StringEntry{IDS_DELETE_FAMILY, "Are you sure you want to delete this family?"},
     StringEntry{IDS_DELETE_FAMILY_SET, "Are you sure you want to delete this family set?"},
     StringEntry{IDS_REMOVE_SUBJECTS_FROM_FAMILY, "Are you sure you want to remove these subjects from the family?"},
+    StringEntry{IDS_REMOVE_VERSIONS, "Are you sure you want to remove these versions?"},
     StringEntry{IDS_PROMPT_DELETE_ITEMS, "Delete the selected items\nDelete"},
     StringEntry{IDS_PROMPT_ACTIVATE_IMAGES, "Activate image window\nActivate Images"},
     StringEntry{IDS_PROMPT_EXPORT_IMAGES, "Export images to disk\nExport Images"},

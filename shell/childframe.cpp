@@ -1,7 +1,16 @@
 #include "shell/childframe.h"
 
+#include "resources/bitmapresource.h"
+#include "resources/stringids.h"
+#include "resources/stringtable.h"
+#include "shell/controls/alphatoolbar.h"
+#include "shell/shelllog.h"
+
+#include <QAction>
 #include <QApplication>
+#include <QPixmap>
 #include <QRect>
+#include <QToolBar>
 
 CChildFrame::CChildFrame(QWidget* parent)
     : QMainWindow(parent)
@@ -36,6 +45,53 @@ bool CChildFrame::OnCmdMsg(unsigned int id, CCmdUI* ui)
 bool CChildFrame::OnFrameCmdMsg(unsigned int, CCmdUI*)
 {
     return false;
+}
+
+CAlphaToolBar* CChildFrame::CreateCommandToolBar(int resource, const QString& name, std::span<const ToolTip> tips)
+{
+    // Asking for a bitmap's path registers the compiled-in resources, the tool bar's among them.
+    if (QPixmap(BitmapResourcePath(resource)).isNull()) {
+        qCWarning(lcShell) << "The pictures of tool bar" << resource << "could not be loaded";
+        return nullptr;
+    }
+    auto* bar = new CAlphaToolBar(this);
+    bar->setObjectName(name);
+    if (!bar->LoadToolBar(resource, 1)) {
+        qCWarning(lcShell) << "Tool bar" << resource << "could not be loaded";
+        delete bar;
+        return nullptr;
+    }
+    bar->setWindowTitle(LoadStringResource(IDS_CONTROL_BAR));
+    bar->setMovable(false);
+    for (QAction* action : bar->actions()) {
+        for (const auto& [id, tip] : tips) {
+            if (CommandIdOf(action) == id)
+                action->setToolTip(QString::fromLatin1(tip));
+        }
+    }
+    addToolBar(Qt::TopToolBarArea, bar);
+    connect(bar, &QToolBar::actionTriggered, this, [this](QAction* action) {
+        DispatchCommand(CommandRoute(), CommandIdOf(action));
+    }, Qt::QueuedConnection);
+    return bar;
+}
+
+void CChildFrame::UpdateToolBarButtons(QToolBar& bar)
+{
+    CCmdTarget& route = CommandRoute();
+    for (QAction* action : bar.actions()) {
+        if (!action->isSeparator() && CommandIdOf(action) != 0)
+            UpdateCommandAction(route, action, nullptr);
+    }
+}
+
+CCmdTarget& CChildFrame::CommandRoute()
+{
+    for (QWidget* above = parentWidget(); above; above = above->parentWidget()) {
+        if (auto* target = dynamic_cast<CCmdTarget*>(above))
+            return *target;
+    }
+    return *this;
 }
 
 // The view that holds the focus, or holds the widget that does, becomes the active one;

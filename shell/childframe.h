@@ -5,7 +5,13 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <span>
+#include <utility>
+
+class CAlphaToolBar;
 class QRect;
+class QString;
+class QToolBar;
 
 // The base of the main window's mode panes: a frame (with room for the pane's own tool bars)
 // that lives as a child of the main frame for the whole run and is shown while its mode is
@@ -19,6 +25,9 @@ class CChildFrame : public QMainWindow, public CCmdTarget {
     Q_OBJECT
 
 public:
+    // What a tool button tells when the pointer rests on it, by command id.
+    using ToolTip = std::pair<unsigned int, const char*>;
+
     explicit CChildFrame(QWidget* parent = nullptr);
     ~CChildFrame() override;
 
@@ -48,6 +57,17 @@ protected:
     virtual void OnShow();
     // The pane's own commands, as CCmdTarget::OnCmdMsg; none by default.
     virtual bool OnFrameCmdMsg(unsigned int id, CCmdUI* ui);
+
+    // The pane's tool bar from the tool bar resource (its pictures and button list), titled as
+    // the program titles its bars and put at the top of the pane, fixed, with the tips given;
+    // each button sends its command along CommandRoute once the click is over. Null, logged,
+    // when the resource cannot be loaded.
+    CAlphaToolBar* CreateCommandToolBar(int resource, const QString& name, std::span<const ToolTip> tips);
+    // Each of the bar's buttons enabled as its command's update handler says.
+    void UpdateToolBarButtons(QToolBar& bar);
+    // Where the pane's commands go: the main frame routes every command, the pane's own among
+    // them; a pane shown on its own routes its own.
+    CCmdTarget& CommandRoute();
 
 private:
     void OnFocusChanged(QWidget* now);

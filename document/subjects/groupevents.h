@@ -33,6 +33,11 @@ class GroupNameChangedEvent : public ObjectEvent {
     using ObjectEvent::ObjectEvent;
 };
 
+// The page moved to another folder, and with that perhaps the name it shows.
+class GroupFolderChangedEvent : public ObjectEvent {
+    using ObjectEvent::ObjectEvent;
+};
+
 class GroupImagesChangedEvent : public ObjectEvent {
 public:
     GroupImagesChangedEvent(CObjectID group, CGroupImages images)

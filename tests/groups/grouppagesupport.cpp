@@ -6,6 +6,7 @@
 #include "designengine/groupnameselements.h"
 #include "designengine/holderelements.h"
 #include "document/documentbitmaps.h"
+#include "document/images/imagesets.h"
 #include "document/images/newimagedata.h"
 #include "document/templates/designkinds.h"
 #include "document/templates/designtemplate.h"
@@ -73,5 +74,5 @@ CObjectID InsertGroupPhoto(CTheDocument& document, const QImage& picture)
     NewImageData data;
     data.Bitmap = ImageBitmap(LoadBitmapFromBytes(bytes).Get());
     data.FilePath = QStringLiteral("/nowhere/group.png");
-    return document.InsertImage(4, -1, data, 0, ImageColorSettings());
+    return document.InsertImage(kGroupImages, -1, data, 0, ImageColorSettings());
 }

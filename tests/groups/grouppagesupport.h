@@ -29,5 +29,5 @@ private:
 bool SaveGroupTemplate(const QString& path, std::int32_t unit, double width, double height,
     const QString& codeText = QString());
 
-// A new group image of the job (image set 4) showing the picture.
+// A new group image of the job (the group image set) showing the picture.
 CObjectID InsertGroupPhoto(CTheDocument& document, const QImage& picture);

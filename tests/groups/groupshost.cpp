@@ -1,7 +1,9 @@
 // A window that stands where the form pages and the names will hold the groups list: a job
 // file of its own with a few group pages, the list in both modes side by side, and the first
 // page's composite drawn offscreen beside them (also saved to the file given as the first
-// argument), for trying them by hand.
+// argument), for trying them by hand. A second argument names a job file to keep: the job is
+// saved there, with its template beside it in the job's own template folder, for the program
+// to open.
 #include "grouppagesupport.h"
 
 #include "designengine/designengine.h"
@@ -24,6 +26,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -86,7 +89,8 @@ int main(int argc, char** argv)
     CTheDocument document(0);
     CTheDocumentQZH backEnd(document);
     document.SetImpl(std::shared_ptr<CTheDocumentImpl>(&backEnd, [](CTheDocumentImpl*) {}));
-    backEnd.NewJob(folder.filePath(QStringLiteral("host.qzh")), 0, {}, false);
+    const QString jobPath = argc > 2 ? QString::fromLocal8Bit(argv[2]) : folder.filePath(QStringLiteral("host.qzh"));
+    backEnd.NewJob(jobPath, 0, {}, false);
 
     CGroupImages images;
     images.Append(CGroupImages::IMAGE(Photo(document)));
@@ -122,6 +126,13 @@ int main(int argc, char** argv)
     StartDesignFolderWatchers(false);
     QDir(folder.path()).mkdir(QStringLiteral("designs"));
     SaveGroupTemplate(folder.filePath(QStringLiteral("designs/Class.qxw")), qyvImage::kUnitInches, 8.0, 10.0);
+    if (argc > 2) {
+        const QFileInfo job(jobPath);
+        const QString own = job.dir().filePath(job.completeBaseName() + QStringLiteral("#templates"));
+        QDir().mkpath(own);
+        SaveGroupTemplate(own + QStringLiteral("/Class.qxw"), qyvImage::kUnitInches, 8.0, 10.0);
+        backEnd.Save();
+    }
     const std::unique_ptr<CDesigns> designs = CreateDesigns();
     designs->SetJobSource(folder.filePath(QStringLiteral("designs")));
     CataloguedGroupPage page(document, {complete, document.GetGroupVersions(complete).Order.front()}, designs.get());

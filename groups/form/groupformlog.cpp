@@ -1,0 +1,3 @@
+#include "groups/form/groupformlog.h"
+
+Q_LOGGING_CATEGORY(lcGroupForm, "brevanto.groups.form")

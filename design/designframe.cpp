@@ -3,6 +3,7 @@
 #include "design/designcommands.h"
 #include "design/designcompact.h"
 #include "design/designeditevents.h"
+#include "design/designimageview.h"
 #include "design/designlog.h"
 #include "design/designoptionsdlg.h"
 #include "design/designpropertiesdlg.h"
@@ -25,7 +26,6 @@
 #include "shell/controls/alphatoolbar.h"
 
 #include <QAction>
-#include <QPalette>
 
 namespace {
 
@@ -130,13 +130,11 @@ bool CDesignFrame::Create()
         if (!CreateBar(band.resource, band.title))
             return false;
     }
-    // The design view takes this place once it is built.
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("designClient"));
-    client->setAutoFillBackground(true);
-    client->setBackgroundRole(QPalette::Base);
-    client->setFocusPolicy(Qt::StrongFocus);
-    setCentralWidget(client);
+    m_view = new CDesignImageView(this);
+    m_view->SetProxy(GetProxy());
+    connect(m_view, &CDesignImageView::CommandStateChanged, this, &CDesignFrame::UpdateBars);
+    setCentralWidget(m_view);
+    SetActiveView(m_view);
     LoadBarStateSafe(*this, kBarsSection);
     m_created = true;
     UpdateBars();
@@ -204,8 +202,8 @@ void CDesignFrame::OnShow()
 {
     ShowTitleSuffix();
     UpdateBars();
-    if (QWidget* client = centralWidget())
-        client->setFocus();
+    if (m_view)
+        m_view->setFocus();
 }
 
 void CDesignFrame::ShowTitleSuffix()
@@ -240,6 +238,8 @@ void CDesignFrame::SetDesign(std::unique_ptr<CDesignTemplate> design)
     if (CDesignTemplate* old = GetTemplate(); old && old->IsOpen())
         old->Close();
     SetProxy(std::make_shared<CDesignProxy>(std::move(design)));
+    if (m_view)
+        m_view->SetProxy(GetProxy());
     FireVersionChanged();
     UpdateBars();
 }
@@ -342,9 +342,8 @@ void CDesignFrame::OnProperties()
 void CDesignFrame::OnOptions()
 {
     CDesignOptionsDlg dialog(this);
-    if (dialog.DoModal()) {
-        if (QWidget* client = centralWidget())
-            client->update();
+    if (dialog.DoModal() && m_view) {
+        m_view->GetCompositeCtrl().Refresh();
     }
 }
 

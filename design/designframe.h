@@ -9,6 +9,7 @@
 #include <vector>
 
 class CAlphaToolBar;
+class CDesignImageView;
 class CDesignTemplate;
 class CTheDocument;
 
@@ -42,6 +43,8 @@ public:
     // Brings the tool bars' buttons in step with the commands' states.
     void UpdateBars();
     const std::vector<CAlphaToolBar*>& GetBars() const { return m_bars; }
+    // The view that fills the frame's client; null before Create.
+    CDesignImageView* GetView() const { return m_view; }
 
 protected:
     void OnShow() override;
@@ -67,5 +70,6 @@ private:
     CTheDocument* m_document;
     int m_kind;
     std::vector<CAlphaToolBar*> m_bars;
+    CDesignImageView* m_view = nullptr;
     bool m_created = false;
 };

@@ -2,6 +2,7 @@
 
 #include "design/designcommands.h"
 #include "design/designcompact.h"
+#include "design/geometrybar.h"
 #include "design/designeditevents.h"
 #include "design/designlog.h"
 #include "design/designoptionsdlg.h"
@@ -26,6 +27,7 @@
 
 #include <QAction>
 #include <QPalette>
+#include <QToolBar>
 
 namespace {
 
@@ -130,6 +132,7 @@ bool CDesignFrame::Create()
         if (!CreateBar(band.resource, band.title))
             return false;
     }
+    CreateToolsBar();
     // The design view takes this place once it is built.
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("designClient"));
@@ -167,6 +170,17 @@ bool CDesignFrame::CreateBar(int resource, const char* title)
     addToolBar(Qt::TopToolBarArea, bar);
     m_bars.push_back(bar);
     return true;
+}
+
+void CDesignFrame::CreateToolsBar()
+{
+    auto* band = new QToolBar(QStringLiteral("Tools"), this);
+    band->setObjectName(QStringLiteral("designBar%1").arg(CDesignToolsDlg::IDD));
+    m_toolsBar = new CDesignToolsDlg(band);
+    m_toolsBar->SetProxy(GetProxy());
+    band->addWidget(m_toolsBar);
+    addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, band);
 }
 
 unsigned int CDesignFrame::GetMenuId() const
@@ -240,6 +254,8 @@ void CDesignFrame::SetDesign(std::unique_ptr<CDesignTemplate> design)
     if (CDesignTemplate* old = GetTemplate(); old && old->IsOpen())
         old->Close();
     SetProxy(std::make_shared<CDesignProxy>(std::move(design)));
+    if (m_toolsBar)
+        m_toolsBar->SetProxy(GetProxy());
     FireVersionChanged();
     UpdateBars();
 }

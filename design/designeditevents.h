@@ -14,17 +14,18 @@ class DesignEditVersionChanged : public Event {};
 class DesignMultipleBegin : public Event {};
 class DesignMultipleEnd : public Event {};
 
-// The design view's selection changed; the items are the control's, valid for the dispatch
-// only (a sink keeps references of its own).
-class ImageCtlSelectionChange : public Event {
-public:
-    explicit ImageCtlSelectionChange(const std::vector<ComPtr<IImageParseItem>>& items) : selection(items) {}
-    const std::vector<ComPtr<IImageParseItem>>& selection;
-};
-
-// The design view shows another page (null: none).
+// The design view has just shown a page (null: none), so that the windows beside it can
+// measure what they show against it.
 class ImageCtlSet : public Event {
 public:
-    explicit ImageCtlSet(IDesignPage* shown) : page(shown) {}
-    IDesignPage* page;
+    explicit ImageCtlSet(ComPtr<IDesignPage> shown) : page(std::move(shown)) {}
+    ComPtr<IDesignPage> page;
+};
+
+// The design view's selection changed; items is the control's own array, valid only while
+// the event is delivered.
+class ImageCtlSelectionChange : public Event {
+public:
+    explicit ImageCtlSelectionChange(const std::vector<ComPtr<IImageParseItem>>& selected) : items(selected) {}
+    const std::vector<ComPtr<IImageParseItem>>& items;
 };

@@ -2,11 +2,12 @@
 
 #include "design/designcommands.h"
 #include "design/designcompact.h"
-#include "design/geometrybar.h"
 #include "design/designeditevents.h"
+#include "design/designimageview.h"
 #include "design/designlog.h"
 #include "design/designoptionsdlg.h"
 #include "design/designpropertiesdlg.h"
+#include "design/geometrybar.h"
 #include "document/jobcaption.h"
 #include "document/settings/appevents.h"
 #include "document/templates/designfile.h"
@@ -26,7 +27,6 @@
 #include "shell/controls/alphatoolbar.h"
 
 #include <QAction>
-#include <QPalette>
 #include <QToolBar>
 
 namespace {
@@ -133,13 +133,11 @@ bool CDesignFrame::Create()
             return false;
     }
     CreateToolsBar();
-    // The design view takes this place once it is built.
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("designClient"));
-    client->setAutoFillBackground(true);
-    client->setBackgroundRole(QPalette::Base);
-    client->setFocusPolicy(Qt::StrongFocus);
-    setCentralWidget(client);
+    m_view = new CDesignImageView(this);
+    m_view->SetProxy(GetProxy());
+    connect(m_view, &CDesignImageView::CommandStateChanged, this, &CDesignFrame::UpdateBars);
+    setCentralWidget(m_view);
+    SetActiveView(m_view);
     LoadBarStateSafe(*this, kBarsSection);
     m_created = true;
     UpdateBars();
@@ -218,8 +216,8 @@ void CDesignFrame::OnShow()
 {
     ShowTitleSuffix();
     UpdateBars();
-    if (QWidget* client = centralWidget())
-        client->setFocus();
+    if (m_view)
+        m_view->setFocus();
 }
 
 void CDesignFrame::ShowTitleSuffix()
@@ -256,6 +254,8 @@ void CDesignFrame::SetDesign(std::unique_ptr<CDesignTemplate> design)
     SetProxy(std::make_shared<CDesignProxy>(std::move(design)));
     if (m_toolsBar)
         m_toolsBar->SetProxy(GetProxy());
+    if (m_view)
+        m_view->SetProxy(GetProxy());
     FireVersionChanged();
     UpdateBars();
 }
@@ -358,9 +358,8 @@ void CDesignFrame::OnProperties()
 void CDesignFrame::OnOptions()
 {
     CDesignOptionsDlg dialog(this);
-    if (dialog.DoModal()) {
-        if (QWidget* client = centralWidget())
-            client->update();
+    if (dialog.DoModal() && m_view) {
+        m_view->GetCompositeCtrl().Refresh();
     }
 }
 

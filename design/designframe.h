@@ -10,6 +10,7 @@
 
 class CAlphaToolBar;
 class CDesignToolsDlg;
+class CDesignImageView;
 class CDesignTemplate;
 class CTheDocument;
 
@@ -45,6 +46,8 @@ public:
     const std::vector<CAlphaToolBar*>& GetBars() const { return m_bars; }
     // The geometry bar, docked as the last band; null before Create.
     CDesignToolsDlg* GetToolsBar() const { return m_toolsBar; }
+    // The view that fills the frame's client; null before Create.
+    CDesignImageView* GetView() const { return m_view; }
 
 protected:
     void OnShow() override;
@@ -72,5 +75,6 @@ private:
     int m_kind;
     std::vector<CAlphaToolBar*> m_bars;
     CDesignToolsDlg* m_toolsBar = nullptr;
+    CDesignImageView* m_view = nullptr;
     bool m_created = false;
 };

@@ -204,9 +204,9 @@ QLineEdit* CDesignToolsDlg::Field(int id) const
 bool CDesignToolsDlg::OnEvent(EventSource*, Event& event)
 {
     if (auto* selection = dynamic_cast<ImageCtlSelectionChange*>(&event))
-        OnSelectionChange(selection->selection);
+        OnSelectionChange(selection->items);
     else if (auto* shown = dynamic_cast<ImageCtlSet*>(&event))
-        OnPageShown(shown->page);
+        OnPageShown(shown->page.Get());
     else if (dynamic_cast<DesignFileCloseEvent*>(&event))
         Clear();
     return false;

@@ -263,7 +263,7 @@ TEST_F(GeometryBarTest, NudgeStepsShowInThePagesUnitAndAreStoredWithoutSign)
     EXPECT_TRUE(batches.events.empty()) << "a nudge step changes no element";
 
     // A step longer than the page shows as the page's side.
-    ImageCtlSet shown(page.Get());
+    ImageCtlSet shown(page);
     proxy->GetEventSource()->Fire(shown);
     EXPECT_EQ(Text(CDesignToolsDlg::IDC_NUDGE_X), "3");
     EXPECT_EQ(Text(CDesignToolsDlg::IDC_NUDGE_Y), "100");

@@ -2,11 +2,12 @@
 // OK hands back, including offsets with decimals and cells that hold no number.
 #include "design/cutmarksdlg.h"
 
-#include "foundation/errors/messagepresenter.h"
 #include "imaging/units.h"
 #include "oleauto/variantvalue.h"
 #include "shell/controls/gridctrl.h"
 #include "shell/controls/menulist.h"
+
+#include "support/capturedmessages.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +17,8 @@
 #include <string>
 
 namespace {
+
+using testsupport::CapturedMessages;
 
 CCutMarks Marks(std::int32_t unit, std::vector<CutMark> marks, bool horizontal = true)
 {
@@ -39,25 +42,6 @@ void ChooseUnit(CDesignCutMarksDlg& dialog, std::int32_t unit)
     dialog.Units()->SetValue(unit);
     dialog.OnUnitChange();
 }
-
-// Holds the messages put to the user instead of showing them.
-class CapturedMessages {
-public:
-    CapturedMessages()
-    {
-        m_previous = SetMessagePresenter([this](const UserMessage& message) {
-            texts << message.text;
-            return QMessageBox::Ok;
-        });
-    }
-    ~CapturedMessages() { SetMessagePresenter(m_previous); }
-    CapturedMessages(const CapturedMessages&) = delete;
-    CapturedMessages& operator=(const CapturedMessages&) = delete;
-    QStringList texts;
-
-private:
-    MessagePresenter m_previous;
-};
 
 TEST(CutMarksDialog, ShowsTheRecordAndOkKeepsMillimetreDecimals)
 {

@@ -6,11 +6,12 @@
 #include "design/geometrybar.h"
 #include "document/templates/designkinds.h"
 #include "document/templates/designsizepresets.h"
-#include "foundation/errors/messagepresenter.h"
 #include "foundation/graphics/designersettings.h"
 #include "imaging/units.h"
 #include "shell/controls/menulist.h"
 #include "shell/controls/sliderbutton.h"
+
+#include "support/capturedmessages.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +22,8 @@
 #include <string>
 
 namespace {
+
+using testsupport::CapturedMessages;
 
 using designenginetest::ElementOf;
 using designenginetest::NewBitmapElement;
@@ -43,25 +46,6 @@ public:
         return false;
     }
     std::string events;
-};
-
-// Holds the messages put to the user instead of showing them.
-class CapturedMessages {
-public:
-    CapturedMessages()
-    {
-        m_previous = SetMessagePresenter([this](const UserMessage& message) {
-            texts << message.text;
-            return QMessageBox::Ok;
-        });
-    }
-    ~CapturedMessages() { SetMessagePresenter(m_previous); }
-    CapturedMessages(const CapturedMessages&) = delete;
-    CapturedMessages& operator=(const CapturedMessages&) = delete;
-    QStringList texts;
-
-private:
-    MessagePresenter m_previous;
 };
 
 class GeometryBarTest : public ::testing::Test {

@@ -157,14 +157,12 @@ CDesignToolsDlg::CDesignToolsDlg(QWidget* parent)
 
     for (QLineEdit* field : {m_left, m_top, m_width, m_height}) {
         connect(field, &QLineEdit::textChanged, this, &CDesignToolsDlg::OnGeometryEdited);
-        connect(field, &QLineEdit::returnPressed, this, &CDesignToolsDlg::OnApply);
     }
     for (QLineEdit* field : {m_nudgeX, m_nudgeY}) {
         connect(field, &QLineEdit::textChanged, this, [this] {
             if (!m_showing)
                 OnNudgeEdited();
         });
-        connect(field, &QLineEdit::returnPressed, this, &CDesignToolsDlg::OnApply);
     }
     // Every angle the user sets is applied at once, with the other fields as they stand.
     connect(m_angle, &wcSliderButton::sliderChanged, this, [this] {
@@ -173,7 +171,6 @@ CDesignToolsDlg::CDesignToolsDlg(QWidget* parent)
         m_pending = true;
         OnApply();
     });
-    connect(m_angle, &QLineEdit::returnPressed, this, &CDesignToolsDlg::OnApply);
     connect(m_apply, &QPushButton::clicked, this, &CDesignToolsDlg::OnApply);
     connect(m_units, &CMenuList::notify, this, [this](const NMHDR& header) {
         if (header.code == CMenuList::NotifyChoice)
@@ -502,6 +499,7 @@ void CDesignToolsDlg::UpdateControls()
     m_apply->setEnabled(any && m_pending);
 }
 
+// The edits leave Return to their parent, so every field of the bar ends up here.
 void CDesignToolsDlg::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)

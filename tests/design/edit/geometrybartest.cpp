@@ -15,6 +15,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -178,6 +179,17 @@ TEST_F(GeometryBarTest, ApplyWritesFrameAndMappingInOneBatch)
     EXPECT_EQ(MappingKind(mapping), kMappingByFrame);
     EXPECT_DOUBLE_EQ(MappingFrame(mapping).width, 50.8);
     EXPECT_FALSE(bar.ApplyButton()->isEnabled());
+}
+
+// Return in any field applies the bar once: the field leaves the key to the bar.
+TEST_F(GeometryBarTest, ReturnInAFieldAppliesOnce)
+{
+    Open(kGroup, qyvImage::kUnitInches, 10, 8);
+    Select({AddElement(kInchFrame)});
+    Type(CDesignToolsDlg::IDC_HEIGHT, "2");
+    QTest::keyClick(bar.Field(CDesignToolsDlg::IDC_HEIGHT), Qt::Key_Return);
+    EXPECT_EQ(batches.events, "begin;end;");
+    EXPECT_DOUBLE_EQ(ElementFrame().height, 2.0);
 }
 
 TEST_F(GeometryBarTest, ANegativeAngleShowsBelowZeroAndAppliesAsItsTurn)

@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -93,6 +94,10 @@ public:
     // or none when the user cancels or the file is neither.
     ComPtr<IDesignElement> ChooseGraphicFile();
 
+    // Runs change as one step of the history, whatever number of page changes it makes; a
+    // fresh batch forgets a change an earlier batch saw. The batch closes however change ends.
+    void RunAsOneChange(const std::function<void()>& change, bool freshBatch);
+
     bool CanUndo() const;
     bool CanRedo() const;
 
@@ -115,7 +120,8 @@ protected:
 
     // Editing commands
     // Declared here and defined in designimageviewcommands.cpp by the editing commands' own
-    // work; the view calls EditingCommandTable once, when it builds its command table.
+    // work. The view calls EditingCommandTable once, when it builds its command table, and
+    // runs every entry under the standard error boxes, refreshing the bars after it.
     void OnMouseDown() override;
     void OnDoubleClick() override;
     void OnRubberBandStart() override;
@@ -128,16 +134,27 @@ private:
     class CClipboard;
     class CUndo;
 
-    // What the selection-driven commands share.
+    // What the commands' rules share: a template is open; one is open that may be edited;
+    // elements (not the page) are selected.
     bool TemplateOpen() const;
+    bool TemplateEditable() const;
     bool SomethingSelected() const;
+    // The page the control shows (null: none); EditedPage raises E_POINTER without one.
+    ComPtr<IDesignPage> ShownPage() const;
+    ComPtr<IDesignPage> EditedPage() const;
+    IImageParseItem* SelectedItem(int index) const;
 
     std::vector<ViewCommand> CommandTable();
+    std::vector<ViewCommand> ToolCommands();
     void LoadPage();
     void ShowNoPage();
-    void SetCreateTool(int mode);
     void ToggleCreateTool(int mode);
+    void SetCreateTool(int mode);
+    // The element the armed tool makes in frame, added to the page; none when the user
+    // cancelled or the tool could not make it (which was then reported).
     ComPtr<IDesignElement> CreateElement(int mode, const qyvImage::TQyvFrame& frame);
+    ComPtr<IDesignElement> MakeElementOfKind(int mode);
+    // A text is placed by the unit frame of its mapping, every other kind by its frame.
     void AddToPage(IDesignElement* element, const qyvImage::TQyvFrame& frame, bool unitMapping);
     void OnCopy();
     void OnCut();
@@ -145,8 +162,9 @@ private:
     void OnDelete();
     void OnUndo();
     void OnRedo();
-    // After any step of the history: the selection it kept, the buttons.
-    void ShowHistoryStep();
+    void StepHistory(bool (CUndo::*step)(IDesignPage*));
+    // The selection the present step of the history kept.
+    void SelectStoredItems();
     void OnChangesBegin();
     void OnChangesEnd();
     void FireOnDesign(Event& event);

@@ -7,6 +7,7 @@
 #include "design/designlog.h"
 #include "design/designoptionsdlg.h"
 #include "design/designpropertiesdlg.h"
+#include "design/geometrybar.h"
 #include "document/jobcaption.h"
 #include "document/settings/appevents.h"
 #include "document/templates/designfile.h"
@@ -26,6 +27,7 @@
 #include "shell/controls/alphatoolbar.h"
 
 #include <QAction>
+#include <QToolBar>
 
 namespace {
 
@@ -130,6 +132,7 @@ bool CDesignFrame::Create()
         if (!CreateBar(band.resource, band.title))
             return false;
     }
+    CreateToolsBar();
     m_view = new CDesignImageView(this);
     m_view->SetProxy(GetProxy());
     connect(m_view, &CDesignImageView::CommandStateChanged, this, &CDesignFrame::UpdateBars);
@@ -165,6 +168,17 @@ bool CDesignFrame::CreateBar(int resource, const char* title)
     addToolBar(Qt::TopToolBarArea, bar);
     m_bars.push_back(bar);
     return true;
+}
+
+void CDesignFrame::CreateToolsBar()
+{
+    auto* band = new QToolBar(QStringLiteral("Tools"), this);
+    band->setObjectName(QStringLiteral("designBar%1").arg(CDesignToolsDlg::IDD));
+    m_toolsBar = new CDesignToolsDlg(band);
+    m_toolsBar->SetProxy(GetProxy());
+    band->addWidget(m_toolsBar);
+    addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, band);
 }
 
 unsigned int CDesignFrame::GetMenuId() const
@@ -238,6 +252,8 @@ void CDesignFrame::SetDesign(std::unique_ptr<CDesignTemplate> design)
     if (CDesignTemplate* old = GetTemplate(); old && old->IsOpen())
         old->Close();
     SetProxy(std::make_shared<CDesignProxy>(std::move(design)));
+    if (m_toolsBar)
+        m_toolsBar->SetProxy(GetProxy());
     if (m_view)
         m_view->SetProxy(GetProxy());
     FireVersionChanged();

@@ -9,7 +9,8 @@
 
 struct DesignerSettings;
 
-// One axis of the composite control's snap grid.
+// One axis of the composite control's snap grid (named apart from the grid control's row and
+// column axis: both end up in one program, and two classes of one name break it).
 struct SnapGridAxis {
     float pixelsPerLine = 0.0f;
     float pixelsPerSubdivision = 0.0f;

@@ -128,6 +128,33 @@ protected:
     void OnRubberBandMove() override;
     void OnAdjustFrame(VARIANT* frame, std::int16_t code) override;
     std::vector<ViewCommand> EditingCommandTable();
+    // The one selected element edited in its kind's dialog (or, for a graphic, replaced by
+    // another file's or given a transparency); nothing for any other selection.
+    void EditSelectedElement();
+    // The selected bitmap graphic's copy given a transparency in the bitmap mask dialog;
+    // true when the user accepted it.
+    bool RunBitmapMask(IDesignElement* copy);
+    void SetFitMode(std::int32_t mode);
+    // The fit mode of the one selected element: 1 fit, 2 fill, 3 stretch.
+    std::int32_t SelectedFitMode() const;
+    void SetMask();
+    void MoveSelected(HRESULT (IDesignPage::*move)(const VARIANT&));
+    // The selected elements but the last moved (AlignEdge values per axis) or sized
+    // (EqualPart) after the last one.
+    void AlignSelected(int horizontal, int vertical);
+    void EqualiseSelected(int part);
+    void ChangeOthersToMatchLast(const std::function<qyvImage::TQyvFrame(const qyvImage::TQyvFrame& reference,
+                                                                         const qyvImage::TQyvFrame& frame)>& change);
+    void SetEffects();
+    void CopyEffects();
+    void PasteEffects();
+    // The record copied effects go into and come from for elements of that unit kind.
+    CDesignEffects& CopiedEffectsFor(std::int32_t unit);
+    void EditCutMarks();
+    // Show Grid, Snap to Grid, Show Rulers or Show Cut Marks switched, by command id.
+    void ToggleDisplaySetting(unsigned int id);
+    // Exactly one item is selected and its element answers iid.
+    bool OneSelectedAnswers(REFIID iid) const;
     // End of editing commands
 
 private:

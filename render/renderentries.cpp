@@ -304,7 +304,7 @@ QRect CropDestination(int width, int height, const ImageCropScale& crop)
     return destination;
 }
 
-ComPtr<qyvImage::IImage> CropImage(qyvImage::IImage* image, const ImageCropScale& crop)
+ComPtr<qyvImage::IImage> CropImage(qyvImage::IImage* image, const ImageCropScale& crop, std::uint32_t fill)
 {
     if (!image)
         return {};
@@ -325,7 +325,7 @@ ComPtr<qyvImage::IImage> CropImage(qyvImage::IImage* image, const ImageCropScale
     QImage pixels(width, height, QImage::Format_RGB888);
     if (pixels.isNull())
         ThrowComError(E_OUTOFMEMORY);
-    pixels.fill(Qt::white);
+    pixels.fill(QColor(int(fill & 0xFF), int((fill >> 8) & 0xFF), int((fill >> 16) & 0xFF)));
     {
         QPainter painter(&pixels);
         ThrowIfComFailed(render->Blit(&painter, destination, QRect(), qyvImage::kSrcCopy));

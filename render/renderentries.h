@@ -60,9 +60,10 @@ ComPtr<qyvImage::IImage> RenderItemToBitmap(CTheDocument* document, IDesignEleme
 // output of the same size; an empty rectangle when the window is empty.
 QRect CropDestination(int width, int height, const ImageCropScale& crop);
 
-// The image cropped and scaled as the crop says, as a new image of the image's size; the image
-// itself for the identity, none for an image of no size or an empty window.
-ComPtr<qyvImage::IImage> CropImage(qyvImage::IImage* image, const ImageCropScale& crop);
+// The image cropped and scaled as the crop says, as a new image of the image's size, what lies
+// past the image's edges in fill (0x00BBGGRR); the image itself for the identity, none for an
+// image of no size or an empty window.
+ComPtr<qyvImage::IImage> CropImage(qyvImage::IImage* image, const ImageCropScale& crop, std::uint32_t fill = 0xFFFFFF);
 
 // A design item of the image: an image element holding it, with the crop's offsets and scale,
 // its aspect sides oriented like the image when the crop fixes the aspect, the mask and the

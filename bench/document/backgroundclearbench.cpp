@@ -4,6 +4,10 @@
 // The images are cleared from the last to the first, the order opposite to the one they were
 // given the background in, so that each image stands at the far end of the images still
 // sharing it: where the images of an owner are walked to find one, that is the longest walk.
+// Each clear starts with the processor's caches emptied: a thousand images' records and
+// indexes fit in a core's own cache once the setting loop has touched them, ten thousand do
+// not, and a warm small run would measure that step of the cache hierarchy rather than how the
+// work grows. A user's clear does not find the job warm in the cache either.
 
 #include "bench/benchapplication.h"
 #include "bench/sizeratio.h"
@@ -49,6 +53,17 @@ std::unique_ptr<Backdrop> MakeBackdrop(const QString& path, int count)
     return made;
 }
 
+// Writes a buffer larger than the processor's caches, which leaves none of the job in them.
+void EvictCaches()
+{
+    constexpr std::size_t kBytes = std::size_t{64} << 20;
+    constexpr std::size_t kLine = 64;
+    static std::vector<char> buffer(kBytes);
+    for (std::size_t at = 0; at < buffer.size(); at += kLine)
+        buffer[at] = static_cast<char>(buffer[at] + 1);
+    benchmark::ClobberMemory();
+}
+
 // Seconds to clear every image's background, which each image is given anew beforehand.
 double ClearBackgrounds(Backdrop& job)
 {
@@ -57,6 +72,7 @@ double ClearBackgrounds(Backdrop& job)
         document.SetImageBackground(image, job.background);
         document.SetImageBackgroundOn(image, true);
     }
+    EvictCaches();
     const auto start = std::chrono::steady_clock::now();
     for (auto image = job.images.rbegin(); image != job.images.rend(); ++image) {
         document.SetImageBackground(*image, CObjectID());

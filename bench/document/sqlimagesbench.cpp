@@ -47,14 +47,12 @@ void BM_AppendImagesAndReadEveryNumberAndRecord(benchmark::State& state)
         }
         benchmark::DoNotOptimize(sum);
     }
-    state.SetComplexityN(images);
 }
 BENCHMARK(BM_AppendImagesAndReadEveryNumberAndRecord)
     ->Arg(1000)
     ->Arg(10000)
     ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+    ->Unit(benchmark::kMillisecond);
 
 // The deferred changes' share of the cost of the same changes written at once, as the counter
 // "deferred_share"; a share of 5 % or more fails the run.

@@ -126,14 +126,12 @@ void BM_LoadMatchesAndReadEveryList(benchmark::State& state)
     const MatchedJob& job = bench.jobs.at(static_cast<int>(state.range(0)));
     for (auto _ : state)
         state.SetIterationTime(LoadAndReadEveryList(job));
-    state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_LoadMatchesAndReadEveryList)
     ->Arg(1000)
     ->Arg(10000)
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+    ->Unit(benchmark::kMillisecond);
 
 void BM_TenTimesTheImagesAgainstOneThousand(benchmark::State& state)
 {

@@ -8,11 +8,15 @@ namespace {
 // sharpen values.
 constexpr std::int16_t kImageSharpenStrength = 100;
 
+// The record keeps exactly the bytes written: a job database's records are all read when the
+// job opens, and a granule of spare room in each of their two streams would hold megabytes
+// that nothing writes to.
 void Rewrite(ArchiveMemory& stream, const auto& write)
 {
-    stream.Seek(0, Archive::Begin);
-    write(stream);
-    stream.Truncate();
+    ArchiveMemory written;
+    write(written);
+    stream.Replace(written.GetBuffer(), written.GetLength());
+    stream.Seek(0, Archive::End);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "document/images/imagerecord.h"
 #include "document/sql/sqlserver.h"
 #include "foundation/archive/objectid.h"
+#include "foundation/archive/objectidmap.h"
 
 #include <cstdint>
 #include <map>
@@ -32,9 +33,11 @@ struct SqlImageIdList {
 struct SqlImageCache {
     std::map<std::int32_t, SqlImageIdList> Lists;
     // Image id to its set (0: no image), and the ids whose set was read, by set.
-    std::map<CObjectID, std::int32_t> Types;
+    ObjectIdMap<std::int32_t> Types;
     std::map<std::int32_t, std::set<CObjectID>> TypedIds;
-    std::map<CObjectID, ImageRecord> Records;
+    // Hashed rather than ordered: a job's records are all read at once, tens of thousands
+    // of them, and every question about an image looks its record up.
+    ObjectIdNodeMap<ImageRecord> Records;
     // Every record of the job has been read in one go; a record forgotten since is read alone.
     bool AllRecordsRead = false;
     // Prepared query for one image record; its SQL varies with the image detail fields this

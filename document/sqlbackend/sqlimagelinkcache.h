@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/archive/objectid.h"
+#include "foundation/archive/objectidmap.h"
 #include "foundation/text/numberfirstorder.h"
 
 #include <QString>
@@ -22,8 +23,8 @@ struct SqlPoseList {
 // and kept until a change through the back end replaces or drops it.
 struct SqlImageLinkCache {
     // Image id to the id of its mask or background; empty for none.
-    std::map<CObjectID, QString> Masks;
-    std::map<CObjectID, QString> Backgrounds;
+    ObjectIdMap<QString> Masks;
+    ObjectIdMap<QString> Backgrounds;
     std::map<CObjectID, PoseSet> Poses;
     SqlPoseList SubjectPoses;
     SqlPoseList FamilyPoses;

@@ -666,10 +666,10 @@ private:
                           std::int16_t value, Event& changed);
     SqlImageLinkCache& ImageLinks();
     // The link of the image as kept, read first by the statement (bound with the image).
-    CObjectID LinkedId(std::map<CObjectID, QString>& links, const char* statement, const CObjectID& image);
+    CObjectID LinkedId(ObjectIdMap<QString>& links, const char* statement, const CObjectID& image);
     // Runs the statement with the id (NULL when empty) and the image, keeps the link and
     // announces the change.
-    void StoreLink(std::map<CObjectID, QString>& links, const char* statement, const CObjectID& image,
+    void StoreLink(ObjectIdMap<QString>& links, const char* statement, const CObjectID& image,
                    const CObjectID& linked);
     const PoseSet& ImagePoses(const CObjectID& image);
     QStringList ReadPoseList(SqlPoseList& list, const char* statement);

@@ -12,7 +12,7 @@ SqlImageLinkCache& CTheDocumentSQL::ImageLinks()
     return Entities().ImageLinks;
 }
 
-CObjectID CTheDocumentSQL::LinkedId(std::map<CObjectID, QString>& links, const char* statement,
+CObjectID CTheDocumentSQL::LinkedId(ObjectIdMap<QString>& links, const char* statement,
                                     const CObjectID& image)
 {
     if (const auto found = links.find(image); found != links.end())
@@ -28,7 +28,7 @@ CObjectID CTheDocumentSQL::LinkedId(std::map<CObjectID, QString>& links, const c
     return CObjectID(links.insert_or_assign(image, linked).first->second);
 }
 
-void CTheDocumentSQL::StoreLink(std::map<CObjectID, QString>& links, const char* statement, const CObjectID& image,
+void CTheDocumentSQL::StoreLink(ObjectIdMap<QString>& links, const char* statement, const CObjectID& image,
                                 const CObjectID& linked)
 {
     RunImageStatement(m_connection, statement, {SqlIdValue(linked), SqlIdValue(image)});

@@ -174,7 +174,7 @@ void CTheDocumentSQL::ReadAllImageRecords()
         return SqlColumn(row, static_cast<int>(columns.size()) + column);
     };
     const QString noLink;
-    std::map<CObjectID, ImageRecord> read;
+    ObjectIdNodeMap<ImageRecord> read;
     const sql::Value job = sql::Value::FromInt32(m_jobId);
     for (const auto rows = RunImageStatement(m_connection, JobImageRecordsStatementText(*m_connection.Server(), columns),
                                              {job});
@@ -190,7 +190,7 @@ void CTheDocumentSQL::ReadAllImageRecords()
             const sql::Value linked = fixed(*rows, column);
             map->try_emplace(record.ImageID, linked.IsNull() ? noLink : linked.ToString());
         }
-        const CObjectID id = record.ImageID;
+        const HashedObjectID id(record.ImageID);
         read.try_emplace(id, std::move(record));
     }
     // Each table's rows go to the image named in their last column.

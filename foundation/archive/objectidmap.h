@@ -3,6 +3,7 @@
 #include "foundation/archive/objectid.h"
 
 #include <absl/container/flat_hash_map.h>
+#include <absl/container/node_hash_map.h>
 #include <absl/hash/hash.h>
 
 #include <cstddef>
@@ -55,3 +56,8 @@ struct HashedObjectIDEquivalent {
 // the key it becomes.
 template <typename Value>
 using ObjectIdMap = absl::flat_hash_map<HashedObjectID, Value, HashedObjectIDHash, HashedObjectIDEquivalent>;
+
+// The same for entries that are handed out by reference while others are added: each entry has
+// a place of its own that stays until it is erased.
+template <typename Value>
+using ObjectIdNodeMap = absl::node_hash_map<HashedObjectID, Value, HashedObjectIDHash, HashedObjectIDEquivalent>;

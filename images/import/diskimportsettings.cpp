@@ -11,16 +11,6 @@ const QString kListName = QStringLiteral("ImportFromDisk");
 // printing keeps its own (foundation/graphics/sharpenvalues.h): installations read it there.
 const QString kSharpenSection = QStringLiteral("Sharpen\\ImportFromDisk");
 
-bool ReadFlag(const QString& name, bool held)
-{
-    return GetProfileInt(kSection, name, held ? 1 : 0) != 0;
-}
-
-void WriteFlag(const QString& name, bool value)
-{
-    WriteProfileInt(kSection, name, value ? 1 : 0);
-}
-
 } // namespace
 
 void CDiskImportSettings::Load()
@@ -32,14 +22,14 @@ void CDiskImportSettings::Load()
     FilenameExt = GetProfileString(kSection, QStringLiteral("FilenameExt"), FilenameExt);
     const std::int32_t rotate = GetProfileInt(kSection, QStringLiteral("Rotate"), Rotate);
     Rotate = rotate >= 0 && rotate <= 3 ? rotate : 0;
-    FlipVertical = ReadFlag(QStringLiteral("FlipVertical"), FlipVertical);
-    FlipHorizontal = ReadFlag(QStringLiteral("FlipHorizontal"), FlipHorizontal);
+    FlipVertical = GetProfileFlag(kSection, QStringLiteral("FlipVertical"), FlipVertical);
+    FlipHorizontal = GetProfileFlag(kSection, QStringLiteral("FlipHorizontal"), FlipHorizontal);
     LUT = GetProfileString(kSection, QStringLiteral("LUT"), LUT);
     if (!LUTs.LoadFromProfile(kListName))
         qCWarning(lcImport) << "the look-up tables of the import from disk could not all be read";
     Sharpen.Load(kSharpenSection);
-    Reference = ReadFlag(QStringLiteral("Reference"), Reference);
-    KeepPath = ReadFlag(QStringLiteral("KeepPath"), KeepPath);
+    Reference = GetProfileFlag(kSection, QStringLiteral("Reference"), Reference);
+    KeepPath = GetProfileFlag(kSection, QStringLiteral("KeepPath"), KeepPath);
     Order = GetProfileInt(kSection, QStringLiteral("Order"), Order);
 }
 
@@ -51,14 +41,14 @@ void CDiskImportSettings::Save() const
     WriteProfileString(kSection, QStringLiteral("FilenamePost"), FilenamePost);
     WriteProfileString(kSection, QStringLiteral("FilenameExt"), FilenameExt);
     WriteProfileInt(kSection, QStringLiteral("Rotate"), Rotate);
-    WriteFlag(QStringLiteral("FlipVertical"), FlipVertical);
-    WriteFlag(QStringLiteral("FlipHorizontal"), FlipHorizontal);
+    WriteProfileFlag(kSection, QStringLiteral("FlipVertical"), FlipVertical);
+    WriteProfileFlag(kSection, QStringLiteral("FlipHorizontal"), FlipHorizontal);
     WriteProfileString(kSection, QStringLiteral("LUT"), LUT);
     if (!LUTs.SaveToProfile(kListName))
         qCWarning(lcImport) << "the look-up tables of the import from disk could not be saved";
     Sharpen.Save(kSharpenSection);
-    WriteFlag(QStringLiteral("Reference"), Reference);
-    WriteFlag(QStringLiteral("KeepPath"), KeepPath);
+    WriteProfileFlag(kSection, QStringLiteral("Reference"), Reference);
+    WriteProfileFlag(kSection, QStringLiteral("KeepPath"), KeepPath);
     WriteProfileInt(kSection, QStringLiteral("Order"), Order);
 }
 

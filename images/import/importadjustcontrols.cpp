@@ -1,10 +1,8 @@
 #include "images/import/importadjustcontrols.h"
 
-#include "document/images/lutlist.h"
 #include "foundation/graphics/sharpenvalues.h"
 #include "foundation/text/ddxtextint.h"
-#include "resources/stringids.h"
-#include "resources/stringtable.h"
+#include "images/import/lutchoicebox.h"
 #include "shell/controls/dialogitembuilding.h"
 #include "shell/controls/menulist.h"
 #include "shell/controls/numberedit.h"
@@ -81,17 +79,7 @@ void ImportAdjustControls::Load(std::int32_t rotate, bool flipVertical, bool fli
     int strength = sharpen.strength;
     DDX_TextInt(false, m_strength, strength, strength, false);
 
-    m_lut->setUpdatesEnabled(false);
-    m_lut->clear();
-    m_lut->addItem(LoadStringResource(IDS_NONE), QString());
-    int chosen = 0;
-    for (const LutEntry& entry : luts.GetEntries()) {
-        m_lut->addItem(entry.name, QString(entry.id));
-        if (chosen == 0 && !lutId.isEmpty() && QString(entry.id) == lutId)
-            chosen = m_lut->count() - 1;
-    }
-    m_lut->setCurrentIndex(chosen);
-    m_lut->setUpdatesEnabled(true);
+    FillLutChoiceBox(*m_lut, luts, lutId);
     UpdateControls();
 }
 
@@ -102,7 +90,7 @@ void ImportAdjustControls::Store(std::int32_t& rotate, bool& flipVertical, bool&
     rotate = rotation >= 0 && rotation <= 3 ? rotation : 0;
     flipVertical = m_flipVertical->isChecked();
     flipHorizontal = m_flipHorizontal->isChecked();
-    lutId = m_lut->currentData().toString();
+    lutId = ChosenLutId(*m_lut);
     sharpen.on = m_sharpen->isChecked();
     sharpen.kernel = std::int16_t(m_kernel->GetValueInt());
     int strength = sharpen.strength;

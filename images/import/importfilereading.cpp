@@ -2,13 +2,14 @@
 
 #include "com/classregistry.h"
 #include "com/errorinfo.h"
-#include "com/interfacetable.h"
-#include "com/multiinterfaceobject.h"
 #include "images/import/importbarcodetext.h"
 #include "imaging/fileinterfaces.h"
+#include "imaging/percentprogress.h"
 #include "oleauto/bstr.h"
 
 #include <QFileInfo>
+
+#include <optional>
 
 namespace {
 
@@ -16,32 +17,6 @@ using qyvImage::IImage;
 
 // Load progress is followed in units of this many bytes of the file.
 constexpr std::int64_t kProgressUnit = 32768;
-
-// The engine's load progress, handed on as a percent.
-class ProgressSink final : public MultiInterfaceObject<qyvImage::IBitmapEvents> {
-public:
-    explicit ProgressSink(const ImportReadProgress& progress)
-        : m_progress(progress)
-    {
-    }
-
-    HRESULT QueryInterface(REFIID riid, void** ppv) override
-    {
-        IUnknown* identity = this;
-        return FindInterface({{IID_IUnknown, identity}, {qyvImage::IID_IBitmapEvents, identity}}, riid, ppv);
-    }
-
-    HRESULT OnLoadProgress(std::int32_t done, std::int32_t total, std::intptr_t /*user*/) override
-    {
-        if (total > 0)
-            m_progress(int(std::int64_t(done) * 100 / total));
-        return S_OK;
-    }
-
-private:
-    ~ProgressSink() override = default;
-    const ImportReadProgress& m_progress;
-};
 
 // The interface of the object, or none when it lacks it; other failures are raised.
 template <class T>
@@ -155,19 +130,11 @@ ImportFileRead ReadImportFile(const QString& path, const ImportReadOptions& opti
     std::int64_t size = 0;
     ThrowIfComFailed(reader->GetDataSize(&size));
     const std::int64_t units = size / kProgressUnit;
-    ComPtr<qyvImage::IImageProgress> armed;
-    if (units >= 1 && progress) {
-        armed = Query<qyvImage::IImageProgress>(image.Get(), qyvImage::IID_IImageProgress);
-        if (armed) {
-            auto* sink = new ProgressSink(progress);
-            const HRESULT hr = armed->Advise(sink, std::int32_t(std::min<std::int64_t>(units, INT32_MAX)), 0);
-            sink->Release();
-            ThrowIfComFailed(hr);
-        }
-    }
+    std::optional<qyvImage::PercentProgress> armed;
+    if (units >= 1 && progress)
+        armed.emplace(image.Get(), std::int32_t(std::min<std::int64_t>(units, INT32_MAX)), progress);
     const HRESULT loaded = LoadLargest(image.Get(), reader.Get(), path);
-    if (armed)
-        ThrowIfComFailed(armed->Unadvise());
+    armed.reset();
 
     if (options.useBarcode && SUCCEEDED(loaded))
         read.barcode = PictureBarcode(image.Get());

@@ -11,23 +11,23 @@
 // progress and find a barcode in the picture. Failures as for IImage (imaging/interfaces.h).
 namespace qyvImage {
 
-// The program's sink for load progress, armed through IImageProgress.
+// The program's sink for load and save progress, armed through IImageProgress.
 class IBitmapEvents : public IUnknown {
 public:
-    // done of total units of the load are through; user is the value the sink was armed
-    // with. Called on the loading thread; the answer is not used.
-    virtual HRESULT OnLoadProgress(std::int32_t done, std::int32_t total, std::intptr_t user) = 0;
+    // done of total units of the load or save are through; user is the value the sink was
+    // armed with. Called on the loading or saving thread; the answer is not used.
+    virtual HRESULT OnProgress(std::int32_t done, std::int32_t total, std::intptr_t user) = 0;
 
 protected:
     ~IBitmapEvents() override = default;
 };
 
-// Progress reports of an image's file loads.
+// Progress reports of an image's file loads and saves.
 class IImageProgress : public IUnknown {
 public:
-    // Until Unadvise, each load from a file reports to sink in steps units (at least 1): 0
-    // of steps when it starts and steps of steps once the picture is read. The sink is held
-    // while armed.
+    // Until Unadvise, each load from a file and each save to one reports to sink in steps
+    // units (at least 1): 0 of steps when it starts and steps of steps once the picture is
+    // read or the file written. The sink is held while armed.
     virtual HRESULT Advise(IBitmapEvents* sink, std::int32_t steps, std::intptr_t user) = 0;
     virtual HRESULT Unadvise() = 0;
 

@@ -144,14 +144,14 @@ public:
     {
         if (width < 1 || height < 1 || !IsBitDepthArgument(bits))
             return E_INVALIDARG;
-        return m_picture.ResizeDraft(QSize(width, height), bits);
+        return FollowedByMask(m_picture.ResizeDraft(QSize(width, height), bits));
     }
 
     HRESULT Resize(std::int32_t width, std::int32_t height, std::int32_t bits) override
     {
         if (width < 1 || height < 1 || !IsBitDepthArgument(bits))
             return E_INVALIDARG;
-        return m_picture.Resize(QSize(width, height), bits);
+        return FollowedByMask(m_picture.Resize(QSize(width, height), bits));
     }
 
     HRESULT LoadFromFile(const char16_t* path, std::int32_t bits) override
@@ -215,6 +215,7 @@ public:
     {
         if (!path)
             return E_POINTER;
+        ReportProgress(0);
         QByteArray bytes;
         const HRESULT hr = Encode(m_picture, format, bits, quality, &bytes);
         if (FAILED(hr))
@@ -224,6 +225,7 @@ public:
             return STG_E_ACCESSDENIED;
         if (file.write(bytes) != bytes.size() || !file.commit())
             return STG_E_WRITEFAULT;
+        ReportProgress(m_progressSteps);
         return S_OK;
     }
 
@@ -558,6 +560,49 @@ public:
         });
     }
 
+    HRESULT DrawImage(IImage* source, std::int32_t x, std::int32_t y) override
+    {
+        if (!source)
+            return E_POINTER;
+        auto* image = dynamic_cast<ImageObject*>(source);
+        if (!image || image->m_picture.IsEmpty())
+            return E_INVALIDARG;
+        QImage over;
+        const HRESULT hr = image->m_picture.Pixels(&over);
+        if (FAILED(hr))
+            return hr;
+        const QImage levels = OpacityLevels(over, image->m_maskLevels, image->m_transparentColour);
+        return Transform([&](const QImage& pixels) { return DrawnOver(pixels, over, levels, QPoint(x, y)); });
+    }
+
+    HRESULT CopyRectangle(IImage* source, std::int32_t x, std::int32_t y, std::int32_t width,
+                          std::int32_t height) override
+    {
+        if (!source)
+            return E_POINTER;
+        auto* image = dynamic_cast<ImageObject*>(source);
+        if (!image || width < 1 || height < 1)
+            return E_INVALIDARG;
+        const QRect rect(x, y, width, height);
+        if (!QRect(QPoint(0, 0), image->m_picture.Size()).contains(rect))
+            return E_INVALIDARG;
+        QImage pixels;
+        const HRESULT hr = image->m_picture.Pixels(&pixels);
+        if (FAILED(hr))
+            return hr;
+        const QImage part = pixels.copy(rect);
+        QImage levels;
+        if (!image->m_maskLevels.isNull())
+            levels = OpacityLevels(pixels, image->m_maskLevels, -1).copy(rect);
+        if (part.isNull() || (!image->m_maskLevels.isNull() && levels.isNull()))
+            return E_OUTOFMEMORY;
+        m_picture = Picture();
+        m_picture.ReplacePixels(part);
+        m_maskLevels = levels;
+        m_transparentColour = image->m_transparentColour;
+        return S_OK;
+    }
+
 private:
     ~ImageObject() override = default;
 
@@ -585,7 +630,20 @@ private:
     void ReportProgress(std::int32_t done)
     {
         if (m_progress)
-            m_progress->OnLoadProgress(done, m_progressSteps, m_progressUser);
+            m_progress->OnProgress(done, m_progressSteps, m_progressUser);
+    }
+
+    // A mask image kept beside the picture is resized with it, so that it still covers it.
+    HRESULT FollowedByMask(HRESULT resized)
+    {
+        if (FAILED(resized) || m_maskLevels.isNull() || m_maskLevels.size() == m_picture.Size())
+            return resized;
+        const QImage levels = m_maskLevels.scaled(m_picture.Size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                  .convertToFormat(QImage::Format_Grayscale8);
+        if (levels.isNull())
+            return E_OUTOFMEMORY;
+        m_maskLevels = levels;
+        return resized;
     }
 
     // Replaces the pixels by what make gives for them; a null picture is out of memory.
@@ -628,7 +686,7 @@ private:
     // What the picture was before the profile key, so that regions can key it afresh.
     QImage m_unkeyed;
     std::optional<chromakey::KeyProfile> m_profile;
-    // The sink load progress goes to while armed.
+    // The sink load and save progress go to while armed.
     ComPtr<IBitmapEvents> m_progress;
     std::int32_t m_progressSteps = 1;
     std::intptr_t m_progressUser = 0;

@@ -22,4 +22,13 @@ QImage BlankPicture(QSize size, int bits);
 // pixels with area (cut to the picture) painted opaque in colour.
 QImage FilledPicture(const QImage& pixels, const QRect& area, QRgb colour);
 
+// How opaque each pixel of a picture is, as grey levels of its size (255 opaque): its mask
+// levels (scaled to the picture when a caller set a mask of another size), else its pixels of
+// exactly the transparent colour (0x00BBGGRR, -1 none) clear, else its alpha; null when the
+// picture is wholly opaque.
+QImage OpacityLevels(const QImage& pixels, const QImage& maskLevels, std::int32_t transparentColour);
+// target with source painted over it with its top left at at, each pixel as opaque as its
+// level says (levels null: wholly opaque), in target's format.
+QImage DrawnOver(const QImage& target, const QImage& source, const QImage& levels, QPoint at);
+
 } // namespace qyvImage::detail

@@ -63,6 +63,16 @@ public:
     // (0x00BBGGRR; a grey picture takes its grey value).
     virtual HRESULT FillRectangle(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
                                   std::int32_t colour) = 0;
+    // Paints source's picture with its top left at (x, y), cut to this picture, over what is
+    // there: as opaque as source's mask image, transparent colour or alpha says, wholly
+    // opaque without one. This picture keeps its depth and transparency. E_INVALIDARG for an
+    // image of another engine or one without a picture.
+    virtual HRESULT DrawImage(IImage* source, std::int32_t x, std::int32_t y) = 0;
+    // Replaces the picture by the part of source's picture in the rectangle at (x, y) of
+    // width × height, which must lie inside it (E_INVALIDARG otherwise), at source's depth;
+    // source's transparency is cut alike. The resolution set for the saves goes.
+    virtual HRESULT CopyRectangle(IImage* source, std::int32_t x, std::int32_t y, std::int32_t width,
+                                  std::int32_t height) = 0;
 
 protected:
     ~IImageCanvas() override = default;

@@ -77,6 +77,16 @@ bool WriteProfileInt(const QString& section, const QString& entry, int value)
     return CreateSection(key, section) && key.SetDWORD(entry, static_cast<DWORD>(value)) == ERROR_SUCCESS;
 }
 
+bool GetProfileFlag(const QString& section, const QString& entry, bool defaultValue)
+{
+    return GetProfileInt(section, entry, defaultValue ? 1 : 0) != 0;
+}
+
+bool WriteProfileFlag(const QString& section, const QString& entry, bool value)
+{
+    return WriteProfileInt(section, entry, value ? 1 : 0);
+}
+
 QString GetProfileString(const QString& section, const QString& entry, const QString& defaultValue)
 {
     RegKey key;

@@ -20,6 +20,9 @@ QString GetProfileKeyPath();
 
 int GetProfileInt(const QString& section, const QString& entry, int defaultValue);
 bool WriteProfileInt(const QString& section, const QString& entry, int value);
+// Flags: stored as 1 and 0, read as set when not 0.
+bool GetProfileFlag(const QString& section, const QString& entry, bool defaultValue);
+bool WriteProfileFlag(const QString& section, const QString& entry, bool value);
 QString GetProfileString(const QString& section, const QString& entry, const QString& defaultValue = QString());
 bool WriteProfileString(const QString& section, const QString& entry, const QString& value);
 // False, and the bytes emptied, when there is no such blob.

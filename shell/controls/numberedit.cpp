@@ -2,6 +2,8 @@
 
 #include "shell/controls/dialogitem.h"
 
+#include "foundation/errors/messagepresenter.h"
+
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
@@ -11,4 +13,16 @@ QLineEdit* NewNumberEdit(QWidget* parent, int id)
     SetDialogItemId(edit, id);
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
     return edit;
+}
+
+std::optional<int> ReadNumberEdit(QLineEdit* edit)
+{
+    bool isNumber = false;
+    const int value = edit->text().trimmed().toInt(&isNumber);
+    if (isNumber)
+        return value;
+    ShowMessage(QStringLiteral("Please enter an integer."), QMessageBox::Warning, QMessageBox::Ok, edit->window());
+    edit->setFocus();
+    edit->selectAll();
+    return std::nullopt;
 }

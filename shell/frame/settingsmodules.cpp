@@ -16,6 +16,7 @@
 #include "foundation/graphics/colormanagementsettings.h"
 #include "foundation/graphics/graphicssettings.h"
 #include "foundation/graphics/masksettings.h"
+#include "images/export/imageexportsettings.h"
 #include "images/import/diskimportsettings.h"
 #include "images/import/hotimportsettings.h"
 #include "print/settings/printsettings.h"
@@ -34,6 +35,8 @@ constexpr SettingsOwner kSettingsOwners[] = {
     {LoadGraphicsSettings, SaveGraphicsSettings},                                 // "Graphics"
     {[] { GetDiskImportSettings().Load(); }, [] { GetDiskImportSettings().Save(); }}, // "Image From Disk"
     {[] { GetHotImportSettings().Load(); }, [] { GetHotImportSettings().Save(); }},   // "Images From Hot"
+    // After the hot-source import: the two share their tables and sharpening, and the export's win.
+    {[] { GetImageExportSettings().Load(); }, [] { GetImageExportSettings().Save(); }}, // "Image Export"
     {LoadDetailsImportSettings, SaveDetailsImportSettings},                       // "Details Import"
     {LoadMaskSettings, SaveMaskSettings},                                         // "Masks"
     {LoadBackgroundSettings, SaveBackgroundSettings},                             // "Backgrounds"

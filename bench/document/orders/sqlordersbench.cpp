@@ -109,9 +109,8 @@ void BM_LoadOrders(benchmark::State& state)
     const std::int32_t jobId = bench.jobs.at(static_cast<int>(state.range(0)));
     for (auto _ : state)
         state.SetIterationTime(LoadOrders(jobId));
-    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_LoadOrders)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_LoadOrders)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_TenTimesTheOrdersAgainstOneThousand(benchmark::State& state)
 {

@@ -78,6 +78,18 @@ TEST(ImageColorSettings, AShorterRewriteLeavesNoTail)
     ExpectSameSettings(GetImageColorSettings(record), ImageColorSettings());
 }
 
+// A job's records are all kept in memory: each stream holds the bytes written and no granule
+// of spare room.
+TEST(ImageColorSettings, TheRecordsStreamsHoldNoSpareRoom)
+{
+    ImageRecord record;
+    SetImageColorSettings(record, Turned());
+    for (const ArchiveMemory* stream : {&record.LutStream, &record.SharpenStream}) {
+        EXPECT_GT(stream->GetLength(), 0u);
+        EXPECT_EQ(stream->GetCapacity(), stream->GetLength());
+    }
+}
+
 TEST(ImageColorSettings, WithoutTheFlagTheDefaultsComeBackWhateverTheStreamsHold)
 {
     ImageRecord record;

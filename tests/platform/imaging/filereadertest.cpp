@@ -129,14 +129,14 @@ TEST_F(FileReading, APictureGivesTheTextOfItsBarcode)
     }
 }
 
-// Records each report of an armed load.
+// Records each report of an armed load or save.
 class ProgressRecorder final : public MultiInterfaceObject<IBitmapEvents> {
 public:
     HRESULT QueryInterface(REFIID riid, void** ppv) override
     {
         return FindInterface({{IID_IUnknown, this}, {IID_IBitmapEvents, this}}, riid, ppv);
     }
-    HRESULT OnLoadProgress(std::int32_t done, std::int32_t total, std::intptr_t user) override
+    HRESULT OnProgress(std::int32_t done, std::int32_t total, std::intptr_t user) override
     {
         reports.push_back({done, total, user});
         return S_OK;
@@ -158,6 +158,20 @@ TEST_F(FileReading, AnArmedLoadReportsItsStartAndEndUntilDisarmed)
     ASSERT_EQ(image->LoadFromFile(Utf16(path), 0), S_OK);
     EXPECT_EQ(recorder->reports, (std::vector<std::vector<std::int64_t>>{{0, 4, 77}, {4, 4, 77}}));
     EXPECT_EQ(progress->Advise(recorder.Get(), 0, 0), E_INVALIDARG);
+}
+
+TEST_F(FileReading, AnArmedSaveReportsItsStartAndOnlyAWrittenFileItsEnd)
+{
+    const ComPtr<IBitmapPersist> image = ImageOf(Encoded(Pattern(8, 6), "png"));
+    const ComPtr<IImageProgress> progress = Ask<IImageProgress>(image.Get(), IID_IImageProgress);
+    const ComPtr<ProgressRecorder> recorder(new ProgressRecorder);
+    recorder->Release();
+    ASSERT_EQ(progress->Advise(recorder.Get(), 100, 5), S_OK);
+    ASSERT_EQ(image->SaveToFile(Utf16(PathOf("saved.png")), kFormatLossless, 24, 0), S_OK);
+    EXPECT_EQ(recorder->reports, (std::vector<std::vector<std::int64_t>>{{0, 100, 5}, {100, 100, 5}}));
+    recorder->reports.clear();
+    EXPECT_NE(image->SaveToFile(Utf16(PathOf("missing/folder/saved.png")), kFormatLossless, 24, 0), S_OK);
+    EXPECT_EQ(recorder->reports, (std::vector<std::vector<std::int64_t>>{{0, 100, 5}}));
 }
 
 } // namespace

@@ -96,5 +96,70 @@ TEST(ImageCanvas, BlankPicturesAreWhiteAndTakePaintedRectangles)
     EXPECT_EQ(canvas->CreateBlank(0, 1, kBitsColour), E_INVALIDARG);
 }
 
+// A picture of one colour and size, blue, green, red bytes as the lines give them.
+ComPtr<IBitmapPersist> Solid(int width, int height, QRgb colour)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(colour);
+    return ImageOf(Encoded(picture, "png"));
+}
+
+TEST(ImageCanvas, ADrawnImageCoversThePictureAsItsTransparencySaysAndIsCutToIt)
+{
+    QImage levels(3, 1, QImage::Format_Grayscale8);
+    levels.bits()[0] = 0;
+    levels.bits()[1] = 255;
+    levels.bits()[2] = 255;
+    const auto mask = ImageOf(Encoded(levels, "png"));
+
+    const auto red = Solid(3, 1, qRgb(200, 0, 0));
+    ASSERT_EQ(Ask<IImageMask>(red.Get(), IID_IImageMask)->SetMaskImage(mask.Get()), S_OK);
+    const auto target = NewImage();
+    const auto canvas = Ask<IImageCanvas>(target.Get(), IID_IImageCanvas);
+    ASSERT_EQ(canvas->CreateBlank(4, 1, kBitsColour), S_OK);
+    ASSERT_EQ(canvas->DrawImage(red.Get(), 1, 0), S_OK);
+    EXPECT_EQ(LinesOf(target.Get()), (Lines{{255, 255, 255, 255, 255, 255, 0, 0, 200, 0, 0, 200}}));
+    EXPECT_EQ(KindOf(target.Get()), kMaskNone);
+
+    // A transparent colour clears exactly its pixels; without transparency all covers.
+    const auto blue = Solid(2, 1, qRgb(0, 0, 90));
+    ASSERT_EQ(canvas->DrawImage(blue.Get(), 3, 0), S_OK);
+    EXPECT_EQ(LinesOf(target.Get()), (Lines{{255, 255, 255, 255, 255, 255, 0, 0, 200, 90, 0, 0}}));
+    ASSERT_EQ(Ask<IImageMask>(blue.Get(), IID_IImageMask)->SetTransparentColour(0x005A0000), S_OK);
+    ASSERT_EQ(canvas->DrawImage(blue.Get(), 0, 0), S_OK);
+    EXPECT_EQ(LinesOf(target.Get()), (Lines{{255, 255, 255, 255, 255, 255, 0, 0, 200, 90, 0, 0}}));
+    EXPECT_EQ(canvas->DrawImage(NewImage().Get(), 0, 0), E_INVALIDARG);
+}
+
+TEST(ImageCanvas, ACopiedRectangleTakesThePixelsAndTheMaskOfThatPart)
+{
+    const QImage pattern = Pattern(4, 3);
+    const auto source = ImageOf(Encoded(pattern, "png"));
+    const auto levels = ImageOf(Encoded(Pattern(4, 3, QImage::Format_Grayscale8), "png"));
+    ASSERT_EQ(Ask<IImageMask>(source.Get(), IID_IImageMask)->SetMaskImage(levels.Get()), S_OK);
+    const auto part = NewImage();
+    const auto canvas = Ask<IImageCanvas>(part.Get(), IID_IImageCanvas);
+    ASSERT_EQ(canvas->CopyRectangle(source.Get(), 1, 1, 2, 2), S_OK);
+    EXPECT_EQ(ShapeOf(part.Get()), (Shape{2, 2, kBitsColour}));
+    EXPECT_EQ(LinesOf(part.Get()), ExpectedLines(pattern.copy(1, 1, 2, 2)));
+    ComPtr<IImage> cutMask;
+    ASSERT_EQ(Ask<IImageMaskInfo>(part.Get(), IID_IImageMaskInfo)->GetMaskImage(cutMask.ReleaseAndGetAddressOf()), S_OK);
+    ComPtr<IImage> wholeMask;
+    ASSERT_EQ(Ask<IImageMaskInfo>(source.Get(), IID_IImageMaskInfo)->GetMaskImage(wholeMask.ReleaseAndGetAddressOf()), S_OK);
+    const Lines whole = LinesOf(wholeMask.Get());
+    const Lines cut = LinesOf(cutMask.Get());
+    ASSERT_EQ(cut.size(), 2u);
+    EXPECT_EQ(cut[0], Line(whole[1].begin() + 3, whole[1].begin() + 9));
+    EXPECT_EQ(cut[1], Line(whole[2].begin() + 3, whole[2].begin() + 9));
+
+    // Resized, the picture takes its mask along.
+    ASSERT_EQ(part->Resize(6, 4, kBitsColour), S_OK);
+    ASSERT_EQ(Ask<IImageMaskInfo>(part.Get(), IID_IImageMaskInfo)->GetMaskImage(cutMask.ReleaseAndGetAddressOf()), S_OK);
+    EXPECT_EQ(ShapeOf(cutMask.Get()), (Shape{6, 4, kBitsGrey}));
+
+    EXPECT_EQ(canvas->CopyRectangle(source.Get(), 3, 0, 2, 1), E_INVALIDARG);
+    EXPECT_EQ(canvas->CopyRectangle(source.Get(), 0, 0, 0, 1), E_INVALIDARG);
+}
+
 } // namespace
 } // namespace imagingtest

@@ -9,6 +9,7 @@
 #include "foundation/files/imagepaths.h"
 #include "foundation/graphics/colormanagementsettings.h"
 #include "foundation/graphics/designersettings.h"
+#include "images/export/imageexportsettings.h"
 #include "images/import/hotimportsettings.h"
 
 #include <gtest/gtest.h>
@@ -136,29 +137,44 @@ TEST(SettingsModules, TheWorkspacesAreSavedAtTheStopAndReadAtTheStart)
 }
 
 // The hot-source import and the image export keep their look-up tables and sharpening under
-// one name: what the hot-source settings saved is read back by them at the next start.
-TEST(SettingsModules, TheHotSourceSettingsAreSavedAtTheStopAndReadAtTheStart)
+// one name; the export is saved after the import, so at the next start both read the export's.
+TEST(SettingsModules, TheHotSourceAndExportSettingsAreSavedAtTheStopAndReadAtTheStartTheExportsSharedValuesWinning)
 {
     TemporarySettingsFolder folder;
     ASSERT_TRUE(folder.isValid());
     CHotImportSettings& settings = GetHotImportSettings();
+    CImageExportSettings& exportSettings = GetImageExportSettings();
     settings.OnSolvane = true;
     settings.Rotate = 1;
     settings.Sharpen = SharpenValues{true, 7, 30};
+    exportSettings.Path = QStringLiteral("/exports");
+    exportSettings.Type = 4;
+    exportSettings.Sharpen = SharpenValues{true, 5, 90};
     StopModules();
     EXPECT_EQ(GetProfileInt(QStringLiteral("Images From Hot"), QStringLiteral("OnSolvane"), 0), 1);
+    EXPECT_EQ(GetProfileString(QStringLiteral("Image Export"), QStringLiteral("Path")), "/exports");
 
     settings.OnSolvane = false;
     settings.Rotate = 0;
     settings.Sharpen = SharpenValues();
+    exportSettings.Path.clear();
+    exportSettings.Type = 10;
+    exportSettings.Sharpen = SharpenValues();
     StartModules();
     EXPECT_TRUE(GetHotImportSettings().OnSolvane);
     EXPECT_EQ(GetHotImportSettings().Rotate, 1);
-    EXPECT_EQ(GetHotImportSettings().Sharpen.kernel, 7);
-    EXPECT_EQ(GetHotImportSettings().Sharpen.strength, 30);
+    EXPECT_EQ(GetImageExportSettings().Path, "/exports");
+    EXPECT_EQ(GetImageExportSettings().Type, 4);
+    for (const SharpenValues& read : {GetHotImportSettings().Sharpen, GetImageExportSettings().Sharpen}) {
+        EXPECT_EQ(read.kernel, 5);
+        EXPECT_EQ(read.strength, 90);
+    }
     settings.OnSolvane = false;
     settings.Rotate = 0;
     settings.Sharpen = SharpenValues();
+    exportSettings.Path.clear();
+    exportSettings.Type = 10;
+    exportSettings.Sharpen = SharpenValues();
 }
 
 } // namespace

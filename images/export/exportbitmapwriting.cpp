@@ -1,0 +1,68 @@
+#include "images/export/exportcomposition.h"
+
+#include "images/export/exportlog.h"
+#include "images/export/imageexportsettings.h"
+
+#include "imaging/percentprogress.h"
+#include "shell/engineimage.h"
+
+#include <optional>
+
+namespace {
+
+// The engine's save arguments for an export type; nullopt for a type nothing writes.
+struct SaveArguments {
+    std::int32_t format;
+    std::int32_t quality;
+};
+
+std::optional<SaveArguments> SaveArgumentsOf(std::int32_t type)
+{
+    const ImageExportFileType* known = FindImageExportFileType(type);
+    if (!known || !known->written)
+        return std::nullopt;
+    switch (type) {
+    case kImageExportTypeJpeg:
+        // The export saves its JPEG files at the standard quality level.
+        return SaveArguments{qyvImage::kFormatJpeg, qyvImage::JpegQualityArgumentOfLevel(2)};
+    case kImageExportTypePng:
+        // The engine's own code 75 would hand back the bytes a picture was loaded from; the
+        // export always writes what it composed.
+        return SaveArguments{qyvImage::kFormatLossless, 0};
+    default:
+        // TIFF, TARGA and Windows bitmap use the engine's codes.
+        return SaveArguments{type, 0};
+    }
+}
+
+} // namespace
+
+bool WriteExportBitmap(const QString& path, qyvImage::IImage* bitmap, std::int32_t type, std::int32_t bits,
+                       const ExportProgress& progress)
+{
+    if (!bitmap)
+        ThrowComError(E_POINTER);
+    const auto report = [&progress](int percent) {
+        if (progress)
+            progress(percent);
+    };
+    report(0);
+    const std::optional<SaveArguments> save = SaveArgumentsOf(type);
+    if (!save) {
+        qCWarning(lcExport) << "no writer for export type" << type << "so" << path << "is not written";
+        report(100);
+        return false;
+    }
+    HRESULT hr = S_OK;
+    {
+        const qyvImage::PercentProgress followed(bitmap, 100, report);
+        hr = bitmap->SaveToFile(EnginePath(path), save->format, bits == qyvImage::kBitsGrey ? bits : qyvImage::kBitsColour,
+                                save->quality);
+    }
+    report(100);
+    if (FAILED(hr)) {
+        qCWarning(lcExport) << "the export could not write" << path << Qt::hex << hr;
+        return false;
+    }
+    return true;
+}

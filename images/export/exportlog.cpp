@@ -1,0 +1,3 @@
+#include "images/export/exportlog.h"
+
+Q_LOGGING_CATEGORY(lcExport, "brevanto.export")

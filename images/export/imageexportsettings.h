@@ -1,0 +1,101 @@
+#pragma once
+
+#include "document/images/lutlist.h"
+#include "foundation/graphics/sharpenvalues.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <map>
+
+// The naming values are kept per naming key, each key adding its suffix to the stored value
+// names. There is one key today, with no suffix, so the stored names are the bare ones.
+struct ImageExportNamingKey {
+    std::int32_t key;
+    const char* suffix;
+};
+inline constexpr std::int32_t kImageExportNamingKey = 6;
+inline constexpr std::array<ImageExportNamingKey, 1> kImageExportNamingKeys{{{kImageExportNamingKey, ""}}};
+
+// The name modes the settings store.
+inline constexpr std::int32_t kExportNameNumbered = 0;
+inline constexpr std::int32_t kExportNameOriginal = 1;
+inline constexpr std::int32_t kExportNameText = 2;
+
+// The file types the export offers, in the order shown, with the type code the settings
+// store. PCX and MacPict stay choosable so that stored settings keep their type, but nothing
+// writes them: written is false.
+struct ImageExportFileType {
+    const char* name;
+    std::int32_t code;
+    bool written;
+};
+inline constexpr std::array<ImageExportFileType, 7> ImageExportFileTypes{{
+    {"JPEG (JPG)", 10, true},
+    {"PNG (PNG)", 75, true},
+    {"TIFF (TIF)", 3, true},
+    {"TARGA (TGA)", 4, true},
+    {"Windows bitmap (BMP)", 6, true},
+    {"PCX (PCX)", 1, false},
+    {"MacPict (PCT)", 56, false},
+}};
+inline constexpr std::int32_t kImageExportTypeJpeg = 10;
+inline constexpr std::int32_t kImageExportTypePng = 75;
+
+// The row of the type code; null for a code the table lacks.
+const ImageExportFileType* FindImageExportFileType(std::int32_t code);
+
+// The settings of the image export, one record for the process: loaded from the profile
+// section "Image Export" at start-up and saved at exit. The look-up tables ("ImportFromHot"
+// of the section "LUTs") and the sharpening ("Sharpen\ImportFromHot") are stored where the
+// hot-source import keeps its own, so both load the same values and the one saved last wins.
+// Used on the user-interface thread; a run copies what its workers need.
+class CImageExportSettings {
+public:
+    CImageExportSettings();
+
+    // Every value; a value the profile lacks takes its default. A type code not in
+    // ImageExportFileTypes reads as JPEG, a depth other than 24 or 8 as 24, a kernel other
+    // than 3, 5 or 7 as 3; PathEdit defaults to the Path just read.
+    void Load();
+    // Flags as 0 and 1; PathEdit only when it differs from Path, otherwise it is removed.
+    void Save() const;
+
+    // The naming values of a key; a key without a value gives 0 or an empty text.
+    std::int32_t GetOriginalFilename(std::int32_t key) const;
+    QString GetFilenamePre(std::int32_t key) const;
+    QString GetFilenamePost(std::int32_t key) const;
+    QString GetFilenameText(std::int32_t key) const;
+
+    QString Path;
+    QString PathEdit;
+    std::int32_t FilenameWidth = 1;
+    std::map<std::int32_t, std::int32_t> OriginalFilename;
+    std::map<std::int32_t, QString> FilenamePre;
+    std::map<std::int32_t, QString> FilenamePost;
+    std::map<std::int32_t, QString> FilenameText;
+    QString FilenameExt;
+    std::int32_t Type = kImageExportTypeJpeg;
+    std::int32_t Bits = 24;
+    bool SameSize = true;
+    std::int32_t SizeX = 100;
+    std::int32_t SizeY = 100;
+    std::int32_t DPI = 75;
+    QString LUT;
+    LutList LUTs;
+    SharpenValues Sharpen;
+    bool DoSelected = false;
+    bool DoFiltered = false;
+    bool DoOff = false;
+    bool TransparencyUse = false;
+    // 0x00BBGGRR
+    std::uint32_t TransparencyColor = 0;
+    bool CopyOriginals = false;
+    // Kept and stored for the dialog; the run does not read it.
+    bool UseDrafts = false;
+    bool WithMask = true;
+    bool WithBackground = true;
+};
+
+CImageExportSettings& GetImageExportSettings();

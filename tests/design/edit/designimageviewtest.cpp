@@ -10,11 +10,13 @@
 #include "design/designimageview.h"
 #include "design/editors/designedittextdlg.h"
 #include "designengine/fillelement.h"
+#include "designengine/graphicelements.h"
 #include "designengine/holderelements.h"
 #include "designengine/textelements.h"
 #include "document/settings/options.h"
 #include "document/templates/designsource.h"
 #include "document/templates/designtemplate.h"
+#include "foundation/files/imagepaths.h"
 #include "foundation/graphics/designersettings.h"
 #include "oleauto/variantvalue.h"
 #include "shell/commandtarget.h"
@@ -22,6 +24,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QImage>
 #include <QTemporaryDir>
@@ -497,6 +500,56 @@ TEST_F(DesignImageViewTest, UndoAndRedoSelectWhatWasSelectedInTheirStep)
     ASSERT_EQ(view->GetSelectionCount(), 1);
     EXPECT_TRUE(SameObject(view->GetSelectedElement(0).Get(), Child(1).Get()));
 }
+
+struct GraphicCase {
+    const char* name;
+    const char* file;
+    // The picture file is a real picture; the mask dialog is answered with OK.
+    bool picture;
+    bool maskAccepted;
+    bool added;
+};
+
+class DesignImageViewGraphicTest : public DesignImageViewTest, public ::testing::WithParamInterface<GraphicCase> {};
+
+TEST_P(DesignImageViewGraphicTest, TheGraphicToolTakesAPictureFileAndRemembersItsFolder)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QString::fromLatin1(GetParam().file));
+    if (GetParam().picture) {
+        QImage picture(8, 6, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        ASSERT_TRUE(picture.save(path));
+    } else {
+        QFile text(path);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("no picture at all");
+    }
+    const ScopedModalRunner answer([&](QDialog& shown) {
+        if (auto* chooser = qobject_cast<QFileDialog*>(&shown)) {
+            chooser->selectFile(path);
+            return int(QDialog::Accepted);
+        }
+        return int(GetParam().maskAccepted ? QDialog::Accepted : QDialog::Rejected);
+    });
+    Command(ID_DESIGN_TOOL_GRAPHIC);
+    Band(At(0.1, 0.1), At(0.3, 0.2));
+    EXPECT_EQ(view->GetCreateMode(), kCreateNone);
+    EXPECT_EQ(GetImageFolder(ImageFolderKind::DesignGraphics), folder.path());
+    ASSERT_EQ(ChildCount(), GetParam().added ? 1 : 0);
+    if (GetParam().added) {
+        ComPtr<IBitmapGraphic> graphic;
+        EXPECT_EQ(Child(0)->QueryInterface(IID_IBitmapGraphic, reinterpret_cast<void**>(graphic.ReleaseAndGetAddressOf())),
+                  S_OK);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DesignImageViewGraphicTest,
+                         ::testing::Values(GraphicCase{"Picture", "blue.png", true, true, true},
+                                           GraphicCase{"MaskCancelled", "blue.png", true, false, false},
+                                           GraphicCase{"NoPicture", "notes.png", false, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // What the user builds with the tools is what the template file keeps: every kind, saved and
 // opened again, draws as it did.

@@ -34,6 +34,8 @@ constexpr int kDialogHeightUnits = 200;
 constexpr int kHeadingHeightUnits = 9;
 constexpr int kNumberColumnWidthUnits = 14;
 constexpr int kHardColumnWidthUnits = 30;
+// The unit list has no height of its own: it takes a push button's.
+constexpr int kUnitsHeightUnits = 14;
 constexpr double kMillimetresPerInch = 25.4;
 
 // The shortest text that reads back as the value: an offset that is not edited keeps every
@@ -82,6 +84,7 @@ CDesignCutMarksDlg::CDesignCutMarksDlg(const CCutMarks& marks, QWidget* parent)
     SetDialogItemId(m_units, IDC_UNITS);
     m_grid->SetDlgCtrlID(IDC_TABLE);
     m_units->setAccessibleName(QStringLiteral("units"));
+    m_units->setMinimumHeight(kUnitsHeightUnits * DialogBaseUnits().height() / 8);
 
     auto* column = new QVBoxLayout(this);
     auto* axis = new QGroupBox(QStringLiteral("Cut along the "), this);

@@ -9,6 +9,7 @@
 #include "design/editors/designeffects.h"
 #include "designengine/effects.h"
 #include "designengine/holderelements.h"
+#include "designengine/imageitem.h"
 #include "designengine/pagearea.h"
 #include "designengine/textelements.h"
 #include "document/templates/designkinds.h"
@@ -18,11 +19,13 @@
 #include "oleauto/safearray.h"
 #include "shell/commandtarget.h"
 #include "shell/controls/gridctrl.h"
+#include "shell/imagemaskdlg.h"
 #include "shell/modalrunner.h"
 
 #include "support/capturedmessages.h"
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -255,6 +258,50 @@ TEST_F(DesignViewCommandsTest, FitModesSetAndShowTheElementsOwnMode)
     Select({1, 2});
     EXPECT_FALSE(State(ID_DESIGN_FIT_STRETCH).IsEnabled());
     EXPECT_FALSE(State(ID_DESIGN_FIT_STRETCH).IsChecked());
+}
+
+// A hole's mask is set on a copy in the mask dialog, which then takes the hole's place; the
+// page is masked only after OK.
+TEST_F(DesignViewCommandsTest, SetMaskGivesAHoleTheDialogsMaskOnlyAfterOk)
+{
+    Show({ElementOf(Make<IUnknown>(CLSID_HoleElement, IID_IUnknown).Get())}, {Inches(2, 2, 1, 1)});
+    Select({1});
+    ASSERT_TRUE(State(ID_DESIGN_SET_MASK).IsEnabled());
+    const auto maskOf = [this] {
+        ComPtr<IDesignElement> placed;
+        EXPECT_EQ(page->GetChild(oleauto::Variant(std::int16_t(0)).get(), placed.ReleaseAndGetAddressOf()), S_OK);
+        ComPtr<IUnknown> mask;
+        EXPECT_EQ(As<IMaskHolder>(placed.Get(), IID_IMaskHolder)->GetMask(mask.ReleaseAndGetAddressOf()), S_OK);
+        return mask;
+    };
+    bool accept = false;
+    DialogAnswers answers([&](QDialog& dialog) {
+        auto& masks = dynamic_cast<CImageMaskDlg&>(dialog);
+        masks.PercentEdit()->setText(QStringLiteral("40"));
+        masks.OnMake();
+        return static_cast<int>(accept ? QDialog::Accepted : QDialog::Rejected);
+    });
+    Run(ID_DESIGN_SET_MASK);
+    EXPECT_FALSE(maskOf()) << "a cancelled dialog leaves the hole alone";
+    accept = true;
+    Run(ID_DESIGN_SET_MASK);
+    EXPECT_EQ(answers.opened, 2);
+    EXPECT_TRUE(maskOf());
+}
+
+// Each selected element moves one step or to an end, in selection order.
+TEST_F(DesignViewCommandsTest, StackingOrderMovesTheSelectedElements)
+{
+    ShowPlain({Inches(1, 1, 1, 1), Inches(3, 1, 1, 1), Inches(5, 1, 1, 1)});
+    Select({1});
+    Run(ID_DESIGN_ORDER_UP);
+    EXPECT_EQ(FrameOf(1).x, 1.0);
+    Run(ID_DESIGN_ORDER_TO_BOTTOM);
+    EXPECT_EQ(FrameOf(0).x, 1.0);
+    Select({3});
+    Run(ID_DESIGN_ORDER_TO_BOTTOM);
+    EXPECT_EQ(FrameOf(0).x, 5.0);
+    EXPECT_EQ(FrameOf(2).x, 3.0);
 }
 
 std::int32_t EffectCount(IDesignElement* element)

@@ -12,6 +12,7 @@
 #include "document/sqldialogs/connectdatabase.h"
 #include "document/sqldialogs/sqldialogsregistration.h"
 #include "foundation/files/registeredtypes.h"
+#include "images/export/imagesexportregistration.h"
 #include "print/cutter/scrcutterregistration.h"
 #include "render/colorpreviewdevice.h"
 #include "shell/frame/modepanes.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     RegisterJobFileExport();
     RegisterSqlDialogs();
     RegisterDetailsDialogs();
+    RegisterImagesExportDialog();
     // The print settings hand out the SCR cutter.
     RegisterScrCutter();
     const ModePaneRegistration detailsPane(kModeDetails, [](CTheDocument* document) -> std::unique_ptr<CChildFrame> {

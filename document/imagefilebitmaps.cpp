@@ -2,6 +2,8 @@
 
 #include "com/errorinfo.h"
 #include "document/documentbitmaps.h"
+#include "document/documentlog.h"
+#include "document/images/imagebitmapkinds.h"
 #include "document/images/resizebysetting.h"
 #include "foundation/errors/myexception.h"
 #include "foundation/files/pathtext.h"
@@ -11,6 +13,8 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QImageReader>
+
+#include <tuple>
 
 namespace {
 
@@ -80,6 +84,55 @@ ImageBitmap OpenImageFileBitmap(const QString& imagePath, const QString& maskPat
     if (settings && !ResizeImageBySetting(result.Get(), *settings))
         throw CMyException(E_CANNOT_OPEN_IMAGE_FILE, errorSource);
     return result;
+}
+
+ImageRenderSource MakeImageRenderSource(ImageBackEnd& images, const CObjectID& image, const ImageColorSettings& settings,
+                                        const std::function<std::pair<QString, QString>()>& locate,
+                                        const std::function<ImageBitmap()>& readStored, const char* errorSource)
+{
+    ImageRenderSource source;
+    if (images.IsBlankImage(image))
+        return source;
+    if (images.HasImageFile(image)) {
+        source.kind = ImageRenderSource::kFile;
+        std::tie(source.imagePath, source.maskPath) = locate();
+        source.errorSource = errorSource;
+    } else {
+        source.kind = ImageRenderSource::kStored;
+        source.bitmap = readStored();
+    }
+    source.settings = settings;
+    source.correction = images.GetImageColorCorrection(image);
+    const ImageChromaKey key = images.GetImageChromaKey(image);
+    source.chromaKey = key.isOn ? key : ImageChromaKey();
+    source.rotation = images.GetImageRotation(image);
+    return source;
+}
+
+ImageBitmap RenderImageSource(const ImageRenderSource& source)
+{
+    ImageBitmap bitmap;
+    switch (source.kind) {
+    case ImageRenderSource::kNone:
+        return {};
+    case ImageRenderSource::kRendered:
+        return source.bitmap;
+    case ImageRenderSource::kFile:
+        bitmap = OpenImageFileBitmap(source.imagePath, source.maskPath, source.settings, source.errorSource);
+        break;
+    case ImageRenderSource::kStored:
+        if (!source.bitmap)
+            return {};
+        bitmap = source.bitmap;
+        // The stored orientation is applied whenever the full bitmap is read, so that a turn
+        // of the draft reaches the output without rewriting the full bitmap.
+        if (!ResizeImageBySetting(bitmap.Get(), source.settings)) {
+            qCWarning(lcDocument) << "The colour settings could not be applied to an image's stored full bitmap";
+            return {};
+        }
+        break;
+    }
+    return RenderWithSettings(bitmap, source.correction, source.chromaKey, source.rotation);
 }
 
 HRESULT CheckImagePixels(ImageBackEnd& images, const CObjectID& image, const std::function<bool()>& hasStoredFull)

@@ -2,6 +2,7 @@
 
 #include "document/images/imagebackend.h"
 #include "document/images/imagecolorsettings.h"
+#include "document/images/imagerendersource.h"
 #include "imaging/interfaces.h"
 #include "storage/comptr.h"
 
@@ -9,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 #include <cstdint>
 #include <optional>
@@ -33,6 +35,19 @@ ImageBitmap LoadImageFileBitmap(const QString& imagePath, const QString& maskPat
 // With settings, they are applied to it (a failure is E_CANNOT_OPEN_IMAGE_FILE as well).
 ImageBitmap OpenImageFileBitmap(const QString& imagePath, const QString& maskPath,
                                 const std::optional<ImageColorSettings>& settings, const char* errorSource);
+
+// The render source of an image as a back end that keeps images by reference reads it: none
+// for a blank image; the files locate finds when the image has a file, else the full bitmap
+// readStored gives; with the image's settings, correction, key and turn.
+ImageRenderSource MakeImageRenderSource(ImageBackEnd& images, const CObjectID& image, const ImageColorSettings& settings,
+                                        const std::function<std::pair<QString, QString>()>& locate,
+                                        const std::function<ImageBitmap()>& readStored, const char* errorSource);
+
+// The output bitmap of the source, as GetImageRenderedBitmap gives it: the file opened with
+// its settings as OpenImageFileBitmap does (raising its errors), or the stored bitmap with
+// the settings applied, then turned, keyed and corrected; none for no source, or when a
+// step gives nothing. Reads nothing of the job, so that any thread may call it.
+ImageBitmap RenderImageSource(const ImageRenderSource& source);
 
 // Whether the image's pixels can be read: S_FALSE for a blank image; for one without a file,
 // S_OK when hasStoredFull answers true, else E_CANNOT_FIND_IMAGE_FILE; for one with a file,

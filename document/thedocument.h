@@ -283,6 +283,7 @@ public:
     QImage LoadImageBitmap(const CObjectID& image, bool oriented);
     QImage GetImageQImage(const CObjectID& image, bool oriented);
     ImageBitmap GetImageBitmap(const CObjectID& image, std::int32_t kind);
+    ImageRenderSource GetImageRenderSource(const CObjectID& image);
     ImageBitmap GetImageRenderedBitmap(const CObjectID& image);
     ImageBitmap GetImageMaskBitmap(const CObjectID& image, std::int32_t kind);
     bool HasImageFile(const CObjectID& image);

@@ -184,6 +184,11 @@ ImageBitmap CTheDocument::GetImageBitmap(const CObjectID& image, std::int32_t ki
     return Images().GetImageBitmap(image, kind);
 }
 
+ImageRenderSource CTheDocument::GetImageRenderSource(const CObjectID& image)
+{
+    return Images().GetImageRenderSource(image);
+}
+
 ImageBitmap CTheDocument::GetImageRenderedBitmap(const CObjectID& image)
 {
     return Images().GetImageRenderedBitmap(image);

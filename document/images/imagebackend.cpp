@@ -190,6 +190,16 @@ ImageBitmap ImageBackEnd::GetImageRenderedBitmap(const CObjectID& /*image*/)
     return {};
 }
 
+ImageRenderSource ImageBackEnd::GetImageRenderSource(const CObjectID& image)
+{
+    ImageRenderSource source;
+    if (IsBlankImage(image))
+        return source;
+    source.kind = ImageRenderSource::kRendered;
+    source.bitmap = GetImageRenderedBitmap(image);
+    return source;
+}
+
 ImageBitmap ImageBackEnd::GetImageFullBitmap(const CObjectID& /*image*/)
 {
     return {};

@@ -7,6 +7,7 @@
 #include "document/images/imagecropscale.h"
 #include "document/images/imagefaces.h"
 #include "document/images/imagerecord.h"
+#include "document/images/imagerendersource.h"
 #include "document/images/newimagedata.h"
 #include "foundation/archive/objectid.h"
 #include "foundation/graphics/colorcorrection.h"
@@ -118,6 +119,9 @@ public:
     virtual ImageBitmap GetImageBitmapOfKind(const CObjectID& image, std::int32_t kind);
     // Corrected, cropped and keyed, for output.
     virtual ImageBitmap GetImageRenderedBitmap(const CObjectID& image);
+    // What GetImageRenderedBitmap is made from, so that the making can leave this thread;
+    // the default hands over the finished bitmap (none for a blank image).
+    virtual ImageRenderSource GetImageRenderSource(const CObjectID& image);
     // The whole picture without the image's settings.
     virtual ImageBitmap GetImageFullBitmap(const CObjectID& image);
     // Of the rendered bitmap or of the bitmap of kind 0; 0 x 0 without one.

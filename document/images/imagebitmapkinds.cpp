@@ -35,12 +35,14 @@ ImageBitmap BitmapOfKindThroughCache(DocumentImageCache& cache, ImageBackEnd& im
     return CachedBitmapOfKind(cache, image, kind);
 }
 
-ImageBitmap RenderWithImageSettings(ImageBackEnd& images, const CObjectID& image, const ImageBitmap& bitmap)
+ImageBitmap RenderWithSettings(const ImageBitmap& bitmap, const CColorCorrection& correction,
+                               const ImageChromaKey& chromaKey, std::int32_t rotation)
 {
     // The processing is the image cache's; a cache of one entry does it without keeping it.
     DocumentImageCache rendering(1);
-    StoreWithImageSettings(rendering, images, image, bitmap);
-    return rendering.Lookup(image, false);
+    const CObjectID entry;
+    rendering.Store(entry, bitmap.Get(), correction, chromaKey.isOn ? chromaKey : ImageChromaKey(), rotation);
+    return rendering.Lookup(entry, false);
 }
 
 QSize BitmapSizeOf(const ImageBitmap& bitmap)

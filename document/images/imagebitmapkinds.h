@@ -28,9 +28,11 @@ ImageBitmap CachedBitmapOfKind(DocumentImageCache& cache, const CObjectID& image
 ImageBitmap BitmapOfKindThroughCache(DocumentImageCache& cache, ImageBackEnd& images, const CObjectID& image,
                                      std::int32_t kind, const std::function<ImageBitmap()>& readDraft);
 
-// The bitmap turned by the image's fine rotation, keyed and corrected as the cache does it,
-// without keeping it; none when a step fails.
-ImageBitmap RenderWithImageSettings(ImageBackEnd& images, const CObjectID& image, const ImageBitmap& bitmap);
+// The bitmap turned by the fine rotation, keyed (when the key is on) and corrected as the
+// cache does it, without keeping it; none when a step fails. Touches nothing of a job, so
+// any thread may call it.
+ImageBitmap RenderWithSettings(const ImageBitmap& bitmap, const CColorCorrection& correction,
+                               const ImageChromaKey& chromaKey, std::int32_t rotation);
 
 // The bitmap's width and height; 0 x 0 for none. The engine's failure is a COM error.
 QSize BitmapSizeOf(const ImageBitmap& bitmap);

@@ -1,9 +1,9 @@
 #include "document/images/imageprocessing_p.h"
 
-#include "chromakey/server.h"
 #include "com/classregistry.h"
 #include "com/errorinfo.h"
 #include "document/images/documentimageslog.h"
+#include "document/images/keybackingcolour.h"
 #include "imaging/processinginterfaces.h"
 #include "oleauto/variant.h"
 
@@ -60,41 +60,15 @@ bool ByProfile(const ImageChromaKey& chromaKey)
     return chromaKey.kind == ImageChromaKey::kEngineProfile;
 }
 
-struct Fill {
-    std::uint8_t red = 255;
-    std::uint8_t green = 255;
-    std::uint8_t blue = 255;
-};
-
-// Corners uncovered by a fine turn get the profile's backing colour so keying removes them
-// with the rest of the backing; white without a profile key or when its colour cannot be had.
-Fill FillOf(const ImageChromaKey& chromaKey)
-{
-    Fill fill;
-    if (!chromaKey.isOn || !ByProfile(chromaKey))
-        return fill;
-    ComPtr<chromakey::IChromaKeyServer> server;
-    HRESULT hr = CoCreateInstance(chromakey::CLSID_ChromaKeyServer, nullptr, CLSCTX_ALL, chromakey::IID_IChromaKeyServer,
-                                  reinterpret_cast<void**>(server.ReleaseAndGetAddressOf()));
-    if (SUCCEEDED(hr) && server)
-        hr = server->LoadProfile(chromaKey.profile.c_str());
-    Fill backing;
-    if (SUCCEEDED(hr) && server)
-        hr = server->GetBackingColour(&backing.red, &backing.green, &backing.blue);
-    if (FAILED(hr) || !server) {
-        qCWarning(lcDocumentImages, "No backing colour for a turned keyed image, filling white (0x%08x)", unsigned(hr));
-        return fill;
-    }
-    return backing;
-}
-
 bool Turn(IImage* image, std::int32_t rotation, const ImageChromaKey& chromaKey)
 {
     const float turn = float(rotation / kTenthsPerTurn);
     HRESULT hr = S_OK;
     if (const auto rotate = QueryOptional<qyvImage::IImageRotate>(image, qyvImage::IID_IImageRotate)) {
-        const Fill fill = FillOf(chromaKey);
-        hr = rotate->RotateFilled(turn, 0, fill.red, fill.green, fill.blue);
+        // Corners uncovered by the turn take the backing colour, so that keying removes them.
+        const std::uint32_t fill = KeyBackingColour(chromaKey);
+        hr = rotate->RotateFilled(turn, 0, std::uint8_t(fill & 0xFF), std::uint8_t(fill >> 8 & 0xFF),
+                                  std::uint8_t(fill >> 16 & 0xFF));
     } else {
         hr = image->Rotate(turn);
     }

@@ -7,10 +7,6 @@
 #include "document/imagefilebitmaps.h"
 #include "document/images/imagebitmapkinds.h"
 #include "document/images/imagecolorsettings.h"
-#include "document/images/resizebysetting.h"
-#include "document/jobfile/jobfilelog.h"
-
-#include <QLoggingCategory>
 
 namespace {
 
@@ -59,22 +55,16 @@ ImageBitmap CTheDocumentQZH::GetImageFullBitmap(const CObjectID& image)
     return HasImageFile(image) ? OpenImageFile(image, false) : ReadImageBitmap(image, true);
 }
 
+ImageRenderSource CTheDocumentQZH::GetImageRenderSource(const CObjectID& image)
+{
+    return MakeImageRenderSource(
+        *this, image, GetImageColorSettings(StoredImageRecord(image)), [&] { return LocateImageFiles(image); },
+        [&] { return ReadImageBitmap(image, true); }, kErrorSource);
+}
+
 ImageBitmap CTheDocumentQZH::GetImageRenderedBitmap(const CObjectID& image)
 {
-    if (IsBlankImage(image))
-        return {};
-    if (HasImageFile(image))
-        return RenderWithImageSettings(*this, image, OpenImageFile(image, true));
-    const ImageBitmap final = ReadImageBitmap(image, true);
-    if (!final)
-        return {};
-    // The stored orientation is applied whenever the full bitmap is read, so that a turn of
-    // the draft reaches the output without rewriting the full bitmap.
-    if (!ResizeImageBySetting(final.Get(), GetImageColorSettings(StoredImageRecord(image)))) {
-        qCWarning(lcJobFile) << "The colour settings could not be applied to the full bitmap of image" << image;
-        return {};
-    }
-    return RenderWithImageSettings(*this, image, final);
+    return RenderImageSource(GetImageRenderSource(image));
 }
 
 QSize CTheDocumentQZH::GetImageBitmapSize(const CObjectID& image, bool processed)

@@ -672,6 +672,7 @@ public:
     ImageBitmap GetImageBitmapOfKind(const CObjectID& image, std::int32_t kind) override;
     // The full bitmap with the colour settings, fine turn, key and correction, not kept;
     // none when a processing step fails. A file or mask file that will not load raises.
+    ImageRenderSource GetImageRenderSource(const CObjectID& image) override;
     ImageBitmap GetImageRenderedBitmap(const CObjectID& image) override;
     ImageBitmap GetImageFullBitmap(const CObjectID& image) override;
     QSize GetImageBitmapSize(const CObjectID& image, bool processed) override;

@@ -580,6 +580,7 @@ public:
     // The full picture for output with every setting applied (colour settings, fine turn,
     // key, correction), made anew each time and not cached; none when it cannot be made. The
     // file's errors pass on.
+    ImageRenderSource GetImageRenderSource(const CObjectID& image) override;
     ImageBitmap GetImageRenderedBitmap(const CObjectID& image) override;
     // Of the rendered bitmap when processed, else of the draft; 0 x 0 without one.
     QSize GetImageBitmapSize(const CObjectID& image, bool processed) override;

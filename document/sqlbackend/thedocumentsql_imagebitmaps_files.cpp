@@ -1,5 +1,6 @@
 // The SQL back end's engine bitmaps of image files: the file whole with its own mask, the
-// file scaled to a byte budget, and whether an image's pixels can be read at all.
+// file scaled to a byte budget, whether an image's pixels can be read at all, and what its
+// output bitmap is made from.
 
 #include "document/sqlbackend/thedocumentsql.h"
 
@@ -61,4 +62,11 @@ ImageBitmap CTheDocumentSQL::OpenImageFileAtSize(const CObjectID& image, std::ui
 HRESULT CTheDocumentSQL::CheckImageFile(const CObjectID& image)
 {
     return CheckImagePixels(*this, image, [&] { return static_cast<bool>(ReadImageBitmap(image, true)); });
+}
+
+ImageRenderSource CTheDocumentSQL::GetImageRenderSource(const CObjectID& image)
+{
+    return MakeImageRenderSource(
+        *this, image, ColorSettingsOf(image), [&] { return LocateImageFiles(image); },
+        [&] { return ReadImageBitmap(image, true); }, kErrorSource);
 }

@@ -5,6 +5,7 @@
 #include "document/sqlbackend/thedocumentsql.h"
 
 #include "document/documentsettings.h"
+#include "document/imagefilebitmaps.h"
 #include "document/images/imagebitmapkinds.h"
 #include "document/images/resizebysetting.h"
 #include "document/sqlbackend/sqlbackendlog.h"
@@ -97,21 +98,7 @@ ImageBitmap CTheDocumentSQL::GetImageBitmap(const CObjectID& image, std::int32_t
 
 ImageBitmap CTheDocumentSQL::GetImageRenderedBitmap(const CObjectID& image)
 {
-    if (IsBlankImage(image))
-        return {};
-    ImageBitmap bitmap;
-    if (HasImageFile(image)) {
-        bitmap = OpenImageFile(image, true);
-    } else {
-        bitmap = ReadImageBitmap(image, true);
-        if (bitmap && !ResizeImageBySetting(bitmap.Get(), ColorSettingsOf(image))) {
-            qCWarning(lcSqlBackend) << "The colour settings could not be applied to the original of image" << image;
-            return {};
-        }
-    }
-    if (!bitmap)
-        return {};
-    return RenderWithImageSettings(*this, image, bitmap);
+    return RenderImageSource(GetImageRenderSource(image));
 }
 
 QSize CTheDocumentSQL::GetImageBitmapSize(const CObjectID& image, bool processed)

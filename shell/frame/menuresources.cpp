@@ -466,6 +466,7 @@ const MenuItemDef& SharedFileMenu()
                      Popup("Merge", {Item(ID_FILE_MERGE_QZH, "&QZH file ..."), Item(ID_FILE_MERGE_SQL, "&SQL job ...")}),
                      Item(ID_FILE_IMPORT_TEXT, "&Import text file ...\tCtrl+T"),
                      Item(ID_FILE_IMPORT_QZH, "Import &QZH file ..."),
+                     Item(ID_EXPORT_IMAGES, "E&xport images ...\tShift+Ctrl+E"),
                      Item(ID_LOOKUP_SUBJECT, "&Subject ...\tAlt+Shift+S"),
                      Item(ID_LOOKUP_IMAGE, "&Image ...\tAlt+Shift+I"),
                      Separator(),
@@ -499,6 +500,7 @@ const AcceleratorTable& SharedAccelerators()
                                       std::pair{"Ctrl+P", ID_FILE_PRINT}, std::pair{"Ctrl+S", ID_FILE_SAVE},
                                       std::pair{"Alt+Shift+S", ID_LOOKUP_SUBJECT},
                                       std::pair{"Alt+Shift+I", ID_LOOKUP_IMAGE},
+                                      std::pair{"Ctrl+Shift+E", ID_EXPORT_IMAGES},
                                       std::pair{"F10", ID_MODE_DESIGN}, std::pair{"F4", ID_MODE_DETAILS},
                                       std::pair{"Shift+F4", ID_MODE_ORDERS}, std::pair{"F5", ID_MODE_IMAGES},
                                       std::pair{"F6", ID_MODE_NAMES}, std::pair{"F7", ID_MODE_FORM}})

@@ -3,6 +3,7 @@
 // thread decodes the same files whole, both measured in one run: the reading spreads over
 // every core and adding to the job keeps up.
 
+#include "bench/images/photofiles.h"
 #include "images/import/imageimportoptions.h"
 #include "images/import/imagesfromdiskdlg.h"
 #include "images/import/diskimportsettings.h"
@@ -39,43 +40,6 @@ constexpr int kHeight = 4000;
 // One thread's rate is taken over this many of the files.
 constexpr int kSingleThreadFiles = 12;
 
-QString MemoryFolder()
-{
-    const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-    return base + QStringLiteral("/import-bench-XXXXXX");
-}
-
-// Photograph-like pictures: smooth gradients, each file with a patch of its own.
-QStringList MakeFiles(const QTemporaryDir& folder)
-{
-    QImage base(kWidth, kHeight, QImage::Format_RGB32);
-    {
-        QPainter painter(&base);
-        QLinearGradient across(0, 0, kWidth, kHeight);
-        across.setColorAt(0, QColor(30, 60, 140));
-        across.setColorAt(0.5, QColor(220, 180, 90));
-        across.setColorAt(1, QColor(40, 120, 60));
-        painter.fillRect(base.rect(), across);
-        QRadialGradient spot(kWidth / 2, kHeight / 2, kHeight / 3);
-        spot.setColorAt(0, QColor(250, 220, 200, 200));
-        spot.setColorAt(1, QColor(250, 220, 200, 0));
-        painter.fillRect(base.rect(), spot);
-    }
-    QStringList paths;
-    for (int i = 0; i < kFiles; ++i)
-        paths.append(folder.filePath(QStringLiteral("IMG_%1.jpg").arg(i, 4, 10, QLatin1Char('0'))));
-    QtConcurrent::blockingMap(paths, [&base](const QString& path) {
-        const int seed = path.right(8).left(4).toInt();
-        QImage picture = base.copy();
-        QPainter painter(&picture);
-        painter.fillRect(QRect((seed * 97) % (kWidth - 400), (seed * 53) % (kHeight - 400), 400, 400),
-                         QColor::fromHsv((seed * 37) % 360, 200, 200));
-        painter.end();
-        picture.save(path, "JPEG", 90);
-    });
-    return paths;
-}
-
 // Seconds one thread takes to decode one of the files whole.
 double SingleThreadSeconds(const QStringList& paths)
 {
@@ -100,9 +64,9 @@ void BM_ImportFromDiskUsesEveryCore(benchmark::State& state)
     const TemporarySettingsFolder settings;
     RegisterJobFileBackEnd();
     qyvImage::RegisterImagingEngine();
-    QTemporaryDir folder(MemoryFolder());
+    QTemporaryDir folder(benchphotos::MemoryFolder(QStringLiteral("import-bench")));
     GetJobFileSettings().FilesPath = folder.path() + u'/';
-    const QStringList paths = MakeFiles(folder);
+    const QStringList paths = benchphotos::MakePhotoFiles(folder, kFiles, kWidth, kHeight, QStringLiteral("IMG_"));
     GetDiskImportSettings().Reference = true;
     GetImageImportOptions() = ImageImportOptions();
 

@@ -1,6 +1,7 @@
 // The import panel bar on a job file and on a job on the test database: which placement
 // controls it offers, the placement it sets, and the pause it shares with the import dialogs.
 #include "../../document/merge/backendpairs.h"
+#include "../imagesviewanswers.h"
 #include "importwaiting.h"
 
 #include "document/documentbitmaps.h"
@@ -24,24 +25,6 @@
 
 namespace filecommandtest {
 namespace {
-
-// Answers for the images view: the images selected, in the order chosen.
-class SelectionAnswer : public EventSink {
-public:
-    bool OnEvent(EventSource* /*source*/, Event& event) override
-    {
-        if (auto* request = dynamic_cast<ImageSelectionRequestEvent*>(&event)) {
-            request->Answered = true;
-            request->Kind = selected.isEmpty() ? 0 : selected.size() == 1 ? 1 : 2;
-            if (request->Kind == 1)
-                request->ImageID = selected.front();
-            else
-                request->ImageIDs = selected;
-        }
-        return true;
-    }
-    QList<CObjectID> selected;
-};
 
 class ImportPanel : public MergeJobTest, public ::testing::WithParamInterface<DocumentKind> {
 protected:
@@ -113,7 +96,7 @@ protected:
     }
 
     std::unique_ptr<CTheDocument> job;
-    SelectionAnswer selection;
+    ImagesViewAnswers selection;
     std::unique_ptr<CImagesImportPanelDlg> panel;
 };
 

@@ -6,6 +6,7 @@
 #include "shell/frame/menuresources.h"
 
 #include "document/documentsettings.h"
+#include "resources/stringtable.h"
 #include "shell/commandtarget.h"
 
 #include <gtest/gtest.h>
@@ -179,6 +180,27 @@ TEST(MenuResources, AltShiftSLooksUpASubjectFromEveryPane)
         ASSERT_NE(table, nullptr) << id;
         EXPECT_TRUE(std::any_of(table->begin(), table->end(), [&](const AcceleratorEntry& entry) {
             return entry.key == key && entry.id == ID_LOOKUP_SUBJECT;
+        })) << id;
+    }
+}
+
+TEST(MenuResources, ShiftCtrlEExportsImagesFromTheFileMenuAndEveryPane)
+{
+    const auto& items = SharedFileMenu().items;
+    const auto item = std::find_if(items.begin(), items.end(), [](const MenuItemDef& entry) { return entry.id == ID_EXPORT_IMAGES; });
+    ASSERT_NE(item, items.end());
+    EXPECT_EQ(item->text, QStringLiteral("E&xport images ...\tShift+Ctrl+E"));
+    EXPECT_EQ(LoadStringResource(ID_EXPORT_IMAGES), QStringLiteral("Export images to disk\nExport Images"));
+    const QKeySequence key = QKeySequence::fromString(QStringLiteral("Ctrl+Shift+E"), QKeySequence::PortableText);
+    for (const unsigned int id : {IDR_DETAILS, IDR_GROUP_IMAGES, IDR_GROUP_NAMES, IDR_GROUP_FORM}) {
+        const AcceleratorTable* table = LoadAcceleratorResource(id);
+        ASSERT_NE(table, nullptr) << id;
+        EXPECT_EQ(std::count_if(table->begin(), table->end(),
+                                [&](const AcceleratorEntry& entry) { return entry.key == key; }),
+                  1)
+            << id;
+        EXPECT_TRUE(std::any_of(table->begin(), table->end(), [&](const AcceleratorEntry& entry) {
+            return entry.key == key && entry.id == ID_EXPORT_IMAGES;
         })) << id;
     }
 }

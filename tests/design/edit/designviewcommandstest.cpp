@@ -260,6 +260,20 @@ TEST_F(DesignViewCommandsTest, FitModesSetAndShowTheElementsOwnMode)
     EXPECT_FALSE(State(ID_DESIGN_FIT_STRETCH).IsChecked());
 }
 
+// A page that refuses the change makes the command fail: that is reported, and the batch it
+// opened is closed again, or the view would record no step any more.
+TEST_F(DesignViewCommandsTest, AFailingAlignmentIsReportedAndClosesItsBatch)
+{
+    ShowPlain({Inches(1, 3, 0.6, 0.4), Inches(5, 5, 2, 1)});
+    Select({1, 2});
+    ASSERT_EQ(As<IElementData>(page.Get(), IID_IElementData)->Freeze(), S_OK);
+    CapturedMessages messages;
+    Run(ID_DESIGN_ALIGN_LEFT);
+    EXPECT_EQ(messages.texts.size(), 1);
+    EXPECT_FALSE(view.IsBatchOpen());
+    EXPECT_EQ(FrameOf(0).x, 1.0);
+}
+
 // A hole's mask is set on a copy in the mask dialog, which then takes the hole's place; the
 // page is masked only after OK.
 TEST_F(DesignViewCommandsTest, SetMaskGivesAHoleTheDialogsMaskOnlyAfterOk)

@@ -6,6 +6,7 @@
 #include "images/imagescommands.h"
 #include "shell/frame/commandids.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -56,11 +57,17 @@ MenuResource HelpMenu()
                            })};
 }
 
+// A mode's own key wins over a shared one of the same combination: the first entry of a key
+// is the one that runs, so the shared entry is left out.
 AcceleratorTable WithSharedKeys(std::initializer_list<std::pair<const char*, unsigned int>> own)
 {
-    AcceleratorTable keys = SharedAccelerators();
+    AcceleratorTable keys;
     for (const auto& [key, id] : own)
         keys.push_back({QKeySequence::fromString(QString::fromLatin1(key), QKeySequence::PortableText), id});
+    for (const AcceleratorEntry& shared : SharedAccelerators()) {
+        if (std::none_of(keys.begin(), keys.end(), [&](const AcceleratorEntry& entry) { return entry.key == shared.key; }))
+            keys.push_back(shared);
+    }
     return keys;
 }
 

@@ -170,6 +170,15 @@ TEST(MenuResources, TheDesignerBringsItsOwnFileEditLayoutImageAndVersionMenus)
     EXPECT_FALSE(std::any_of(table->begin(), table->end(), [](const AcceleratorEntry& entry) {
         return entry.key == QKeySequence(Qt::Key_Delete);
     }));
+    // The designer's own Shift+Ctrl+E pastes effects; the job's export key is not offered there.
+    const QKeySequence pasteEffects = QKeySequence::fromString(QStringLiteral("Shift+Ctrl+E"), QKeySequence::PortableText);
+    const auto first = std::find_if(table->begin(), table->end(),
+                                    [&](const AcceleratorEntry& entry) { return entry.key == pasteEffects; });
+    ASSERT_NE(first, table->end());
+    EXPECT_EQ(first->id, 34722u);
+    EXPECT_EQ(std::count_if(table->begin(), table->end(),
+                            [&](const AcceleratorEntry& entry) { return entry.key == pasteEffects; }),
+              1);
 }
 
 TEST(MenuResources, AltShiftSLooksUpASubjectFromEveryPane)

@@ -5,6 +5,7 @@
 namespace {
 
 constexpr std::pair<unsigned int, const char*> kPrompts[] = {
+    {ID_DESIGN_TOOL_PAGE_AREA, "Add an area for another page\nAdd Page"},
     {ID_DESIGN_MAKE_ORIENTATION, "Set different versions depending on the orientation of the source image\nDifferent Orientation Versions"},
     {ID_DESIGN_KEEP_ORIENTATION, "Discard the different versions depending on the orientation of the source image\nSame Orientation Version"},
     {ID_DESIGN_SHOW_HORIZONTAL, "Open the version used for horizontal source images\nHorizontal Version"},

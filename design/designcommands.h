@@ -29,6 +29,58 @@ enum DesignCommandId : unsigned int {
     ID_DESIGN_TOGGLE_CUSTOMIZE = 34912,
 };
 
-// The status text of a version command (before the line break) and its tool-tip name
-// (after it); null for a command without one.
+// The design view's commands: the insertion tools, the edit commands, and the layout and
+// image commands on the selected elements.
+enum DesignViewCommandId : unsigned int {
+    ID_DESIGN_TOOL_GRAPHIC = 33609,
+    ID_DESIGN_TOOL_TEXT = 33610,
+    ID_DESIGN_TOOL_BARCODE = 33611,
+    ID_DESIGN_TOOL_HOLE = 33612,
+    ID_DESIGN_TOOL_LABELED_IMAGE = 33613,
+    ID_DESIGN_TOOL_NAMES = 33624,
+    ID_DESIGN_TOOL_VERTICAL_NAMES = 33651,
+    ID_DESIGN_TOOL_CURVED_TEXT = 33652,
+    ID_DESIGN_TOOL_FILL = 33653,
+    ID_DESIGN_TOOL_QR_CODE = 33657,
+    ID_DESIGN_TOOL_PAGE_AREA = 33660,
+
+    ID_DESIGN_EDIT_DELETE = 57632,
+    ID_DESIGN_EDIT_COPY = 57634,
+    ID_DESIGN_EDIT_CUT = 57635,
+    ID_DESIGN_EDIT_PASTE = 57637,
+    ID_DESIGN_EDIT_UNDO = 57643,
+    ID_DESIGN_EDIT_REDO = 57644,
+
+    ID_DESIGN_ORDER_TO_BOTTOM = 33614,
+    ID_DESIGN_ORDER_TO_TOP = 33615,
+    ID_DESIGN_ORDER_DOWN = 33616,
+    ID_DESIGN_ORDER_UP = 33617,
+    ID_DESIGN_ALIGN_LEFT = 33664,
+    ID_DESIGN_ALIGN_RIGHT = 33665,
+    ID_DESIGN_ALIGN_TOP = 33666,
+    ID_DESIGN_ALIGN_BOTTOM = 33667,
+    ID_DESIGN_ALIGN_CENTER_VERTICAL = 33668,
+    ID_DESIGN_ALIGN_CENTER_HORIZONTAL = 33669,
+    ID_DESIGN_SAME_WIDTH = 33670,
+    ID_DESIGN_SAME_HEIGHT = 33671,
+    ID_DESIGN_SAME_SIZE = 33672,
+    ID_DESIGN_SAME_ANGLE = 33673,
+    ID_DESIGN_CUT_MARKS = 33631,
+    ID_DESIGN_SHOW_GRID = 33641,
+    ID_DESIGN_SNAP_TO_GRID = 33642,
+    ID_DESIGN_SHOW_RULERS = 33643,
+    ID_DESIGN_SHOW_CUT_MARKS = 33644,
+
+    ID_DESIGN_FIT_FILL = 33628,
+    ID_DESIGN_FIT_FIT = 33629,
+    ID_DESIGN_FIT_STRETCH = 33630,
+    ID_DESIGN_SET_MASK = 33633,
+    ID_DESIGN_OBJECT_ATTRIBUTES = 33636,
+    ID_DESIGN_EFFECTS_SET = 34720,
+    ID_DESIGN_EFFECTS_COPY = 34721,
+    ID_DESIGN_EFFECTS_PASTE = 34722,
+};
+
+// The status text of a version command or of the page-area tool (before the line break) and
+// its tool-tip name (after it); null for a command without one.
 const char* DesignCommandPrompt(unsigned int id);

@@ -3,9 +3,11 @@
 #include "design/designcommands.h"
 #include "design/designcompact.h"
 #include "design/designeditevents.h"
+#include "design/designimageview.h"
 #include "design/designlog.h"
 #include "design/designoptionsdlg.h"
 #include "design/designpropertiesdlg.h"
+#include "design/geometrybar.h"
 #include "document/jobcaption.h"
 #include "document/settings/appevents.h"
 #include "document/templates/designfile.h"
@@ -25,7 +27,7 @@
 #include "shell/controls/alphatoolbar.h"
 
 #include <QAction>
-#include <QPalette>
+#include <QToolBar>
 
 namespace {
 
@@ -130,13 +132,12 @@ bool CDesignFrame::Create()
         if (!CreateBar(band.resource, band.title))
             return false;
     }
-    // The design view takes this place once it is built.
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("designClient"));
-    client->setAutoFillBackground(true);
-    client->setBackgroundRole(QPalette::Base);
-    client->setFocusPolicy(Qt::StrongFocus);
-    setCentralWidget(client);
+    CreateToolsBar();
+    m_view = new CDesignImageView(this);
+    m_view->SetProxy(GetProxy());
+    connect(m_view, &CDesignImageView::CommandStateChanged, this, &CDesignFrame::UpdateBars);
+    setCentralWidget(m_view);
+    SetActiveView(m_view);
     LoadBarStateSafe(*this, kBarsSection);
     m_created = true;
     UpdateBars();
@@ -167,6 +168,17 @@ bool CDesignFrame::CreateBar(int resource, const char* title)
     addToolBar(Qt::TopToolBarArea, bar);
     m_bars.push_back(bar);
     return true;
+}
+
+void CDesignFrame::CreateToolsBar()
+{
+    auto* band = new QToolBar(QStringLiteral("Tools"), this);
+    band->setObjectName(QStringLiteral("designBar%1").arg(CDesignToolsDlg::IDD));
+    m_toolsBar = new CDesignToolsDlg(band);
+    m_toolsBar->SetProxy(GetProxy());
+    band->addWidget(m_toolsBar);
+    addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, band);
 }
 
 unsigned int CDesignFrame::GetMenuId() const
@@ -204,8 +216,8 @@ void CDesignFrame::OnShow()
 {
     ShowTitleSuffix();
     UpdateBars();
-    if (QWidget* client = centralWidget())
-        client->setFocus();
+    if (m_view)
+        m_view->setFocus();
 }
 
 void CDesignFrame::ShowTitleSuffix()
@@ -240,6 +252,10 @@ void CDesignFrame::SetDesign(std::unique_ptr<CDesignTemplate> design)
     if (CDesignTemplate* old = GetTemplate(); old && old->IsOpen())
         old->Close();
     SetProxy(std::make_shared<CDesignProxy>(std::move(design)));
+    if (m_toolsBar)
+        m_toolsBar->SetProxy(GetProxy());
+    if (m_view)
+        m_view->SetProxy(GetProxy());
     FireVersionChanged();
     UpdateBars();
 }
@@ -342,9 +358,8 @@ void CDesignFrame::OnProperties()
 void CDesignFrame::OnOptions()
 {
     CDesignOptionsDlg dialog(this);
-    if (dialog.DoModal()) {
-        if (QWidget* client = centralWidget())
-            client->update();
+    if (dialog.DoModal() && m_view) {
+        m_view->GetCompositeCtrl().Refresh();
     }
 }
 

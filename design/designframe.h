@@ -9,6 +9,8 @@
 #include <vector>
 
 class CAlphaToolBar;
+class CDesignToolsDlg;
+class CDesignImageView;
 class CDesignTemplate;
 class CTheDocument;
 
@@ -42,6 +44,10 @@ public:
     // Brings the tool bars' buttons in step with the commands' states.
     void UpdateBars();
     const std::vector<CAlphaToolBar*>& GetBars() const { return m_bars; }
+    // The geometry bar, docked as the last band; null before Create.
+    CDesignToolsDlg* GetToolsBar() const { return m_toolsBar; }
+    // The view that fills the frame's client; null before Create.
+    CDesignImageView* GetView() const { return m_view; }
 
 protected:
     void OnShow() override;
@@ -49,6 +55,7 @@ protected:
 
 private:
     bool CreateBar(int resource, const char* title);
+    void CreateToolsBar();
     // Runs a command; a failure is shown with the standard error boxes.
     void Run(unsigned int id);
     bool Update(unsigned int id, CCmdUI& ui) const;
@@ -67,5 +74,7 @@ private:
     CTheDocument* m_document;
     int m_kind;
     std::vector<CAlphaToolBar*> m_bars;
+    CDesignToolsDlg* m_toolsBar = nullptr;
+    CDesignImageView* m_view = nullptr;
     bool m_created = false;
 };

@@ -15,12 +15,12 @@
 #include "images/cellgeometry.h"
 #include "images/chromakeytoolstate.h"
 #include "images/imagescommands.h"
-#include "images/viewcommands.h"
 #include "images/imageslog.h"
 #include "images/primatteevents.h"
 #include "shell/controls/dropeffect.h"
 #include "shell/controls/mousekeyflags.h"
 #include "shell/previewdevice.h"
+#include "shell/viewcommands.h"
 #include "foundation/events/applicationevents.h"
 
 #include <QGuiApplication>

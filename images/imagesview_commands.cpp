@@ -12,12 +12,12 @@
 #include "foundation/errors/messagepresenter.h"
 #include "foundation/events/waitcursor.h"
 #include "images/imagescommands.h"
-#include "images/viewcommands.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 #include "shell/controls/alphatoolbar.h"
 #include "shell/controls/cellsizectl.h"
 #include "shell/controls/dialogunits.h"
+#include "shell/viewcommands.h"
 
 #include <QAction>
 

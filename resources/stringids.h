@@ -124,6 +124,7 @@ enum StringId : unsigned int {
     IDS_EFFECTS = 1402,
     IDS_GRAPHIC_FILE_PATHS = 1403,
     IDS_COLUMN_NAME = 1412,
+    IDS_UNIT_ABSTRACT = 1414,
     IDS_DEFAULT_IMAGE_VIEW = 1418,
     // The label of a hole that takes the selected item design.
     IDS_ITEM_LABEL = 1419,

@@ -136,6 +136,7 @@ constexpr std::array kStrings = {
     StringEntry{IDS_EFFECTS, "Effects"},
     StringEntry{IDS_GRAPHIC_FILE_PATHS, "Graphic Files"},
     StringEntry{IDS_COLUMN_NAME, "Name"},
+    StringEntry{IDS_UNIT_ABSTRACT, "abstract"},
     StringEntry{IDS_DEFAULT_IMAGE_VIEW, "[default]"},
     StringEntry{IDS_ITEM_LABEL, "[item]"},
     StringEntry{IDS_SAMPLE_FIRST_ROW, "First Row"},

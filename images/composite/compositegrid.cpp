@@ -22,7 +22,7 @@ float MinimumLineDistance(GridRule rule, bool metricUnits, int dpi)
 }
 
 // Spacing and sub-spacing measured in another unit than the one the axis was worked out in.
-GridAxis ScaledSpacing(GridAxis axis, double factor)
+SnapGridAxis ScaledSpacing(SnapGridAxis axis, double factor)
 {
     axis.spacing *= factor;
     axis.subSpacing *= factor;
@@ -35,13 +35,13 @@ GridRule MetricOrInch(bool metricUnits)
 }
 
 // Spacing given in percent of the composite's extent along the axis.
-GridAxis PercentAxis(bool metricUnits, float percent, int subdivisions, double extent, int dpi, double k)
+SnapGridAxis PercentAxis(bool metricUnits, float percent, int subdivisions, double extent, int dpi, double k)
 {
     return MakeGridAxis(GridRule::kPercent, metricUnits, percent * extent / 100.0, subdivisions, dpi, k);
 }
 
 // One axis of a composite in abstract units; extent is the composite's width or height.
-GridAxis AbstractAxis(const DesignerSettings& settings, bool metricUnits, double extent, int dpi, double k)
+SnapGridAxis AbstractAxis(const DesignerSettings& settings, bool metricUnits, double extent, int dpi, double k)
 {
     if (settings.GridAbstractAuto)
         return MakeGridAxis(MetricOrInch(metricUnits), metricUnits, 1.0, 2, dpi, k);
@@ -51,7 +51,7 @@ GridAxis AbstractAxis(const DesignerSettings& settings, bool metricUnits, double
                         settings.GridAbstractSubdivisions, dpi, k);
 }
 
-GridAxis InchAxis(const DesignerSettings& settings, bool metricUnits, double extent, int dpi, double k)
+SnapGridAxis InchAxis(const DesignerSettings& settings, bool metricUnits, double extent, int dpi, double k)
 {
     if (settings.GridAbsoluteAuto)
         return MakeGridAxis(GridRule::kInch, metricUnits, 1.0, 4, dpi, k);
@@ -68,7 +68,7 @@ GridAxis InchAxis(const DesignerSettings& settings, bool metricUnits, double ext
     }
 }
 
-GridAxis MillimetreAxis(const DesignerSettings& settings, bool metricUnits, double extent, int dpi, double k)
+SnapGridAxis MillimetreAxis(const DesignerSettings& settings, bool metricUnits, double extent, int dpi, double k)
 {
     if (settings.GridAbsoluteAuto)
         return MakeGridAxis(GridRule::kMetric, metricUnits, 10.0, 2, dpi, k);
@@ -92,7 +92,7 @@ int Pixel(float position)
 }
 
 // The subdivision marks after the line at xf along one row, up to and including right.
-void AddRowSubdivisions(const GridAxis& x, float xf, int right, int y, std::vector<QPoint>& marks)
+void AddRowSubdivisions(const SnapGridAxis& x, float xf, int right, int y, std::vector<QPoint>& marks)
 {
     float xs = xf;
     for (std::uint32_t k = 1; k < x.subdivisions; ++k) {
@@ -107,7 +107,7 @@ void AddRowSubdivisions(const GridAxis& x, float xf, int right, int y, std::vect
 
 } // namespace
 
-GridAxis MakeGridAxis(GridRule rule, bool metricUnits, double spacing, int subdivisions, int dpi, double k)
+SnapGridAxis MakeGridAxis(GridRule rule, bool metricUnits, double spacing, int subdivisions, int dpi, double k)
 {
     const float minimum = MinimumLineDistance(rule, metricUnits, dpi);
     float pixels = float(k * spacing);
@@ -129,7 +129,7 @@ GridAxis MakeGridAxis(GridRule rule, bool metricUnits, double spacing, int subdi
         if (parts == 0)
             parts = 1;
     }
-    GridAxis axis;
+    SnapGridAxis axis;
     axis.pixelsPerLine = pixels;
     axis.spacing = spacing;
     axis.subSpacing = spacing / parts;
@@ -169,8 +169,8 @@ GridMarks MakeGridMarks(const GridSpec& grid, const qyvImage::DeviceRect& layout
     GridMarks marks;
     if (grid.IsEmpty())
         return marks;
-    const GridAxis& x = grid.x;
-    const GridAxis& y = grid.y;
+    const SnapGridAxis& x = grid.x;
+    const SnapGridAxis& y = grid.y;
     for (float yf = float(layout.top);; yf += y.pixelsPerLine) {
         const int row = Pixel(yf);
         if (row >= layout.bottom)
@@ -201,7 +201,7 @@ GridMarks MakeGridMarks(const GridSpec& grid, const qyvImage::DeviceRect& layout
     return marks;
 }
 
-double SnapCoordinate(const GridAxis& axis, int origin, int& coordinate)
+double SnapCoordinate(const SnapGridAxis& axis, int origin, int& coordinate)
 {
     const int distance = std::abs(coordinate - origin);
     std::uint32_t lines = std::uint32_t(float(distance) / axis.pixelsPerLine);

@@ -9,8 +9,9 @@
 
 struct DesignerSettings;
 
-// One axis of the composite control's snap grid.
-struct GridAxis {
+// One axis of the composite control's snap grid (named apart from the grid control's row and
+// column axis: both end up in one program, and two classes of one name break it).
+struct SnapGridAxis {
     float pixelsPerLine = 0.0f;
     float pixelsPerSubdivision = 0.0f;
     // In composite units.
@@ -21,8 +22,8 @@ struct GridAxis {
 
 // The grid in the composite's own unit kind; all zero is no grid.
 struct GridSpec {
-    GridAxis x;
-    GridAxis y;
+    SnapGridAxis x;
+    SnapGridAxis y;
     std::int32_t unit = 0;
 
     bool IsEmpty() const { return unit == 0; }
@@ -36,7 +37,7 @@ enum class GridRule { kMetric, kInch, kPercent };
 // The axis for spacing (composite units) with subdivisions at dpi and k pixels per composite
 // unit: the spacing doubles until lines are far enough apart, and subdivisions are dropped
 // until they lie at least four pixels apart.
-GridAxis MakeGridAxis(GridRule rule, bool metricUnits, double spacing, int subdivisions, int dpi, double k);
+SnapGridAxis MakeGridAxis(GridRule rule, bool metricUnits, double spacing, int subdivisions, int dpi, double k);
 
 // The grid the settings give a composite of size shown at kx and ky pixels per composite
 // unit. Empty for unit kinds without a grid (twips, relative, pixels), and when either axis
@@ -55,4 +56,4 @@ GridMarks MakeGridMarks(const GridSpec& grid, const qyvImage::DeviceRect& layout
 
 // Moves coordinate onto the nearest grid position of axis counted from origin (the layout's
 // left or top edge) and gives that position in composite units, negative before origin.
-double SnapCoordinate(const GridAxis& axis, int origin, int& coordinate);
+double SnapCoordinate(const SnapGridAxis& axis, int origin, int& coordinate);

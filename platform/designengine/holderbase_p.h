@@ -3,6 +3,7 @@
 #include "designengine/elementbase_p.h"
 #include "designengine/handout_p.h"
 #include "designengine/holderelements.h"
+#include "designengine/imageitem.h"
 #include "designengine/pictures_p.h"
 #include "designengine/tone_p.h"
 
@@ -49,20 +50,38 @@ inline void DrawHolderPlaceholder(QPainter* painter, const QRectF& target, const
     }
 }
 
-// The held image and the process, read back from the stored form before any of it is taken.
+// The picture with the mask's grey levels as its opacity (255 opaque), the mask stretched
+// over the whole picture.
+inline QImage MaskedHolderPicture(const QImage& pixels, const QImage& mask)
+{
+    QImage alpha = mask.convertToFormat(QImage::Format_Grayscale8)
+                       .scaled(pixels.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    alpha.reinterpretAsFormat(QImage::Format_Alpha8);
+    QImage masked = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter into(&masked);
+    into.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    into.drawImage(0, 0, alpha);
+    return masked;
+}
+
+// The held image, the process and the mask, read back from the stored form before any of it
+// is taken.
 struct HolderContent {
     FittingRecord fitting = MakeFittingRecord(kHolderFit);
     ComPtr<qyvImage::IImage> image;
     ComPtr<IDesignElement> process;
+    ComPtr<qyvImage::IImage> mask;
 };
 
 // The part the holder kinds share. The content a page's data fills in (SetContent) draws in
-// place of the image and is never stored: it belongs to one page. Stored after the common
-// state:
+// place of the image and is never stored: it belongs to one page. A mask (a grey picture)
+// makes what the holder shows transparent where it is dark. Stored after the common state:
 //   64-byte fitting record; u32 byte count and the image as a lossless file (0: none);
-//   16-byte class id of the process (all zero: none), u32 byte count and its data.
+//   16-byte class id of the process (all zero: none), u32 byte count and its data;
+//   the kind's own part; then, only when there is a mask, u32 byte count and the mask as a
+//   lossless file (so that a holder without one is stored as before).
 template <class... Kind>
-class HolderBase : public ElementBase<IImageHolder, IProcessHolder, Kind...> {
+class HolderBase : public ElementBase<IImageHolder, IProcessHolder, IMaskHolder, Kind...> {
 public:
     HRESULT GetFitting(FittingRecord* record) override { return this->Answer(record, m_content.fitting); }
     HRESULT PutFitting(const FittingRecord& record) override
@@ -82,6 +101,25 @@ public:
         if (process && !IsToneProcess(process))
             return E_INVALIDARG;
         return this->Change([&] { m_content.process = ComPtr<IDesignElement>(process); });
+    }
+
+    HRESULT GetMask(IUnknown** mask) override
+    {
+        if (!mask)
+            return E_POINTER;
+        *mask = m_content.mask.Get();
+        if (*mask)
+            (*mask)->AddRef();
+        return S_OK;
+    }
+    // Anything but a picture of the imaging engine is E_INVALIDARG.
+    HRESULT PutMask(IUnknown* mask) override
+    {
+        ComPtr<qyvImage::IImage> picture;
+        if (mask
+            && FAILED(mask->QueryInterface(qyvImage::IID_IImage, reinterpret_cast<void**>(picture.ReleaseAndGetAddressOf()))))
+            return E_INVALIDARG;
+        return this->Change([&] { m_content.mask = picture; });
     }
 
     HRESULT SetContent(IDesignElement* content) override
@@ -127,7 +165,13 @@ protected:
             return hr;
         writer.Put(clsid);
         writer.PutBytes(process);
-        return WriteKind(writer);
+        if (FAILED(hr = WriteKind(writer)) || !m_content.mask)
+            return hr;
+        QByteArray mask;
+        if (FAILED(hr = EncodeBitmap(m_content.mask.Get(), &mask)))
+            return hr;
+        writer.PutBytes(mask);
+        return S_OK;
     }
 
     std::function<void()> ReadContent(RecordReader& reader) override
@@ -138,7 +182,10 @@ protected:
         const auto clsid = reader.Get<CLSID>();
         const QByteArray process = reader.GetBytes();
         std::function<void()> kind = ReadKind(reader);
+        const QByteArray mask = reader.AtEnd() ? QByteArray() : reader.GetBytes();
         if (reader.Failed() || !kind || !ValidFitting(content.fitting))
+            return {};
+        if (!mask.isEmpty() && FAILED(DecodeBitmap(mask, &content.mask)))
             return {};
         if (!image.isEmpty() && FAILED(DecodeBitmap(image, &content.image)))
             return {};
@@ -168,6 +215,8 @@ protected:
     {
         if (riid == IID_IImageHolder)
             return static_cast<IImageHolder*>(this);
+        if (riid == IID_IMaskHolder)
+            return static_cast<IMaskHolder*>(this);
         return riid == IID_IProcessHolder ? static_cast<IProcessHolder*>(this) : nullptr;
     }
 
@@ -175,12 +224,14 @@ private:
     HRESULT DrawImage(QPainter* painter, const QRectF& target)
     {
         QImage pixels;
-        const HRESULT hr = PixelsOf(m_content.image.Get(), &pixels);
+        HRESULT hr = PixelsOf(m_content.image.Get(), &pixels);
         if (FAILED(hr))
             return hr;
         if (const ComPtr<IToneApply> tone = Tone())
             tone->Apply(&pixels);
         const QRectF place = Fitted(target, QSizeF(pixels.size()), ElementFit(FittingMode(m_content.fitting)));
+        if (FAILED(hr = Masked(&pixels)))
+            return hr;
         painter->drawImage(place, pixels);
         return S_OK;
     }
@@ -194,19 +245,33 @@ private:
         const QRectF place = sized ? Fitted(target, QSizeF(extent.width, extent.height), ElementFit(FittingMode(m_content.fitting)))
                                    : target;
         const ComPtr<IToneApply> tone = Tone();
-        if (!tone)
+        if (!tone && !m_content.mask)
             return m_bound->Draw(painter, place);
         QImage pixels(std::max(1, int(std::ceil(place.width()))), std::max(1, int(std::ceil(place.height()))),
                       QImage::Format_ARGB32);
         pixels.fill(Qt::transparent);
         QPainter into(&pixels);
-        const HRESULT hr = m_bound->Draw(&into, QRectF(QPointF(0.0, 0.0), QSizeF(pixels.size())));
+        HRESULT hr = m_bound->Draw(&into, QRectF(QPointF(0.0, 0.0), QSizeF(pixels.size())));
         into.end();
         if (FAILED(hr))
             return hr;
-        tone->Apply(&pixels);
+        if (tone)
+            tone->Apply(&pixels);
+        if (FAILED(hr = Masked(&pixels)))
+            return hr;
         painter->drawImage(place, pixels);
         return S_OK;
+    }
+
+    HRESULT Masked(QImage* pixels) const
+    {
+        if (!m_content.mask)
+            return S_OK;
+        QImage mask;
+        const HRESULT hr = PixelsOf(m_content.mask.Get(), &mask);
+        if (SUCCEEDED(hr))
+            *pixels = MaskedHolderPicture(*pixels, mask);
+        return hr;
     }
 
     ComPtr<IToneApply> Tone() const

@@ -6,6 +6,7 @@
 #include "images/imagescommands.h"
 #include "shell/frame/commandids.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -56,11 +57,17 @@ MenuResource HelpMenu()
                            })};
 }
 
+// A mode's own key wins over a shared one of the same combination: the first entry of a key
+// is the one that runs, so the shared entry is left out.
 AcceleratorTable WithSharedKeys(std::initializer_list<std::pair<const char*, unsigned int>> own)
 {
-    AcceleratorTable keys = SharedAccelerators();
+    AcceleratorTable keys;
     for (const auto& [key, id] : own)
         keys.push_back({QKeySequence::fromString(QString::fromLatin1(key), QKeySequence::PortableText), id});
+    for (const AcceleratorEntry& shared : SharedAccelerators()) {
+        if (std::none_of(keys.begin(), keys.end(), [&](const AcceleratorEntry& entry) { return entry.key == shared.key; }))
+            keys.push_back(shared);
+    }
     return keys;
 }
 
@@ -124,8 +131,8 @@ Resource DetailsResource()
     return Resource{std::move(menu), std::move(keys)};
 }
 
-// The Template designer: its own file commands and the versions of the open template. The
-// view adds its Edit, Layout and Image menus when it comes.
+// The Template designer: its own file commands, the design view's edit, layout and image
+// commands, and the versions of the open template.
 Resource DesignResource()
 {
     MenuResource menu{
@@ -140,6 +147,56 @@ Resource DesignResource()
                         Item(ID_COLOR_MANAGEMENT, "Color management ..."),
                         Separator(),
                         Item(ID_APP_EXIT, "E&xit")}),
+        Popup("&Edit", {Item(ID_DESIGN_EDIT_UNDO, "&Undo\tCtrl+Z"),
+                        Item(ID_DESIGN_EDIT_REDO, "&Redo\tCtrl+Y"),
+                        Separator(),
+                        Item(ID_DESIGN_EDIT_CUT, "Cu&t\tCtrl+X"),
+                        Item(ID_DESIGN_EDIT_COPY, "&Copy\tCtrl+C"),
+                        Item(ID_DESIGN_EDIT_PASTE, "&Paste\tCtrl+V"),
+                        Item(ID_DESIGN_EDIT_DELETE, "&Delete\tDel")}),
+        Popup("&Layout", {Item(ID_DESIGN_ORDER_UP, "&Up\tShift+Ctrl+PgUp"),
+                          Item(ID_DESIGN_ORDER_DOWN, "&Down\tShift+Ctrl+PgDn"),
+                          Item(ID_DESIGN_ORDER_TO_TOP, "To &Top\tShift+Ctrl+Home"),
+                          Item(ID_DESIGN_ORDER_TO_BOTTOM, "To &Bottom\tShift+Ctrl+End"),
+                          Separator(),
+                          Item(ID_DESIGN_ALIGN_LEFT, "&Left\tShift+Ctrl+L"),
+                          Item(ID_DESIGN_ALIGN_RIGHT, "&Right\tShift+Ctrl+R"),
+                          Item(ID_DESIGN_ALIGN_TOP, "&Top\tShift+Ctrl+T"),
+                          Item(ID_DESIGN_ALIGN_BOTTOM, "&Bottom\tShift+Ctrl+B"),
+                          Item(ID_DESIGN_ALIGN_CENTER_VERTICAL, "Centered &vertically\tShift+Ctrl+Y"),
+                          Item(ID_DESIGN_ALIGN_CENTER_HORIZONTAL, "Centered &horizontally\tShift+Ctrl+X"),
+                          Separator(),
+                          Item(ID_DESIGN_SAME_WIDTH, "Same &width\tShift+Ctrl+W"),
+                          Item(ID_DESIGN_SAME_HEIGHT, "Same &height\tShift+Ctrl+H"),
+                          Item(ID_DESIGN_SAME_SIZE, "Same &size\tShift+Ctrl+S"),
+                          Item(ID_DESIGN_SAME_ANGLE, "Same &angle\tShift+Ctrl+A"),
+                          Separator(),
+                          Item(ID_DESIGN_CUT_MARKS, "Cut &marks ..."),
+                          Separator(),
+                          Item(ID_DESIGN_SHOW_GRID, "Show &Grid"),
+                          Item(ID_DESIGN_SNAP_TO_GRID, "&Snap to Grid"),
+                          Item(ID_DESIGN_SHOW_RULERS, "Show &Rulers"),
+                          Item(ID_DESIGN_SHOW_CUT_MARKS, "Show &Cut Marks")}),
+        Popup("&Image", {Item(ID_DESIGN_TOOL_GRAPHIC, "&Graphic"),
+                         Item(ID_DESIGN_TOOL_TEXT, "&Text"),
+                         Item(ID_DESIGN_TOOL_CURVED_TEXT, "&Curved text"),
+                         Item(ID_DESIGN_TOOL_BARCODE, "&Barcode"),
+                         Item(ID_DESIGN_TOOL_QR_CODE, "&2D Barcode"),
+                         Item(ID_DESIGN_TOOL_HOLE, "&Hole (for image)"),
+                         Item(ID_DESIGN_TOOL_LABELED_IMAGE, "&Labeled image"),
+                         Item(ID_DESIGN_TOOL_NAMES, "&Names"),
+                         Item(ID_DESIGN_TOOL_VERTICAL_NAMES, "&Vertical names"),
+                         Item(ID_DESIGN_TOOL_FILL, "&Fill"),
+                         Separator(),
+                         Item(ID_DESIGN_FIT_FIT, "Fi&t"),
+                         Item(ID_DESIGN_FIT_FILL, "Fil&l"),
+                         Item(ID_DESIGN_FIT_STRETCH, "&Stretch"),
+                         Separator(),
+                         Item(ID_DESIGN_SET_MASK, "Set &Mask"),
+                         Item(ID_DESIGN_OBJECT_ATTRIBUTES, "Object &attributes ..."),
+                         Popup("&Effects", {Item(ID_DESIGN_EFFECTS_SET, "&Set ...\tCtrl+E"),
+                                            Item(ID_DESIGN_EFFECTS_COPY, "&Copy\tShift+Alt+E"),
+                                            Item(ID_DESIGN_EFFECTS_PASTE, "&Paste\tShift+Ctrl+E")})}),
         Popup("&Version", {Item(ID_DESIGN_OPEN_PRINTABLE, "&Printable version"),
                            Separator(),
                            Item(ID_DESIGN_MAKE_ORIENTATION, "&Different orientation versions"),
@@ -164,8 +221,32 @@ Resource DesignResource()
                            Separator(),
                            Item(ID_DESIGN_PROPERTIES, "File p&roperties ...")}),
     };
-    // The shared keys, with the designer's own file commands on the job's file keys.
-    AcceleratorTable keys = SharedAccelerators();
+    // The shared keys, with the designer's own file commands on the job's file keys, and the
+    // view's keys. Delete is not among them: the view takes that key itself, so that it reaches
+    // the control's own deletion whatever the menu offers.
+    AcceleratorTable keys = WithSharedKeys({
+        {"Ctrl+Z", ID_DESIGN_EDIT_UNDO},
+        {"Ctrl+Y", ID_DESIGN_EDIT_REDO},
+        {"Ctrl+X", ID_DESIGN_EDIT_CUT},
+        {"Ctrl+C", ID_DESIGN_EDIT_COPY},
+        {"Ctrl+V", ID_DESIGN_EDIT_PASTE},
+        {"Shift+Ctrl+PgUp", ID_DESIGN_ORDER_UP},
+        {"Shift+Ctrl+PgDown", ID_DESIGN_ORDER_DOWN},
+        {"Shift+Ctrl+Home", ID_DESIGN_ORDER_TO_TOP},
+        {"Shift+Ctrl+End", ID_DESIGN_ORDER_TO_BOTTOM},
+        {"Shift+Ctrl+L", ID_DESIGN_ALIGN_LEFT},
+        {"Shift+Ctrl+R", ID_DESIGN_ALIGN_RIGHT},
+        {"Shift+Ctrl+T", ID_DESIGN_ALIGN_TOP},
+        {"Shift+Ctrl+B", ID_DESIGN_ALIGN_BOTTOM},
+        {"Shift+Ctrl+Y", ID_DESIGN_ALIGN_CENTER_VERTICAL},
+        {"Shift+Ctrl+X", ID_DESIGN_ALIGN_CENTER_HORIZONTAL},
+        {"Shift+Ctrl+W", ID_DESIGN_SAME_WIDTH},
+        {"Shift+Ctrl+H", ID_DESIGN_SAME_HEIGHT},
+        {"Shift+Ctrl+S", ID_DESIGN_SAME_SIZE},
+        {"Shift+Ctrl+A", ID_DESIGN_SAME_ANGLE},
+        {"Ctrl+E", ID_DESIGN_EFFECTS_SET},
+        {"Shift+Alt+E", ID_DESIGN_EFFECTS_COPY},
+        {"Shift+Ctrl+E", ID_DESIGN_EFFECTS_PASTE}});
     for (AcceleratorEntry& entry : keys) {
         for (const auto& [job, design] : {std::pair{ID_FILE_NEW, ID_DESIGN_FILE_NEW}, std::pair{ID_FILE_OPEN, ID_DESIGN_FILE_OPEN},
                                           std::pair{ID_FILE_SAVE, ID_DESIGN_FILE_SAVE}}) {

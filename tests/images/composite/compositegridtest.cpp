@@ -43,7 +43,7 @@ TEST_P(GridSpecTest, SpacingFollowsTheScreen)
     if (c.empty)
         return;
     EXPECT_EQ(grid.unit, c.size.unit);
-    for (const GridAxis* axis : {&grid.x, &grid.y}) {
+    for (const SnapGridAxis* axis : {&grid.x, &grid.y}) {
         EXPECT_DOUBLE_EQ(axis->spacing, c.spacing);
         EXPECT_FLOAT_EQ(axis->pixelsPerLine, c.pixelsPerLine);
         EXPECT_EQ(axis->subdivisions, c.parts);
@@ -81,7 +81,7 @@ class SnapTest : public testing::TestWithParam<SnapCase> {};
 TEST_P(SnapTest, PointGoesToTheNearestSubdivision)
 {
     // 20 pixels a line of 20 mm, two subdivisions of 10 pixels.
-    GridAxis axis{20.0f, 10.0f, 20.0, 10.0, 2};
+    SnapGridAxis axis{20.0f, 10.0f, 20.0, 10.0, 2};
     constexpr int kEdge = 50;
     int coordinate = kEdge + GetParam().offset;
     EXPECT_DOUBLE_EQ(SnapCoordinate(axis, kEdge, coordinate), GetParam().units);
@@ -101,7 +101,7 @@ TEST(GridMarksTest, MarksCoverTheLayoutRowByRow)
 {
     GridSpec grid;
     grid.unit = qyvImage::kUnitMillimetres;
-    grid.x = grid.y = GridAxis{20.0f, 10.0f, 20.0, 10.0, 2};
+    grid.x = grid.y = SnapGridAxis{20.0f, 10.0f, 20.0, 10.0, 2};
     const GridMarks marks = MakeGridMarks(grid, qyvImage::DeviceRect{10, 10, 50, 50});
     // Lines at 10 and 30 both ways; subdivisions at 20 and 40 along rows and columns.
     EXPECT_EQ(marks.main, (std::vector<QPoint>{{10, 10}, {30, 10}, {10, 30}, {30, 30}}));

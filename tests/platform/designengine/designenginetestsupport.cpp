@@ -47,6 +47,11 @@ ComPtr<qyvImage::IImage> NewBitmap(int width, int height, QColor colour)
 {
     QImage pixels(width, height, QImage::Format_RGB32);
     pixels.fill(colour);
+    return BitmapOf(pixels);
+}
+
+ComPtr<qyvImage::IImage> BitmapOf(const QImage& pixels)
+{
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);

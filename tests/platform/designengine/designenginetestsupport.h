@@ -41,6 +41,8 @@ ComPtr<IDesignPage> NewPage();
 ComPtr<IDesignElement> ElementOf(IUnknown* object);
 // A width × height picture of one colour.
 ComPtr<qyvImage::IImage> NewBitmap(int width, int height, QColor colour);
+// A picture of the imaging engine with those pixels (a grey one stays grey).
+ComPtr<qyvImage::IImage> BitmapOf(const QImage& pixels);
 // A bitmap element holding a width × height picture of one colour.
 ComPtr<IDesignElement> NewBitmapElement(int width, int height, QColor colour);
 // A metafile element holding the bytes (kept whole by the vector drawing).

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <functional>
 
 namespace designenginetest {
@@ -62,6 +63,22 @@ ComPtr<IDesignElement> Hole(ComPtr<IDesignElement> process, bool withImage)
     }
     EXPECT_EQ(As<IProcessHolder>(holder.Get(), IID_IProcessHolder)->PutProcess(process.Get()), S_OK);
     return ElementOf(holder.Get());
+}
+
+// A grey mask, opaque (white) on its left half and clear (black) on its right.
+ComPtr<qyvImage::IImage> HalfMask()
+{
+    QImage grey(8, 6, QImage::Format_Grayscale8);
+    grey.fill(0);
+    for (int y = 0; y < grey.height(); ++y)
+        std::fill_n(grey.scanLine(y), grey.width() / 2, std::uint8_t(255));
+    return BitmapOf(grey);
+}
+
+ComPtr<IDesignElement> Masked(ComPtr<IDesignElement> holder)
+{
+    EXPECT_EQ(As<IMaskHolder>(holder.Get(), IID_IMaskHolder)->PutMask(HalfMask().Get()), S_OK);
+    return holder;
 }
 
 ComPtr<IDesignElement> LabeledHolder(const QString& label)
@@ -177,6 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"HoleWithImageAndSepia", [] { return Hole(Sepia(200), true); }},
                       KindCase{"HoleWithBlackWhite", [] { return Hole(BlackWhite(), false); }},
                       KindCase{"LabeledHolderWithCross", [] { return LabeledHolder("Portrait"); }},
+                      KindCase{"MaskedHole", [] { return Masked(Hole(Sepia(200), true)); }},
+                      KindCase{"MaskedLabeledHolder", [] { return Masked(LabeledHolder("Portrait")); }},
                       KindCase{"SepiaProcess", [] { return Sepia(45); }},
                       KindCase{"Fountain", [] { return Fill(kFillFountain, 0.75f, 0x0000FF, 0xFF0000, 0.5f); }},
                       KindCase{"LinearBarcode", [] { return Barcode(kCodabar, "A1234B", kAlignRight); }},
@@ -278,6 +297,29 @@ INSTANTIATE_TEST_SUITE_P(
                                    EXPECT_GT(c.red(), c.green());
                                }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A mask makes the held picture clear where it is dark, stretched over the picture; taking
+// it away stores the holder as it was before it had one.
+TEST_F(ElementKindsTest, AHoleShowsItsImageThroughItsMask)
+{
+    const ComPtr<IDesignElement> hole = Hole({}, true);
+    const QByteArray unmasked = DataOf(hole.Get());
+    Masked(hole);
+    const QImage pixels = Drawn(hole.Get(), 40, 30, 0);
+    EXPECT_EQ(pixels.pixelColor(5, 15), QColor(200, 40, 40));
+    EXPECT_EQ(pixels.pixelColor(35, 15), QColor(Qt::white));
+    ComPtr<IDesignElement> copy;
+    ASSERT_EQ(hole->Clone(copy.ReleaseAndGetAddressOf()), S_OK);
+    EXPECT_EQ(Drawn(copy.Get(), 40, 30, 0).pixelColor(35, 15), QColor(Qt::white)) << "a copy keeps the mask";
+
+    auto masks = As<IMaskHolder>(hole.Get(), IID_IMaskHolder);
+    EXPECT_EQ(masks->PutMask(Hole({}, false).Get()), E_INVALIDARG) << "only a picture masks";
+    ASSERT_EQ(masks->PutMask(nullptr), S_OK);
+    EXPECT_EQ(DataOf(hole.Get()), unmasked);
+    ComPtr<IUnknown> none;
+    EXPECT_EQ(masks->GetMask(none.ReleaseAndGetAddressOf()), S_OK);
+    EXPECT_FALSE(none);
+}
 
 // An empty hole draws its placeholder; an element that is no process is refused as one, and
 // so are a fitting outside fit, fill and stretch and tone values outside their ranges.

@@ -143,23 +143,42 @@ TEST(MenuResources, AModeWithoutItsPaneBringsTheFileMenuAndTheSharedKeys)
     }
 }
 
-// The designer's file keys and File menu work on templates, not on the job.
-TEST(MenuResources, TheDesignerBringsItsOwnFileAndVersionMenus)
+// The designer's file keys and File menu work on templates, not on the job; its edit keys
+// reach the design view's commands, while Delete is left to the view itself.
+TEST(MenuResources, TheDesignerBringsItsOwnFileEditLayoutImageAndVersionMenus)
 {
     const MenuResource* menu = LoadMenuResource(IDR_DESIGN);
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->size(), 2u);
+    QStringList titles;
+    for (const MenuItemDef& popup : *menu)
+        titles.append(popup.text);
+    EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Layout", "&Image", "&Version"}));
     EXPECT_EQ(menu->front().items.front().id, 33605u);
-    EXPECT_EQ(menu->back().text, QStringLiteral("&Version"));
     const AcceleratorTable* table = LoadAcceleratorResource(IDR_DESIGN);
     ASSERT_NE(table, nullptr);
-    for (const auto& [key, id] : {std::pair{"Ctrl+N", 33605u}, std::pair{"Ctrl+O", 33606u}, std::pair{"Ctrl+S", 33607u},
-                                  std::pair{"F4", static_cast<unsigned int>(ID_MODE_DETAILS)}}) {
+    const auto has = [table](const char* key, unsigned int id) {
         const QKeySequence sequence = QKeySequence::fromString(QString::fromLatin1(key), QKeySequence::PortableText);
-        EXPECT_TRUE(std::any_of(table->begin(), table->end(), [&](const AcceleratorEntry& entry) {
-            return entry.key == sequence && entry.id == id;
-        })) << key;
-    }
+        return std::any_of(table->begin(), table->end(),
+                           [&](const AcceleratorEntry& entry) { return entry.key == sequence && entry.id == id; });
+    };
+    for (const auto& [key, id] : {std::pair{"Ctrl+N", 33605u}, std::pair{"Ctrl+O", 33606u}, std::pair{"Ctrl+S", 33607u},
+                                  std::pair{"F4", static_cast<unsigned int>(ID_MODE_DETAILS)}, std::pair{"Ctrl+Z", 57643u},
+                                  std::pair{"Ctrl+Y", 57644u}, std::pair{"Ctrl+V", 57637u},
+                                  std::pair{"Shift+Ctrl+PgUp", 33617u}, std::pair{"Shift+Ctrl+S", 33672u},
+                                  std::pair{"Shift+Alt+E", 34721u}})
+        EXPECT_TRUE(has(key, id)) << key;
+    EXPECT_FALSE(std::any_of(table->begin(), table->end(), [](const AcceleratorEntry& entry) {
+        return entry.key == QKeySequence(Qt::Key_Delete);
+    }));
+    // The designer's own Shift+Ctrl+E pastes effects; the job's export key is not offered there.
+    const QKeySequence pasteEffects = QKeySequence::fromString(QStringLiteral("Shift+Ctrl+E"), QKeySequence::PortableText);
+    const auto first = std::find_if(table->begin(), table->end(),
+                                    [&](const AcceleratorEntry& entry) { return entry.key == pasteEffects; });
+    ASSERT_NE(first, table->end());
+    EXPECT_EQ(first->id, 34722u);
+    EXPECT_EQ(std::count_if(table->begin(), table->end(),
+                            [&](const AcceleratorEntry& entry) { return entry.key == pasteEffects; }),
+              1);
 }
 
 TEST(MenuResources, AltShiftSLooksUpASubjectFromEveryPane)

@@ -380,7 +380,7 @@ TEST_F(ApplicationTest, EveryModeMenuBarEndsWithModeAndHelpWithoutOrders)
             : mode == kModeDetails
             ? QStringList({"&File", "&Edit", "&Subjects", "F&amilies", "F&olders", "&Mode", "&Help"})
             : mode == kModeDesign
-            ? QStringList({"&File", "&Version", "&Mode", "&Help"})
+            ? QStringList({"&File", "&Edit", "&Layout", "&Image", "&Version", "&Mode", "&Help"})
             : QStringList({"&File", "&Mode", "&Help"});
         EXPECT_EQ(titles, expected) << mode;
 

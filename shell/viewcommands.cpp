@@ -1,4 +1,4 @@
-#include "images/viewcommands.h"
+#include "shell/viewcommands.h"
 
 #include "shell/commandtarget.h"
 

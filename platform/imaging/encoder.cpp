@@ -119,10 +119,16 @@ HRESULT Encode(Picture& picture, int format, int bits, int quality, QByteArray* 
     int depth = save->ownDepth || bits == 0 ? picture.Bits() : bits;
     if (save->code == kFormatJpeg && depth == kBitsAlpha)
         depth = kBitsColour;
-    QImage written = ToEngineLayout(pixels, depth);
-    if (written.isNull())
+    const QImage converted = ToEngineLayout(pixels, depth);
+    if (converted.isNull())
         return E_OUTOFMEMORY;
+    QImage written = converted;
     if (const std::optional<QSize>& dpi = picture.Resolution()) {
+        // The resolution is the image's own, and the pixels are mostly shared with the
+        // picture: setting it on them would copy every pixel first. A second image over the
+        // same memory, which the writer only reads, takes it instead.
+        written = QImage(const_cast<uchar*>(converted.constBits()), converted.width(), converted.height(),
+                         converted.bytesPerLine(), converted.format());
         written.setDotsPerMeterX(DotsPerMetre(dpi->width()));
         written.setDotsPerMeterY(DotsPerMetre(dpi->height()));
     }

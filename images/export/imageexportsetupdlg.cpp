@@ -166,8 +166,6 @@ void CImagesExportSetupDlg::BuildControls()
     m_sharpen = WithDialogItemId(new QCheckBox(QStringLiteral("S&harpen"), this), IDC_SHARPEN);
     m_kernel = WithDialogItemId(new CMenuList(this), IDC_KERNEL);
     m_strength = NewNumberEdit(this, IDC_STRENGTH);
-    // The list has no size of its own to offer a layout: room for its widest choice.
-    m_kernel->setMinimumSize(fontMetrics().horizontalAdvance(QStringLiteral("00")) + 12, fontMetrics().height() + 6);
     m_strength->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
     sharpenRow->addWidget(m_sharpen);
     sharpenRow->addWidget(BuddyLabel(this, QStringLiteral("&Kernel"), m_kernel));

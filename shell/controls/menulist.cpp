@@ -5,6 +5,7 @@
 
 #include "oleauto/changetype.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -87,6 +88,7 @@ void CMenuList::InsertItem(int position, const oleauto::Variant& value, const QS
     Item item{value, text};
     const auto at = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(position, 0)), 0, m_items.size());
     m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(at), item);
+    updateGeometry();
     if (makeCurrent)
         MakeCurrent(item);
 }
@@ -96,6 +98,7 @@ void CMenuList::RemoveAll()
     m_items.clear();
     m_current = Item();
     m_hasCurrent = false;
+    updateGeometry();
     update();
 }
 
@@ -184,6 +187,24 @@ void CMenuList::PopupMenu()
     SetValue(oleauto::Variant(m_items[index].value));
     if (parentWidget())
         emit notify(NMHDR{this, DialogItemId(this), NotifyChoice});
+}
+
+QSize CMenuList::sizeHint() const
+{
+    // One pixel of frame at the left and top, two at the right and bottom, and a little
+    // space either side of the text.
+    constexpr int kFrame = 3;
+    constexpr int kPadding = 8;
+    const QFontMetrics metrics(font());
+    int widest = metrics.horizontalAdvance(QStringLiteral("00"));
+    for (const Item& item : m_items)
+        widest = std::max(widest, metrics.horizontalAdvance(item.text));
+    return {widest + kFrame + kPadding, metrics.height() + kFrame + 3};
+}
+
+QSize CMenuList::minimumSizeHint() const
+{
+    return sizeHint();
 }
 
 void CMenuList::paintEvent(QPaintEvent*)

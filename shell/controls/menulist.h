@@ -4,6 +4,7 @@
 
 #include "oleauto/variantvalue.h"
 
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -59,6 +60,11 @@ public:
     void SortItems();
 
     const std::vector<Item>& Items() const { return m_items; }
+
+    // Room for the widest choice inside the frame, so that a layout never squeezes the
+    // field away (it has no contents a layout could measure otherwise).
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     // The current choice's text as shown; empty when there is none.
     QString CurrentText() const { return m_hasCurrent ? m_current.text : QString(); }
 

@@ -3,6 +3,7 @@
 #include "shell/controls/dialogitem.h"
 #include "shell/controls/menulist.h"
 
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QTest>
 #include <QWheelEvent>
@@ -251,6 +252,26 @@ TEST_F(MenuList, PaintsFrameInsideAndText)
     list->setEnabled(false);
     const QImage disabled = list->grab().toImage();
     EXPECT_EQ(disabled.pixel(2, 2) & 0xFFFFFF, 0xC2C2C2u);
+}
+
+// In a layout the list takes room for its widest choice and its text height; it used to offer
+// no size at all, and a row of other fields squeezed it away.
+TEST(MenuListInALayout, TakesRoomForItsWidestChoice)
+{
+    QWidget dialog;
+    auto* row = new QHBoxLayout(&dialog);
+    auto* list = new CMenuList(&dialog);
+    auto* wide = new QWidget(&dialog);
+    wide->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    row->addWidget(list);
+    row->addWidget(wide);
+    list->AddItem(3, QStringLiteral("3"), true);
+    list->AddItem(7, QStringLiteral("Seven long"));
+    dialog.resize(60, 40);
+    dialog.show();
+    const QFontMetrics metrics(list->font());
+    EXPECT_GE(list->width(), metrics.horizontalAdvance(QStringLiteral("Seven long")));
+    EXPECT_GE(list->height(), metrics.height());
 }
 
 } // namespace

@@ -204,7 +204,8 @@ private:
     int m_selectionCount = 0;
     // The page itself is among the selected items.
     bool m_rootSelected = false;
-    // A group of changes is in progress: single changes are not recorded, only noted.
+    // While a drag or a multi-element edit runs, the history waits for its end so that the
+    // whole of it undoes in one step; m_changeSeen remembers whether there is a step to take.
     bool m_batchOpen = false;
     bool m_changeSeen = false;
     int m_createMode = kCreateNone;

@@ -12,10 +12,10 @@ class CMySplitterWnd;
 class CTheDocument;
 
 // The Form pages mode: the job's group pages and their versions on the left, previews of the
-// selected ones on the right, under the mode's tool bar. The selection is the frame's: its
-// three commands set the details of the selected pages or versions, add a version to each
-// selected page and remove the selected versions. The split's sizes and the tool bar's place
-// are kept from one run to the next.
+// selected ones on the right, under the mode's tool bar. The frame, not the list, owns the
+// selection and the commands on it, so that the tool bar and the menu act on the same rows
+// whichever pane has the focus. The split's sizes and the tool bar's place are kept from one
+// run to the next, as a studio sets the mode up once.
 class CGroupFormFrame : public CChildFrame, public CGroupFormViewOwner, public EventSink {
     Q_OBJECT
 

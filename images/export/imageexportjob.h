@@ -28,8 +28,8 @@ struct ImageExportJob {
 
 // What came of a job, for the user-interface thread to take up in list order.
 struct ImageExportOutcome {
-    // E_CANNOT_FIND_IMAGE_FILE or E_CANNOT_OPEN_IMAGE_FILE when the image's file is missing or
-    // cannot be read, which the user is asked about; S_OK otherwise.
+    // Kept apart from other failures because a missing or unreadable file is the user's to
+    // settle (find it, skip it, stop), where anything else ends the run; S_OK when none.
     HRESULT fileError = S_OK;
     // Any other failure, which ends the run.
     std::exception_ptr failure;

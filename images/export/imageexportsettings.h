@@ -55,11 +55,12 @@ class CImageExportSettings {
 public:
     CImageExportSettings();
 
-    // Every value; a value the profile lacks takes its default. A type code not in
-    // ImageExportFileTypes reads as JPEG, a depth other than 24 or 8 as 24, a kernel other
-    // than 3, 5 or 7 as 3; PathEdit defaults to the Path just read.
+    // Every value; a value the profile lacks takes its default. Values out of range (from
+    // another version or a damaged profile) are brought back to the nearest the export can
+    // write, so that a run never starts with a type, depth or kernel the writer refuses.
     void Load();
-    // Flags as 0 and 1; PathEdit only when it differs from Path, otherwise it is removed.
+    // The second folder is kept in the profile only while it differs from the first: once the
+    // two agree there is nothing of its own to remember.
     void Save() const;
 
     // The naming values of a key; a key without a value gives 0 or an empty text.

@@ -36,7 +36,6 @@ constexpr int kNumberColumnWidthUnits = 14;
 constexpr int kHardColumnWidthUnits = 30;
 // The unit list has no height of its own: it takes a push button's.
 constexpr int kUnitsHeightUnits = 14;
-constexpr double kMillimetresPerInch = 25.4;
 
 // The shortest text that reads back as the value: an offset that is not edited keeps every
 // bit it was stored with, and one made at single precision shows no float noise.
@@ -224,8 +223,7 @@ void CDesignCutMarksDlg::OnUnitChange()
     for (CutMark mark : marks) {
         // Converted at single precision and shown as that, so that a round trip through the
         // other unit gives the typed offset back.
-        const float offset = unit == qyvImage::kUnitInches ? static_cast<float>(mark.offset / kMillimetresPerInch)
-                                                          : static_cast<float>(mark.offset * kMillimetresPerInch);
+        const auto offset = static_cast<float>(qyvImage::ConvertUnits(mark.offset, m_shownUnit, unit));
         mark.offset = OffsetText(offset).toDouble();
         converted.push_back(mark);
     }

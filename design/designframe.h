@@ -44,8 +44,6 @@ public:
     // Brings the tool bars' buttons in step with the commands' states.
     void UpdateBars();
     const std::vector<CAlphaToolBar*>& GetBars() const { return m_bars; }
-    // The geometry bar, docked as the last band; null before Create.
-    CDesignToolsDlg* GetToolsBar() const { return m_toolsBar; }
     // The view that fills the frame's client; null before Create.
     CDesignImageView* GetView() const { return m_view; }
 

@@ -251,7 +251,6 @@ void CDesignImageView::OnSelectionChanged()
 {
     RunUnderStandardHandler([this] {
         const std::vector<ComPtr<IImageParseItem>>& items = m_composite.GetSelectedItems();
-        m_selection = &items;
         m_selectionCount = static_cast<int>(items.size());
         m_rootSelected = false;
         IDesignElement* page = m_composite.GetImage();

@@ -118,10 +118,8 @@ protected:
     void OnDragStart() override;
     void OnDragEnd() override;
 
-    // Editing commands
-    // Declared here and defined in designimageviewcommands.cpp by the editing commands' own
-    // work. The view calls EditingCommandTable once, when it builds its command table, and
-    // runs every entry under the standard error boxes, refreshing the bars after it.
+    // Editing commands (designimageviewcommands.cpp), kept apart from the view's own life so
+    // that each file stays about one thing.
     void OnMouseDown() override;
     void OnDoubleClick() override;
     void OnRubberBandStart() override;
@@ -135,7 +133,7 @@ protected:
     // true when the user accepted it.
     bool RunBitmapMask(IDesignElement* copy);
     void SetFitMode(std::int32_t mode);
-    // The fit mode of the one selected element: 1 fit, 2 fill, 3 stretch.
+    // The fit mode of the one selected element, for the checks of the fit commands.
     std::int32_t SelectedFitMode() const;
     void SetMask();
     void MoveSelected(HRESULT (IDesignPage::*move)(const VARIANT&));
@@ -199,8 +197,7 @@ private:
     std::unique_ptr<CClipboard> m_clipboard;
     std::unique_ptr<CUndo> m_undo;
     CImageCompositeCtrl m_composite;
-    // The control's selection, cached at every selection notice (null before the first).
-    const std::vector<ComPtr<IImageParseItem>>* m_selection = nullptr;
+    // The count of the control's selection at its last notice.
     int m_selectionCount = 0;
     // The page itself is among the selected items.
     bool m_rootSelected = false;

@@ -4,6 +4,7 @@
 #include "com/errorinfo.h"
 #include "com/sameobject.h"
 #include "oleauto/bstr.h"
+#include "oleauto/takebstr.h"
 #include "oleauto/variantvalue.h"
 
 #include <QString>
@@ -26,11 +27,7 @@ QString ChildName(IDesignPage* page, const VARIANT& key)
 {
     BSTR name = nullptr;
     ThrowIfComFailed(page->GetChildName(key, &name));
-    if (!name)
-        return {};
-    QString text = oleauto::ToQString(name);
-    SysFreeString(name);
-    return text;
+    return oleauto::TakeBstr(name);
 }
 
 } // namespace

@@ -109,10 +109,7 @@ void SetHolderFit(IUnknown* element)
     const ComPtr<IImageHolder> holder = QueryElement<IImageHolder>(element, IID_IImageHolder);
     if (!holder)
         return;
-    FittingRecord record{};
-    CheckCall(holder->GetFitting(&record));
-    record = MakeFittingRecord(kHolderFit);
-    CheckCall(holder->PutFitting(record));
+    CheckCall(holder->PutFitting(MakeFittingRecord(kHolderFit)));
 }
 
 // The metafile loaders answer a file that is no drawing (or no picture) with these; any

@@ -180,8 +180,8 @@ void CDesignImageView::OnAdjustFrame(VARIANT* frame, std::int16_t)
 {
     if (!frame)
         return;
-    // Every proposed frame is taken as it is; it comes back as a plain frame value, and an
-    // array of another size as the whole parent.
+    // The view lets every drag through unchanged; the frame still goes through its plain
+    // form so that a malformed value from the control never reaches the page.
     Guarded("frame check", [frame] {
         oleauto::Variant accepted = qyvImage::FrameToVariant(qyvImage::FrameFromVariant(*frame));
         VariantClear(frame);
@@ -193,7 +193,7 @@ bool CDesignImageView::OneSelectedAnswers(REFIID iid) const
 {
     // The buttons are brought up to date while the control changes its selection, before the
     // view has heard of it: the control's own array decides whether there is an item to ask.
-    return m_selectionCount == 1 && m_selection && m_selection->size() == 1 && Answers(GetSelectedElement(0).Get(), iid);
+    return m_selectionCount == 1 && m_composite.GetSelectedItems().size() == 1 && Answers(GetSelectedElement(0).Get(), iid);
 }
 
 std::vector<ViewCommand> CDesignImageView::EditingCommandTable()

@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
 constexpr int kAngleMinimum = -180;
 constexpr int kAngleMaximum = 179;
 // Field widths in dialog units.
@@ -61,12 +60,14 @@ QString StepText(double step)
 // A step turned into the other physical unit, rounded to what that unit shows.
 double StepToInches(double millimetres)
 {
-    return std::trunc(static_cast<float>(millimetres / kMillimetresPerInch) * 100.0 + 0.5) / 100.0;
+    return std::trunc(static_cast<float>(qyvImage::ConvertUnits(millimetres, qyvImage::kUnitMillimetres, qyvImage::kUnitInches)) * 100.0 + 0.5)
+           / 100.0;
 }
 
 double StepToMillimetres(double inches)
 {
-    return std::trunc(static_cast<float>(inches * kMillimetresPerInch) * 10.0 + 0.5) / 10.0;
+    return std::trunc(static_cast<float>(qyvImage::ConvertUnits(inches, qyvImage::kUnitInches, qyvImage::kUnitMillimetres)) * 10.0 + 0.5)
+           / 10.0;
 }
 
 constexpr int kNudgeInInches = 0;
@@ -398,8 +399,7 @@ void CDesignToolsDlg::OnUnitChange()
         m_showing = true;
         const auto convert = [&](QLineEdit* field) {
             const double value = FieldNumber(*field);
-            const float converted = toInches ? static_cast<float>(value / kMillimetresPerInch)
-                                             : static_cast<float>(value * kMillimetresPerInch);
+            const auto converted = static_cast<float>(qyvImage::ConvertUnits(value, m_unit, unit));
             field->setText(FormatLength(converted, unit));
         };
         for (QLineEdit* field : {m_left, m_top}) {

@@ -18,8 +18,8 @@ class QLineEdit;
 class QPushButton;
 class wcSliderButton_Degrees;
 
-// A length as the bar shows it in unit kind: two decimals for abstract units and inches, one
-// for relative units and millimetres, none for others; never a negative zero.
+// A length as the bar shows it in unit kind, with as many decimals as a nudge in that unit
+// can change; never a negative zero, which would read as a different place.
 QString FormatLength(double value, std::int32_t unit);
 
 // The one-line "Tools" bar of the designer (101): the offset, size and angle of the one

@@ -488,9 +488,7 @@ void BindFormattedText(IFormattedText* element, CInfoSource* infoSource)
     const auto paragraphs = QueryOffered<IParagraphFormats>(element, IID_IParagraphFormats);
     FormattedTextSnapshot snapshot(element, paragraphs.Get());
 
-    std::int32_t length = 0;
-    ThrowIfComFailed(element->GetLength(&length));
-    ThrowIfComFailed(element->DeleteRange(0, length - 1));
+    ThrowIfComFailed(element->DeleteRange(0, snapshot.length - 1));
     ThrowIfComFailed(element->SetInsertionPoint(0));
 
     TemplateExpansion expansion(snapshot, element, paragraphs.Get(), *infoSource);

@@ -2,6 +2,8 @@
 
 #include "resources/stringids.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <array>
 
@@ -265,4 +267,19 @@ QString LoadStringResource(unsigned int id)
 bool HasStringResource(unsigned int id)
 {
     return Find(id) != nullptr;
+}
+
+QString FormatInserts(QString text, std::initializer_list<QString> values)
+{
+    static const QRegularExpression mark(QStringLiteral("%(\\d+)![a-z]+!"));
+    QString formatted;
+    qsizetype from = 0;
+    for (auto match = mark.globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        const int number = found.captured(1).toInt();
+        formatted += text.mid(from, found.capturedStart() - from);
+        formatted += number >= 1 && number <= int(values.size()) ? *(values.begin() + number - 1) : found.captured();
+        from = found.capturedEnd();
+    }
+    return formatted + text.mid(from);
 }

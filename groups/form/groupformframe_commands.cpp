@@ -83,7 +83,8 @@ void CGroupFormFrame::OnSetDetails()
     // Each entry reads its page afresh, so a page's own row and its versions selected together
     // all take their changes.
     for (const GroupVersionRef& entry : m_selection) {
-        CGroupVersions versions = m_document->GetGroupVersions(entry.GroupID);
+        const CGroupVersions stored = m_document->GetGroupVersions(entry.GroupID);
+        CGroupVersions versions = stored;
         CGroupVersion* target = &versions.Default;
         if (entry.Version != 0) {
             const auto found = versions.Versions.find(entry.Version);
@@ -97,7 +98,6 @@ void CGroupFormFrame::OnSetDetails()
             target = &found->second;
         }
         ApplyChanges(*target, dialog.GetVersion(), changed, entry.Version != 0);
-        const CGroupVersions stored = m_document->GetGroupVersions(entry.GroupID);
         if (!(stored.Default == versions.Default) || !stored.EqualVersions(versions))
             m_document->SetGroupVersions(entry.GroupID, versions);
         if (changed & CGroupVersionDlg::kChangedSubType) {

@@ -34,12 +34,6 @@ void CGroupFormListView::resizeEvent(QResizeEvent* event)
     m_list->setGeometry(0, 0, event->size().width(), event->size().height());
 }
 
-void CGroupFormListView::focusInEvent(QFocusEvent* event)
-{
-    QWidget::focusInEvent(event);
-    m_list->setFocus();
-}
-
 void CGroupFormListView::OnGroupsSelected(GroupVersionRefs selected)
 {
     if (m_owner)

@@ -121,7 +121,6 @@ void CGroupVersionDlg::BuildControls()
     m_scopeFolder = WithDialogItemId(new QRadioButton(QStringLiteral("&folder"), pageBox), kScopeFolder);
     m_folders = WithDialogItemId(new QComboBox(pageBox), kFolderCombo);
     m_preview = WithDialogItemId(new CPreviewCtl(pageBox), kPreview);
-    m_preview->SetDlgCtrlID(kPreview);
     m_preview->setAccessibleName(QStringLiteral("Pages"));
     m_preview->setMinimumSize(160, 160);
     auto* scopeRow = new QHBoxLayout;
@@ -154,7 +153,7 @@ void CGroupVersionDlg::BuildControls()
     nameRow->addWidget(m_nameFormat, 1);
     column->addLayout(nameRow);
     column->addWidget(m_exclude);
-    AddOkCancelRow(*this, *column);
+    m_ok = AddOkCancelRow(*this, *column);
 
     // Only the user's own edits count as changes: the text and click signals below are not
     // sent when the dialog sets the fields itself.
@@ -186,7 +185,7 @@ void CGroupVersionDlg::BuildControls()
 
 QPushButton* CGroupVersionDlg::GetOkButton() const
 {
-    return qobject_cast<QPushButton*>(FindDialogItem(this, 1));
+    return m_ok;
 }
 
 void CGroupVersionDlg::Start()

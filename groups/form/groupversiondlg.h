@@ -16,7 +16,6 @@
 class CTheDocument;
 class QCheckBox;
 class QComboBox;
-class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -129,5 +128,5 @@ private:
     QCheckBox* m_exclude = nullptr;
     QLabel* m_subTypeLabel = nullptr;
     QLineEdit* m_subTypeEdit = nullptr;
-    QDialogButtonBox* m_buttons = nullptr;
+    QPushButton* m_ok = nullptr;
 };

@@ -11,8 +11,6 @@ public:
     // The selection changed. Only rows the user can see are passed, top first, so that a
     // folded-away version is never printed or edited by surprise.
     virtual void OnGroupsSelected(GroupVersionRefs selected) { (void)selected; }
-    // One row became the current one, for owners that select one row at a time.
-    virtual void OnGroupSelected(GroupVersionRef selected) { (void)selected; }
     // A row's title was double-clicked.
     virtual void OnGroupDoubleClicked() {}
 

@@ -45,6 +45,9 @@ QString ExportFileName(const ExportNameRule& rule, const ExportNameSource& sourc
     return name;
 }
 
+namespace {
+
+// The rule the settings give under the naming key the export uses.
 ExportNameRule ExportNameRuleOf(const CImageExportSettings& settings)
 {
     ExportNameRule rule;
@@ -55,6 +58,8 @@ ExportNameRule ExportNameRuleOf(const CImageExportSettings& settings)
     rule.extension = settings.FilenameExt;
     return rule;
 }
+
+} // namespace
 
 QString ExportImageFileName(CTheDocument& document, const CObjectID& image, const CImageExportSettings& settings)
 {

@@ -34,13 +34,9 @@ struct ExportNameSource {
     QString text;
 };
 
-// The file name (no folder). Numbered: the number with at least width digits, leading zeros.
-// Original: the file title, or "[number]" without one. Text: the source's text. Prefix,
-// postfix and extension are taken as plain text.
+// The file name (no folder), apart from the job so that the setup's example shows exactly
+// what the run will write.
 QString ExportFileName(const ExportNameRule& rule, const ExportNameSource& source);
-
-// The rule the settings give (their naming key), for the export.
-ExportNameRule ExportNameRuleOf(const CImageExportSettings& settings);
 
 // The file name of the image under the settings: its number, its file title, or the settings'
 // text template expanded for it with each character a file name cannot hold as "_". Reads

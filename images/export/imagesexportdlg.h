@@ -116,6 +116,9 @@ private:
     struct InFlight {
         CObjectID image;
         QString fileName;
+        // What the output and the preview share, asked of the job once (a keyed image's
+        // backing colour takes a keyer of its own).
+        ExportComposition shared;
         ImageExportJob job;
         // The background's load failed with this message, which is asked about when the
         // image is taken up; the job waits for the answer.
@@ -144,7 +147,7 @@ private:
     void Submit(InFlight& item, QThreadPool& pool);
     // Waits for the outcome, serving the window's events meanwhile.
     ImageExportOutcome Await(InFlight& item);
-    void ShowPreview(const CObjectID& image);
+    void ShowPreview(const InFlight& item);
     // Takes up one image in list order: true when its file was written.
     bool TakeUp(InFlight& item, QThreadPool& pool);
     void ShowPosition(std::int32_t position, std::int32_t count);

@@ -36,16 +36,6 @@
 
 namespace {
 
-QString WithText(QString text, const QString& insert)
-{
-    return text.replace(QStringLiteral("%1!s!"), insert);
-}
-
-QString WithCount(unsigned int id, std::int32_t count)
-{
-    return LoadStringResource(id).replace(QStringLiteral("%1!d!"), QString::number(count));
-}
-
 // The table of the look-up table the settings name, in the shape the composition takes; empty
 // when they name none.
 oleauto::Variant ExportLookupTable(const CImageExportSettings& settings)
@@ -123,7 +113,7 @@ void CImagesExportDlg::ExportImages()
     const QString folder = m_path->text();
     if (!CreateFolderPath(folder)) {
         qCWarning(lcExport) << "the export folder cannot be made:" << folder;
-        ShowMessage(WithText(QStringLiteral("Unable to create directory %1!s!"), folder), QMessageBox::Warning,
+        ShowMessage(FormatInserts(QStringLiteral("Unable to create directory %1!s!"), {folder}), QMessageBox::Warning,
                     QMessageBox::Ok, this);
         return;
     }
@@ -145,15 +135,15 @@ void CImagesExportDlg::ExportImages()
     m_current->setValue(100);
     m_currentPosition = -1;
     // A run that an error ended did not finish, whatever the stop flag says.
-    m_result->setText(WithCount(m_stopFlag || !ranThrough ? IDS_EXPORT_IMAGES_STOPPED : IDS_EXPORT_IMAGES_FINISHED,
-                                m_exported));
+    m_result->setText(FormatInserts(
+        LoadStringResource(m_stopFlag || !ranThrough ? IDS_EXPORT_IMAGES_STOPPED : IDS_EXPORT_IMAGES_FINISHED),
+        {QString::number(m_exported)}));
 }
 
 void CImagesExportDlg::ShowPosition(std::int32_t position, std::int32_t count)
 {
-    m_status->setText(LoadStringResource(IDS_EXPORT_IMAGE_OF)
-                          .replace(QStringLiteral("%1!d!"), QString::number(position + 1))
-                          .replace(QStringLiteral("%2!d!"), QString::number(count)));
+    m_status->setText(FormatInserts(LoadStringResource(IDS_EXPORT_IMAGE_OF),
+                                    {QString::number(position + 1), QString::number(count)}));
     m_file->repaint();
     m_status->repaint();
 }
@@ -181,7 +171,7 @@ void CImagesExportDlg::CopyOriginalFiles(const ImageIdList& images)
         const CObjectID& image = images[position];
         if (!m_document.HasImageFile(image)) {
             const QString text =
-                WithText(QStringLiteral("Image file %1!s! is not referenced. Continue?"), m_document.GetImagePathFilename(image));
+                FormatInserts(QStringLiteral("Image file %1!s! is not referenced. Continue?"), {m_document.GetImagePathFilename(image)});
             if (ShowMessage(text, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, this) == QMessageBox::No)
                 m_stopFlag = true;
             continue;
@@ -220,7 +210,7 @@ void CImagesExportDlg::CopyOriginalFile(const CObjectID& image)
             qCWarning(lcExport) << "the image file" << source << "cannot be copied to" << target;
             problem = QStringLiteral("Unable to copy image file %1!s!.");
         }
-        if (AskAbortRetryIgnore(WithText(problem, m_document.GetImagePathFilename(image)), QMessageBox::Warning)
+        if (AskAbortRetryIgnore(FormatInserts(problem, {m_document.GetImagePathFilename(image)}), QMessageBox::Warning)
             != QMessageBox::Retry)
             return;
     }
@@ -258,7 +248,7 @@ void CImagesExportDlg::RenderImages(const ImageIdList& images)
             m_file->setText(item.fileName);
             ShowPosition(position, count);
             m_currentPosition = position;
-            ShowPreview(item.image);
+            ShowPreview(item);
             if (TakeUp(item, pool))
                 ++m_exported;
             m_overall->setValue((position + 1) * 100 / count);
@@ -292,7 +282,8 @@ CImagesExportDlg::InFlight CImagesExportDlg::Prepare(const CObjectID& image, std
     job.type = m_settings.Type;
     job.bits = m_settings.Bits;
     job.source = m_document.GetImageRenderSource(image);
-    job.composition = CompositionOf(image);
+    item.shared = CompositionOf(image);
+    job.composition = item.shared;
     ExportComposition& composition = job.composition;
     composition.final = true;
     composition.sharpen = m_settings.Sharpen;
@@ -348,14 +339,15 @@ ImageExportOutcome CImagesExportDlg::Await(InFlight& item)
     return item.outcome.result();
 }
 
-void CImagesExportDlg::ShowPreview(const CObjectID& image)
+void CImagesExportDlg::ShowPreview(const InFlight& item)
 {
+    const CObjectID& image = item.image;
     // The preview is made from the small processed bitmap the views show, cut as the output
     // is but not resampled; without one the preview keeps what it shows.
     const ImageBitmap bitmap = m_document.GetImageBitmap(image, 4);
     if (!bitmap)
         return;
-    ExportComposition preview = CompositionOf(image);
+    ExportComposition preview = item.shared;
     preview.source = bitmap;
     preview.final = false;
     if (m_withMask->isChecked())
@@ -398,7 +390,7 @@ bool CImagesExportDlg::TakeUp(InFlight& item, QThreadPool& pool)
             return true;
         if (outcome.fileError != S_OK) {
             const unsigned int id = outcome.fileError == E_CANNOT_FIND_IMAGE_FILE ? IDS_CANNOT_FIND_BITMAP : IDS_CANNOT_OPEN_BITMAP;
-            const QString text = WithText(LoadStringResource(id), m_document.GetImagePathFilename(item.image));
+            const QString text = FormatInserts(LoadStringResource(id), {m_document.GetImagePathFilename(item.image)});
             if (AskAbortRetryIgnore(text, QMessageBox::Warning) != QMessageBox::Retry)
                 return false;
             // The user may have put the file back: it is looked for again.
@@ -409,7 +401,7 @@ bool CImagesExportDlg::TakeUp(InFlight& item, QThreadPool& pool)
         const ComPtr<qyvImage::IImage> bitmap = outcome.bitmap;
         for (;;) {
             qCWarning(lcExport) << "the image file cannot be written:" << item.job.path;
-            if (AskAbortRetryIgnore(WithText(QStringLiteral("Unable to write file %1!s!"), item.job.path), QMessageBox::Warning)
+            if (AskAbortRetryIgnore(FormatInserts(QStringLiteral("Unable to write file %1!s!"), {item.job.path}), QMessageBox::Warning)
                 != QMessageBox::Retry)
                 return false;
             if (WriteExportBitmap(item.job.path, bitmap.Get(), item.job.type, item.job.bits,

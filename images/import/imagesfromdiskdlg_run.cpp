@@ -30,10 +30,6 @@ const QColor kBlack(0, 0, 0);
 const QColor kWhite(255, 255, 255);
 const QColor kUnreadable(255, 64, 64);
 
-QString WithCount(unsigned int id, std::int32_t count)
-{
-    return LoadStringResource(id).replace(QStringLiteral("%1!d!"), QString::number(count));
-}
 
 } // namespace
 
@@ -115,9 +111,8 @@ void CImagesFromDiskDlg::OnFileStarted(const QString& path, std::int32_t positio
         m_grid->RedrawRow(row);
     }
     m_file->setText(path);
-    m_status->setText(LoadStringResource(IDS_IMPORT_FILE_OF)
-                          .replace(QStringLiteral("%1!d!"), QString::number(position + 1))
-                          .replace(QStringLiteral("%2!d!"), QString::number(count)));
+    m_status->setText(
+        FormatInserts(LoadStringResource(IDS_IMPORT_FILE_OF), {QString::number(position + 1), QString::number(count)}));
 }
 
 void CImagesFromDiskDlg::OnFileProgress(std::int32_t position, std::int32_t percent)
@@ -218,7 +213,8 @@ void CImagesFromDiskDlg::OnRunEnded(bool finished, std::int32_t imported)
 {
     m_current->setValue(0);
     m_file->clear();
-    m_result->setText(WithCount(finished ? IDS_IMPORT_FINISHED : IDS_IMPORT_STOPPED, imported));
+    m_result->setText(
+        FormatInserts(LoadStringResource(finished ? IDS_IMPORT_FINISHED : IDS_IMPORT_STOPPED), {QString::number(imported)}));
     m_grid->HighlightHidden = false;
     m_grid->viewport()->update();
     UpdateControls();

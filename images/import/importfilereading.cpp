@@ -6,6 +6,7 @@
 #include "imaging/fileinterfaces.h"
 #include "imaging/percentprogress.h"
 #include "oleauto/bstr.h"
+#include "oleauto/takebstr.h"
 
 #include <QFileInfo>
 
@@ -78,9 +79,7 @@ QString PictureBarcode(IImage* image)
         return QString();
     BSTR text = nullptr;
     ThrowIfComFailed(barcode->GetBarcodeText(&text));
-    const QString result = oleauto::ToQString(text);
-    SysFreeString(text);
-    return result;
+    return oleauto::TakeBstr(text);
 }
 
 QString TextTag(qyvImage::IImageMetadata* metadata, std::int32_t tag)

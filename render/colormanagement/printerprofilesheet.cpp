@@ -1,5 +1,8 @@
 #include "render/colormanagement/printerprofilesheet.h"
 
+#include "render/colormanagement/colormanagementprinterppg.h"
+#include "render/colormanagement/colorpagesheet.h"
+
 #include <utility>
 
 namespace {
@@ -10,13 +13,24 @@ PrinterProfileChooser& InstalledChooser()
     return chooser;
 }
 
+std::optional<QString> RunPrinterProfileSheet(const PrinterProfileRequest& request, QWidget* parent)
+{
+    ColorPageSheet sheet(false, parent);
+    auto* page = new CColorManagementPrinterPpg(&sheet);
+    page->SetPrinter(request.outputKind, request.deviceName, request.profile);
+    sheet.AddPage(page);
+    if (sheet.DoModal() != QDialog::Accepted)
+        return std::nullopt;
+    return page->GetProfile();
+}
+
 } // namespace
 
 std::optional<QString> ChoosePrinterProfile(const PrinterProfileRequest& request, QWidget* parent)
 {
     if (const PrinterProfileChooser& chooser = InstalledChooser())
         return chooser(request, parent);
-    return std::nullopt;
+    return RunPrinterProfileSheet(request, parent);
 }
 
 PrinterProfileChooser SetPrinterProfileChooser(PrinterProfileChooser chooser)

@@ -15,6 +15,7 @@
 #include "document/settings/options.h"
 #include "document/templates/designs.h"
 #include "document/thedocument.h"
+#include "render/colormanagement/colormanagementdlg.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 #include "shell/splashwnd.h"
@@ -333,6 +334,12 @@ bool CMainFrame_Group::OnFrameCommand(unsigned int id, CCmdUI* ui)
     case ID_WORKSPACES:
         if (!ui) {
             CWorkspacesDlg dialog(GetWorkspaceList(), this);
+            dialog.DoModal();
+        }
+        return true;
+    case ID_COLOR_MANAGEMENT:
+        if (!ui) {
+            CColorManagementDlg dialog(this, GetAppDocument());
             dialog.DoModal();
         }
         return true;

@@ -43,7 +43,8 @@ void CProfileListPage::SetCurrentLine(int line)
 {
     m_current = line >= 0 && line < m_list->count() ? line : -1;
     m_list->ShowLine(m_current);
-    m_path->SetText(m_current < 0 ? QString() : ResolvedProfilePath(LinePath(m_current)));
+    const QString path = m_current < 0 ? QString() : LinePath(m_current);
+    m_path->SetText(path.isEmpty() ? QString() : ResolvedProfilePath(path));
     OnCurrentLineChanged();
 }
 

@@ -149,8 +149,7 @@ int CColorManagementBitmapsPpg::AddProfile(int position, const QString& path, bo
     const ProfileReadResult read = ReadProfileLine(path, std::move(classes), {icm::kRgbData}, lenient, texts);
     if (read != kProfileRead)
         return read;
-    if (position < 0 || position > int(m_lines.size()))
-        position = std::max(0, int(m_lines.size()) - 1);
+    position = InsertPosition(position);
     InsertLine(position, {kProfileKind, path, texts});
     return position;
 }
@@ -159,21 +158,16 @@ int CColorManagementBitmapsPpg::SelectLine(std::int32_t kind, const QString& pat
 {
     if (kind == kProfileKind && path.isEmpty())
         return kErrRefused;
-    const QString relative = path.isEmpty() ? path : RelativeProfilePath(path);
-    int line = -1;
-    for (int n = 0; n < int(m_lines.size()) && line < 0; ++n) {
-        const BitmapSpaceEntry& entry = m_lines[std::size_t(n)];
-        if (entry.kind == kind && (kind != kProfileKind || (!entry.path.isEmpty() && entry.path.compare(relative, Qt::CaseInsensitive) == 0)))
-            line = n;
+    // Only profile lines have paths.
+    if (kind == kProfileKind)
+        return ChooseProfileLine(RelativeProfilePath(path), skipClassCheck, lenient);
+    for (int line = 0; line < int(m_lines.size()); ++line) {
+        if (m_lines[std::size_t(line)].kind == kind) {
+            SetCurrentLine(line);
+            return line;
+        }
     }
-    if (line < 0 && kind != kProfileKind)
-        return kErrNotListed;
-    if (line < 0)
-        line = AddProfile(-1, relative, skipClassCheck, lenient);
-    if (line < 0)
-        return line;
-    SetCurrentLine(line);
-    return line;
+    return kErrNotListed;
 }
 
 bool CColorManagementBitmapsPpg::OnApply()

@@ -43,7 +43,7 @@ public:
     // Adds a line for the profile file at the position (-1: before "Load..."): the line, or a
     // ProfileReadResult. A strict call takes only RGB input, colour-space and display profiles
     // (any class when the check is skipped); a lenient one takes any file.
-    int AddProfile(int position, const QString& path, bool skipClassCheck, bool lenient);
+    int AddProfile(int position, const QString& path, bool skipClassCheck, bool lenient) override;
     // Chooses the first line of the kind (for -2 the one of that path, added when missing):
     // the line, or a failure.
     int SelectLine(std::int32_t kind, const QString& path, bool skipClassCheck, bool lenient);

@@ -126,8 +126,7 @@ int CColorManagementPrinterPpg::AddProfile(int position, const QString& path, bo
     const ProfileReadResult read = ReadProfileLine(path, std::move(classes), {}, lenient, texts);
     if (read != kProfileRead)
         return read;
-    if (position < 0 || position > int(m_lines.size()))
-        position = std::max(0, int(m_lines.size()) - 1);
+    position = InsertPosition(position);
     InsertLine(position, {path, texts});
     return position;
 }
@@ -136,18 +135,7 @@ int CColorManagementPrinterPpg::SelectProfile(const QString& path, bool skipClas
 {
     if (path.isEmpty())
         return -1;
-    const QString relative = RelativeProfilePath(path);
-    int line = -1;
-    for (int n = 0; n < int(m_lines.size()) && line < 0; ++n) {
-        if (!m_lines[std::size_t(n)].path.isEmpty() && m_lines[std::size_t(n)].path.compare(relative, Qt::CaseInsensitive) == 0)
-            line = n;
-    }
-    if (line < 0)
-        line = AddProfile(-1, relative, skipClassCheck, lenient);
-    if (line < 0)
-        return line;
-    SetCurrentLine(line);
-    return line;
+    return ChooseProfileLine(RelativeProfilePath(path), skipClassCheck, lenient);
 }
 
 bool CColorManagementPrinterPpg::OnApply()

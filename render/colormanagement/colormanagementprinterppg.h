@@ -42,7 +42,7 @@ public:
     // Adds a line for the profile file at the position (-1: before "Load..."): the line, or a
     // ProfileReadResult. A strict call takes only printer, colour-space and display profiles
     // unless the class check is skipped; a lenient one takes any file.
-    int AddProfile(int position, const QString& path, bool skipClassCheck, bool lenient);
+    int AddProfile(int position, const QString& path, bool skipClassCheck, bool lenient) override;
     // Chooses the line of the profile, adding it when the list has none: the line, -1 for an
     // empty path, or a ProfileReadResult.
     int SelectProfile(const QString& path, bool skipClassCheck, bool lenient);

@@ -12,6 +12,8 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 CProfileListPage::CProfileListPage(QWidget* parent)
     : CColorManagementPage(parent)
 {
@@ -46,6 +48,27 @@ void CProfileListPage::SetCurrentLine(int line)
     const QString path = m_current < 0 ? QString() : LinePath(m_current);
     m_path->SetText(path.isEmpty() ? QString() : ResolvedProfilePath(path));
     OnCurrentLineChanged();
+}
+
+int CProfileListPage::InsertPosition(int position) const
+{
+    const int lines = m_list->count();
+    return position < 0 || position > lines ? std::max(0, lines - 1) : position;
+}
+
+int CProfileListPage::ChooseProfileLine(const QString& path, bool skipClassCheck, bool lenient)
+{
+    int line = -1;
+    for (int n = 0; n < m_list->count() && line < 0; ++n) {
+        const QString linePath = LinePath(n);
+        if (!linePath.isEmpty() && linePath.compare(path, Qt::CaseInsensitive) == 0)
+            line = n;
+    }
+    if (line < 0)
+        line = AddProfile(-1, path, skipClassCheck, lenient);
+    if (line >= 0)
+        SetCurrentLine(line);
+    return line;
 }
 
 void CProfileListPage::SetNote(const QString& text)

@@ -18,6 +18,11 @@ public:
     int CurrentLine() const { return m_current; }
 
     ProfileLineCombo& List() const { return *m_list; }
+
+    // Adds a line for the profile file at the position (-1: before "Load..."): the line, or a
+    // ProfileReadResult. A strict call takes only the page's kinds of profile, the class
+    // unchecked when skipped; a lenient one takes any file.
+    virtual int AddProfile(int position, const QString& path, bool skipClassCheck, bool lenient) = 0;
     const QString& NoteText() const;
     const QString& PathText() const;
 
@@ -37,6 +42,12 @@ protected:
     virtual QString LinePath(int line) const = 0;
 
     void SetCurrentLine(int line);
+    // Where a line added at the position goes: a position outside the list means just before
+    // its last line, "Load...".
+    int InsertPosition(int position) const;
+    // Chooses the first line of the profile (the path as lines keep it, any case), adding the
+    // file when no line has it: the line, or why the file was not added.
+    int ChooseProfileLine(const QString& path, bool skipClassCheck, bool lenient);
     void SetNote(const QString& text);
 
     EllipsisText* m_note = nullptr;

@@ -6,6 +6,7 @@
 #include "render/colormanagement/colormanagementbasicsppg.h"
 #include "render/colormanagement/colormanagementbitmapsppg.h"
 #include "render/colormanagement/colormanagementprinterppg.h"
+#include "render/colormanagement/colorpagesheet.h"
 #include "render/colormanagement/profilelinecombo.h"
 #include "render/colormanagement/printerprofilesheet.h"
 
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -379,7 +381,7 @@ TEST_F(ColourPages, AloneInASheetTheEmptyChoiceIsRefused)
 {
     int answered = 0;
     const ScopedModalRunner runner([&](QDialog& sheet) {
-        auto* page = sheet.findChild<CColorManagementPrinterPpg*>();
+        auto* page = dynamic_cast<CColorManagementPrinterPpg*>(dynamic_cast<ColorPageSheet&>(sheet).Tabs().widget(0));
         EXPECT_EQ(sheet.windowTitle(), Text(IDS_COLOR_MANAGEMENT));
         sheet.show();
         ++answered;

@@ -1,6 +1,7 @@
 #include "frametestsupport.h"
 
 #include "print/pagecache/printpagecache.h"
+#include "render/colormanagement/colormanagementdlg.h"
 
 #include "shell/frame/commandids.h"
 #include "shell/frame/commandlineinfo.h"
@@ -35,6 +36,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -722,6 +724,27 @@ TEST_F(ApplicationTest, TheWorkspacesCommandShowsTheListOverTheFrame)
     EXPECT_TRUE(DispatchCommand(Frame(), ID_WORKSPACES));
     ASSERT_EQ(parents.size(), 1u);
     EXPECT_EQ(parents[0], &Frame());
+}
+
+TEST_F(ApplicationTest, TheColourManagementCommandShowsTheSheetOverTheFrame)
+{
+    WriteProfileInt(kSettings, QStringLiteral("JobTypes"), 3);
+    CTavikApp& app = Start();
+    ASSERT_TRUE(app.InitInstance());
+    std::vector<QWidget*> parents;
+    QStringList pages;
+    const ScopedModalRunner runner([&](QDialog& dialog) {
+        if (auto* sheet = dynamic_cast<CColorManagementDlg*>(&dialog)) {
+            parents.push_back(dialog.parentWidget());
+            for (int page = 0; page < sheet->Tabs().count(); ++page)
+                pages.append(sheet->Tabs().tabText(page));
+        }
+        return static_cast<int>(QDialog::Rejected);
+    });
+    EXPECT_TRUE(DispatchCommand(Frame(), ID_COLOR_MANAGEMENT));
+    ASSERT_EQ(parents.size(), 1u);
+    EXPECT_EQ(parents[0], &Frame());
+    EXPECT_EQ(pages, (QStringList {"Basics", "Bitmaps", "Printer"}));
 }
 
 // Runs in place of the detail fields sheet and counts the windows it was shown over.

@@ -13,6 +13,7 @@
 #include "foundation/graphics/colorprofilepath.h"
 #include "resources/stringids.h"
 #include "shell/modalrunner.h"
+#include "support/cupstestserver.h"
 #include "support/temporarydatafolders.h"
 
 #include <QCheckBox>
@@ -333,6 +334,25 @@ TEST_F(ColourPages, FileOutputOffersThePrinterDisplayAndSpaceProfiles)
     EXPECT_EQ(page.CurrentLine(), 2);
     EXPECT_EQ(page.NoteText(), QStringLiteral("Rights of the test"));
     EXPECT_EQ(page.PathText(), QDir(GetColorDirectoryPath()).filePath(QStringLiteral("space.icc")));
+}
+
+// The test server's queue names the profile "studio-glossy.icc" among the printing system's own.
+TEST_F(ColourPages, APrinterOffersTheProfileItsQueueNames)
+{
+    BREVANTO_REQUIRE_CUPS_SERVER(server);
+    const QByteArray dataFolder = qgetenv("CUPS_DATADIR");
+    qputenv("CUPS_DATADIR", QFile::encodeName(Elsewhere("cups")));
+    Put("cups/profiles/studio-glossy.icc", colortest::ProfileBytes("Studio glossy", cmsSigOutputClass, cmsSigRgbData));
+    CColorManagementPrinterPpg page;
+    page.SetPrinter(PrintOutputKind::Printer, server.queue, {});
+    page.show();
+    if (dataFolder.isNull())
+        qunsetenv("CUPS_DATADIR");
+    else
+        qputenv("CUPS_DATADIR", dataFolder);
+    EXPECT_EQ(page.HeadingText(), QStringLiteral("Printing to ") + server.queue);
+    EXPECT_EQ(Shown(page.List()), (QStringList {"Studio glossy", "-", "Load..."}));
+    EXPECT_EQ(page.CurrentLine(), -1);
 }
 
 TEST_F(ColourPages, APrinterWithoutProfilesOffersLoadAndAMissingCurrentProfileKeptByApply)

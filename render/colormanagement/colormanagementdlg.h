@@ -2,8 +2,6 @@
 
 #include "render/colormanagement/colorpagesheet.h"
 
-#include <memory>
-
 class CColorManagementBasicsPpg;
 class CColorManagementBitmapsPpg;
 class CColorManagementPrinterPpg;

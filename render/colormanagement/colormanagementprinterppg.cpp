@@ -103,8 +103,11 @@ QStringList CColorManagementPrinterPpg::CandidateProfiles() const
 {
     if (m_outputKind != PrintOutputKind::Printer)
         return EnumColorProfileNames(0);
-    // The profiles a printer is associated with are those its queue's driver names.
+    // The profiles a printer is associated with are those its queue's driver names; without a
+    // printer chosen there is no queue to ask.
     QStringList names;
+    if (m_deviceName.isEmpty())
+        return names;
     if (const QString profile = printing::GetQueueColorProfile(m_deviceName); !profile.isEmpty())
         AddIcmProfileName(profile, names);
     return names;

@@ -23,6 +23,7 @@ public:
     // ProfileReadResult. A strict call takes only the page's kinds of profile, the class
     // unchecked when skipped; a lenient one takes any file.
     virtual int AddProfile(int position, const QString& path, bool skipClassCheck, bool lenient) = 0;
+
     const QString& NoteText() const;
     const QString& PathText() const;
 

@@ -234,10 +234,12 @@ TEST_P(LutsDialogEnd, CurveEditsReachTheListOnlyThroughOk)
     const ScopedModalRunner runner([answer](QDialog& shown) {
         auto& dialog = dynamic_cast<CLUTsDlg&>(shown);
         dialog.show();
-        // Draw on the first table, then go on to the next: the edit is taken into the row.
+        // Draw on the first table, then go on to the next with the keyboard: the edit is
+        // taken into the row.
         ClickRow(dialog, 1);
         LiftCommonCurve(*dialog.Editor());
-        ClickRow(dialog, 2);
+        QTest::keyClick(dialog.Grid(), Qt::Key_Down);
+        EXPECT_EQ(dialog.Grid()->SelectedRow(), 2);
         QTest::mouseClick(dialog.NewButton(), Qt::LeftButton);
         if (answer == QDialog::Accepted)
             dialog.accept();

@@ -172,10 +172,22 @@ CImagesFromHotDlg* CGroupImagesFrame::GetHotImport() const
     return m_hotImport.data();
 }
 
+void CGroupImagesFrame::SizeSplitOnce()
+{
+    if (!m_sized && m_splitter && window()->isVisible())
+        ApplySavedOrDefaultSizes();
+}
+
+void CGroupImagesFrame::resizeEvent(QResizeEvent* event)
+{
+    CChildFrame::resizeEvent(event);
+    if (IsShown())
+        SizeSplitOnce();
+}
+
 void CGroupImagesFrame::OnShow()
 {
-    if (!m_sized && m_splitter)
-        ApplySavedOrDefaultSizes();
+    SizeSplitOnce();
     // The main window's caption; a frame shown on its own (a test host) keeps its own.
     if (QWidget* top = window(); top != this && m_document)
         top->setWindowTitle(JobCaption(m_document->IsOpen() ? m_document->GetJobFileName() : QString()));

@@ -60,12 +60,16 @@ public:
 
 protected:
     void OnShow() override;
+    void resizeEvent(QResizeEvent* event) override;
     void OnHide() override;
     bool OnFrameCmdMsg(unsigned int id, CCmdUI* ui) override;
 
 private:
     bool CreateClient();
     bool CreateBars();
+    // The split takes its first sizes once the window it shows in is laid out: at the program's
+    // start the mode is chosen before the main window has its size.
+    void SizeSplitOnce();
     void ApplySavedOrDefaultSizes();
     void ToggleDiskImport();
     void ToggleImportPanel();

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -80,6 +82,25 @@ TEST_F(ImagesFrame, TheTreeStartsAtAThirdAndKeepsItsWidth)
     int width = 0;
     again.frame->GetSplitter()->GetColumnInfo(0, width, minimum);
     EXPECT_EQ(width, 240);
+}
+
+// At the program's start the mode is shown inside a main window that has no size yet: the
+// tree takes its third once the window is shown, not a third of nothing (which hid it).
+TEST_F(ImagesFrame, TheTreeTakesItsThirdOnceTheMainWindowIsShown)
+{
+    QWidget main;
+    const QTemporaryDir sockets;
+    CGroupImagesFrame frame(&document, sockets.filePath(QStringLiteral("hot")), &main);
+    ASSERT_TRUE(frame.Create());
+    frame.ShowFrame();
+    main.resize(1200, 700);
+    frame.setGeometry(main.rect());
+    main.show();
+    QCoreApplication::processEvents();
+    int width = 0;
+    int minimum = 0;
+    frame.GetSplitter()->GetColumnInfo(0, width, minimum);
+    EXPECT_EQ(width, 400);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "resources/stringtable.h"
 #include "shell/folderpictures.h"
 #include "shell/mytreectrl.h"
+#include "shell/viewcommands.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
@@ -28,6 +29,7 @@
 #include <QStyleOptionViewItem>
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -224,6 +226,8 @@ void CGroupImagesFoldersView::OnLabelEditEnded()
 
 void CGroupImagesFoldersView::OnNewFolder()
 {
+    if (!m_document || !m_document->IsOpen())
+        return;
     QTreeWidgetItem* current = m_tree->currentItem();
     // "All" and "Unallocated" have no folder: a folder made there goes to the root.
     const CObjectID parent = FolderOf(current);
@@ -313,35 +317,16 @@ void CGroupImagesFoldersView::OnFolderMoved(const CObjectID& folder)
 
 bool CGroupImagesFoldersView::OnCmdMsg(unsigned int id, CCmdUI* ui)
 {
-    QTreeWidgetItem* current = m_tree->currentItem();
-    const bool folderItem = IsFolderItem(current);
-    switch (id) {
-    case ID_GROUP_FOLDER_DELETE:
-        // Only the tree's own Delete: with the keys in the images the view there answers it.
-        if (!m_tree->hasFocus())
-            return false;
-        if (ui)
-            ui->Enable(folderItem);
-        else if (folderItem)
-            OnDeleteFolder();
-        return true;
-    case ID_GROUP_FOLDER_RENAME:
-        if (ui)
-            ui->Enable(folderItem);
-        else if (folderItem)
-            m_tree->editItem(current);
-        return true;
-    case ID_GROUP_FOLDER_NEW: {
-        const bool open = m_document && m_document->IsOpen();
-        if (ui)
-            ui->Enable(open);
-        else if (open)
-            OnNewFolder();
-        return true;
-    }
-    default:
-        return CCmdTarget::OnCmdMsg(id, ui);
-    }
+    // Only the tree's own Delete: with the keys in the images the view there answers it.
+    if (id == ID_GROUP_FOLDER_DELETE && !m_tree->hasFocus())
+        return false;
+    const auto folderItem = [this] { return IsFolderItem(m_tree->currentItem()); };
+    const std::vector<ViewCommand> commands = {
+        {ID_GROUP_FOLDER_DELETE, [this] { OnDeleteFolder(); }, folderItem, nullptr},
+        {ID_GROUP_FOLDER_RENAME, [this] { m_tree->editItem(m_tree->currentItem()); }, folderItem, nullptr},
+        {ID_GROUP_FOLDER_NEW, [this] { OnNewFolder(); }, [this] { return m_document && m_document->IsOpen(); }, nullptr},
+    };
+    return DispatchViewCommand(commands, id, ui) || CCmdTarget::OnCmdMsg(id, ui);
 }
 
 bool CGroupImagesFoldersView::OnEvent(EventSource*, Event& event)

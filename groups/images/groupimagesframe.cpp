@@ -20,8 +20,10 @@
 #include "shell/controls/alphatoolbar.h"
 #include "shell/controls/dialogunits.h"
 #include "shell/controls/mysplitterwnd.h"
+#include "shell/viewcommands.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -43,13 +45,15 @@ constexpr CChildFrame::ToolTip kToolTips[] = {
 };
 
 // Shows the window when hidden and hides it when shown.
-void ToggleShown(QWidget& window)
+void ToggleShown(QWidget* window)
 {
-    if (window.isVisible()) {
-        window.hide();
+    if (!window)
+        return;
+    if (window->isVisible()) {
+        window->hide();
     } else {
-        window.show();
-        window.raise();
+        window->show();
+        window->raise();
     }
 }
 
@@ -241,13 +245,17 @@ bool CGroupImagesFrame::OnEvent(EventSource*, Event& event)
 
 void CGroupImagesFrame::ToggleDiskImport()
 {
+    if (!m_document)
+        return;
     if (!m_diskImport)
         m_diskImport = new CImagesFromDiskDlg(*m_document, this);
-    ToggleShown(*m_diskImport);
+    ToggleShown(m_diskImport.data());
 }
 
 void CGroupImagesFrame::ToggleImportPanel()
 {
+    if (!m_importPanel)
+        return;
     if (!m_panelPlaced && !m_importPanel->isVisible()) {
         // First shown near the bottom right of the main window, clear of the thumbnails' bar.
         m_panelPlaced = true;
@@ -256,45 +264,25 @@ void CGroupImagesFrame::ToggleImportPanel()
         m_importPanel->move(main.right() - DialogUnitsToPixels(QSize(140, 0), units).width(),
                             main.bottom() - static_cast<int>(std::trunc(units.height() * 6.25)));
     }
-    ToggleShown(*m_importPanel);
+    ToggleShown(m_importPanel);
 }
 
 bool CGroupImagesFrame::OnFrameCmdMsg(unsigned int id, CCmdUI* ui)
 {
-    const bool haveDocument = m_document != nullptr;
-    switch (id) {
-    case ID_GROUP_IMAGES_IMPORT_DISK:
-        if (ui) {
-            ui->Enable(haveDocument);
-            ui->SetCheck(m_diskImport && m_diskImport->isVisible());
-        } else if (haveDocument) {
-            ToggleDiskImport();
-        }
-        return true;
-    case ID_GROUP_IMAGES_IMPORT_HOT:
-        if (ui) {
-            ui->Enable(m_hotImport != nullptr);
-            ui->SetCheck(m_hotImport && m_hotImport->isVisible());
-        } else if (m_hotImport) {
-            ToggleShown(*m_hotImport);
-        }
-        return true;
-    case ID_GROUP_IMAGES_IMPORT_PANEL:
-        if (ui) {
-            ui->Enable(m_importPanel != nullptr);
-            ui->SetCheck(m_importPanel && m_importPanel->isVisible());
-        } else if (m_importPanel) {
-            ToggleImportPanel();
-        }
-        return true;
-    case ID_GROUP_IMAGES_FILM_SCANNER:
+    const auto shown = [](const QWidget* window) { return [window] { return window && window->isVisible(); }; };
+    const std::vector<ViewCommand> commands = {
+        {ID_GROUP_IMAGES_IMPORT_DISK, [this] { ToggleDiskImport(); }, [this] { return m_document != nullptr; },
+         shown(m_diskImport.data())},
+        {ID_GROUP_IMAGES_IMPORT_HOT, [this] { ToggleShown(m_hotImport.data()); }, [this] { return !m_hotImport.isNull(); },
+         shown(m_hotImport.data())},
+        {ID_GROUP_IMAGES_IMPORT_PANEL, [this] { ToggleImportPanel(); }, [this] { return m_importPanel != nullptr; },
+         shown(m_importPanel)},
         // No film scanner is supported: the command stays offered and does nothing.
-        if (!ui)
-            qCInfo(lcGroupImages) << "No film scanner is installed to get images from";
+        {ID_GROUP_IMAGES_FILM_SCANNER, [] { qCInfo(lcGroupImages) << "No film scanner is installed to get images from"; },
+         nullptr, nullptr},
+    };
+    if (DispatchViewCommand(commands, id, ui))
         return true;
-    default:
-        break;
-    }
     for (CCmdTarget* pane : {static_cast<CCmdTarget*>(GetFoldersView()), static_cast<CCmdTarget*>(GetImagesView()),
                              static_cast<CCmdTarget*>(m_correctionBar)}) {
         if (pane && pane->OnCmdMsg(id, ui))

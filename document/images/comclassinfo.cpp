@@ -92,17 +92,3 @@ void SetPlugInProfileName(const ComClassInfo& plugIn, const QString& profile)
     if (!SaveObjectSettings(GetBmpDumpSection(), object.Get()))
         qCWarning(lcDocumentImages, "A printer plug-in's settings could not be saved");
 }
-
-QString ComClassInfo::GetPluginText() const
-{
-    const ComPtr<IBmpDumpPlugIn> plugIn = MakePlugIn(clsid);
-    const ComPtr<IBmpDumpSettings> settings = plugIn ? Query<IBmpDumpSettings>(plugIn.Get(), IID_IBmpDumpSettings) : nullptr;
-    if (!settings)
-        return QString();
-    BSTR text = nullptr;
-    if (FAILED(settings->GetText(&text)))
-        return QString();
-    QString result = oleauto::ToQString(text);
-    SysFreeString(text);
-    return result;
-}

@@ -60,6 +60,10 @@ struct ComClassInfo {
     QString progId;
 };
 
+// A running plug-in of the class with its settings loaded; none (logged) when the class makes
+// none.
+ComPtr<IBmpDumpPlugIn> MakePrinterPlugIn(const CLSID& clsid);
+
 // The plug-in's settings interface; none when it has none. Any other failure to ask is
 // raised as ComError.
 ComPtr<IBmpDumpSettings> QueryBmpDumpSettings(IUnknown* plugIn);

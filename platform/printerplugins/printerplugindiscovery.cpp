@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLibrary>
@@ -90,10 +91,11 @@ void DiscoverPrinterPlugIns(const QStringList& folders)
     bool listed = true;
     std::vector<CLSID> classes;
     for (const QString& folder : folders) {
-        const QDir dir(folder);
-        if (!dir.exists())
+        const QFileInfo place(folder);
+        if (!place.exists())
             continue;
-        if (!dir.isReadable()) {
+        const QDir dir(folder);
+        if (!place.isDir() || !place.isReadable()) {
             qCWarning(lcPrinterPlugIns).noquote() << "The printer plug-in folder" << folder << "cannot be listed";
             listed = false;
             continue;

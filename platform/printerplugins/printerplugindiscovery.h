@@ -15,7 +15,8 @@ constexpr GUID PrinterPlugInCategory = {0x914F440B, 0xAE0A, 0x4D4A, {0xA3, 0x11,
 // then in the user's data folder.
 QStringList PrinterPlugInFolders();
 
-// Loads every plug-in library in the folders (a folder that does not exist holds none). Each
+// Loads every plug-in library in the folders (a folder that does not exist holds none; one
+// that cannot be listed, as a file in its place, makes the category unknown). Each
 // library whose metadata puts its class in the printer category has its factory registered and
 // its name and ProgID written under HKEY_CLASSES_ROOT "CLSID\{class id}", as an installed COM
 // class is described. Libraries that cannot be loaded or described are logged and left out.
@@ -23,5 +24,5 @@ QStringList PrinterPlugInFolders();
 void DiscoverPrinterPlugIns(const QStringList& folders);
 
 // The classes of the printer category that the last discovery found, in the order found; none
-// when a folder could not be listed.
+// when a folder could not be listed, as the plug-ins of the category cannot then be known.
 std::optional<std::vector<CLSID>> EnumPrinterPlugInClasses();

@@ -202,7 +202,7 @@ void CPrintSetupDlg::BuildLayout()
     OpenAtLayoutSize(*this);
 }
 
-void CPrintSetupDlg::AddDestination(std::unique_ptr<PrintSetupEntry> entry, const QString& text, bool select)
+void CPrintSetupDlg::AddDestination(std::unique_ptr<PrintSetupEntry> entry, const QString& text)
 {
     // The list keeps its lines sorted by text, so printers and plug-ins stand mixed.
     int position = 0;
@@ -210,35 +210,37 @@ void CPrintSetupDlg::AddDestination(std::unique_ptr<PrintSetupEntry> entry, cons
         ++position;
     m_destinations->insertItem(position, text, int(m_entries.size()));
     m_entries.push_back(std::move(entry));
-    if (select)
-        m_destinations->setCurrentIndex(position);
 }
 
 void CPrintSetupDlg::FillDestinations()
 {
     const CPrintSettings& settings = GetPrintSettings();
-    m_destinations->setCurrentIndex(-1);
+    // The entry of the line to select: the last one that matches the settings.
+    int selected = -1;
     for (const QString& name : printing::ListPrinterNames()) {
         auto entry = std::make_unique<PrintSetupEntry>();
         entry->kind = PrintSetupEntry::kPrinter;
         // Queue names are exact: one differing in case is another queue.
         const bool remembered = name == settings.printer.GetName();
         entry->printer = remembered ? settings.printer : PrinterSettings(name);
-        AddDestination(std::move(entry), name, remembered && settings.outputKind != PrintOutputKind::PrinterPlugIn);
+        if (remembered && settings.outputKind != PrintOutputKind::PrinterPlugIn)
+            selected = int(m_entries.size());
+        AddDestination(std::move(entry), name);
     }
     const std::optional<std::vector<CLSID>> plugIns = EnumPrinterPlugInClasses();
-    if (!plugIns) {
+    if (!plugIns)
         ShowMessage(QStringLiteral("Can't create Component Categories Manager"), QMessageBox::Warning, QMessageBox::Ok, this);
-        return;
-    }
-    for (const CLSID& clsid : *plugIns) {
+    for (const CLSID& clsid : plugIns.value_or(std::vector<CLSID>())) {
         auto entry = std::make_unique<PrintSetupEntry>();
         entry->kind = PrintSetupEntry::kPlugIn;
         const bool remembered = settings.plugIn.set && settings.plugIn.clsid == clsid;
         entry->plugIn = remembered ? settings.plugIn : ComClassInfo(clsid);
+        if (remembered && settings.outputKind != PrintOutputKind::Printer)
+            selected = int(m_entries.size());
         const QString text = entry->plugIn.GetDisplayName();
-        AddDestination(std::move(entry), text, remembered && settings.outputKind != PrintOutputKind::Printer);
+        AddDestination(std::move(entry), text);
     }
+    m_destinations->setCurrentIndex(m_destinations->findData(selected));
 }
 
 void CPrintSetupDlg::LoadFromSettings()

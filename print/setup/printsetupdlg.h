@@ -78,7 +78,7 @@ public:
 private:
     void BuildLayout();
     void FillDestinations();
-    void AddDestination(std::unique_ptr<PrintSetupEntry> entry, const QString& text, bool select);
+    void AddDestination(std::unique_ptr<PrintSetupEntry> entry, const QString& text);
     void LoadFromSettings();
     void OnDestinationChanged();
     void ApplyEnabling();

@@ -26,11 +26,13 @@
 #include "support/printerplugin/testprinterplugin.h"
 #include "win/win32error.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace {
 
@@ -368,6 +370,38 @@ TEST_F(PrintSetup, ANonNumericResolutionKeepsTheDialogOpen)
     EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Please enter an integer.")});
 }
 
+// Answers the plug-in's own properties dialog, which it runs itself, as the user would: the
+// name edit takes the text, and an empty text cancels. It lives for one test's scope only.
+class PlugInDialogUser {
+public:
+    PlugInDialogUser()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            ++shown;
+            title = dialog->windowTitle();
+            parent = dialog->parentWidget();
+            if (auto* name = dialog->findChild<QLineEdit*>(QString::fromLatin1(kTestPlugInNameEdit)))
+                name->setText(answer);
+            if (answer.isEmpty())
+                dialog->reject();
+            else
+                dialog->accept();
+        });
+        m_timer.start(0);
+    }
+
+    QString answer;
+    int shown = 0;
+    QString title;
+    QWidget* parent = nullptr;
+
+private:
+    QTimer m_timer;
+};
+
 TEST_F(PrintSetup, ThePlugInsPropertiesShowItsDialogAndAChangeIsSavedInItsBag)
 {
     const QString bagKey = ObjectSettingsKey(GetBmpDumpSection(), kTestPrinterPlugInClass);
@@ -381,22 +415,18 @@ TEST_F(PrintSetup, ThePlugInsPropertiesShowItsDialogAndAChangeIsSavedInItsBag)
     CPrintSetupDlg dialog(nullptr);
     ChooseOutput(dialog, CPrintSetupDlg::IDC_PRINTER);
     ASSERT_TRUE(ChooseLine(dialog, kPlugInName));
-    QString answer = QStringLiteral("Gym prints");
-    int shown = 0;
-    const ScopedModalRunner user([&](QDialog& properties) {
-        ++shown;
-        EXPECT_EQ(properties.windowTitle(), QString::fromLatin1(kTestPlugInDialogTitle));
-        EXPECT_EQ(properties.parentWidget(), &dialog);
-        properties.findChild<QLineEdit*>(QString::fromLatin1(kTestPlugInNameEdit))->setText(answer);
-        return answer.isEmpty() ? int(QDialog::Rejected) : int(QDialog::Accepted);
-    });
+    PlugInDialogUser user;
+    user.answer = QStringLiteral("Gym prints");
     Item<QPushButton>(dialog, CPrintSetupDlg::IDC_PROPERTIES)->click();
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(user.shown, 1);
+    EXPECT_EQ(user.title, QString::fromLatin1(kTestPlugInDialogTitle));
+    EXPECT_EQ(user.parent, &dialog);
     EXPECT_EQ(storedName(), QStringLiteral("Gym prints"));
 
-    answer.clear();
+    // A cancelled dialog answers S_FALSE: nothing is saved.
+    user.answer.clear();
     Item<QPushButton>(dialog, CPrintSetupDlg::IDC_PROPERTIES)->click();
-    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(user.shown, 2);
     EXPECT_EQ(storedName(), QStringLiteral("Gym prints"));
 }
 
@@ -440,11 +470,11 @@ TEST_F(PrintSetup, APlugInWithoutSettingsHasNoPropertiesAndNoProfile)
     ChooseOutput(dialog, CPrintSetupDlg::IDC_PRINTER);
     ASSERT_TRUE(ChooseLine(dialog, kPlugInName));
     EXPECT_TRUE(Item<QLineEdit>(dialog, CPrintSetupDlg::IDC_PROFILE)->text().isEmpty());
-    int shown = 0;
-    const ScopedModalRunner user([&](QDialog&) { return ++shown, int(QDialog::Rejected); });
+    PlugInDialogUser user;
     CapturedMessages messages;
     Item<QPushButton>(dialog, CPrintSetupDlg::IDC_PROPERTIES)->click();
-    EXPECT_EQ(shown, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(user.shown, 0);
     EXPECT_TRUE(messages.texts.isEmpty());
 }
 

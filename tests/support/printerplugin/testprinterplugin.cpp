@@ -1,6 +1,5 @@
 // A printer plug-in as an outside maker would write one: a Qt plug-in library that hands the
-// program the factory of its COM object. It carries no COM runtime of its own: strings,
-// variants and the modal dialog runner are the program's.
+// program the factory of its COM object and shows a dialog of its own.
 
 #include "support/printerplugin/testprinterplugin.h"
 
@@ -10,7 +9,6 @@
 #include "document/images/comclassinfo.h"
 #include "foundation/files/propertybag.h"
 #include "printerplugins/printerpluginlibrary.h"
-#include "shell/modalrunner.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -64,7 +62,7 @@ public:
         QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
         QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
         column->addWidget(buttons);
-        if (RunModal(dialog) != QDialog::Accepted || name->text() == m_name)
+        if (dialog.exec() != QDialog::Accepted || name->text() == m_name)
             return S_FALSE;
         m_name = name->text();
         return S_OK;

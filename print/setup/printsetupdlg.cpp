@@ -1,7 +1,7 @@
 #include "print/setup/printsetupdlg.h"
 
-#include "com/errorinfo.h"
 #include "document/images/pluginsettings.h"
+#include "foundation/errors/errorbox.h"
 #include "foundation/errors/messagepresenter.h"
 #include "foundation/graphics/colormanagementsettings.h"
 #include "print/setup/dpibox.h"
@@ -394,7 +394,7 @@ void CPrintSetupDlg::RefreshProfile()
     if (!entry)
         m_profile->clear();
     else if (entry->kind == PrintSetupEntry::kPlugIn)
-        m_profile->setText(GetPlugInProfileName(entry->plugIn));
+        RunUnderStandardHandler([&] { m_profile->setText(GetPlugInProfileName(entry->plugIn)); });
     else
         m_profile->setText(entry->printer.GetProfileName());
 }
@@ -424,7 +424,7 @@ void CPrintSetupDlg::OnChooseProfile()
     if (dialogProfile)
         *dialogProfile = *chosen;
     else if (entry->kind == PrintSetupEntry::kPlugIn)
-        SetPlugInProfileName(entry->plugIn, *chosen);
+        RunUnderStandardHandler([&] { SetPlugInProfileName(entry->plugIn, *chosen); });
     else
         entry->printer.SetProfileName(*chosen);
     OnDestinationChanged();
@@ -449,15 +449,13 @@ void CPrintSetupDlg::OnProperties()
         ShowMessage(QStringLiteral("Cannot create printer plug-in."), QMessageBox::Warning, QMessageBox::Ok, this);
         return;
     }
-    try {
+    // A plug-in that fails to be asked for its settings raises a COM error, reported as any is.
+    RunUnderStandardHandler([&] {
         const ComPtr<IBmpDumpSettings> settings = QueryBmpDumpSettings(plugIn.Get());
         if (settings && settings->ShowProperties(std::uintptr_t(winId())) == S_OK
             && !SaveObjectSettings(GetBmpDumpSection(), plugIn.Get()))
             qCWarning(lcPrintSetup).noquote() << "The settings of the printer plug-in" << entry->plugIn.GetDisplayName() << "could not be saved";
-    } catch (const ComError& error) {
-        qCWarning(lcPrintSetup).noquote() << "The printer plug-in" << entry->plugIn.GetDisplayName() << "failed:" << error.ErrorMessage();
-        ShowMessage(error.ErrorMessage(), QMessageBox::Warning, QMessageBox::Ok, this);
-    }
+    });
 }
 
 void CPrintSetupDlg::OnBitmapSetup()

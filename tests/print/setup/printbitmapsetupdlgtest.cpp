@@ -128,27 +128,24 @@ TEST_F(BitmapSetup, OkStoresItsFieldsAndLeavesQualityAndExtension)
     dialog.accept();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
 
-    EXPECT_EQ(settings.bitmapDpi, 150);
-    EXPECT_EQ(settings.bitmapFormat, 3);
-    EXPECT_EQ(settings.bitmapRotation, 3);
-    EXPECT_EQ(settings.lutId, QStringLiteral("a"));
-    EXPECT_TRUE(settings.sharpen.on);
-    EXPECT_EQ(settings.sharpen.kernel, 7);
-    EXPECT_EQ(settings.sharpen.strength, 80);
+    const auto expectChosen = [](const CPrintSettings& stored) {
+        EXPECT_EQ(stored.bitmapDpi, 150);
+        EXPECT_EQ(stored.bitmapFormat, 3);
+        EXPECT_EQ(stored.bitmapRotation, 3);
+        EXPECT_EQ(stored.lutId, QStringLiteral("a"));
+        EXPECT_TRUE(stored.sharpen.on);
+        EXPECT_EQ(stored.sharpen.kernel, 7);
+        EXPECT_EQ(stored.sharpen.strength, 80);
+        EXPECT_EQ(stored.filenameExt, QStringLiteral("jpg"));
+    };
+    expectChosen(settings);
     EXPECT_EQ(settings.bitmapQuality, 7);
-    EXPECT_EQ(settings.filenameExt, QStringLiteral("jpg"));
 
-    // Everything but the quality, which is never written, comes back at the next start.
+    // The same values come back at the next start.
     settings.Save();
     CPrintSettings loaded;
     loaded.Load();
-    EXPECT_EQ(loaded.bitmapDpi, 150);
-    EXPECT_EQ(loaded.bitmapFormat, 3);
-    EXPECT_EQ(loaded.bitmapRotation, 3);
-    EXPECT_EQ(loaded.lutId, QStringLiteral("a"));
-    EXPECT_TRUE(loaded.sharpen.on);
-    EXPECT_EQ(loaded.sharpen.kernel, 7);
-    EXPECT_EQ(loaded.sharpen.strength, 80);
+    expectChosen(loaded);
     EXPECT_EQ(loaded.luts.GetCount(), 1u);
 }
 

@@ -332,32 +332,29 @@ TEST_F(PrintSetup, OkStoresEveryField)
     dialog.accept();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
 
-    EXPECT_EQ(settings.outputKind, PrintOutputKind::PdfFile);
-    EXPECT_EQ(settings.paperChoice, 2);
-    EXPECT_TRUE(settings.customSizesOnly);
-    EXPECT_TRUE(settings.separatePages);
-    EXPECT_EQ(settings.align, 9);
-    EXPECT_FALSE(settings.cutMarksOn);
-    EXPECT_TRUE(settings.copyFiles);
-    EXPECT_EQ(settings.filenamePrefix, QStringLiteral("class-"));
-    EXPECT_EQ(settings.filenameExt, QStringLiteral("pdf"));
-    EXPECT_EQ(settings.filenameUse, 3);
-    EXPECT_TRUE(settings.mirror);
-    EXPECT_EQ(settings.backprintText, QStringLiteral("@name"));
-    EXPECT_EQ(settings.pdfDpi, 600);
-    EXPECT_TRUE(settings.printCutter);
+    const auto expectChosen = [](const CPrintSettings& stored) {
+        EXPECT_EQ(stored.outputKind, PrintOutputKind::PdfFile);
+        EXPECT_EQ(stored.paperChoice, 2);
+        EXPECT_TRUE(stored.customSizesOnly);
+        EXPECT_TRUE(stored.separatePages);
+        EXPECT_EQ(stored.align, 9);
+        EXPECT_FALSE(stored.cutMarksOn);
+        EXPECT_TRUE(stored.copyFiles);
+        EXPECT_EQ(stored.filenamePrefix, QStringLiteral("class-"));
+        EXPECT_EQ(stored.filenameExt, QStringLiteral("pdf"));
+        EXPECT_EQ(stored.filenameUse, 3);
+        EXPECT_TRUE(stored.mirror);
+        EXPECT_EQ(stored.backprintText, QStringLiteral("@name"));
+        EXPECT_EQ(stored.pdfDpi, 600);
+        EXPECT_TRUE(stored.printCutter);
+    };
+    expectChosen(settings);
 
-    // At the next start the same values come back.
+    // The same values come back at the next start.
     settings.Save();
     CPrintSettings loaded;
     loaded.Load();
-    EXPECT_EQ(loaded.outputKind, PrintOutputKind::PdfFile);
-    EXPECT_EQ(loaded.align, 9);
-    EXPECT_EQ(loaded.filenamePrefix, QStringLiteral("class-"));
-    EXPECT_EQ(loaded.filenameUse, 3);
-    EXPECT_EQ(loaded.pdfDpi, 600);
-    EXPECT_TRUE(loaded.printCutter);
-    EXPECT_TRUE(loaded.separatePages);
+    expectChosen(loaded);
 }
 
 TEST_F(PrintSetup, ANonNumericResolutionKeepsTheDialogOpen)
@@ -441,11 +438,17 @@ TEST_F(PrintSetup, APlugInThatCannotBeMadeSaysSo)
     EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Cannot create printer plug-in.")});
 }
 
-// A plug-in that prints but has no settings of its own.
+// A plug-in that prints but has no settings of its own, or fails when asked for them.
+HRESULT g_settingsAnswer = E_NOINTERFACE;
+
 class BarePlugIn final : public MultiInterfaceObject<IBmpDumpPlugIn> {
 public:
     HRESULT QueryInterface(REFIID riid, void** ppv) override
     {
+        if (riid == IID_IBmpDumpSettings) {
+            *ppv = nullptr;
+            return g_settingsAnswer;
+        }
         return FindInterface({{IID_IUnknown, static_cast<IBmpDumpPlugIn*>(this)}, {IID_IBmpDumpPlugIn, static_cast<IBmpDumpPlugIn*>(this)}},
                              riid, ppv);
     }
@@ -466,6 +469,7 @@ TEST_F(PrintSetup, APlugInWithoutSettingsHasNoPropertiesAndNoProfile)
 {
     GetColorManagementSettings().Enabled = true;
     RegisterClassFactory(kTestPrinterPlugInClass, &CreateBarePlugIn);
+    g_settingsAnswer = E_NOINTERFACE;
     CPrintSetupDlg dialog(nullptr);
     ChooseOutput(dialog, CPrintSetupDlg::IDC_PRINTER);
     ASSERT_TRUE(ChooseLine(dialog, kPlugInName));
@@ -476,6 +480,22 @@ TEST_F(PrintSetup, APlugInWithoutSettingsHasNoPropertiesAndNoProfile)
     QCoreApplication::processEvents();
     EXPECT_EQ(user.shown, 0);
     EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+TEST_F(PrintSetup, APlugInThatFailsWhenAskedForItsSettingsIsReportedAndTheDialogGoesOn)
+{
+    GetColorManagementSettings().Enabled = true;
+    RegisterClassFactory(kTestPrinterPlugInClass, &CreateBarePlugIn);
+    g_settingsAnswer = E_FAIL;
+    CapturedMessages messages;
+    CPrintSetupDlg dialog(nullptr);
+    ChooseOutput(dialog, CPrintSetupDlg::IDC_PRINTER);
+    ASSERT_TRUE(ChooseLine(dialog, kPlugInName));
+    EXPECT_EQ(messages.texts.size(), 1);
+    Item<QPushButton>(dialog, CPrintSetupDlg::IDC_PROPERTIES)->click();
+    EXPECT_EQ(messages.texts.size(), 2);
+    g_settingsAnswer = E_NOINTERFACE;
+    dialog.reject();
 }
 
 // The colour profile button asks the printer profile page for the destination chosen and keeps

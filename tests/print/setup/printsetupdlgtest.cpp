@@ -13,6 +13,7 @@
 #include "document/images/pluginsettings.h"
 #include "foundation/graphics/colormanagementsettings.h"
 #include "print/setup/printbitmapsetupdlg.h"
+#include "printerplugins/printerplugindiscovery.h"
 #include "registry/profile.h"
 #include "registry/regkey.h"
 #include "render/colormanagement/printerprofilesheet.h"
@@ -29,9 +30,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -131,6 +135,55 @@ TEST_F(PrintSetup, ChoosingOneDestinationAndOkForgetsTheOther)
     loaded.Load();
     EXPECT_TRUE(loaded.printer.GetName().isEmpty());
     EXPECT_TRUE(loaded.plugIn.set);
+}
+
+TEST_F(PrintSetup, PlugInsThatCannotBeListedAreLeftOutWithAMessage)
+{
+    QTemporaryDir scratch;
+    const QString blocked = QDir(scratch.path()).filePath(QStringLiteral("printer"));
+    QFile file(blocked);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    DiscoverPrinterPlugIns({TestPrinterPlugInFolder(), blocked});
+    CapturedMessages messages;
+    CPrintSetupDlg dialog(nullptr);
+    EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Can't create Component Categories Manager")});
+    EXPECT_EQ(Item<QComboBox>(dialog, CPrintSetupDlg::IDC_DESTINATION)->findText(kPlugInName), -1);
+}
+
+// A cutter that notes the window its setup is shown over.
+class SetupCutter final : public CPrint::CCutter {
+public:
+    explicit SetupCutter(QWidget** shownOver)
+        : m_shownOver(shownOver)
+    {
+    }
+    QString GetName() const override { return QStringLiteral("Test cutter"); }
+    bool Setup(QWidget* parent) override
+    {
+        *m_shownOver = parent;
+        return true;
+    }
+    float GetStripWidth() const override { return 0; }
+    bool IsOtherSide() const override { return false; }
+    CPage* CreateHeaderPage(float) override { return nullptr; }
+    void DrawBarcode(QPainter&, const qyvImage::DeviceRect&, const FrameSize&, std::int32_t) override {}
+
+private:
+    QWidget** m_shownOver;
+};
+
+TEST_F(PrintSetup, TheCutterSetupIsTheCuttersOwnOverTheDialog)
+{
+    QWidget* shownOver = nullptr;
+    SetCutterFactory([&shownOver] { return std::make_unique<SetupCutter>(&shownOver); });
+    {
+        CPrintSetupDlg dialog(nullptr);
+        Item<QPushButton>(dialog, CPrintSetupDlg::IDC_CUTTER_SETUP)->click();
+        EXPECT_EQ(shownOver, &dialog);
+    }
+    GetPrintSettings().Save();
+    SetCutterFactory({});
 }
 
 struct ProfileCase {

@@ -130,8 +130,6 @@ CPrintSetupDlg::CPrintSetupDlg(QWidget* parent)
     connect(m_cutterSetup, &QPushButton::clicked, this, &CPrintSetupDlg::OnCutterSetup);
 }
 
-CPrintSetupDlg::~CPrintSetupDlg() = default;
-
 int CPrintSetupDlg::DoModal()
 {
     return RunModal(*this);

@@ -59,7 +59,6 @@ public:
     enum OutputChoice { kJobFile = 0, kPrinter = 1, kBitmap = 2, kPdf = 3 };
 
     explicit CPrintSetupDlg(QWidget* parent);
-    ~CPrintSetupDlg() override;
 
     int DoModal();
 

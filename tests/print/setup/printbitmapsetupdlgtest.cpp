@@ -4,6 +4,7 @@
 #include "print/setup/printbitmapsetupdlg.h"
 
 #include "printsetupfixture.h"
+#include "../../render/luts/lutseditoranswer.h"
 
 #include "print/settings/printsettings.h"
 #include "render/luts/lutsdlg.h"
@@ -174,6 +175,24 @@ TEST_F(BitmapSetup, TheLutEditorWorksOnThePrintTablesAndItsAnswerFillsTheList)
     EXPECT_EQ(dialog.LutBox()->itemText(2), QStringLiteral("Sepia"));
     // The editor's chosen table is selected (none chosen here).
     EXPECT_EQ(dialog.LutBox()->currentIndex(), 0);
+}
+
+TEST_F(BitmapSetup, TheTableTheLutEditorEndsOnIsSelectedAndKeptByOk)
+{
+    SetLuts({{"a", "Warm"}});
+    GetPrintSettings().lutId = QStringLiteral("a");
+    CPrintBitmapSetupDlg dialog(nullptr);
+    {
+        const ScopedModalRunner add(&AddTableAndAccept);
+        dialog.LutEditButton()->click();
+    }
+    ASSERT_EQ(GetPrintSettings().luts.GetCount(), 2u);
+    const LutEntry made = GetPrintSettings().luts.GetAt(1);
+    // Bitmap printing keeps output tables.
+    EXPECT_TRUE(made.output);
+    EXPECT_EQ(dialog.LutBox()->currentIndex(), 2);
+    dialog.accept();
+    EXPECT_EQ(GetPrintSettings().lutId, QString(made.id));
 }
 
 } // namespace

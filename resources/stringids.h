@@ -125,11 +125,16 @@ enum StringId : unsigned int {
     IDS_PATH_SUBSTITUTION_HINT = 1398,
     IDS_EFFECTS = 1402,
     IDS_GRAPHIC_FILE_PATHS = 1403,
+    // The number kinds of output file names; the kind "Name" shows IDS_COLUMN_NAME.
+    IDS_NUMBER_IMAGE = 1410,
+    IDS_NUMBER_IMAGE_TAG = 1411,
     IDS_COLUMN_NAME = 1412,
+    IDS_NUMBER_SEQUENTIAL = 1413,
     IDS_UNIT_ABSTRACT = 1414,
     IDS_DEFAULT_IMAGE_VIEW = 1418,
     // The label of a hole that takes the selected item design.
     IDS_ITEM_LABEL = 1419,
+    IDS_NUMBER_IMAGE_UNIQUE = 1420,
     // The rows and names the group-names editors show in their sample.
     IDS_SAMPLE_FIRST_ROW = 1537,
     IDS_SAMPLE_SECOND_ROW = 1538,
@@ -149,6 +154,8 @@ enum StringId : unsigned int {
     IDS_CANNOT_WRITE_COLOR_SPACE = 1600,
     IDS_INVALID_PRINTER_PROFILE = 1601,
     IDS_COLOR_MANAGEMENT = 1602,
+    IDS_COLOR_MANAGEMENT_OFF = 1603,
+    IDS_COLOR_PROFILE_REQUIRED = 1604,
     IDS_PRINTING_TO = 1605,
     IDS_SELECT_PRINTER_PROFILE = 1606,
     IDS_PRINTING_TO_JOB_FILE = 1607,

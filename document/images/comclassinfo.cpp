@@ -19,8 +19,18 @@ ComPtr<Interface> Query(IUnknown* object, REFIID iid)
     return result;
 }
 
-// A running plug-in of the class with its settings loaded; none when the class makes none.
-ComPtr<IBmpDumpPlugIn> MakePlugIn(const CLSID& clsid)
+QString DefaultValue(const QString& key)
+{
+    RegKey classKey;
+    QString text;
+    if (classKey.Open(HKEY_CLASSES_ROOT, key) != ERROR_SUCCESS || classKey.QueryString(QString(), text) != ERROR_SUCCESS)
+        return QString();
+    return text;
+}
+
+} // namespace
+
+ComPtr<IBmpDumpPlugIn> MakePrinterPlugIn(const CLSID& clsid)
 {
     ComPtr<IUnknown> object;
     HRESULT hr = CoCreateInstance(clsid, nullptr, CLSCTX_ALL, IID_IUnknown, reinterpret_cast<void**>(object.ReleaseAndGetAddressOf()));
@@ -34,17 +44,6 @@ ComPtr<IBmpDumpPlugIn> MakePlugIn(const CLSID& clsid)
     LoadObjectSettings(GetBmpDumpSection(), plugIn.Get());
     return plugIn;
 }
-
-QString DefaultValue(const QString& key)
-{
-    RegKey classKey;
-    QString text;
-    if (classKey.Open(HKEY_CLASSES_ROOT, key) != ERROR_SUCCESS || classKey.QueryString(QString(), text) != ERROR_SUCCESS)
-        return QString();
-    return text;
-}
-
-} // namespace
 
 ComClassInfo::ComClassInfo(const CLSID& classId)
     : set(true)
@@ -68,7 +67,7 @@ ComPtr<IBmpDumpSettings> QueryBmpDumpSettings(IUnknown* plugIn)
 
 QString GetPlugInProfileName(const ComClassInfo& plugIn)
 {
-    const ComPtr<IBmpDumpPlugIn> object = MakePlugIn(plugIn.clsid);
+    const ComPtr<IBmpDumpPlugIn> object = MakePrinterPlugIn(plugIn.clsid);
     const ComPtr<IBmpDumpSettings> settings = object ? QueryBmpDumpSettings(object.Get()) : nullptr;
     BSTR profile = nullptr;
     if (!settings || FAILED(settings->GetProfile(&profile)))
@@ -80,7 +79,7 @@ QString GetPlugInProfileName(const ComClassInfo& plugIn)
 
 void SetPlugInProfileName(const ComClassInfo& plugIn, const QString& profile)
 {
-    const ComPtr<IBmpDumpPlugIn> object = MakePlugIn(plugIn.clsid);
+    const ComPtr<IBmpDumpPlugIn> object = MakePrinterPlugIn(plugIn.clsid);
     const ComPtr<IBmpDumpSettings> settings = object ? QueryBmpDumpSettings(object.Get()) : nullptr;
     if (!settings)
         return;
@@ -91,18 +90,4 @@ void SetPlugInProfileName(const ComClassInfo& plugIn, const QString& profile)
         qCWarning(lcDocumentImages, "A printer plug-in did not take the profile (0x%08x)", unsigned(hr));
     if (!SaveObjectSettings(GetBmpDumpSection(), object.Get()))
         qCWarning(lcDocumentImages, "A printer plug-in's settings could not be saved");
-}
-
-QString ComClassInfo::GetPluginText() const
-{
-    const ComPtr<IBmpDumpPlugIn> plugIn = MakePlugIn(clsid);
-    const ComPtr<IBmpDumpSettings> settings = plugIn ? Query<IBmpDumpSettings>(plugIn.Get(), IID_IBmpDumpSettings) : nullptr;
-    if (!settings)
-        return QString();
-    BSTR text = nullptr;
-    if (FAILED(settings->GetText(&text)))
-        return QString();
-    QString result = oleauto::ToQString(text);
-    SysFreeString(text);
-    return result;
 }

@@ -2,6 +2,7 @@
 
 #include "com/unknown.h"
 #include "oleauto/bstr.h"
+#include "oleauto/variant.h"
 #include "storage/comptr.h"
 
 #include <QString>
@@ -15,6 +16,14 @@ protected:
     ~IBmpDumpPlugIn() override = default;
 };
 
+// The sharpening a plug-in asks for, as it writes it: on (non-zero sharpens), kernel and strength.
+struct BmpDumpSharpen {
+    std::int16_t on = 0;
+    std::int16_t kernel = 0;
+    std::int16_t strength = 0;
+};
+static_assert(sizeof(BmpDumpSharpen) == 6);
+
 class IBmpDumpSettings : public IUnknown {
 public:
     // Shows the plug-in's settings dialog over the window; S_OK when the user changed them.
@@ -22,8 +31,10 @@ public:
     // The colour profile the plug-in prints with, and setting it.
     virtual HRESULT GetProfile(BSTR* profile) = 0;
     virtual HRESULT SetProfile(BSTR profile) = 0;
-    // The plug-in's text about itself and its settings, a new BSTR the caller frees.
-    virtual HRESULT GetText(BSTR* text) = 0;
+    // The look-up table the plug-in wants its pages passed through, and its sharpening; both
+    // are asked when a print job begins.
+    virtual HRESULT GetLut(VARIANT* lut) = 0;
+    virtual HRESULT GetSharpen(BmpDumpSharpen* sharpen) = 0;
 
 protected:
     ~IBmpDumpSettings() override = default;
@@ -43,16 +54,15 @@ struct ComClassInfo {
     // The name, or the ProgID for a class without one.
     QString GetDisplayName() const { return name.isEmpty() ? progId : name; }
 
-    // Makes a plug-in of the class, loads its settings from the bitmap-dump section and
-    // returns the text it reports; empty when the class makes no plug-in or the plug-in has
-    // no settings interface or text.
-    QString GetPluginText() const;
-
     bool set = false;
     CLSID clsid{};
     QString name;
     QString progId;
 };
+
+// A running plug-in of the class with its settings loaded; none (logged) when the class makes
+// none.
+ComPtr<IBmpDumpPlugIn> MakePrinterPlugIn(const CLSID& clsid);
 
 // The plug-in's settings interface; none when it has none. Any other failure to ask is
 // raised as ComError.

@@ -7,7 +7,7 @@
 
 #include <QComboBox>
 
-void FillLutChoiceBox(QComboBox& box, const LutList& luts, const QString& chosenId)
+void FillLutChoiceBox(QComboBox& box, const LutList& luts, const QString& chosenId, LutChoiceMatch match)
 {
     box.setUpdatesEnabled(false);
     box.clear();
@@ -15,7 +15,7 @@ void FillLutChoiceBox(QComboBox& box, const LutList& luts, const QString& chosen
     int chosen = 0;
     for (const LutEntry& entry : luts.GetEntries()) {
         box.addItem(entry.name, QString(entry.id));
-        if (chosen == 0 && !chosenId.isEmpty() && QString(entry.id) == chosenId)
+        if ((chosen == 0 || match == LutChoiceMatch::Last) && !chosenId.isEmpty() && QString(entry.id) == chosenId)
             chosen = box.count() - 1;
     }
     box.setCurrentIndex(chosen);

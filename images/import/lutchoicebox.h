@@ -9,8 +9,11 @@ class QWidget;
 // The look-up-table lists of the settings dialogs: "[none]" first, then the list's tables by
 // name in their order, each carrying its id.
 
+// Which of several tables with the chosen id a box chooses.
+enum class LutChoiceMatch { First, Last };
+
 // Fills the box and chooses the table of chosenId, "[none]" when the list has none of it.
-void FillLutChoiceBox(QComboBox& box, const LutList& luts, const QString& chosenId);
+void FillLutChoiceBox(QComboBox& box, const LutList& luts, const QString& chosenId, LutChoiceMatch match = LutChoiceMatch::First);
 // The id of the table chosen; empty for "[none]".
 QString ChosenLutId(const QComboBox& box);
 // The button beside the box: the table editor over luts, opened on the box's choice. After

@@ -52,6 +52,11 @@ std::vector<PrinterQueue> ListPrinterQueues()
     return queues;
 }
 
+QStringList ListPrinterNames()
+{
+    return QPrinterInfo::availablePrinterNames();
+}
+
 QString GetDriverName(const QString& printerName)
 {
     const std::optional<QPrinterInfo> queue = FindQueue(printerName);

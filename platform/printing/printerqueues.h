@@ -2,6 +2,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -19,6 +20,8 @@ struct PrinterQueue {
 
 // The system's queues, sorted by name.
 std::vector<PrinterQueue> ListPrinterQueues();
+// The names of the system's queues in the order the print server lists them.
+QStringList ListPrinterNames();
 
 // The driver of a printer queue, as its make and model; empty for an unknown queue.
 QString GetDriverName(const QString& printerName);

@@ -15,6 +15,7 @@
 #include "document/settings/options.h"
 #include "document/templates/designs.h"
 #include "document/thedocument.h"
+#include "print/setup/printsetupdlg.h"
 #include "render/colormanagement/colormanagementdlg.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
@@ -320,6 +321,10 @@ bool CMainFrame_Group::OnFrameCommand(unsigned int id, CCmdUI* ui)
         if (!ui)
             OnHelpManual();
         return true;
+    case ID_FILE_PRINT_SETUP:
+        if (!ui)
+            OnFilePrintSetup();
+        return true;
     case ID_OPTIONS:
         if (!ui)
             ShowOptionsDialog(GetOptions(), this, 0);
@@ -358,6 +363,13 @@ bool CMainFrame_Group::OnFrameCommand(unsigned int id, CCmdUI* ui)
     default:
         return false;
     }
+}
+
+void CMainFrame_Group::OnFilePrintSetup()
+{
+    CPrintSetupDlg dialog(this);
+    if (dialog.DoModal() == QDialog::Accepted)
+        update();
 }
 
 void CMainFrame_Group::OnAspectRatioGuides()

@@ -28,6 +28,7 @@
 #include "print/pagecache/printpagecache.h"
 #include "designengine/designengine.h"
 #include "imaging/engine.h"
+#include "printerplugins/printerplugindiscovery.h"
 #include "registry/profile.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
@@ -131,6 +132,8 @@ bool CTavikApp::InitInstance()
     registry::SetProfileName(LoadStringResource(AFX_IDS_APP_TITLE));
     QCoreApplication::setOrganizationName(kRegistryKey);
     QCoreApplication::setApplicationName(LoadStringResource(AFX_IDS_APP_TITLE));
+    // Printer plug-ins are found once, before the print settings name one of them.
+    DiscoverPrinterPlugIns(PrinterPlugInFolders());
 
     m_recentFileList = std::make_unique<CMyRecentFileList>(ID_FILE_MRU_FILE1, kRecentFileSection,
                                                            QStringLiteral("File%1"), kRecentFileCount,

@@ -1,5 +1,5 @@
-// The settings of COM add-ins in the registry through their own property bags, and the text
-// of a printer plug-in.
+// The settings of COM add-ins in the registry through their own property bags, and the colour
+// profile of a printer plug-in.
 #include "document/images/comclassinfo.h"
 #include "document/images/pluginsettings.h"
 
@@ -107,11 +107,8 @@ public:
         profile = oleauto::ToQString(text);
         return S_OK;
     }
-    HRESULT GetText(BSTR* text) override
-    {
-        *text = oleauto::AllocBstr(QStringLiteral("Dump as %1 #%2").arg(name).arg(number));
-        return S_OK;
-    }
+    HRESULT GetLut(VARIANT*) override { return E_NOTIMPL; }
+    HRESULT GetSharpen(BmpDumpSharpen*) override { return E_NOTIMPL; }
 
     QString name;
     std::int32_t number = 0;
@@ -184,21 +181,22 @@ HRESULT CreateTestAddIn(REFIID riid, void** ppv)
     return hr;
 }
 
-TEST_F(PluginSettings, APluginReportsItsTextWithItsSettingsLoaded)
+TEST_F(PluginSettings, APluginReportsItsProfileWithItsSettingsLoaded)
 {
     const ComClassInfo info(kTestClass);
-    EXPECT_EQ(info.GetPluginText(), QString());
+    EXPECT_EQ(GetPlugInProfileName(info), QString());
 
     RegisterClassFactory(kTestClass, &CreateTestAddIn);
     g_offers = {};
     const ComPtr<TestAddIn> saved = NewAddIn();
     saved->name = QStringLiteral("Sepia");
     saved->number = 3;
+    saved->profile = QStringLiteral("sepia.icc");
     ASSERT_TRUE(SaveObjectSettings(GetBmpDumpSection(), static_cast<IBmpDumpPlugIn*>(saved.Get())));
-    EXPECT_EQ(info.GetPluginText(), "Dump as Sepia #3");
+    EXPECT_EQ(GetPlugInProfileName(info), "sepia.icc");
 
     g_offers = {true, false};
-    EXPECT_EQ(info.GetPluginText(), QString());
+    EXPECT_EQ(GetPlugInProfileName(info), QString());
     RevokeClassFactory(kTestClass);
 }
 

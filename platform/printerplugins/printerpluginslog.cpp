@@ -1,0 +1,3 @@
+#include "printerplugins/printerpluginslog.h"
+
+Q_LOGGING_CATEGORY(lcPrinterPlugIns, "brevanto.printerplugins")

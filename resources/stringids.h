@@ -38,6 +38,7 @@ enum StringId : unsigned int {
     IDS_EXPORT_IMAGES_PATH = 631,
     IDS_EXPORT_IMAGES_FINISHED = 632,
     IDS_EXPORT_IMAGES_STOPPED = 633,
+    IDS_IMPORT_GROUP_NAMES_TITLE = 642,
     IDS_IMPORT_DETAILS_TITLE = 657,
     IDS_EXPORT_DESIGNS_REPORT = 661,
     IDS_TEMPLATE_FILES = 771,
@@ -121,6 +122,7 @@ enum StringId : unsigned int {
     IDS_IMAGE_FILE_PATHS = 1396,
     IDS_TEMPLATE_FILE_PATHS = 1397,
     IDS_PATH_SUBSTITUTION_HINT = 1398,
+    IDS_DONT_SEARCH = 1399,
     IDS_EFFECTS = 1402,
     IDS_GRAPHIC_FILE_PATHS = 1403,
     IDS_COLUMN_NAME = 1412,
@@ -128,6 +130,7 @@ enum StringId : unsigned int {
     IDS_DEFAULT_IMAGE_VIEW = 1418,
     // The label of a hole that takes the selected item design.
     IDS_ITEM_LABEL = 1419,
+    IDS_KEY = 1422,
     // The rows and names the group-names editors show in their sample.
     IDS_SAMPLE_FIRST_ROW = 1537,
     IDS_SAMPLE_SECOND_ROW = 1538,

@@ -66,34 +66,6 @@ constexpr ColumnValue kColumns[] = {
     {"FieldGroupRowName", &Settings::FieldGroupRowName},
 };
 
-// The three parts of a column, by the suffix of their value names.
-struct ColumnPart {
-    const char* suffix;
-    std::int32_t ImportFieldPos::*member;
-};
-
-constexpr ColumnPart kParts[] = {
-    {"_From", &ImportFieldPos::From}, {"_To", &ImportFieldPos::To}, {"_No", &ImportFieldPos::No}};
-
-ImportFieldPos ReadColumn(const QString& section, const QString& name)
-{
-    ImportFieldPos pos;
-    for (const ColumnPart& part : kParts)
-        pos.*part.member = GetProfileInt(section, name + QLatin1String(part.suffix), 0);
-    return pos;
-}
-
-void WriteColumn(const QString& section, const QString& name, const ImportFieldPos& pos)
-{
-    for (const ColumnPart& part : kParts) {
-        const QString entry = name + QLatin1String(part.suffix);
-        if (pos.*part.member != 0)
-            WriteProfileInt(section, entry, pos.*part.member);
-        else
-            DeleteProfileValue(section, entry);
-    }
-}
-
 QChar ReadCharacter(const char* name, QChar defaultValue)
 {
     const int code = GetProfileInt(kSection, QLatin1String(name), defaultValue.unicode());
@@ -115,7 +87,7 @@ void LoadFieldMap(Settings& settings)
     settings.FieldMapItem.clear();
     const int count = GetProfileInt(kMapSection, kCount, 0);
     for (int n = 1; n <= count; ++n)
-        settings.FieldMapItem[GetProfileString(kMapSection, KeyName(n))] = ReadColumn(kMapSection, FieldName(n));
+        settings.FieldMapItem[GetProfileString(kMapSection, KeyName(n))] = ReadImportFieldPos(kMapSection, FieldName(n));
 }
 
 void SaveFieldMap(const Settings& settings)
@@ -125,12 +97,12 @@ void SaveFieldMap(const Settings& settings)
     for (const auto& [name, pos] : settings.FieldMapItem) {
         ++n;
         WriteProfileString(kMapSection, KeyName(n), name);
-        WriteColumn(kMapSection, FieldName(n), pos);
+        WriteImportFieldPos(kMapSection, FieldName(n), pos, ZeroParts::Delete);
     }
     WriteProfileInt(kMapSection, kCount, n);
     for (int stale = n + 1; stale <= oldCount; ++stale) {
         DeleteProfileValue(kMapSection, KeyName(stale));
-        WriteColumn(kMapSection, FieldName(stale), ImportFieldPos());
+        WriteImportFieldPos(kMapSection, FieldName(stale), ImportFieldPos(), ZeroParts::Delete);
     }
 }
 
@@ -170,7 +142,7 @@ void LoadDetailsImportSettings()
     settings.FieldDelimiter = ReadCharacter("FieldDelimiter", defaults.FieldDelimiter);
     settings.FieldLineBreak = ReadCharacter("FieldLineBreak", defaults.FieldLineBreak);
     for (const ColumnValue& column : kColumns)
-        settings.*column.member = ReadColumn(kSection, QLatin1String(column.name));
+        settings.*column.member = ReadImportFieldPos(kSection, QLatin1String(column.name));
     settings.ItemUniqueField = GetProfileString(kSection, QStringLiteral("ItemUniqueField"));
     LoadFieldMap(settings);
 }
@@ -185,7 +157,7 @@ void SaveDetailsImportSettings()
         WriteProfileInt(kSection, QLatin1String(value.name), settings.*value.member);
     WriteProfileInt(kSection, QStringLiteral("FieldDelimiter"), settings.FieldDelimiter.unicode());
     for (const ColumnValue& column : kColumns)
-        WriteColumn(kSection, QLatin1String(column.name), settings.*column.member);
+        WriteImportFieldPos(kSection, QLatin1String(column.name), settings.*column.member, ZeroParts::Delete);
     WriteProfileString(kSection, QStringLiteral("ItemUniqueField"), settings.ItemUniqueField);
     SaveFieldMap(settings);
 }

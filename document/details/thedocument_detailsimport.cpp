@@ -9,7 +9,6 @@
 #include "document/details/importtextfile.h"
 #include "document/windowdisabler.h"
 #include "foundation/errors/errorbox.h"
-#include "foundation/errors/myexception.h"
 #include "foundation/events/waitcursor.h"
 #include "foundation/files/pathtext.h"
 #include "resources/stringids.h"
@@ -49,8 +48,7 @@ void CTheDocument::ImportDetailsFile(const QString& path)
     QString reason;
     if (!ReadImportFile(path, lines, reason)) {
         busy.reset();
-        ShowExceptionMessage(CMyException(E_FAIL, LoadStringResource(IDS_CANNOT_OPEN_FILE) + u' ' + path
-                                                      + QStringLiteral("\n") + reason));
+        ReportUnreadableImportFile(path, reason);
         return;
     }
     BackEndHost* host = GetBackEndHost();

@@ -2,30 +2,18 @@
 
 #include <utility>
 
-namespace {
-
-CGroupNamesImportOpenDlg::SetupDialog& TheSetupDialog()
+CGroupNamesImportOpenDlg::CGroupNamesImportOpenDlg(CTheDocument& document, const QString& title, const QString& initialFolder, QWidget* parent)
+    : CDocumentImportOpenDlg(document, title, initialFolder, parent, TheSetupDialog())
 {
-    static CGroupNamesImportOpenDlg::SetupDialog dialog;
-    return dialog;
 }
 
-} // namespace
-
-CGroupNamesImportOpenDlg::CGroupNamesImportOpenDlg(CTheDocument& document, const QString& title,
-                                                   const QString& initialFolder, QWidget* parent)
-    : CFileImportOpenDlg(title, initialFolder, parent)
-    , m_document(document)
+CGroupNamesImportOpenDlg::SetupDialog& CGroupNamesImportOpenDlg::TheSetupDialog()
 {
+    static SetupDialog dialog;
+    return dialog;
 }
 
 CGroupNamesImportOpenDlg::SetupDialog CGroupNamesImportOpenDlg::SetSetupDialog(SetupDialog dialog)
 {
     return std::exchange(TheSetupDialog(), std::move(dialog));
-}
-
-void CGroupNamesImportOpenDlg::OnSetup()
-{
-    if (const SetupDialog& dialog = TheSetupDialog())
-        dialog(m_document, this);
 }

@@ -15,7 +15,6 @@
 #include "resources/stringtable.h"
 #include "shell/busyapp.h"
 
-#include <QDialog>
 #include <QWidget>
 
 #include <optional>
@@ -23,19 +22,15 @@
 void CTheDocument::OnDetailsItemsImport()
 {
     BackEndHost* host = GetBackEndHost();
-    QWidget* mainWindow = host ? host->GetMainWindow() : nullptr;
-    DetailsImportSettings& settings = TheDetailsImportSettings();
+    QString& folder = TheDetailsImportSettings().Path;
     QString path;
     {
-        CDetailsItemsImportOpenDlg dialog(*this, LoadStringResource(IDS_IMPORT_DETAILS_TITLE), settings.Path,
-                                          mainWindow);
-        if (dialog.DoModal() != QDialog::Accepted)
-            return;
-        path = dialog.GetPathName();
+        CDetailsItemsImportOpenDlg dialog(*this, LoadStringResource(IDS_IMPORT_DETAILS_TITLE), folder,
+                                          host ? host->GetMainWindow() : nullptr);
+        path = ChooseImportFile(dialog, folder);
     }
-    if (mainWindow)
-        mainWindow->update();
-    settings.Path = AddTrailingBackslash(GetFolderFromPath(path));
+    if (path.isEmpty())
+        return;
     RunUnderStandardHandler([&] { ImportDetailsFile(path); });
 }
 

@@ -20,12 +20,10 @@
 #include "foundation/errors/errorbox.h"
 #include "foundation/errors/messagepresenter.h"
 #include "foundation/events/waitcursor.h"
-#include "foundation/files/pathtext.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 #include "shell/busyapp.h"
 
-#include <QDialog>
 #include <QWidget>
 
 #include <map>
@@ -181,19 +179,15 @@ void GroupNamesImport::StoreTouched()
 void CTheDocument::OnGroupNamesImport()
 {
     BackEndHost* host = GetBackEndHost();
-    QWidget* mainWindow = host ? host->GetMainWindow() : nullptr;
-    GroupNamesImportSettings& settings = TheGroupNamesImportSettings();
+    QString& folder = TheGroupNamesImportSettings().Path;
     QString path;
     {
-        CGroupNamesImportOpenDlg dialog(*this, LoadStringResource(IDS_IMPORT_GROUP_NAMES_TITLE), settings.Path,
-                                        mainWindow);
-        if (dialog.DoModal() != QDialog::Accepted)
-            return;
-        path = dialog.GetPathName();
+        CGroupNamesImportOpenDlg dialog(*this, LoadStringResource(IDS_IMPORT_GROUP_NAMES_TITLE), folder,
+                                        host ? host->GetMainWindow() : nullptr);
+        path = ChooseImportFile(dialog, folder);
     }
-    if (mainWindow)
-        mainWindow->update();
-    settings.Path = AddTrailingBackslash(GetFolderFromPath(path));
+    if (path.isEmpty())
+        return;
     RunUnderStandardHandler([&] { ImportGroupNamesFile(path); });
 }
 

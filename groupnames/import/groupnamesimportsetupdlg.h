@@ -7,8 +7,7 @@ class CTheDocument;
 class QButtonGroup;
 class QCheckBox;
 class QLineEdit;
-class QPushButton;
-class QRadioButton;
+class QVBoxLayout;
 
 // Where the import of group rows and positions finds its values in a line: the file type and
 // separator, the heading line, how row and position are written, which optional fields there
@@ -41,7 +40,7 @@ public:
     CMenuList& MatchList() const { return *m_match; }
 
 private:
-    void BuildFileType(class QVBoxLayout& column);
+    void BuildFileType(QVBoxLayout& column);
     void BuildFieldGrid(QVBoxLayout& column);
     void FillMatchList(CTheDocument& document);
     void Load();

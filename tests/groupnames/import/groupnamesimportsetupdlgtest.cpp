@@ -1,9 +1,9 @@
 #include "groupnames/import/groupnamesimportsetupdlg.h"
 
 #include "document/groupnames/groupnamesimportsettings.h"
-#include "document/thedocument.h"
 #include "shell/controls/dialogitem.h"
 #include "shell/controls/menulist.h"
+#include "support/fieldsdocument.h"
 
 #include <gtest/gtest.h>
 
@@ -18,24 +18,6 @@
 #include <vector>
 
 namespace {
-
-// A document whose job has two subject fields, without a back end.
-class FieldsDocument : public CTheDocument {
-public:
-    FieldsDocument()
-        : CTheDocument(0)
-    {
-        for (const char* name : {"Student ID", "Grade"}) {
-            DetailFieldDef field;
-            field.Name = QString::fromLatin1(name);
-            m_fields.Add(field);
-        }
-    }
-    const DetailFields& GetSubjectDetailFields() override { return m_fields; }
-
-private:
-    DetailFields m_fields;
-};
 
 constexpr int kSubject[] = {3626, 3627, 3628};
 constexpr int kRow[] = {3629, 3630, 3631};
@@ -75,7 +57,7 @@ protected:
         return Enabled({kSubject, kRow, kPosition, kRowAndPosition, kNamed, kRowName});
     }
 
-    FieldsDocument document;
+    FieldsDocument document{"Student ID", "Grade"};
     std::unique_ptr<CGroupNamesImportSetupDlg> dialog;
 };
 

@@ -1,7 +1,8 @@
 // A host for trying the text imports by hand until the names menu offers the rows import:
 // "text_import_host CSV" starts the program on a new job file whose folder "Class 2" holds the
 // subjects A1, A2 and A3, then sends the rows import through the main frame's routing with
-// the file dialog in the CSV's folder; the rows of names of the folder's group page are printed
+// the file dialog in the CSV's folder, the subject key read from field 1 and the row and
+// position from field 2; the rows of names of the folder's group page are printed
 // when the import is over. The subject details import stays on the Subjects and File menus.
 #include "details/detailsframe.h"
 #include "document/groupnames/groupnames.h"
@@ -61,7 +62,9 @@ int main(int argc, char** argv)
             return nullptr;
         return frame;
     });
-    CTavikApp app(argc, argv);
+    // The program takes a file on its command line for a job to open: the CSV is not one.
+    int programArgc = 1;
+    CTavikApp app(programArgc, argv);
     if (!app.InitInstance())
         return 1;
     CTheDocument& document = *app.GetDocument();
@@ -70,6 +73,11 @@ int main(int argc, char** argv)
         document.SetSubjectKey(document.CreateSubject(folder, QString(), DetailValues()), QString::fromLatin1(key));
     GroupNamesImportSettings& settings = TheGroupNamesImportSettings();
     settings.Path = QFileInfo(csv).absolutePath() + u'/';
+    // Subject key in field 1, row and position together in field 2 ("2/1", "R1 P3").
+    settings.FileType = 1;
+    settings.FormGroup = 1;
+    settings.FieldItem.No = 1;
+    settings.FieldRowAndPosition.No = 2;
     QTimer::singleShot(1000, qApp, [&] {
         DispatchCommand(*app.GetMainWnd(), ID_GROUP_NAMES_IMPORT);
         PrintRows(document, folder);

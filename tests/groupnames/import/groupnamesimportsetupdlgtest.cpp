@@ -1,9 +1,10 @@
 #include "groupnames/import/groupnamesimportsetupdlg.h"
 
+#include "../../document/fieldsdocument.h"
+
 #include "document/groupnames/groupnamesimportsettings.h"
 #include "shell/controls/dialogitem.h"
 #include "shell/controls/menulist.h"
-#include "support/fieldsdocument.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
 // A host for trying the group names import setup by hand until the names menu opens it:
 // "groupnames_import_setup_host" shows the dialog over a document with two subject fields and
 // prints the record it leaves when it is closed.
+#include "../../document/fieldsdocument.h"
+
 #include "document/groupnames/groupnamesimportsettings.h"
 #include "groupnames/import/groupnamesimportsetupdlg.h"
-#include "support/fieldsdocument.h"
 
 #include <QApplication>
 

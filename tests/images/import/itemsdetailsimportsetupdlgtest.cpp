@@ -1,11 +1,12 @@
 #include "images/import/itemsdetailsimportsetupdlg.h"
 
+#include "../../document/fieldsdocument.h"
+
 #include "document/details/detailsimportsettings.h"
 #include "platform/registry/temporarysettings.h"
 #include "shell/controls/dialogitem.h"
 #include "shell/controls/gridctrl.h"
 #include "shell/controls/menulist.h"
-#include "support/fieldsdocument.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "document/details/detailsimportsettings.h"
 
+#include "document/details/importsettingvalues.h"
 #include "registry/profile.h"
 
 namespace {
@@ -10,23 +11,7 @@ const QString kCount = QStringLiteral("Count");
 
 using Settings = DetailsImportSettings;
 
-struct FlagValue {
-    const char* name;
-    bool Settings::*member;
-};
-
-struct RangedValue {
-    const char* name;
-    std::int32_t Settings::*member;
-    std::int32_t highest;
-};
-
-struct ColumnValue {
-    const char* name;
-    ImportFieldPos Settings::*member;
-};
-
-constexpr FlagValue kFlags[] = {
+constexpr ImportFlagValue<Settings> kFlags[] = {
     {"FieldDelimitedTab", &Settings::FieldDelimitedTab}, {"SkipFirstLine", &Settings::SkipFirstLine},
     {"ImportPose", &Settings::ImportPose},                {"ImportPrimary", &Settings::ImportPrimary},
     {"ImportCropping", &Settings::ImportCropping},        {"ImportCorrections", &Settings::ImportCorrections},
@@ -36,13 +21,13 @@ constexpr FlagValue kFlags[] = {
     {"FormGroupNamed", &Settings::FormGroupNamed},        {"FormGroupRowNames", &Settings::FormGroupRowNames},
 };
 
-constexpr RangedValue kRanged[] = {
+constexpr ImportRangedValue<Settings> kRanged[] = {
     {"FileType", &Settings::FileType, 1},   {"MatchBy", &Settings::MatchBy, 1},
     {"MatchImage", &Settings::MatchImage, 3}, {"Different", &Settings::Different, 3},
     {"FormGroup", &Settings::FormGroup, 2},
 };
 
-constexpr ColumnValue kColumns[] = {
+constexpr ImportColumnValue<Settings> kColumns[] = {
     {"FieldKey", &Settings::FieldKey},
     {"FieldImage", &Settings::FieldImage},
     {"FieldItem", &Settings::FieldItem},
@@ -65,12 +50,6 @@ constexpr ColumnValue kColumns[] = {
     {"FieldGroupNamed", &Settings::FieldGroupNamed},
     {"FieldGroupRowName", &Settings::FieldGroupRowName},
 };
-
-QChar ReadCharacter(const char* name, QChar defaultValue)
-{
-    const int code = GetProfileInt(kSection, QLatin1String(name), defaultValue.unicode());
-    return QChar(static_cast<char16_t>(code & 0xFFFF));
-}
 
 QString KeyName(int n)
 {
@@ -133,16 +112,9 @@ void LoadDetailsImportSettings()
     Settings& settings = TheDetailsImportSettings();
     const Settings defaults;
     settings.Path = GetProfileString(kSection, QStringLiteral("Path"));
-    for (const FlagValue& flag : kFlags)
-        settings.*flag.member = GetProfileInt(kSection, QLatin1String(flag.name), defaults.*flag.member ? 1 : 0) != 0;
-    for (const RangedValue& value : kRanged) {
-        const std::int32_t stored = GetProfileInt(kSection, QLatin1String(value.name), defaults.*value.member);
-        settings.*value.member = stored >= 0 && stored <= value.highest ? stored : 0;
-    }
-    settings.FieldDelimiter = ReadCharacter("FieldDelimiter", defaults.FieldDelimiter);
-    settings.FieldLineBreak = ReadCharacter("FieldLineBreak", defaults.FieldLineBreak);
-    for (const ColumnValue& column : kColumns)
-        settings.*column.member = ReadImportFieldPos(kSection, QLatin1String(column.name));
+    ReadImportValues(kSection, settings, kFlags, kRanged, kColumns);
+    settings.FieldDelimiter = ReadImportCharacter(kSection, QStringLiteral("FieldDelimiter"), defaults.FieldDelimiter);
+    settings.FieldLineBreak = ReadImportCharacter(kSection, QStringLiteral("FieldLineBreak"), defaults.FieldLineBreak);
     settings.ItemUniqueField = GetProfileString(kSection, QStringLiteral("ItemUniqueField"));
     LoadFieldMap(settings);
 }
@@ -151,13 +123,8 @@ void SaveDetailsImportSettings()
 {
     const Settings& settings = TheDetailsImportSettings();
     WriteProfileString(kSection, QStringLiteral("Path"), settings.Path);
-    for (const FlagValue& flag : kFlags)
-        WriteProfileInt(kSection, QLatin1String(flag.name), settings.*flag.member ? 1 : 0);
-    for (const RangedValue& value : kRanged)
-        WriteProfileInt(kSection, QLatin1String(value.name), settings.*value.member);
+    WriteImportValues(kSection, settings, kFlags, kRanged, kColumns, ZeroParts::Delete);
     WriteProfileInt(kSection, QStringLiteral("FieldDelimiter"), settings.FieldDelimiter.unicode());
-    for (const ColumnValue& column : kColumns)
-        WriteImportFieldPos(kSection, QLatin1String(column.name), settings.*column.member, ZeroParts::Delete);
     WriteProfileString(kSection, QStringLiteral("ItemUniqueField"), settings.ItemUniqueField);
     SaveFieldMap(settings);
 }

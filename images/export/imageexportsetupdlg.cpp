@@ -156,8 +156,6 @@ void CImagesExportSetupDlg::BuildControls()
     auto* lutRow = new QHBoxLayout(lutBox);
     m_lut = WithDialogItemId(new QComboBox(lutBox), IDC_LUT);
     m_editLuts = WithDialogItemId(new QPushButton(QStringLiteral("..."), lutBox), IDC_EDIT_LUTS);
-    // The table editor comes with the look-up-table dialogs; until then the button waits.
-    m_editLuts->setEnabled(false);
     lutRow->addWidget(m_lut, 1);
     lutRow->addWidget(m_editLuts);
     column->addWidget(lutBox);
@@ -176,6 +174,8 @@ void CImagesExportSetupDlg::BuildControls()
     column->addLayout(sharpenRow);
 
     m_ok = AddOkCancelRow(*this, *column);
+    // The tables are the export's own list; new ones are made for output work.
+    connect(m_editLuts, &QPushButton::clicked, this, [this] { EditLutsOfChoiceBox(*m_lut, m_settings.LUTs, true, this); });
     connect(m_ok, &QPushButton::clicked, this, &CImagesExportSetupDlg::accept);
     connect(m_nameModeGroup, &QButtonGroup::idClicked, this, [this] {
         EnableNameControls();

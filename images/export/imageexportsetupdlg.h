@@ -74,6 +74,7 @@ public:
     QCheckBox* TransparencyBox() const { return m_transparency; }
     CColourPicker* TransparencyColourButton() const { return m_colour; }
     QComboBox* LutBox() const { return m_lut; }
+    QPushButton* EditLutsButton() const { return m_editLuts; }
     QCheckBox* SharpenBox() const { return m_sharpen; }
     CMenuList* KernelList() const { return m_kernel; }
     QLineEdit* StrengthEdit() const { return m_strength; }

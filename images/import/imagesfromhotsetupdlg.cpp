@@ -16,7 +16,7 @@ CImagesFromHotSetupDlg::CImagesFromHotSetupDlg(QWidget* parent)
     m_adjust = new ImportAdjustControls(*this, *column);
     m_ok = AddOkCancelRow(*this, *column);
     connect(m_ok, &QPushButton::clicked, this, &CImagesFromHotSetupDlg::accept);
-    const CHotImportSettings& settings = GetHotImportSettings();
+    CHotImportSettings& settings = GetHotImportSettings();
     m_adjust->Load(settings.Rotate, settings.FlipVertical, settings.FlipHorizontal, settings.LUT, settings.LUTs,
                    settings.Sharpen);
 }

@@ -19,6 +19,7 @@
 
 ImportAdjustControls::ImportAdjustControls(QWidget& dialog, QBoxLayout& column)
     : QObject(&dialog)
+    , m_dialog(dialog)
     , m_rotationGroup(new QButtonGroup(&dialog))
     , m_flipVertical(WithDialogItemId(new QCheckBox(QStringLiteral("&Vertical"), &dialog), IDC_FLIP_VERTICAL))
     , m_flipHorizontal(WithDialogItemId(new QCheckBox(QStringLiteral("&Horizontal"), &dialog), IDC_FLIP_HORIZONTAL))
@@ -39,7 +40,7 @@ ImportAdjustControls::ImportAdjustControls(QWidget& dialog, QBoxLayout& column)
         m_rotationGroup->addButton(radio, k);
         rotationRow->addWidget(radio);
     }
-    // The table editor comes with the look-up-table dialogs; until then the button waits.
+    // The editor needs the list, which comes with the values.
     m_editLuts->setEnabled(false);
     for (int kernel : {3, 5, 7})
         m_kernel->AddItem(kernel, QString::number(kernel));
@@ -66,10 +67,14 @@ ImportAdjustControls::ImportAdjustControls(QWidget& dialog, QBoxLayout& column)
     sharpenRow->addWidget(m_strength);
     column.addLayout(sharpenRow);
     connect(m_sharpen, &QCheckBox::clicked, this, &ImportAdjustControls::UpdateControls);
+    connect(m_editLuts, &QPushButton::clicked, this, [this] {
+        if (m_luts)
+            EditLutsOfChoiceBox(*m_lut, *m_luts, false, &m_dialog);
+    });
 }
 
 void ImportAdjustControls::Load(std::int32_t rotate, bool flipVertical, bool flipHorizontal, const QString& lutId,
-                                const LutList& luts, const SharpenValues& sharpen)
+                                LutList& luts, const SharpenValues& sharpen)
 {
     m_rotations[std::size_t(rotate >= 0 && rotate <= 3 ? rotate : 0)]->setChecked(true);
     m_flipVertical->setChecked(flipVertical);
@@ -79,7 +84,9 @@ void ImportAdjustControls::Load(std::int32_t rotate, bool flipVertical, bool fli
     int strength = sharpen.strength;
     DDX_TextInt(false, m_strength, strength, strength, false);
 
+    m_luts = &luts;
     FillLutChoiceBox(*m_lut, luts, lutId);
+    m_editLuts->setEnabled(true);
     UpdateControls();
 }
 

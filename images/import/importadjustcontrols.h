@@ -42,8 +42,9 @@ public:
     ImportAdjustControls(QWidget& dialog, QBoxLayout& column);
 
     // Shows the values; the combo box lists "[none]" and the tables of the list, with the
-    // one of that id chosen (or "[none]").
-    void Load(std::int32_t rotate, bool flipVertical, bool flipHorizontal, const QString& lutId, const LutList& luts,
+    // one of that id chosen (or "[none]"). The editor button edits that list, which has to
+    // outlive the controls.
+    void Load(std::int32_t rotate, bool flipVertical, bool flipHorizontal, const QString& lutId, LutList& luts,
               const SharpenValues& sharpen);
     // The values shown: a turn outside 0 to 3 as 0, an empty id for "[none]".
     void Store(std::int32_t& rotate, bool& flipVertical, bool& flipHorizontal, QString& lutId,
@@ -62,6 +63,9 @@ public:
 private:
     void UpdateControls();
 
+    QWidget& m_dialog;
+    // The list the box shows; none until Load.
+    LutList* m_luts = nullptr;
     QButtonGroup* m_rotationGroup;
     std::array<QRadioButton*, 4> m_rotations{};
     QCheckBox* m_flipVertical;

@@ -1,6 +1,7 @@
 #include "images/import/lutchoicebox.h"
 
 #include "document/images/lutlist.h"
+#include "render/luts/lutsdlg.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 
@@ -24,4 +25,10 @@ void FillLutChoiceBox(QComboBox& box, const LutList& luts, const QString& chosen
 QString ChosenLutId(const QComboBox& box)
 {
     return box.currentData().toString();
+}
+
+void EditLutsOfChoiceBox(QComboBox& box, LutList& luts, bool outputMode, QWidget* parent)
+{
+    if (const std::optional<CObjectID> chosen = EditLuts(luts, outputMode, CObjectID(ChosenLutId(box)), parent))
+        FillLutChoiceBox(box, luts, *chosen);
 }

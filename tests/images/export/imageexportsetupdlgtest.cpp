@@ -3,10 +3,12 @@
 #include "images/export/imageexportsetupdlg.h"
 #include "images/export/imageexportsettings.h"
 #include "../../shell/qstringprinter.h"
+#include "../../render/luts/lutseditoranswer.h"
 
 #include "foundation/errors/messagepresenter.h"
 #include "shell/controls/colourpicker.h"
 #include "shell/controls/menulist.h"
+#include "shell/modalrunner.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -174,6 +176,24 @@ TEST_F(ImageExportSetup, AVanishedTableOpensNoneAndOkStoresNone)
     EXPECT_EQ(setup.LutBox()->currentIndex(), 0);
     setup.accept();
     EXPECT_TRUE(settings.LUT.isEmpty());
+}
+
+TEST_F(ImageExportSetup, TheEditorButtonEditsTheExportsListInOutputModeAndChoosesWhatItReturns)
+{
+    settings.LUTs.Add(LutEntry{CObjectID(QStringLiteral("L1")), QStringLiteral("Warm"), false, QByteArray()});
+    settings.LUT = QStringLiteral("L1");
+    CImagesExportSetupDlg setup(settings, nullptr);
+    ASSERT_TRUE(setup.EditLutsButton()->isEnabled());
+    {
+        const ScopedModalRunner add(&AddTableAndAccept);
+        setup.EditLutsButton()->click();
+    }
+    ASSERT_EQ(settings.LUTs.GetCount(), 2u);
+    const LutEntry made = settings.LUTs.GetAt(1);
+    EXPECT_TRUE(made.output);
+    EXPECT_EQ(setup.LutBox()->currentData().toString(), QString(made.id));
+    setup.accept();
+    EXPECT_EQ(settings.LUT, made.id);
 }
 
 TEST_F(ImageExportSetup, ANumberThatIsNoIntegerKeepsTheDialogOpenAndTheRecordUnchanged)

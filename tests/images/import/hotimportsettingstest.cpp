@@ -92,7 +92,7 @@ TEST(HotImportSetup, ShowsTheSettingsAndOkStoresTheChoicesWithNoneForNoTable)
         ASSERT_EQ(adjust.LutBox()->count(), 2);
         EXPECT_EQ(adjust.LutBox()->itemText(0), "[none]");
         EXPECT_EQ(adjust.LutBox()->currentText(), "Cool");
-        EXPECT_FALSE(adjust.EditLutsButton()->isEnabled());
+        EXPECT_TRUE(adjust.EditLutsButton()->isEnabled());
         EXPECT_FALSE(adjust.KernelList()->isEnabled());
         adjust.SharpenBox()->click();
         EXPECT_TRUE(adjust.KernelList()->isEnabled());

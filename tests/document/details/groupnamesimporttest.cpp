@@ -300,7 +300,11 @@ std::vector<NamesCase> NamesCases()
         {"ALineOfAnUnknownSubjectStillStoresTheTouchedPages",
          [](NamesJob& job) {
              job.Import("K1,1/2\nK9,1/3\nK4,1/4\n");
-             EXPECT_EQ(job.events.names, (std::vector<std::string>{"{", "names", "names", "}"}));
+             EXPECT_EQ(job.ClassA(), (std::vector<std::string>{"Front: K3 K1"}));
+             // The SQL job tells only of stores that change something; the job file of each.
+             if (job.document.GetKind() == kJobFileBackEnd) {
+                 EXPECT_EQ(job.events.names, (std::vector<std::string>{"{", "names", "names", "}"}));
+             }
          }},
         {"RowNamesTitleTheirRows",
          [](NamesJob& job) {
@@ -378,7 +382,7 @@ protected:
             sqlPath = QString::fromLatin1(kSqlPath);
             return true;
         });
-        Execute("INSERT INTO Jobs (Name,JobKey) VALUES ('Names','NAMES01')");
+        Execute("INSERT INTO Jobs (Name,JobKey) VALUES ('Names','NAMES001')");
         Run(kOpenSql);
         ASSERT_TRUE(document->IsOpen());
         job.emplace(*document, [this] {
@@ -392,7 +396,7 @@ protected:
         SqlFileCommandTest::TearDown();
     }
 
-    static constexpr const char* kSqlPath = "SQL:Names:NAMES01";
+    static constexpr const char* kSqlPath = "SQL:Names:NAMES001";
     std::optional<NamesJob> job;
 };
 

@@ -15,6 +15,7 @@
 #include "groupnames/import/groupnamesimportsetupregistration.h"
 #include "groups/form/groupformcommands.h"
 #include "groups/form/groupformframe.h"
+#include "groups/images/groupimagesframe.h"
 #include "images/export/imagesexportregistration.h"
 #include "images/import/detailsimportsetupregistration.h"
 #include "print/cutter/scrcutterregistration.h"
@@ -75,6 +76,12 @@ int main(int argc, char** argv)
     // The designer makes and edits group templates.
     const ModePaneRegistration designPane(kModeDesign, [](CTheDocument* document) -> std::unique_ptr<CChildFrame> {
         auto frame = std::make_unique<CDesignFrame>(document, 4);
+        if (!frame->Create())
+            return nullptr;
+        return frame;
+    });
+    const ModePaneRegistration imagesPane(kModeImages, [](CTheDocument* document) -> std::unique_ptr<CChildFrame> {
+        auto frame = std::make_unique<CGroupImagesFrame>(document);
         if (!frame->Create())
             return nullptr;
         return frame;

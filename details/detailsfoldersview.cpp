@@ -78,6 +78,7 @@ CDetailsFoldersView::CDetailsFoldersView(CTheDocument* document, CDetailsFolders
     connect(m_tree->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, &CDetailsFoldersView::OnLabelEditEnded);
     // The view starts folder drags and takes drops itself; the tree's own moves stay off.
     m_tree->setDragEnabled(false);
+    connect(m_tree, &CMyTreeCtrl::itemDragged, this, &CDetailsFoldersView::StartFolderDrag);
     m_tree->setAcceptDrops(true);
     m_tree->viewport()->setAcceptDrops(true);
     m_tree->installEventFilter(this);
@@ -154,8 +155,6 @@ void CDetailsFoldersView::Rebuild()
     {
         const QSignalBlocker quiet(m_tree);
         m_building = true;
-        m_dropHighlight = nullptr;
-        m_pressItem = nullptr;
         m_tree->clear();
         AddItem(nullptr, KindAll, CObjectID(), LoadStringResource(IDS_TREE_ALL), true);
         QTreeWidgetItem* folders = AddItem(nullptr, KindFoldersRoot, CObjectID(), LoadStringResource(IDS_TREE_FOLDERS), true);
@@ -187,8 +186,6 @@ void CDetailsFoldersView::Rebuild()
 void CDetailsFoldersView::Clear()
 {
     const QSignalBlocker quiet(m_tree);
-    m_dropHighlight = nullptr;
-    m_pressItem = nullptr;
     m_reselectKept = false;
     m_tree->clear();
 }

@@ -4,7 +4,6 @@
 #include "foundation/events/eventbus.h"
 #include "shell/commandtarget.h"
 
-#include <QPoint>
 #include <QWidget>
 
 #include <memory>
@@ -90,7 +89,6 @@ private:
     void DropFolder(const CObjectID& folder, QTreeWidgetItem* target);
     bool DropSubjects(const DetailsDragPayload& payload, Qt::DropAction effect, QTreeWidgetItem* target);
     bool DropFamilies(const DetailsDragPayload& payload, Qt::DropAction effect, QTreeWidgetItem* target);
-    void SetDropHighlight(QTreeWidgetItem* item);
     void StartFolderDrag(QTreeWidgetItem* item);
     // Selects the new family's item, telling the owner unless quietly, and opens its label.
     void EditNewFamily(const CObjectID& family, bool quietly);
@@ -112,8 +110,4 @@ private:
     bool m_reselectKept = false;
     ItemKind m_reselectKind = KindAll;
     CObjectID m_reselectId;
-    QTreeWidgetItem* m_dropHighlight = nullptr;
-    // Where a left press began and on which item, for a folder drag that follows.
-    QPoint m_pressPoint;
-    QTreeWidgetItem* m_pressItem = nullptr;
 };

@@ -13,11 +13,8 @@
 #include <QDrag>
 #include <QDropEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QMimeData>
-#include <QSignalBlocker>
 
-#include <utility>
 
 namespace {
 
@@ -53,19 +50,6 @@ Qt::DropAction CDetailsFoldersView::DropEffect(const QMimeData* data, Qt::Keyboa
     return Qt::IgnoreAction;
 }
 
-void CDetailsFoldersView::SetDropHighlight(QTreeWidgetItem* item)
-{
-    if (item == m_dropHighlight)
-        return;
-    // The highlight is no change of a name: the tree's change signal stays quiet.
-    const QSignalBlocker quiet(m_tree);
-    if (m_dropHighlight)
-        m_dropHighlight->setBackground(0, QBrush());
-    m_dropHighlight = item;
-    if (m_dropHighlight)
-        m_dropHighlight->setBackground(0, m_tree->palette().brush(QPalette::Highlight));
-}
-
 std::unique_ptr<QMimeData> CDetailsFoldersView::DragData(const QTreeWidgetItem* item)
 {
     // Only folders move inside the tree; families and sets stay where they are.
@@ -85,7 +69,7 @@ void CDetailsFoldersView::StartFolderDrag(QTreeWidgetItem* item)
     auto* drag = new QDrag(m_tree);
     drag->setMimeData(data.release());
     drag->exec(Qt::MoveAction);
-    SetDropHighlight(nullptr);
+    m_tree->SetDropHighlight(nullptr);
 }
 
 bool CDetailsFoldersView::eventFilter(QObject* watched, QEvent* event)
@@ -100,21 +84,6 @@ bool CDetailsFoldersView::eventFilter(QObject* watched, QEvent* event)
     if (watched != m_tree->viewport())
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        const auto* press = static_cast<QMouseEvent*>(event);
-        m_pressPoint = press->pos();
-        m_pressItem = press->button() == Qt::LeftButton ? m_tree->itemAt(press->pos()) : nullptr;
-        return QWidget::eventFilter(watched, event);
-    }
-    case QEvent::MouseMove: {
-        const auto* move = static_cast<QMouseEvent*>(event);
-        if (m_pressItem && (move->buttons() & Qt::LeftButton)
-            && (move->pos() - m_pressPoint).manhattanLength() >= QApplication::startDragDistance()) {
-            StartFolderDrag(std::exchange(m_pressItem, nullptr));
-            return true;
-        }
-        return QWidget::eventFilter(watched, event);
-    }
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* drag = static_cast<QDragMoveEvent*>(event);
@@ -126,15 +95,15 @@ bool CDetailsFoldersView::eventFilter(QObject* watched, QEvent* event)
         QTreeWidgetItem* item = m_tree->itemAt(drag->pos());
         const bool folderDrag = drag->mimeData()->hasFormat(FolderDragFormat());
         if (folderDrag)
-            SetDropHighlight(item && (KindOf(item) == KindFolder || KindOf(item) == KindFoldersRoot) ? item : nullptr);
+            m_tree->SetDropHighlight(item && (KindOf(item) == KindFolder || KindOf(item) == KindFoldersRoot) ? item : nullptr);
         else
-            SetDropHighlight(item && KindOf(item) != KindAll && KindOf(item) != KindFoldersRoot ? item : nullptr);
+            m_tree->SetDropHighlight(item && KindOf(item) != KindAll && KindOf(item) != KindFoldersRoot ? item : nullptr);
         drag->setDropAction(effect);
         drag->accept();
         return true;
     }
     case QEvent::DragLeave:
-        SetDropHighlight(nullptr);
+        m_tree->SetDropHighlight(nullptr);
         return true;
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
@@ -154,7 +123,7 @@ bool CDetailsFoldersView::eventFilter(QObject* watched, QEvent* event)
 
 bool CDetailsFoldersView::Drop(const QMimeData* data, Qt::DropAction effect, QTreeWidgetItem* target)
 {
-    SetDropHighlight(nullptr);
+    m_tree->SetDropHighlight(nullptr);
     if (!m_document || !m_document->IsOpen())
         return false;
     if (data->hasFormat(FolderDragFormat())) {

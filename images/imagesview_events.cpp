@@ -126,6 +126,10 @@ bool CImagesView::OnEvent(EventSource*, Event& event)
         }
     } else if (IsEventOf<PrimaryImageIsFirstChangeEvent>(event) || IsEventOf<FileRefreshEvent>(event)) {
         Reload();
+    } else if (IsEventOf<IdleTimeEvent>(event)) {
+        // The cells a paint put off, one per idle pass, until none is left.
+        if (m_listCtl && m_listCtl->OnIdle())
+            static_cast<IdleTimeEvent&>(event).MoreIdle = true;
     } else if (IsEventOf<ImageDraftSizeChanged>(event)) {
         if (m_listCtl)
             m_listCtl->SetTimer(250);

@@ -23,6 +23,9 @@ constexpr int IDR_DETAILSTOOLS = 507;
 // The form pages' tool bar: its 16 x 16 button pictures with alpha, and the button list of
 // the same number.
 constexpr int IDR_GROUP_FORM_TOOLS = 600;
+// The Images mode's tool bar: its 16 x 16 button pictures with alpha (the job's file commands,
+// the three imports and printing), and the button list of the same number.
+constexpr int IDR_GROUP_IMAGES_TOOLS = 532;
 // The template designer's tool bars, 16 x 16 pictures with alpha and their button lists: the
 // drawing tools, the components, the file commands, the versions and the layout commands.
 constexpr int IDR_DESIGN_TOOLS = 520;

@@ -1,5 +1,9 @@
 #include "shell/mytreectrl.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+
 CMyTreeCtrl::CMyTreeCtrl(QWidget* parent)
     : QTreeWidget(parent)
 {
@@ -8,4 +12,49 @@ CMyTreeCtrl::CMyTreeCtrl(QWidget* parent)
     setRootIsDecorated(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::EditKeyPressed);
+}
+
+QTreeWidgetItem* CMyTreeCtrl::GetDropHighlight() const
+{
+    return m_dropHighlight.isValid() ? itemFromIndex(m_dropHighlight) : nullptr;
+}
+
+void CMyTreeCtrl::SetDropHighlight(QTreeWidgetItem* item)
+{
+    QTreeWidgetItem* shown = GetDropHighlight();
+    if (item == shown)
+        return;
+    // The highlight is no change of a name: the tree's change signal stays quiet.
+    const QSignalBlocker quiet(this);
+    if (shown)
+        shown->setBackground(0, QBrush());
+    m_dropHighlight = item ? QPersistentModelIndex(indexFromItem(item)) : QPersistentModelIndex();
+    if (item)
+        item->setBackground(0, palette().brush(QPalette::Highlight));
+}
+
+void CMyTreeCtrl::mousePressEvent(QMouseEvent* event)
+{
+    m_pressPoint = event->pos();
+    QTreeWidgetItem* item = event->button() == Qt::LeftButton ? itemAt(event->pos()) : nullptr;
+    m_pressItem = item ? QPersistentModelIndex(indexFromItem(item)) : QPersistentModelIndex();
+    QTreeWidget::mousePressEvent(event);
+}
+
+void CMyTreeCtrl::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_pressItem.isValid() && (event->buttons() & Qt::LeftButton)
+        && (event->pos() - m_pressPoint).manhattanLength() >= QApplication::startDragDistance()) {
+        QTreeWidgetItem* item = itemFromIndex(m_pressItem);
+        m_pressItem = QPersistentModelIndex();
+        emit itemDragged(item);
+        return;
+    }
+    QTreeWidget::mouseMoveEvent(event);
+}
+
+void CMyTreeCtrl::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_pressItem = QPersistentModelIndex();
+    QTreeWidget::mouseReleaseEvent(event);
 }

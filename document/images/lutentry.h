@@ -22,6 +22,8 @@ struct LutEntry {
     // The table object as it was stored; empty when the entry has none.
     QByteArray table;
 
+    bool operator==(const LutEntry&) const = default;
+
     bool HasTable() const { return !table.isEmpty(); }
     void SetInput() { output = false; }
     void SetOutput() { output = true; }

@@ -14,6 +14,8 @@ struct SharpenValues {
     std::int16_t kernel = 3; // 3, 5 or 7
     std::int16_t strength = 50;
 
+    bool operator==(const SharpenValues&) const = default;
+
     // The record: '*', the schema word 0x0100, on (a byte), kernel and strength (u16 each).
     // Another marker or version raises Archive::BadSchema, a short record
     // Archive::EndOfFile. A stored kernel is taken as it stands.

@@ -65,6 +65,8 @@ void CImageExportSettings::Load()
     if (!LUTs.LoadFromProfile(kListName))
         qCWarning(lcExport) << "the look-up tables of the image export could not all be read";
     Sharpen.Load(kSharpenSection);
+    m_loadedLuts = LUTs.GetEntries();
+    m_loadedSharpen = Sharpen;
     DoSelected = GetProfileFlag(kSection, QStringLiteral("DoSelected"), false);
     DoFiltered = GetProfileFlag(kSection, QStringLiteral("DoFiltered"), false);
     DoOff = GetProfileFlag(kSection, QStringLiteral("DoOff"), false);
@@ -98,9 +100,10 @@ void CImageExportSettings::Save() const
     WriteProfileInt(kSection, QStringLiteral("SizeY"), SizeY);
     WriteProfileInt(kSection, QStringLiteral("DPI"), DPI);
     WriteProfileString(kSection, QStringLiteral("LUT"), LUT);
-    if (!LUTs.SaveToProfile(kListName))
+    if (LUTs.GetEntries() != m_loadedLuts && !LUTs.SaveToProfile(kListName))
         qCWarning(lcExport) << "the look-up tables of the image export could not be saved";
-    Sharpen.Save(kSharpenSection);
+    if (Sharpen != m_loadedSharpen)
+        Sharpen.Save(kSharpenSection);
     WriteProfileFlag(kSection, QStringLiteral("DoSelected"), DoSelected);
     WriteProfileFlag(kSection, QStringLiteral("DoFiltered"), DoFiltered);
     WriteProfileFlag(kSection, QStringLiteral("DoOff"), DoOff);

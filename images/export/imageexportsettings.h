@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 // The naming values are kept per naming key, each key adding its suffix to the stored value
 // names. There is one key today, with no suffix, so the stored names are the bare ones.
@@ -49,7 +50,9 @@ const ImageExportFileType* FindImageExportFileType(std::int32_t code);
 // The settings of the image export, one record for the process: loaded from the profile
 // section "Image Export" at start-up and saved at exit. The look-up tables ("ImportFromHot"
 // of the section "LUTs") and the sharpening ("Sharpen\ImportFromHot") are stored where the
-// hot-source import keeps its own, so both load the same values and the one saved last wins.
+// hot-source import keeps its own, so both load the same values. The export is saved after
+// that import and writes them only when they changed here: otherwise it would put back, at
+// every exit, what it loaded over what the user set in that import's setup.
 // Used on the user-interface thread; a run copies what its workers need.
 class CImageExportSettings {
 public:
@@ -97,6 +100,11 @@ public:
     bool UseDrafts = false;
     bool WithMask = true;
     bool WithBackground = true;
+
+private:
+    // What Load read of the values shared with the hot-source import.
+    std::vector<LutEntry> m_loadedLuts;
+    SharpenValues m_loadedSharpen;
 };
 
 CImageExportSettings& GetImageExportSettings();

@@ -16,6 +16,7 @@
 #include "images/export/exportfilename.h"
 #include "images/export/exportlog.h"
 #include "images/export/imageexportsettings.h"
+#include "imaging/decodebuffers.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 
@@ -222,6 +223,8 @@ void CImagesExportDlg::RenderImages(const ImageIdList& images)
 {
     const auto count = std::int32_t(images.size());
     const int workers = std::max(QThread::idealThreadCount(), 1);
+    // Each worker decodes one picture at a time; the buffers of those done serve the next.
+    const qyvImage::DecodeBufferReuse reuse(workers);
     // Declared before the images in flight, so that leaving by an error waits for every
     // worker before anything they report to is gone.
     QThreadPool pool;

@@ -1,5 +1,6 @@
 #include "imaging/picture_p.h"
 
+#include "imaging/decodebuffers.h"
 #include "imaging/pixellayout_p.h"
 
 #include <QBuffer>
@@ -95,9 +96,12 @@ HRESULT Picture::Decode(QSize scaledSize, QImage* pixels) const
 {
     ByteReader source(m_original);
     QImageReader& reader = source.reader();
+    QImage decoded;
     if (scaledSize.isValid())
         reader.setScaledSize(scaledSize);
-    QImage decoded;
+    else
+        // The readers decode into a given image of the size and format they make.
+        decoded = ReusedDecodeBuffer(m_size, reader.imageFormat());
     if (!reader.read(&decoded) || decoded.isNull())
         return E_CANNOT_OPEN_IMAGE_FILE;
     if (scaledSize.isValid() && decoded.size() != scaledSize)

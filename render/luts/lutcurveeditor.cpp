@@ -153,20 +153,26 @@ void CLutCurveEditor::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     m_dragged = hit;
-    if (m_dragged < 0) {
-        const QPoint levels = LevelsAt(event->pos());
-        const auto after = std::upper_bound(points.begin(), points.end(), levels.x(),
-                                            [](int x, const QPoint& point) { return x < point.x(); });
-        // A press straight above or below a point takes that point rather than adding a twin.
-        if (after != points.begin() && (after - 1)->x() == levels.x()) {
-            m_dragged = int(after - points.begin()) - 1;
-        } else {
-            // Inserting may move the points: the index is taken from what insert returns.
-            const auto inserted = points.insert(after, levels);
-            m_dragged = int(inserted - points.begin());
-        }
+    // A point taken moves only once the pointer does: a click alone changes nothing, not even
+    // by the few levels between the point and where the click fell.
+    if (m_dragged >= 0) {
+        update();
+        return;
     }
+    const QPoint levels = LevelsAt(event->pos());
+    const auto after = std::upper_bound(points.begin(), points.end(), levels.x(),
+                                        [](int x, const QPoint& point) { return x < point.x(); });
+    // A press straight above or below a point takes that point rather than adding a twin.
+    if (after != points.begin() && (after - 1)->x() == levels.x()) {
+        m_dragged = int(after - points.begin()) - 1;
+        MoveDragged(event->pos());
+        return;
+    }
+    // Inserting may move the points: the index is taken from what insert returns.
+    const auto inserted = points.insert(after, levels);
+    m_dragged = int(inserted - points.begin());
     MoveDragged(event->pos());
+    MarkEdited();
 }
 
 void CLutCurveEditor::mouseMoveEvent(QMouseEvent* event)
@@ -191,7 +197,10 @@ void CLutCurveEditor::MoveDragged(const QPoint& position)
     // Inner points keep between their neighbours, so that the order by input level holds.
     if (m_dragged > 0 && m_dragged < last)
         x = std::clamp(levels.x(), points[std::size_t(m_dragged - 1)].x() + 1, points[std::size_t(m_dragged + 1)].x() - 1);
-    point = QPoint(x, levels.y());
+    const QPoint moved(x, levels.y());
+    if (moved == point)
+        return;
+    point = moved;
     MarkEdited();
 }
 

@@ -5,8 +5,10 @@
 #include "render/luts/lutcurveeditor.h"
 #include "render/luts/lutgrid.h"
 #include "render/renderlog.h"
+#include "shell/commandbuttons.h"
 #include "shell/controls/dialogbuttons.h"
 #include "shell/controls/dialogitem.h"
+#include "shell/controls/dialogitembuilding.h"
 #include "shell/controls/dialogopeningsize.h"
 #include "shell/controls/dialogunits.h"
 #include "shell/modalrunner.h"
@@ -26,45 +28,33 @@ constexpr int kDialogWidthUnits = 347;
 constexpr int kDialogHeightUnits = 258;
 constexpr int kMoveButtonUnits = 14;
 
-QPushButton* Button(QWidget* parent, int id, const QString& text)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setAutoDefault(false);
-    SetDialogItemId(button, id);
-    return button;
-}
-
 // The resources have no arrow icons of their own: the style's arrows stand in.
 QPushButton* MoveButton(QWidget* parent, int id, QStyle::StandardPixmap arrow)
 {
-    QPushButton* button = Button(parent, id, QString());
+    QPushButton* button = AddCommandButton(parent, id, QString());
     button->setIcon(parent->style()->standardIcon(arrow));
     button->setFixedSize(DialogUnitsToPixels(QSize(kMoveButtonUnits, kMoveButtonUnits), DialogBaseUnits()));
     return button;
 }
 
-// The editor gets the entry's table; an entry without one gets a fresh curve, which only
-// becomes the entry's when it is taken back. A table of a class this program cannot draw
-// shows as a fresh curve too.
+// An entry without a table, or with one of a class the editor cannot draw (GetTableObject
+// says which), shows a fresh curve; it becomes the entry's only when it is taken back.
 void ShowInEditor(const LutEntry& entry, CLutCurveEditor& editor)
 {
     if (std::optional<qyvImage::LutObject> table = entry.GetTableObject()) {
         editor.SetTable(*table);
         return;
     }
-    if (entry.HasTable())
-        qCWarning(lcRender) << "The look-up table" << entry.id << "is of a kind the editor cannot draw;"
-                            << "it is kept unless its curves are drawn anew";
     qyvImage::LutObject fresh;
     fresh.SetMode(entry.output ? qyvImage::LutObject::kOutputMode : qyvImage::LutObject::kInputMode);
     editor.SetTable(fresh);
 }
 
-// The entry takes the editor's table in place of its own, except that a table the editor
-// could not draw stays as it was until the user draws over it.
+// A table the user did not draw on stays as stored: one the editor could draw would come back
+// the same, and one it could not must not become the fresh curve it showed by a mere visit.
 void TakeFromEditor(LutEntry& entry, const CLutCurveEditor& editor)
 {
-    if (entry.HasTable() && !entry.GetTableObject() && !editor.IsModified())
+    if (entry.HasTable() && !editor.IsModified())
         return;
     entry.SetTableObject(editor.GetTable());
 }
@@ -75,11 +65,10 @@ CLUTsDlg::CLUTsDlg(LutList& list, bool outputMode, const CObjectID& initialId, Q
     : QDialog(parent)
     , m_list(list)
     , m_outputMode(outputMode)
-    , m_initialId(initialId)
     , m_grid(new CLutGrid(QStringLiteral("Description"), this))
     , m_editor(new CLutCurveEditor(this))
-    , m_new(Button(this, IDC_NEW, QStringLiteral("&New")))
-    , m_remove(Button(this, IDC_REMOVE, QStringLiteral("&Remove")))
+    , m_new(AddCommandButton(this, IDC_NEW, QStringLiteral("&New")))
+    , m_remove(AddCommandButton(this, IDC_REMOVE, QStringLiteral("&Remove")))
     , m_up(MoveButton(this, IDC_UP, QStyle::SP_ArrowUp))
     , m_down(MoveButton(this, IDC_DOWN, QStyle::SP_ArrowDown))
 {
@@ -89,9 +78,7 @@ CLUTsDlg::CLUTsDlg(LutList& list, bool outputMode, const CObjectID& initialId, Q
     SetDialogItemId(m_editor, IDC_EDITOR);
 
     auto* tableColumn = new QVBoxLayout;
-    auto* tableLabel = new QLabel(QStringLiteral("&Table"), this);
-    tableLabel->setBuddy(m_grid);
-    tableColumn->addWidget(tableLabel);
+    tableColumn->addWidget(BuddyLabel(this, QStringLiteral("&Table"), m_grid));
     tableColumn->addWidget(m_grid, 1);
     auto* rowButtons = new QHBoxLayout;
     rowButtons->addWidget(m_new);
@@ -108,10 +95,10 @@ CLUTsDlg::CLUTsDlg(LutList& list, bool outputMode, const CObjectID& initialId, Q
     body->addWidget(values, 1);
     auto* column = new QVBoxLayout(this);
     column->addLayout(body, 1);
-    m_ok = AddOkCancelRow(*this, *column);
+    AddOkCancelRow(*this, *column);
     OpenAtTemplateSize(*this, QSize(kDialogWidthUnits, kDialogHeightUnits));
 
-    FillGrid();
+    FillGrid(initialId);
     connect(m_grid, &CGridCtrl::notify, this, [this](const CGridCtrl::NotifyRecord& record) {
         if (record.hdr.code == CGridCtrl::GN_ROWSELCHANGED || record.hdr.code == CGridCtrl::GN_FOCUSCHANGED)
             OnRowChanged();
@@ -128,13 +115,14 @@ CLUTsDlg::~CLUTsDlg()
     disconnect(m_grid, nullptr, this, nullptr);
 }
 
-void CLUTsDlg::FillGrid()
+void CLUTsDlg::FillGrid(const CObjectID& initialId)
 {
     const bool redraw = m_grid->SetRedraw(false);
     int initialRow = -1;
     for (const LutEntry& entry : m_list.GetEntries()) {
         const int row = m_grid->AppendEntry(entry);
-        if (entry.id == m_initialId)
+        // No id, as "[none]" has, names no table, even where a damaged list holds one without.
+        if (!initialId.isEmpty() && entry.id == initialId)
             initialRow = row;
     }
     m_grid->SetRedraw(redraw);
@@ -198,9 +186,7 @@ void CLUTsDlg::OnRemove()
     // shows nothing until the user goes to a row.
     m_currentRow = -1;
     m_grid->DeleteRow(row);
-    m_grid->SetFocusCell(-1, -1);
     m_grid->SelectCells(CGridCtrl::CellRange());
-    m_currentRow = -1;
     m_editor->Clear();
     UpdateButtons();
 }
@@ -226,11 +212,14 @@ void CLUTsDlg::accept()
     m_selectedId = current ? current->id : CObjectID();
     std::vector<LutEntry> entries;
     for (int row = m_grid->GetFixedRowCount(); row < m_grid->GetRowCount(); ++row) {
-        if (const LutEntry* entry = m_grid->EntryAt(row)) {
-            LutEntry edited = *entry;
-            edited.name = m_grid->GetItemText(row, CLutGrid::kNameColumn);
-            entries.push_back(std::move(edited));
+        const LutEntry* entry = m_grid->EntryAt(row);
+        if (!entry) {
+            qCWarning(lcRender) << "row" << row << "of the look-up-table editor has no table; it is left out";
+            continue;
         }
+        LutEntry edited = *entry;
+        edited.name = m_grid->GetItemText(row, CLutGrid::kNameColumn);
+        entries.push_back(std::move(edited));
     }
     m_list.Replace(std::move(entries));
     QDialog::accept();

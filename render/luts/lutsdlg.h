@@ -12,8 +12,8 @@ class LutList;
 class QPushButton;
 
 // Where the user keeps one settings owner's look-up tables: names them, adds, removes and
-// reorders them and draws each one's curves. The dialog works on copies; the list is rebuilt
-// in the grid's order, with the names as edited, only at OK.
+// reorders them and draws each one's curves. Import workers look tables up in the list while
+// the dialog is open, so the rows hold copies and the list changes once, at OK.
 class CLUTsDlg : public QDialog {
     Q_OBJECT
 
@@ -40,12 +40,11 @@ public:
     QPushButton* RemoveButton() const { return m_remove; }
     QPushButton* UpButton() const { return m_up; }
     QPushButton* DownButton() const { return m_down; }
-    QPushButton* OkButton() const { return m_ok; }
 
     void accept() override;
 
 private:
-    void FillGrid();
+    void FillGrid(const CObjectID& initialId);
     // Takes the editor's curves into the entry of the row it shows.
     void StoreCurrentRow();
     // Follows the grid to the row the user is on, showing its table.
@@ -57,9 +56,9 @@ private:
 
     LutList& m_list;
     bool m_outputMode;
-    CObjectID m_initialId;
     CObjectID m_selectedId;
-    // The row whose table the editor shows; -1 for none.
+    // The row whose table the editor shows, so that a change of row can take its edits back
+    // first; -1 for none.
     int m_currentRow = -1;
     CLutGrid* m_grid;
     CLutCurveEditor* m_editor;
@@ -67,7 +66,6 @@ private:
     QPushButton* m_remove;
     QPushButton* m_up;
     QPushButton* m_down;
-    QPushButton* m_ok = nullptr;
 };
 
 // Runs the editor modally over list. After OK the list holds the edited tables and the result

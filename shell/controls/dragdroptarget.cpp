@@ -87,7 +87,13 @@ bool CDragDropTarget::CMyOleDropTarget::eventFilter(QObject* watched, QEvent* ev
         if (action == Qt::IgnoreAction) {
             m_holder->OnDragLeave(window);
             drop->ignore();
-        } else if (m_holder->OnDrop(window, drop->mimeData(), EffectsOf(action), drop->pos())) {
+            return true;
+        }
+        // Qt names the source widget only of a drag that runs in this process.
+        m_holder->m_dropFromThisProgram = drop->source() != nullptr;
+        const bool dropped = m_holder->OnDrop(window, drop->mimeData(), EffectsOf(action), drop->pos());
+        m_holder->m_dropFromThisProgram = false;
+        if (dropped) {
             drop->setDropAction(action);
             drop->accept();
         } else {

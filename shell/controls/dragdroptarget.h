@@ -39,6 +39,12 @@ public:
     virtual DROPEFFECT OnDragOver(QWidget* window, const QMimeData* dataObject, unsigned keyState, const QPoint& point);
     virtual DROPEFFECT OnDragScroll(QWidget* window, unsigned keyState, const QPoint& point);
 
+protected:
+    // While OnDrop runs: whether the drag began in a window of this program. Data dropped
+    // from another program says what it likes, so only this program's own drags are trusted
+    // with what they name of their source.
+    bool IsDropFromThisProgram() const { return m_dropFromThisProgram; }
+
 private:
     // Turns the drag events of the registered window into the holder's operations.
     class CMyOleDropTarget : public QObject {
@@ -54,4 +60,5 @@ private:
 
     CMyOleDropTarget m_target;
     bool m_registered = false;
+    bool m_dropFromThisProgram = false;
 };

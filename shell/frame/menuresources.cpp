@@ -2,6 +2,7 @@
 
 #include "design/designcommands.h"
 #include "details/detailsdatacommands.h"
+#include "groups/images/groupimagescommands.h"
 #include "images/imagecorrectdlg.h"
 #include "images/imagescommands.h"
 #include "shell/frame/commandids.h"
@@ -333,8 +334,8 @@ void AddChromaKeyKeys(AcceleratorTable& keys)
     keys.push_back({QKeySequence(keypad | Qt::Key_Asterisk), ID_CHROMA_SAMPLE_MARQUEE});
 }
 
-// The Images mode: the thumbnails of the job's images, their commands and the correction
-// bar's fields.
+// The Images mode: the folder tree of the group images and their pages, the imports, the
+// thumbnails' commands and the correction bar's fields.
 Resource ImagesResource()
 {
     std::vector<MenuItemDef> adjust;
@@ -345,8 +346,29 @@ Resource ImagesResource()
         Popup("&Edit", {Item(ID_IMAGES_DELETE, "&Delete"),
                         Item(ID_IMAGES_SELECT_ALL, "Select &all\tCtrl+A"),
                         Separator(),
+                        Item(ID_GROUP_FOLDER_NEW, "Create new &folder\tCtrl+F"),
+                        Item(ID_GROUP_FOLDER_RENAME, "Re&name"),
+                        Separator(),
+                        Item(ID_GROUP_IMAGE_MAKE_PRIMARY, "Make the selected image &primary"),
+                        Item(ID_IMAGES_REMOVE, "Remo&ve selected images"),
+                        Separator(),
+                        Item(ID_IMAGES_INSERT_BLANKS, "&Insert blank(s)"),
+                        Item(ID_IMAGES_ADD_BLANK, "Add &blank to end"),
+                        Item(ID_IMAGES_DUPLICATE, "D&uplicate image"),
+                        Separator(),
+                        Item(ID_IMAGES_OFF, "Images o&ff"),
+                        Item(ID_IMAGES_ON, "Images &on"),
+                        Item(ID_IMAGES_TAG, "&Tag images"),
+                        Item(ID_IMAGES_UNTAG, "Un&tag images"),
+                        Separator(),
                         Item(ID_IMAGE_EDIT, "&Edit image ...\tCtrl+E")}),
-        Popup("&Images", {Item(ID_TOOL_NONE, "No image tool"),
+        Popup("&Images", {Item(ID_GROUP_IMAGES_IMPORT_DISK, "Import from &disk ...\tF3"),
+                          Item(ID_GROUP_IMAGES_IMPORT_HOT, "Import from hot source ..."),
+                          Item(ID_GROUP_IMAGES_IMPORT_PANEL, "Open import options panel"),
+                          Item(ID_GROUP_IMAGES_FILM_SCANNER, "Get images from Film Scanner"),
+                          Item(ID_EXPORT_IMAGES, "E&xport ..."),
+                          Separator(),
+                          Item(ID_TOOL_NONE, "No image tool"),
                           Item(ID_TOOL_CROP, "Select crop && &scale image tool"),
                           Item(ID_TOOL_CHROMA_KEY, "Select c&hroma key tool"),
                           Separator(),
@@ -371,6 +393,8 @@ Resource ImagesResource()
     // Delete is the cells' own key, as in the Details mode.
     AcceleratorTable keys = WithSharedKeys({{"Ctrl+A", ID_IMAGES_SELECT_ALL},
                                             {"Ctrl+E", ID_IMAGE_EDIT},
+                                            {"F3", ID_GROUP_IMAGES_IMPORT_DISK},
+                                            {"Ctrl+F", ID_GROUP_FOLDER_NEW},
                                             {"Alt+Shift+F", ID_VIEW_IMAGE_TAGS},
                                             {"Ctrl+F5", ID_RECOGNIZE_FACES},
                                             {"Ctrl+Alt+F5", ID_FACE_LINES},

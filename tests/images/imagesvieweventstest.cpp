@@ -235,6 +235,24 @@ TEST_F(ImagesViewEvents, AReloadWaitsForTheActivationAndACloseEmptiesTheView)
     EXPECT_TRUE(Cells().isEnabled());
 }
 
+// A paint leaves the pictures to the idle passes: each draws one put-off cell and asks for
+// another pass while cells wait, so that the thumbnails show without any input.
+TEST_F(ImagesViewEvents, TheIdlePassesDrawTheCellsAPaintPutOff)
+{
+    CountingView& view = ShowImages(3);
+    view.show();
+    view.grab();
+    int passes = 0;
+    for (bool more = true; more && passes < 10; ++passes) {
+        IdleTimeEvent idle;
+        view.OnEvent(nullptr, idle);
+        more = idle.MoreIdle;
+    }
+    EXPECT_GT(passes, 1) << "no cell waited for an idle pass";
+    EXPECT_LT(passes, 10) << "the passes never ended";
+    EXPECT_FALSE(Cells().OnIdle()) << "a put-off cell is still waiting";
+}
+
 TEST_F(ImagesViewEvents, AnEventOfAnotherClassOrSelectKindChangesNothing)
 {
     CountingView& view = ShowImages(3);

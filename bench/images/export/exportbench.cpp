@@ -17,6 +17,7 @@
 #include "images/export/imageexportjob.h"
 #include "images/export/imageexportsettings.h"
 #include "images/export/imagesexportdlg.h"
+#include "imaging/decodebuffers.h"
 #include "imaging/engine.h"
 #include "platform/registry/temporarysettings.h"
 
@@ -56,6 +57,8 @@ void FillJob(CTheDocument& job, const QStringList& paths)
 double SingleThreadSeconds(CTheDocument& job, const QString& folder)
 {
     const ImageIdList images = job.GetImages(kGroupImages);
+    // As in the run, a picture's buffer serves the next.
+    const qyvImage::DecodeBufferReuse reuse(1);
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < kSingleThreadImages; ++i) {

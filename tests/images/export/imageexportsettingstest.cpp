@@ -191,6 +191,32 @@ TEST(ImageExportSettings, TheTablesAndSharpeningSharedWithTheHotSourceImportTake
     EXPECT_EQ(reloaded.Sharpen.strength, 90);
 }
 
+TEST(ImageExportSettings, WhatOnlyTheHotSourceImportChangedOutlivesTheExportsSave)
+{
+    TemporarySettingsFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    {
+        CHotImportSettings stored;
+        stored.LUTs.Add(LutEntry{CObjectID(QStringLiteral("S1")), QStringLiteral("Stored"), false, QByteArray()});
+        stored.Sharpen = SharpenValues{true, 3, 10};
+        stored.Save();
+    }
+    CHotImportSettings import;
+    import.Load();
+    CImageExportSettings exportSettings;
+    exportSettings.Load();
+    import.LUTs.Add(LutEntry{CObjectID(QStringLiteral("I1")), QStringLiteral("Import"), false, QByteArray()});
+    import.Sharpen = SharpenValues{true, 7, 200};
+    import.Save();
+    exportSettings.Save();
+
+    CHotImportSettings reloaded;
+    reloaded.Load();
+    ASSERT_EQ(reloaded.LUTs.GetCount(), 2u);
+    EXPECT_EQ(reloaded.LUTs.GetAt(1).name, "Import");
+    EXPECT_EQ(reloaded.Sharpen, (SharpenValues{true, 7, 200}));
+}
+
 TEST(ImageExportFileTypes, ListTheSevenTypesInOrderAndOnlyPcxAndMacPictHaveNoWriter)
 {
     const std::int32_t codes[] = {10, 75, 3, 4, 6, 1, 56};

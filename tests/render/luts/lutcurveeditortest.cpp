@@ -109,6 +109,14 @@ INSTANTIATE_TEST_SUITE_P(
         MouseCase{"LastPointDraggedDown", 3, {64, 64}, {255, 255}, {200, 10}, {{0, 0}, {64, 64}, {255, 10}}}),
     [](const testing::TestParamInfo<MouseCase>& info) { return info.param.name; });
 
+TEST_F(LutCurveEditorTest, AClickBesideAPointWithoutMovingChangesNothing)
+{
+    editor.SetTable(LutObject());
+    QTest::mouseClick(&editor, Qt::LeftButton, Qt::NoModifier, editor.PositionOf({255, 255}) + QPoint(-3, 3));
+    EXPECT_FALSE(editor.IsModified());
+    EXPECT_EQ(editor.Points(0), (LutCurvePoints{{0, 0}, {255, 255}}));
+}
+
 TEST_F(LutCurveEditorTest, RightButtonRemovesAnInnerPointButNoEndPoint)
 {
     editor.SetTable(LutObject());

@@ -201,7 +201,7 @@ TEST_F(LutsDialog, OkRebuildsTheListInGridOrderWithTheEditedNames)
     ClickRow(*dialog, 1);
     QTest::mouseClick(dialog->DownButton(), Qt::LeftButton);
     EXPECT_EQ(dialog->Grid()->SelectedRow(), 2);
-    EXPECT_FALSE(dialog->DownButton()->isEnabled() && dialog->Grid()->SelectedRow() == 3);
+    EXPECT_TRUE(dialog->DownButton()->isEnabled());
     ClickRow(*dialog, 3);
     QTest::mouseClick(dialog->UpButton(), Qt::LeftButton);
     EXPECT_EQ(dialog->Grid()->SelectedRow(), 2);
@@ -267,6 +267,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, LutsDialogEnd,
                          testing::Values(EndCase{"Ok", QDialog::Accepted}, EndCase{"Cancel", QDialog::Rejected}),
                          [](const testing::TestParamInfo<EndCase>& info) { return info.param.name; });
 
+TEST_F(LutsDialog, NoInitialIdSelectsNoTableEvenOneWithoutAnId)
+{
+    list.Add(LutEntry{CObjectID(), QStringLiteral("Nameless"), false, QByteArray()});
+    const auto dialog = Open("");
+    EXPECT_EQ(dialog->Grid()->SelectedRow(), -1);
+    EXPECT_FALSE(dialog->Editor()->HasTable());
+}
+
 TEST_F(LutsDialog, OkWithNoRowGivesAnEmptyId)
 {
     const ScopedModalRunner runner([](QDialog& dialog) {
@@ -279,29 +287,34 @@ TEST_F(LutsDialog, OkWithNoRowGivesAnEmptyId)
     EXPECT_EQ(Names(list), (std::vector<QString>{"Warm", "Plain", "Cool"}));
 }
 
-TEST_F(LutsDialog, ATableOfAnotherKindIsKeptUnlessItIsDrawnOver)
+// Whether the user draws on the table of another kind before leaving its row.
+class LutsDialogForeignTable : public LutsDialog, public testing::WithParamInterface<bool> {};
+
+TEST_P(LutsDialogForeignTable, IsKeptUnlessItIsDrawnOver)
 {
+    const bool drawn = GetParam();
     LutEntry foreign = Entry("F", "Foreign", std::nullopt);
     foreign.table = QByteArray(40, '\x5A');
     list.Replace({foreign, Entry("A", "Warm", 10)});
-    for (const bool drawn : {false, true}) {
-        const CategoryLog log("brevanto.render");
-        {
-            const auto dialog = Open("F");
-            EXPECT_TRUE(dialog->Editor()->HasTable());
-            if (drawn)
-                LiftCommonCurve(*dialog->Editor());
-            ClickRow(*dialog, 2);
-            dialog->accept();
-        }
-        EXPECT_FALSE(log.Kept().isEmpty());
-        if (!drawn) {
-            EXPECT_EQ(list.GetAt(0).table, foreign.table);
-            continue;
-        }
-        ASSERT_TRUE(list.GetAt(0).GetTableObject());
-        EXPECT_GT(list.GetAt(0).GetTableObject()->GetCurves()[0][128], 128);
+    const CategoryLog log("brevanto.documentimages");
+    {
+        const auto dialog = Open("F");
+        EXPECT_TRUE(dialog->Editor()->HasTable());
+        if (drawn)
+            LiftCommonCurve(*dialog->Editor());
+        ClickRow(*dialog, 2);
+        dialog->accept();
     }
+    EXPECT_FALSE(log.Kept().isEmpty());
+    if (!drawn) {
+        EXPECT_EQ(list.GetAt(0).table, foreign.table);
+        return;
+    }
+    ASSERT_TRUE(list.GetAt(0).GetTableObject());
+    EXPECT_GT(list.GetAt(0).GetTableObject()->GetCurves()[0][128], 128);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, LutsDialogForeignTable, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "DrawnOver" : "Kept"; });
 
 } // namespace

@@ -314,7 +314,8 @@ TEST(MenuResources, TheImagesKeysRunTheirCommands)
         {"Ctrl+Shift+Left", 35306}, {"Ctrl+K", 35317},       {"Ctrl+Alt+K", 35320},   {"Ctrl+Shift+K", 35318},
         {"Alt+Shift+K", 35319},    {"Ctrl+M", 35315},        {"Ctrl+Alt+M", 35321},   {"Ctrl+Shift+M", 35313},
         {"Alt+Shift+M", 35314},    {"Ctrl+W", 32800},        {"Ctrl+C", 32804},       {"Ctrl+B", 32806},
-        {"F5", 33203},             {"Ctrl+S", 57603},        {"Alt+Shift+S", ID_LOOKUP_SUBJECT}};
+        {"F5", 33203},             {"Ctrl+S", 57603},        {"Alt+Shift+S", ID_LOOKUP_SUBJECT},
+        {"F3", 33001},             {"Ctrl+F", 33501}};
     for (const auto& [text, id] : keys) {
         const QKeySequence key = QKeySequence::fromString(QString::fromLatin1(text), QKeySequence::PortableText);
         ASSERT_EQ(std::count_if(table->begin(), table->end(), [&](const AcceleratorEntry& entry) { return entry.key == key; }), 1)
@@ -326,8 +327,9 @@ TEST(MenuResources, TheImagesKeysRunTheirCommands)
     EXPECT_TRUE(std::none_of(table->begin(), table->end(), [](const AcceleratorEntry& entry) { return entry.id == 32817; }));
 }
 
-// The Images menu bar: the File menu, then Edit, Images with its rotation, background and mask
-// popups, and the correction bar's Adjust popup; each item shows its status text and tool tip.
+// The Images menu bar: the File menu, then Edit with the tree's and the view's commands, Images
+// with the imports, the export, its rotation, background and mask popups, and the correction
+// bar's Adjust popup; each item shows its status text and tool tip.
 TEST(MenuResources, TheImagesMenuListsTheViewsCommands)
 {
     const MenuResource* menu = LoadMenuResource(IDR_GROUP_IMAGES);
@@ -337,9 +339,15 @@ TEST(MenuResources, TheImagesMenuListsTheViewsCommands)
     std::unique_ptr<QMenu> edit(CreatePopupMenu(menu->at(1), nullptr, nullptr));
     std::unique_ptr<QMenu> images(CreatePopupMenu(menu->at(2), nullptr, nullptr));
     std::unique_ptr<QMenu> adjust(CreatePopupMenu(menu->at(3), nullptr, nullptr));
-    EXPECT_EQ(Layout(edit.get()), QStringLiteral("&Delete Select &all\tCtrl+A - &Edit image ...\tCtrl+E"));
+    EXPECT_EQ(Layout(edit.get()),
+              QStringLiteral("&Delete Select &all\tCtrl+A - Create new &folder\tCtrl+F Re&name - "
+                             "Make the selected image &primary Remo&ve selected images - "
+                             "&Insert blank(s) Add &blank to end D&uplicate image - "
+                             "Images o&ff Images &on &Tag images Un&tag images - &Edit image ...\tCtrl+E"));
     EXPECT_EQ(Layout(images.get()),
-              QStringLiteral("No image tool Select crop && &scale image tool Select c&hroma key tool - "
+              QStringLiteral("Import from &disk ...\tF3 Import from hot source ... Open import options panel "
+                             "Get images from Film Scanner E&xport ... - "
+                             "No image tool Select crop && &scale image tool Select c&hroma key tool - "
                              "Show &filenames\tAlt+Shift+F Show face lines\tCtrl+Alt+F5 Recogni&ze faces\tCtrl+F5 - "
                              "&Refresh\tCtrl+F3 Re&named refresh\tCtrl+Shift+F3 - "
                              "[90° &left (CCW)\tCtrl+Shift+L 90° &right (CW)\tCtrl+Shift+R &180°\tCtrl+Shift+U "

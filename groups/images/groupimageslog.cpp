@@ -1,0 +1,3 @@
+#include "groups/images/groupimageslog.h"
+
+Q_LOGGING_CATEGORY(lcGroupImages, "brevanto.groups.images")

@@ -12,10 +12,12 @@
 #include "document/sqldialogs/connectdatabase.h"
 #include "document/sqldialogs/sqldialogsregistration.h"
 #include "foundation/files/registeredtypes.h"
+#include "groupnames/import/groupnamesimportsetupregistration.h"
 #include "groups/form/groupformcommands.h"
 #include "groups/form/groupformframe.h"
 #include "groups/images/groupimagesframe.h"
 #include "images/export/imagesexportregistration.h"
+#include "images/import/detailsimportsetupregistration.h"
 #include "print/cutter/scrcutterregistration.h"
 #include "render/colorpreviewdevice.h"
 #include "shell/frame/menuresources.h"
@@ -60,6 +62,9 @@ int main(int argc, char** argv)
     RegisterSqlDialogs();
     RegisterDetailsDialogs();
     RegisterImagesExportDialog();
+    // The Setup buttons of the text imports' file dialogs.
+    RegisterDetailsImportSetupDialog();
+    RegisterGroupNamesImportSetupDialog();
     // The print settings hand out the SCR cutter.
     RegisterScrCutter();
     const ModePaneRegistration detailsPane(kModeDetails, [](CTheDocument* document) -> std::unique_ptr<CChildFrame> {

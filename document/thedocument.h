@@ -632,6 +632,16 @@ public:
     // document operation passes on, the changes so far staying.
     void ImportDetailsFile(const QString& path);
 
+    // --- Group rows and positions import (document/details/thedocument_groupnamesimport.cpp)
+    // The command "Import row/positions ...": asks for the file (starting in the settings'
+    // folder, which then becomes the file's), then imports it, reporting any failure.
+    void OnGroupNamesImport();
+    // Places the subjects a text file names on the rows of names of their folders' group pages
+    // by the group names import settings. A file that cannot be read is reported with its name
+    // and the system's reason, one that places nobody is reported too; a failing document
+    // operation passes on, the pages stored so far staying.
+    void ImportGroupNamesFile(const QString& path);
+
     // --- Families (document/details/thedocument_families.cpp) ---------------------------
     // Forwarded to the back end (empty answers and nothing stored without one).
     CTheDocumentImpl::ObjectIds GetFamilySets();

@@ -38,6 +38,7 @@ enum StringId : unsigned int {
     IDS_EXPORT_IMAGES_PATH = 631,
     IDS_EXPORT_IMAGES_FINISHED = 632,
     IDS_EXPORT_IMAGES_STOPPED = 633,
+    IDS_IMPORT_GROUP_NAMES_TITLE = 642,
     IDS_IMPORT_DETAILS_TITLE = 657,
     IDS_EXPORT_DESIGNS_REPORT = 661,
     IDS_TEMPLATE_FILES = 771,
@@ -123,6 +124,7 @@ enum StringId : unsigned int {
     IDS_IMAGE_FILE_PATHS = 1396,
     IDS_TEMPLATE_FILE_PATHS = 1397,
     IDS_PATH_SUBSTITUTION_HINT = 1398,
+    IDS_DONT_SEARCH = 1399,
     IDS_EFFECTS = 1402,
     IDS_GRAPHIC_FILE_PATHS = 1403,
     // The number kinds of output file names; the kind "Name" shows IDS_COLUMN_NAME.
@@ -135,6 +137,7 @@ enum StringId : unsigned int {
     // The label of a hole that takes the selected item design.
     IDS_ITEM_LABEL = 1419,
     IDS_NUMBER_IMAGE_UNIQUE = 1420,
+    IDS_KEY = 1422,
     // The rows and names the group-names editors show in their sample.
     IDS_SAMPLE_FIRST_ROW = 1537,
     IDS_SAMPLE_SECOND_ROW = 1538,

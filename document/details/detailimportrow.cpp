@@ -65,14 +65,19 @@ DetailImportRow ParseRow(const DetailsImportSettings& settings, const DetailFiel
 
 } // namespace
 
-DetailImportRow ParseDelimitedImportLine(const QString& line, const DetailsImportSettings& settings,
-                                         const DetailFields& subjectFields)
+QStringList SplitImportFields(const QString& line, QChar delimiter)
 {
-    const QChar delimiter = settings.FieldDelimitedTab ? QChar(u'\t') : settings.FieldDelimiter;
     QStringList fields;
     QString rest = line;
     while (!rest.isEmpty())
         fields.append(ExtractField(rest, delimiter));
+    return fields;
+}
+
+DetailImportRow ParseDelimitedImportLine(const QString& line, const DetailsImportSettings& settings,
+                                         const DetailFields& subjectFields)
+{
+    const QStringList fields = SplitImportFields(line, settings.FieldDelimitedTab ? QChar(u'\t') : settings.FieldDelimiter);
     const ColumnReader read = [&fields](const ImportFieldPos& column) {
         return column.No >= 1 && column.No <= fields.size() ? fields.at(column.No - 1) : QString();
     };

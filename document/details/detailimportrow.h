@@ -5,6 +5,7 @@
 #include "document/details/detailsvalues.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -25,6 +26,10 @@ struct DetailImportRow {
     // The subject fields' values by field id.
     DetailValues Values;
 };
+
+// The fields of a delimited line, taken off the front one by one, so a delimiter at the end
+// adds no empty field.
+QStringList SplitImportFields(const QString& line, QChar delimiter);
 
 // Reads a delimited line: the fields are taken off the front one by one, so a delimiter at
 // the end adds no empty field; a column's field number past the last field reads as empty.

@@ -3,6 +3,8 @@
 #include "document/details/detailnames.h"
 #include "document/details/detailvalue.h"
 #include "document/details/importimage.h"
+#include "document/details/importtextfile.h"
+#include "document/details/importednameplace.h"
 #include "document/details/mergedetailvalues.h"
 #include "document/entityevents.h"
 #include "document/groupnames/groupnames.h"
@@ -16,7 +18,6 @@
 #include "resources/stringtable.h"
 #include "shell/busyapp.h"
 
-#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -24,27 +25,10 @@ namespace {
 
 const QString kKeyMatch = QStringLiteral("{key}");
 constexpr std::int32_t kGroupImages = -1;
-constexpr std::int32_t kHighestRow = 99;
-constexpr std::int32_t kHighestPosition = 9999;
 
 bool IsBlank(const QString& text)
 {
     return text.trimmed().isEmpty();
-}
-
-QString WithoutTrailingSpace(const QString& line)
-{
-    int end = line.size();
-    while (end > 0 && line.at(end - 1).isSpace())
-        --end;
-    return line.left(end);
-}
-
-// Lets the busy indicator and the rest of the program breathe between lines.
-void PumpEvents()
-{
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -118,7 +102,7 @@ void DetailsImport::ReadLines(const QStringList& lines, std::optional<CBusyApp>&
             continue;
         if (!ImportLine(line, busy))
             return;
-        PumpEvents();
+        PumpImportEvents();
     }
 }
 
@@ -337,19 +321,9 @@ void DetailsImport::BuildGroupNames(const CObjectID& folder, const CObjectID& gr
             unplaced.push_back(&placement);
             continue;
         }
-        if (placement.row < 0 || placement.row > kHighestRow || placement.position < 0
-            || placement.position > kHighestPosition)
+        if (!IsImportedNamePlace(placement.row, placement.position))
             continue;
-        // Rows are numbered from the bottom: row 1 is the last one.
-        while (names.GetRowCount() < placement.row) {
-            QString title = LoadStringResource(IDS_ROW_NUMBER);
-            title.replace(QStringLiteral("%1!d!"), QString::number(names.GetRowCount() + 1));
-            names.InsertRow(0, title, 0);
-        }
-        const std::int32_t index = names.GetRowCount() - placement.row;
-        if (names.GetNameCount(index) < placement.position)
-            names.ResizeRow(index, placement.position);
-        names.SetName(index, placement.position - 1, CGroupNames::NAME(placement.subject, QString(), QString()));
+        PlaceImportedName(names, placement.row, placement.position, placement.subject);
         if (m_document.GetSubjectHomeFolder(placement.subject) != folder
             && !m_document.IsSubjectInFolder(placement.subject, folder))
             m_document.AddSubjectFolder(placement.subject, folder);
@@ -361,7 +335,7 @@ void DetailsImport::BuildGroupNames(const CObjectID& folder, const CObjectID& gr
     }
     for (const auto& [row, title] : entry.rowTitles) {
         // A title for a row no placement made has no row to go to.
-        if (row >= 1 && row <= kHighestRow && row <= names.GetRowCount())
+        if (IsImportedNamePlace(row, 1) && row <= names.GetRowCount())
             names.SetRowTitle(names.GetRowCount() - row, title);
     }
     m_document.SetGroupNames(group, names);

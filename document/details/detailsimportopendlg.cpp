@@ -2,30 +2,18 @@
 
 #include <utility>
 
-namespace {
-
-CDetailsItemsImportOpenDlg::SetupDialog& TheSetupDialog()
+CDetailsItemsImportOpenDlg::CDetailsItemsImportOpenDlg(CTheDocument& document, const QString& title, const QString& initialFolder, QWidget* parent)
+    : CDocumentImportOpenDlg(document, title, initialFolder, parent, TheSetupDialog())
 {
-    static CDetailsItemsImportOpenDlg::SetupDialog dialog;
-    return dialog;
 }
 
-} // namespace
-
-CDetailsItemsImportOpenDlg::CDetailsItemsImportOpenDlg(CTheDocument& document, const QString& title,
-                                                       const QString& initialFolder, QWidget* parent)
-    : CFileImportOpenDlg(title, initialFolder, parent)
-    , m_document(document)
+CDetailsItemsImportOpenDlg::SetupDialog& CDetailsItemsImportOpenDlg::TheSetupDialog()
 {
+    static SetupDialog dialog;
+    return dialog;
 }
 
 CDetailsItemsImportOpenDlg::SetupDialog CDetailsItemsImportOpenDlg::SetSetupDialog(SetupDialog dialog)
 {
     return std::exchange(TheSetupDialog(), std::move(dialog));
-}
-
-void CDetailsItemsImportOpenDlg::OnSetup()
-{
-    if (const SetupDialog& dialog = TheSetupDialog())
-        dialog(m_document, this);
 }

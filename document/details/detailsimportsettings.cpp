@@ -1,5 +1,6 @@
 #include "document/details/detailsimportsettings.h"
 
+#include "document/details/importsettingvalues.h"
 #include "registry/profile.h"
 
 namespace {
@@ -10,23 +11,7 @@ const QString kCount = QStringLiteral("Count");
 
 using Settings = DetailsImportSettings;
 
-struct FlagValue {
-    const char* name;
-    bool Settings::*member;
-};
-
-struct RangedValue {
-    const char* name;
-    std::int32_t Settings::*member;
-    std::int32_t highest;
-};
-
-struct ColumnValue {
-    const char* name;
-    ImportFieldPos Settings::*member;
-};
-
-constexpr FlagValue kFlags[] = {
+constexpr ImportFlagValue<Settings> kFlags[] = {
     {"FieldDelimitedTab", &Settings::FieldDelimitedTab}, {"SkipFirstLine", &Settings::SkipFirstLine},
     {"ImportPose", &Settings::ImportPose},                {"ImportPrimary", &Settings::ImportPrimary},
     {"ImportCropping", &Settings::ImportCropping},        {"ImportCorrections", &Settings::ImportCorrections},
@@ -36,13 +21,13 @@ constexpr FlagValue kFlags[] = {
     {"FormGroupNamed", &Settings::FormGroupNamed},        {"FormGroupRowNames", &Settings::FormGroupRowNames},
 };
 
-constexpr RangedValue kRanged[] = {
+constexpr ImportRangedValue<Settings> kRanged[] = {
     {"FileType", &Settings::FileType, 1},   {"MatchBy", &Settings::MatchBy, 1},
     {"MatchImage", &Settings::MatchImage, 3}, {"Different", &Settings::Different, 3},
     {"FormGroup", &Settings::FormGroup, 2},
 };
 
-constexpr ColumnValue kColumns[] = {
+constexpr ImportColumnValue<Settings> kColumns[] = {
     {"FieldKey", &Settings::FieldKey},
     {"FieldImage", &Settings::FieldImage},
     {"FieldItem", &Settings::FieldItem},
@@ -66,40 +51,6 @@ constexpr ColumnValue kColumns[] = {
     {"FieldGroupRowName", &Settings::FieldGroupRowName},
 };
 
-// The three parts of a column, by the suffix of their value names.
-struct ColumnPart {
-    const char* suffix;
-    std::int32_t ImportFieldPos::*member;
-};
-
-constexpr ColumnPart kParts[] = {
-    {"_From", &ImportFieldPos::From}, {"_To", &ImportFieldPos::To}, {"_No", &ImportFieldPos::No}};
-
-ImportFieldPos ReadColumn(const QString& section, const QString& name)
-{
-    ImportFieldPos pos;
-    for (const ColumnPart& part : kParts)
-        pos.*part.member = GetProfileInt(section, name + QLatin1String(part.suffix), 0);
-    return pos;
-}
-
-void WriteColumn(const QString& section, const QString& name, const ImportFieldPos& pos)
-{
-    for (const ColumnPart& part : kParts) {
-        const QString entry = name + QLatin1String(part.suffix);
-        if (pos.*part.member != 0)
-            WriteProfileInt(section, entry, pos.*part.member);
-        else
-            DeleteProfileValue(section, entry);
-    }
-}
-
-QChar ReadCharacter(const char* name, QChar defaultValue)
-{
-    const int code = GetProfileInt(kSection, QLatin1String(name), defaultValue.unicode());
-    return QChar(static_cast<char16_t>(code & 0xFFFF));
-}
-
 QString KeyName(int n)
 {
     return QStringLiteral("Key%1").arg(n);
@@ -115,7 +66,7 @@ void LoadFieldMap(Settings& settings)
     settings.FieldMapItem.clear();
     const int count = GetProfileInt(kMapSection, kCount, 0);
     for (int n = 1; n <= count; ++n)
-        settings.FieldMapItem[GetProfileString(kMapSection, KeyName(n))] = ReadColumn(kMapSection, FieldName(n));
+        settings.FieldMapItem[GetProfileString(kMapSection, KeyName(n))] = ReadImportFieldPos(kMapSection, FieldName(n));
 }
 
 void SaveFieldMap(const Settings& settings)
@@ -125,12 +76,12 @@ void SaveFieldMap(const Settings& settings)
     for (const auto& [name, pos] : settings.FieldMapItem) {
         ++n;
         WriteProfileString(kMapSection, KeyName(n), name);
-        WriteColumn(kMapSection, FieldName(n), pos);
+        WriteImportFieldPos(kMapSection, FieldName(n), pos, ZeroParts::Delete);
     }
     WriteProfileInt(kMapSection, kCount, n);
     for (int stale = n + 1; stale <= oldCount; ++stale) {
         DeleteProfileValue(kMapSection, KeyName(stale));
-        WriteColumn(kMapSection, FieldName(stale), ImportFieldPos());
+        WriteImportFieldPos(kMapSection, FieldName(stale), ImportFieldPos(), ZeroParts::Delete);
     }
 }
 
@@ -161,16 +112,9 @@ void LoadDetailsImportSettings()
     Settings& settings = TheDetailsImportSettings();
     const Settings defaults;
     settings.Path = GetProfileString(kSection, QStringLiteral("Path"));
-    for (const FlagValue& flag : kFlags)
-        settings.*flag.member = GetProfileInt(kSection, QLatin1String(flag.name), defaults.*flag.member ? 1 : 0) != 0;
-    for (const RangedValue& value : kRanged) {
-        const std::int32_t stored = GetProfileInt(kSection, QLatin1String(value.name), defaults.*value.member);
-        settings.*value.member = stored >= 0 && stored <= value.highest ? stored : 0;
-    }
-    settings.FieldDelimiter = ReadCharacter("FieldDelimiter", defaults.FieldDelimiter);
-    settings.FieldLineBreak = ReadCharacter("FieldLineBreak", defaults.FieldLineBreak);
-    for (const ColumnValue& column : kColumns)
-        settings.*column.member = ReadColumn(kSection, QLatin1String(column.name));
+    ReadImportValues(kSection, settings, kFlags, kRanged, kColumns);
+    settings.FieldDelimiter = ReadImportCharacter(kSection, QStringLiteral("FieldDelimiter"), defaults.FieldDelimiter);
+    settings.FieldLineBreak = ReadImportCharacter(kSection, QStringLiteral("FieldLineBreak"), defaults.FieldLineBreak);
     settings.ItemUniqueField = GetProfileString(kSection, QStringLiteral("ItemUniqueField"));
     LoadFieldMap(settings);
 }
@@ -179,13 +123,8 @@ void SaveDetailsImportSettings()
 {
     const Settings& settings = TheDetailsImportSettings();
     WriteProfileString(kSection, QStringLiteral("Path"), settings.Path);
-    for (const FlagValue& flag : kFlags)
-        WriteProfileInt(kSection, QLatin1String(flag.name), settings.*flag.member ? 1 : 0);
-    for (const RangedValue& value : kRanged)
-        WriteProfileInt(kSection, QLatin1String(value.name), settings.*value.member);
+    WriteImportValues(kSection, settings, kFlags, kRanged, kColumns, ZeroParts::Delete);
     WriteProfileInt(kSection, QStringLiteral("FieldDelimiter"), settings.FieldDelimiter.unicode());
-    for (const ColumnValue& column : kColumns)
-        WriteColumn(kSection, QLatin1String(column.name), settings.*column.member);
     WriteProfileString(kSection, QStringLiteral("ItemUniqueField"), settings.ItemUniqueField);
     SaveFieldMap(settings);
 }

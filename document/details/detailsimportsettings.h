@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/details/importfieldpos.h"
 #include "document/details/mergedetailvalues.h"
 
 #include <QChar>
@@ -7,21 +8,6 @@
 
 #include <cstdint>
 #include <map>
-
-// Where one column lies in a line of an import file; all zeros when it is not imported.
-struct ImportFieldPos {
-    // Fixed-width files: 1-based first and last character (inclusive).
-    std::int32_t From = 0;
-    std::int32_t To = 0;
-    // Delimited files: 1-based field number.
-    std::int32_t No = 0;
-
-    bool IsSet() const { return From != 0 || To != 0 || No != 0; }
-    friend bool operator==(const ImportFieldPos& a, const ImportFieldPos& b)
-    {
-        return a.From == b.From && a.To == b.To && a.No == b.No;
-    }
-};
 
 // The user's choices for importing subject details from a text file, kept in the profile
 // section "Details Import": loaded at start-up, saved at exit, edited by the import's setup

@@ -1,7 +1,12 @@
 #include "document/details/importtextfile.h"
 
 #include "codepage/codepage.h"
+#include "foundation/errors/errorbox.h"
+#include "foundation/errors/myexception.h"
+#include "resources/stringids.h"
+#include "resources/stringtable.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTextCodec>
 
@@ -73,4 +78,24 @@ bool ReadImportFile(const QString& path, QStringList& lines, QString& reason)
     }
     lines = SplitImportLines(DecodeImportText(bytes));
     return true;
+}
+
+QString WithoutTrailingSpace(const QString& line)
+{
+    int end = line.size();
+    while (end > 0 && line.at(end - 1).isSpace())
+        --end;
+    return line.left(end);
+}
+
+void PumpImportEvents()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+}
+
+void ReportUnreadableImportFile(const QString& path, const QString& reason)
+{
+    ShowExceptionMessage(
+        CMyException(E_FAIL, LoadStringResource(IDS_CANNOT_OPEN_FILE) + u' ' + path + QStringLiteral("\n") + reason));
 }

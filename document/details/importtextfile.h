@@ -13,3 +13,13 @@ QStringList SplitImportLines(const QString& text);
 
 // Reads the file whole. False when it cannot be opened or read, with the system's reason.
 bool ReadImportFile(const QString& path, QStringList& lines, QString& reason);
+
+// The line without the white space at its end.
+QString WithoutTrailingSpace(const QString& line);
+
+// Lets the busy indicator and the rest of the program breathe between the lines of an import.
+void PumpImportEvents();
+
+// The error box of an import file that cannot be read: the standard text, the file's name and
+// the system's reason.
+void ReportUnreadableImportFile(const QString& path, const QString& reason);

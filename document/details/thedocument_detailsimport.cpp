@@ -9,14 +9,12 @@
 #include "document/details/importtextfile.h"
 #include "document/windowdisabler.h"
 #include "foundation/errors/errorbox.h"
-#include "foundation/errors/myexception.h"
 #include "foundation/events/waitcursor.h"
 #include "foundation/files/pathtext.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 #include "shell/busyapp.h"
 
-#include <QDialog>
 #include <QWidget>
 
 #include <optional>
@@ -24,19 +22,15 @@
 void CTheDocument::OnDetailsItemsImport()
 {
     BackEndHost* host = GetBackEndHost();
-    QWidget* mainWindow = host ? host->GetMainWindow() : nullptr;
-    DetailsImportSettings& settings = TheDetailsImportSettings();
+    QString& folder = TheDetailsImportSettings().Path;
     QString path;
     {
-        CDetailsItemsImportOpenDlg dialog(*this, LoadStringResource(IDS_IMPORT_DETAILS_TITLE), settings.Path,
-                                          mainWindow);
-        if (dialog.DoModal() != QDialog::Accepted)
-            return;
-        path = dialog.GetPathName();
+        CDetailsItemsImportOpenDlg dialog(*this, LoadStringResource(IDS_IMPORT_DETAILS_TITLE), folder,
+                                          host ? host->GetMainWindow() : nullptr);
+        path = ChooseImportFile(dialog, folder);
     }
-    if (mainWindow)
-        mainWindow->update();
-    settings.Path = AddTrailingBackslash(GetFolderFromPath(path));
+    if (path.isEmpty())
+        return;
     RunUnderStandardHandler([&] { ImportDetailsFile(path); });
 }
 
@@ -49,8 +43,7 @@ void CTheDocument::ImportDetailsFile(const QString& path)
     QString reason;
     if (!ReadImportFile(path, lines, reason)) {
         busy.reset();
-        ShowExceptionMessage(CMyException(E_FAIL, LoadStringResource(IDS_CANNOT_OPEN_FILE) + u' ' + path
-                                                      + QStringLiteral("\n") + reason));
+        ReportUnreadableImportFile(path, reason);
         return;
     }
     BackEndHost* host = GetBackEndHost();

@@ -52,6 +52,11 @@ class GroupNamesChangedEvent : public ObjectEvent {
     using ObjectEvent::ObjectEvent;
 };
 
+// Around a batch of changes to the rows of names of several pages, so that the views can wait
+// for its end.
+class GroupNameMultipleBeginEvent : public Event {};
+class GroupNameMultipleEndEvent : public Event {};
+
 class GroupVersionsChangedEvent : public ObjectEvent {
 public:
     GroupVersionsChangedEvent(CObjectID group, CGroupVersions versions)

@@ -35,6 +35,8 @@ enum CommandId : unsigned int {
     ID_FILE_IMPORT_QZH = 32844,
     ID_FILE_DELETE = 32845,
     ID_FILE_IMPORT_TEXT = 34925,
+    // The names mode's "Import row/positions ...", carried out by the document.
+    ID_GROUP_NAMES_IMPORT = 33817,
     ID_DETAIL_FIELDS = 32812,
     // The edit commands the frames pass on to their views.
     ID_EDIT_CUT = 57635,

@@ -84,6 +84,9 @@ struct DocumentCommandHandler {
 constexpr DocumentCommandHandler kDocumentHandlers[] = {
     {ID_DETAIL_FIELDS, &CTheDocument::OnDetailFields},
     {ID_DETAILS_IMPORT, &CTheDocument::OnDetailsItemsImport},
+    // The shared File menu's item runs the same import in every mode.
+    {ID_FILE_IMPORT_TEXT, &CTheDocument::OnDetailsItemsImport},
+    {ID_GROUP_NAMES_IMPORT, &CTheDocument::OnGroupNamesImport},
     {ID_FILE_NOTES, &CTheDocument::OnFileNotes},
     {ID_FILE_PROPERTIES, &CTheDocument::OnFileProperties},
 };

@@ -3,6 +3,7 @@
 #include "shell/frame/windowstate.h"
 
 #include "document/details/detailsimportsettings.h"
+#include "document/groupnames/groupnamesimportsettings.h"
 #include "document/groups/pagedefaults.h"
 #include "document/images/backgroundsettings.h"
 #include "document/images/lutlist.h"
@@ -42,6 +43,7 @@ constexpr SettingsOwner kSettingsOwners[] = {
     {LoadBackgroundSettings, SaveBackgroundSettings},                             // "Backgrounds"
     {LoadImagePaths, SaveImagePaths},                                             // "Paths"
     {LoadPageDefaults, SavePageDefaults},                                         // "Page Defaults"
+    {LoadGroupNamesImportSettings, SaveGroupNamesImportSettings},                 // "GroupNames Import"
     {[] { GetWorkspaceList().Load(); }, [] { GetWorkspaceList().Save(); }},      // "Workspaces"
     {LoadDesignSizePresets, SaveDesignSizePresets},                               // "Design"
     {LoadDesignOptions, SaveDesignOptions},                                       // "Designer Settings"

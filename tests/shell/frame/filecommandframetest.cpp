@@ -6,6 +6,8 @@
 #include "shell/frame/tavikapp.h"
 
 #include "../../document/images/aspectratiosuser.h"
+#include "document/groupnames/groupnames.h"
+#include "document/groupnames/groupnamesimportsettings.h"
 #include "document/images/aspectratios.h"
 #include "document/jobfile/jobfiledialogs.h"
 #include "document/settings/options.h"
@@ -15,6 +17,9 @@
 #include "support/filechoiceanswers.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileDialog>
 
 #include <deque>
 #include <memory>
@@ -120,6 +125,49 @@ TEST_F(FileCommandFrameTest, TheFrameRunsTheMergeOfAJobFileWhileAJobIsOpen)
     EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join(u'\n').toStdString();
     ASSERT_TRUE(DispatchCommand(Frame(), ID_FILE_CLOSE));
     EXPECT_FALSE(DispatchCommand(Frame(), ID_FILE_MERGE)) << "only while a job is open";
+}
+
+// The rows import and the File menu's text import are the document's, reached from any mode.
+TEST_F(FileCommandFrameTest, TheFrameRoutesTheTextImportsToTheDocument)
+{
+    ASSERT_TRUE(m_app->InitInstance());
+    CTheDocument& document = *m_app->GetDocument();
+    const CObjectID folder = document.CreateFolder(CObjectID(), QStringLiteral("Class 2"), DetailValues());
+    for (const char* key : {"A1", "A2", "A3"})
+        document.SetSubjectKey(document.CreateSubject(folder, QString(), DetailValues()), QString::fromLatin1(key));
+    GroupNamesImportSettings& settings = TheGroupNamesImportSettings();
+    settings = GroupNamesImportSettings();
+    settings.FormGroup = 1;
+    settings.FieldItem.No = 1;
+    settings.FieldRowAndPosition.No = 2;
+    const QString path = m_jobs.filePath(QStringLiteral("rows.csv"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("A1,1/1\nA2,1/2\nA3,2/1\n");
+    file.close();
+    QStringList titles;
+    {
+        const ScopedModalRunner answer([&](QDialog& dialog) {
+            titles.append(dialog.windowTitle());
+            if (titles.size() > 1)
+                return int(QDialog::Rejected);
+            static_cast<QFileDialog&>(dialog).selectFile(path);
+            return int(QDialog::Accepted);
+        });
+        ASSERT_TRUE(DispatchCommand(Frame(), ID_GROUP_NAMES_IMPORT));
+        ASSERT_TRUE(DispatchCommand(Frame(), ID_FILE_IMPORT_TEXT));
+    }
+    EXPECT_EQ(titles, QStringList({QStringLiteral("Text file to import group names"),
+                                   QStringLiteral("Text file to import details")}));
+    const CGroupNames names = document.GetGroupNames(document.GetFolderGroup(folder));
+    ASSERT_EQ(names.GetRowCount(), 2);
+    EXPECT_EQ(names.GetNameCount(1), 2);
+    EXPECT_EQ(document.GetSubjectKey(names.GetName(0, 0).SubjectID), "A3");
+    EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join(u'\n').toStdString();
+    settings = GroupNamesImportSettings();
+    ASSERT_TRUE(DispatchCommand(Frame(), ID_FILE_CLOSE));
+    EXPECT_FALSE(DispatchCommand(Frame(), ID_GROUP_NAMES_IMPORT)) << "only while a job is open";
+    EXPECT_FALSE(DispatchCommand(Frame(), ID_FILE_IMPORT_TEXT)) << "only while a job is open";
 }
 
 TEST_F(FileCommandFrameTest, TheGuidesCommandEditsTheOpenJobsGuidesInTheProgramsLineStyle)

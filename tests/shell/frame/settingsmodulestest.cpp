@@ -1,6 +1,7 @@
 #include "shell/frame/settingsmodules.h"
 
 #include "document/details/detailsimportsettings.h"
+#include "document/groupnames/groupnamesimportsettings.h"
 #include "document/images/backgroundsettings.h"
 #include "document/templates/designsizepresets.h"
 #include "document/workspaces/workspace.h"
@@ -68,6 +69,24 @@ TEST(SettingsModules, TheDetailsImportSettingsAreSavedAtTheStopAndReadAtTheStart
     EXPECT_EQ(TheDetailsImportSettings().Path, "/classes/");
     EXPECT_EQ(TheDetailsImportSettings().GetFieldMapItem(QStringLiteral("grade")).No, 5);
     TheDetailsImportSettings() = DetailsImportSettings();
+}
+
+TEST(SettingsModules, TheGroupNamesImportPathAndColumnsAreSavedAtTheStopAndReadAtTheStart)
+{
+    TemporarySettingsFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    TheGroupNamesImportSettings().Path = QStringLiteral("/classes/rows/");
+    StopModules();
+    const QString section = QStringLiteral("GroupNames Import");
+    EXPECT_EQ(GetProfileString(section, QStringLiteral("Path")), "/classes/rows/");
+    // A fresh record's columns are all zeros, and still every part is in the profile.
+    for (const char* key : {"FieldItem_From", "FieldItem_To", "FieldItem_No"})
+        EXPECT_EQ(GetProfileInt(section, QLatin1String(key), -1), 0) << key;
+
+    TheGroupNamesImportSettings() = GroupNamesImportSettings();
+    StartModules();
+    EXPECT_EQ(TheGroupNamesImportSettings().Path, "/classes/rows/");
+    TheGroupNamesImportSettings() = GroupNamesImportSettings();
 }
 
 TEST(SettingsModules, ThePathsAreSavedAtTheStopAndReadAtTheStart)

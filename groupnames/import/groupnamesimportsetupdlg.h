@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDialog>
+
+class CMenuList;
+class CTheDocument;
+class QButtonGroup;
+class QCheckBox;
+class QLineEdit;
+class QVBoxLayout;
+
+// Where the import of group rows and positions finds its values in a line: the file type and
+// separator, the heading line, how row and position are written, which optional fields there
+// are, the columns or field numbers of each value and the subject field that identifies the
+// subject. OK writes the choices into the group names import settings; Cancel keeps them.
+class CGroupNamesImportSetupDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int IDD = 740;
+    enum ControlId {
+        IDC_FIXED = 2001,
+        IDC_DELIMITED = 2002,
+        IDC_SEPARATOR = 2003,
+        IDC_BY_TAB = 2004,
+        IDC_BY_CHARACTER = 2005,
+        IDC_SKIP_FIRST_LINE = 2006,
+        IDC_ONE_FIELD = 3158,
+        IDC_TWO_FIELDS = 3159,
+        IDC_MATCH_FIELD = 3150,
+        IDC_HAVE_NAMED = 4183,
+        IDC_HAVE_ROW_NAMES = 4190,
+    };
+
+    CGroupNamesImportSetupDlg(CTheDocument& document, QWidget* parent);
+
+    int DoModal();
+    void accept() override;
+
+    CMenuList& MatchList() const { return *m_match; }
+
+private:
+    void BuildFileType(QVBoxLayout& column);
+    void BuildFieldGrid(QVBoxLayout& column);
+    void FillMatchList(CTheDocument& document);
+    void Load();
+    // Which controls take input follows the file type, the row and position format and the two
+    // optional fields.
+    void ApplyEnabling();
+
+    QButtonGroup* m_fileType = nullptr;
+    QButtonGroup* m_separator = nullptr;
+    QButtonGroup* m_format = nullptr;
+    QLineEdit* m_separatorText = nullptr;
+    QCheckBox* m_skipFirstLine = nullptr;
+    QCheckBox* m_haveNamed = nullptr;
+    QCheckBox* m_haveRowNames = nullptr;
+    CMenuList* m_match = nullptr;
+};

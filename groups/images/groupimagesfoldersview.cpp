@@ -101,7 +101,8 @@ bool CGroupImagesFoldersView::IsFolderItem(const QTreeWidgetItem* item) const
 
 bool CGroupImagesFoldersView::IsImageTarget(const QTreeWidgetItem* item) const
 {
-    return item && (item == m_all || item == m_unallocated || IsFolderItem(item));
+    // "Folders" would name a page of no folder, which the tree could never show.
+    return item != m_folders;
 }
 
 bool CGroupImagesFoldersView::CanChangeJob() const

@@ -80,7 +80,8 @@ private:
     // Whether the item is in the folder map ("Folders" is, as the root).
     bool IsMapped(const QTreeWidgetItem* item) const;
     bool IsOnMark(const QTreeWidgetItem* item, const QPoint& point) const;
-    // A folder item, "All" or "Unallocated": where images may be dropped.
+    // Where images may be dropped: a folder item takes them onto its page; "All",
+    // "Unallocated" and empty space take them off theirs.
     bool IsImageTarget(const QTreeWidgetItem* item) const;
     // Whether the tree may change the job: one is open and not read-only. MayChangeJob says
     // so too, and logs the change it refuses.

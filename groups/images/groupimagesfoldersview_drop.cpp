@@ -156,7 +156,7 @@ bool CGroupImagesFoldersView::DropImages(const QByteArray& data, QTreeWidgetItem
 {
     m_tree->SetDropHighlight(nullptr);
     if (!IsImageTarget(target)) {
-        qCInfo(lcGroupImages) << "Images dropped outside the folders, \"All\" and \"Unallocated\" change nothing";
+        qCInfo(lcGroupImages) << "Images dropped on \"Folders\" change nothing";
         return false;
     }
     if (!MayChangeJob("a drop of images"))

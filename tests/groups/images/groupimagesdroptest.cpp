@@ -159,10 +159,18 @@ std::vector<FormCase> DropCases()
                 EXPECT_EQ(DragOver(mode.Tree(), mode.Tree().GetAllItem(), data),
                           std::make_pair(true, mode.Tree().GetUnallocatedItem()));
                 EXPECT_FALSE(mode.Tree().DropImages(data, mode.Tree().GetFoldersItem(), true));
-                EXPECT_FALSE(mode.Tree().DropImages(data, nullptr, true));
                 job.Reopen();
                 EXPECT_EQ(job.Document().GetGroups(), Ids{page});
                 EXPECT_EQ(PageImages(job.Document(), page), (Ids{images[0], images[1]}));
+            }},
+        {"OnEmptySpaceTheImagesLeaveTheirPage",
+            [](FormJob& job) {
+                ImagesMode mode(job.Document());
+                const Ids& images = mode.images;
+                const CObjectID page = AddPage(job.Document(), job.Naming().folderA, QString(), {images[0], images[1]});
+                EXPECT_TRUE(mode.Tree().DropImages(mode.DragData(page, {images[0]}), nullptr, true));
+                job.Reopen();
+                EXPECT_EQ(PageImages(job.Document(), page), (Ids{images[1]}));
             }},
         {"OnlyTheJobsGroupImagesAreDropped",
             [](FormJob& job) {

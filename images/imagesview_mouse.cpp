@@ -7,10 +7,9 @@
 #include "document/images/imageevents.h"
 #include "document/images/imagefaces.h"
 #include "document/thedocument.h"
-#include "foundation/archive/archivememory.h"
+#include "images/imageidsdragdata.h"
 #include "images/imagescommands.h"
 #include "images/imageslog.h"
-#include "shell/controls/clipboardformat.h"
 #include "shell/controls/dropeffect.h"
 #include "shell/controls/mousekeyflags.h"
 #include "shell/controls/virtualkeys.h"
@@ -352,12 +351,7 @@ void CImagesView::OnCellSelectionChanged(COwnerCellCtl* ctl, int index)
 
 QByteArray CImagesView::ImageIdsDragData(const QList<CObjectID>& images)
 {
-    ArchiveMemory archive;
-    CObjectID::Write(archive, CObjectID(GetScopeId()));
-    archive.Write32(static_cast<std::uint32_t>(images.size()));
-    for (const CObjectID& image : images)
-        CObjectID::Write(archive, image);
-    return QByteArray(reinterpret_cast<const char*>(archive.GetBuffer()), static_cast<int>(archive.GetLength()));
+    return WriteImageIdsDragData({CObjectID(GetScopeId()), std::vector<CObjectID>(images.begin(), images.end())});
 }
 
 void CImagesView::DragSelectedImages()
@@ -366,7 +360,7 @@ void CImagesView::DragSelectedImages()
     if (images.isEmpty())
         return;
     auto data = std::make_unique<QMimeData>();
-    data->setData(ClipboardFormatMimeType(QStringLiteral("vq_qel_ImageIDs")), ImageIdsDragData(images));
+    data->setData(ImageIdsMimeType(), ImageIdsDragData(images));
     Qt::DropAction effect = Qt::IgnoreAction;
     if (m_dragRunner) {
         effect = m_dragRunner(std::move(data));

@@ -1,6 +1,7 @@
 #include "shell/mytreectrl.h"
 
 #include <QApplication>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
@@ -43,7 +44,10 @@ void CMyTreeCtrl::mousePressEvent(QMouseEvent* event)
 
 void CMyTreeCtrl::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_pressItem.isValid() && (event->buttons() & Qt::LeftButton)
+    // Only a tree whose owner starts drags itself takes the move over; any other keeps the
+    // list's own handling of a held button, such as the selection following the mouse.
+    static const QMetaMethod dragged = QMetaMethod::fromSignal(&CMyTreeCtrl::itemDragged);
+    if (isSignalConnected(dragged) && m_pressItem.isValid() && (event->buttons() & Qt::LeftButton)
         && (event->pos() - m_pressPoint).manhattanLength() >= QApplication::startDragDistance()) {
         QTreeWidgetItem* item = itemFromIndex(m_pressItem);
         m_pressItem = QPersistentModelIndex();

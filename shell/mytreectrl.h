@@ -9,9 +9,10 @@ class QMouseEvent;
 // The program's plain tree control: one column of labelled items with lines and buttons,
 // no header, the selection shown even while another window has the focus.
 //
-// The trees that move their items by dragging start the drag themselves: the control tells
-// them when the left button pressed on an item has moved the drag distance, and shows the
-// item that a drag hovers over.
+// The trees that move their items by dragging start the drag themselves: once something
+// listens to itemDragged, the control tells it when the left button pressed on an item has
+// moved the drag distance (the move goes no further), and it shows the item that a drag
+// hovers over. A tree nobody listens to handles its mouse as any list does.
 class CMyTreeCtrl : public QTreeWidget {
     Q_OBJECT
 

@@ -14,6 +14,7 @@
 #include "foundation/events/applicationevents.h"
 #include "groups/images/groupimagescommands.h"
 #include "groups/images/groupimagesfoldersviewowner.h"
+#include "groups/images/groupimageslog.h"
 #include "images/eventkind.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
@@ -96,6 +97,26 @@ bool CGroupImagesFoldersView::IsMapped(const QTreeWidgetItem* item) const
 bool CGroupImagesFoldersView::IsFolderItem(const QTreeWidgetItem* item) const
 {
     return IsMapped(item) && item != m_folders;
+}
+
+bool CGroupImagesFoldersView::IsImageTarget(const QTreeWidgetItem* item) const
+{
+    // "Folders" would name a page of no folder, which the tree could never show.
+    return item != m_folders;
+}
+
+bool CGroupImagesFoldersView::CanChangeJob() const
+{
+    return m_document && m_document->IsOpen() && !m_document->IsReadOnly();
+}
+
+bool CGroupImagesFoldersView::MayChangeJob(const char* change) const
+{
+    if (CanChangeJob())
+        return true;
+    if (m_document && m_document->IsOpen())
+        qCWarning(lcGroupImages) << "The job is read-only:" << change << "was refused";
+    return false;
 }
 
 CObjectID CGroupImagesFoldersView::FolderOf(const QTreeWidgetItem* item) const
@@ -208,8 +229,9 @@ void CGroupImagesFoldersView::OnItemChanged(QTreeWidgetItem* item)
     const QString stored = m_document->GetFolderName(folder);
     if (name == stored)
         return;
-    // An edit that leaves no text changes nothing; the tree shows the folder's name again.
-    if (name.isEmpty()) {
+    // An edit that leaves no text, or one of a read-only job, changes nothing; the tree shows
+    // the folder's name again.
+    if (name.isEmpty() || !MayChangeJob("a folder's new name")) {
         const QSignalBlocker quiet(m_tree);
         item->setText(0, stored);
         return;
@@ -226,21 +248,26 @@ void CGroupImagesFoldersView::OnLabelEditEnded()
 
 void CGroupImagesFoldersView::OnNewFolder()
 {
-    if (!m_document || !m_document->IsOpen())
+    if (!MayChangeJob("a new folder"))
         return;
     QTreeWidgetItem* current = m_tree->currentItem();
     // "All" and "Unallocated" have no folder: a folder made there goes to the root.
     const CObjectID parent = FolderOf(current);
     m_beforeAdding = current;
     m_addingFolder = true;
-    m_document->CreateFolder(parent, QString(), DetailValues());
+    const CObjectID made = m_document->CreateFolder(parent, QString(), DetailValues());
     m_addingFolder = false;
+    // No folder, no label to wait for: a later edit must not bring the old item back.
+    if (made.isEmpty()) {
+        m_beforeAdding = nullptr;
+        qCWarning(lcGroupImages) << "The job made no new folder";
+    }
 }
 
 void CGroupImagesFoldersView::OnDeleteFolder()
 {
     QTreeWidgetItem* item = m_tree->currentItem();
-    if (!IsFolderItem(item))
+    if (!IsFolderItem(item) || !MayChangeJob("a folder's deletion"))
         return;
     const CObjectID folder = FolderOf(item);
     if (ShowMessage(LoadStringResource(IDS_DELETE_FOLDER), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
@@ -254,7 +281,7 @@ void CGroupImagesFoldersView::OnDeleteFolder()
 
 void CGroupImagesFoldersView::ToggleGroup(const CObjectID& folder)
 {
-    if (!m_document || !m_document->IsOpen())
+    if (!MayChangeJob("a group page's change"))
         return;
     if (m_document->HasFolderGroup(folder)) {
         const CObjectID page = m_document->GetFolderGroup(folder);
@@ -320,11 +347,16 @@ bool CGroupImagesFoldersView::OnCmdMsg(unsigned int id, CCmdUI* ui)
     // Only the tree's own Delete: with the keys in the images the view there answers it.
     if (id == ID_GROUP_FOLDER_DELETE && !m_tree->hasFocus())
         return false;
-    const auto folderItem = [this] { return IsFolderItem(m_tree->currentItem()); };
+    const auto folderItem = [this] { return CanChangeJob() && IsFolderItem(m_tree->currentItem()); };
     const std::vector<ViewCommand> commands = {
         {ID_GROUP_FOLDER_DELETE, [this] { OnDeleteFolder(); }, folderItem, nullptr},
-        {ID_GROUP_FOLDER_RENAME, [this] { m_tree->editItem(m_tree->currentItem()); }, folderItem, nullptr},
-        {ID_GROUP_FOLDER_NEW, [this] { OnNewFolder(); }, [this] { return m_document && m_document->IsOpen(); }, nullptr},
+        {ID_GROUP_FOLDER_RENAME,
+            [this] {
+                if (MayChangeJob("a folder's new name"))
+                    m_tree->editItem(m_tree->currentItem());
+            },
+            folderItem, nullptr},
+        {ID_GROUP_FOLDER_NEW, [this] { OnNewFolder(); }, [this] { return CanChangeJob(); }, nullptr},
     };
     return DispatchViewCommand(commands, id, ui) || CCmdTarget::OnCmdMsg(id, ui);
 }

@@ -17,6 +17,7 @@ class CMyTreeCtrl;
 class CTheDocument;
 class QByteArray;
 class QTreeWidgetItem;
+struct ImageIdsDragData;
 
 // The Images mode's tree: "All" and "Unallocated" group images, and the job's folders under
 // "Folders", each with a mark that says whether it has a group page. The current item decides
@@ -43,8 +44,10 @@ public:
     void ToggleGroup(const CObjectID& folder);
     // A folder dragged inside the tree dropped on the item (null: empty space).
     void DropFolder(const CObjectID& folder, QTreeWidgetItem* target);
-    // Images dropped on the item (null: empty space) in the image ids format. Only a drag of
-    // this program may take them off the page it names; false when nothing changed.
+    // Images dropped on the item in the image ids format: on a folder they go onto its page,
+    // on "All" or "Unallocated" they only leave the page they come from; anywhere else, and
+    // for ids that are none of the job's group images, nothing changes. Only a drag of this
+    // program may take them off the page it names; false when nothing changed.
     bool DropImages(const QByteArray& data, QTreeWidgetItem* target, bool fromThisProgram);
 
     bool OnCmdMsg(unsigned int id, CCmdUI* ui) override;
@@ -77,6 +80,23 @@ private:
     // Whether the item is in the folder map ("Folders" is, as the root).
     bool IsMapped(const QTreeWidgetItem* item) const;
     bool IsOnMark(const QTreeWidgetItem* item, const QPoint& point) const;
+    // Where images may be dropped: a folder item takes them onto its page; "All",
+    // "Unallocated" and empty space take them off theirs.
+    bool IsImageTarget(const QTreeWidgetItem* item) const;
+    // Whether the tree may change the job: one is open and not read-only. MayChangeJob says
+    // so too, and logs the change it refuses.
+    bool CanChangeJob() const;
+    bool MayChangeJob(const char* change) const;
+
+    // The dropped ids that are group images of the job, in drop order.
+    std::vector<CObjectID> GroupImagesAmong(const std::vector<CObjectID>& images) const;
+    // The page the images may be taken off; none when the drop may only add.
+    CObjectID TrustedSourcePage(const ImageIdsDragData& dropped, bool fromThisProgram) const;
+    // Put the images at the front of the folder's page, made for them when it has none; false
+    // when the page held them so already.
+    bool PutOnFolderPage(const CObjectID& folder, const std::vector<CObjectID>& images);
+    // Takes the images off the page; false when it held none of them.
+    bool TakeOffPage(const CObjectID& page, const std::vector<CObjectID>& images);
 
     void OnSelectionChanged();
     void OnItemChanged(QTreeWidgetItem* item);

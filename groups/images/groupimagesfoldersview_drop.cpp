@@ -6,11 +6,10 @@
 #include "document/groups/groupimages.h"
 #include "document/groups/groupversions.h"
 #include "document/groups/pagedefaults.h"
+#include "document/images/imagesets.h"
 #include "document/thedocument.h"
-#include "foundation/archive/archive.h"
-#include "foundation/archive/archivememory.h"
 #include "groups/images/groupimageslog.h"
-#include "shell/controls/clipboardformat.h"
+#include "images/imageidsdragdata.h"
 #include "shell/mytreectrl.h"
 
 #include <QDrag>
@@ -23,39 +22,6 @@
 #include <set>
 
 namespace {
-
-QString ImageIdsMime()
-{
-    return ClipboardFormatMimeType(QStringLiteral("vq_qel_ImageIDs"));
-}
-
-// What a drag of images carries: the page they come from (empty: none) and the images in
-// the order they were picked.
-struct DroppedImages {
-    CObjectID sourcePage;
-    std::vector<CObjectID> images;
-};
-
-// The whole record or nothing: data cut short changes nothing.
-std::optional<DroppedImages> ReadDroppedImages(const QByteArray& data)
-{
-    ArchiveMemory archive(data.constData(), static_cast<std::uint32_t>(data.size()));
-    DroppedImages dropped;
-    try {
-        CObjectID::Read(archive, dropped.sourcePage);
-        std::uint32_t count = 0;
-        archive.Read32(count);
-        for (std::uint32_t i = 0; i < count; ++i) {
-            CObjectID image;
-            CObjectID::Read(archive, image);
-            dropped.images.push_back(image);
-        }
-    } catch (const Archive::Exception& error) {
-        qCWarning(lcGroupImages) << "Dropped images refused:" << error.what();
-        return std::nullopt;
-    }
-    return dropped;
-}
 
 // The dropped images at the front of the page, in drop order, each once; an image the page
 // already holds keeps its entry, moved there. The page's other entries follow as they were.
@@ -86,7 +52,7 @@ QString CGroupImagesFoldersView::FolderDragFormat()
 
 void CGroupImagesFoldersView::StartFolderDrag(QTreeWidgetItem* item)
 {
-    if (!IsFolderItem(item))
+    if (!IsFolderItem(item) || !CanChangeJob())
         return;
     const CObjectID folder = FolderOf(item);
     auto* data = new QMimeData;
@@ -143,11 +109,11 @@ void CGroupImagesFoldersView::OnDragLeave(QWidget*)
 DROPEFFECT CGroupImagesFoldersView::OnDragOver(QWidget*, const QMimeData* data, unsigned, const QPoint& point)
 {
     QTreeWidgetItem* item = m_tree->itemAt(point);
-    if (data->hasFormat(FolderDragFormat())) {
+    if (data->hasFormat(FolderDragFormat()) && CanChangeJob()) {
         m_tree->SetDropHighlight(IsMapped(item) ? item : nullptr);
         return DROPEFFECT_MOVE;
     }
-    if (data->hasFormat(ImageIdsMime())) {
+    if (data->hasFormat(ImageIdsMimeType()) && IsImageTarget(item) && CanChangeJob()) {
         // A drop on "All" leaves the images unallocated, as one on "Unallocated" does.
         m_tree->SetDropHighlight(item == m_all ? m_unallocated : item);
         return DROPEFFECT_MOVE;
@@ -166,12 +132,12 @@ bool CGroupImagesFoldersView::OnDrop(QWidget*, const QMimeData* data, DROPEFFECT
         DropFolder(QString::fromUtf8(data->data(FolderDragFormat())), target);
         return true;
     }
-    return data->hasFormat(ImageIdsMime()) && DropImages(data->data(ImageIdsMime()), target, IsDropFromThisProgram());
+    return data->hasFormat(ImageIdsMimeType()) && DropImages(data->data(ImageIdsMimeType()), target, IsDropFromThisProgram());
 }
 
 void CGroupImagesFoldersView::DropFolder(const CObjectID& folder, QTreeWidgetItem* target)
 {
-    if (!m_document->FolderExists(folder))
+    if (!MayChangeJob("a folder move") || !m_document->FolderExists(folder))
         return;
     // Anything but a folder item or "Folders" stands for the root.
     const CObjectID parent = FolderOf(target);
@@ -189,60 +155,95 @@ void CGroupImagesFoldersView::DropFolder(const CObjectID& folder, QTreeWidgetIte
 bool CGroupImagesFoldersView::DropImages(const QByteArray& data, QTreeWidgetItem* target, bool fromThisProgram)
 {
     m_tree->SetDropHighlight(nullptr);
-    if (!m_document || !m_document->IsOpen())
+    if (!IsImageTarget(target)) {
+        qCInfo(lcGroupImages) << "Images dropped on \"Folders\" change nothing";
         return false;
-    const std::optional<DroppedImages> dropped = ReadDroppedImages(data);
+    }
+    if (!MayChangeJob("a drop of images"))
+        return false;
+    std::optional<ImageIdsDragData> dropped = ReadImageIdsDragData(data);
     if (!dropped)
         return false;
-    const bool hasTarget = IsMapped(target);
+    dropped->images = GroupImagesAmong(dropped->images);
+    if (dropped->images.empty()) {
+        qCWarning(lcGroupImages) << "A drop names none of the job's group images; nothing changes";
+        return false;
+    }
+    const CObjectID sourcePage = TrustedSourcePage(*dropped, fromThisProgram);
+    const bool toFolder = IsFolderItem(target);
     const CObjectID targetFolder = FolderOf(target);
+    // Back onto the page's own folder: nothing to do.
+    if (toFolder && !sourcePage.isEmpty() && m_document->GetGroupFolder(sourcePage) == targetFolder)
+        return false;
+    // The target first: should its write fail, the images are still on their source page.
+    const bool added = toFolder && PutOnFolderPage(targetFolder, dropped->images);
+    const bool removed = !sourcePage.isEmpty() && TakeOffPage(sourcePage, dropped->images);
+    return added || removed;
+}
+
+std::vector<CObjectID> CGroupImagesFoldersView::GroupImagesAmong(const std::vector<CObjectID>& images) const
+{
+    const ImageIdList known = m_document->GetImages(kGroupImages);
+    const std::set<CObjectID> groupImages(known.begin(), known.end());
+    std::vector<CObjectID> kept;
+    for (const CObjectID& image : images) {
+        if (groupImages.count(image) != 0)
+            kept.push_back(image);
+        else
+            qCWarning(lcGroupImages).noquote() << "A drop names" << image << "which is no group image of the job";
+    }
+    return kept;
+}
+
+CObjectID CGroupImagesFoldersView::TrustedSourcePage(const ImageIdsDragData& dropped, bool fromThisProgram) const
+{
     // The page named by the data counts only for a drag of this program, and only while the
     // page is there and holds every image dropped; else the drop adds and takes off nothing.
-    CObjectID sourcePage;
-    if (!dropped->sourcePage.isEmpty()) {
-        const std::vector<CObjectID> pages = m_document->GetGroups();
-        const bool pageExists = std::find(pages.begin(), pages.end(), dropped->sourcePage) != pages.end();
-        bool holdsAll = pageExists;
-        if (pageExists) {
-            const std::vector<CObjectID> onPage = m_document->GetGroupImageIds(dropped->sourcePage);
-            const std::set<CObjectID> held(onPage.begin(), onPage.end());
-            holdsAll = std::all_of(dropped->images.begin(), dropped->images.end(),
-                                   [&](const CObjectID& image) { return held.count(image) != 0; });
-        }
-        if (fromThisProgram && holdsAll)
-            sourcePage = dropped->sourcePage;
-        else
-            qCInfo(lcGroupImages).noquote() << "A drop names the group page" << dropped->sourcePage
-                                            << "it may not take images off; the images are only added";
+    if (dropped.scope.isEmpty())
+        return CObjectID();
+    const std::vector<CObjectID> pages = m_document->GetGroups();
+    bool holdsAll = std::find(pages.begin(), pages.end(), dropped.scope) != pages.end();
+    if (holdsAll) {
+        const std::vector<CObjectID> onPage = m_document->GetGroupImageIds(dropped.scope);
+        const std::set<CObjectID> held(onPage.begin(), onPage.end());
+        holdsAll = std::all_of(dropped.images.begin(), dropped.images.end(),
+                               [&](const CObjectID& image) { return held.count(image) != 0; });
     }
-    if (!sourcePage.isEmpty()) {
-        // Back onto the page's own folder: nothing to do.
-        if (m_document->GetGroupFolder(sourcePage) == (hasTarget ? targetFolder : CObjectID()))
-            return false;
-        const std::set<CObjectID> moving(dropped->images.begin(), dropped->images.end());
-        CGroupImages remaining = m_document->GetGroupImages(sourcePage);
-        bool removed = false;
-        for (std::int32_t i = remaining.GetCount() - 1; i >= 0; --i) {
-            if (moving.count(remaining.GetAt(i).ImageID) != 0) {
-                remaining.RemoveAt(i);
-                removed = true;
-            }
-        }
-        if (removed)
-            m_document->SetGroupImages(sourcePage, remaining);
+    if (fromThisProgram && holdsAll)
+        return dropped.scope;
+    qCInfo(lcGroupImages).noquote() << "A drop names the group page" << dropped.scope
+                                    << "it may not take images off; the images are only added";
+    return CObjectID();
+}
+
+bool CGroupImagesFoldersView::PutOnFolderPage(const CObjectID& folder, const std::vector<CObjectID>& images)
+{
+    if (!m_document->HasFolderGroup(folder)) {
+        m_document->AddGroup(folder, GroupInfo(), CGroupVersions(), PageDefaults(),
+                             DroppedInFront(images, CGroupImages()));
+        return true;
     }
-    if (!hasTarget)
-        return !sourcePage.isEmpty();
-    if (m_document->HasFolderGroup(targetFolder)) {
-        const CObjectID page = m_document->GetFolderGroup(targetFolder);
-        const CGroupImages current = m_document->GetGroupImages(page);
-        const CGroupImages images = DroppedInFront(dropped->images, current);
-        if (images == current)
-            return !sourcePage.isEmpty();
-        m_document->SetGroupImages(page, images);
-    } else {
-        m_document->AddGroup(targetFolder, GroupInfo(), CGroupVersions(), PageDefaults(),
-                             DroppedInFront(dropped->images, CGroupImages()));
-    }
+    const CObjectID page = m_document->GetFolderGroup(folder);
+    const CGroupImages current = m_document->GetGroupImages(page);
+    const CGroupImages placed = DroppedInFront(images, current);
+    if (placed == current)
+        return false;
+    m_document->SetGroupImages(page, placed);
     return true;
+}
+
+bool CGroupImagesFoldersView::TakeOffPage(const CObjectID& page, const std::vector<CObjectID>& images)
+{
+    const std::set<CObjectID> moving(images.begin(), images.end());
+    CGroupImages remaining = m_document->GetGroupImages(page);
+    bool removed = false;
+    for (std::int32_t i = remaining.GetCount() - 1; i >= 0; --i) {
+        if (moving.count(remaining.GetAt(i).ImageID) != 0) {
+            remaining.RemoveAt(i);
+            removed = true;
+        }
+    }
+    if (removed)
+        m_document->SetGroupImages(page, remaining);
+    return removed;
 }

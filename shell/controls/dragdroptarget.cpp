@@ -3,6 +3,7 @@
 #include "shell/controls/mousekeyflags.h"
 
 #include <QDropEvent>
+#include <QScopeGuard>
 #include <QWidget>
 
 namespace {
@@ -89,10 +90,12 @@ bool CDragDropTarget::CMyOleDropTarget::eventFilter(QObject* watched, QEvent* ev
             drop->ignore();
             return true;
         }
-        // Qt names the source widget only of a drag that runs in this process.
+        // Qt names the source widget only of a drag that runs in this process. The flag is
+        // cleared however the drop ends, so that a failing drop never lends its trust to the
+        // next one from outside.
         m_holder->m_dropFromThisProgram = drop->source() != nullptr;
+        const auto clearTrust = qScopeGuard([this] { m_holder->m_dropFromThisProgram = false; });
         const bool dropped = m_holder->OnDrop(window, drop->mimeData(), EffectsOf(action), drop->pos());
-        m_holder->m_dropFromThisProgram = false;
         if (dropped) {
             drop->setDropAction(action);
             drop->accept();

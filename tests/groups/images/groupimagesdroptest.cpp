@@ -7,7 +7,9 @@
 #include "groups/groupsjobs.h"
 #include "groups/images/groupimagesfoldersview.h"
 #include "groups/images/groupimagesview.h"
-#include "shell/controls/clipboardformat.h"
+#include "document/subjects/groupevents.h"
+#include "foundation/events/eventbus.h"
+#include "images/imageidsdragdata.h"
 #include "shell/mytreectrl.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,8 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
+
+#include <utility>
 
 namespace {
 
@@ -28,7 +32,7 @@ using Ids = std::vector<CObjectID>;
 bool DropFromOutside(CGroupImagesFoldersView& tree, QTreeWidgetItem* item, const QByteArray& bytes)
 {
     QMimeData data;
-    data.setData(ClipboardFormatMimeType(QStringLiteral("vq_qel_ImageIDs")), bytes);
+    data.setData(ImageIdsMimeType(), bytes);
     QWidget* viewport = tree.GetTree()->viewport();
     const QPoint point = tree.GetTree()->visualItemRect(item).center();
     QDragEnterEvent enter(point, Qt::MoveAction | Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -37,6 +41,50 @@ bool DropFromOutside(CGroupImagesFoldersView& tree, QTreeWidgetItem* item, const
     QApplication::sendEvent(viewport, &drop);
     return drop.isAccepted();
 }
+
+// Whether a drag of the data over the item is offered a drop there, and the item the tree
+// highlights meanwhile; the drag leaves afterwards.
+std::pair<bool, QTreeWidgetItem*> DragOver(CGroupImagesFoldersView& tree, QTreeWidgetItem* item, const QByteArray& bytes)
+{
+    QMimeData data;
+    data.setData(ImageIdsMimeType(), bytes);
+    QWidget* viewport = tree.GetTree()->viewport();
+    const QPoint point = tree.GetTree()->visualItemRect(item).center();
+    QDragEnterEvent enter(point, Qt::MoveAction | Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    QDragMoveEvent move(point, Qt::MoveAction | Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    const std::pair<bool, QTreeWidgetItem*> answer{move.isAccepted(), tree.GetTree()->GetDropHighlight()};
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(viewport, &leave);
+    return answer;
+}
+
+// Notes, each time the page's images change, which images the folder's page holds by then.
+class PageWatch : public EventSink {
+public:
+    PageWatch(CTheDocument& job, const CObjectID& watchedPage, const CObjectID& otherFolder)
+        : document(job)
+        , page(watchedPage)
+        , folder(otherFolder)
+    {
+        document.Connect(this);
+    }
+    ~PageWatch() override { document.Disconnect(this); }
+
+    bool OnEvent(EventSource*, Event& event) override
+    {
+        const auto* changed = dynamic_cast<const GroupImagesChangedEvent*>(&event);
+        if (changed && changed->ID == page)
+            seen.push_back(document.HasFolderGroup(folder) ? PageImages(document, document.GetFolderGroup(folder)) : Ids());
+        return false;
+    }
+
+    CTheDocument& document;
+    CObjectID page;
+    CObjectID folder;
+    std::vector<Ids> seen;
+};
 
 std::vector<FormCase> DropCases()
 {
@@ -100,6 +148,77 @@ std::vector<FormCase> DropCases()
                 EXPECT_EQ(PageImages(job.Document(), page), (Ids{images[0], images[1]}));
                 EXPECT_FALSE(job.Document().HasFolderGroup(job.Naming().folderC));
             }},
+        {"OnFoldersNothingChangesAndNoDropIsOffered",
+            [](FormJob& job) {
+                ImagesMode mode(job.Document());
+                const Ids& images = mode.images;
+                const CObjectID page = AddPage(job.Document(), job.Naming().folderA, QString(), {images[0], images[1]});
+                const QByteArray data = mode.DragData(page, {images[0]});
+                EXPECT_EQ(DragOver(mode.Tree(), mode.Tree().GetFoldersItem(), data),
+                          std::make_pair(false, static_cast<QTreeWidgetItem*>(nullptr)));
+                EXPECT_EQ(DragOver(mode.Tree(), mode.Tree().GetAllItem(), data),
+                          std::make_pair(true, mode.Tree().GetUnallocatedItem()));
+                EXPECT_FALSE(mode.Tree().DropImages(data, mode.Tree().GetFoldersItem(), true));
+                job.Reopen();
+                EXPECT_EQ(job.Document().GetGroups(), Ids{page});
+                EXPECT_EQ(PageImages(job.Document(), page), (Ids{images[0], images[1]}));
+            }},
+        {"OnEmptySpaceTheImagesLeaveTheirPage",
+            [](FormJob& job) {
+                ImagesMode mode(job.Document());
+                const Ids& images = mode.images;
+                const CObjectID page = AddPage(job.Document(), job.Naming().folderA, QString(), {images[0], images[1]});
+                EXPECT_TRUE(mode.Tree().DropImages(mode.DragData(page, {images[0]}), nullptr, true));
+                job.Reopen();
+                EXPECT_EQ(PageImages(job.Document(), page), (Ids{images[1]}));
+            }},
+        {"OnlyTheJobsGroupImagesAreDropped",
+            [](FormJob& job) {
+                ImagesMode mode(job.Document());
+                const Ids& images = mode.images;
+                const CObjectID unknown(QStringLiteral("{00000000-0000-0000-0000-0000000000ab}"));
+                const CObjectID folder = job.Naming().folderC;
+                EXPECT_FALSE(mode.Tree().DropImages(mode.DragData(CObjectID(), {unknown}), mode.Item(folder), true));
+                EXPECT_FALSE(job.Document().HasFolderGroup(folder));
+                EXPECT_TRUE(mode.Tree().DropImages(mode.DragData(CObjectID(), {unknown, images[1]}), mode.Item(folder), true));
+                job.Reopen();
+                ASSERT_TRUE(job.Document().HasFolderGroup(folder));
+                EXPECT_EQ(PageImages(job.Document(), job.Document().GetFolderGroup(folder)), Ids{images[1]});
+            }},
+        {"AMoveWritesTheTargetBeforeTheSourceLetsTheImagesGo",
+            [](FormJob& job) {
+                ImagesMode mode(job.Document());
+                const Ids& images = mode.images;
+                const CObjectID folder = job.Naming().folderC;
+                const CObjectID page = AddPage(job.Document(), job.Naming().folderA, QString(), {images[0], images[1]});
+                PageWatch watch(job.Document(), page, folder);
+                EXPECT_TRUE(mode.Tree().DropImages(mode.DragData(page, {images[1]}), mode.Item(folder), true));
+                EXPECT_EQ(watch.seen, std::vector<Ids>{Ids{images[1]}});
+                job.Reopen();
+                EXPECT_EQ(PageImages(job.Document(), page), Ids{images[0]});
+            }},
+        {"FromAPageOfNoFolderOntoAllTheImagesLeaveIt",
+            [](FormJob& job) {
+                ImagesMode mode(job.Document());
+                const Ids& images = mode.images;
+                const CObjectID page = AddPage(job.Document(), CObjectID(), QString(), {images[0], images[1]});
+                EXPECT_TRUE(mode.Tree().DropImages(mode.DragData(page, {images[0]}), mode.Tree().GetAllItem(), true));
+                job.Reopen();
+                EXPECT_EQ(PageImages(job.Document(), page), Ids{images[1]});
+            }},
+        {"DataOfNoImageOrWithBytesPastItsCountChangesNothing",
+            [](FormJob& job) {
+                ImagesMode mode(job.Document());
+                const Ids& images = mode.images;
+                const CObjectID page = AddPage(job.Document(), job.Naming().folderA, QString(), {images[0], images[1]});
+                const CObjectID folder = job.Naming().folderC;
+                EXPECT_FALSE(mode.Tree().DropImages(mode.DragData(page, {}), mode.Item(folder), true));
+                EXPECT_FALSE(mode.Tree().DropImages(mode.DragData(page, {images[0]}) + '\0', mode.Item(folder), true));
+                EXPECT_FALSE(mode.Tree().DropImages(mode.DragData(page, {images[0]}) + '\0', mode.Tree().GetAllItem(), true));
+                job.Reopen();
+                EXPECT_EQ(PageImages(job.Document(), page), (Ids{images[0], images[1]}));
+                EXPECT_FALSE(job.Document().HasFolderGroup(folder));
+            }},
         {"ADropFromAnotherProgramOnlyAdds",
             [](FormJob& job) {
                 ImagesMode mode(job.Document());
@@ -125,7 +244,7 @@ std::vector<FormCase> DropCases()
                 cells.SetSelection(COwnerCellCtl::CellRef::ByIndex(1), false);
                 // The drag runs as one of this program does, onto folder C.
                 mode.View().SetDragRunner([&](std::unique_ptr<QMimeData> data) {
-                    const QByteArray bytes = data->data(ClipboardFormatMimeType(QStringLiteral("vq_qel_ImageIDs")));
+                    const QByteArray bytes = data->data(ImageIdsMimeType());
                     return mode.Tree().DropImages(bytes, mode.Item(job.Naming().folderC), true) ? Qt::MoveAction
                                                                                              : Qt::IgnoreAction;
                 });

@@ -3,12 +3,15 @@
 // primary image and removal from a page, each change read back after the job was opened again.
 #include "groupimagesmode.h"
 
+#include "document/details/detailsvalues.h"
 #include "document/groupnames/groupnames.h"
 #include "document/groups/groupimages.h"
+#include "document/jobfile/thedocumentqzh.h"
 #include "groups/groupsjobs.h"
 #include "groups/images/groupimagescommands.h"
 #include "groups/images/groupimagesfoldersview.h"
 #include "groups/images/groupimagesview.h"
+#include "imaging/engine.h"
 #include "images/imagescommands.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
@@ -248,5 +251,99 @@ TEST_P(TreeOnJobFile, Case) { GetParam().check(*this); }
 TEST_P(TreeOnSql, Case) { GetParam().check(*this); }
 INSTANTIATE_TEST_SUITE_P(Images, TreeOnJobFile, ::testing::ValuesIn(TreeCases()), FormCaseName);
 INSTANTIATE_TEST_SUITE_P(Images, TreeOnSql, ::testing::ValuesIn(TreeCases()), FormCaseName);
+
+} // namespace
+
+namespace {
+
+bool Enabled(CCmdTarget& target, unsigned int id)
+{
+    CCmdUI ui(id);
+    EXPECT_TRUE(target.OnCmdMsg(id, &ui)) << id;
+    return ui.IsEnabled();
+}
+
+using TreeOfReadOnlyJob = FormOnJobFile;
+
+// A job opened read-only: the tree offers none of its edits, and neither drops, keys, the
+// mark nor a typed name change the job.
+TEST_F(TreeOfReadOnlyJob, ChangesNothing)
+{
+    ImagesMode mode(document);
+    const std::vector<CObjectID>& images = mode.images;
+    const CObjectID page = AddPage(document, naming->folderA, QString(), {images[0]});
+    ASSERT_TRUE(backEnd.Save());
+    ASSERT_TRUE(backEnd.CloseJob());
+    ASSERT_TRUE(backEnd.OpenJob(PathOf(QStringLiteral("form.qzh")), CTheDocumentQZH::kOpenReadOnly));
+    ASSERT_TRUE(document.IsReadOnly());
+    const CObjectID folder = naming->folderC;
+    const QString name = document.GetFolderName(folder);
+
+    mode.Choose(mode.Item(folder));
+    mode.Tree().GetTree()->setFocus();
+    for (const unsigned int id : {ID_GROUP_FOLDER_NEW, ID_GROUP_FOLDER_RENAME, ID_GROUP_FOLDER_DELETE})
+        EXPECT_FALSE(Enabled(mode.Tree(), id)) << id;
+    Questions yes(QMessageBox::Yes);
+    QTest::keyClick(mode.Tree().GetTree(), Qt::Key_Delete);
+    QTest::keyClick(mode.Tree().GetTree(), Qt::Key_Space);
+    mode.Tree().ToggleGroup(naming->folderA);
+    ASSERT_NE(mode.Item(folder), nullptr) << "the folder was deleted";
+    mode.Item(folder)->setText(0, QStringLiteral("Renamed"));
+    mode.Tree().DropFolder(naming->folderB, mode.Item(folder));
+    EXPECT_FALSE(mode.Tree().DropImages(mode.DragData(page, {images[0]}), mode.Item(folder), true));
+    EXPECT_FALSE(mode.Tree().DropImages(mode.DragData(page, {images[0]}), mode.Tree().GetAllItem(), true));
+
+    EXPECT_TRUE(yes.asked.isEmpty());
+    EXPECT_TRUE(document.FolderExists(folder));
+    EXPECT_EQ(document.GetFolderName(folder), name);
+    EXPECT_EQ(mode.Item(folder)->text(0), name);
+    EXPECT_FALSE(document.HasFolderGroup(folder));
+    EXPECT_TRUE(document.HasFolderGroup(naming->folderA));
+    EXPECT_EQ(PageImages(document, page), std::vector<CObjectID>{images[0]});
+    EXPECT_EQ(document.GetFolderParent(naming->folderB), naming->folderA);
+}
+
+// A job file whose back end makes no folder when asked for a new one.
+class NoNewFolders : public CTheDocumentQZH {
+public:
+    using CTheDocumentQZH::CTheDocumentQZH;
+    CObjectID CreateFolder(const CObjectID&, const QString&, const DetailValues&) override { return CObjectID(); }
+};
+
+class TreeOfJobWithoutNewFolders : public JobFileTest {
+protected:
+    void SetUp() override
+    {
+        qyvImage::RegisterImagingEngine();
+        document.SetImpl(std::shared_ptr<CTheDocumentImpl>(&refusing, [](CTheDocumentImpl*) {}));
+        ASSERT_TRUE(refusing.NewJob(PathOf(QStringLiteral("refusing.qzh")), 0, {}, false));
+        first = refusing.CTheDocumentQZH::CreateFolder(CObjectID(), QStringLiteral("First"), DetailValues());
+        second = refusing.CTheDocumentQZH::CreateFolder(CObjectID(), QStringLiteral("Second"), DetailValues());
+    }
+    void TearDown() override { document.SetImpl(nullptr); }
+
+    NoNewFolders refusing{document};
+    CObjectID first;
+    CObjectID second;
+};
+
+// A new folder the job does not make leaves no label pending: the next rename keeps its own
+// item current.
+TEST_F(TreeOfJobWithoutNewFolders, ARefusedNewFolderLeavesTheNextRenameAlone)
+{
+    ImagesMode mode(document);
+    mode.Choose(mode.Item(first));
+    ASSERT_TRUE(DispatchCommand(mode.Tree(), ID_GROUP_FOLDER_NEW));
+    EXPECT_EQ(document.GetChildFolders(CObjectID()), (std::vector<CObjectID>{first, second}));
+    mode.Choose(mode.Item(second));
+    ASSERT_TRUE(DispatchCommand(mode.Tree(), ID_GROUP_FOLDER_RENAME));
+    auto* editor = mode.Tree().GetTree()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("Third"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(document.GetFolderName(second), "Third");
+    EXPECT_EQ(mode.Tree().GetTree()->currentItem(), mode.Item(second));
+}
 
 } // namespace

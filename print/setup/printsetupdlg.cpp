@@ -399,8 +399,9 @@ void CPrintSetupDlg::RefreshProfile()
         if (!entry->plugInProfile)
             RunUnderStandardHandler([&] { entry->plugInProfile = GetPlugInProfileName(entry->plugIn); });
         m_profile->setText(entry->plugInProfile.value_or(QString()));
-    } else
+    } else {
         m_profile->setText(entry->printer.GetProfileName());
+    }
 }
 
 void CPrintSetupDlg::OnChooseProfile()

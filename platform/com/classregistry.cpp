@@ -46,6 +46,11 @@ void RevokeClassFactory(REFCLSID clsid)
     registry.factories.erase(clsid);
 }
 
+bool HasClassFactory(REFCLSID clsid)
+{
+    return FindFactory(clsid) != nullptr;
+}
+
 HRESULT CoCreateInstance(REFCLSID rclsid, IUnknown* pUnkOuter, DWORD dwClsContext, REFIID riid, void** ppv)
 {
     if (!ppv)

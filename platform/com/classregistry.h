@@ -24,6 +24,8 @@ using ClassFactory = HRESULT (*)(REFIID riid, void** ppv);
 void RegisterClassFactory(REFCLSID clsid, ClassFactory factory);
 // Forgets the factory of clsid; classes not registered are ignored.
 void RevokeClassFactory(REFCLSID clsid);
+// Whether a factory is registered for clsid. Thread-safe.
+bool HasClassFactory(REFCLSID clsid);
 
 // A new object of the class rclsid, asked for riid. E_POINTER for a null ppv;
 // CLASS_E_NOAGGREGATION for an outer object (no class here can be aggregated);

@@ -349,7 +349,7 @@ public:
 
     HRESULT Sharpen(std::int16_t kernel, std::int16_t strength) override
     {
-        if ((kernel != 3 && kernel != 5 && kernel != 7) || strength < 0 || strength > 500)
+        if ((kernel != 3 && kernel != 5 && kernel != 7) || strength < 0 || strength > kMaxSharpenStrength)
             return E_INVALIDARG;
         return Transform([&](const QImage& pixels) { return SharpenedPicture(pixels, kernel, strength); });
     }

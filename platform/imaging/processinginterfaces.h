@@ -9,6 +9,9 @@
 // the caller's colour). Failures as for IImage (imaging/interfaces.h).
 namespace qyvImage {
 
+// The largest sharpening strength, in percent, that IImageProcessing::Sharpen takes.
+constexpr std::int16_t kMaxSharpenStrength = 500;
+
 // Pixel operations that keep the picture's size.
 class IImageProcessing : public IUnknown {
 public:

@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QLibrary>
 #include <QPluginLoader>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -37,6 +38,25 @@ QString PlugInSubFolder(const QString& base)
     return QDir(base).filePath(QStringLiteral("plugins/printer"));
 }
 
+// The longest display name written for a class, and the longest ProgID the system takes.
+constexpr int kMaxNameLength = 255;
+constexpr int kMaxProgIdLength = 39;
+
+// A name fit to be shown and stored: not empty, bounded, and on one line without controls.
+bool IsDisplayName(const QString& name)
+{
+    return !name.isEmpty() && name.size() <= kMaxNameLength
+           && std::none_of(name.begin(), name.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+// A ProgID of the usual form: letters and digits in two or more parts joined by dots, the
+// first starting with a letter.
+bool IsProgId(const QString& progId)
+{
+    static const QRegularExpression form(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z][A-Za-z0-9]*(\\.[A-Za-z0-9]+)+")));
+    return progId.size() <= kMaxProgIdLength && form.match(progId).hasMatch();
+}
+
 bool InPrinterCategory(const QJsonObject& meta)
 {
     const QJsonArray categories = meta.value(QStringLiteral("Categories")).toArray();
@@ -58,38 +78,78 @@ void RegisterClassDescription(const CLSID& clsid, const QString& name, const QSt
         qCWarning(lcPrinterPlugIns).noquote() << "The printer plug-in class" << key << "could not be described";
 }
 
-// The class of the library at path, registered; none when it is no printer plug-in.
+// The class of the library at path, registered; none when it is no printer plug-in or is
+// refused. The metadata is checked first: loading the library runs its code.
 std::optional<CLSID> LoadPlugIn(const QString& path)
 {
     QPluginLoader loader(path);
-    const QJsonObject meta = loader.metaData().value(QStringLiteral("MetaData")).toObject();
+    const QJsonObject data = loader.metaData();
+    const QJsonObject meta = data.value(QStringLiteral("MetaData")).toObject();
     CLSID clsid{};
     if (FAILED(CLSIDFromString(meta.value(QStringLiteral("ClassId")).toString(), &clsid)) || !InPrinterCategory(meta)) {
         qCDebug(lcPrinterPlugIns).noquote() << path << "is no printer plug-in";
         return std::nullopt;
     }
+    if (data.value(QStringLiteral("IID")).toString() != QLatin1String(IPrinterPlugInLibrary_iid)) {
+        qCWarning(lcPrinterPlugIns).noquote() << "The printer plug-in" << path << "is not made for this program";
+        return std::nullopt;
+    }
+    const QString name = meta.value(QStringLiteral("Name")).toString();
+    const QString progId = meta.value(QStringLiteral("ProgID")).toString();
+    if (!IsDisplayName(name) || !IsProgId(progId)) {
+        qCWarning(lcPrinterPlugIns).noquote() << "The printer plug-in" << path << "has no valid name or ProgID";
+        return std::nullopt;
+    }
+    // Its factory would take the place of the one the program or another plug-in gave.
+    if (HasClassFactory(clsid)) {
+        qCWarning(lcPrinterPlugIns).noquote() << "The printer plug-in" << path << "names the class" << ClassIdText(clsid)
+                                              << "that another component provides";
+        return std::nullopt;
+    }
     auto* library = qobject_cast<IPrinterPlugInLibrary*>(loader.instance());
     if (!library) {
         qCWarning(lcPrinterPlugIns).noquote() << "The printer plug-in" << path << "could not be loaded:" << loader.errorString();
+        loader.unload();
         return std::nullopt;
     }
     RegisterClassFactory(clsid, library->GetClassFactory());
-    RegisterClassDescription(clsid, meta.value(QStringLiteral("Name")).toString(), meta.value(QStringLiteral("ProgID")).toString());
+    RegisterClassDescription(clsid, name, progId);
     return clsid;
+}
+
+// A base folder that is not absolute would make the plug-in folder depend on the current
+// directory, from which any library could then be loaded.
+void AddPlugInFolder(QStringList& folders, const QString& base)
+{
+    if (QDir::isAbsolutePath(base))
+        folders.append(PlugInSubFolder(base));
+    else
+        qCWarning(lcPrinterPlugIns).noquote() << "No printer plug-ins are looked for under the folder" << base << "that is not absolute";
 }
 
 } // namespace
 
 QStringList PrinterPlugInFolders()
 {
-    return {PlugInSubFolder(QCoreApplication::applicationDirPath()),
-            PlugInSubFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))};
+    QStringList folders;
+    AddPlugInFolder(folders, QCoreApplication::applicationDirPath());
+    AddPlugInFolder(folders, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return folders;
 }
 
 void DiscoverPrinterPlugIns(const QStringList& folders)
 {
+    Discovered& discovered = TheDiscovered();
+    {
+        // The classes found before are found again, or no longer there.
+        const std::lock_guard<std::mutex> hold(discovered.lock);
+        for (const CLSID& clsid : discovered.classes)
+            RevokeClassFactory(clsid);
+        discovered.classes.clear();
+    }
     bool listed = true;
     std::vector<CLSID> classes;
+    QStringList loaded;
     for (const QString& folder : folders) {
         const QFileInfo place(folder);
         if (!place.exists())
@@ -101,14 +161,15 @@ void DiscoverPrinterPlugIns(const QStringList& folders)
             continue;
         }
         for (const QFileInfo& file : dir.entryInfoList(QDir::Files, QDir::Name)) {
-            if (!QLibrary::isLibrary(file.fileName()))
+            // A library reached twice, through a folder named twice or a link, is one plug-in.
+            const QString path = file.canonicalFilePath();
+            if (!QLibrary::isLibrary(file.fileName()) || loaded.contains(path))
                 continue;
-            const std::optional<CLSID> clsid = LoadPlugIn(file.absoluteFilePath());
-            if (clsid && std::find(classes.begin(), classes.end(), *clsid) == classes.end())
+            loaded.append(path);
+            if (const std::optional<CLSID> clsid = LoadPlugIn(path))
                 classes.push_back(*clsid);
         }
     }
-    Discovered& discovered = TheDiscovered();
     const std::lock_guard<std::mutex> hold(discovered.lock);
     discovered.listed = listed;
     discovered.classes = std::move(classes);

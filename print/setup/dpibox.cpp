@@ -2,6 +2,7 @@
 
 #include "shell/controls/dialogitembuilding.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -13,4 +14,13 @@ QComboBox* NewDpiBox(QWidget* parent, int id, const QStringList& choices)
     box->addItems(choices);
     box->lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
     return box;
+}
+
+bool IsPositiveResolution(QComboBox& box, int dpi)
+{
+    if (dpi > 0)
+        return true;
+    box.setFocus();
+    QApplication::beep();
+    return false;
 }

@@ -1,6 +1,7 @@
 #include "print/setup/printbitmapsetupdlg.h"
 
 #include "images/import/lutchoicebox.h"
+#include "imaging/processinginterfaces.h"
 #include "print/setup/dpibox.h"
 #include "print/settings/printsettings.h"
 #include "render/luts/lutsdlg.h"
@@ -130,23 +131,32 @@ void CPrintBitmapSetupDlg::accept()
     std::optional<int> dpi = 0;
     if (!m_dpi->currentText().trimmed().isEmpty())
         dpi = ReadNumberEdit(m_dpi->lineEdit());
-    if (!dpi)
-        return;
-    if (*dpi <= 0) {
-        m_dpi->setFocus();
-        QApplication::beep();
-        return;
-    }
-    const std::optional<int> strength = ReadNumberEdit(m_strength);
-    if (!strength)
+    if (!dpi || !IsPositiveResolution(*m_dpi, *dpi))
         return;
     CPrintSettings& settings = GetPrintSettings();
+    // The strength is open only while sharpening is ticked, and must be one the engine takes.
+    std::optional<int> strength = settings.sharpen.strength;
+    if (m_sharpen->isChecked()) {
+        strength = ReadNumberEdit(m_strength);
+        if (!strength)
+            return;
+        if (*strength < 0 || *strength > qyvImage::kMaxSharpenStrength) {
+            m_strength->setFocus();
+            m_strength->selectAll();
+            QApplication::beep();
+            return;
+        }
+    }
     settings.bitmapDpi = *dpi;
-    settings.bitmapFormat = m_format->GetValueInt();
-    settings.bitmapRotation = m_rotation->checkedId();
+    // A stored format, kernel or rotation the dialog does not offer stays as it was.
+    if (m_format->HasCurrent())
+        settings.bitmapFormat = m_format->GetValueInt();
+    if (m_rotation->checkedId() >= 0)
+        settings.bitmapRotation = m_rotation->checkedId();
     settings.lutId = ChosenLutId(*m_lut);
     settings.sharpen.on = m_sharpen->isChecked();
-    settings.sharpen.kernel = std::int16_t(m_kernel->GetValueInt());
+    if (m_kernel->HasCurrent())
+        settings.sharpen.kernel = std::int16_t(m_kernel->GetValueInt());
     settings.sharpen.strength = std::int16_t(*strength);
     QDialog::accept();
 }

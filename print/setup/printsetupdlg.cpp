@@ -226,8 +226,10 @@ void CPrintSetupDlg::FillDestinations()
         AddDestination(std::move(entry), name);
     }
     const std::optional<std::vector<CLSID>> plugIns = EnumPrinterPlugInClasses();
-    if (!plugIns)
+    if (!plugIns) {
+        qCWarning(lcPrintSetup) << "The printer plug-ins cannot be listed: a plug-in folder could not be read";
         ShowMessage(QStringLiteral("Can't create Component Categories Manager"), QMessageBox::Warning, QMessageBox::Ok, this);
+    }
     for (const CLSID& clsid : plugIns.value_or(std::vector<CLSID>())) {
         auto entry = std::make_unique<PrintSetupEntry>();
         entry->kind = PrintSetupEntry::kPlugIn;
@@ -272,7 +274,8 @@ void CPrintSetupDlg::LoadFromSettings()
     m_cutMarks->setChecked(settings.cutMarksOn);
     m_toFile->setChecked(settings.toFile == 1);
     m_filePerPage->setChecked(settings.toFile == 2);
-    m_copyFiles->setChecked(settings.copyFiles && !settings.rerenderCopies);
+    m_copyFilesShown = settings.copyFiles && !settings.rerenderCopies;
+    m_copyFiles->setChecked(m_copyFilesShown);
     m_prefix->setText(settings.filenamePrefix);
     m_extension->setText(settings.filenameExt);
     m_numberKind->SetValue(settings.filenameUse);
@@ -388,13 +391,17 @@ void CPrintSetupDlg::RefreshProfile()
         m_profile->setText(*profile);
         return;
     }
-    const PrintSetupEntry* entry = SelectedEntry();
-    if (!entry)
+    PrintSetupEntry* entry = SelectedEntry();
+    if (!entry) {
         m_profile->clear();
-    else if (entry->kind == PrintSetupEntry::kPlugIn)
-        RunUnderStandardHandler([&] { m_profile->setText(GetPlugInProfileName(entry->plugIn)); });
-    else
+    } else if (entry->kind == PrintSetupEntry::kPlugIn) {
+        // Asking a plug-in means making one, so its answer is kept for the line.
+        if (!entry->plugInProfile)
+            RunUnderStandardHandler([&] { entry->plugInProfile = GetPlugInProfileName(entry->plugIn); });
+        m_profile->setText(entry->plugInProfile.value_or(QString()));
+    } else {
         m_profile->setText(entry->printer.GetProfileName());
+    }
 }
 
 void CPrintSetupDlg::OnChooseProfile()
@@ -422,10 +429,12 @@ void CPrintSetupDlg::OnChooseProfile()
     if (dialogProfile)
         *dialogProfile = *chosen;
     else if (entry->kind == PrintSetupEntry::kPlugIn)
-        RunUnderStandardHandler([&] { SetPlugInProfileName(entry->plugIn, *chosen); });
+        RunUnderStandardHandler([&] {
+            SetPlugInProfileName(entry->plugIn, *chosen);
+            entry->plugInProfile = *chosen;
+        });
     else
         entry->printer.SetProfileName(*chosen);
-    OnDestinationChanged();
 }
 
 void CPrintSetupDlg::OnProperties()
@@ -444,14 +453,18 @@ void CPrintSetupDlg::OnProperties()
     }
     const ComPtr<IBmpDumpPlugIn> plugIn = MakePrinterPlugIn(entry->plugIn.clsid);
     if (!plugIn) {
+        qCWarning(lcPrintSetup).noquote() << "The printer plug-in" << entry->plugIn.GetDisplayName() << "could not be made";
         ShowMessage(QStringLiteral("Cannot create printer plug-in."), QMessageBox::Warning, QMessageBox::Ok, this);
         return;
     }
     // A plug-in that fails to be asked for its settings raises a COM error, reported as any is.
     RunUnderStandardHandler([&] {
         const ComPtr<IBmpDumpSettings> settings = QueryBmpDumpSettings(plugIn.Get());
-        if (settings && settings->ShowProperties(std::uintptr_t(winId())) == S_OK
-            && !SaveObjectSettings(GetBmpDumpSection(), plugIn.Get()))
+        if (!settings || settings->ShowProperties(std::uintptr_t(winId())) != S_OK)
+            return;
+        // New properties may bring a profile of their own.
+        entry->plugInProfile.reset();
+        if (!SaveObjectSettings(GetBmpDumpSection(), plugIn.Get()))
             qCWarning(lcPrintSetup).noquote() << "The settings of the printer plug-in" << entry->plugIn.GetDisplayName() << "could not be saved";
     });
 }
@@ -472,17 +485,26 @@ void CPrintSetupDlg::OnCutterSetup()
 
 void CPrintSetupDlg::accept()
 {
-    const int choice = OutputChoiceValue();
-    if (choice != kPdf && m_colorManagement && m_profile->text().isEmpty()) {
+    if (OutputChoiceValue() != kPdf && m_colorManagement && m_profile->text().isEmpty()) {
         ShowMessage(LoadStringResource(IDS_COLOR_PROFILE_REQUIRED), QMessageBox::Warning, QMessageBox::Ok, this);
         return;
     }
-    const std::optional<int> dpi = ReadNumberEdit(m_dpi->lineEdit());
-    if (!dpi)
+    const std::optional<PrintOutputKind> kind = EffectiveKind();
+    // The printer choice without a line names no output: OK would keep the old one unseen.
+    if (!kind) {
+        ShowMessage(QStringLiteral("Please choose a printer."), QMessageBox::Warning, QMessageBox::Ok, this);
+        m_destinations->setFocus();
         return;
+    }
     CPrintSettings& settings = GetPrintSettings();
-    if (const std::optional<PrintOutputKind> kind = EffectiveKind())
-        settings.outputKind = *kind;
+    // The resolution box is only open for PDF output; otherwise the stored one stays.
+    std::optional<int> dpi = settings.pdfDpi;
+    if (*kind == PrintOutputKind::PdfFile) {
+        dpi = ReadNumberEdit(m_dpi->lineEdit());
+        if (!dpi || !IsPositiveResolution(*m_dpi, *dpi))
+            return;
+    }
+    settings.outputKind = *kind;
     // Only one destination is remembered: choosing one forgets the other.
     if (const PrintSetupEntry* entry = SelectedEntry()) {
         if (entry->kind == PrintSetupEntry::kPlugIn) {
@@ -505,7 +527,10 @@ void CPrintSetupDlg::accept()
     settings.align = placement >= 0 && placement < int(kPlacements.size()) ? placement + 1 : 1;
     settings.cutMarksOn = m_cutMarks->isChecked();
     settings.toFile = m_toFile->isChecked() ? 1 : m_filePerPage->isChecked() ? 2 : 0;
-    settings.copyFiles = m_copyFiles->isChecked();
+    // The box shows no copies while copies are rendered again; the stored choice stays unless
+    // the user changed the box.
+    if (m_copyFiles->isChecked() != m_copyFilesShown)
+        settings.copyFiles = m_copyFiles->isChecked();
     settings.filenamePrefix = m_prefix->text();
     settings.filenameExt = m_extension->text();
     // A kind the list does not offer (the image's unique number) stays as it was.

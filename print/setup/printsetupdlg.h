@@ -115,6 +115,7 @@ private:
     // The lines' entries; a line's data is its entry's index here, as the list sorts its lines.
     std::vector<std::unique_ptr<PrintSetupEntry>> m_entries;
     bool m_colorManagement = false;
+    bool m_copyFilesShown = false;
     QString m_profileJobFile;
     QString m_profileBitmap;
     QString m_profilePdf;

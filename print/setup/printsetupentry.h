@@ -4,6 +4,7 @@
 #include "print/settings/printersettings.h"
 
 #include <cstdint>
+#include <optional>
 
 // One line of the print setup's destination list: a printer queue or a printer plug-in.
 struct PrintSetupEntry {
@@ -15,4 +16,7 @@ struct PrintSetupEntry {
     PrinterSettings printer;
     // The class of a plug-in line; empty for a printer.
     ComClassInfo plugIn;
+    // The plug-in's colour profile once asked of it; making the plug-in again for each look
+    // would run its code each time.
+    std::optional<QString> plugInProfile;
 };

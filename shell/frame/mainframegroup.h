@@ -63,9 +63,9 @@ private:
     bool OnFrameCommand(unsigned int id, CCmdUI* ui);
     // The document's file commands, after the frame, the application and the panes.
     bool OnDocumentCommand(unsigned int id, CCmdUI* ui);
-    // The job's crop guides in their dialog, with the program's guide style.
     // The print setup over the main window, which is drawn again after OK.
     void OnFilePrintSetup();
+    // The job's crop guides in their dialog, with the program's guide style.
     void OnAspectRatioGuides();
     // The report of the job's templates; a template chosen there opens in the designer.
     void OnTemplateReport();

@@ -108,6 +108,38 @@ INSTANTIATE_TEST_SUITE_P(BitmapSetup, RefusedResolution, ::testing::Values("", "
                              return std::string(*info.param ? "Zero" : "Empty");
                          });
 
+class RefusedStrength : public BitmapSetup, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RefusedStrength, KeepsTheDialogAndTheSettings)
+{
+    GetPrintSettings().sharpen = SharpenValues{true, 5, 80};
+    testsupport::CapturedMessages messages;
+    CPrintBitmapSetupDlg dialog(nullptr);
+    dialog.StrengthEdit()->setText(QString::fromLatin1(GetParam()));
+    dialog.accept();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_EQ(GetPrintSettings().sharpen.strength, 80);
+}
+
+// Beyond the imaging engine's range, and beyond what the stored field holds.
+INSTANTIATE_TEST_SUITE_P(BitmapSetup, RefusedStrength, ::testing::Values("501", "70000"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string("Strength") + info.param; });
+
+TEST_F(BitmapSetup, StoredChoicesTheDialogDoesNotOfferAreKept)
+{
+    CPrintSettings& settings = GetPrintSettings();
+    settings.bitmapFormat = 99;
+    settings.sharpen = SharpenValues{true, 9, 80};
+    settings.bitmapRotation = 7;
+    CPrintBitmapSetupDlg dialog(nullptr);
+    dialog.accept();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(settings.bitmapFormat, 99);
+    EXPECT_EQ(settings.sharpen.kernel, 9);
+    EXPECT_EQ(settings.bitmapRotation, 7);
+}
+
 TEST_F(BitmapSetup, OkStoresItsFieldsAndLeavesQualityAndExtension)
 {
     SetLuts({{"a", "Warm"}});

@@ -23,6 +23,7 @@
 #include "shell/controls/menulist.h"
 #include "shell/modalrunner.h"
 #include "support/capturedmessages.h"
+#include "support/categorylog.h"
 #include "support/cupstestserver.h"
 #include "support/printerplugin/testprinterplugin.h"
 #include "win/win32error.h"
@@ -146,8 +147,10 @@ TEST_F(PrintSetup, PlugInsThatCannotBeListedAreLeftOutWithAMessage)
     file.close();
     DiscoverPrinterPlugIns({TestPrinterPlugInFolder(), blocked});
     CapturedMessages messages;
+    const CategoryLog log("brevanto.printsetup");
     CPrintSetupDlg dialog(nullptr);
     EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Can't create Component Categories Manager")});
+    EXPECT_EQ(log.Kept().size(), 1);
     EXPECT_EQ(Item<QComboBox>(dialog, CPrintSetupDlg::IDC_DESTINATION)->findText(kPlugInName), -1);
 }
 
@@ -257,6 +260,7 @@ TEST_F(PrintSetup, TheNumberKindsOfferFourOfTheFiveTheSettingsTake)
     // The unique number is kept when the list cannot show it.
     GetPrintSettings().filenameUse = 4;
     CPrintSetupDlg unique(nullptr);
+    ChooseOutput(unique, CPrintSetupDlg::IDC_JOB_FILE);
     unique.accept();
     EXPECT_EQ(GetPrintSettings().filenameUse, 4);
 }
@@ -349,6 +353,7 @@ class StoredToFile : public PrintSetup, public ::testing::WithParamInterface<ToF
 TEST_P(StoredToFile, IsOneTwoOrNone)
 {
     CPrintSetupDlg dialog(nullptr);
+    ChooseOutput(dialog, CPrintSetupDlg::IDC_JOB_FILE);
     Item<QCheckBox>(dialog, CPrintSetupDlg::IDC_TO_FILE)->setChecked(GetParam().toFile);
     Item<QCheckBox>(dialog, CPrintSetupDlg::IDC_FILE_PER_PAGE)->setChecked(GetParam().perPage);
     dialog.accept();
@@ -359,6 +364,49 @@ INSTANTIATE_TEST_SUITE_P(PrintSetup, StoredToFile,
                          ::testing::Values(ToFileCase{"OneFile", true, false, 1}, ToFileCase{"FilePerPage", false, true, 2},
                                            ToFileCase{"None", false, false, 0}),
                          [](const ::testing::TestParamInfo<ToFileCase>& info) { return info.param.name; });
+
+TEST_F(PrintSetup, ThePrinterChoiceWithoutALineIsRefused)
+{
+    GetPrintSettings().outputKind = PrintOutputKind::BitmapFile;
+    CapturedMessages messages;
+    CPrintSetupDlg dialog(nullptr);
+    ChooseOutput(dialog, CPrintSetupDlg::IDC_PRINTER);
+    Item<QComboBox>(dialog, CPrintSetupDlg::IDC_DESTINATION)->setCurrentIndex(-1);
+    dialog.accept();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Please choose a printer.")});
+    EXPECT_EQ(GetPrintSettings().outputKind, PrintOutputKind::BitmapFile);
+}
+
+// The copies box shows no copies of the file while copies are rendered again; the stored
+// choice only follows the box when the user changes it.
+struct CopyFilesCase {
+    const char* name;
+    bool copyFiles, rerenderCopies, click, stored;
+};
+
+class StoredCopyFiles : public PrintSetup, public ::testing::WithParamInterface<CopyFilesCase> {};
+
+TEST_P(StoredCopyFiles, FollowsTheBoxOnlyWhenChanged)
+{
+    const CopyFilesCase& c = GetParam();
+    GetPrintSettings().copyFiles = c.copyFiles;
+    GetPrintSettings().rerenderCopies = c.rerenderCopies;
+    CPrintSetupDlg dialog(nullptr);
+    ChooseOutput(dialog, CPrintSetupDlg::IDC_BITMAP);
+    if (c.click)
+        Item<QCheckBox>(dialog, CPrintSetupDlg::IDC_COPY_FILES)->click();
+    dialog.accept();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(GetPrintSettings().copyFiles, c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintSetup, StoredCopyFiles,
+                         ::testing::Values(CopyFilesCase{"HiddenByRenderingAgainAndUntouched", true, true, false, true},
+                                           CopyFilesCase{"HiddenByRenderingAgainAndTicked", true, true, true, true},
+                                           CopyFilesCase{"ShownAndUnticked", true, false, true, false},
+                                           CopyFilesCase{"OffAndUntouched", false, true, false, false}),
+                         [](const ::testing::TestParamInfo<CopyFilesCase>& info) { return info.param.name; });
 
 TEST_F(PrintSetup, OkStoresEveryField)
 {
@@ -410,14 +458,41 @@ TEST_F(PrintSetup, OkStoresEveryField)
     expectChosen(loaded);
 }
 
-TEST_F(PrintSetup, ANonNumericResolutionKeepsTheDialogOpen)
+struct PdfResolutionCase {
+    const char* name;
+    const char* text;
+    const char* message; // none for a beep
+};
+
+class RefusedPdfResolution : public PrintSetup, public ::testing::WithParamInterface<PdfResolutionCase> {};
+
+TEST_P(RefusedPdfResolution, KeepsTheDialogOpenAndTheStoredOne)
 {
+    GetPrintSettings().pdfDpi = 300;
     CapturedMessages messages;
     CPrintSetupDlg dialog(nullptr);
-    Item<QComboBox>(dialog, CPrintSetupDlg::IDC_DPI)->setEditText(QString());
+    ChooseOutput(dialog, CPrintSetupDlg::IDC_PDF);
+    Item<QComboBox>(dialog, CPrintSetupDlg::IDC_DPI)->setEditText(QString::fromLatin1(GetParam().text));
     dialog.accept();
     EXPECT_NE(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Please enter an integer.")});
+    EXPECT_EQ(messages.texts, GetParam().message ? QStringList{QString::fromLatin1(GetParam().message)} : QStringList());
+    EXPECT_EQ(GetPrintSettings().pdfDpi, 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintSetup, RefusedPdfResolution,
+                         ::testing::Values(PdfResolutionCase{"NonNumeric", "", "Please enter an integer."},
+                                           PdfResolutionCase{"Zero", "0", nullptr}),
+                         [](const ::testing::TestParamInfo<PdfResolutionCase>& info) { return info.param.name; });
+
+TEST_F(PrintSetup, TheResolutionOfAnotherOutputThanPdfIsNotRead)
+{
+    GetPrintSettings().pdfDpi = 300;
+    CPrintSetupDlg dialog(nullptr);
+    ChooseOutput(dialog, CPrintSetupDlg::IDC_JOB_FILE);
+    Item<QComboBox>(dialog, CPrintSetupDlg::IDC_DPI)->setEditText(QStringLiteral("0"));
+    dialog.accept();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(GetPrintSettings().pdfDpi, 300);
 }
 
 // Answers the plug-in's own properties dialog, which it runs itself, as the user would: the
@@ -487,8 +562,10 @@ TEST_F(PrintSetup, APlugInThatCannotBeMadeSaysSo)
     ASSERT_TRUE(ChooseLine(dialog, kPlugInName));
     RevokeClassFactory(kTestPrinterPlugInClass);
     CapturedMessages messages;
+    const CategoryLog log("brevanto.printsetup");
     Item<QPushButton>(dialog, CPrintSetupDlg::IDC_PROPERTIES)->click();
     EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Cannot create printer plug-in.")});
+    EXPECT_EQ(log.Kept().size(), 1);
 }
 
 // A plug-in that prints but has no settings of its own, or fails when asked for them.
@@ -638,6 +715,32 @@ TEST_F(ProfileButton, ThePrinterChoiceWithoutALineAsksNothing)
     Item<QComboBox>(dialog, CPrintSetupDlg::IDC_DESTINATION)->setCurrentIndex(-1);
     dialog.OnChooseProfile();
     EXPECT_TRUE(m_requests.empty());
+}
+
+int g_madePlugIns = 0;
+
+HRESULT CreateCountedPlugIn(REFIID riid, void** ppv)
+{
+    ++g_madePlugIns;
+    return CreateBarePlugIn(riid, ppv);
+}
+
+TEST_F(ProfileButton, ThePlugInIsMadeOnceToReadItsProfileAndOnceToSetIt)
+{
+    RegisterClassFactory(kTestPrinterPlugInClass, &CreateCountedPlugIn);
+    g_settingsAnswer = E_NOINTERFACE;
+    g_madePlugIns = 0;
+    CPrintSetupDlg dialog(nullptr);
+    ChooseOutput(dialog, CPrintSetupDlg::IDC_PRINTER);
+    ASSERT_TRUE(ChooseLine(dialog, kPlugInName));
+    ChooseOutput(dialog, CPrintSetupDlg::IDC_PDF);
+    ChooseOutput(dialog, CPrintSetupDlg::IDC_PRINTER);
+    EXPECT_EQ(g_madePlugIns, 1);
+    Item<QPushButton>(dialog, CPrintSetupDlg::IDC_PROFILE_CHOOSE)->click();
+    ChooseOutput(dialog, CPrintSetupDlg::IDC_PDF);
+    ChooseOutput(dialog, CPrintSetupDlg::IDC_PRINTER);
+    EXPECT_EQ(g_madePlugIns, 2);
+    EXPECT_EQ(Item<QLineEdit>(dialog, CPrintSetupDlg::IDC_PROFILE)->text(), QStringLiteral("chosen.icc"));
 }
 
 TEST_F(PrintSetup, NewPrinterPropertiesLetTheChosenProfileGo)

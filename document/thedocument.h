@@ -636,8 +636,8 @@ public:
     // The command "Import row/positions ...": asks for the file (starting in the settings'
     // folder, which then becomes the file's), then imports it, reporting any failure.
     void OnGroupNamesImport();
-    // Places the subjects a text file names on the rows of names of their folders' group pages
-    // by the group names import settings. A file that cannot be read is reported with its name
+    // The import proper, apart from the command so that tests and callers with a file already
+    // chosen can run it; it follows the stored description of the file. A file that cannot be read is reported with its name
     // and the system's reason, one that places nobody is reported too; a failing document
     // operation passes on, the pages stored so far staying.
     void ImportGroupNamesFile(const QString& path);

@@ -1,5 +1,7 @@
 #include "document/details/documentimportopendlg.h"
 
+#include "document/backendhost.h"
+#include "document/thedocument.h"
 #include "foundation/files/pathtext.h"
 
 #include <QDialog>
@@ -29,4 +31,10 @@ QString ChooseImportFile(CDocumentImportOpenDlg& dialog, QString& folderSetting)
         owner->update();
     folderSetting = AddTrailingBackslash(GetFolderFromPath(path));
     return path;
+}
+
+QWidget* ImportMainWindow(CTheDocument& document)
+{
+    BackEndHost* host = document.GetBackEndHost();
+    return host ? host->GetMainWindow() : nullptr;
 }

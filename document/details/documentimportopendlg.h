@@ -28,3 +28,16 @@ private:
 // Shows the dialog; the file chosen, its folder (with the separator) stored in the setting.
 // Empty, and the setting kept, when the user cancels.
 QString ChooseImportFile(CDocumentImportOpenDlg& dialog, QString& folderSetting);
+
+// The window an import opens its dialogs over and keeps disabled while it runs: the host's
+// main window, none without a host.
+QWidget* ImportMainWindow(CTheDocument& document);
+
+// The same with a file dialog of that import's type, made for the call and gone before the
+// import starts, titled title and starting in the setting's folder.
+template <class OpenDialog>
+QString ChooseImportFile(CTheDocument& document, const QString& title, QString& folderSetting)
+{
+    OpenDialog dialog(document, title, folderSetting, ImportMainWindow(document));
+    return ChooseImportFile(dialog, folderSetting);
+}

@@ -2,8 +2,9 @@
 
 #include "document/details/documentimportopendlg.h"
 
-// The file dialog of the import of group rows and positions; its Setup button runs the
-// import's setup for the document, which edits the group names import settings in place.
+// Choosing the seating file, with the file's description one button away: a user who sees the
+// wrong file type in the list can mend the description before opening. The setup is installed
+// from above, as this level cannot open the dialog itself.
 class CGroupNamesImportOpenDlg : public CDocumentImportOpenDlg {
     Q_OBJECT
 

@@ -2,7 +2,6 @@
 
 #include "document/thedocument.h"
 
-#include "document/backendhost.h"
 #include "document/details/detailsimport.h"
 #include "document/details/detailsimportopendlg.h"
 #include "document/details/detailsimportsettings.h"
@@ -21,14 +20,8 @@
 
 void CTheDocument::OnDetailsItemsImport()
 {
-    BackEndHost* host = GetBackEndHost();
-    QString& folder = TheDetailsImportSettings().Path;
-    QString path;
-    {
-        CDetailsItemsImportOpenDlg dialog(*this, LoadStringResource(IDS_IMPORT_DETAILS_TITLE), folder,
-                                          host ? host->GetMainWindow() : nullptr);
-        path = ChooseImportFile(dialog, folder);
-    }
+    const QString path = ChooseImportFile<CDetailsItemsImportOpenDlg>(
+        *this, LoadStringResource(IDS_IMPORT_DETAILS_TITLE), TheDetailsImportSettings().Path);
     if (path.isEmpty())
         return;
     RunUnderStandardHandler([&] { ImportDetailsFile(path); });
@@ -46,7 +39,6 @@ void CTheDocument::ImportDetailsFile(const QString& path)
         ReportUnreadableImportFile(path, reason);
         return;
     }
-    BackEndHost* host = GetBackEndHost();
-    const CWindowDisabler disabled(host ? host->GetMainWindow() : nullptr);
+    const CWindowDisabler disabled(ImportMainWindow(*this));
     DetailsImport(*this, TheDetailsImportSettings(), importFolder).Run(lines, busy);
 }

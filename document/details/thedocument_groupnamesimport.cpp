@@ -2,7 +2,6 @@
 
 #include "document/thedocument.h"
 
-#include "document/backendhost.h"
 #include "document/details/detailvalue.h"
 #include "document/details/groupnamesimportline.h"
 #include "document/details/groupnamesimportopendlg.h"
@@ -178,14 +177,8 @@ void GroupNamesImport::StoreTouched()
 
 void CTheDocument::OnGroupNamesImport()
 {
-    BackEndHost* host = GetBackEndHost();
-    QString& folder = TheGroupNamesImportSettings().Path;
-    QString path;
-    {
-        CGroupNamesImportOpenDlg dialog(*this, LoadStringResource(IDS_IMPORT_GROUP_NAMES_TITLE), folder,
-                                        host ? host->GetMainWindow() : nullptr);
-        path = ChooseImportFile(dialog, folder);
-    }
+    const QString path = ChooseImportFile<CGroupNamesImportOpenDlg>(
+        *this, LoadStringResource(IDS_IMPORT_GROUP_NAMES_TITLE), TheGroupNamesImportSettings().Path);
     if (path.isEmpty())
         return;
     RunUnderStandardHandler([&] { ImportGroupNamesFile(path); });
@@ -204,8 +197,7 @@ void CTheDocument::ImportGroupNamesFile(const QString& path)
     }
     bool placed = false;
     {
-        BackEndHost* host = GetBackEndHost();
-        const GroupNamesBatch batch(*this, host ? host->GetMainWindow() : nullptr);
+        const GroupNamesBatch batch(*this, ImportMainWindow(*this));
         placed = GroupNamesImport(*this, TheGroupNamesImportSettings()).Run(lines);
     }
     if (!placed) {

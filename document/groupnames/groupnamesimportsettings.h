@@ -11,9 +11,10 @@
 // profile section "GroupNames Import" from one run to the next: edited by the import's setup,
 // read by the import for every line.
 struct GroupNamesImportSettings {
-    // The folder of the file last imported, with its trailing separator.
+    // Where the next file dialog starts: seating files of one job tend to lie together. Kept
+    // with its trailing separator, as the stored value has it.
     QString Path;
-    // 0 fixed-width columns, 1 delimited fields.
+    // Stored as 0 for columns of fixed width and 1 for separated fields.
     std::int32_t FileType = 1;
     bool FieldDelimitedTab = false;
     // Null when the user typed none.

@@ -1,6 +1,5 @@
-// The SQL back end's engine bitmaps of image files: the file whole with its own mask, the
-// file scaled to a byte budget, whether an image's pixels can be read at all, and what its
-// output bitmap is made from.
+// The SQL back end's bitmaps that come from the image files rather than from the database,
+// together so that every one of them finds and opens a file the same way.
 
 #include "document/sqlbackend/thedocumentsql.h"
 

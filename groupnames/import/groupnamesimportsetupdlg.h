@@ -9,10 +9,10 @@ class QCheckBox;
 class QLineEdit;
 class QVBoxLayout;
 
-// Where the import of group rows and positions finds its values in a line: the file type and
-// separator, the heading line, how row and position are written, which optional fields there
-// are, the columns or field numbers of each value and the subject field that identifies the
-// subject. OK writes the choices into the group names import settings; Cancel keeps them.
+// The description of a seating file that the row and position import follows: written once
+// by the user for a file of another system, kept in the settings and used for every import
+// after. Changes reach the settings only at OK, so a cancelled edit leaves the last import's
+// description whole.
 class CGroupNamesImportSetupDlg : public QDialog {
     Q_OBJECT
 

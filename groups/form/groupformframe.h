@@ -11,8 +11,8 @@ class CGroupFormListView;
 class CMySplitterWnd;
 class CTheDocument;
 
-// The Form pages mode: the job's group pages and their versions on the left, previews of the
-// selected ones on the right, under the mode's tool bar. The frame, not the list, owns the
+// The pane of the Form pages mode: a list of pages beside previews, so the user sees what a
+// change of version does while choosing it. The frame, not the list, owns the
 // selection and the commands on it, so that the tool bar and the menu act on the same rows
 // whichever pane has the focus. The split's sizes and the tool bar's place are kept from one
 // run to the next, as a studio sets the mode up once.

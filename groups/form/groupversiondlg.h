@@ -20,9 +20,8 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 
-// Edits one version of a group page, or what several selected pages or versions share: the
-// code and description, the page template (picked from the catalogue's group templates, with a
-// preview), the names format, the online-ordering exclusion and the page's sub-type. The caller
+// One dialog for one version and for many at once, because a studio sets the template or the
+// names format of a whole class of pages in one go; for several it shows only what they share. The caller
 // reads back the result and the change flags, which name only what the user touched, so that
 // applying them to a mixed selection leaves every other field of each entry as it was.
 class CGroupVersionDlg : public QDialog, public CButtonListCtlOwner {

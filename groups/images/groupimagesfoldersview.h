@@ -23,7 +23,8 @@ struct ImageIdsDragData;
 // "Folders", each with a mark that says whether it has a group page. The current item decides
 // what the owner shows. The tree makes, renames, moves and deletes folders, makes and removes
 // their group pages through the mark, and puts images dropped on a folder onto its page. It
-// changes only through the document's events, so that it stays in step with the job.
+// redraws from the document's events rather than from its own edits, since other modes and
+// other connections change the same folders.
 class CGroupImagesFoldersView : public QWidget, public CDragDropTarget, public EventSink, public CCmdTarget {
     Q_OBJECT
 

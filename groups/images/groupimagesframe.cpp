@@ -44,7 +44,7 @@ constexpr CChildFrame::ToolTip kToolTips[] = {
     {32822, "Print"},
 };
 
-// Shows the window when hidden and hides it when shown.
+// One command both opens and closes a tool window, as its check mark says.
 void ToggleShown(QWidget* window)
 {
     if (!window)

@@ -10,7 +10,7 @@
 
 namespace {
 
-// The images of the job's group image set.
+// Group photos live in their own image set, apart from the subjects' portraits.
 constexpr std::int32_t kGroupImageSet = -1;
 
 } // namespace

@@ -19,7 +19,7 @@ struct ExportComposition {
     // Either may be null.
     ComPtr<qyvImage::IImage> mask;
     ComPtr<qyvImage::IImage> background;
-    // The image's own crop and scale.
+    // Taken without a view: an export writes the image as cropped for itself, not for a layout.
     ImageCropScale crop;
     // Keep the size of the cut image, or fit it to width × height pixels.
     bool sameSize = true;

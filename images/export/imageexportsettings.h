@@ -47,12 +47,12 @@ inline constexpr std::int32_t kImageExportTypePng = 75;
 // The row of the type code; null for a code the table lacks.
 const ImageExportFileType* FindImageExportFileType(std::int32_t code);
 
-// The settings of the image export, one record for the process: loaded from the profile
-// section "Image Export" at start-up and saved at exit. The look-up tables ("ImportFromHot"
-// of the section "LUTs") and the sharpening ("Sharpen\ImportFromHot") are stored where the
-// hot-source import keeps its own, so both load the same values. The export is saved after
-// that import and writes them only when they changed here: otherwise it would put back, at
-// every exit, what it loaded over what the user set in that import's setup.
+// The settings of the image export, one record for the process so that the dialog and its
+// setup see the same values, kept in the profile between runs.
+// Its tables and sharpening share their stored names with the hot-source import's, which
+// installations rely on. The export is saved after that import and writes them only when they
+// changed here: otherwise it would put back, at every exit, what it loaded over what the user
+// set in that import's setup.
 // Used on the user-interface thread; a run copies what its workers need.
 class CImageExportSettings {
 public:

@@ -17,10 +17,9 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-// The setup of the image export: how files are named (with an example that follows the
-// edits), their type, depth, size and resolution, the look-up table, sharpening and the
-// colour that fills clear parts. It edits a working copy; OK writes it into the settings
-// record (the profile is written at exit), Cancel leaves the record as it was.
+// The export's choices in one place, with a live example of a file name, since naming rules
+// are hard to judge from their parts. A working copy keeps a cancelled edit from reaching a run
+// that reads the settings; the profile itself is written at exit, with the other settings.
 class CImagesExportSetupDlg : public QDialog {
     Q_OBJECT
 
@@ -104,7 +103,8 @@ private:
 
     CImageExportSettings& m_settings;
     std::map<std::int32_t, Naming> m_naming;
-    // The row of the naming-key table being edited; -1 until the dialog opens.
+    // Which key's naming the edits go to, so a change of key can store them first; -1 before
+    // the dialog opens.
     std::int32_t m_keyIndex = -1;
 
     QButtonGroup* m_nameModeGroup = nullptr;

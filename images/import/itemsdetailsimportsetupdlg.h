@@ -8,11 +8,10 @@ class CTheDocument;
 class QButtonGroup;
 class QLineEdit;
 
-// The layout of a subject details text file as the details import reads it: file type and
-// separator, the heading line, how an existing subject is found and what becomes of its
-// details, how group rows are formed, how images are matched and which of their settings come
-// along, and a grid of where each value stands in a line. OK writes everything into the
-// details import settings; Cancel keeps them.
+// Text files from other systems differ in every respect the import could guess wrongly, so the
+// user describes the file once here and every later import of such a file reads it alike. The
+// dialog edits the process's details import settings only at OK, because an open import dialog
+// reads them while this one is shown.
 class CItemsDetailsImportSetupDlg : public QDialog {
     Q_OBJECT
 

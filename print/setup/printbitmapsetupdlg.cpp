@@ -27,7 +27,8 @@
 
 namespace {
 
-// The imaging engine's file type numbers, which the settings store.
+// The settings store the engine's own type numbers, so that a bitmap output writes what it was
+// set to without a table of its own.
 struct FormatChoice {
     const char* text;
     int code;

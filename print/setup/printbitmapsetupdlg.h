@@ -12,9 +12,9 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-// How pages are written as bitmap files: resolution, file format, rotation, the look-up table
-// and sharpening. OK writes the print settings at once, so the choice stays even when the
-// print setup that opened this dialog is cancelled.
+// The bitmap output's own choices, apart from the print setup because only that output needs
+// them. Its OK writes the print settings straight away: the user confirmed these values here,
+// and a later Cancel of the print setup is about the other choices.
 class CPrintBitmapSetupDlg : public QDialog {
     Q_OBJECT
 

@@ -202,7 +202,7 @@ void CPrintSetupDlg::BuildLayout()
 
 void CPrintSetupDlg::AddDestination(std::unique_ptr<PrintSetupEntry> entry, const QString& text)
 {
-    // The list keeps its lines sorted by text, so printers and plug-ins stand mixed.
+    // Sorted by text, with printers and plug-ins mixed: the user looks for a name, not a kind.
     int position = 0;
     while (position < m_destinations->count() && QString::compare(m_destinations->itemText(position), text, Qt::CaseInsensitive) <= 0)
         ++position;

@@ -17,10 +17,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// Where the user chooses what the program prints to: a printer queue or a printer plug-in from
-// one list, the print-job file, bitmap files or PDF files, with the options of each. It works
-// on the print settings and writes them back on OK. The plug-ins' own settings are theirs:
-// their properties and profile are kept by the plug-in at once, whatever the dialog's answer.
+// One place to decide where printing goes, kept apart from printing itself.
+// Queues and plug-ins share one list because to the user both are printers. The dialog edits a
+// copy of the print settings and writes it only at OK; a plug-in's own settings are not ours to
+// hold back, so what its properties dialog saved stays whatever the answer here.
 class CPrintSetupDlg : public QDialog {
     Q_OBJECT
 

@@ -22,7 +22,8 @@ struct BitmapSpaceEntry {
     ProfileTexts texts;
 };
 
-// The second page of the colour-management sheet: the colour space of the open job's images.
+// The job's image colour space gets a page of its own because, unlike the other pages, it is
+// stored in the job and travels with it.
 class CColorManagementBitmapsPpg : public CProfileListPage {
 public:
     // The page's failures, besides the ProfileReadResult values.

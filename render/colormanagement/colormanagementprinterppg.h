@@ -30,8 +30,9 @@ public:
     // chosen.
     void SetPrinter(PrintOutputKind outputKind, const QString& deviceName, const QString& profile);
 
-    // Takes the chosen line's path as the profile (empty without a line). Inside the
-    // colour-management sheet the sheet decides; alone, an empty profile is refused.
+    // Keeps the user's choice. Alone the page must give its caller a usable profile, so it
+    // refuses to close without one; inside the sheet, the sheet weighs it against the other
+    // pages' choices before refusing.
     bool OnApply() override;
     // The profile: as set, and after Apply the one chosen.
     const QString& GetProfile() const { return m_profile; }

@@ -334,8 +334,8 @@ void AddChromaKeyKeys(AcceleratorTable& keys)
     keys.push_back({QKeySequence(keypad | Qt::Key_Asterisk), ID_CHROMA_SAMPLE_MARQUEE});
 }
 
-// The Images mode: the folder tree of the group images and their pages, the imports, the
-// thumbnails' commands and the correction bar's fields.
+// The Images mode gathers what the user does to group photos before laying them out, so its
+// menus hold the tree's, the imports' and the thumbnails' commands together.
 Resource ImagesResource()
 {
     std::vector<MenuItemDef> adjust;
@@ -532,6 +532,7 @@ const AcceleratorTable& SharedAccelerators()
                                       std::pair{"Alt+Shift+S", ID_LOOKUP_SUBJECT},
                                       std::pair{"Alt+Shift+I", ID_LOOKUP_IMAGE},
                                       std::pair{"Ctrl+Shift+E", ID_EXPORT_IMAGES},
+                                      std::pair{"Ctrl+T", ID_FILE_IMPORT_TEXT},
                                       std::pair{"F10", ID_MODE_DESIGN}, std::pair{"F4", ID_MODE_DETAILS},
                                       std::pair{"Shift+F4", ID_MODE_ORDERS}, std::pair{"F5", ID_MODE_IMAGES},
                                       std::pair{"F6", ID_MODE_NAMES}, std::pair{"F7", ID_MODE_FORM}})

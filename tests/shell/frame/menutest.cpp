@@ -181,6 +181,24 @@ TEST(MenuResources, TheDesignerBringsItsOwnFileEditLayoutImageAndVersionMenus)
               1);
 }
 
+// The key a File menu item shows is the key that runs it, in every pane of the job.
+TEST(MenuResources, EveryKeyTheFileMenuShowsRunsItsCommandInEveryJobPane)
+{
+    for (const MenuItemDef& item : SharedFileMenu().items) {
+        const qsizetype tab = item.text.indexOf(u'\t');
+        if (item.id == 0 || tab < 0)
+            continue;
+        const QKeySequence key = QKeySequence::fromString(item.text.mid(tab + 1), QKeySequence::PortableText);
+        for (const unsigned int pane : {IDR_DETAILS, IDR_GROUP_IMAGES, IDR_GROUP_NAMES, IDR_GROUP_FORM}) {
+            const AcceleratorTable* table = LoadAcceleratorResource(pane);
+            ASSERT_NE(table, nullptr) << pane;
+            EXPECT_TRUE(std::any_of(table->begin(), table->end(), [&](const AcceleratorEntry& entry) {
+                return entry.key == key && entry.id == item.id;
+            })) << item.text.toStdString() << " in " << pane;
+        }
+    }
+}
+
 TEST(MenuResources, AltShiftSLooksUpASubjectFromEveryPane)
 {
     const QKeySequence key = QKeySequence::fromString(QStringLiteral("Alt+Shift+S"), QKeySequence::PortableText);

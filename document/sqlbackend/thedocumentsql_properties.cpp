@@ -7,7 +7,7 @@
 #include "document/documentevents.h"
 #include "document/sql/auxiliarystore.h"
 #include "document/sql/sqltransaction.h"
-#include "document/sqlbackend/auxiliaryfilemove.h"
+#include "foundation/files/filemove.h"
 #include "document/sqlbackend/auxiliarystorecopy.h"
 #include "document/sqlbackend/sqlbackendlog.h"
 #include "document/sqlbackend/sqljobcreate.h"

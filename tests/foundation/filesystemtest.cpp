@@ -1,4 +1,5 @@
 #include "foundation/files/filesystem.h"
+#include "foundation/files/filemove.h"
 
 #include "foundation/text/usernames.h"
 #include "platform/registry/temporarysettings.h"
@@ -141,6 +142,26 @@ TEST(UserNames, NameTheUserAtTheComputer)
     EXPECT_FALSE(GetUserNameString().isEmpty());
     EXPECT_FALSE(GetComputerNameString().isEmpty());
     EXPECT_EQ(GetUserAtComputer(), GetUserNameString() + "@" + GetComputerNameString());
+}
+
+TEST(MoveFileNoReplace, MovesAndRefusesAnExistingTarget)
+{
+    QTemporaryDir folder;
+    const QString source = folder.filePath(QStringLiteral("a"));
+    const QString target = folder.filePath(QStringLiteral("b"));
+    for (const QString& path : {source, target}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(path.toUtf8());
+    }
+    EXPECT_EQ(MoveFileNoReplace(source, target), EEXIST);
+    EXPECT_TRUE(QFileInfo::exists(source));
+    ASSERT_TRUE(QFile::remove(target));
+    EXPECT_EQ(MoveFileNoReplace(source, target), 0);
+    EXPECT_FALSE(QFileInfo::exists(source));
+    QFile moved(target);
+    ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(moved.readAll(), source.toUtf8());
 }
 
 } // namespace

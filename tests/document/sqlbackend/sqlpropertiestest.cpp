@@ -5,7 +5,6 @@
 #include "document/sql/auxiliarystore.h"
 #include "document/sqlbackend/sqlbackendtest.h"
 #include "document/sqlbackend/sqlpropertiesdialog.h"
-#include "document/sqlbackend/auxiliaryfilemove.h"
 #include "foundation/errors/messagepresenter.h"
 #include "shell/modalrunner.h"
 #include "shell/notesdlg.h"
@@ -19,7 +18,6 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <cerrno>
 #include <functional>
 #include <optional>
 #include <string>
@@ -407,28 +405,6 @@ TEST_F(SqlJobPropertiesTest, ANewSubSampleRewritesTheGroupSetsSizes)
     const CTheDocumentSQL::ImageSizeList expected{{900, 6}, {3000, 4}};
     EXPECT_EQ(BackEnd().GetAuxiliaryImageSizes(-1), expected);
     EXPECT_EQ(PropertiesEvents(), 1);
-}
-
-// --- Moving a file without replacing ----------------------------------------------------------
-
-TEST(MoveFileNoReplace, MovesAndRefusesAnExistingTarget)
-{
-    QTemporaryDir folder;
-    const QString source = folder.filePath(QStringLiteral("a"));
-    const QString target = folder.filePath(QStringLiteral("b"));
-    for (const QString& path : {source, target}) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(path.toUtf8());
-    }
-    EXPECT_EQ(MoveFileNoReplace(source, target), EEXIST);
-    EXPECT_TRUE(QFileInfo::exists(source));
-    ASSERT_TRUE(QFile::remove(target));
-    EXPECT_EQ(MoveFileNoReplace(source, target), 0);
-    EXPECT_FALSE(QFileInfo::exists(source));
-    QFile moved(target);
-    ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(moved.readAll(), source.toUtf8());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "document/sqlbackend/auxiliaryfilemove.h"
+#include "foundation/files/filemove.h"
 
 #include <QFile>
 #include <QFileInfo>

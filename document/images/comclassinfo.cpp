@@ -10,15 +10,6 @@
 
 namespace {
 
-template <class Interface>
-ComPtr<Interface> Query(IUnknown* object, REFIID iid)
-{
-    ComPtr<Interface> result;
-    if (FAILED(object->QueryInterface(iid, reinterpret_cast<void**>(result.ReleaseAndGetAddressOf()))))
-        return nullptr;
-    return result;
-}
-
 QString DefaultValue(const QString& key)
 {
     RegKey classKey;
@@ -30,17 +21,29 @@ QString DefaultValue(const QString& key)
 
 } // namespace
 
-ComPtr<IBmpDumpPlugIn> MakePrinterPlugIn(const CLSID& clsid)
+HRESULT CreatePrinterPlugIn(const CLSID& clsid, ComPtr<IBmpDumpPlugIn>& plugIn)
 {
+    plugIn.Reset();
     ComPtr<IUnknown> object;
     HRESULT hr = CoCreateInstance(clsid, nullptr, CLSCTX_ALL, IID_IUnknown, reinterpret_cast<void**>(object.ReleaseAndGetAddressOf()));
-    if (SUCCEEDED(hr) && object)
+    if (SUCCEEDED(hr) && !object)
+        hr = E_POINTER;
+    if (SUCCEEDED(hr))
         hr = OleRun(object.Get());
-    ComPtr<IBmpDumpPlugIn> plugIn = SUCCEEDED(hr) && object ? Query<IBmpDumpPlugIn>(object.Get(), IID_IBmpDumpPlugIn) : nullptr;
-    if (!plugIn) {
+    if (SUCCEEDED(hr))
+        hr = object->QueryInterface(IID_IBmpDumpPlugIn, reinterpret_cast<void**>(plugIn.ReleaseAndGetAddressOf()));
+    if (FAILED(hr)) {
+        plugIn.Reset();
         qCDebug(lcDocumentImages, "No printer plug-in of class %s (0x%08x)", qUtf8Printable(ClassIdText(clsid)), unsigned(hr));
-        return nullptr;
     }
+    return hr;
+}
+
+ComPtr<IBmpDumpPlugIn> MakePrinterPlugIn(const CLSID& clsid)
+{
+    ComPtr<IBmpDumpPlugIn> plugIn;
+    if (FAILED(CreatePrinterPlugIn(clsid, plugIn)))
+        return nullptr;
     LoadObjectSettings(GetBmpDumpSection(), plugIn.Get());
     return plugIn;
 }

@@ -97,4 +97,14 @@ BSTR CopyBstr(BSTR text)
     return SysAllocStringByteLen(reinterpret_cast<const char*>(text), SysStringByteLen(text));
 }
 
+ScopedBstr::ScopedBstr(QStringView text)
+    : m_text(AllocBstr(text))
+{
+}
+
+ScopedBstr::~ScopedBstr()
+{
+    SysFreeString(m_text);
+}
+
 } // namespace oleauto

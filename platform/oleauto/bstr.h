@@ -40,4 +40,18 @@ BSTR AllocBstr(QStringView text);
 // memory runs out. The caller frees it.
 BSTR CopyBstr(BSTR text);
 
+// A BSTR handed to a call that only reads it: made from the text, freed when it goes.
+class ScopedBstr {
+public:
+    explicit ScopedBstr(QStringView text);
+    ~ScopedBstr();
+    ScopedBstr(const ScopedBstr&) = delete;
+    ScopedBstr& operator=(const ScopedBstr&) = delete;
+
+    operator BSTR() const { return m_text; }
+
+private:
+    BSTR m_text;
+};
+
 } // namespace oleauto

@@ -25,6 +25,8 @@ constexpr std::array kMessages = {
     MessageEntry{E_ABORT, "Operation aborted"},
     MessageEntry{E_FAIL, "Unspecified error"},
     MessageEntry{E_UNEXPECTED, "Catastrophic failure"},
+    // REGDB_E_CLASSNOTREG: an object asked for by a class nobody provides.
+    MessageEntry{detail::code(0x80040154), "Class not registered"},
     MessageEntry{HRESULT_FROM_WIN32(ERROR_INVALID_FUNCTION), "Incorrect function."},
     MessageEntry{HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND), "The system cannot find the file specified."},
     MessageEntry{HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND), "The system cannot find the path specified."},

@@ -12,6 +12,7 @@
 #include "registry/regkey.h"
 #include "storage/comptr.h"
 #include "win/win32error.h"
+#include "support/printerplugin/silentbmpdumpplugin.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ constexpr CLSID kTestClass = {0x00000001, 0x0002, 0x0003, {0x04, 0x05, 0x06, 0x0
 
 // An add-in with three settings, a name, a number and a colour profile (which older bags lack);
 // it can leave out its persistence and its plug-in interfaces.
-class TestAddIn final : public MultiInterfaceObject<IPersistPropertyBag, IBmpDumpPlugIn, IBmpDumpSettings> {
+class TestAddIn final : public MultiInterfaceObject<IPersistPropertyBag, SilentBmpDumpPlugIn, IBmpDumpSettings> {
 public:
     struct Offers {
         bool persistence = true;

@@ -83,13 +83,17 @@ private:
         std::int32_t nextNumber;
         QString backprintText;
         bool printCutter;
+        bool cutMarksOn;
+        bool rerenderCopies;
+        bool copyFiles;
     };
 
     static Values Saved(const CPrintSettings& s)
     {
         return {s.outputKind,     s.printer,        s.plugIn,         s.separatePages, s.toFile,
                 s.folderBitmap,   s.filenamePrefix, s.filenameUse,    s.filenameSuffix, s.filenameExt,
-                s.nextNumber,     s.backprintText,  s.printCutter};
+                s.nextNumber,     s.backprintText,  s.printCutter,    s.cutMarksOn,    s.rerenderCopies,
+                s.copyFiles};
     }
     static void Restore(CPrintSettings& s, const Values& v)
     {
@@ -106,6 +110,9 @@ private:
         s.nextNumber = v.nextNumber;
         s.backprintText = v.backprintText;
         s.printCutter = v.printCutter;
+        s.cutMarksOn = v.cutMarksOn;
+        s.rerenderCopies = v.rerenderCopies;
+        s.copyFiles = v.copyFiles;
     }
 
     Values m_saved;

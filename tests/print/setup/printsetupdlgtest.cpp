@@ -27,6 +27,7 @@
 #include "support/cupstestserver.h"
 #include "support/printerplugin/testprinterplugin.h"
 #include "win/win32error.h"
+#include "support/printerplugin/silentbmpdumpplugin.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -571,7 +572,7 @@ TEST_F(PrintSetup, APlugInThatCannotBeMadeSaysSo)
 // A plug-in that prints but has no settings of its own, or fails when asked for them.
 HRESULT g_settingsAnswer = E_NOINTERFACE;
 
-class BarePlugIn final : public MultiInterfaceObject<IBmpDumpPlugIn> {
+class BarePlugIn final : public MultiInterfaceObject<SilentBmpDumpPlugIn> {
 public:
     HRESULT QueryInterface(REFIID riid, void** ppv) override
     {

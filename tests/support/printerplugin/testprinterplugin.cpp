@@ -11,6 +11,7 @@
 #include "printerplugins/printerpluginlibrary.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QObject>
@@ -20,6 +21,25 @@ namespace {
 
 class TestDumpPrinter final : public MultiInterfaceObject<IPersistPropertyBag, IBmpDumpPlugIn, IBmpDumpSettings> {
 public:
+    // It prints Windows bitmaps at 100 dpi into the folder its output name gives (the
+    // temporary folder's "test-dump-printer" when that is no absolute path).
+    HRESULT GetOutputFormat(BmpDumpOutputFormat* format) override
+    {
+        *format = BmpDumpOutputFormat{6, 100, 2};
+        return S_OK;
+    }
+    HRESULT BeginJob(BSTR, BSTR) override { return S_OK; }
+    HRESULT BeginPage(BSTR, std::int32_t) override { return S_OK; }
+    HRESULT GetImagePath(BSTR, BSTR fileTitle, BSTR, float, float, std::int32_t, BSTR* path) override
+    {
+        const QString folder = QDir::isAbsolutePath(m_name) ? m_name : QDir::temp().filePath(QStringLiteral("test-dump-printer"));
+        *path = oleauto::AllocBstr(QDir(folder).filePath(oleauto::ToQString(fileTitle) + QStringLiteral(".bmp")));
+        return S_OK;
+    }
+    HRESULT ImageDone(BSTR, bool) override { return S_OK; }
+    HRESULT EndPage(bool) override { return S_OK; }
+    HRESULT EndJob(bool) override { return S_OK; }
+
     HRESULT QueryInterface(REFIID riid, void** ppv) override
     {
         return FindInterface({{IID_IUnknown, static_cast<IBmpDumpPlugIn*>(this)},

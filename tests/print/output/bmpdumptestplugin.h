@@ -1,0 +1,50 @@
+#pragma once
+
+#include "com/persistpropertybag.h"
+#include "document/images/bmpdumpplugin.h"
+#include "storage/comptr.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace printtest {
+
+// The class the recording plug-in is registered under while a test runs.
+constexpr CLSID kRecordingPlugInClass = {0x6A1E5C30, 0x2F4B, 0x4C8D, {0x9E, 0x11, 0x52, 0x7A, 0x0C, 0x3D, 0x44, 0x10}};
+
+// What the recording plug-in does and what it was told. Each call is kept as its name with
+// its arguments; an interface named in lacks is not offered; the call named failing answers
+// failure. Paths are pathPattern in folder, "%1" standing for the file title.
+struct PlugInScript {
+    std::vector<std::string> calls;
+    std::set<std::string> lacks;
+    std::string failing;
+    HRESULT failure = E_FAIL;
+    BmpDumpOutputFormat format{6, 20, 2};
+    BmpDumpPageInfo jobInfo{};
+    // Handed out for every image when set; the job's record is left as it is otherwise.
+    bool answersPageInfo = false;
+    BmpDumpPageInfo pageInfo{};
+    QString folder;
+    QString pathPattern = QStringLiteral("%1.bmp");
+    // Registered with the info source when the plug-in gets it; their values are kept at each
+    // GetImagePath.
+    QStringList templates;
+    std::vector<QString> templateValues;
+    // The numbered values 0, 1, 8, 9 and 10 at each GetImagePath.
+    std::vector<std::vector<QString>> numbered;
+    ComPtr<IBmpDumpInfoSource> source;
+    std::vector<QString> paths;
+};
+
+// The script the registered class plays; a fresh one for every test.
+PlugInScript& Script();
+// Registers the class with a fresh script, and forgets it again.
+void RegisterRecordingPlugIn();
+void RevokeRecordingPlugIn();
+
+} // namespace printtest

@@ -5,6 +5,9 @@
 #include "foundation/errors/messagepresenter.h"
 #include "print/output/printbackendchoice.h"
 #include "print/output/printoutputlog.h"
+#include "print/output/printjobflags.h"
+#include "print/output/printtobitmap.h"
+#include "print/output/printtoscript.h"
 #include "print/settings/printsettings.h"
 
 namespace {
@@ -35,11 +38,15 @@ QString OutputOfBackEnd(PrintBackEndKind kind)
 
 } // namespace
 
-std::unique_ptr<CPrintTo> CPrintTo::Create(CTheDocument*)
+std::unique_ptr<CPrintTo> CPrintTo::Create(CTheDocument* document)
 {
-    // No output of this version of the program has a back end yet: each is refused in words
-    // the user can act on (another output kind) rather than failing half-way into the run.
     const PrintBackEndKind kind = ChoosePrintBackEnd(GetPrintSettings());
+    if (kind == PrintBackEndKind::BitmapFile)
+        return std::make_unique<CPrintToBitmap>(document);
+    if (kind == PrintBackEndKind::PrintJobFile)
+        return std::make_unique<CPrintToScript>(document, PrintJobNoPreview());
+    // An output without a back end in this version of the program is refused in words the
+    // user can act on (another output kind) rather than failing half-way into the run.
     const QString output = OutputOfBackEnd(kind);
     qCWarning(lcPrintOutput, "No back end prints to %s", qUtf8Printable(output));
     ShowMessage(QStringLiteral("This version of the program cannot print to %1.")

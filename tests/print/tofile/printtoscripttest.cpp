@@ -1,6 +1,7 @@
 // The print-job file back end through the print driver: the file's name, its header, page
 // records, design store entries and previews read back field by field, the colour section,
 // the preview flag, and the runs that must leave no file.
+#include "printjobfilereading.h"
 #include "tofiletestsupport.h"
 
 #include "designengine/pagestore.h"
@@ -10,6 +11,7 @@
 #include "print/output/printjobflags.h"
 #include "print/output/printto.h"
 #include "print/output/printtoscript.h"
+#include "print/settings/cutter.h"
 #include "registry/regkey.h"
 #include "storage/storage.h"
 #include "win/win32error.h"
@@ -51,83 +53,6 @@ protected:
         return Run(backEnd, pages, copies);
     }
 
-    static ComPtr<IStorage> Open(const QString& path)
-    {
-        ComPtr<IStorage> root;
-        EXPECT_EQ(StgOpenStorage(reinterpret_cast<const char16_t*>(path.utf16()), STGM_READ | STGM_SHARE_EXCLUSIVE,
-                                 root.ReleaseAndGetAddressOf()),
-                  S_OK);
-        return root;
-    }
-    static ComPtr<IStream> Stream(IStorage* parent, const char16_t* name)
-    {
-        ComPtr<IStream> stream;
-        parent->OpenStream(name, STGM_READ | STGM_SHARE_EXCLUSIVE, stream.ReleaseAndGetAddressOf());
-        return stream;
-    }
-    static ComPtr<IStorage> Storage(IStorage* parent, const char16_t* name)
-    {
-        ComPtr<IStorage> storage;
-        parent->OpenStorage(name, STGM_READ | STGM_SHARE_EXCLUSIVE, storage.ReleaseAndGetAddressOf());
-        return storage;
-    }
-    static QByteArray Bytes(IStream* stream)
-    {
-        QByteArray bytes;
-        char buffer[4096];
-        ULONG read = 0;
-        while (SUCCEEDED(stream->Read(buffer, sizeof buffer, &read)) && read > 0)
-            bytes.append(buffer, int(read));
-        return bytes;
-    }
-    static QString ReadText(Archive& archive)
-    {
-        QString text;
-        archive.ReadString(text);
-        return text;
-    }
-    template <class T> static T Read(Archive& archive)
-    {
-        T value{};
-        if constexpr (sizeof(T) == 2)
-            archive.Read16(value);
-        else if constexpr (sizeof(T) == 4)
-            archive.Read32(value);
-        else
-            archive.Read64(value);
-        return value;
-    }
-    // Reads the header up to the colour section's end; the count of colour entries.
-    static std::vector<std::int32_t> ReadHeaderStart(Archive& header)
-    {
-        char marker[5];
-        header.Read(marker, 5);
-        EXPECT_EQ(QByteArray(marker, 5), QByteArray("@vqx@"));
-        EXPECT_EQ(ReadText(header), QStringLiteral("<print>"));
-        EXPECT_EQ(Read<std::uint16_t>(header), 0x0400);
-        std::uint8_t id[16];
-        header.Read(id, 16);
-        EXPECT_EQ(Read<std::uint32_t>(header), 0u);
-        ReadText(header);
-        ReadText(header);
-        EXPECT_GT(Read<double>(header), 40000.0);
-        EXPECT_EQ(ReadText(header), QStringLiteral("Brevanto"));
-        EXPECT_EQ(ReadText(header), QString());
-        Read<std::uint16_t>(header);
-        std::vector<std::int32_t> colours;
-        const auto count = Read<std::uint32_t>(header);
-        for (std::uint32_t i = 0; i < count; ++i) {
-            colours.push_back(Read<std::int32_t>(header));
-            const auto space = Read<std::int32_t>(header);
-            colours.push_back(space);
-            if (space == -2) {
-                const auto length = Read<std::uint32_t>(header);
-                colours.push_back(std::int32_t(length));
-                header.Seek(std::int32_t(length), Archive::Current);
-            }
-        }
-        return colours;
-    }
 };
 
 TEST_F(PrintJobFile, TheFileReadsBackFieldByField)
@@ -229,6 +154,76 @@ TEST_F(PrintJobFile, WithoutPreviewsThePagesAreStoredAlone)
     ASSERT_TRUE(bitmaps);
     EXPECT_FALSE(Stream(bitmaps.Get(), u"Page0"));
 }
+
+// A cutter of the tests' own, with a header page, that keeps how its batch ended.
+class TestCutter final : public CPrint::CCutter {
+public:
+    QString GetName() const override { return QStringLiteral("SCR"); }
+    float GetStripWidth() const override { return 0.05f; }
+    bool IsOtherSide() const override { return false; }
+    CPage* CreateHeaderPage(float) override { return &header; }
+    void DrawBarcode(QPainter&, const qyvImage::DeviceRect&, const FrameSize&, std::int32_t) override {}
+    QString GetParameters() override { return QStringLiteral("batch=12;width=4"); }
+    bool EndBatch(bool ok) override
+    {
+        ended.push_back(ok);
+        return ok;
+    }
+
+    ColourPage header{QStringLiteral("Header"), Qt::black};
+    std::vector<bool> ended;
+};
+
+struct CutterCase {
+    const char* name;
+    bool printCutter;
+};
+
+class PrintJobCutter : public PrintJobFile, public ::testing::WithParamInterface<CutterCase> {};
+
+TEST_P(PrintJobCutter, TheCutterHasAStreamOnlyWhenItIsOn)
+{
+    TestCutter* cutter = nullptr;
+    SetCutterFactory([&cutter] {
+        auto made = std::make_unique<TestCutter>();
+        cutter = made.get();
+        return made;
+    });
+    GetPrintSettings().printCutter = GetParam().printCutter;
+    ColourPage page(QStringLiteral("Class 1"), Qt::red);
+    const QString path = Run({&page});
+    ASSERT_FALSE(path.isEmpty());
+    const ComPtr<IStorage> root = Open(path);
+    const ComPtr<IStream> headerStream = Stream(root.Get(), u"@Header");
+    ASSERT_TRUE(headerStream);
+    ArchiveStream header(headerStream.Get());
+    ReadHeaderStart(header);
+    const ComPtr<IStream> cutterStream = Stream(root.Get(), u"@Cutter");
+    if (!GetParam().printCutter) {
+        EXPECT_FALSE(cutterStream);
+        EXPECT_EQ(Read<std::uint32_t>(header), 1u);
+    } else {
+        // The cutter's header page is the job's first page.
+        EXPECT_EQ(Read<std::uint32_t>(header), 2u);
+        ASSERT_TRUE(cutterStream);
+        ArchiveStream stream(cutterStream.Get());
+        EXPECT_EQ(ReadText(stream), QStringLiteral("SCR"));
+        EXPECT_EQ(ReadText(stream), QStringLiteral("batch=12;width=4"));
+        EXPECT_EQ(Read<std::uint32_t>(stream), 0u);
+        char past;
+        EXPECT_EQ(stream.Read(&past, 1), 0u);
+        ASSERT_NE(cutter, nullptr);
+        EXPECT_EQ(cutter->ended, std::vector<bool>{true});
+        // The settings let their cutter go when they are saved.
+        TemporarySettingsFolder settingsFolder;
+        GetPrintSettings().Save();
+    }
+    SetCutterFactory({});
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, PrintJobCutter,
+                         ::testing::Values(CutterCase{"On", true}, CutterCase{"Off", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct PreviewCase {
     const char* name;

@@ -9,8 +9,8 @@
 #include "document/thedocument.h"
 #include "foundation/archive/md5.h"
 #include "foundation/errors/messagepresenter.h"
-#include "imaging/units.h"
 #include "print/output/bmpdumpinfosource.h"
+#include "print/output/pagesizeininches.h"
 #include "print/output/printoutputlog.h"
 #include "print/pagecache/printpagecache.h"
 #include "print/settings/cutter.h"
@@ -44,14 +44,13 @@ constexpr qsizetype kMaxSystemText = 2048;
 
 CPrintToBmpDump::CPrintToBmpDump(CTheDocument* document)
     : CPrintTo(document)
-    , m_renderedFiles(&PageDigestLess)
 {
 }
 
 CPrintToBmpDump::~CPrintToBmpDump()
 {
     m_infoSource.Reset();
-    m_renderedFiles.clear();
+    m_renderedFiles = RenderedPageFiles();
     m_lut = oleauto::Variant();
     m_pageSize2.Reset();
     m_pageSize.Reset();
@@ -239,17 +238,10 @@ bool CPrintToBmpDump::EndJob(bool success)
     return ok;
 }
 
-QSizeF CPrintToBmpDump::PageInches(CPage& page)
-{
-    const FrameSize size = page.GetPageSize();
-    return {qyvImage::ConvertUnits(size.width, size.unit, qyvImage::kUnitInches),
-            qyvImage::ConvertUnits(size.height, size.unit, qyvImage::kUnitInches)};
-}
-
 std::vector<CutSegment> CPrintToBmpDump::PiecesOf(CPage& page)
 {
-    const QSizeF size = PageInches(page);
-    return page.GetCutMarks().Render(qyvImage::kUnitInches, float(size.width()), float(size.height()));
+    const PageInches size = PageSizeInInches(page.GetPageSize());
+    return page.GetCutMarks().Render(qyvImage::kUnitInches, size.width, size.height);
 }
 
 float CPrintToBmpDump::GetHeaderSize()

@@ -4,14 +4,13 @@
 #include "foundation/graphics/sharpenvalues.h"
 #include "oleauto/variantvalue.h"
 #include "print/output/printto.h"
+#include "print/output/renderedpagefiles.h"
 #include "render/pagedigest.h"
 #include "storage/comptr.h"
 
-#include <QSizeF>
 #include <QString>
 
 #include <cstdint>
-#include <map>
 #include <vector>
 
 class CBmpDumpInfoSource;
@@ -45,12 +44,17 @@ public:
     // Shows the plug-in's own text for a failure, else the system's, else the code.
     void ShowPlugInError(HRESULT code);
 
+    // Numbers the copies of a file written once for several, where the plug-in's path marks
+    // the copy number with "#copy#": the file becomes copy 1 (replacing a file of that name)
+    // and copies 2 to copies are copied from it. The path of copy 1, or empty after the
+    // failure is recorded.
+    QString MakeCopyFiles(const QString& path, std::int32_t copies);
+
 private:
     // The fitting of one image worked out from the plug-in's paper: the sizes are inches.
     struct ImageLayout;
 
-    // The page's size in inches, and the pieces its cut marks make of it.
-    static QSizeF PageInches(CPage& page);
+    // The pieces the page's cut marks make of it.
     static std::vector<CutSegment> PiecesOf(CPage& page);
     bool BeginPlugInPage(CPage& page, std::int32_t imageCount, std::int32_t copies);
     bool OutputPieces(CPrintingDlg* progress, CPage& page, std::int32_t copies, std::int32_t index);
@@ -62,8 +66,6 @@ private:
     bool DeliverImage(CPrintingDlg* progress, CPage& page, const CutSegment* piece, const ImageLayout& layout,
                       const PageDigest& digest, const QString& imageName, std::int32_t copies, std::int32_t index,
                       std::int32_t copiesArgument, QString& path);
-    bool CopyWrittenImage(const PageDigest& digest, const QString& path);
-    void KeepWrittenImage(CPage& page, const PageDigest& digest, const QString& path);
     // Fails the step: the plug-in's failure shown now and recorded as reported.
     bool PlugInFailed(HRESULT code);
     void FillPageFields(CPage& page);
@@ -78,5 +80,5 @@ private:
     oleauto::Variant m_lut;
     SharpenValues m_sharpen{false, 3, 100};
     // The files this print command wrote, by the picture they show, for copying again.
-    std::map<PageDigest, QString, bool (*)(const PageDigest&, const PageDigest&)> m_renderedFiles;
+    RenderedPageFiles m_renderedFiles;
 };

@@ -5,10 +5,12 @@
 
 #include "document/templates/cutmarks.h"
 #include "foundation/errors/capturedexception.h"
+#include "foundation/files/filemove.h"
 #include "foundation/files/filesystem.h"
 #include "foundation/files/pathtext.h"
 #include "print/output/bmpdumpinfosource.h"
-#include "print/output/copyfiles.h"
+#include "print/output/outputfilecopy.h"
+#include "print/output/pagesizeininches.h"
 #include "print/output/printabort.h"
 #include "print/output/printingdlg.h"
 #include "print/output/printoutputlog.h"
@@ -21,13 +23,13 @@
 #include "render/page.h"
 #include "render/renderdevice.h"
 #include "render/renderentries.h"
+#include "win/errnoerror.h"
 
 #include "icm/painterdc.h"
 
 #include <QFile>
-#include <QFileInfo>
 
-#include <algorithm>
+#include <utility>
 
 struct CPrintToBmpDump::ImageLayout {
     // The image's own size, the cutter's strip included.
@@ -57,11 +59,6 @@ constexpr std::int32_t kSizeHeightFixed = 2;
 constexpr std::uint32_t kFixAcross = 1;
 constexpr std::uint32_t kFixLength = 2;
 
-bool IsZero(const PageDigest& digest)
-{
-    return std::all_of(digest.begin(), digest.end(), [](std::uint8_t byte) { return byte == 0; });
-}
-
 // Whether an image of width × height must be turned to go across paper of the size: the
 // side that fits across goes across, and of two that both fit, or neither, the shorter.
 bool NeedsTurn(std::int32_t sizeMode, double across, double width, double height)
@@ -80,15 +77,12 @@ bool NeedsTurn(std::int32_t sizeMode, double across, double width, double height
     return width > height;
 }
 
-// A copy that replaces what is at target. A plug-in may give the same path for every copy:
-// the file is then already there, and removing the target would lose the source.
-bool CopyOver(const QString& source, const QString& target)
+// Where a path given for several copies takes each copy's number.
+const QString kCopyNumberCode = QStringLiteral("#copy#");
+
+QString CopyPath(QString path, std::int32_t number)
 {
-    if (QFileInfo(source) == QFileInfo(target))
-        return QFileInfo::exists(source);
-    if (QFile::exists(target) && !QFile::remove(target))
-        return false;
-    return QFile::copy(source, target);
+    return path.replace(kCopyNumberCode, QString::number(number));
 }
 
 } // namespace
@@ -117,9 +111,10 @@ bool CPrintToBmpDump::OutputPiece(CPrintingDlg* progress, CPage& page, std::int3
 
 bool CPrintToBmpDump::LayOutImage(CPage& page, const CutSegment* piece, ImageLayout& layout)
 {
-    const QSizeF own = piece ? QSizeF(piece->frame.width, piece->frame.height) : PageInches(page);
-    layout.width = own.width();
-    layout.height = own.height();
+    const PageInches own = piece ? PageInches{float(piece->frame.width), float(piece->frame.height)}
+                                 : PageSizeInInches(page.GetPageSize());
+    layout.width = own.width;
+    layout.height = own.height;
     if (m_pageSize2 || m_pageSize) {
         const HRESULT hr = m_pageSize2 ? m_pageSize2->GetPageInfo(float(layout.width), float(layout.height), &m_pageInfo)
                                        : m_pageSize->GetPageInfo(float(layout.width), float(layout.height), &m_pageInfo);
@@ -225,8 +220,7 @@ bool CPrintToBmpDump::OutputImage(CPrintingDlg* progress, CPage& page, std::int3
             return RecordLastError();
         if (!DeliverImage(progress, page, piece, layout, digest, imageName, copies, index, copiesArgument, path))
             return false;
-        if (!IsZero(digest))
-            KeepWrittenImage(page, digest, path);
+        m_renderedFiles.Remember(digest, path, page.KeepInPageCache());
         PumpPrintMessages();
     }
     return !PrintAbortFlag();
@@ -237,7 +231,7 @@ bool CPrintToBmpDump::DeliverImage(CPrintingDlg*, CPage& page, const CutSegment*
                                    std::int32_t index, std::int32_t copiesArgument, QString& path)
 {
     CPrintSettings& settings = GetPrintSettings();
-    const bool copied = !IsZero(digest) && CopyWrittenImage(digest, path);
+    const bool copied = m_renderedFiles.CopyTo(digest, path);
     if (!copied) {
         CPrintTo::CBitmapDC bitmap;
         const float dpi = float(std::int16_t(m_outputFormat.dpi));
@@ -295,8 +289,8 @@ bool CPrintToBmpDump::DeliverImage(CPrintingDlg*, CPage& page, const CutSegment*
     }
     if (const HRESULT hr = m_plugIn->ImageDone(oleauto::ScopedBstr(path), true); FAILED(hr))
         return PlugInFailed(hr);
-    if (copiesArgument > 1 && path.contains(QLatin1String(kCopyNumberCode))) {
-        path = MakeCopyFiles(*this, path, copiesArgument);
+    if (copiesArgument > 1 && path.contains(kCopyNumberCode)) {
+        path = MakeCopyFiles(path, copiesArgument);
         // The files the plug-in was promised are not all there: the run has failed.
         if (path.isEmpty())
             return false;
@@ -304,37 +298,26 @@ bool CPrintToBmpDump::DeliverImage(CPrintingDlg*, CPage& page, const CutSegment*
     return true;
 }
 
-bool CPrintToBmpDump::CopyWrittenImage(const PageDigest& digest, const QString& path)
+QString CPrintToBmpDump::MakeCopyFiles(const QString& path, std::int32_t copies)
 {
-    if (const auto written = m_renderedFiles.find(digest); written != m_renderedFiles.end()) {
-        if (CopyOver(written->second, path))
-            return true;
-        qCWarning(lcPrintOutput, "A page written before could not be copied to %s", qUtf8Printable(path));
-        m_renderedFiles.erase(written);
-        return false;
+    const QString first = CopyPath(path, 1);
+    if (QFile::exists(first) && !QFile::remove(first)) {
+        qCWarning(lcPrintOutput, "%s could not be replaced", qUtf8Printable(first));
+        RecordLastError();
+        return QString();
     }
-    PrintPageCache& cache = GetPrintPageCache();
-    const QString cached = cache.Lookup(digest);
-    if (cached.isEmpty())
-        return false;
-    if (CopyOver(cached, path))
-        return true;
-    qCWarning(lcPrintOutput, "A cached page could not be copied to %s", qUtf8Printable(path));
-    cache.Remove(digest);
-    return false;
-}
-
-void CPrintToBmpDump::KeepWrittenImage(CPage& page, const PageDigest& digest, const QString& path)
-{
-    m_renderedFiles.try_emplace(digest, path);
-    PrintPageCache& cache = GetPrintPageCache();
-    if (!page.KeepInPageCache() || cache.Contains(digest))
-        return;
-    const QString file = cache.NewCacheFile(digest);
-    if (file.isEmpty())
-        return;
-    if (!CopyOver(path, file)) {
-        qCWarning(lcPrintOutput, "A page could not be kept in the page cache");
-        cache.Remove(digest);
+    if (const int error = MoveFileNoReplace(path, first); error != 0) {
+        qCWarning(lcPrintOutput, "%s could not be renamed to %s", qUtf8Printable(path), qUtf8Printable(first));
+        RecordError(win::HResultFromErrno(error), false);
+        return QString();
     }
+    for (std::int32_t i = 2; i <= copies; ++i) {
+        const QString copy = CopyPath(path, i);
+        if (const int error = CopyOutputFile(first, copy); error != 0) {
+            qCWarning(lcPrintOutput, "%s could not be copied to %s", qUtf8Printable(first), qUtf8Printable(copy));
+            RecordError(win::HResultFromErrno(error), false);
+            return QString();
+        }
+    }
+    return first;
 }

@@ -5,7 +5,10 @@
 #include "foundation/errors/messagepresenter.h"
 #include "print/output/printbackendchoice.h"
 #include "print/output/printoutputlog.h"
+#include "print/output/printjobflags.h"
+#include "print/output/printtobitmap.h"
 #include "print/output/printtobmpdump.h"
+#include "print/output/printtoscript.h"
 #include "print/settings/printsettings.h"
 
 namespace {
@@ -39,10 +42,14 @@ QString OutputOfBackEnd(PrintBackEndKind kind)
 std::unique_ptr<CPrintTo> CPrintTo::Create(CTheDocument* document)
 {
     const PrintBackEndKind kind = ChoosePrintBackEnd(GetPrintSettings());
+    if (kind == PrintBackEndKind::BitmapFile)
+        return std::make_unique<CPrintToBitmap>(document);
+    if (kind == PrintBackEndKind::PrintJobFile)
+        return std::make_unique<CPrintToScript>(document, PrintJobNoPreview());
     if (kind == PrintBackEndKind::PrinterPlugIn)
         return std::make_unique<CPrintToBmpDump>(document);
-    // An output without a back end is refused in words the user can act on (another output
-    // kind) rather than failing half-way into the run.
+    // An output without a back end in this version of the program is refused in words the
+    // user can act on (another output kind) rather than failing half-way into the run.
     const QString output = OutputOfBackEnd(kind);
     qCWarning(lcPrintOutput, "No back end prints to %s", qUtf8Printable(output));
     ShowMessage(QStringLiteral("This version of the program cannot print to %1.")

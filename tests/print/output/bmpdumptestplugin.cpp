@@ -96,6 +96,7 @@ public:
         }
         QString name = script.pathPattern;
         name.replace(QLatin1String("%1"), oleauto::ToQString(fileTitle));
+        name.replace(QLatin1String("%n"), QString::number(script.paths.size() + 1));
         const QString file = QDir(script.folder).filePath(name);
         std::vector<QString> numbered;
         for (const std::int32_t number : script.source ? std::vector<std::int32_t>{0, 1, 8, 9, 10} : std::vector<std::int32_t>{}) {

@@ -18,7 +18,8 @@ constexpr CLSID kRecordingPlugInClass = {0x6A1E5C30, 0x2F4B, 0x4C8D, {0x9E, 0x11
 
 // What the recording plug-in does and what it was told. Each call is kept as its name with
 // its arguments; an interface named in lacks is not offered; the call named failing answers
-// failure. Paths are pathPattern in folder, "%1" standing for the file title.
+// failure. Paths are pathPattern in folder, "%1" standing for the file title and "%n" for the
+// number of the call.
 struct PlugInScript {
     std::vector<std::string> calls;
     std::set<std::string> lacks;

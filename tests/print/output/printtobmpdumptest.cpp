@@ -334,7 +334,7 @@ TEST_F(BmpDump, CopiesAreOneFileEachOrNumberedCopiesOfOneFile)
 {
     PhotoPage page(QStringLiteral("Page 1"));
     GetPrintSettings().copyFiles = true;
-    Script().pathPattern = QStringLiteral("a#copy#.bmp");
+    Script().pathPattern = QStringLiteral("a%n.bmp");
     ASSERT_TRUE(Print({&page}, 3));
     EXPECT_EQ(CallsOf("GetImagePath"), Calls(3, "GetImagePath Page 1 |  | 5 x 7 | 1"));
     EXPECT_EQ(page.draws, 1);

@@ -1,7 +1,7 @@
 // Printing through a printer plug-in: the calls the plug-in gets and their order, the pieces of
 // cut pages, how images are fitted and turned for the plug-in's paper, the reuse of files
 // written before, numbered copies, the failures shown, and the info source the plug-in reads.
-#include "bmpdumptestplugin.h"
+#include "bmpdumptestsupport.h"
 #include "printoutputtestsupport.h"
 
 #include "designengine/designengine.h"
@@ -38,51 +38,6 @@ namespace {
 using Calls = std::vector<std::string>;
 
 constexpr std::int32_t kInches = qyvImage::kUnitInches;
-
-// A page holding a photograph, of the size and cut marks a test gives, that counts how often
-// it is drawn and answers "Who" and the product fields a test sets.
-class PhotoPage final : public CPage {
-public:
-    explicit PhotoPage(QString title, double width = 5, double height = 7)
-        : CPage(nullptr)
-        , title(std::move(title))
-        , size{kInches, width, height, 0.0}
-    {
-    }
-
-    QString GetTitle() override { return title; }
-    FrameSize GetPageSize() override { return size; }
-    ComPtr<IDesignElement> GetRootItem(std::int32_t level) override { return m_sheet.GetRootItem(level); }
-    CCutMarks GetCutMarks() override { return cutMarks; }
-    QString GetProductCode() override { return QStringLiteral("[group]"); }
-    bool KeepInPageCache() override { return keep; }
-    void Draw(RenderDevice& device, std::int32_t level, const DrawContext& context, const qyvImage::TQyvFrame& frame,
-              const RenderTarget& target, std::uint32_t flags) override
-    {
-        ++draws;
-        CPage::Draw(device, level, context, frame, target, flags);
-    }
-    bool GetField(const QString* scope, const QString& key, std::int32_t, oleauto::Variant& result,
-                  std::int32_t) override
-    {
-        const QString wanted = scope ? *scope + u':' + key : key;
-        const auto found = fields.find(wanted);
-        if (found == fields.end())
-            return false;
-        result = oleauto::Variant(found->second);
-        return true;
-    }
-
-    QString title;
-    FrameSize size;
-    CCutMarks cutMarks;
-    bool keep = false;
-    int draws = 0;
-    std::map<QString, QString> fields;
-
-private:
-    rendertest::LetterPage m_sheet{1, QSize(40, 30), QSize(80, 60)};
-};
 
 // Cuts the page across its width at the offsets (inches), each a hard mark.
 CCutMarks MarksAt(const std::vector<double>& offsets)
@@ -533,52 +488,6 @@ TEST(BmpDumpInfoSource, AnswersItsNumbersAndTemplatesAndIsOneObject)
     }
     EXPECT_EQ(pointers[0], pointers[1]);
     EXPECT_EQ(pointers[1], pointers[2]);
-}
-
-TEST_F(BmpDump, TheInfoSourceHoldsTheJobsAndThePagesTextsWhileTheJobRuns)
-{
-    GetJobFileSettings().FilesPath = m_folder.path() + u'/';
-    CTheDocument document{0};
-    const auto backEnd = std::make_shared<CTheDocumentQZH>(document);
-    document.SetImpl(backEnd);
-    CTheDocumentQZH& job = *backEnd;
-    ASSERT_TRUE(job.NewJob(m_folder.filePath(QStringLiteral("spring.qzh")), 0,
-                           {{QStringLiteral("Empty"), oleauto::Variant(true)}}, false));
-    m_document = &document;
-    Script().templates = QStringList{QStringLiteral("For @Who")};
-    PhotoPage first(QStringLiteral("First"));
-    first.fields = {{QStringLiteral("Who"), QStringLiteral("Ann")},
-                    {QStringLiteral("product:name"), QStringLiteral("Class print")},
-                    {QStringLiteral("product:key"), QStringLiteral("K1")}};
-    PhotoPage second(QStringLiteral("Second"));
-    second.fields = {{QStringLiteral("Who"), QStringLiteral("Bo")}};
-
-    m_backEnd = std::make_unique<CPrintToBmpDump>(m_document);
-    ASSERT_TRUE(m_backEnd->Begin(nullptr, 2));
-    BSTR value = nullptr;
-    ASSERT_EQ(Script().source->GetFieldValue(oleauto::ScopedBstr(u"For @Who"), &value), S_OK);
-    EXPECT_EQ(oleauto::TakeBstr(value), QStringLiteral("For "));
-    ASSERT_TRUE(m_backEnd->PrintPage(first, 1, -1));
-    ASSERT_TRUE(m_backEnd->PrintPage(second, 1, -1));
-    ASSERT_TRUE(m_backEnd->End(true));
-
-    EXPECT_EQ(Script().templateValues, (std::vector<QString>{QStringLiteral("For Ann"), QStringLiteral("For Bo")}));
-    const QString key = document.GetJobKey();
-    const QString title = document.GetJobTitle();
-    EXPECT_FALSE(key.isEmpty());
-    // The second page has no product of its own, so the name of the first stays.
-    EXPECT_EQ(Script().numbered,
-              (std::vector<std::vector<QString>>{{key, title, QStringLiteral("K1"), QStringLiteral("[group]"),
-                                                  QStringLiteral("Class print")},
-                                                 {key, title, QString(), QStringLiteral("[group]"),
-                                                  QStringLiteral("Class print")}}));
-    ASSERT_EQ(Script().source->GetFieldValue(oleauto::ScopedBstr(u"For @Who"), &value), S_OK);
-    EXPECT_EQ(oleauto::TakeBstr(value), QString());
-    ASSERT_EQ(Script().source->GetValue(0, &value), S_FALSE);
-    SysFreeString(value);
-    Script().source.Reset();
-    m_backEnd.reset();
-    job.CloseJob();
 }
 
 } // namespace

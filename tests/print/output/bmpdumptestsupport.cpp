@@ -1,4 +1,4 @@
-#include "bmpdumptestplugin.h"
+#include "bmpdumptestsupport.h"
 
 #include "com/classregistry.h"
 #include "com/interfacetable.h"

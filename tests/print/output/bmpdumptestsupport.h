@@ -1,12 +1,15 @@
 #pragma once
 
 #include "com/persistpropertybag.h"
+#include "render/letterpage.h"
+#include "render/page.h"
 #include "document/images/bmpdumpplugin.h"
 #include "storage/comptr.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,6 +43,51 @@ struct PlugInScript {
     std::vector<std::vector<QString>> numbered;
     ComPtr<IBmpDumpInfoSource> source;
     std::vector<QString> paths;
+};
+
+// A page holding a photograph, of the size and cut marks a test gives, that counts how often
+// it is drawn and answers "Who" and the product fields a test sets.
+class PhotoPage final : public CPage {
+public:
+    explicit PhotoPage(QString title, double width = 5, double height = 7)
+        : CPage(nullptr)
+        , title(std::move(title))
+        , size{qyvImage::kUnitInches, width, height, 0.0}
+    {
+    }
+
+    QString GetTitle() override { return title; }
+    FrameSize GetPageSize() override { return size; }
+    ComPtr<IDesignElement> GetRootItem(std::int32_t level) override { return m_sheet.GetRootItem(level); }
+    CCutMarks GetCutMarks() override { return cutMarks; }
+    QString GetProductCode() override { return QStringLiteral("[group]"); }
+    bool KeepInPageCache() override { return keep; }
+    void Draw(RenderDevice& device, std::int32_t level, const DrawContext& context, const qyvImage::TQyvFrame& frame,
+              const RenderTarget& target, std::uint32_t flags) override
+    {
+        ++draws;
+        CPage::Draw(device, level, context, frame, target, flags);
+    }
+    bool GetField(const QString* scope, const QString& key, std::int32_t, oleauto::Variant& result,
+                  std::int32_t) override
+    {
+        const QString wanted = scope ? *scope + u':' + key : key;
+        const auto found = fields.find(wanted);
+        if (found == fields.end())
+            return false;
+        result = oleauto::Variant(found->second);
+        return true;
+    }
+
+    QString title;
+    FrameSize size;
+    CCutMarks cutMarks;
+    bool keep = false;
+    int draws = 0;
+    std::map<QString, QString> fields;
+
+private:
+    rendertest::LetterPage m_sheet{1, QSize(40, 30), QSize(80, 60)};
 };
 
 // The script the registered class plays; a fresh one for every test.

@@ -12,7 +12,7 @@
 #include "registry/regkey.h"
 #include "storage/comptr.h"
 #include "win/win32error.h"
-#include "support/printerplugin/silentbmpdumpplugin.h"
+#include "support/silentplugin/silentbmpdumpplugin.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,8 @@
 #include "printoutputtestsupport.h"
 
 #include "../../render/testbackends.h"
-#include "designengine/designengine.h"
 #include "document/sqlbackend/sqlbackendtest.h"
 #include "document/thedocument.h"
-#include "imaging/engine.h"
 #include "oleauto/takebstr.h"
 #include "platform/registry/temporarysettings.h"
 #include "print/output/printtobmpdump.h"
@@ -35,16 +33,7 @@ protected:
             if (IsSkipped() || HasFatalFailure())
                 return;
         }
-        qyvImage::RegisterImagingEngine();
-        RegisterDesignEngine();
-        RegisterRecordingPlugIn();
-        Script().folder = m_folder.path();
-        CPrintSettings& settings = GetPrintSettings();
-        settings.outputKind = PrintOutputKind::PrinterPlugIn;
-        settings.plugIn = ComClassInfo(kRecordingPlugInClass);
-        settings.printCutter = false;
-        settings.backprintText.clear();
-        GetPrintPageCache().Clear();
+        PrintThroughRecordingPlugIn(m_folder.path());
         m_registration = rendertest::RegisterTestBackEnd(GetParam(), Server());
         m_document = std::make_unique<CTheDocument>(GetParam());
         const QString path = Sql() ? QStringLiteral("Spring") : m_folder.filePath(QStringLiteral("Spring.qzh"));

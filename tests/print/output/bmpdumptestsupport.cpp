@@ -3,6 +3,10 @@
 #include "com/classregistry.h"
 #include "com/interfacetable.h"
 #include "com/multiinterfaceobject.h"
+#include "designengine/designengine.h"
+#include "imaging/engine.h"
+#include "print/pagecache/printpagecache.h"
+#include "print/settings/printsettings.h"
 #include "foundation/files/propertybag.h"
 
 #include <QDir>
@@ -214,6 +218,23 @@ void RegisterRecordingPlugIn()
 {
     Script() = PlugInScript();
     RegisterClassFactory(kRecordingPlugInClass, &CreateRecordingPlugIn);
+}
+
+void PrintThroughRecordingPlugIn(const QString& folder)
+{
+    qyvImage::RegisterImagingEngine();
+    RegisterDesignEngine();
+    RegisterRecordingPlugIn();
+    Script().folder = folder;
+    CPrintSettings& settings = GetPrintSettings();
+    settings.outputKind = PrintOutputKind::PrinterPlugIn;
+    settings.plugIn = ComClassInfo(kRecordingPlugInClass);
+    settings.printCutter = false;
+    settings.cutMarksOn = true;
+    settings.rerenderCopies = false;
+    settings.copyFiles = false;
+    settings.backprintText.clear();
+    GetPrintPageCache().Clear();
 }
 
 void RevokeRecordingPlugIn()

@@ -95,5 +95,9 @@ PlugInScript& Script();
 // Registers the class with a fresh script, and forgets it again.
 void RegisterRecordingPlugIn();
 void RevokeRecordingPlugIn();
+// Makes the print settings print through the registered recording plug-in into folder, with
+// the engines registered, the cutter off, whole pages cut at their marks, copies reused and
+// no backprint; the page cache starts empty.
+void PrintThroughRecordingPlugIn(const QString& folder);
 
 } // namespace printtest

@@ -90,19 +90,7 @@ class BmpDump : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        qyvImage::RegisterImagingEngine();
-        RegisterDesignEngine();
-        RegisterRecordingPlugIn();
-        Script().folder = m_folder.path();
-        CPrintSettings& settings = GetPrintSettings();
-        settings.outputKind = PrintOutputKind::PrinterPlugIn;
-        settings.plugIn = ComClassInfo(kRecordingPlugInClass);
-        settings.printCutter = false;
-        settings.cutMarksOn = true;
-        settings.rerenderCopies = false;
-        settings.copyFiles = false;
-        settings.backprintText.clear();
-        GetPrintPageCache().Clear();
+        PrintThroughRecordingPlugIn(m_folder.path());
     }
     void TearDown() override
     {

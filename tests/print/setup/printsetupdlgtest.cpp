@@ -27,7 +27,7 @@
 #include "support/cupstestserver.h"
 #include "support/printerplugin/testprinterplugin.h"
 #include "win/win32error.h"
-#include "support/printerplugin/silentbmpdumpplugin.h"
+#include "support/silentplugin/silentbmpdumpplugin.h"
 
 #include <QApplication>
 #include <QCheckBox>

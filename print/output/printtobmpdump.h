@@ -16,10 +16,11 @@
 class CBmpDumpInfoSource;
 struct CutSegment;
 
-// Prints through a printer plug-in: every page, or every cut piece of one, is rendered to a
-// bitmap file at the path, size and format the plug-in asks for, and the plug-in is told of
-// the job, its pages and each file written. A failing plug-in call is shown at once, so the
-// run's own report adds no second message. User-interface thread only.
+// The back end for a printer plug-in. The plug-in decides where each picture goes and in what
+// form; the back end draws each page, or each part of a page cut in pieces, into that file and keeps
+// the plug-in informed of the job, its pages and the files as they are made. A plug-in's
+// failure reaches the user as soon as it happens, so the run's closing report does not repeat
+// it. User-interface thread only.
 class CPrintToBmpDump final : public CPrintTo {
 public:
     explicit CPrintToBmpDump(CTheDocument* document);

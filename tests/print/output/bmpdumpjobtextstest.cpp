@@ -1,5 +1,5 @@
 // The texts a printer plug-in reads from the job while it prints, from a job file and from an
-// SQL job of the test server: the job's key and title, the pages' product fields and the
+// SQL job of the test server: its key and title, the product fields of the pages and the
 // templates it registered.
 #include "bmpdumptestsupport.h"
 #include "printoutputtestsupport.h"

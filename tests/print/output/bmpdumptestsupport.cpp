@@ -1,6 +1,7 @@
 #include "bmpdumptestsupport.h"
 
 #include "com/classregistry.h"
+#include "com/errorinfo.h"
 #include "com/interfacetable.h"
 #include "com/multiinterfaceobject.h"
 #include "designengine/designengine.h"
@@ -194,7 +195,21 @@ private:
         PlugInScript& script = Script();
         script.calls.push_back(call);
         const std::string name = call.substr(0, call.find(' '));
-        return name == script.failing ? script.failure : S_OK;
+        if (name != script.failing)
+            return S_OK;
+        if (!script.errorText.isEmpty()) {
+            ICreateErrorInfo* info = nullptr;
+            if (SUCCEEDED(CreateErrorInfo(&info))) {
+                info->SetDescription(script.errorText);
+                IErrorInfo* published = nullptr;
+                if (SUCCEEDED(info->QueryInterface(IID_IErrorInfo, reinterpret_cast<void**>(&published)))) {
+                    SetErrorInfo(0, published);
+                    published->Release();
+                }
+                info->Release();
+            }
+        }
+        return script.failure;
     }
 };
 

@@ -28,6 +28,8 @@ struct PlugInScript {
     std::set<std::string> lacks;
     std::string failing;
     HRESULT failure = E_FAIL;
+    // Given as the failing call's error information when not empty.
+    QString errorText;
     BmpDumpOutputFormat format{6, 20, 2};
     BmpDumpPageInfo jobInfo{};
     // Handed out for every image when set; the job's record is left as it is otherwise.

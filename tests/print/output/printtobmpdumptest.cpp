@@ -219,6 +219,17 @@ TEST_F(BmpDump, APlugInsOwnFailureCodeWithoutTextShowsTheCode)
     EXPECT_EQ(m_messages.texts, QStringList{QStringLiteral("Error 0x80040201")});
 }
 
+TEST_F(BmpDump, APlugInsOwnTextComesBeforeTheSystems)
+{
+    Script().failing = "GetImagePath";
+    Script().errorText = QStringLiteral("The printer is offline");
+    PhotoPage page(QStringLiteral("Page 1"));
+    EXPECT_FALSE(Print({&page}));
+    m_backEnd->ReportError();
+    EXPECT_EQ(m_messages.texts, QStringList{QStringLiteral("The printer is offline")});
+    EXPECT_EQ(m_messages.icons, QList<QMessageBox::Icon>{QMessageBox::NoIcon});
+}
+
 TEST_F(BmpDump, APlugInWithoutSettingsCannotPrint)
 {
     Script().lacks = {"Settings"};

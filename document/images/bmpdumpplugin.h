@@ -1,6 +1,8 @@
 #pragma once
 
+#include "com/errorinfo.h"
 #include "com/unknown.h"
+#include "storage/comptr.h"
 #include "oleauto/bstr.h"
 #include "oleauto/variant.h"
 
@@ -151,3 +153,16 @@ constexpr IID IID_IBmpDumpPageSize2 = {0x2A701EE8, 0xCF95, 0x412B, {0x9B, 0x4D, 
 constexpr IID IID_IBmpDumpInfoSink = {0x2A701EEA, 0xCF95, 0x412B, {0x9B, 0x4D, 0xE0, 0xE6, 0x96, 0x4E, 0x5D, 0x9A}};
 constexpr IID IID_IBmpDumpInfoSource = {0xC75766BD, 0xDA0F, 0x46E1, {0x92, 0xAD, 0xB3, 0x69, 0x81, 0x53, 0x58, 0x67}};
 constexpr IID IID_IBmpDumpInfoSource2 = {0x67AEB862, 0xDBF9, 0x493F, {0x91, 0x3D, 0x3F, 0x71, 0xAC, 0x46, 0x89, 0x28}};
+
+// A plug-in's optional interface, or none when the plug-in declines it; any other failure to
+// ask is not a refusal and is raised as ComError.
+template <class Interface>
+ComPtr<Interface> QueryPlugInInterface(IUnknown* plugIn, REFIID iid)
+{
+    ComPtr<Interface> result;
+    const HRESULT hr = plugIn->QueryInterface(iid, reinterpret_cast<void**>(result.ReleaseAndGetAddressOf()));
+    if (hr == E_NOINTERFACE)
+        return nullptr;
+    ThrowIfComFailed(hr);
+    return result;
+}

@@ -59,13 +59,7 @@ ComClassInfo::ComClassInfo(const CLSID& classId)
 
 ComPtr<IBmpDumpSettings> QueryBmpDumpSettings(IUnknown* plugIn)
 {
-    ComPtr<IBmpDumpSettings> settings;
-    const HRESULT hr = plugIn->QueryInterface(IID_IBmpDumpSettings, reinterpret_cast<void**>(settings.ReleaseAndGetAddressOf()));
-    if (hr == E_NOINTERFACE)
-        return nullptr;
-    if (FAILED(hr))
-        ThrowComError(hr);
-    return settings;
+    return QueryPlugInInterface<IBmpDumpSettings>(plugIn, IID_IBmpDumpSettings);
 }
 
 QString GetPlugInProfileName(const ComClassInfo& plugIn)

@@ -24,19 +24,6 @@
 
 namespace {
 
-// The plug-in's optional interface, or none when it lacks it; any other failure to ask is not
-// the plug-in declining and goes to the print command's handler.
-template <class Interface>
-ComPtr<Interface> QueryOptional(IUnknown* object, REFIID iid)
-{
-    ComPtr<Interface> result;
-    const HRESULT hr = object->QueryInterface(iid, reinterpret_cast<void**>(result.ReleaseAndGetAddressOf()));
-    if (hr == E_NOINTERFACE)
-        return nullptr;
-    ThrowIfComFailed(hr);
-    return result;
-}
-
 // The longest system text a plug-in failure shows.
 constexpr qsizetype kMaxSystemText = 2048;
 
@@ -61,6 +48,9 @@ CPrintToBmpDump::~CPrintToBmpDump()
 bool CPrintToBmpDump::StartJob(const QString& jobTitle, CInfoSource& infoSource)
 {
     CPrintSettings& settings = GetPrintSettings();
+    // Error information left by an earlier failure of anyone else must not pass for the
+    // plug-in's own.
+    SetErrorInfo(0, nullptr);
     if (const HRESULT hr = CreatePrinterPlugIn(settings.plugIn.clsid, m_plugIn); FAILED(hr)) {
         ShowPlugInError(hr);
         return RecordError(hr, true);
@@ -72,7 +62,7 @@ bool CPrintToBmpDump::StartJob(const QString& jobTitle, CInfoSource& infoSource)
 
     HRESULT failure = m_plugIn->GetOutputFormat(&m_outputFormat);
     if (SUCCEEDED(failure)) {
-        if (const auto jobInfo = QueryOptional<IBmpDumpJobInfo>(m_plugIn.Get(), IID_IBmpDumpJobInfo)) {
+        if (const auto jobInfo = QueryPlugInInterface<IBmpDumpJobInfo>(m_plugIn.Get(), IID_IBmpDumpJobInfo)) {
             failure = jobInfo->GetJobInfo(&m_pageInfo);
         } else {
             m_pageInfo.acrossSize = 0.0f;
@@ -81,10 +71,10 @@ bool CPrintToBmpDump::StartJob(const QString& jobTitle, CInfoSource& infoSource)
             m_pageInfo.reverseTurn = 0;
         }
     }
-    m_plugIn2 = QueryOptional<IBmpDumpPlugIn2>(m_plugIn.Get(), IID_IBmpDumpPlugIn2);
-    m_pageSize = QueryOptional<IBmpDumpPageSize>(m_plugIn.Get(), IID_IBmpDumpPageSize);
-    m_pageSize2 = QueryOptional<IBmpDumpPageSize2>(m_plugIn.Get(), IID_IBmpDumpPageSize2);
-    if (const auto sink = QueryOptional<IBmpDumpInfoSink>(m_plugIn.Get(), IID_IBmpDumpInfoSink)) {
+    m_plugIn2 = QueryPlugInInterface<IBmpDumpPlugIn2>(m_plugIn.Get(), IID_IBmpDumpPlugIn2);
+    m_pageSize = QueryPlugInInterface<IBmpDumpPageSize>(m_plugIn.Get(), IID_IBmpDumpPageSize);
+    m_pageSize2 = QueryPlugInInterface<IBmpDumpPageSize2>(m_plugIn.Get(), IID_IBmpDumpPageSize2);
+    if (const auto sink = QueryPlugInInterface<IBmpDumpInfoSink>(m_plugIn.Get(), IID_IBmpDumpInfoSink)) {
         if (!m_infoSource)
             m_infoSource.Attach(new CBmpDumpInfoSource);
         const HRESULT hr = sink->SetInfoSource(m_infoSource.Get());
@@ -151,8 +141,7 @@ bool CPrintToBmpDump::OutputPage(CPrintingDlg* progress, CPage& page, PageCounte
     if (!BeginPlugInPage(page, 1, copies))
         return false;
     const bool result = OutputWholePage(progress, page, copies, index);
-    if (const HRESULT hr = m_plugIn->EndPage(result); FAILED(hr))
-        qCWarning(lcPrintOutput, "The printer plug-in failed to end a page (0x%08x)", unsigned(hr));
+    EndPlugInPage(result);
     return result;
 }
 
@@ -183,6 +172,13 @@ bool CPrintToBmpDump::BeginPlugInPage(CPage& page, std::int32_t imageCount, std:
     return SUCCEEDED(hr) || PlugInFailed(hr);
 }
 
+void CPrintToBmpDump::EndPlugInPage(bool succeeded)
+{
+    // The page's images have been answered for already; the end itself decides nothing.
+    if (const HRESULT hr = m_plugIn->EndPage(succeeded); FAILED(hr))
+        qCWarning(lcPrintOutput, "The printer plug-in failed to end a page (0x%08x)", unsigned(hr));
+}
+
 bool CPrintToBmpDump::OutputPieces(CPrintingDlg* progress, CPage& page, std::int32_t copies, std::int32_t index)
 {
     CPrintSettings& settings = GetPrintSettings();
@@ -192,7 +188,7 @@ bool CPrintToBmpDump::OutputPieces(CPrintingDlg* progress, CPage& page, std::int
         return false;
     CPrint::CCutter* cutter = settings.printCutter ? settings.GetCutter() : nullptr;
     if (cutter && !cutter->BeginPieces(page.GetTitle(), count)) {
-        m_plugIn->EndPage(false);
+        EndPlugInPage(false);
         return RecordLastError();
     }
     // The cutter needs each print of a piece as an image of its own, in page order.
@@ -203,14 +199,14 @@ bool CPrintToBmpDump::OutputPieces(CPrintingDlg* progress, CPage& page, std::int
             if (!OutputPiece(progress, page, copiesPerPiece, index, count > 1 ? i : -1, pieces[std::size_t(i)])) {
                 if (cutter)
                     cutter->EndPieces(false);
-                m_plugIn->EndPage(false);
+                EndPlugInPage(false);
                 return false;
             }
         }
     }
     if (cutter)
         cutter->EndPieces(true);
-    m_plugIn->EndPage(true);
+    EndPlugInPage(true);
     return true;
 }
 
@@ -230,8 +226,10 @@ bool CPrintToBmpDump::EndJob(bool success)
         }
         // A plug-in is told twice that a failed job is thrown away, so that one which took the
         // first end as a commit still drops it.
-        if (!(success && ok))
-            m_plugIn->EndJob(false);
+        if (!(success && ok)) {
+            if (const HRESULT hr = m_plugIn->EndJob(false); FAILED(hr))
+                qCWarning(lcPrintOutput, "The printer plug-in failed to drop the job (0x%08x)", unsigned(hr));
+        }
         if (m_infoSource)
             m_infoSource->Clear();
     }
@@ -259,7 +257,7 @@ void CPrintToBmpDump::ShowPlugInError(HRESULT code)
 {
     QString text;
     IErrorInfo* info = nullptr;
-    if (GetErrorInfo(0, &info) == S_OK && info) {
+    if (m_plugIn && GetErrorInfo(0, &info) == S_OK && info) {
         info->GetDescription(&text);
         info->Release();
     }

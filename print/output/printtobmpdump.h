@@ -58,6 +58,7 @@ private:
     // The pieces the page's cut marks make of it.
     static std::vector<CutSegment> PiecesOf(CPage& page);
     bool BeginPlugInPage(CPage& page, std::int32_t imageCount, std::int32_t copies);
+    void EndPlugInPage(bool succeeded);
     bool OutputPieces(CPrintingDlg* progress, CPage& page, std::int32_t copies, std::int32_t index);
     bool OutputImage(CPrintingDlg* progress, CPage& page, std::int32_t copies, std::int32_t index,
                      std::int32_t pieceNumber, const CutSegment* piece);

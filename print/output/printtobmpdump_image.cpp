@@ -29,6 +29,7 @@
 
 #include <QFile>
 
+#include <cerrno>
 #include <utility>
 
 struct CPrintToBmpDump::ImageLayout {
@@ -235,8 +236,16 @@ bool CPrintToBmpDump::DeliverImage(CPrintingDlg*, CPage& page, const CutSegment*
     if (!copied) {
         CPrintTo::CBitmapDC bitmap;
         const float dpi = float(std::int16_t(m_outputFormat.dpi));
-        if (!bitmap.CreateForDisplay(int(dpi), int(dpi), layout.pixelWidth, layout.pixelHeight))
+        errno = 0;
+        if (!bitmap.CreateForDisplay(int(dpi), int(dpi), layout.pixelWidth, layout.pixelHeight)) {
+            qCWarning(lcPrintOutput, "No bitmap of %d x %d pixels for the printer plug-in", layout.pixelWidth,
+                      layout.pixelHeight);
+            // A bitmap the size of a page is refused for want of memory when the system says
+            // nothing else.
+            if (errno == 0)
+                errno = ENOMEM;
             return RecordLastError();
+        }
         bool rendered = true;
         try {
             const std::unique_ptr<icm::PainterDc> dc = MakeScreenDc(bitmap.Get());
@@ -278,7 +287,8 @@ bool CPrintToBmpDump::DeliverImage(CPrintingDlg*, CPage& page, const CutSegment*
         } catch (...) {
             // The plug-in's page and the cutter's pieces are ended by the page loop, which
             // only a failed image reaches.
-            m_plugIn->ImageDone(oleauto::ScopedBstr(path), false);
+            if (const HRESULT hr = m_plugIn->ImageDone(oleauto::ScopedBstr(path), false); FAILED(hr))
+                qCWarning(lcPrintOutput, "The printer plug-in failed to take back an image (0x%08x)", unsigned(hr));
             CapturedException failure;
             CaptureCurrentException(failure);
             QString text;

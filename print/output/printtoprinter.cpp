@@ -69,8 +69,9 @@ CPrintToPrinter::CPrintToPrinter(CTheDocument* document, bool toFile)
 {
 }
 
-bool CPrintToPrinter::Prepare(const QString&)
+bool CPrintToPrinter::Prepare(const QString& jobTitle)
 {
+    m_jobTitle = jobTitle;
     m_context = CPgContext::Create(GetPrintSettings().paperChoice);
     if (m_context->OpenPrinterDC())
         return true;

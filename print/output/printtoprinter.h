@@ -38,6 +38,8 @@ protected:
     bool FinishDocument(bool success);
 
     bool IsToFile() const { return m_toFile; }
+    // The job's title as the run began it.
+    const QString& GetJobTitle() const { return m_jobTitle; }
     CPgContext& GetContext() { return *m_context; }
 
 private:
@@ -51,6 +53,7 @@ private:
     void SendBackprint(printing::PrinterDC& dc, CPage& page, std::int32_t copies);
 
     bool m_toFile;
+    QString m_jobTitle;
     std::unique_ptr<CPgContext> m_context;
 };
 

@@ -3,7 +3,6 @@
 
 #include "print/output/printtoprinter.h"
 
-#include "document/thedocument.h"
 #include "foundation/files/pathtext.h"
 #include "print/output/printingdlg.h"
 #include "print/output/printoutputlog.h"
@@ -39,7 +38,7 @@ bool CPrintToPrinterOne::OpenOutput(CPrintingDlg* progress)
         if (progress)
             progress->SetFileText(path);
     }
-    const QString name = GetFileTitleFromPath(GetDocument() ? GetDocument()->GetJobTitle() : QString())
+    const QString name = GetFileTitleFromPath(GetJobTitle())
                          + QStringLiteral(" - ") + LoadStringResource(AFX_IDS_APP_TITLE);
     if (!GetContext().GetDC()->StartDoc(name, path))
         return RecordLastError();

@@ -4,7 +4,6 @@
 
 #include "print/output/pgcontext.h"
 #include "printing/printerdc.h"
-#include "support/cupstestserver.h"
 
 #include <gtest/gtest.h>
 
@@ -101,12 +100,20 @@ TEST(PgContext, AnUnknownQueueCannotBeOpened)
     EXPECT_EQ(context->GetDC(), nullptr);
 }
 
-TEST(PgContext, TheDefaultKindKeepsThePaperAndTurnsALandscapePage)
+// The kinds on the test queue, whose sheets are A4 by default.
+class QueueContexts : public QueueTest {
+protected:
+    std::unique_ptr<CPgContext> Open(std::int32_t paperChoice)
+    {
+        std::unique_ptr<CPgContext> context = CPgContext::Create(paperChoice);
+        EXPECT_TRUE(context->OpenPrinterDC());
+        return context;
+    }
+};
+
+TEST_F(QueueContexts, TheDefaultKindKeepsThePaperAndTurnsALandscapePage)
 {
-    BREVANTO_REQUIRE_CUPS_SERVER(server);
-    PrinterSettingsScope scope(server.queue);
-    const std::unique_ptr<CPgContext> context = CPgContext::Create(0);
-    ASSERT_TRUE(context->OpenPrinterDC());
+    const std::unique_ptr<CPgContext> context = Open(0);
     const std::int16_t paper = context->GetDevMode().paperSize;
     PrinterDC* dc = context->PreparePage(10.0f, 8.0f, 1, nullptr);
     ASSERT_TRUE(dc);
@@ -120,12 +127,9 @@ TEST(PgContext, TheDefaultKindKeepsThePaperAndTurnsALandscapePage)
     EXPECT_LT(dc->GetPhysicalWidth(), dc->GetPhysicalHeight());
 }
 
-TEST(PgContext, TheCustomSizerAsksForThePagesSizeWithinTheQueuesExtents)
+TEST_F(QueueContexts, TheCustomSizerAsksForThePagesSizeWithinTheQueuesExtents)
 {
-    BREVANTO_REQUIRE_CUPS_SERVER(server);
-    PrinterSettingsScope scope(server.queue);
-    const std::unique_ptr<CPgContext> context = CPgContext::Create(2);
-    ASSERT_TRUE(context->OpenPrinterDC());
+    const std::unique_ptr<CPgContext> context = Open(2);
     PrinterDC* dc = context->PreparePage(5.0f, 7.0f, 1, nullptr);
     ASSERT_TRUE(dc);
     // Both ways fit; the queue feeds sheets, so the one shorter in length is asked for.
@@ -140,12 +144,9 @@ TEST(PgContext, TheCustomSizerAsksForThePagesSizeWithinTheQueuesExtents)
     EXPECT_FALSE(context->GetDevMode().fields & DM_PAPERSIZE);
 }
 
-TEST(PgContext, ThePaperPickerPicksAmongTheQueuesPapers)
+TEST_F(QueueContexts, ThePaperPickerPicksAmongTheQueuesPapers)
 {
-    BREVANTO_REQUIRE_CUPS_SERVER(server);
-    PrinterSettingsScope scope(server.queue);
-    const std::unique_ptr<CPgContext> context = CPgContext::Create(1);
-    ASSERT_TRUE(context->OpenPrinterDC());
+    const std::unique_ptr<CPgContext> context = Open(1);
     PrinterDC* dc = context->PreparePage(10.0f, 8.0f, 1, nullptr);
     ASSERT_TRUE(dc);
     EXPECT_EQ(context->GetDevMode().paperSize, kFirstOwnPaperSize);

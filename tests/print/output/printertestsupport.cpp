@@ -30,4 +30,11 @@ PrinterSettingsScope::~PrinterSettingsScope()
     settings.printDpi = m_printDpi;
 }
 
+void QueueTest::SetUp()
+{
+    BREVANTO_REQUIRE_CUPS_SERVER(found);
+    server = found;
+    scope = std::make_unique<PrinterSettingsScope>(found.queue);
+}
+
 } // namespace printtest

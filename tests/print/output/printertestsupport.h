@@ -6,7 +6,14 @@
 #include "imaging/units.h"
 #include "print/settings/printsettings.h"
 
+#include "support/cupstestserver.h"
+
 #include <QString>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
 
 namespace printtest {
 
@@ -45,6 +52,16 @@ private:
     bool m_cutMarksOn;
     QString m_folderPrinter;
     std::int32_t m_printDpi;
+};
+
+// A test on the test script's CUPS queue, with the printer settings set to it; skipped (under
+// CI: failed) without the server.
+class QueueTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    std::optional<testsupport::CupsTestServer> server;
+    std::unique_ptr<PrinterSettingsScope> scope;
 };
 
 } // namespace printtest

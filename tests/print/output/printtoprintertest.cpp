@@ -3,12 +3,12 @@
 #include "printercapture.h"
 #include "printertestsupport.h"
 
+#include "print/output/printabort.h"
 #include "print/output/printto.h"
 #include "print/output/printtoprinter.h"
 #include "document/settings/optionsvariables.h"
 #include "printing/driverchannel.h"
 #include "printing/driverescapes.h"
-#include "support/cupstestserver.h"
 #include "support/filechoiceanswers.h"
 
 #include <QDir>
@@ -51,19 +51,15 @@ QSizeF Points(double width, double height)
     return {width * 72, height * 72};
 }
 
-class PrinterBackEnds : public ::testing::Test {
+class PrinterBackEnds : public QueueTest {
 protected:
     void SetUp() override
     {
-        server = testsupport::FindCupsTestServer();
-        if (!server)
-            GTEST_SKIP() << "no test CUPS server (set BREVANTO_TEST_CUPS_SOCKET or run scripts/test)";
-        scope = std::make_unique<PrinterSettingsScope>(server->queue);
-        watch = std::make_unique<CaptureWatch>(server->captureFolder);
+        QueueTest::SetUp();
+        if (!IsSkipped() && !HasFatalFailure())
+            watch = std::make_unique<CaptureWatch>(server->captureFolder);
     }
 
-    std::optional<testsupport::CupsTestServer> server;
-    std::unique_ptr<PrinterSettingsScope> scope;
     std::unique_ptr<CaptureWatch> watch;
     MessageCapture messages;
 };
@@ -179,6 +175,35 @@ TEST_F(PrinterBackEnds, PrintingToOneFileAsksOnceAndACancelEndsSilently)
     EXPECT_FALSE(cancelled->HasError());
     SetMessagePresenter(previous);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"run.prn"});
+}
+
+// A page during whose drawing the user presses Abort.
+class AbortedPage final : public PlainPage {
+public:
+    using PlainPage::PlainPage;
+    void Draw(RenderDevice&, std::int32_t, const DrawContext&, const qyvImage::TQyvFrame&, const RenderTarget&,
+              std::uint32_t) override
+    {
+        PrintAbortFlag() = true;
+    }
+};
+
+TEST_F(PrinterBackEnds, AbortDuringAPageStopsTheRunWithoutAnErrorAndDropsTheDocument)
+{
+    QTemporaryDir folder;
+    GetPrintSettings().toFile = 1;
+    std::deque<QString> answers{folder.filePath(QStringLiteral("aborted.prn"))};
+    const MessagePresenter previous = SetMessagePresenter(
+        [&](const UserMessage& message) { return testsupport::AnswerFromQueue(message, answers); });
+    PrintAbortFlag() = false;
+    std::unique_ptr<CPrintTo> backEnd = CPrintTo::Create(nullptr);
+    SizedPage first(QStringLiteral("first"), 5, 7);
+    AbortedPage second(QStringLiteral("second"));
+    EXPECT_FALSE(PrintRun(*backEnd, {&first, &second}));
+    PrintAbortFlag() = false;
+    SetMessagePresenter(previous);
+    EXPECT_FALSE(backEnd->HasError());
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(PrinterBackEnds, AnUnknownQueueEndsTheRunWithTheBoxOfTheContext)

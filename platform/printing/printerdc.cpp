@@ -54,6 +54,9 @@ public:
     std::unique_ptr<DriverChannel> channel;
     QPrinter printer{QPrinter::HighResolution};
     QPainter painter;
+    // What the page is drawn on: it hands the draws to painter.
+    AbortingPaintDevice pageDevice{painter};
+    QPainter pagePainter;
     QByteArray driverExtra;
     int copies = 1;
     bool inDocument = false;
@@ -65,6 +68,8 @@ public:
 
     void CloseDocument()
     {
+        if (pagePainter.isActive())
+            pagePainter.end();
         if (painter.isActive())
             painter.end();
         inDocument = false;
@@ -198,13 +203,24 @@ bool PrinterDC::StartPage()
         return false;
     }
     d->painter.save();
+    if (!d->pagePainter.begin(&d->pageDevice)) {
+        d->painter.restore();
+        qCWarning(lcPrinting).noquote() << "Cannot draw a page of" << d->documentName;
+        errno = EIO;
+        return false;
+    }
     d->pageOpen = true;
     return true;
 }
 
 QPainter* PrinterDC::GetPainter()
 {
-    return d->pageOpen ? &d->painter : nullptr;
+    return d->pageOpen ? &d->pagePainter : nullptr;
+}
+
+void PrinterDC::SetAbortProc(AbortProc proc, std::chrono::milliseconds interval)
+{
+    d->pageDevice.SetAbortProc(std::move(proc), interval);
 }
 
 bool PrinterDC::EndPage()
@@ -213,8 +229,13 @@ bool PrinterDC::EndPage()
         errno = EINVAL;
         return false;
     }
+    d->pagePainter.end();
     d->painter.restore();
     d->pageOpen = false;
+    if (d->pageDevice.TakeCancelled()) {
+        errno = ECANCELED;
+        return false;
+    }
     return true;
 }
 

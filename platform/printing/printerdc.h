@@ -1,10 +1,12 @@
 #pragma once
 
+#include "printing/abortingpaintdevice.h"
 #include "printing/devmode.h"
 #include "printing/printerqueues.h"
 
 #include <QString>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -55,6 +57,9 @@ public:
     // A page of the document, drawn on the painter until EndPage.
     bool StartPage();
     QPainter* GetPainter();
+    // Asked between the page's draw calls, at most once an interval; an empty one is never
+    // asked. A page it cancels ends with EndPage false and errno ECANCELED.
+    void SetAbortProc(AbortProc proc, std::chrono::milliseconds interval = std::chrono::milliseconds(50));
     bool EndPage();
     // Sends the document to the queue or leaves it in its file.
     bool EndDoc();

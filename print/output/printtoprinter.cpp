@@ -7,6 +7,7 @@
 #include "imaging/units.h"
 #include "print/output/printabort.h"
 #include "print/output/printoutputlog.h"
+#include "print/output/printpump.h"
 #include "print/settings/printsettings.h"
 #include "printing/driverchannel.h"
 #include "printing/driverescapes.h"
@@ -172,6 +173,11 @@ bool CPrintToPrinter::PrintOnContext(CPage& page, PrinterDC* dc, const qyvImage:
         SendCutPositions(*dc, cut, width, height);
         SendBackprint(*dc, page, dc->GetCopies());
         bool rendered = true;
+        // The user may abort while the page is drawn, not only between pages.
+        dc->SetAbortProc([] {
+            PumpPrintMessages();
+            return !PrintAbortFlag();
+        });
         try {
             const std::unique_ptr<icm::PainterDc> painterDc = MakePrinterDc(dc->GetPainter());
             ThePrinterDevice device(painterDc.get(), settings.align);
@@ -188,8 +194,10 @@ bool CPrintToPrinter::PrintOnContext(CPage& page, PrinterDC* dc, const qyvImage:
             RecordErrorText(failure.ToErrorInfo(), text, false);
             rendered = false;
         }
+        dc->SetAbortProc({});
         const bool ended = dc->EndPage();
-        if (!ended)
+        // An aborted page fails without an error of its own: the run just stops.
+        if (!ended && !PrintAbortFlag())
             RecordLastError();
         if (!ended || !rendered || PrintAbortFlag())
             return false;

@@ -45,9 +45,8 @@ bool CPgContext::OpenPrinterDC()
         devMode = ReadDevMode(*m_printer.GetDevMode());
     m_devMode = devMode.value_or(DevMode());
     m_orientationOverride = 0;
-    m_afterTurn = 0.0f;
-    // A driver that writes image files turns landscape pages itself; the orientation chosen
-    // for it tells which pages must be turned back afterwards.
+    // A driver that writes image files takes the orientation chosen for it as the direction
+    // its paper runs in.
     if (m_printer.IsZDriver() && m_devMode.fields & DM_ORIENTATION)
         m_orientationOverride = m_devMode.orientation;
     m_dc = PrinterDC::Create(m_printer.GetName(), m_devMode);
@@ -82,11 +81,6 @@ PrinterDC* CPgContext::PreparePage(float width, float height, std::int32_t copie
         return nullptr;
     // The context draws from the paper's corner already: the printer prints pages whole, so
     // there is no unprintable margin to move the origin past.
-    m_afterTurn = 0.0f;
-    if ((m_orientationOverride == DMORIENT_PORTRAIT || m_orientationOverride == DMORIENT_LANDSCAPE)
-        && m_devMode.fields & DM_ORIENTATION && !IsCustomSize()
-        && m_devMode.orientation == Opposite(std::int16_t(m_orientationOverride)))
-        m_afterTurn = 0.75f;
     return m_dc.get();
 }
 

@@ -49,9 +49,6 @@ public:
     // set, when it cannot be reset.
     printing::PrinterDC* PreparePage(float width, float height, std::int32_t copies, const CutInformation* cut);
 
-    // The turn a file-writing driver's page needs afterwards: 0, or 0.75 when the page came
-    // out in the other orientation than the one chosen for the printer.
-    float GetAfterTurn() const { return m_afterTurn; }
     printing::PrinterDC* GetDC() const { return m_dc.get(); }
     const printing::DevMode& GetDevMode() const { return m_devMode; }
 
@@ -59,14 +56,11 @@ protected:
     CPgContext();
     // The kind's own part of PreparePage, the reset of the context included.
     virtual bool PrepareKind(float width, float height, const CutInformation* cut) = 0;
-    // Whether the kind leaves the page at a size of its own, for which no after-turn is taken.
-    virtual bool IsCustomSize() const { return false; }
     bool ResetDC();
 
     PrinterSettings m_printer;
     printing::DevMode m_devMode;
     std::int32_t m_orientationOverride = 0;
-    float m_afterTurn = 0.0f;
     std::unique_ptr<printing::PrinterDC> m_dc;
 };
 
@@ -98,7 +92,6 @@ public:
 
 private:
     bool PrepareKind(float width, float height, const CutInformation* cut) override;
-    bool IsCustomSize() const override { return true; }
 
     float m_fixedAcross = 0.0f;
     float m_fixedAlong = 0.0f;

@@ -8,6 +8,7 @@
 #include "print/output/printjobflags.h"
 #include "print/output/printtobitmap.h"
 #include "print/output/printtobmpdump.h"
+#include "print/output/printtoprinter.h"
 #include "print/output/printtoscript.h"
 #include "print/settings/printsettings.h"
 
@@ -25,14 +26,9 @@ QString OutputOfBackEnd(PrintBackEndKind kind)
         return QStringLiteral("a printer plug-in");
     case PrintBackEndKind::PdfFile:
         return QStringLiteral("a PDF file");
-    case PrintBackEndKind::PrinterOne:
-        return QStringLiteral("a printer");
-    case PrintBackEndKind::PrinterOneToFile:
-        return QStringLiteral("a printer's file");
-    case PrintBackEndKind::PrinterIndividual:
-        return QStringLiteral("a printer one page at a time");
-    case PrintBackEndKind::PrinterIndividualToFile:
-        return QStringLiteral("a printer's files one page at a time");
+    default:
+        // The printers have their back ends.
+        break;
     }
     return QString();
 }
@@ -42,12 +38,22 @@ QString OutputOfBackEnd(PrintBackEndKind kind)
 std::unique_ptr<CPrintTo> CPrintTo::Create(CTheDocument* document)
 {
     const PrintBackEndKind kind = ChoosePrintBackEnd(GetPrintSettings());
-    if (kind == PrintBackEndKind::BitmapFile)
+    switch (kind) {
+    case PrintBackEndKind::PrinterOne:
+    case PrintBackEndKind::PrinterOneToFile:
+        return std::make_unique<CPrintToPrinterOne>(document, kind == PrintBackEndKind::PrinterOneToFile);
+    case PrintBackEndKind::PrinterIndividual:
+    case PrintBackEndKind::PrinterIndividualToFile:
+        return std::make_unique<CPrintToPrinterIndividual>(document, kind == PrintBackEndKind::PrinterIndividualToFile);
+    case PrintBackEndKind::BitmapFile:
         return std::make_unique<CPrintToBitmap>(document);
-    if (kind == PrintBackEndKind::PrintJobFile)
+    case PrintBackEndKind::PrintJobFile:
         return std::make_unique<CPrintToScript>(document, PrintJobNoPreview());
-    if (kind == PrintBackEndKind::PrinterPlugIn)
+    case PrintBackEndKind::PrinterPlugIn:
         return std::make_unique<CPrintToBmpDump>(document);
+    default:
+        break;
+    }
     // An output without a back end in this version of the program is refused in words the
     // user can act on (another output kind) rather than failing half-way into the run.
     const QString output = OutputOfBackEnd(kind);

@@ -7,6 +7,8 @@
 #include "print/output/printoutputlog.h"
 #include "print/settings/printsettings.h"
 
+#include <utility>
+
 namespace {
 
 // What the user asked to print to, for the message that refuses it.
@@ -33,10 +35,23 @@ QString OutputOfBackEnd(PrintBackEndKind kind)
     return QString();
 }
 
+CPrintTo::Factory& InstalledFactory()
+{
+    static CPrintTo::Factory factory;
+    return factory;
+}
+
 } // namespace
 
-std::unique_ptr<CPrintTo> CPrintTo::Create(CTheDocument*)
+CPrintTo::Factory CPrintTo::SetFactory(Factory factory)
 {
+    return std::exchange(InstalledFactory(), std::move(factory));
+}
+
+std::unique_ptr<CPrintTo> CPrintTo::Create(CTheDocument* document)
+{
+    if (const Factory& factory = InstalledFactory())
+        return factory(document);
     // No output of this version of the program has a back end yet: each is refused in words
     // the user can act on (another output kind) rather than failing half-way into the run.
     const PrintBackEndKind kind = ChoosePrintBackEnd(GetPrintSettings());

@@ -108,6 +108,16 @@ bool CellTicked(const CGridCtrl& grid, int row)
     return ValueAsBool(grid.GetItemValue(row, CPrintGroupDlg::kGroupColumn));
 }
 
+// The cells of a column: their kind, on one line, centred in height.
+CGridCtrl::ItemInfo CellTemplate(int kind, unsigned alignment)
+{
+    CGridCtrl::ItemInfo cell;
+    cell.mask = CGridCtrl::ItemMask::Kind | CGridCtrl::ItemMask::Format;
+    cell.kind = kind;
+    cell.format = alignment | DT_VCENTER | DT_SINGLELINE;
+    return cell;
+}
+
 QSpinBox* NumberField(QWidget* parent, int id, int minimum)
 {
     auto* field = WithDialogItemId(new QSpinBox(parent), id);
@@ -290,15 +300,8 @@ void CPrintGroupDlg::FillGrid()
         const unsigned alignment = column == kGroupColumn ? DT_LEFT : DT_CENTER;
         m_grid->SetItemFormat(0, column, alignment | DT_SINGLELINE | DT_VCENTER);
     }
-    CGridCtrl::ItemInfo groupCell;
-    groupCell.mask = CGridCtrl::ItemMask::Kind | CGridCtrl::ItemMask::Format;
-    groupCell.kind = CGridCtrl::CellKind::CheckBox;
-    groupCell.format = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
-    m_grid->SetColumnTemplate(kGroupColumn, groupCell);
-    CGridCtrl::ItemInfo numberCell;
-    numberCell.mask = CGridCtrl::ItemMask::Kind | CGridCtrl::ItemMask::Format;
-    numberCell.kind = CGridCtrl::CellKind::Integer;
-    numberCell.format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+    m_grid->SetColumnTemplate(kGroupColumn, CellTemplate(CGridCtrl::CellKind::CheckBox, DT_LEFT));
+    const CGridCtrl::ItemInfo numberCell = CellTemplate(CGridCtrl::CellKind::Integer, DT_CENTER);
     m_grid->SetColumnTemplate(kCopiesColumn, numberCell);
     m_grid->SetColumnTemplate(kExtrasColumn, numberCell);
 

@@ -47,42 +47,6 @@ PrintableGroups::PrintableGroups(NamingJob& job)
     bare = AddPage(document, document.CreateFolder(CObjectID(), QStringLiteral("Zed"), DetailValues()));
 }
 
-PrintChoicesScope::PrintChoicesScope()
-{
-    const CPrintSettings& s = GetPrintSettings();
-    m_outputKind = s.outputKind;
-    m_toFile = s.toFile;
-    m_filenameUse = s.filenameUse;
-    m_folderPrinter = s.folderPrinter;
-    m_folderJobFile = s.folderJobFile;
-    m_folderBitmap = s.folderBitmap;
-    m_folderPdf = s.folderPdf;
-    m_nextNumber = s.nextNumber;
-    m_copiesOne = s.copiesOne;
-    m_copiesExtra = s.copiesExtra;
-    m_useDrafts = s.useDrafts;
-    m_batchPrint = s.batchPrint;
-    m_printCutter = s.printCutter;
-}
-
-PrintChoicesScope::~PrintChoicesScope()
-{
-    CPrintSettings& s = GetPrintSettings();
-    s.outputKind = m_outputKind;
-    s.toFile = m_toFile;
-    s.filenameUse = m_filenameUse;
-    s.folderPrinter = m_folderPrinter;
-    s.folderJobFile = m_folderJobFile;
-    s.folderBitmap = m_folderBitmap;
-    s.folderPdf = m_folderPdf;
-    s.nextNumber = m_nextNumber;
-    s.copiesOne = m_copiesOne;
-    s.copiesExtra = m_copiesExtra;
-    s.useDrafts = m_useDrafts;
-    s.batchPrint = m_batchPrint;
-    s.printCutter = m_printCutter;
-}
-
 void ChooseVersion(CPrintGroupDlg& dialog, const QString& name)
 {
     CMenuList& list = *dialog.Versions();

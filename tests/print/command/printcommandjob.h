@@ -3,7 +3,6 @@
 #include "document/subjects/namingjob.h"
 #include "document/templates/designcataloguesupport.h"
 #include "foundation/archive/objectid.h"
-#include "print/settings/printsettings.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -31,30 +30,6 @@ struct PrintableGroups {
     CObjectID bare;
     std::int32_t large = 0;
     std::int32_t odd = 0;
-};
-
-// The print settings the dialog and the command read and store, given back when it goes.
-class PrintChoicesScope {
-public:
-    PrintChoicesScope();
-    ~PrintChoicesScope();
-    PrintChoicesScope(const PrintChoicesScope&) = delete;
-    PrintChoicesScope& operator=(const PrintChoicesScope&) = delete;
-
-private:
-    PrintOutputKind m_outputKind;
-    std::int32_t m_toFile;
-    std::int32_t m_filenameUse;
-    QString m_folderPrinter;
-    QString m_folderJobFile;
-    QString m_folderBitmap;
-    QString m_folderPdf;
-    std::int32_t m_nextNumber;
-    bool m_copiesOne;
-    std::int32_t m_copiesExtra;
-    bool m_useDrafts;
-    std::int32_t m_batchPrint;
-    bool m_printCutter;
 };
 
 // Chooses the version of that name in the dialog's list, as the user's pick does.

@@ -4,6 +4,7 @@
 
 #include "groups/groupsjobs.h"
 #include "print/command/printgroupdlg.h"
+#include "print/output/printoutputtestsupport.h"
 #include "shell/controls/dialogitem.h"
 #include "shell/controls/gridcellvalue.h"
 #include "shell/controls/gridctrl.h"
@@ -72,7 +73,7 @@ std::vector<GroupsCase> DialogCases()
     return {
         {"NoGroupLeavesTheGridEmptyAndOkOff",
             [](NamingJob& job) {
-                PrintChoicesScope settings;
+                printtest::PrintSettingsScope settings;
                 Dlg dialog(&job.document, nullptr);
                 EXPECT_EQ(dialog.Grid()->GetRowCount(), 1);
                 EXPECT_FALSE(dialog.OkButton()->isEnabled());
@@ -83,7 +84,7 @@ std::vector<GroupsCase> DialogCases()
             }},
         {"RowsByTitleVersionsAfterTheDefault",
             [](NamingJob& job) {
-                PrintChoicesScope settings;
+                printtest::PrintSettingsScope settings;
                 const PrintableGroups groups(job);
                 Dlg dialog(&job.document, nullptr);
                 const CGridCtrl& grid = *dialog.Grid();
@@ -111,7 +112,7 @@ std::vector<GroupsCase> DialogCases()
             }},
         {"AVersionSomeGroupsHaveMarksThemBold",
             [](NamingJob& job) {
-                PrintChoicesScope settings;
+                printtest::PrintSettingsScope settings;
                 const PrintableGroups groups(job);
                 Dlg dialog(&job.document, nullptr);
                 EXPECT_EQ(Look(dialog, groups.hill), "bold black open");
@@ -128,7 +129,7 @@ std::vector<GroupsCase> DialogCases()
             }},
         {"ExtrasOnlyCountWhileShown",
             [](NamingJob& job) {
-                PrintChoicesScope settings;
+                printtest::PrintSettingsScope settings;
                 const PrintableGroups groups(job);
                 for (const bool extras : {false, true}) {
                     SCOPED_TRACE(extras);
@@ -145,7 +146,7 @@ std::vector<GroupsCase> DialogCases()
             }},
         {"ATickedGroupWithoutCopiesIsNotChosen",
             [](NamingJob& job) {
-                PrintChoicesScope settings;
+                printtest::PrintSettingsScope settings;
                 const PrintableGroups groups(job);
                 const struct {
                     const char* name;
@@ -169,7 +170,7 @@ std::vector<GroupsCase> DialogCases()
             }},
         {"OnlyCountedOrNotSurvivesAsMode",
             [](NamingJob& job) {
-                PrintChoicesScope settings;
+                printtest::PrintSettingsScope settings;
                 const PrintableGroups groups(job);
                 const struct {
                     std::int32_t saved;
@@ -190,7 +191,7 @@ std::vector<GroupsCase> DialogCases()
             }},
         {"OkStoresTheChoicesInThePrintSettings",
             [](NamingJob& job) {
-                PrintChoicesScope settings;
+                printtest::PrintSettingsScope settings;
                 const PrintableGroups groups(job);
                 CPrintSettings& print = GetPrintSettings();
                 print.outputKind = PrintOutputKind::PdfFile;
@@ -220,7 +221,7 @@ std::vector<GroupsCase> DialogCases()
             }},
         {"PathAndNumberFollowTheOutput",
             [](NamingJob& job) {
-                PrintChoicesScope settings;
+                printtest::PrintSettingsScope settings;
                 const struct {
                     const char* name;
                     PrintOutputKind kind;

@@ -190,7 +190,7 @@ struct CommandRun {
     }
 
     CTheDocument& document;
-    PrintChoicesScope settings;
+    printtest::PrintSettingsScope settings;
     PrintableGroups groups;
     QString output;
     Log log;

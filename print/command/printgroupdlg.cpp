@@ -455,6 +455,8 @@ void CPrintGroupDlg::SetCopiesMode(std::int32_t mode)
 
 void CPrintGroupDlg::SelectAll(bool ticked)
 {
+    // A row that cannot print keeps no tick, as the recount leaves it: ticked, it would count
+    // for a page that never comes, and its empty copies could not be read at OK.
     for (int row = m_grid->GetFixedRowCount(); row < m_grid->GetRowCount(); ++row) {
         if (!ticked || !m_grid->IsItemReadOnly(row, kGroupColumn))
             m_grid->SetItemValue(row, kGroupColumn, oleauto::Variant(ticked));

@@ -86,6 +86,13 @@ private:
         bool cutMarksOn;
         bool rerenderCopies;
         bool copyFiles;
+        QString folderPrinter;
+        QString folderJobFile;
+        QString folderPdf;
+        bool copiesOne;
+        std::int32_t copiesExtra;
+        bool useDrafts;
+        std::int32_t batchPrint;
     };
 
     static Values Saved(const CPrintSettings& s)
@@ -93,7 +100,8 @@ private:
         return {s.outputKind,     s.printer,        s.plugIn,         s.separatePages, s.toFile,
                 s.folderBitmap,   s.filenamePrefix, s.filenameUse,    s.filenameSuffix, s.filenameExt,
                 s.nextNumber,     s.backprintText,  s.printCutter,    s.cutMarksOn,    s.rerenderCopies,
-                s.copyFiles};
+                s.copyFiles,      s.folderPrinter,  s.folderJobFile,  s.folderPdf,     s.copiesOne,
+                s.copiesExtra,    s.useDrafts,      s.batchPrint};
     }
     static void Restore(CPrintSettings& s, const Values& v)
     {
@@ -113,6 +121,13 @@ private:
         s.cutMarksOn = v.cutMarksOn;
         s.rerenderCopies = v.rerenderCopies;
         s.copyFiles = v.copyFiles;
+        s.folderPrinter = v.folderPrinter;
+        s.folderJobFile = v.folderJobFile;
+        s.folderPdf = v.folderPdf;
+        s.copiesOne = v.copiesOne;
+        s.copiesExtra = v.copiesExtra;
+        s.useDrafts = v.useDrafts;
+        s.batchPrint = v.batchPrint;
     }
 
     Values m_saved;

@@ -1,14 +1,10 @@
 #include "groups/form/groupformlistview.h"
 
-#include "document/documentevents.h"
-#include "document/entityevents.h"
-#include "document/subjects/groupevents.h"
 #include "document/thedocument.h"
-#include "foundation/errors/capturedexception.h"
 #include "foundation/events/applicationevents.h"
-#include "groups/form/groupformlog.h"
 #include "groups/form/groupformviewowner.h"
 #include "groups/list/groupslistctl.h"
+#include "groups/list/groupslistfollow.h"
 
 #include <QResizeEvent>
 
@@ -46,29 +42,8 @@ void CGroupFormListView::OnGroupDoubleClicked()
         m_owner->OnSetDetails();
 }
 
-void CGroupFormListView::Fill()
-{
-    if (!m_document)
-        return;
-    try {
-        m_list->Fill(*m_document);
-    } catch (...) {
-        // The event that asked for the fill is not this view's to fail; the rows filled so far
-        // stay and the next change fills again.
-        qCWarning(lcGroupForm).noquote() << "The form pages' list could not be filled:" << DescribeCurrentException();
-    }
-}
-
 bool CGroupFormListView::OnEvent(EventSource*, Event& event)
 {
-    if (dynamic_cast<FileClosingEvent*>(&event)) {
-        m_list->Clear();
-    } else if (dynamic_cast<FileNewEvent*>(&event) || dynamic_cast<FileOpenEvent*>(&event)
-        || dynamic_cast<AddGroupEvent*>(&event) || dynamic_cast<RemoveGroupEvent*>(&event)
-        || dynamic_cast<GroupChangedEvent*>(&event) || dynamic_cast<GroupImagesChangedEvent*>(&event)
-        || dynamic_cast<GroupVersionsChangedEvent*>(&event) || dynamic_cast<GroupFolderChangedEvent*>(&event)
-        || dynamic_cast<RenameFolderEvent*>(&event) || dynamic_cast<MoveFolderEvent*>(&event)) {
-        Fill();
-    }
+    FollowJobInGroupsList(*m_list, m_document, event);
     return false;
 }

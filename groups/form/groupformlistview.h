@@ -31,8 +31,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void Fill();
-
     CTheDocument* m_document;
     CGroupFormViewOwner* m_owner;
     CGroupsListCtl* m_list;

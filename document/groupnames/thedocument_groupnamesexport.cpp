@@ -15,10 +15,8 @@
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 #include "shell/filechoice.h"
-#include "shell/fileopendialog.h"
 #include "shell/modalrunner.h"
 
-#include <QFileDialog>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -49,16 +47,9 @@ void CTheDocument::OnExportGroupNames()
     if (folders.empty())
         return;
     GroupNamesExportSettings& settings = TheGroupNamesExportSettings();
-    QFileDialog dialog(main, LoadStringResource(IDS_EXPORT_GROUP_NAMES_TITLE), settings.Path);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
-    dialog.setNameFilters(NameFiltersOf(LoadStringResource(IDS_TEXT_FILES) + QStringLiteral(" (*.txt)|*.txt|")
-                                        + LoadStringResource(IDS_ALL_FILES) + QStringLiteral(" (*.*)|*.*||")));
-    const std::optional<QStringList> chosen = PresentFileChoice(dialog);
-    if (!chosen || chosen->isEmpty())
+    const QString path = ChooseTextFileToSave(main, LoadStringResource(IDS_EXPORT_GROUP_NAMES_TITLE), settings.Path);
+    if (path.isEmpty())
         return;
-    const QString path = chosen->front();
     if (main)
         main->repaint();
     settings.Path = AddTrailingBackslash(GetFolderFromPath(path));

@@ -1,34 +1,17 @@
 #include "groupnames/mode/groupnameslistview.h"
 
-#include "document/thedocument.h"
-#include "foundation/events/applicationevents.h"
 #include "groupnames/mode/groupnamesviewowner.h"
 #include "groups/list/groupslistctl.h"
-#include "groups/list/groupslistfollow.h"
 
-#include <QResizeEvent>
+#include <vector>
 
 CGroupNamesListView::CGroupNamesListView(CTheDocument* document, CGroupNamesViewOwner* owner, QWidget* parent)
-    : QWidget(parent)
-    , m_document(document)
+    : CGroupsListPane(document, CGroupsListCtl::kModeGroupsOnly, parent)
     , m_owner(owner)
-    , m_list(new CGroupsListCtl(this, CGroupsListCtl::kModeGroupsOnly, this))
 {
-    setFocusPolicy(Qt::StrongFocus);
-    setFocusProxy(m_list);
-    if (EventSource* application = GetApplicationEventSource())
-        application->Connect(this);
-    if (m_document)
-        m_document->Connect(this);
 }
 
 CGroupNamesListView::~CGroupNamesListView() = default;
-
-void CGroupNamesListView::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    m_list->setGeometry(0, 0, event->size().width(), event->size().height());
-}
 
 void CGroupNamesListView::OnGroupsSelected(GroupVersionRefs selected)
 {
@@ -49,10 +32,4 @@ void CGroupNamesListView::OnGroupDoubleClicked()
 {
     if (m_owner)
         m_owner->OnPageDetails();
-}
-
-bool CGroupNamesListView::OnEvent(EventSource*, Event& event)
-{
-    FollowJobInGroupsList(*m_list, m_document, event);
-    return false;
 }

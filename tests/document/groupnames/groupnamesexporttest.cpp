@@ -14,6 +14,7 @@
 #include "foundation/errors/myexception.h"
 #include "oleauto/variantvalue.h"
 #include "shell/modalrunner.h"
+#include "support/filebytes.h"
 
 #include <gtest/gtest.h>
 
@@ -28,18 +29,8 @@ namespace {
 
 using namespace namesjob;
 
-QByteArray Read(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-void Write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using testsupport::ReadFileBytes;
+using testsupport::WriteFileBytes;
 
 CObjectID Person(CTheDocument& document, const CObjectID& folder, const char* key, const char* first, const char* last)
 {
@@ -140,7 +131,7 @@ TYPED_TEST(NamesExportOnJob, WritesOneSectionPerPageInFolderNameOrder)
     TheGroupNamesExportSettings().Extra = QStringLiteral("@Key\t\tNope");
     const QString path = QDir::temp().filePath(QStringLiteral("names-%1.txt").arg(QCoreApplication::applicationPid()));
     document.ExportGroupNamesFile(path, job.All());
-    const QByteArray written = Read(path);
+    const QByteArray written = ReadFileBytes(path);
     QFile::remove(path);
     EXPECT_EQ(written, ExpectedFile(document, job));
     EXPECT_TRUE(written.startsWith("\xEF\xBB\xBF[Group "));
@@ -208,7 +199,7 @@ TEST_F(NamesExport, TheCommandSavesTheEditedNamesAndWritesTheChosenFolders)
     document.OnExportGroupNames();
     document.Disconnect(&prePrints);
     EXPECT_EQ(prePrints.count, 1);
-    EXPECT_EQ(Read(Target()), ExpectedFile(document, job));
+    EXPECT_EQ(ReadFileBytes(Target()), ExpectedFile(document, job));
     EXPECT_EQ(TheGroupNamesExportSettings().Path, folder.path() + u'/');
     EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u'\n').toStdString();
 }
@@ -302,11 +293,11 @@ TEST_F(NamesExport, ASectionThatFailsLeavesTheExistingFileAsItWas)
     ASSERT_TRUE(failing.NewJob(folder.filePath(QStringLiteral("failing.qzh")), 0, {}, false));
     const ExportJob job(failingDocument);
     failing.failing = failingDocument.GetFolderGroup(job.beta);
-    Write(Target(), "the last export");
+    WriteFileBytes(Target(), "the last export");
     ExportAnswers answers(Target());
     const ScopedModalRunner chooseAll = ChooseAll();
     failingDocument.OnExportGroupNames();
-    EXPECT_EQ(Read(Target()), "the last export");
+    EXPECT_EQ(ReadFileBytes(Target()), "the last export");
     ASSERT_EQ(answers.texts.size(), 1);
     EXPECT_TRUE(answers.texts.front().contains("The names of the page cannot be read"))
         << answers.texts.front().toStdString();

@@ -129,20 +129,12 @@ protected:
         document.SetGroupNames(page, names);
         frame->SetCurrentGroup(page);
     }
-    void SelectRows(const QList<int>& rows)
+    // Selects the table's rows, as a drag over them does.
+    static void Select(QTableView& table, const QList<int>& rows)
     {
-        QTableView& table = *Editor().data()->rowsTable();
         QItemSelection selection;
         for (const int row : rows)
             selection.select(table.model()->index(row, 0), table.model()->index(row, table.model()->columnCount() - 1));
-        table.selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-    }
-    void SelectPlaces(const QList<int>& places)
-    {
-        QTableView& table = *Editor().data()->facesTable();
-        QItemSelection selection;
-        for (const int place : places)
-            selection.select(table.model()->index(place, 0), table.model()->index(place, table.model()->columnCount() - 1));
         table.selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     }
     int PlacedCount() const
@@ -196,9 +188,9 @@ TEST_F(NamesViewTest, InsertingNeedsOnePlaceOrOneRow)
     Store({2, 1}, false);
     Editor().data()->selectRow(0);
     EXPECT_TRUE(Enabled(View(), ID_NAMES_INSERT_NAME));
-    SelectPlaces({0, 1});
+    Select(*Editor().data()->facesTable(), {0, 1});
     EXPECT_FALSE(Enabled(View(), ID_NAMES_INSERT_NAME)) << "two places";
-    SelectRows({0, 1});
+    Select(*Editor().data()->rowsTable(), {0, 1});
     EXPECT_FALSE(Enabled(View(), ID_NAMES_INSERT_NAME)) << "two rows and no place";
 }
 

@@ -184,6 +184,9 @@ bool CGroupNamesFrame::OnEvent(EventSource* source, Event& event)
         if (dynamic_cast<FileClosingEvent*>(&event)) {
             m_manager->save();
             m_manager->clear();
+            // The pages chosen are the closing job's; none of them is in the next one.
+            m_currentGroup = CObjectID();
+            m_selectedGroups.clear();
         } else if (dynamic_cast<FileFreezeEvent*>(&event) || dynamic_cast<PrePrintEvent*>(&event)) {
             m_manager->save();
         } else if (auto* changed = dynamic_cast<ChangeItemEvent*>(&event)) {

@@ -100,7 +100,9 @@ void CGroupNamesFrame::DetectFaces()
 
 void CGroupNamesFrame::ApplyRowNames()
 {
-    for (const CObjectID& page : m_selectedGroups) {
+    // Each save tells the list, which may choose again meanwhile.
+    const std::vector<CObjectID> pages = m_selectedGroups;
+    for (const CObjectID& page : pages) {
         if (page == m_manager->groupId()) {
             // Stored with the page's next save.
             m_manager->resetRows();

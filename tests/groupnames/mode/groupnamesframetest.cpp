@@ -5,6 +5,7 @@
 #include "../manager/scriptedfaces.h"
 
 #include "support/capturedmessages.h"
+#include "document/documentevents.h"
 #include "document/images/imagesets.h"
 #include "document/jobcaption.h"
 #include "document/settings/optionsvariables.h"
@@ -189,6 +190,12 @@ TYPED_TEST(NamesFrameTest, CommandsFollowThePagesChosen)
     EXPECT_TRUE(Enabled(frame, ID_GROUP_NAMES_COPIES));
     EXPECT_TRUE(Enabled(frame, ID_GROUP_NAMES_PAGE_DETAILS));
     EXPECT_FALSE(Enabled(frame, ID_GROUP_NAMES_NEXT_IMAGE)) << "no window shows the images one by one";
+    // The pages chosen go with their job, so that no command of the next job runs over them.
+    frame.SetSelectedGroups({this->pages[0], this->pages[1]});
+    FileClosingEvent closing;
+    this->Doc().Fire(closing);
+    EXPECT_TRUE(frame.GetSelectedGroups().empty());
+    EXPECT_TRUE(frame.GetCurrentGroup().isEmpty());
 }
 
 // The editor's page taken out of the job: what it held has nowhere to go, and no later save

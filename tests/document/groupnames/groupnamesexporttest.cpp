@@ -32,6 +32,26 @@ using namespace namesjob;
 using testsupport::ReadFileBytes;
 using testsupport::WriteFileBytes;
 
+// The job's name fields, made where the job has none.
+void NameFields(CTheDocument& document)
+{
+    DetailFields fields = document.GetSubjectDetailFields();
+    bool added = false;
+    for (const auto& [name, special] : {std::pair{"Firstname", DetailSpecialFirstName}, std::pair{"Lastname", DetailSpecialLastName}}) {
+        if (fields.ContainsSpecial(special) || fields.ContainsName(QLatin1String(name)))
+            continue;
+        DetailFieldDef field;
+        field.Name = QString::fromLatin1(name);
+        field.Special = special;
+        field.Type = DetailFieldText;
+        field.Scope = DetailScopeJob;
+        fields.Add(field);
+        added = true;
+    }
+    if (added)
+        document.SetSubjectDetailFields(fields);
+}
+
 CObjectID Person(CTheDocument& document, const CObjectID& folder, const char* key, const char* first, const char* last)
 {
     const CObjectID subject = Subject(document, folder, key);
@@ -59,6 +79,7 @@ struct ExportJob {
         alpha = Folder(document, "alpha");
         beta = Folder(document, "Beta");
         empty = Folder(document, "delta");
+        NameFields(document);
         const CObjectID ann = Person(document, alpha, "ANN", "Ann", "Lee");
         const CObjectID cat = Person(document, alpha, "CAT", "Cat", "Cole");
         CGroupNames alphaNames;

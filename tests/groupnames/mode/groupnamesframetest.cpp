@@ -4,6 +4,7 @@
 #include "../manager/namesjobs.h"
 #include "../manager/scriptedfaces.h"
 
+#include "platform/registry/temporarysettings.h"
 #include "support/capturedmessages.h"
 #include "document/documentevents.h"
 #include "document/images/imagesets.h"
@@ -104,6 +105,9 @@ protected:
     GroupNamesManager& Manager() { return *frame->GetManager(); }
     bool Run(unsigned int id) { return DispatchCommand(*frame, id); }
 
+    // The row names' options and the editor's layout are the program's settings: the SQL job's
+    // tests would share the user's own with every other test running.
+    TemporarySettingsFolder settings;
     QTemporaryDir pictures;
     std::vector<CObjectID> pages;
     ScriptedFaces engine;

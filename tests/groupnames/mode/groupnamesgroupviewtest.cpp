@@ -2,6 +2,7 @@
 // page, and the naming of the selected place by scanned codes and keys.
 #include "../manager/namesjobs.h"
 
+#include "platform/registry/temporarysettings.h"
 #include "support/capturedmessages.h"
 #include "document/details/detailsfields.h"
 #include "document/details/detailsvalues.h"
@@ -43,6 +44,7 @@ constexpr unsigned int kNameCommands[] = {
 
 TEST(NamesViewWithoutJob, OnlyTheReferencesSettingIsOffered)
 {
+    const TemporarySettingsFolder settings;
     CGroupNamesFrame frame(nullptr);
     ASSERT_TRUE(frame.Create());
     CGroupNamesGroupView& view = *frame.GetGroupView();

@@ -5,6 +5,7 @@
 #include "foundation/errors/messagepresenter.h"
 #include "print/output/printbackendchoice.h"
 #include "print/output/printoutputlog.h"
+#include "print/output/printtoprinter.h"
 #include "print/settings/printsettings.h"
 
 namespace {
@@ -21,25 +22,30 @@ QString OutputOfBackEnd(PrintBackEndKind kind)
         return QStringLiteral("a printer plug-in");
     case PrintBackEndKind::PdfFile:
         return QStringLiteral("a PDF file");
-    case PrintBackEndKind::PrinterOne:
-        return QStringLiteral("a printer");
-    case PrintBackEndKind::PrinterOneToFile:
-        return QStringLiteral("a printer's file");
-    case PrintBackEndKind::PrinterIndividual:
-        return QStringLiteral("a printer one page at a time");
-    case PrintBackEndKind::PrinterIndividualToFile:
-        return QStringLiteral("a printer's files one page at a time");
+    default:
+        // The printers have their back ends.
+        break;
     }
     return QString();
 }
 
 } // namespace
 
-std::unique_ptr<CPrintTo> CPrintTo::Create(CTheDocument*)
+std::unique_ptr<CPrintTo> CPrintTo::Create(CTheDocument* document)
 {
-    // No output of this version of the program has a back end yet: each is refused in words
-    // the user can act on (another output kind) rather than failing half-way into the run.
     const PrintBackEndKind kind = ChoosePrintBackEnd(GetPrintSettings());
+    switch (kind) {
+    case PrintBackEndKind::PrinterOne:
+    case PrintBackEndKind::PrinterOneToFile:
+        return std::make_unique<CPrintToPrinterOne>(document, kind == PrintBackEndKind::PrinterOneToFile);
+    case PrintBackEndKind::PrinterIndividual:
+    case PrintBackEndKind::PrinterIndividualToFile:
+        return std::make_unique<CPrintToPrinterIndividual>(document, kind == PrintBackEndKind::PrinterIndividualToFile);
+    default:
+        break;
+    }
+    // An output without a back end in this version of the program is refused in words the
+    // user can act on (another output kind) rather than failing half-way into the run.
     const QString output = OutputOfBackEnd(kind);
     qCWarning(lcPrintOutput, "No back end prints to %s", qUtf8Printable(output));
     ShowMessage(QStringLiteral("This version of the program cannot print to %1.")

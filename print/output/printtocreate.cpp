@@ -8,6 +8,8 @@
 #include "print/output/printtoprinter.h"
 #include "print/settings/printsettings.h"
 
+#include <utility>
+
 namespace {
 
 // What the user asked to print to, for the message that refuses it.
@@ -29,10 +31,23 @@ QString OutputOfBackEnd(PrintBackEndKind kind)
     return QString();
 }
 
+CPrintTo::Factory& InstalledFactory()
+{
+    static CPrintTo::Factory factory;
+    return factory;
+}
+
 } // namespace
+
+CPrintTo::Factory CPrintTo::SetFactory(Factory factory)
+{
+    return std::exchange(InstalledFactory(), std::move(factory));
+}
 
 std::unique_ptr<CPrintTo> CPrintTo::Create(CTheDocument* document)
 {
+    if (const Factory& factory = InstalledFactory())
+        return factory(document);
     const PrintBackEndKind kind = ChoosePrintBackEnd(GetPrintSettings());
     switch (kind) {
     case PrintBackEndKind::PrinterOne:

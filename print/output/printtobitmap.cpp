@@ -120,16 +120,15 @@ bool CPrintToBitmap::OutputFile(CPrintingDlg* progress, CPage& page, std::int32_
     // Every occurrence is rendered when copies are to be rendered: no digest, nothing reused.
     const PageDigest digest =
         settings.rerenderCopies ? PageDigest{} : ComputePageDigest(page, piece ? piece->frame : kWholePage);
-    if (!m_renderedFiles.CopyTo(digest, path)) {
-        if (!RenderToFile(page, piece, path))
+    if (!m_renderedFiles.CopyTo(digest, path) && !RenderToFile(page, piece, path))
+        return false;
+    // A copied page gets its copy files as a rendered one does.
+    if (!settings.rerenderCopies && settings.copyFiles && copies > 1) {
+        path = MakeCopyFiles(*this, path, copies);
+        if (path.isEmpty())
             return false;
-        if (!settings.rerenderCopies && settings.copyFiles && copies > 1) {
-            path = MakeCopyFiles(*this, path, copies);
-            if (path.isEmpty())
-                return false;
-        }
-        m_renderedFiles.Remember(digest, path, page.KeepInPageCache());
     }
+    m_renderedFiles.Remember(digest, path, page.KeepInPageCache());
     PumpPrintMessages();
     return !PrintAbortFlag();
 }

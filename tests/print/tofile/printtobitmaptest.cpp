@@ -102,6 +102,16 @@ TEST_P(BitmapReuse, APagePrintedTwiceInARunIsRenderedOnce)
 INSTANTIATE_TEST_SUITE_P(PageCache, BitmapReuse, ::testing::Values(false, true),
                          [](const auto& info) { return std::string(info.param ? "CacheOn" : "CacheOff"); });
 
+TEST_F(BitmapBackEnd, ACopiedPageGetsItsCopyFilesToo)
+{
+    GetPrintSettings().copyFiles = true;
+    ColourPage page(QStringLiteral("Group"), Qt::magenta);
+    ASSERT_TRUE(Run({&page, &page}, 2));
+    EXPECT_EQ(page.draws, 1);
+    EXPECT_EQ(Files(), (QStringList{QStringLiteral("Group#2(2)[1].jpg"), QStringLiteral("Group#2(2)[2].jpg"),
+                                    QStringLiteral("Group(2)[1].jpg"), QStringLiteral("Group(2)[2].jpg")}));
+}
+
 TEST_F(BitmapBackEnd, RenderedCopiesRenderEveryOccurrenceAndCacheNone)
 {
     GetPrintSettings().rerenderCopies = true;

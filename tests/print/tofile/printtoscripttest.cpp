@@ -121,6 +121,26 @@ TEST_F(PrintJobFile, TheFileReadsBackFieldByField)
     EXPECT_LT(qRed(centre), 60);
 }
 
+// A page whose design is one item, not a page, is stored as a page holding that item.
+TEST_F(PrintJobFile, AnItemThatIsNoPageIsStoredInAPageOfItsOwn)
+{
+    ColourPage page(QStringLiteral("Item"), Qt::red);
+    page.root = designenginetest::NewBitmapElement(8, 8, Qt::green);
+    const QString path = Run({&page});
+    ASSERT_FALSE(path.isEmpty());
+    const ComPtr<IStorage> root = Open(path);
+    const ComPtr<IStorage> images = Storage(root.Get(), u"@Images");
+    ASSERT_TRUE(images);
+    const ComPtr<IDesignPageStore> store =
+        designenginetest::Make<IDesignPageStore>(CLSID_DesignPageStore, IID_IDesignPageStore);
+    ASSERT_EQ(store->Attach(images.Get()), S_OK);
+    ComPtr<IDesignPage> stored;
+    ASSERT_EQ(store->Open(oleauto::Variant(QStringLiteral("Page0")).get(), stored.ReleaseAndGetAddressOf()), S_OK);
+    std::int32_t children = 0;
+    ASSERT_EQ(stored->GetChildCount(&children), S_OK);
+    EXPECT_EQ(children, 1);
+}
+
 TEST_F(PrintJobFile, OlefileReadsTheFile)
 {
     ColourPage page(QStringLiteral("Class 1"), Qt::red);

@@ -2,10 +2,9 @@
 
 #include "print/output/printtobitmap.h"
 
-#include "com/errorinfo.h"
 #include "document/templates/cutmarks.h"
 #include "foundation/archive/md5.h"
-#include "foundation/errors/comerrortext.h"
+#include "foundation/errors/capturedexception.h"
 #include "foundation/files/filesystem.h"
 #include "icm/painterdc.h"
 #include "imaging/units.h"
@@ -160,18 +159,26 @@ bool CPrintToBitmap::RenderToFile(CPage& page, const CutSegment* piece, const QS
             RenderPrintPage(device, r, page, paper, piece->frame, 0);
         else
             RenderPrintPageAtSize(device, r, page, paper, 0);
-    } catch (const ComError& error) {
-        qCWarning(lcPrintOutput) << "cannot render the page for" << path << ":" << Qt::hex << error.Error();
-        return RecordErrorText(error.Error(), FormatComError(error).text, false);
+    } catch (...) {
+        return RecordCurrentFailure("cannot render the page for", path);
     }
     if (PrintAbortFlag())
         return false;
     try {
         WriteBitmapFile(bitmap, path, m_lut, m_sharpen, settings.bitmapFormat, settings.bitmapQuality, settings.mirror,
                         settings.bitmapRotation);
-    } catch (const ComError& error) {
-        qCWarning(lcPrintOutput) << "cannot write the bitmap file" << path << ":" << Qt::hex << error.Error();
-        return RecordErrorText(error.Error(), FormatComError(error).text, false);
+    } catch (...) {
+        return RecordCurrentFailure("cannot write the bitmap file", path);
     }
     return true;
+}
+
+bool CPrintToBitmap::RecordCurrentFailure(const char* what, const QString& path)
+{
+    CapturedException failure;
+    CaptureCurrentException(failure);
+    QString text;
+    const HRESULT code = failure.GetQtText(text);
+    qCWarning(lcPrintOutput) << what << path << ":" << text;
+    return RecordErrorText(code, text, false);
 }

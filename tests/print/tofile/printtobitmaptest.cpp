@@ -185,6 +185,20 @@ TEST_F(BitmapBackEnd, AnAbortWritesNothingAndKeepsTheNumber)
     EXPECT_EQ(GetPrintSettings().nextNumber, 7);
 }
 
+TEST_F(BitmapBackEnd, ARenderingThatFailsWritesNothingAndIsReported)
+{
+    ColourPage page(QStringLiteral("Broken"), Qt::red);
+    page.failWhileDrawing = true;
+    CPrintToBitmap backEnd(nullptr);
+    ASSERT_TRUE(backEnd.Begin(nullptr, 1));
+    EXPECT_FALSE(backEnd.PrintPage(page, 1, -1));
+    backEnd.End(false);
+    EXPECT_TRUE(Files().isEmpty());
+    MessageCapture messages;
+    backEnd.ReportError();
+    EXPECT_EQ(messages.texts, QStringList{QStringLiteral("the picture cannot be drawn")});
+}
+
 struct NumberCase {
     const char* name;
     std::int32_t filenameUse;

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <stdexcept>
 
 namespace tofiletest {
 
@@ -57,6 +58,8 @@ public:
         ++draws;
         if (abortWhileDrawing)
             PrintAbortFlag() = true;
+        if (failWhileDrawing)
+            throw std::runtime_error("the picture cannot be drawn");
         CPage::Draw(device, level, context, frame, target, flags);
     }
 
@@ -67,6 +70,7 @@ public:
     CCutMarks cutMarks;
     bool keepInCache = false;
     bool abortWhileDrawing = false;
+    bool failWhileDrawing = false;
     int draws = 0;
 };
 

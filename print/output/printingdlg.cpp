@@ -4,6 +4,7 @@
 #include "foundation/files/pathtext.h"
 #include "print/output/printabort.h"
 #include "print/output/printoutputlog.h"
+#include "print/settings/printdestination.h"
 #include "print/settings/printsettings.h"
 #include "render/devicecontexts.h"
 #include "render/renderdevice.h"
@@ -25,24 +26,6 @@
 #include <new>
 
 namespace {
-
-// The names the settings give each kind of output; a printer and a plug-in name themselves.
-QString DestinationOfSettings(const CPrintSettings& settings)
-{
-    switch (settings.outputKind) {
-    case PrintOutputKind::PrintJobFile:
-        return QStringLiteral("Vellacord Print Job file");
-    case PrintOutputKind::BitmapFile:
-        return QStringLiteral("Bitmap file");
-    case PrintOutputKind::PrinterPlugIn:
-        return settings.plugIn.GetDisplayName();
-    case PrintOutputKind::PdfFile:
-        return QStringLiteral("PDF file");
-    case PrintOutputKind::Printer:
-        break;
-    }
-    return settings.printer.GetName();
-}
 
 // In dialog units: the width of the texts and the size of the preview.
 constexpr int kTextWidth = 120;
@@ -157,7 +140,7 @@ CPrintingDlg::CPrintingDlg(std::int32_t mode, QWidget* parent)
 
 void CPrintingDlg::OnInitDialog()
 {
-    m_destinationText = DestinationOfSettings(GetPrintSettings());
+    m_destinationText = PrintDestinationName(GetPrintSettings());
     // A new run is not aborted. The dialog needs no centring of its own: shown over its
     // parent, it is centred on it.
     PrintAbortFlag() = false;

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -33,6 +34,11 @@ public:
     // The back end the print settings choose for the document (not owned). None, after a
     // message saying so, for a kind whose back end this program does not have.
     static std::unique_ptr<CPrintTo> Create(CTheDocument* document);
+    // While set, Create asks this in place of the print settings, so that a run can be
+    // followed through a back end of the caller's own; an empty one gives the choice back to
+    // the settings. Returns the one it replaces.
+    using Factory = std::function<std::unique_ptr<CPrintTo>(CTheDocument* document)>;
+    static Factory SetFactory(Factory factory);
 
     virtual ~CPrintTo();
     CPrintTo(const CPrintTo&) = delete;

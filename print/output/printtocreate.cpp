@@ -7,8 +7,11 @@
 #include "print/output/printoutputlog.h"
 #include "print/output/printjobflags.h"
 #include "print/output/printtobitmap.h"
+#include "print/output/printtoprinter.h"
 #include "print/output/printtoscript.h"
 #include "print/settings/printsettings.h"
+
+#include <utility>
 
 namespace {
 
@@ -16,35 +19,49 @@ namespace {
 QString OutputOfBackEnd(PrintBackEndKind kind)
 {
     switch (kind) {
-    case PrintBackEndKind::PrintJobFile:
-        return QStringLiteral("a Vellacord Print Job file");
-    case PrintBackEndKind::BitmapFile:
-        return QStringLiteral("bitmap files");
     case PrintBackEndKind::PrinterPlugIn:
         return QStringLiteral("a printer plug-in");
     case PrintBackEndKind::PdfFile:
         return QStringLiteral("a PDF file");
-    case PrintBackEndKind::PrinterOne:
-        return QStringLiteral("a printer");
-    case PrintBackEndKind::PrinterOneToFile:
-        return QStringLiteral("a printer's file");
-    case PrintBackEndKind::PrinterIndividual:
-        return QStringLiteral("a printer one page at a time");
-    case PrintBackEndKind::PrinterIndividualToFile:
-        return QStringLiteral("a printer's files one page at a time");
+    default:
+        // The printers and the files have their back ends.
+        break;
     }
     return QString();
 }
 
+CPrintTo::Factory& InstalledFactory()
+{
+    static CPrintTo::Factory factory;
+    return factory;
+}
+
 } // namespace
+
+CPrintTo::Factory CPrintTo::SetFactory(Factory factory)
+{
+    return std::exchange(InstalledFactory(), std::move(factory));
+}
 
 std::unique_ptr<CPrintTo> CPrintTo::Create(CTheDocument* document)
 {
+    if (const Factory& factory = InstalledFactory())
+        return factory(document);
     const PrintBackEndKind kind = ChoosePrintBackEnd(GetPrintSettings());
-    if (kind == PrintBackEndKind::BitmapFile)
+    switch (kind) {
+    case PrintBackEndKind::PrinterOne:
+    case PrintBackEndKind::PrinterOneToFile:
+        return std::make_unique<CPrintToPrinterOne>(document, kind == PrintBackEndKind::PrinterOneToFile);
+    case PrintBackEndKind::PrinterIndividual:
+    case PrintBackEndKind::PrinterIndividualToFile:
+        return std::make_unique<CPrintToPrinterIndividual>(document, kind == PrintBackEndKind::PrinterIndividualToFile);
+    case PrintBackEndKind::BitmapFile:
         return std::make_unique<CPrintToBitmap>(document);
-    if (kind == PrintBackEndKind::PrintJobFile)
+    case PrintBackEndKind::PrintJobFile:
         return std::make_unique<CPrintToScript>(document, PrintJobNoPreview());
+    default:
+        break;
+    }
     // An output without a back end in this version of the program is refused in words the
     // user can act on (another output kind) rather than failing half-way into the run.
     const QString output = OutputOfBackEnd(kind);

@@ -4,6 +4,7 @@
 #include "design/designsreportdlg.h"
 #include "details/detailsdatacommands.h"
 #include "shell/frame/commandids.h"
+#include "shell/frame/framelog.h"
 #include "shell/frame/menubuilding.h"
 #include "shell/frame/messagebox.h"
 #include "shell/frame/modepanes.h"
@@ -14,7 +15,9 @@
 
 #include "document/settings/options.h"
 #include "document/templates/designs.h"
+#include "foundation/errors/errorbox.h"
 #include "document/thedocument.h"
+#include "print/command/printgroups.h"
 #include "print/setup/printsetupdlg.h"
 #include "render/colormanagement/colormanagementdlg.h"
 #include "resources/stringids.h"
@@ -324,6 +327,12 @@ bool CMainFrame_Group::OnFrameCommand(unsigned int id, CCmdUI* ui)
         if (!ui)
             OnHelpManual();
         return true;
+    case ID_FILE_PRINT:
+        if (ui)
+            ui->Enable(GetAppDocument() && GetAppDocument()->UpdateCommand(id).value_or(false));
+        else
+            OnFilePrint();
+        return true;
     case ID_FILE_PRINT_SETUP:
         if (!ui)
             OnFilePrintSetup();
@@ -366,6 +375,17 @@ bool CMainFrame_Group::OnFrameCommand(unsigned int id, CCmdUI* ui)
     default:
         return false;
     }
+}
+
+void CMainFrame_Group::OnFilePrint()
+{
+    CTheDocument* document = GetAppDocument();
+    if (!document)
+        return;
+    // The run may fail at any step; the user sees why in the standard boxes and the window
+    // stays usable.
+    if (!RunUnderStandardHandler([&] { PrintGroups(*document, this); }))
+        qCWarning(lcFrame) << "The print run ended with an error";
 }
 
 void CMainFrame_Group::OnFilePrintSetup()

@@ -63,6 +63,8 @@ private:
     bool OnFrameCommand(unsigned int id, CCmdUI* ui);
     // The document's file commands, after the frame, the application and the panes.
     bool OnDocumentCommand(unsigned int id, CCmdUI* ui);
+    // The print run over this window.
+    void OnFilePrint();
     // The print setup over the main window, which is drawn again after OK.
     void OnFilePrintSetup();
     // The job's crop guides in their dialog, with the program's guide style.

@@ -83,13 +83,21 @@ private:
         std::int32_t nextNumber;
         QString backprintText;
         bool printCutter;
+        QString folderPrinter;
+        QString folderJobFile;
+        QString folderPdf;
+        bool copiesOne;
+        std::int32_t copiesExtra;
+        bool useDrafts;
+        std::int32_t batchPrint;
     };
 
     static Values Saved(const CPrintSettings& s)
     {
         return {s.outputKind,     s.printer,        s.plugIn,         s.separatePages, s.toFile,
                 s.folderBitmap,   s.filenamePrefix, s.filenameUse,    s.filenameSuffix, s.filenameExt,
-                s.nextNumber,     s.backprintText,  s.printCutter};
+                s.nextNumber,     s.backprintText,  s.printCutter,   s.folderPrinter,  s.folderJobFile,
+                s.folderPdf,      s.copiesOne,      s.copiesExtra,    s.useDrafts,     s.batchPrint};
     }
     static void Restore(CPrintSettings& s, const Values& v)
     {
@@ -106,6 +114,13 @@ private:
         s.nextNumber = v.nextNumber;
         s.backprintText = v.backprintText;
         s.printCutter = v.printCutter;
+        s.folderPrinter = v.folderPrinter;
+        s.folderJobFile = v.folderJobFile;
+        s.folderPdf = v.folderPdf;
+        s.copiesOne = v.copiesOne;
+        s.copiesExtra = v.copiesExtra;
+        s.useDrafts = v.useDrafts;
+        s.batchPrint = v.batchPrint;
     }
 
     Values m_saved;

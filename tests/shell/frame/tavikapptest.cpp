@@ -1,5 +1,6 @@
 #include "frametestsupport.h"
 
+#include "print/command/printgroupdlg.h"
 #include "print/pagecache/printpagecache.h"
 #include "render/colormanagement/colormanagementdlg.h"
 
@@ -44,6 +45,7 @@
 #include <vector>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -745,6 +747,41 @@ TEST_F(ApplicationTest, TheColourManagementCommandShowsTheSheetOverTheFrame)
     ASSERT_EQ(parents.size(), 1u);
     EXPECT_EQ(parents[0], &Frame());
     EXPECT_EQ(pages, (QStringList {"Basics", "Bitmaps", "Printer"}));
+}
+
+TEST_F(ApplicationTest, PrintAsksOverTheFrameAndShowsAFailureInItsBox)
+{
+    WriteProfileInt(kSettings, QStringLiteral("JobTypes"), 3);
+    CTavikApp& app = Start();
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_TRUE(app.GetDocument()->IsOpen());
+    std::vector<QWidget*> parents;
+    bool fail = false;
+    const ScopedModalRunner runner([&](QDialog& dialog) {
+        if (dynamic_cast<CPrintGroupDlg*>(&dialog))
+            parents.push_back(dialog.parentWidget());
+        if (fail)
+            throw std::runtime_error("The printer went away.");
+        return static_cast<int>(QDialog::Rejected);
+    });
+    EXPECT_TRUE(DispatchCommand(Frame(), ID_FILE_PRINT));
+    EXPECT_EQ(parents, std::vector<QWidget*>{&Frame()});
+    EXPECT_TRUE(m_messages.isEmpty());
+
+    fail = true;
+    EXPECT_TRUE(DispatchCommand(Frame(), ID_FILE_PRINT));
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_TRUE(m_messages[0].contains(QStringLiteral("The printer went away."))) << m_messages[0].toStdString();
+    EXPECT_TRUE(Frame().isEnabled());
+}
+
+TEST_F(ApplicationTest, PrintIsOffWithoutAJob)
+{
+    WriteProfileInt(kSettings, QStringLiteral("JobTypes"), 3);
+    WriteProfileInt(kSettings, QStringLiteral("FileOnNew"), 1);
+    CTavikApp& app = Start();
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_FALSE(DispatchCommand(Frame(), ID_FILE_PRINT));
 }
 
 // Runs in place of the detail fields sheet and counts the windows it was shown over.

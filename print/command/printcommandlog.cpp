@@ -1,0 +1,3 @@
+#include "print/command/printcommandlog.h"
+
+Q_LOGGING_CATEGORY(lcPrintCommand, "brevanto.print.command")

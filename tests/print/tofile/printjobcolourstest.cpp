@@ -55,7 +55,6 @@ protected:
         m_document = std::make_unique<CTheDocument>(Kind());
         CPrintSettings& settings = GetPrintSettings();
         settings.outputKind = PrintOutputKind::PrintJobFile;
-        m_folder = settings.folderJobFile;
         settings.folderJobFile = m_files.filePath(QStringLiteral("out"));
         settings.printCutter = false;
     }
@@ -66,7 +65,6 @@ protected:
         m_document.reset();
         m_registration.reset();
         GetColorManagementSettings() = m_colour;
-        GetPrintSettings().folderJobFile = m_folder;
         if (Sql())
             SqlBackEndTest::TearDown();
     }
@@ -97,7 +95,7 @@ protected:
 
 private:
     TemporarySettingsFolder m_settingsFolder;
-    QString m_folder;
+    printtest::PrintSettingsScope m_printSettings;
     ColorManagementSettings m_colour;
     std::unique_ptr<BackEndRegistration> m_registration;
 };

@@ -160,20 +160,22 @@ HRESULT OpenLockedFile(const std::u16string& name, DWORD mode, bool create, Open
 }
 
 HRESULT OpenRoot(ILockBytes* bytes, DWORD mode, bool create, std::u16string name,
-                 std::shared_ptr<storage::FileReplacement> replacement, IStorage** ppstgOpen)
+                 std::shared_ptr<storage::FileReplacement> replacement, IStorage** ppstgOpen,
+                 std::uint16_t majorVersion = 3)
 {
     return storage::Guarded([&] {
         std::function<HRESULT()> publish;
         if (replacement)
             publish = [replacement] { return replacement->complete(); };
-        const std::shared_ptr<CompoundFile> file = create ? CompoundFile::Create(bytes, mode, std::move(name), publish)
+        const std::shared_ptr<CompoundFile> file = create ? CompoundFile::Create(bytes, mode, std::move(name), publish, majorVersion)
                                                           : CompoundFile::Open(bytes, mode, std::move(name));
         *ppstgOpen = new storage::StorageObject(file, 0, mode & ~STGM_CREATE);
         return S_OK;
     });
 }
 
-HRESULT OpenDocfile(const char16_t* pwcsName, DWORD grfMode, bool create, IStorage** ppstgOpen)
+HRESULT OpenDocfile(const char16_t* pwcsName, DWORD grfMode, bool create, IStorage** ppstgOpen,
+                    std::uint16_t majorVersion = 3)
 {
     if (!ppstgOpen)
         return STG_E_INVALIDPOINTER;
@@ -190,7 +192,7 @@ HRESULT OpenDocfile(const char16_t* pwcsName, DWORD grfMode, bool create, IStora
     hr = OpenLockedFile(name, grfMode, create, &file);
     if (FAILED(hr))
         return hr;
-    return OpenRoot(file.bytes.Get(), grfMode, create, name, std::move(file.replacement), ppstgOpen);
+    return OpenRoot(file.bytes.Get(), grfMode, create, name, std::move(file.replacement), ppstgOpen, majorVersion);
 }
 
 } // namespace
@@ -198,6 +200,15 @@ HRESULT OpenDocfile(const char16_t* pwcsName, DWORD grfMode, bool create, IStora
 HRESULT StgCreateDocfile(const char16_t* pwcsName, DWORD grfMode, IStorage** ppstgOpen)
 {
     return OpenDocfile(pwcsName, grfMode, true, ppstgOpen);
+}
+
+HRESULT StgCreateStorageEx(const char16_t* pwcsName, DWORD grfMode, const STGOPTIONS& options, IStorage** ppstgOpen)
+{
+    if (ppstgOpen)
+        *ppstgOpen = nullptr;
+    if (options.usVersion < 1 || (options.ulSectorSize != 512 && options.ulSectorSize != 4096))
+        return STG_E_INVALIDPARAMETER;
+    return OpenDocfile(pwcsName, grfMode, true, ppstgOpen, options.ulSectorSize == 4096 ? 4 : 3);
 }
 
 HRESULT StgOpenStorage(const char16_t* pwcsName, DWORD grfMode, IStorage** ppstgOpen)

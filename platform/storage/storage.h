@@ -2,6 +2,8 @@
 
 #include "storage/interfaces.h"
 
+#include <cstdint>
+
 // Compound files (structured storage files) on disk and in any byte array. Each call hands
 // out the root storage with one reference; the file stays open, with its sharing locks,
 // until that reference is released.
@@ -22,6 +24,18 @@
 
 // Creates a compound file (version 3: 512-byte sectors) at the path, a UTF-16 file name.
 HRESULT StgCreateDocfile(const char16_t* pwcsName, DWORD grfMode, IStorage** ppstgOpen);
+
+// What StgCreateStorageEx is asked to make: version 1 options choose the sector size, 512
+// bytes (a version 3 file, as StgCreateDocfile makes) or 4096 bytes (a version 4 file).
+struct STGOPTIONS {
+    std::uint16_t usVersion = 1;
+    std::uint16_t reserved = 0;
+    std::uint32_t ulSectorSize = 512;
+};
+
+// StgCreateDocfile with the sector size of the options; STG_E_INVALIDPARAMETER for options of
+// no version or another sector size.
+HRESULT StgCreateStorageEx(const char16_t* pwcsName, DWORD grfMode, const STGOPTIONS& options, IStorage** ppstgOpen);
 
 // Opens the compound file at the path (version 3, or version 4 with 4096-byte sectors).
 HRESULT StgOpenStorage(const char16_t* pwcsName, DWORD grfMode, IStorage** ppstgOpen);

@@ -5,7 +5,10 @@
 #include "foundation/errors/messagepresenter.h"
 #include "print/output/printbackendchoice.h"
 #include "print/output/printoutputlog.h"
+#include "print/output/printjobflags.h"
+#include "print/output/printtobitmap.h"
 #include "print/output/printtoprinter.h"
+#include "print/output/printtoscript.h"
 #include "print/settings/printsettings.h"
 
 #include <utility>
@@ -16,16 +19,12 @@ namespace {
 QString OutputOfBackEnd(PrintBackEndKind kind)
 {
     switch (kind) {
-    case PrintBackEndKind::PrintJobFile:
-        return QStringLiteral("a Vellacord Print Job file");
-    case PrintBackEndKind::BitmapFile:
-        return QStringLiteral("bitmap files");
     case PrintBackEndKind::PrinterPlugIn:
         return QStringLiteral("a printer plug-in");
     case PrintBackEndKind::PdfFile:
         return QStringLiteral("a PDF file");
     default:
-        // The printers have their back ends.
+        // The printers and the files have their back ends.
         break;
     }
     return QString();
@@ -56,6 +55,10 @@ std::unique_ptr<CPrintTo> CPrintTo::Create(CTheDocument* document)
     case PrintBackEndKind::PrinterIndividual:
     case PrintBackEndKind::PrinterIndividualToFile:
         return std::make_unique<CPrintToPrinterIndividual>(document, kind == PrintBackEndKind::PrinterIndividualToFile);
+    case PrintBackEndKind::BitmapFile:
+        return std::make_unique<CPrintToBitmap>(document);
+    case PrintBackEndKind::PrintJobFile:
+        return std::make_unique<CPrintToScript>(document, PrintJobNoPreview());
     default:
         break;
     }

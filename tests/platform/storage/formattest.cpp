@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 namespace storagetest {
 namespace {
@@ -254,6 +255,43 @@ TEST(Difat, FilesPastHundredAndNineFatSectorsListTheRestInDifatSectors)
     EXPECT_EQ(GetStream(root.Get(), u"large"), Bytes(large.begin(), large.begin() + 5000));
     EXPECT_EQ(GetStream(root.Get(), u"small"), Pattern(100, 4));
 }
+
+struct SectorCase {
+    const char* name;
+    std::uint32_t sectorSize;
+    HRESULT result;
+    std::uint16_t majorVersion;
+    std::uint16_t sectorShift;
+};
+
+class SectorOptions : public ::testing::TestWithParam<SectorCase> {};
+
+// The options choose the file's version; an existing file is never replaced without
+// STGM_CREATE.
+TEST_P(SectorOptions, ChooseTheVersionOfTheFile)
+{
+    TempFolder temp;
+    const std::u16string path = temp.path("options.zqw");
+    const STGOPTIONS options{1, 0, GetParam().sectorSize};
+    constexpr DWORD kCreateNew = STGM_READWRITE | STGM_SHARE_EXCLUSIVE;
+    ComPtr<IStorage> root;
+    ASSERT_EQ(StgCreateStorageEx(path.c_str(), kCreateNew, options, root.ReleaseAndGetAddressOf()),
+              GetParam().result);
+    if (FAILED(GetParam().result))
+        return;
+    root = {};
+    const QByteArray bytes = FileBytes(path);
+    EXPECT_EQ(Half(bytes, 0x1A), GetParam().majorVersion);
+    EXPECT_EQ(Half(bytes, 0x1E), GetParam().sectorShift);
+    EXPECT_EQ(StgCreateStorageEx(path.c_str(), kCreateNew, options, root.ReleaseAndGetAddressOf()),
+              STG_E_FILEALREADYEXISTS);
+    EXPECT_EQ(FileBytes(path), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SectorOptions,
+                         ::testing::Values(SectorCase{"Small", 512, S_OK, 3, 9}, SectorCase{"Large", 4096, S_OK, 4, 12},
+                                           SectorCase{"Other", 1024, STG_E_INVALIDPARAMETER, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace storagetest

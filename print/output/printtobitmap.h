@@ -1,0 +1,46 @@
+#pragma once
+
+#include "foundation/graphics/sharpenvalues.h"
+#include "oleauto/variantvalue.h"
+#include "print/output/printto.h"
+#include "print/output/renderedpagefiles.h"
+
+#include <cstdint>
+
+struct CutSegment;
+
+// The back end that writes every page, or every cut piece of a page, as one bitmap file in
+// the bitmap folder, at the bitmap resolution and in the bitmap format of the print settings.
+// A picture is rendered once per run: later pages with the same digest are copies of the
+// first file, and pages the cache may keep are copied from the print page cache across runs.
+class CPrintToBitmap final : public CPrintTo {
+public:
+    // The LUT and the sharpening are the print settings' at creation.
+    explicit CPrintToBitmap(CTheDocument* document);
+    ~CPrintToBitmap() override;
+
+    // Makes the folder and tells the page cache which resolution, format and quality the
+    // files it holds for this run are made with.
+    bool Prepare(const QString& jobTitle) override;
+    bool OutputPage(CPrintingDlg* progress, CPage& page, PageCounter* counter, bool countOnly, std::int32_t copies,
+                    std::int32_t index) override;
+    // Counts the sequential file number on for a page that was printed.
+    bool EndPage(CPrintingDlg* progress, bool printed) override;
+
+private:
+    bool OutputWholePage(CPrintingDlg* progress, CPage& page, std::int32_t copies, std::int32_t index);
+    bool OutputPiece(CPrintingDlg* progress, CPage& page, std::int32_t copies, std::int32_t index, std::int32_t number,
+                     const CutSegment& piece);
+    // The common core: piece is null for the whole page, whose number is then -1.
+    bool OutputFile(CPrintingDlg* progress, CPage& page, std::int32_t copies, std::int32_t index, std::int32_t number,
+                    const CutSegment* piece);
+    // Renders the page (or the piece) at the bitmap resolution and writes it to path.
+    bool RenderToFile(CPage& page, const CutSegment* piece, const QString& path);
+    // Records the code and text of the exception being handled as the run's error; false.
+    // Only inside a catch block.
+    bool RecordCurrentFailure(const char* what, const QString& path);
+
+    oleauto::Variant m_lut;
+    SharpenValues m_sharpen;
+    RenderedPageFiles m_renderedFiles;
+};

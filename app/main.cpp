@@ -13,6 +13,7 @@
 #include "document/sqldialogs/sqldialogsregistration.h"
 #include "foundation/files/registeredtypes.h"
 #include "groupnames/import/groupnamesimportsetupregistration.h"
+#include "groupnames/mode/groupnamesframe.h"
 #include "groups/form/groupformcommands.h"
 #include "groups/form/groupformframe.h"
 #include "groups/images/groupimagesframe.h"
@@ -82,6 +83,12 @@ int main(int argc, char** argv)
     });
     const ModePaneRegistration imagesPane(kModeImages, [](CTheDocument* document) -> std::unique_ptr<CChildFrame> {
         auto frame = std::make_unique<CGroupImagesFrame>(document);
+        if (!frame->Create())
+            return nullptr;
+        return frame;
+    });
+    const ModePaneRegistration namesPane(kModeNames, [](CTheDocument* document) -> std::unique_ptr<CChildFrame> {
+        auto frame = std::make_unique<CGroupNamesFrame>(document);
         if (!frame->Create())
             return nullptr;
         return frame;

@@ -37,12 +37,18 @@ function(brevanto_add_library name)
   brevanto_set_warnings(${name})
 endfunction()
 
-# brevanto_add_test(<name> SOURCES ... [DEPENDS ...])
+# brevanto_add_test(<name> SOURCES ... [DEPENDS ...] [RESOURCE_LOCK <resource>])
 # A GoogleTest program whose cases CTest discovers one by one. The CTest names leave out the
 # printed parameter values: a value GoogleTest cannot print shows its bytes, pointers among
 # them, and the names would change from build to build; a table gives its cases names instead.
+# Cases of programs that name the same resource never run at the same time (for one shared
+# outside service whose results the cases tell apart only by what they sent).
 function(brevanto_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "RESOURCE_LOCK" "SOURCES;DEPENDS" ${ARGN})
+  set(lock)
+  if(ARG_RESOURCE_LOCK)
+    set(lock RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
@@ -52,7 +58,7 @@ function(brevanto_add_test name)
     TEST_PREFIX "${name}."
     NO_PRETTY_VALUES
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${lock})
 endfunction()
 
 # brevanto_add_benchmark(<name> SOURCES ... [DEPENDS ...])

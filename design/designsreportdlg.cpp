@@ -14,7 +14,6 @@
 #include "shell/controls/nmhdr.h"
 #include "shell/controls/resizefollower.h"
 #include "shell/filechoice.h"
-#include "shell/fileopendialog.h"
 #include "shell/modalrunner.h"
 #include "win/hresult.h"
 
@@ -23,7 +22,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -385,16 +383,9 @@ void CDesignsReportDlg::OpenRow(int row)
 void CDesignsReportDlg::OnExport()
 {
     QString& folder = GetOptionsVariables().DesignsReportPath;
-    QFileDialog dialog(this, LoadStringResource(IDS_EXPORT_DESIGNS_REPORT), folder);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
-    dialog.setNameFilters(NameFiltersOf(LoadStringResource(IDS_TEXT_FILES) + QStringLiteral(" (*.txt)|*.txt|")
-                                        + LoadStringResource(IDS_ALL_FILES) + QStringLiteral(" (*.*)|*.*||")));
-    const std::optional<QStringList> chosen = PresentFileChoice(dialog);
-    if (!chosen || chosen->isEmpty())
+    const QString path = ChooseTextFileToSave(this, LoadStringResource(IDS_EXPORT_DESIGNS_REPORT), folder);
+    if (path.isEmpty())
         return;
-    const QString path = chosen->front();
     folder = QFileInfo(path).absolutePath();
     RunUnderStandardHandler([&] { ExportTo(path); });
 }

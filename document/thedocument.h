@@ -642,6 +642,17 @@ public:
     // operation passes on, the pages stored so far staying.
     void ImportGroupNamesFile(const QString& path);
 
+    // --- Group names export (document/groupnames/thedocument_groupnamesexport.cpp) -------
+    // The command "Export ...": the names being edited are saved, the user chooses the folders
+    // and the file (starting in the settings' folder, which then becomes the file's), then the
+    // file is written, reporting any failure.
+    void OnExportGroupNames();
+    // Writes the sections of the folders' group pages, ordered by folder name without regard
+    // to case, into a UTF-8 file with a byte-order mark. The file is replaced only when every
+    // section was written: a file that cannot be made, a failed write or a failing document
+    // operation raises, and an existing file stays as it was.
+    void ExportGroupNamesFile(const QString& path, const std::set<CObjectID>& folders);
+
     // --- Families (document/details/thedocument_families.cpp) ---------------------------
     // Forwarded to the back end (empty answers and nothing stored without one).
     CTheDocumentImpl::ObjectIds GetFamilySets();

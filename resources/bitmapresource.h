@@ -26,6 +26,10 @@ constexpr int IDR_GROUP_FORM_TOOLS = 600;
 // The Images mode's tool bar: its 16 x 16 button pictures with alpha (the job's file commands,
 // the three imports and printing), and the button list of the same number.
 constexpr int IDR_GROUP_IMAGES_TOOLS = 532;
+// The Names mode's tool bar: its 16 x 16 button pictures with alpha (the job's file commands,
+// a spare button, row names, face detection and the three name-place commands), and the
+// button list of the same number.
+constexpr int IDR_GROUP_NAMES_TOOLS = 594;
 // The template designer's tool bars, 16 x 16 pictures with alpha and their button lists: the
 // drawing tools, the components, the file commands, the versions and the layout commands.
 constexpr int IDR_DESIGN_TOOLS = 520;

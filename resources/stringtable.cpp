@@ -54,6 +54,7 @@ constexpr std::array kStrings = {
     StringEntry{IDS_EXPORT_IMAGES_STOPPED, "Stopped, %1!d! exported"},
     StringEntry{IDS_IMPORT_GROUP_NAMES_TITLE, "Text file to import group names"},
     StringEntry{IDS_IMPORT_DETAILS_TITLE, "Text file to import details"},
+    StringEntry{IDS_EXPORT_GROUP_NAMES_TITLE, "Text file to export details"},
     StringEntry{IDS_EXPORT_DESIGNS_REPORT, "Text file to export designs report"},
     StringEntry{IDS_TEMPLATE_FILES, "Template files"},
     StringEntry{IDS_DELETE_IMAGES, "Are you sure you want to delete these images?"},

@@ -273,6 +273,9 @@ void GroupNamesManager::resetRows()
     }
     const std::unique_ptr<RowNames> titles = std::make_unique<GroupNamesRowNames>();
     m_rowsModel->reset(titles->names(highest + 1));
+    // A reset of the rows model tells nobody of a change; without this the new titles would
+    // never be stored.
+    modelChanged();
 }
 
 void GroupNamesManager::refreshSubject(QString key)

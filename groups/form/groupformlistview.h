@@ -1,19 +1,13 @@
 #pragma once
 
-#include "foundation/events/eventbus.h"
-#include "groups/list/groupslistctlowner.h"
-#include "shell/commandtarget.h"
-
-#include <QWidget>
+#include "groups/list/groupslistpane.h"
 
 class CGroupFormViewOwner;
-class CGroupsListCtl;
 class CTheDocument;
 
 // The left pane of the form pages: the job's group pages with their versions, folded away
-// under each page, refilled whenever pages, their versions or their folders change. What the
-// user selects and double-clicks goes to the frame.
-class CGroupFormListView : public QWidget, public CCmdTarget, public CGroupsListCtlOwner, public EventSink {
+// under each page. What the user selects and double-clicks goes to the frame.
+class CGroupFormListView : public CGroupsListPane {
     Q_OBJECT
 
 public:
@@ -21,19 +15,9 @@ public:
     CGroupFormListView(CTheDocument* document, CGroupFormViewOwner* owner, QWidget* parent = nullptr);
     ~CGroupFormListView() override;
 
-    CGroupsListCtl* GetList() const { return m_list; }
-
     void OnGroupsSelected(GroupVersionRefs selected) override;
     void OnGroupDoubleClicked() override;
-    bool OnEvent(EventSource* source, Event& event) override;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void Fill();
-
-    CTheDocument* m_document;
     CGroupFormViewOwner* m_owner;
-    CGroupsListCtl* m_list;
 };

@@ -2,10 +2,9 @@
 
 #include "print/output/printtobitmap.h"
 
-#include "com/errorinfo.h"
 #include "document/templates/cutmarks.h"
 #include "foundation/archive/md5.h"
-#include "foundation/errors/comerrortext.h"
+#include "foundation/errors/capturedexception.h"
 #include "foundation/files/filesystem.h"
 #include "icm/painterdc.h"
 #include "imaging/units.h"
@@ -120,16 +119,15 @@ bool CPrintToBitmap::OutputFile(CPrintingDlg* progress, CPage& page, std::int32_
     // Every occurrence is rendered when copies are to be rendered: no digest, nothing reused.
     const PageDigest digest =
         settings.rerenderCopies ? PageDigest{} : ComputePageDigest(page, piece ? piece->frame : kWholePage);
-    if (!m_renderedFiles.CopyTo(digest, path)) {
-        if (!RenderToFile(page, piece, path))
+    if (!m_renderedFiles.CopyTo(digest, path) && !RenderToFile(page, piece, path))
+        return false;
+    // A copied page gets its copy files as a rendered one does.
+    if (!settings.rerenderCopies && settings.copyFiles && copies > 1) {
+        path = MakeCopyFiles(*this, path, copies);
+        if (path.isEmpty())
             return false;
-        if (!settings.rerenderCopies && settings.copyFiles && copies > 1) {
-            path = MakeCopyFiles(*this, path, copies);
-            if (path.isEmpty())
-                return false;
-        }
-        m_renderedFiles.Remember(digest, path, page.KeepInPageCache());
     }
+    m_renderedFiles.Remember(digest, path, page.KeepInPageCache());
     PumpPrintMessages();
     return !PrintAbortFlag();
 }
@@ -161,18 +159,26 @@ bool CPrintToBitmap::RenderToFile(CPage& page, const CutSegment* piece, const QS
             RenderPrintPage(device, r, page, paper, piece->frame, 0);
         else
             RenderPrintPageAtSize(device, r, page, paper, 0);
-    } catch (const ComError& error) {
-        qCWarning(lcPrintOutput) << "cannot render the page for" << path << ":" << Qt::hex << error.Error();
-        return RecordErrorText(error.Error(), FormatComError(error).text, false);
+    } catch (...) {
+        return RecordCurrentFailure("cannot render the page for", path);
     }
     if (PrintAbortFlag())
         return false;
     try {
         WriteBitmapFile(bitmap, path, m_lut, m_sharpen, settings.bitmapFormat, settings.bitmapQuality, settings.mirror,
                         settings.bitmapRotation);
-    } catch (const ComError& error) {
-        qCWarning(lcPrintOutput) << "cannot write the bitmap file" << path << ":" << Qt::hex << error.Error();
-        return RecordErrorText(error.Error(), FormatComError(error).text, false);
+    } catch (...) {
+        return RecordCurrentFailure("cannot write the bitmap file", path);
     }
     return true;
+}
+
+bool CPrintToBitmap::RecordCurrentFailure(const char* what, const QString& path)
+{
+    CapturedException failure;
+    CaptureCurrentException(failure);
+    QString text;
+    const HRESULT code = failure.GetQtText(text);
+    qCWarning(lcPrintOutput) << what << path << ":" << text;
+    return RecordErrorText(code, text, false);
 }

@@ -20,16 +20,12 @@ namespace {
 QString OutputOfBackEnd(PrintBackEndKind kind)
 {
     switch (kind) {
-    case PrintBackEndKind::PrintJobFile:
-        return QStringLiteral("a Vellacord Print Job file");
-    case PrintBackEndKind::BitmapFile:
-        return QStringLiteral("bitmap files");
     case PrintBackEndKind::PrinterPlugIn:
         return QStringLiteral("a printer plug-in");
     case PrintBackEndKind::PdfFile:
         return QStringLiteral("a PDF file");
     default:
-        // The printers have their back ends.
+        // The printers and the files have their back ends.
         break;
     }
     return QString();

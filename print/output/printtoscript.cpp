@@ -98,7 +98,7 @@ ComPtr<IDesignPage> StoredPage(IDesignElement* item)
         return page;
     ThrowIfComFailed(CoCreateInstance(CLSID_DesignPage, nullptr, CLSCTX_ALL, IID_IDesignPage,
                                       reinterpret_cast<void**>(page.ReleaseAndGetAddressOf())));
-    ThrowIfComFailed(page->AddChild(item, u"", {qyvImage::kUnitRelative, 0.5, 0.5, 1.0, 1.0, 0.0}));
+    ThrowIfComFailed(page->AddChild(item, u"", {qyvImage::kUnitRelative, 0.0, 0.0, 1.0, 1.0, 0.0}));
     return page;
 }
 

@@ -37,6 +37,7 @@ enum CommandId : unsigned int {
     ID_FILE_IMPORT_TEXT = 34925,
     // The names mode's "Import row/positions ...", carried out by the document.
     ID_GROUP_NAMES_IMPORT = 33817,
+    ID_GROUP_NAMES_EXPORT = 33816,
     ID_DETAIL_FIELDS = 32812,
     // The edit commands the frames pass on to their views.
     ID_EDIT_CUT = 57635,

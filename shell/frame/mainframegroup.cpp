@@ -90,6 +90,7 @@ constexpr DocumentCommandHandler kDocumentHandlers[] = {
     // The shared File menu's item runs the same import in every mode.
     {ID_FILE_IMPORT_TEXT, &CTheDocument::OnDetailsItemsImport},
     {ID_GROUP_NAMES_IMPORT, &CTheDocument::OnGroupNamesImport},
+    {ID_GROUP_NAMES_EXPORT, &CTheDocument::OnExportGroupNames},
     {ID_FILE_NOTES, &CTheDocument::OnFileNotes},
     {ID_FILE_PROPERTIES, &CTheDocument::OnFileProperties},
 };

@@ -2,6 +2,7 @@
 
 #include "design/designcommands.h"
 #include "details/detailsdatacommands.h"
+#include "groupnames/mode/groupnamescommands.h"
 #include "groups/images/groupimagescommands.h"
 #include "images/imagecorrectdlg.h"
 #include "images/imagescommands.h"
@@ -422,6 +423,69 @@ Resource ImagesResource()
     return Resource{std::move(menu), std::move(keys)};
 }
 
+// The Names mode: the row and name commands of the loaded page, the commands over pages.
+Resource NamesResource()
+{
+    MenuResource menu{
+        SharedFileMenu(),
+        Popup("&Edit", {Item(ID_NAMES_ADD_ROW, "&Add row\tShift+Ctrl+R"),
+                        Item(ID_NAMES_REMOVE_ROW, "Remove row"),
+                        Separator(),
+                        Item(ID_NAMES_INSERT_NAME, "&Insert position for name\tCtrl+I"),
+                        Item(ID_NAMES_DELETE_NAMES, "&Delete name position\tCtrl+D"),
+                        Item(ID_NAMES_DELETE_ALL_NAMES, "Delete all name positions\tShift+Ctrl+D"),
+                        Item(ID_NAMES_EMPTY_NAMES, "&Empty name position\tCtrl+E"),
+                        Item(ID_NAMES_REVERT_NAMES, "&Revert name position\tCtrl+R"),
+                        Separator(),
+                        Item(ID_NAMES_MOVE_NAME_UP, "Move name &up\tShift+Ctrl+Up"),
+                        Item(ID_NAMES_MOVE_NAME_DOWN, "&Move name down\tShift+Ctrl+Down"),
+                        Separator(),
+                        Item(ID_NAMES_MOVE_ROW_UP, "Move row up\tShift+Ctrl+Left"),
+                        Item(ID_NAMES_MOVE_ROW_DOWN, "Move row down\tShift+Ctrl+Right"),
+                        Separator(),
+                        Item(ID_NAMES_AUTO_REFERENCE, "Add references to subjects in folder"),
+                        Item(ID_NAMES_FILL_ROW, "Fill row &with missing subjects\tCtrl+M"),
+                        Separator(),
+                        Item(ID_GROUP_NAMES_PAGE_DETAILS, "Set &page details ...\tShift+Ctrl+P"),
+                        Item(ID_GROUP_NAMES_COPIES, "Set &copies to print ...\tShift+Ctrl+C")}),
+        // No window shows group images one by one here: both stay disabled.
+        Popup("&View", {Item(ID_GROUP_NAMES_NEXT_IMAGE, "&Next group image\tCtrl+PgDn"),
+                        Item(ID_GROUP_NAMES_PREVIOUS_IMAGE, "&Previous group image\tCtrl+PgUp")}),
+        Popup("&Names", {Item(ID_GROUP_NAMES_APPLY_ROW_NAMES, "Apply row &names"),
+                         Item(ID_GROUP_NAMES_IMPORT, "&Import row/positions ..."),
+                         Item(ID_GROUP_NAMES_EXPORT, "&Export ..."),
+                         Separator(),
+                         Item(ID_GROUP_NAMES_DETECT, "Detect and &recognize faces\tCtrl+F5"),
+                         Separator(),
+                         Item(ID_GROUP_NAMES_ROW_NAMES_SETUP, "Row names &setup ...")}),
+    };
+    AcceleratorTable keys = WithSharedKeys({{"Ctrl+C", ID_EDIT_COPY},
+                                            {"Ctrl+Shift+C", ID_GROUP_NAMES_COPIES},
+                                            {"Ctrl+D", ID_NAMES_DELETE_NAMES},
+                                            {"Ctrl+Shift+D", ID_NAMES_DELETE_ALL_NAMES},
+                                            {"Ctrl+E", ID_NAMES_EMPTY_NAMES},
+                                            {"Ctrl+I", ID_NAMES_INSERT_NAME},
+                                            {"Ctrl+M", ID_NAMES_FILL_ROW},
+                                            {"Ctrl+Shift+P", ID_GROUP_NAMES_PAGE_DETAILS},
+                                            {"Ctrl+R", ID_NAMES_REVERT_NAMES},
+                                            {"Ctrl+Shift+R", ID_NAMES_ADD_ROW},
+                                            {"Ctrl+V", ID_EDIT_PASTE},
+                                            {"Alt+Backspace", ID_EDIT_UNDO},
+                                            {"Shift+Del", ID_EDIT_CUT},
+                                            {"Ctrl+Shift+Down", ID_NAMES_MOVE_NAME_DOWN},
+                                            {"Esc", ID_EDIT_UNDO},
+                                            {"Ctrl+F5", ID_GROUP_NAMES_DETECT},
+                                            {"Ctrl+Shift+F5", ID_GROUP_NAMES_DETECT_LOW},
+                                            {"Ctrl+Ins", ID_EDIT_COPY},
+                                            {"Shift+Ins", ID_EDIT_PASTE},
+                                            {"Ctrl+Shift+Left", ID_NAMES_MOVE_ROW_UP},
+                                            {"Ctrl+PgDown", ID_GROUP_NAMES_NEXT_IMAGE},
+                                            {"Ctrl+PgUp", ID_GROUP_NAMES_PREVIOUS_IMAGE},
+                                            {"Ctrl+Shift+Right", ID_NAMES_MOVE_ROW_DOWN},
+                                            {"Ctrl+Shift+Up", ID_NAMES_MOVE_NAME_UP}});
+    return Resource{std::move(menu), std::move(keys)};
+}
+
 std::map<unsigned int, Resource> BuiltInResources()
 {
     std::map<unsigned int, Resource> resources;
@@ -430,10 +494,10 @@ std::map<unsigned int, Resource> BuiltInResources()
     resources[IDR_DETAILS] = DetailsResource();
     resources[IDR_GROUP_IMAGES] = ImagesResource();
     resources[IDR_DESIGN] = DesignResource();
+    resources[IDR_GROUP_NAMES] = NamesResource();
     resources[IDR_CHROMA_KEY_MENU] = Resource{ChromaKeyMenu(), {}};
     // A mode whose pane is not there yet still brings the File menu and the shared keys.
-    for (const unsigned int mode : {IDR_GROUP_NAMES, IDR_GROUP_FORM})
-        resources[mode] = Resource{{SharedFileMenu()}, SharedAccelerators()};
+    resources[IDR_GROUP_FORM] = Resource{{SharedFileMenu()}, SharedAccelerators()};
     return resources;
 }
 

@@ -3,6 +3,7 @@
 #include "shell/frame/windowstate.h"
 
 #include "document/details/detailsimportsettings.h"
+#include "document/groupnames/groupnamesexportsettings.h"
 #include "document/groupnames/groupnamesimportsettings.h"
 #include "document/groups/pagedefaults.h"
 #include "document/images/backgroundsettings.h"
@@ -44,6 +45,7 @@ constexpr SettingsOwner kSettingsOwners[] = {
     {LoadImagePaths, SaveImagePaths},                                             // "Paths"
     {LoadPageDefaults, SavePageDefaults},                                         // "Page Defaults"
     {LoadGroupNamesImportSettings, SaveGroupNamesImportSettings},                 // "GroupNames Import"
+    {LoadGroupNamesExportSettings, SaveGroupNamesExportSettings},                 // "Group Names Export"
     {[] { GetWorkspaceList().Load(); }, [] { GetWorkspaceList().Save(); }},      // "Workspaces"
     {LoadDesignSizePresets, SaveDesignSizePresets},                               // "Design"
     {LoadDesignOptions, SaveDesignOptions},                                       // "Designer Settings"

@@ -5,6 +5,8 @@
 #include "document/sqlbackend/sqllifecycletest.h"
 #include "foundation/errors/myexception.h"
 
+#include "support/filebytes.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -28,18 +30,8 @@ NewJobParameters Parameters(std::initializer_list<std::pair<const char*, oleauto
     return parameters;
 }
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using testsupport::ReadFileBytes;
+using testsupport::WriteFileBytes;
 
 TEST_F(SqlLifecycleTest, NewJobGetsAKeyAGlobalIdAndTheFlagsOfANewJob)
 {
@@ -222,7 +214,7 @@ TEST_F(SqlLifecycleTest, AnAuxiliaryFileThatCannotBeMadeLeavesNoJob)
     ASSERT_TRUE(folder.isValid());
     // A file where the folder should be.
     const QString blocked = folder.filePath(QStringLiteral("blocked"));
-    WriteFile(blocked, "x");
+    WriteFileBytes(blocked, "x");
     const NewJobParameters parameters = Parameters({
         {"AuxiliaryName", oleauto::Variant(QStringLiteral("Spring"))},
         {"AuxiliaryPath", oleauto::Variant(blocked)},
@@ -250,11 +242,11 @@ TEST_F(SqlLifecycleTest, NewJobMakesItsAuxiliaryFileInTheFolderItsTokensName)
     // An earlier file that no job names is replaced.
     const QString expected = folder.filePath(QStringLiteral("Spring_ Day 1/Day.auxiliary"));
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Spring_ Day 1")));
-    WriteFile(expected, "left over");
+    WriteFileBytes(expected, "left over");
 
     ASSERT_TRUE(BackEnd().NewJob(QStringLiteral("Spring: Day 1"), 0, parameters, false));
     EXPECT_TRUE(BackEnd().UsesAuxiliary());
-    EXPECT_NE(ReadFile(expected), QByteArray("left over"));
+    EXPECT_NE(ReadFileBytes(expected), QByteArray("left over"));
     EXPECT_EQ(Scalar("SELECT Auxiliary FROM Jobs"), "Day");
     EXPECT_EQ(MakeNewJobAuxiliaryFilePath(folder.path() + QStringLiteral("/@+"), QStringLiteral("Day"),
                   QStringLiteral("Spring: Day 1")),
@@ -269,14 +261,14 @@ TEST_F(SqlLifecycleTest, NewJobNeverReplacesTheAuxiliaryFileOfAnotherJob)
     const std::int32_t other = AddJob("Other", "OTHERJOB");
     Run("UPDATE Jobs SET Auxiliary='Shared' WHERE JobID=" + std::to_string(other));
     const QString file = folder.filePath(QStringLiteral("Shared.auxiliary"));
-    WriteFile(file, "the other job's bitmaps");
+    WriteFileBytes(file, "the other job's bitmaps");
     const NewJobParameters parameters = Parameters({
         {"AuxiliaryName", oleauto::Variant(QStringLiteral("Shared"))},
         {"AuxiliaryPath", oleauto::Variant(folder.path())},
     });
 
     EXPECT_THROW(BackEnd().NewJob(QStringLiteral("Spring"), 0, parameters, false), CMyException);
-    EXPECT_EQ(ReadFile(file), QByteArray("the other job's bitmaps"));
+    EXPECT_EQ(ReadFileBytes(file), QByteArray("the other job's bitmaps"));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Jobs"), 1);
     EXPECT_FALSE(BackEnd().IsOpen());
 }

@@ -1,6 +1,8 @@
 // Not a test: a window that stands where the Names mode's group view will, for trying the
 // names editor by hand. It makes a job file in a temporary folder with a page of the tiled
 // face photographs (faces found by the face engine, in no row yet) and subjects to look up.
+// Given a path, it only saves that job there, as a job file for trying the Names mode in the
+// program itself.
 #include "groupnames/faces/facephotos.h"
 
 #include "document/details/detailsfields.h"
@@ -35,7 +37,8 @@ int main(int argc, char** argv)
 
     CTheDocument document{0};
     auto backEnd = std::make_shared<CTheDocumentQZH>(document);
-    if (!backEnd->NewJob(folder.filePath(QStringLiteral("names.qzh")), 0, {}, false))
+    const QString jobPath = argc > 1 ? QString::fromLocal8Bit(argv[1]) : folder.filePath(QStringLiteral("names.qzh"));
+    if (!backEnd->NewJob(jobPath, 0, {}, false))
         return 1;
     document.SetImpl(backEnd);
 
@@ -74,6 +77,8 @@ int main(int argc, char** argv)
     CGroupImages pageImages;
     pageImages.Append(CGroupImages::IMAGE(image));
     const CObjectID page = document.AddGroup(classFolder, GroupInfo(), CGroupVersions(), CGroupCopies(), pageImages);
+    if (argc > 1)
+        return backEnd->Save() ? 0 : 1;
 
     // The editor exists before the page is loaded, as in the mode's view: it follows the load.
     GroupNamesManager manager(&document);

@@ -83,9 +83,6 @@ private:
         std::int32_t nextNumber;
         QString backprintText;
         bool printCutter;
-        bool cutMarksOn;
-        bool rerenderCopies;
-        bool copyFiles;
         QString folderPrinter;
         QString folderJobFile;
         QString folderPdf;
@@ -93,15 +90,26 @@ private:
         std::int32_t copiesExtra;
         bool useDrafts;
         std::int32_t batchPrint;
+        std::int32_t bitmapDpi;
+        std::int32_t bitmapFormat;
+        std::int32_t bitmapQuality;
+        std::int32_t bitmapRotation;
+        bool cutMarksOn;
+        bool rerenderCopies;
+        bool copyFiles;
+        bool mirror;
+        std::int32_t align;
+        QString lutId;
     };
 
     static Values Saved(const CPrintSettings& s)
     {
         return {s.outputKind,     s.printer,        s.plugIn,         s.separatePages, s.toFile,
                 s.folderBitmap,   s.filenamePrefix, s.filenameUse,    s.filenameSuffix, s.filenameExt,
-                s.nextNumber,     s.backprintText,  s.printCutter,    s.cutMarksOn,    s.rerenderCopies,
-                s.copyFiles,      s.folderPrinter,  s.folderJobFile,  s.folderPdf,     s.copiesOne,
-                s.copiesExtra,    s.useDrafts,      s.batchPrint};
+                s.nextNumber,     s.backprintText,  s.printCutter,   s.folderPrinter,  s.folderJobFile,
+                s.folderPdf,      s.copiesOne,      s.copiesExtra,    s.useDrafts,     s.batchPrint,
+                s.bitmapDpi,      s.bitmapFormat,   s.bitmapQuality,  s.bitmapRotation, s.cutMarksOn,
+                s.rerenderCopies, s.copyFiles,      s.mirror,         s.align,         s.lutId};
     }
     static void Restore(CPrintSettings& s, const Values& v)
     {
@@ -118,9 +126,6 @@ private:
         s.nextNumber = v.nextNumber;
         s.backprintText = v.backprintText;
         s.printCutter = v.printCutter;
-        s.cutMarksOn = v.cutMarksOn;
-        s.rerenderCopies = v.rerenderCopies;
-        s.copyFiles = v.copyFiles;
         s.folderPrinter = v.folderPrinter;
         s.folderJobFile = v.folderJobFile;
         s.folderPdf = v.folderPdf;
@@ -128,6 +133,16 @@ private:
         s.copiesExtra = v.copiesExtra;
         s.useDrafts = v.useDrafts;
         s.batchPrint = v.batchPrint;
+        s.bitmapDpi = v.bitmapDpi;
+        s.bitmapFormat = v.bitmapFormat;
+        s.bitmapQuality = v.bitmapQuality;
+        s.bitmapRotation = v.bitmapRotation;
+        s.cutMarksOn = v.cutMarksOn;
+        s.rerenderCopies = v.rerenderCopies;
+        s.copyFiles = v.copyFiles;
+        s.mirror = v.mirror;
+        s.align = v.align;
+        s.lutId = v.lutId;
     }
 
     Values m_saved;

@@ -1,5 +1,7 @@
 #include "printjobfilereading.h"
 
+#include "foundation/archive/archivestreamcontent.h"
+
 #include <gtest/gtest.h>
 
 namespace tofiletest {
@@ -29,12 +31,40 @@ ComPtr<IStorage> Storage(IStorage* parent, const char16_t* name)
 
 QByteArray Bytes(IStream* stream)
 {
-    QByteArray bytes;
-    char buffer[4096];
-    ULONG read = 0;
-    while (SUCCEEDED(stream->Read(buffer, sizeof buffer, &read)) && read > 0)
-        bytes.append(buffer, int(read));
+    ArchiveStreamContent content(stream);
+    const std::uint32_t end = content.Seek(0, Archive::End);
+    content.Seek(0, Archive::Begin);
+    QByteArray bytes(int(end), '\0');
+    content.Read(bytes.data(), end);
     return bytes;
+}
+
+std::uint16_t U16(Archive& archive)
+{
+    std::uint16_t value = 0;
+    archive.Read16(value);
+    return value;
+}
+
+std::uint32_t U32(Archive& archive)
+{
+    std::uint32_t value = 0;
+    archive.Read32(value);
+    return value;
+}
+
+std::int32_t I32(Archive& archive)
+{
+    std::int32_t value = 0;
+    archive.Read32(value);
+    return value;
+}
+
+double F64(Archive& archive)
+{
+    double value = 0.0;
+    archive.Read64(value);
+    return value;
 }
 
 QString ReadText(Archive& archive)
@@ -50,24 +80,24 @@ std::vector<std::int32_t> ReadHeaderStart(Archive& header, const QString& jobTit
     header.Read(marker, 5);
     EXPECT_EQ(QByteArray(marker, 5), QByteArray("@vqx@"));
     EXPECT_EQ(ReadText(header), QStringLiteral("<print>"));
-    EXPECT_EQ(Read<std::uint16_t>(header), 0x0400);
+    EXPECT_EQ(U16(header), 0x0400);
     std::uint8_t id[16];
     header.Read(id, 16);
-    EXPECT_EQ(Read<std::uint32_t>(header), 0u);
+    EXPECT_EQ(U32(header), 0u);
     ReadText(header);
     ReadText(header);
-    EXPECT_GT(Read<double>(header), 40000.0);
+    EXPECT_GT(F64(header), 40000.0);
     EXPECT_EQ(ReadText(header), QStringLiteral("Brevanto"));
     EXPECT_EQ(ReadText(header), jobTitle);
-    Read<std::uint16_t>(header);
+    U16(header);
     std::vector<std::int32_t> colours;
-    const auto count = Read<std::uint32_t>(header);
+    const auto count = U32(header);
     for (std::uint32_t i = 0; i < count; ++i) {
-        colours.push_back(Read<std::int32_t>(header));
-        const auto space = Read<std::int32_t>(header);
+        colours.push_back(I32(header));
+        const auto space = I32(header);
         colours.push_back(space);
         if (space == -2) {
-            const auto length = Read<std::uint32_t>(header);
+            const auto length = U32(header);
             colours.push_back(std::int32_t(length));
             header.Seek(std::int32_t(length), Archive::Current);
         }

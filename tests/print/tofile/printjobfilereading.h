@@ -21,17 +21,10 @@ ComPtr<IStorage> Storage(IStorage* parent, const char16_t* name);
 QByteArray Bytes(IStream* stream);
 QString ReadText(Archive& archive);
 
-template <class T> T Read(Archive& archive)
-{
-    T value{};
-    if constexpr (sizeof(T) == 2)
-        archive.Read16(value);
-    else if constexpr (sizeof(T) == 4)
-        archive.Read32(value);
-    else
-        archive.Read64(value);
-    return value;
-}
+std::uint16_t U16(Archive& archive);
+std::uint32_t U32(Archive& archive);
+std::int32_t I32(Archive& archive);
+double F64(Archive& archive);
 
 // Reads and checks the header up to the colour section's end; the colour entries' sets and
 // spaces, each profile's length after its space.

@@ -102,6 +102,16 @@ TEST_P(BitmapReuse, APagePrintedTwiceInARunIsRenderedOnce)
 INSTANTIATE_TEST_SUITE_P(PageCache, BitmapReuse, ::testing::Values(false, true),
                          [](const auto& info) { return std::string(info.param ? "CacheOn" : "CacheOff"); });
 
+TEST_F(BitmapBackEnd, ACopiedPageGetsItsCopyFilesToo)
+{
+    GetPrintSettings().copyFiles = true;
+    ColourPage page(QStringLiteral("Group"), Qt::magenta);
+    ASSERT_TRUE(Run({&page, &page}, 2));
+    EXPECT_EQ(page.draws, 1);
+    EXPECT_EQ(Files(), (QStringList{QStringLiteral("Group#2(2)[1].jpg"), QStringLiteral("Group#2(2)[2].jpg"),
+                                    QStringLiteral("Group(2)[1].jpg"), QStringLiteral("Group(2)[2].jpg")}));
+}
+
 TEST_F(BitmapBackEnd, RenderedCopiesRenderEveryOccurrenceAndCacheNone)
 {
     GetPrintSettings().rerenderCopies = true;
@@ -173,6 +183,20 @@ TEST_F(BitmapBackEnd, AnAbortWritesNothingAndKeepsTheNumber)
     EXPECT_EQ(page.draws, 1);
     EXPECT_TRUE(Files().isEmpty());
     EXPECT_EQ(GetPrintSettings().nextNumber, 7);
+}
+
+TEST_F(BitmapBackEnd, ARenderingThatFailsWritesNothingAndIsReported)
+{
+    ColourPage page(QStringLiteral("Broken"), Qt::red);
+    page.failWhileDrawing = true;
+    CPrintToBitmap backEnd(nullptr);
+    ASSERT_TRUE(backEnd.Begin(nullptr, 1));
+    EXPECT_FALSE(backEnd.PrintPage(page, 1, -1));
+    backEnd.End(false);
+    EXPECT_TRUE(Files().isEmpty());
+    MessageCapture messages;
+    backEnd.ReportError();
+    EXPECT_EQ(messages.texts, QStringList{QStringLiteral("the picture cannot be drawn")});
 }
 
 struct NumberCase {

@@ -78,22 +78,22 @@ TEST_F(PrintJobFile, TheFileReadsBackFieldByField)
     ASSERT_EQ(headerStream->Seek(start, STREAM_SEEK_SET, nullptr), S_OK);
     ArchiveStream header(headerStream.Get());
     EXPECT_EQ(ReadHeaderStart(header), (std::vector<std::int32_t>{0, 1}));
-    EXPECT_EQ(Read<std::uint32_t>(header), 2u);
+    EXPECT_EQ(U32(header), 2u);
     const std::vector<ColourPage*> pages{&first, &second};
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(Read<std::uint16_t>(header), 0x0200);
-        EXPECT_EQ(Read<std::uint32_t>(header), 0u);
+        EXPECT_EQ(U16(header), 0x0200);
+        EXPECT_EQ(U32(header), 0u);
         EXPECT_EQ(ReadText(header), pages[i]->title);
         EXPECT_EQ(ReadText(header), QStringLiteral("Page%1").arg(i));
-        EXPECT_EQ(Read<std::uint32_t>(header), 3u);
-        EXPECT_EQ(Read<double>(header), pages[i]->width);
-        EXPECT_EQ(Read<double>(header), pages[i]->height);
+        EXPECT_EQ(U32(header), 3u);
+        EXPECT_EQ(F64(header), pages[i]->width);
+        EXPECT_EQ(F64(header), pages[i]->height);
         CCutMarks marks;
         ReadCutMarks(header, marks);
         EXPECT_EQ(marks, pages[i]->cutMarks);
-        EXPECT_EQ(Read<std::uint32_t>(header), 4u);
-        EXPECT_EQ(Read<std::uint32_t>(header), 0u);
+        EXPECT_EQ(U32(header), 4u);
+        EXPECT_EQ(U32(header), 0u);
         oleauto::Variant empty(QStringLiteral("not read"));
         header.ReadVariant(*empty.Receive());
         EXPECT_EQ(empty.get().vt, VT_EMPTY);
@@ -119,6 +119,26 @@ TEST_F(PrintJobFile, TheFileReadsBackFieldByField)
     const QRgb centre = image.pixel(186, 233);
     EXPECT_GT(qBlue(centre), 200);
     EXPECT_LT(qRed(centre), 60);
+}
+
+// A page whose design is one item, not a page, is stored as a page holding that item.
+TEST_F(PrintJobFile, AnItemThatIsNoPageIsStoredInAPageOfItsOwn)
+{
+    ColourPage page(QStringLiteral("Item"), Qt::red);
+    page.root = designenginetest::NewBitmapElement(8, 8, Qt::green);
+    const QString path = Run({&page});
+    ASSERT_FALSE(path.isEmpty());
+    const ComPtr<IStorage> root = Open(path);
+    const ComPtr<IStorage> images = Storage(root.Get(), u"@Images");
+    ASSERT_TRUE(images);
+    const ComPtr<IDesignPageStore> store =
+        designenginetest::Make<IDesignPageStore>(CLSID_DesignPageStore, IID_IDesignPageStore);
+    ASSERT_EQ(store->Attach(images.Get()), S_OK);
+    ComPtr<IDesignPage> stored;
+    ASSERT_EQ(store->Open(oleauto::Variant(QStringLiteral("Page0")).get(), stored.ReleaseAndGetAddressOf()), S_OK);
+    std::int32_t children = 0;
+    ASSERT_EQ(stored->GetChildCount(&children), S_OK);
+    EXPECT_EQ(children, 1);
 }
 
 TEST_F(PrintJobFile, OlefileReadsTheFile)
@@ -201,15 +221,15 @@ TEST_P(PrintJobCutter, TheCutterHasAStreamOnlyWhenItIsOn)
     const ComPtr<IStream> cutterStream = Stream(root.Get(), u"@Cutter");
     if (!GetParam().printCutter) {
         EXPECT_FALSE(cutterStream);
-        EXPECT_EQ(Read<std::uint32_t>(header), 1u);
+        EXPECT_EQ(U32(header), 1u);
     } else {
         // The cutter's header page is the job's first page.
-        EXPECT_EQ(Read<std::uint32_t>(header), 2u);
+        EXPECT_EQ(U32(header), 2u);
         ASSERT_TRUE(cutterStream);
         ArchiveStream stream(cutterStream.Get());
         EXPECT_EQ(ReadText(stream), QStringLiteral("SCR"));
         EXPECT_EQ(ReadText(stream), QStringLiteral("batch=12;width=4"));
-        EXPECT_EQ(Read<std::uint32_t>(stream), 0u);
+        EXPECT_EQ(U32(stream), 0u);
         char past;
         EXPECT_EQ(stream.Read(&past, 1), 0u);
         ASSERT_NE(cutter, nullptr);
@@ -388,7 +408,7 @@ TEST_P(PrintJobColours, TheSettingsSpaceStandsForAJobWithoutSpaces)
     ASSERT_TRUE(headerStream);
     ArchiveStream header(headerStream.Get());
     EXPECT_EQ(ReadHeaderStart(header), GetParam().entries);
-    EXPECT_EQ(Read<std::uint32_t>(header), 1u);
+    EXPECT_EQ(U32(header), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <stdexcept>
 
 namespace tofiletest {
 
@@ -57,6 +58,8 @@ public:
         ++draws;
         if (abortWhileDrawing)
             PrintAbortFlag() = true;
+        if (failWhileDrawing)
+            throw std::runtime_error("the picture cannot be drawn");
         CPage::Draw(device, level, context, frame, target, flags);
     }
 
@@ -67,11 +70,13 @@ public:
     CCutMarks cutMarks;
     bool keepInCache = false;
     bool abortWhileDrawing = false;
+    bool failWhileDrawing = false;
     int draws = 0;
 };
 
-// The print settings the file back ends read, given back as they were, with colour
-// management off (the profiles are not under test) and the output going to a fresh folder.
+// The print settings the file back ends read, given back as they were (the print tests'
+// settings scope), with colour management off (the profiles are not under test) and the
+// output going to a fresh folder.
 class ToFileTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { designenginetest::RegisterEngines(); }
@@ -85,8 +90,6 @@ protected:
         m_colour = GetColorManagementSettings();
         GetColorManagementSettings().Enabled = false;
         CPrintSettings& s = GetPrintSettings();
-        m_saved = {s.bitmapDpi, s.bitmapFormat, s.bitmapQuality, s.cutMarksOn, s.rerenderCopies, s.copyFiles,
-                   s.folderJobFile, s.align, s.bitmapRotation, s.mirror, s.lutId};
         s.printCutter = false;
         s.folderBitmap = folder.path();
         s.folderJobFile = folder.path();
@@ -110,18 +113,6 @@ protected:
     {
         PrintAbortFlag() = false;
         GetColorManagementSettings() = m_colour;
-        CPrintSettings& s = GetPrintSettings();
-        s.bitmapDpi = m_saved.bitmapDpi;
-        s.bitmapFormat = m_saved.bitmapFormat;
-        s.bitmapQuality = m_saved.bitmapQuality;
-        s.cutMarksOn = m_saved.cutMarksOn;
-        s.rerenderCopies = m_saved.rerenderCopies;
-        s.copyFiles = m_saved.copyFiles;
-        s.folderJobFile = m_saved.folderJobFile;
-        s.align = m_saved.align;
-        s.bitmapRotation = m_saved.bitmapRotation;
-        s.mirror = m_saved.mirror;
-        s.lutId = m_saved.lutId;
     }
 
     // The names of the files in the output folder, in name order.
@@ -131,21 +122,7 @@ protected:
     printtest::PrintSettingsScope m_settings;
 
 private:
-    struct Saved {
-        std::int32_t bitmapDpi;
-        std::int32_t bitmapFormat;
-        std::int32_t bitmapQuality;
-        bool cutMarksOn;
-        bool rerenderCopies;
-        bool copyFiles;
-        QString folderJobFile;
-        std::int32_t align;
-        std::int32_t bitmapRotation;
-        bool mirror;
-        QString lutId;
-    };
     ColorManagementSettings m_colour;
-    Saved m_saved{};
 };
 
 } // namespace tofiletest

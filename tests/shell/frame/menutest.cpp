@@ -134,13 +134,45 @@ TEST(TidyMenu, DropsDoubledSeparatorsAndEmptySubmenusFromTheTop)
 
 TEST(MenuResources, AModeWithoutItsPaneBringsTheFileMenuAndTheSharedKeys)
 {
-    for (const unsigned int id : {IDR_GROUP_NAMES, IDR_GROUP_FORM}) {
-        const MenuResource* menu = LoadMenuResource(id);
-        ASSERT_NE(menu, nullptr) << id;
-        ASSERT_EQ(menu->size(), 1u);
-        EXPECT_EQ(menu->front().text, SharedFileMenu().text);
-        ASSERT_NE(LoadAcceleratorResource(id), nullptr);
-    }
+    const MenuResource* menu = LoadMenuResource(IDR_GROUP_FORM);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->size(), 1u);
+    EXPECT_EQ(menu->front().text, SharedFileMenu().text);
+    ASSERT_NE(LoadAcceleratorResource(IDR_GROUP_FORM), nullptr);
+}
+
+// The Names mode's Edit menu ends with the commands on the loaded page, its Names menu holds
+// the commands over pages, and its keys reach both; a key it gives its own command no longer
+// runs the shared one.
+TEST(MenuResources, TheNamesModeBringsItsEditViewAndNamesMenusAndKeys)
+{
+    const MenuResource* menu = LoadMenuResource(IDR_GROUP_NAMES);
+    ASSERT_NE(menu, nullptr);
+    QStringList titles;
+    for (const MenuItemDef& popup : *menu)
+        titles.append(popup.text);
+    EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&View", "&Names"}));
+    std::vector<unsigned int> names;
+    for (const MenuItemDef& item : menu->back().items)
+        names.push_back(item.id);
+    EXPECT_EQ(names, (std::vector<unsigned int>{35440, 33817, 33816, 0, 35438, 0, 35439}));
+    EXPECT_EQ((*menu)[1].items.back().id, 34704u);
+    const AcceleratorTable* table = LoadAcceleratorResource(IDR_GROUP_NAMES);
+    ASSERT_NE(table, nullptr);
+    const auto first = [table](const char* key) {
+        const QKeySequence sequence = QKeySequence::fromString(QString::fromLatin1(key), QKeySequence::PortableText);
+        for (const AcceleratorEntry& entry : *table) {
+            if (entry.key == sequence)
+                return entry.id;
+        }
+        return 0u;
+    };
+    EXPECT_EQ(first("Ctrl+F5"), 35438u);
+    EXPECT_EQ(first("Ctrl+Shift+F5"), 35454u);
+    EXPECT_EQ(first("Ctrl+Shift+P"), 34705u);
+    EXPECT_EQ(first("Ctrl+M"), 33815u);
+    EXPECT_EQ(first("Ctrl+T"), 34925u) << "the shared keys stay";
+    EXPECT_EQ(first("F6"), 33208u);
 }
 
 // The designer's file keys and File menu work on templates, not on the job; its edit keys

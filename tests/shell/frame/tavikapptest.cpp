@@ -385,6 +385,8 @@ TEST_F(ApplicationTest, EveryModeMenuBarEndsWithModeAndHelpWithoutOrders)
             ? QStringList({"&File", "&Edit", "&Subjects", "F&amilies", "F&olders", "&Mode", "&Help"})
             : mode == kModeDesign
             ? QStringList({"&File", "&Edit", "&Layout", "&Image", "&Version", "&Mode", "&Help"})
+            : mode == kModeNames
+            ? QStringList({"&File", "&Edit", "&View", "&Names", "&Mode", "&Help"})
             : QStringList({"&File", "&Mode", "&Help"});
         EXPECT_EQ(titles, expected) << mode;
 

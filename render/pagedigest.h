@@ -18,6 +18,8 @@ using PageDigest = std::array<std::uint8_t, 16>;
 // out and walked, nothing drawn. A target of centre (0, 0), size 1 × 1 and no turn stands for
 // the page's own frame.
 PageDigest ComputePageDigest(CPage& page, const qyvImage::TQyvFrame& target);
+// The target that stands for the page's own frame, for the digest of a whole page.
+inline constexpr qyvImage::TQyvFrame kWholePageTarget{qyvImage::kUnitRelative, 0.0, 0.0, 1.0, 1.0, 0.0};
 
 // Feeds state with the elements item lays out in frame, seen through target; composites are
 // walked into.

@@ -29,14 +29,20 @@ QString MakeCopyFiles(CPrintTo& backEnd, const QString& path, std::int32_t copie
 {
     const QString base = AddTrailingBackslash(GetFolderFromPath(path)) + GetFileTitleFromPath(path);
     const QString ext = GetFileExtension(path);
-    const QString first = CopyName(base, 1, ext);
+    return MakeCopyFiles(backEnd, path, copies, [&](std::int32_t number) { return CopyName(base, number, ext); });
+}
+
+QString MakeCopyFiles(CPrintTo& backEnd, const QString& path, std::int32_t copies,
+                      const std::function<QString(std::int32_t)>& nameOf)
+{
+    const QString first = nameOf(1);
     // The first copy takes the written file's place; a file left by an earlier run goes first,
     // as the move never replaces one.
     QFile::remove(first);
     if (const int error = MoveFileNoReplace(path, first))
         return Failed(backEnd, error, first);
     for (std::int32_t n = 2; n <= copies; ++n) {
-        const QString target = CopyName(base, n, ext);
+        const QString target = nameOf(n);
         if (const int error = CopyOutputFile(first, target))
             return Failed(backEnd, error, target);
     }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class CPrintTo;
 
@@ -11,3 +12,6 @@ class CPrintTo;
 // replaced), so that no file keeps the plain name. The path of the first copy, or an empty
 // text once the system's error is recorded in the back end's run.
 QString MakeCopyFiles(CPrintTo& backEnd, const QString& path, std::int32_t copies);
+// The same with the copies named by nameOf (the path of copy n, from 1).
+QString MakeCopyFiles(CPrintTo& backEnd, const QString& path, std::int32_t copies,
+                      const std::function<QString(std::int32_t)>& nameOf);

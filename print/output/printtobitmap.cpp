@@ -32,7 +32,6 @@
 namespace {
 
 // The page's own frame, as the digest and the render entries take it.
-const qyvImage::TQyvFrame kWholePage{qyvImage::kUnitRelative, 0.0, 0.0, 1.0, 1.0, 0.0};
 
 // The resolution, format and quality as the page cache's device tag: files made with other
 // values are never handed to this run.
@@ -118,7 +117,7 @@ bool CPrintToBitmap::OutputFile(CPrintingDlg* progress, CPage& page, std::int32_
         progress->SetFileText(path);
     // Every occurrence is rendered when copies are to be rendered: no digest, nothing reused.
     const PageDigest digest =
-        settings.rerenderCopies ? PageDigest{} : ComputePageDigest(page, piece ? piece->frame : kWholePage);
+        settings.rerenderCopies ? PageDigest{} : ComputePageDigest(page, piece ? piece->frame : kWholePageTarget);
     if (!m_renderedFiles.CopyTo(digest, path) && !RenderToFile(page, piece, path))
         return false;
     // A copied page gets its copy files as a rendered one does.

@@ -5,11 +5,10 @@
 
 #include "document/templates/cutmarks.h"
 #include "foundation/errors/capturedexception.h"
-#include "foundation/files/filemove.h"
 #include "foundation/files/filesystem.h"
 #include "foundation/files/pathtext.h"
 #include "print/output/bmpdumpinfosource.h"
-#include "print/output/outputfilecopy.h"
+#include "print/output/makecopyfiles.h"
 #include "print/output/pagesizeininches.h"
 #include "print/output/printabort.h"
 #include "print/output/printingdlg.h"
@@ -23,11 +22,9 @@
 #include "render/page.h"
 #include "render/renderdevice.h"
 #include "render/renderentries.h"
-#include "win/errnoerror.h"
 
 #include "icm/painterdc.h"
 
-#include <QFile>
 
 #include <cerrno>
 #include <utility>
@@ -198,7 +195,7 @@ bool CPrintToBmpDump::OutputImage(CPrintingDlg* progress, CPage& page, std::int3
     const bool withStrip = piece && settings.printCutter;
     PageDigest digest{};
     if (!settings.rerenderCopies && !withStrip)
-        digest = ComputePageDigest(page, piece ? piece->frame : qyvImage::TQyvFrame{});
+        digest = ComputePageDigest(page, piece ? piece->frame : kWholePageTarget);
     std::int32_t passes = 1;
     std::int32_t copiesArgument = copies;
     if (!settings.rerenderCopies && settings.copyFiles && copies > 1) {
@@ -310,24 +307,5 @@ bool CPrintToBmpDump::DeliverImage(CPrintingDlg*, CPage& page, const CutSegment*
 
 QString CPrintToBmpDump::MakeCopyFiles(const QString& path, std::int32_t copies)
 {
-    const QString first = CopyPath(path, 1);
-    if (QFile::exists(first) && !QFile::remove(first)) {
-        qCWarning(lcPrintOutput, "%s could not be replaced", qUtf8Printable(first));
-        RecordLastError();
-        return QString();
-    }
-    if (const int error = MoveFileNoReplace(path, first); error != 0) {
-        qCWarning(lcPrintOutput, "%s could not be renamed to %s", qUtf8Printable(path), qUtf8Printable(first));
-        RecordError(win::HResultFromErrno(error), false);
-        return QString();
-    }
-    for (std::int32_t i = 2; i <= copies; ++i) {
-        const QString copy = CopyPath(path, i);
-        if (const int error = CopyOutputFile(first, copy); error != 0) {
-            qCWarning(lcPrintOutput, "%s could not be copied to %s", qUtf8Printable(first), qUtf8Printable(copy));
-            RecordError(win::HResultFromErrno(error), false);
-            return QString();
-        }
-    }
-    return first;
+    return ::MakeCopyFiles(*this, path, copies, [&path](std::int32_t number) { return CopyPath(path, number); });
 }

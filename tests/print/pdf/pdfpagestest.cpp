@@ -86,7 +86,7 @@ TEST_F(PdfPages, CopiesShareOneContentStreamAndTheTreeComesFirst)
     EXPECT_EQ(pdftest::ObjectText(file, numbers[1].toInt()), first);
     EXPECT_EQ(pdftest::ObjectText(file, numbers[2].toInt()), first);
     EXPECT_TRUE(first.contains("/MediaBox [ 0.0 0.0 612.0 792.0 ]"));
-    EXPECT_TRUE(first.contains("/XObject << /Img1 1 0 R >>"));
+    EXPECT_TRUE(first.contains("/XObject <<\r\n\t\t\t/Img1 1 0 R\r\n\t\t>>"));
     const QByteArray plain = pdftest::ObjectText(file, numbers[3].toInt());
     EXPECT_TRUE(plain.contains("/Resources <<\r\n\t\t/ProcSet [ /PDF /Text /ImageB /ImageC /ImageI ]\r\n\t>>"));
     pdftest::ExpectQpdfAccepts(Path());

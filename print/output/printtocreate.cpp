@@ -5,6 +5,7 @@
 #include "foundation/errors/messagepresenter.h"
 #include "print/output/printbackendchoice.h"
 #include "print/output/printoutputlog.h"
+#include "print/output/printtopdfbackend.h"
 #include "print/settings/printsettings.h"
 
 namespace {
@@ -35,11 +36,13 @@ QString OutputOfBackEnd(PrintBackEndKind kind)
 
 } // namespace
 
-std::unique_ptr<CPrintTo> CPrintTo::Create(CTheDocument*)
+std::unique_ptr<CPrintTo> CPrintTo::Create(CTheDocument* document)
 {
-    // No output of this version of the program has a back end yet: each is refused in words
-    // the user can act on (another output kind) rather than failing half-way into the run.
     const PrintBackEndKind kind = ChoosePrintBackEnd(GetPrintSettings());
+    if (kind == PrintBackEndKind::PdfFile)
+        return CreatePdfBackEnd(document);
+    // An output without a back end yet is refused in words the user can act on (another
+    // output kind) rather than failing half-way into the run.
     const QString output = OutputOfBackEnd(kind);
     qCWarning(lcPrintOutput, "No back end prints to %s", qUtf8Printable(output));
     ShowMessage(QStringLiteral("This version of the program cannot print to %1.")

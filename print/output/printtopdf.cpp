@@ -3,6 +3,7 @@
 #include "com/classregistry.h"
 #include "com/errorinfo.h"
 #include "document/images/imagesets.h"
+#include "document/subjects/bitmapkey.h"
 #include "document/thedocument.h"
 #include "foundation/archive/md5.h"
 #include "foundation/archive/memorystreams.h"
@@ -238,7 +239,14 @@ pdf::ImageRef CPdf::RenderPage(CPage& page, const qyvImage::TQyvFrame& frame)
 
 pdf::ImageRef CPdf::AddEngineImage(qyvImage::IImage* image)
 {
-    const Digest digest = SavedDigest(image, qyvImage::kFormatAsIs, qyvImage::kBitsColour);
+    // Equal pixels save to equal bytes, so the pixels' digest stands for the saved form's
+    // without encoding a whole page picture losslessly first.
+    Digest digest{};
+    MD5Context lines;
+    if (AddBitmapLines(lines, image))
+        lines.Final(digest);
+    else
+        digest = SavedDigest(image, qyvImage::kFormatAsIs, qyvImage::kBitsColour);
     const auto found = m_images.find(digest);
     if (found != m_images.end())
         return found->second;

@@ -7,53 +7,31 @@
 // BREVANTO_BENCH_PDF names a file to keep one of our PDFs in, for a look at it.
 #include "render/letterpage.h"
 
+#include "../render/printrender.h"
+
 #include "designengine/designengine.h"
 #include "foundation/graphics/colormanagementsettings.h"
-#include "icm/painterdc.h"
 #include "imaging/engine.h"
 #include "print/output/printtopdf.h"
 #include "print/settings/printsettings.h"
-#include "render/devicecontexts.h"
-#include "render/renderdevice.h"
-#include "render/renderentries.h"
 
 #include "../benchapplication.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <functional>
-
 namespace {
+
+using benchrender::RenderForPrint;
+using benchrender::Seconds;
 
 constexpr int kDpi = 300;
 constexpr int kPages = 3;
-
-double Seconds(const std::function<void()>& run)
-{
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-QImage RenderAt300Dpi(CPage& page)
-{
-    const FrameSize paper = page.GetPageSize();
-    QImage sheet(int(paper.width * kDpi), int(paper.height * kDpi), QImage::Format_RGB888);
-    sheet.fill(Qt::white);
-    QPainter painter(&sheet);
-    const auto dc = MakePrinterDc(&painter);
-    ThePrinterDevice device(dc.get(), 1);
-    RenderPrintPageAtSize(device, sheet.rect(), page, paper, 0);
-    return sheet;
-}
 
 // kPages copies of the page, each rendered again, through Qt's writer.
 qint64 WriteWithQt(CPage& page, const QString& path)
@@ -66,7 +44,7 @@ qint64 WriteWithQt(CPage& page, const QString& path)
     for (int i = 0; i < kPages; ++i) {
         if (i > 0)
             writer.newPage();
-        const QImage picture = RenderAt300Dpi(page);
+        const QImage picture = RenderForPrint(page, kDpi);
         painter.drawImage(QRect(0, 0, picture.width(), picture.height()), picture);
     }
     painter.end();

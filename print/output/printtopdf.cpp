@@ -100,14 +100,9 @@ CPdf::Digest SavedDigest(qyvImage::IImage* image, std::int32_t format, std::int3
 
 ComPtr<qyvImage::IImage> NewEngineImage()
 {
-    ComPtr<IUnknown> object;
-    HRESULT hr = CoCreateInstance(qyvImage::CLSID_Image, nullptr, CLSCTX_ALL, IID_IUnknown,
-                                  reinterpret_cast<void**>(object.ReleaseAndGetAddressOf()));
-    if (SUCCEEDED(hr))
-        hr = OleRun(object.Get());
-    ThrowIfComFailed(hr);
     ComPtr<qyvImage::IImage> image;
-    ThrowIfComFailed(object->QueryInterface(qyvImage::IID_IImage, reinterpret_cast<void**>(image.ReleaseAndGetAddressOf())));
+    ThrowIfComFailed(CreateRunningObject(qyvImage::CLSID_Image, qyvImage::IID_IImage,
+                                         reinterpret_cast<void**>(image.ReleaseAndGetAddressOf())));
     return image;
 }
 

@@ -18,16 +18,9 @@ namespace {
 // The engine's reader for the file's header, or none when the engine offers no reader.
 ComPtr<qyvImage::IImageFileReader> CreateFileReader()
 {
-    ComPtr<IUnknown> object;
-    HRESULT hr = CoCreateInstance(qyvImage::CLSID_ImageFileReader, nullptr, CLSCTX_ALL, IID_IUnknown,
-                                  reinterpret_cast<void**>(object.ReleaseAndGetAddressOf()));
-    if (SUCCEEDED(hr))
-        hr = OleRun(object.Get());
-    if (hr == E_NOINTERFACE)
-        return {};
-    ThrowIfComFailed(hr);
     ComPtr<qyvImage::IImageFileReader> reader;
-    hr = object->QueryInterface(qyvImage::IID_IImageFileReader, reinterpret_cast<void**>(reader.ReleaseAndGetAddressOf()));
+    const HRESULT hr = CreateRunningObject(qyvImage::CLSID_ImageFileReader, qyvImage::IID_IImageFileReader,
+                                           reinterpret_cast<void**>(reader.ReleaseAndGetAddressOf()));
     if (hr == E_NOINTERFACE)
         return {};
     ThrowIfComFailed(hr);

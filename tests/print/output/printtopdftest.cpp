@@ -111,7 +111,8 @@ protected:
     QStringList OutputFiles() const { return QDir(m_output.path()).entryList(QDir::Files, QDir::Name); }
     QStringList TempFiles() const { return QDir(m_temp.path()).entryList(QDir::Files, QDir::Name); }
 
-    // A run of the pages through the driver, each with its copies; the file it leaves.
+    // A run of the pages through the driver, each with its copies; the file it leaves, which
+    // the checker and the renderer accept.
     QString Run(const std::vector<std::pair<CPage*, int>>& pages, bool success = true)
     {
         CPrintToPdf backEnd(&m_document);
@@ -120,7 +121,11 @@ protected:
             EXPECT_TRUE(backEnd.PrintPage(*page, copies, 0));
         EXPECT_EQ(backEnd.End(success), success);
         const QStringList files = OutputFiles();
-        return files.size() == 1 ? m_output.filePath(files.front()) : QString();
+        if (files.size() != 1)
+            return QString();
+        const QString path = m_output.filePath(files.front());
+        pdftest::ExpectValidPdf(path);
+        return path;
     }
 
     CTheDocument m_document{0};
@@ -184,7 +189,6 @@ TEST_F(PdfOutput, ALetterPageAt300DpiIsOnePictureFillingItsPoints)
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(MediaBox(file, pages[0]), QByteArray("[ 0.0 0.0 612.0 792.0 ]"));
     EXPECT_EQ(ContentOf(file, pages[0]), QByteArray("q\r\n612 0 0 792 0 0 cm\r\n/Img1 Do\r\nQ\r\n"));
-    pdftest::ExpectQpdfAccepts(path);
     const QImage shown = pdftest::RenderPage(path, 1, 10);
     EXPECT_EQ(shown.size(), QSize(85, 110));
     EXPECT_TRUE(TempFiles().isEmpty()) << TempFiles().join(u',').toStdString();
@@ -209,7 +213,6 @@ TEST_P(RepeatedPage, EmbedsOnePictureEvenWhenRenderedAgain)
     const QByteArray file = pdftest::FileBytes(path);
     EXPECT_EQ(file.count("/Subtype /Image"), 1);
     EXPECT_EQ(PageNumbers(file).size(), 3u);
-    pdftest::ExpectQpdfAccepts(path);
 }
 
 INSTANTIATE_TEST_SUITE_P(Copies, RepeatedPage, ::testing::Bool(),
@@ -312,7 +315,7 @@ TEST_F(PdfOutput, AMaskedPictureShowsOnlyItsOpaquePart)
     const QByteArray file = pdftest::FileBytes(path);
     EXPECT_TRUE(file.contains("/ColorSpace /DeviceGray\r\n\t/S /Alpha\r\n\t/Decode [ 1 0 ]"));
     EXPECT_TRUE(file.contains("/SMask "));
-    pdftest::ExpectQpdfAccepts(path);
+    pdftest::ExpectValidPdf(path);
     const QImage shown = pdftest::RenderPage(path, 1, 72).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(40, 20));
     const QRgb cleared = shown.pixel(5, 10);
@@ -359,7 +362,6 @@ TEST_F(PdfOutput, CutPiecesBecomePagesOfTheirSizeInPieceOrderWithTheirCopies)
     // Each piece's copies show its own picture, and the pieces differ.
     EXPECT_EQ(pdftest::ObjectText(file, pages[0]), pdftest::ObjectText(file, pages[1]));
     EXPECT_NE(pdftest::ObjectText(file, pages[0]), pdftest::ObjectText(file, pages[2]));
-    pdftest::ExpectQpdfAccepts(path);
 }
 
 struct CutCase {

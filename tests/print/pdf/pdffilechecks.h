@@ -71,4 +71,11 @@ inline QByteArray ObjectText(const QByteArray& file, int number)
     return file.mid(body, end - body);
 }
 
+// qpdf accepts the file and pdftoppm renders its first page.
+inline void ExpectValidPdf(const QString& path)
+{
+    ExpectQpdfAccepts(path);
+    EXPECT_FALSE(RenderPage(path, 1, 10).isNull()) << path.toStdString();
+}
+
 } // namespace pdftest

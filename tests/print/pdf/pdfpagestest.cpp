@@ -89,8 +89,7 @@ TEST_F(PdfPages, CopiesShareOneContentStreamAndTheTreeComesFirst)
     EXPECT_TRUE(first.contains("/XObject <<\r\n\t\t\t/Img1 1 0 R\r\n\t\t>>"));
     const QByteArray plain = pdftest::ObjectText(file, numbers[3].toInt());
     EXPECT_TRUE(plain.contains("/Resources <<\r\n\t\t/ProcSet [ /PDF /Text /ImageB /ImageC /ImageI ]\r\n\t>>"));
-    pdftest::ExpectQpdfAccepts(Path());
-    EXPECT_FALSE(pdftest::RenderPage(Path(), 1, 10).isNull());
+    pdftest::ExpectValidPdf(Path());
 }
 
 struct JpegCase {
@@ -122,7 +121,7 @@ TEST_P(PdfJpegImage, TakesItsSpaceAndSizeFromTheFile)
         // The length follows the stream as an object of its own.
         EXPECT_TRUE(text.contains("/Length " + QByteArray::number(image.object + 1) + " 0 R"));
     }
-    pdftest::ExpectQpdfAccepts(Path());
+    pdftest::ExpectValidPdf(Path());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PdfJpegImage,

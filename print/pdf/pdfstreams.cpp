@@ -4,6 +4,7 @@
 #include "shell/compression.h"
 
 #include <array>
+#include <new>
 #include <fstream>
 
 namespace pdf {
@@ -48,6 +49,9 @@ void BufferStreamObject::Compress()
         return;
     const std::string text = m_buffer.str();
     m_compressed = CompressBytes(reinterpret_cast<const std::uint8_t*>(text.data()), std::uint32_t(text.size()), -1);
+    // zlib fails on text only when it runs out of memory.
+    if (m_compressed.empty())
+        throw std::bad_alloc();
     m_compressedMark = length;
 }
 

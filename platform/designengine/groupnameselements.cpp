@@ -7,6 +7,8 @@
 #include "imaging/units.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPainter>
 #include <QRectF>
 
@@ -19,6 +21,8 @@ namespace designEngine {
 namespace {
 
 constexpr double kPointsPerInch = 72.0;
+// Where the program runs without a screen.
+constexpr double kUsualScreenDpi = 96.0;
 // Font sizes travel as OLE currency: points × 10000.
 constexpr double kCurrencyScale = 10000.0;
 constexpr std::int16_t kWeightBold = 700;
@@ -134,12 +138,16 @@ QFont Sized(QFont font, double points, double pixelsPerPoint)
 
 // The layout at a given shrink of the names (and of the labels when they scale too), for a
 // frame width that justified content spreads to.
+// The texts are measured on the device they are drawn on: a font's size in points gives more
+// pixels on a printer than on the screen, and a layout measured on the screen would be drawn
+// too large and clipped. The sizes stay those the screen shows, in the device's pixels.
 class BlockLayouter {
 public:
-    BlockLayouter(const BlockSettings& settings, bool vertical, double pixelsPerPoint)
+    BlockLayouter(const BlockSettings& settings, bool vertical, double pixelsPerPoint, QPaintDevice* device)
         : m_settings(settings)
         , m_vertical(vertical)
-        , m_pixelsPerPoint(pixelsPerPoint)
+        , m_pixelsPerPoint(pixelsPerPoint * ScreenDpi() / device->logicalDpiY())
+        , m_device(device)
     {
     }
 
@@ -164,8 +172,8 @@ private:
 
     BlockLayout Lines(double shrink, double frameWidth) const
     {
-        const QFontMetricsF labels(LabelsFont(shrink));
-        const QFontMetricsF names(NamesFont(shrink));
+        const QFontMetricsF labels(LabelsFont(shrink), m_device);
+        const QFontMetricsF names(NamesFont(shrink), m_device);
         const double labelGap = Gap(m_settings.firstGap, names);
         const double rowGap = Gap(m_settings.secondGap, names);
         double labelWidth = 0.0, namesWidth = 0.0;
@@ -196,8 +204,8 @@ private:
 
     BlockLayout Columns(double shrink, double frameWidth) const
     {
-        const QFontMetricsF labels(LabelsFont(shrink));
-        const QFontMetricsF names(NamesFont(shrink));
+        const QFontMetricsF labels(LabelsFont(shrink), m_device);
+        const QFontMetricsF names(NamesFont(shrink), m_device);
         const double columnGap = Gap(m_settings.firstGap, names);
         const double labelGap = Gap(m_settings.secondGap, names);
         std::vector<double> widths;
@@ -232,9 +240,17 @@ private:
         return layout;
     }
 
+    // The resolution a font without a device is measured at.
+    static double ScreenDpi()
+    {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return screen ? screen->logicalDotsPerInchY() : kUsualScreenDpi;
+    }
+
     const BlockSettings& m_settings;
     bool m_vertical;
     double m_pixelsPerPoint;
+    QPaintDevice* m_device;
 };
 
 Qt::Alignment HorizontalFlag(std::int32_t alignment)
@@ -351,7 +367,7 @@ public:
     {
         if (m_block.rows.empty() || target.isEmpty())
             return S_FALSE;
-        const BlockLayouter layouter(m_block, Vertical, PixelsPerPoint(target));
+        const BlockLayouter layouter(m_block, Vertical, PixelsPerPoint(target), painter->device());
         const double shrink = Shrink(layouter, target);
         const BlockLayout layout = layouter.Lay(shrink, target.width());
         const QPointF origin(target.left() + HorizontalOffset(target.width(), layout.size.width()),

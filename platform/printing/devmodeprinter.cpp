@@ -19,9 +19,9 @@ namespace {
 // headers.
 const auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
-std::vector<QPageSize> QueuePapers(const QPrinter& printer)
+std::vector<QPageSize> QueuePapers(const QString& queueName)
 {
-    const QList<QPageSize> listed = QPrinterInfo::printerInfo(printer.printerName()).supportedPageSizes();
+    const QList<QPageSize> listed = QPrinterInfo::printerInfo(queueName).supportedPageSizes();
     return {listed.begin(), listed.end()};
 }
 
@@ -53,10 +53,12 @@ QByteArray WriteOptions(const QStringList& nameValuePairs)
     return lines;
 }
 
-QStringList ReadOptions(const QByteArray& lines)
+} // namespace
+
+QStringList ReadDriverOptions(const QByteArray& driverExtra)
 {
     QStringList nameValuePairs;
-    for (const QByteArray& line : lines.split('\n')) {
+    for (const QByteArray& line : driverExtra.split('\n')) {
         const int equals = line.indexOf('=');
         if (equals > 0)
             nameValuePairs << QString::fromUtf8(line.left(equals)) << QString::fromUtf8(line.mid(equals + 1));
@@ -64,11 +66,14 @@ QStringList ReadOptions(const QByteArray& lines)
     return nameValuePairs;
 }
 
-} // namespace
-
 void ApplyDevMode(const DevMode& devMode, QPrinter& printer)
 {
-    if (const std::optional<QPageSize> paper = PaperOf(devMode, QueuePapers(printer)))
+    ApplyDevMode(devMode, printer.printerName(), printer);
+}
+
+void ApplyDevMode(const DevMode& devMode, const QString& queueName, QPrinter& printer)
+{
+    if (const std::optional<QPageSize> paper = PaperOf(devMode, QueuePapers(queueName)))
         printer.setPageSize(*paper);
     if (devMode.fields & DM_ORIENTATION)
         printer.setPageOrientation(devMode.orientation == DMORIENT_LANDSCAPE ? QPageLayout::Landscape
@@ -78,7 +83,7 @@ void ApplyDevMode(const DevMode& devMode, QPrinter& printer)
     if (devMode.fields & DM_PRINTQUALITY && devMode.printQuality > 0)
         printer.setResolution(devMode.printQuality);
     if (!devMode.driverExtra.isEmpty())
-        printer.printEngine()->setProperty(kCupsOptions, ReadOptions(devMode.driverExtra));
+        printer.printEngine()->setProperty(kCupsOptions, ReadDriverOptions(devMode.driverExtra));
 }
 
 DevMode DevModeOfPrinter(const QPrinter& printer)
@@ -89,7 +94,7 @@ DevMode DevModeOfPrinter(const QPrinter& printer)
     const QPageLayout layout = printer.pageLayout();
     devMode.orientation = layout.orientation() == QPageLayout::Landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
     const QPageSize paper = layout.pageSize();
-    devMode.paperSize = PaperSizeId(QueuePapers(printer), paper);
+    devMode.paperSize = PaperSizeId(QueuePapers(printer.printerName()), paper);
     const QSize extent = PaperExtent(paper);
     devMode.paperWidth = std::int16_t(extent.width());
     devMode.paperLength = std::int16_t(extent.height());

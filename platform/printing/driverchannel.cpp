@@ -1,8 +1,18 @@
 #include "printing/driverchannel.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace printing {
+namespace {
+
+DriverChannelOpener& InstalledOpener()
+{
+    static DriverChannelOpener opener;
+    return opener;
+}
+
+} // namespace
 
 const DriverTag& OwnDriverTag()
 {
@@ -21,6 +31,17 @@ bool IsOwnPrinterDriver(DriverChannel& channel)
     if (channel.Escape(kOwnDriverEscape, handshake, int(tag.size()), &answer) < 1 || answer.size() != int(tag.size()))
         return false;
     return std::equal(tag.rbegin(), tag.rend(), reinterpret_cast<const std::uint8_t*>(answer.constData()));
+}
+
+DriverChannelOpener SetDriverChannelOpener(DriverChannelOpener opener)
+{
+    return std::exchange(InstalledOpener(), std::move(opener));
+}
+
+std::unique_ptr<DriverChannel> OpenDriverChannel(const QString& printerName)
+{
+    const DriverChannelOpener& opener = InstalledOpener();
+    return opener ? opener(printerName) : nullptr;
 }
 
 } // namespace printing

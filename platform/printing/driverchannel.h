@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 namespace printing {
 
@@ -28,5 +31,12 @@ public:
 // Whether the channel leads to the program's own driver: it answers the handshake (command 0
 // and the tag) with the tag's bytes in reverse order.
 bool IsOwnPrinterDriver(DriverChannel& channel);
+
+// Opens the way to the driver of the queue named; none where the driver takes no escapes, as
+// with every queue of the system until a driver that does installs its opener here.
+using DriverChannelOpener = std::function<std::unique_ptr<DriverChannel>(const QString& printerName)>;
+// Returns the opener replaced; an empty one leaves every queue without a channel.
+DriverChannelOpener SetDriverChannelOpener(DriverChannelOpener opener);
+std::unique_ptr<DriverChannel> OpenDriverChannel(const QString& printerName);
 
 } // namespace printing

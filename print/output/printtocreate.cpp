@@ -6,6 +6,7 @@
 #include "print/output/printbackendchoice.h"
 #include "print/output/printoutputlog.h"
 #include "print/output/printtopdfbackend.h"
+#include "print/output/printtoprinter.h"
 #include "print/settings/printsettings.h"
 
 namespace {
@@ -20,16 +21,9 @@ QString OutputOfBackEnd(PrintBackEndKind kind)
         return QStringLiteral("bitmap files");
     case PrintBackEndKind::PrinterPlugIn:
         return QStringLiteral("a printer plug-in");
-    case PrintBackEndKind::PdfFile:
-        return QStringLiteral("a PDF file");
-    case PrintBackEndKind::PrinterOne:
-        return QStringLiteral("a printer");
-    case PrintBackEndKind::PrinterOneToFile:
-        return QStringLiteral("a printer's file");
-    case PrintBackEndKind::PrinterIndividual:
-        return QStringLiteral("a printer one page at a time");
-    case PrintBackEndKind::PrinterIndividualToFile:
-        return QStringLiteral("a printer's files one page at a time");
+    default:
+        // The printers and the PDF file have their back ends.
+        break;
     }
     return QString();
 }
@@ -39,10 +33,20 @@ QString OutputOfBackEnd(PrintBackEndKind kind)
 std::unique_ptr<CPrintTo> CPrintTo::Create(CTheDocument* document)
 {
     const PrintBackEndKind kind = ChoosePrintBackEnd(GetPrintSettings());
-    if (kind == PrintBackEndKind::PdfFile)
+    switch (kind) {
+    case PrintBackEndKind::PrinterOne:
+    case PrintBackEndKind::PrinterOneToFile:
+        return std::make_unique<CPrintToPrinterOne>(document, kind == PrintBackEndKind::PrinterOneToFile);
+    case PrintBackEndKind::PrinterIndividual:
+    case PrintBackEndKind::PrinterIndividualToFile:
+        return std::make_unique<CPrintToPrinterIndividual>(document, kind == PrintBackEndKind::PrinterIndividualToFile);
+    case PrintBackEndKind::PdfFile:
         return CreatePdfBackEnd(document);
-    // An output without a back end yet is refused in words the user can act on (another
-    // output kind) rather than failing half-way into the run.
+    default:
+        break;
+    }
+    // An output without a back end in this version of the program is refused in words the
+    // user can act on (another output kind) rather than failing half-way into the run.
     const QString output = OutputOfBackEnd(kind);
     qCWarning(lcPrintOutput, "No back end prints to %s", qUtf8Printable(output));
     ShowMessage(QStringLiteral("This version of the program cannot print to %1.")

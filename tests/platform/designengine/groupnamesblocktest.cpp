@@ -3,11 +3,13 @@
 #include "designenginetestsupport.h"
 
 #include "designengine/groupnameselements.h"
+#include "imaging/units.h"
 #include "oleauto/bstr.h"
 
 #include <QImage>
 #include <QPainter>
 
+#include <cmath>
 #include <vector>
 
 namespace designenginetest {
@@ -174,10 +176,14 @@ TEST_P(GroupNamesBlockTest, RefusesOutOfRangeValuesAndChangesNothing)
     EXPECT_EQ(DataOf(block.Get()), before);
 }
 
-// The rows on white, in the frame inset by margin.
-QImage Drawn(IGroupNamesBlock* block, int width, int height, int margin, HRESULT expected = S_OK)
+// The rows on white, in the frame inset by margin, on pixels of the resolution (0: QImage's own).
+QImage Drawn(IGroupNamesBlock* block, int width, int height, int margin, HRESULT expected = S_OK, int dpi = 0)
 {
     QImage pixels(width, height, QImage::Format_RGB32);
+    if (dpi > 0) {
+        pixels.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+        pixels.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+    }
     pixels.fill(Qt::white);
     QPainter painter(&pixels);
     EXPECT_EQ(ElementOf(block)->Draw(&painter, QRectF(margin, margin, width - 2 * margin, height - 2 * margin)), expected);
@@ -237,6 +243,21 @@ TEST_P(GroupNamesBlockTest, OverallVerticalAlignmentPlacesTheBlock)
     const QRect bottom = InkBox(Drawn(block.Get(), 400, 600, 0));
     EXPECT_LT(top.bottom(), 300);
     EXPECT_GT(bottom.top(), 300);
+}
+
+// A printer's pixels are finer than the screen's: the block takes the same share of its frame
+// on both, rather than fonts of the printer's points drawn past a layout measured on the screen.
+TEST_P(GroupNamesBlockTest, TakesTheSameShareOfItsFrameAtEveryResolution)
+{
+    auto block = NewBlock(GetParam());
+    Fill(block.Get(), {4, 3});
+    // Sized in inches, the frame's points scale with its pixels.
+    ASSERT_EQ(ElementOf(block.Get())->SetExtent({qyvImage::kUnitInches, 2.0, 1.2, 0.0}), S_OK);
+    const QRect screen = InkBox(Drawn(block.Get(), 200, 120, 10, S_OK, 96));
+    const QRect printer = InkBox(Drawn(block.Get(), 625, 375, 31, S_OK, 300));
+    ASSERT_FALSE(screen.isEmpty());
+    EXPECT_NEAR(printer.width() / 625.0, screen.width() / 200.0, 0.1);
+    EXPECT_NEAR(printer.height() / 375.0, screen.height() / 120.0, 0.1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, GroupNamesBlockTest, ::testing::Values(kRows, kColumns),

@@ -13,15 +13,24 @@
 // Everything here works on values only.
 namespace qyvImage {
 
-// The engine's own failures of frame geometry. They carry no text of their own: callers
-// that catch std::exception report them generically.
+// The engine's own failures of frame geometry. Callers that catch std::exception show what()
+// to the user, so each says what went wrong.
 class qyvimage_exception : public std::exception {};
 // A frame relative to its parent has no size of its own to fit or cover an aspect ratio in.
-class IllegalParentFrameUnits : public qyvimage_exception {};
+class IllegalParentFrameUnits : public qyvimage_exception {
+public:
+    const char* what() const noexcept override;
+};
 // A child measured in pixels or design units needs a parent measured alike.
-class IllegalChildFrameUnits : public qyvimage_exception {};
+class IllegalChildFrameUnits : public qyvimage_exception {
+public:
+    const char* what() const noexcept override;
+};
 // A turned frame cannot be mapped onto an axis-aligned device rectangle by a scale alone.
-class IllegalMappingParameter : public qyvimage_exception {};
+class IllegalMappingParameter : public qyvimage_exception {
+public:
+    const char* what() const noexcept override;
+};
 
 struct TQyvPoint {
     std::int32_t unit = kUnitPixels;

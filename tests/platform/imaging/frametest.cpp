@@ -263,6 +263,13 @@ const FrameCase kCases[] = {
          EXPECT_THROW(TQyvFrame::ChildFrameToParent(Frame(kUnitAbstract, 0, 0, 1, 1), Frame(kUnitInches, 0, 0, 1, 1)),
                       IllegalParentFrameUnits);
      }},
+    // The error box shows what() of whatever reaches it.
+    {"TheGeometryErrorsSayWhatWentWrong",
+     [] {
+         EXPECT_STREQ(IllegalParentFrameUnits().what(), "Illegal parent frame units");
+         EXPECT_STREQ(IllegalChildFrameUnits().what(), "Illegal child frame units");
+         EXPECT_STREQ(IllegalMappingParameter().what(), "Illegal mapping parameter");
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Frames, FrameGeometry, ::testing::ValuesIn(kCases),

@@ -31,7 +31,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <array>
 #include <cerrno>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -106,19 +108,18 @@ ComPtr<qyvImage::IImage> NewEngineImage()
     return image;
 }
 
-double InInches(double value, std::int32_t unit)
-{
-    return unit == qyvImage::kUnitMillimetres || unit == qyvImage::kUnitTwips
-               ? qyvImage::ConvertUnits(value, unit, qyvImage::kUnitInches)
-               : value;
-}
-
 bool IsKey(const CObjectRef& key)
 {
     return key.Kind != CObjectRef::kNone && !key.Id.isEmpty();
 }
 
 } // namespace
+
+qyvImage::TQyvFrame WholePageFrame(CPage& page)
+{
+    const FrameSize size = page.GetPageSize();
+    return {size.unit, size.width / 2, size.height / 2, size.width, size.height, size.rotation};
+}
 
 CPdf::CPdf(CTheDocument* document)
     : m_document(document)
@@ -134,10 +135,18 @@ void CPdf::Begin()
     m_writer = std::make_unique<pdf::Writer>(NarrowPath(path), kPdfVersion);
     m_tempFile = path;
     ClearCaches();
-    // Written first and referred to by no picture (those carry their device spaces), so that
-    // the job's profiles travel with the file.
-    for (const std::int32_t imageSet : AllImageSets())
-        AddICCProfile(imageSet);
+    try {
+        // Written first and referred to by no picture (those carry their device spaces), so
+        // that the job's profiles travel with the file.
+        for (const std::int32_t imageSet : AllImageSets())
+            AddICCProfile(imageSet);
+    } catch (...) {
+        // A start that failed gets no Finish: the file it began must not stay behind.
+        m_writer->Abandon();
+        m_writer.reset();
+        ClearCaches();
+        throw;
+    }
 }
 
 pdf::ObjectRef CPdf::AddICCProfile(std::int32_t imageSet)
@@ -147,10 +156,17 @@ pdf::ObjectRef CPdf::AddICCProfile(std::int32_t imageSet)
     if (!m_document || m_document->GetImageColorSpace(imageSet) != -2)
         return 0;
     std::vector<std::uint8_t> bytes;
-    ReadDocumentProfile(*m_document, imageSet, [&bytes](const char* data, std::uint32_t size) {
+    const bool read = ReadDocumentProfile(*m_document, imageSet, [&bytes](const char* data, std::uint32_t size) {
         bytes.insert(bytes.end(), data, data + size);
         return true;
     });
+    // A profile read part way would be a colour space no reader can use; as no picture refers
+    // to it, the file is whole without it.
+    if (!read || bytes.empty()) {
+        qCWarning(lcPrintOutput, "The colour profile of image set %d cannot be read; the PDF goes without it",
+                  int(imageSet));
+        return 0;
+    }
     Digest digest{};
     MD5Digest(digest, bytes.data(), bytes.size());
     const auto found = m_profiles.find(digest);
@@ -163,10 +179,8 @@ pdf::ObjectRef CPdf::AddICCProfile(std::int32_t imageSet)
 
 void CPdf::AddPage(CPage& page, const qyvImage::TQyvFrame& frame, std::uint32_t copies)
 {
-    const FrameSize size = page.GetPageSize();
-    const qyvImage::TQyvFrame whole{size.unit, size.width / 2, size.height / 2, size.width, size.height, size.rotation};
     const qyvImage::TQyvFrame placed =
-        qyvImage::TQyvFrame::ChildFrameToParent(whole, frame).ConvertUnits(qyvImage::kUnitInches);
+        qyvImage::TQyvFrame::ChildFrameToParent(WholePageFrame(page), frame).ConvertUnits(qyvImage::kUnitInches);
     const auto width = std::int32_t(placed.width * kPointsPerInch);
     const auto height = std::int32_t(placed.height * kPointsPerInch);
 
@@ -197,8 +211,8 @@ pdf::ImageRef CPdf::RenderPage(CPage& page, const qyvImage::TQyvFrame& frame)
     }
 
     const std::int32_t dpi = settings.pdfDpi;
-    const float w = float(InInches(frame.width, frame.unit));
-    const float h = float(InInches(frame.height, frame.unit));
+    const float w = float(qyvImage::ConvertUnits(frame.width, frame.unit, qyvImage::kUnitInches));
+    const float h = float(qyvImage::ConvertUnits(frame.height, frame.unit, qyvImage::kUnitInches));
     const auto pixelsWide = std::int32_t(float(dpi) * w);
     const auto pixelsHigh = std::int32_t(float(dpi) * h);
     const FrameSize paper{qyvImage::kUnitInches, float(pixelsWide) / float(dpi), float(pixelsHigh) / float(dpi), 0.0};
@@ -235,9 +249,14 @@ pdf::ImageRef CPdf::RenderPage(CPage& page, const qyvImage::TQyvFrame& frame)
 pdf::ImageRef CPdf::AddEngineImage(qyvImage::IImage* image)
 {
     // Equal pixels save to equal bytes, so the pixels' digest stands for the saved form's
-    // without encoding a whole page picture losslessly first.
+    // without encoding a whole page picture losslessly first. The lines alone do not tell
+    // the shape: a blank portrait page and a blank landscape one hold the same bytes.
     Digest digest{};
     MD5Context lines;
+    std::array<std::int32_t, 2> shape{};
+    CheckEngine(image->GetWidth(&shape[0]));
+    CheckEngine(image->GetHeight(&shape[1]));
+    lines.Update(shape.data(), sizeof shape);
     if (AddBitmapLines(lines, image))
         lines.Final(digest);
     else
@@ -298,13 +317,15 @@ pdf::ImageRef CPdf::EmbedJpeg(qyvImage::IImage* image, std::int32_t bits, pdf::O
 QString CPdf::Finish(bool keep)
 {
     QString target;
-    if (!m_writer) {
+    // The writer goes with this call however it ends: a later Finish has no file to act on.
+    const std::unique_ptr<pdf::Writer> writer = std::move(m_writer);
+    if (!writer) {
         ClearCaches();
         return target;
     }
     if (!keep) {
-        m_writer->Abandon();
-    } else if (!m_writer->Close()) {
+        writer->Abandon();
+    } else if (!writer->Close()) {
         // A file cut short must not pass for the print run's output.
         if (!QFile::remove(m_tempFile))
             qCWarning(lcPrintOutput, "The unfinished PDF %s cannot be deleted", qUtf8Printable(m_tempFile));
@@ -314,6 +335,11 @@ QString CPdf::Finish(bool keep)
         target = TargetPath();
         if (const int error = MoveFileNoReplace(m_tempFile, target); error != 0)
             RaiseSystemError(error);
+        // The temporary file was private to this program; in a shared PDF folder the file
+        // must open for whoever may open the user's new files.
+        if (const int error = GiveNewFileMode(target); error != 0)
+            qCWarning(lcPrintOutput, "The PDF %s keeps the permissions of a temporary file: %s",
+                      qUtf8Printable(target), std::strerror(error));
     }
     ClearCaches();
     return target;

@@ -16,6 +16,9 @@
 class CPage;
 class CTheDocument;
 
+// The frame covering the whole page, in the page's units.
+qyvImage::TQyvFrame WholePageFrame(CPage& page);
+
 // Turns the pages of a print run into one PDF file: every page (or cut piece of one) becomes
 // a JPEG picture at the print settings' PDF resolution, embedded once however often it
 // recurs, on a PDF page of the piece's size. The file grows in the temporary folder and is

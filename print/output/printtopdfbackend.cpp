@@ -49,9 +49,7 @@ bool CPrintToPdf::OutputPage(CPrintingDlg*, CPage& page, PageCounter*, bool, std
     CPrintSettings& settings = GetPrintSettings();
     const CCutMarks marks = page.GetCutMarks();
     if (!settings.cutMarksOn || (marks.IsEmpty() && !settings.printCutter)) {
-        const FrameSize size = page.GetPageSize();
-        return OutputFrame(page, {size.unit, size.width / 2, size.height / 2, size.width, size.height, size.rotation},
-                           copies);
+        return OutputFrame(page, WholePageFrame(page), copies);
     }
     // The cut pieces become PDF pages of their own, each of its piece's size.
     const FrameSize size = page.GetPageSize();

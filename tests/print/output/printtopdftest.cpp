@@ -8,7 +8,9 @@
 #include "com/classregistry.h"
 #include "designengine/designengine.h"
 #include "document/jobfile/thedocumentqzh.h"
+#include "document/subjects/colorprofilestreams.h"
 #include "document/thedocument.h"
+#include "foundation/errors/myexception.h"
 #include "imaging/bitmapinterfaces.h"
 #include "imaging/engine.h"
 #include "imaging/fileinterfaces.h"
@@ -25,9 +27,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace printtest {
@@ -177,6 +181,19 @@ QByteArray ContentOf(const QByteArray& file, int page)
     return QByteArray(reinterpret_cast<const char*>(text.data()), int(text.size()));
 }
 
+// The engine holding the pixels.
+ComPtr<qyvImage::IImage> EngineImage(QImage pixels)
+{
+    ComPtr<qyvImage::IImage> image;
+    EXPECT_EQ(CoCreateInstance(qyvImage::CLSID_Image, nullptr, CLSCTX_ALL, qyvImage::IID_IImage,
+                               reinterpret_cast<void**>(image.ReleaseAndGetAddressOf())),
+              S_OK);
+    ComPtr<qyvImage::IImageBitmap> taker;
+    EXPECT_EQ(image->QueryInterface(qyvImage::IID_IImageBitmap, reinterpret_cast<void**>(taker.ReleaseAndGetAddressOf())), S_OK);
+    EXPECT_EQ(taker->TakeBitmap(&pixels), S_OK);
+    return image;
+}
+
 TEST_F(PdfOutput, ALetterPageAt300DpiIsOnePictureFillingItsPoints)
 {
     GetPrintSettings().pdfDpi = 300;
@@ -293,20 +310,10 @@ TEST_F(PdfOutput, AMaskedPictureShowsOnlyItsOpaquePart)
     for (int y = 0; y < 20; ++y)
         for (int x = 20; x < 40; ++x)
             levels.setPixel(x, y, qRgb(255, 255, 255));
-    const auto engineImage = [](QImage pixels) {
-        ComPtr<qyvImage::IImage> image;
-        EXPECT_EQ(CoCreateInstance(qyvImage::CLSID_Image, nullptr, CLSCTX_ALL, qyvImage::IID_IImage,
-                                   reinterpret_cast<void**>(image.ReleaseAndGetAddressOf())),
-                  S_OK);
-        ComPtr<qyvImage::IImageBitmap> taker;
-        EXPECT_EQ(image->QueryInterface(qyvImage::IID_IImageBitmap, reinterpret_cast<void**>(taker.ReleaseAndGetAddressOf())), S_OK);
-        EXPECT_EQ(taker->TakeBitmap(&pixels), S_OK);
-        return image;
-    };
-    const ComPtr<qyvImage::IImage> picture = engineImage(red);
+    const ComPtr<qyvImage::IImage> picture = EngineImage(red);
     ComPtr<qyvImage::IImageMask> mask;
     ASSERT_EQ(picture->QueryInterface(qyvImage::IID_IImageMask, reinterpret_cast<void**>(mask.ReleaseAndGetAddressOf())), S_OK);
-    ASSERT_EQ(mask->SetMaskImage(engineImage(levels).Get()), S_OK);
+    ASSERT_EQ(mask->SetMaskImage(EngineImage(levels).Get()), S_OK);
 
     CPdf pdf(&m_document);
     pdf.Begin();
@@ -340,6 +347,112 @@ TEST_F(PdfOutput, APictureTheWriterCannotReadFailsThePage)
     qyvImage::RegisterImagingEngine();
     EXPECT_TRUE(backEnd.HasError());
     EXPECT_FALSE(backEnd.End(false));
+    EXPECT_TRUE(OutputFiles().isEmpty());
+}
+
+// Blank pages of the same area hold the same pixel bytes whatever their shape.
+TEST_F(PdfOutput, PicturesOfEqualBytesButAnotherShapeAreEmbeddedApart)
+{
+    QImage wide(40, 20, QImage::Format_RGB888);
+    wide.fill(Qt::white);
+    QImage tall(20, 40, QImage::Format_RGB888);
+    tall.fill(Qt::white);
+    CPdf pdf(&m_document);
+    pdf.Begin();
+    const pdf::ImageRef first = pdf.AddEngineImage(EngineImage(wide).Get());
+    const pdf::ImageRef second = pdf.AddEngineImage(EngineImage(tall).Get());
+    EXPECT_NE(first.object, second.object);
+    pdf.AddPicturePage(second, 20, 40, 1);
+    const QString path = pdf.Finish(true);
+    EXPECT_TRUE(pdftest::FileBytes(path).contains("/Width 20\r\n"));
+    pdftest::ExpectValidPdf(path);
+}
+
+// The umask of the process for the guard's life.
+class UmaskGuard {
+public:
+    explicit UmaskGuard(mode_t mask)
+        : m_before(::umask(mask))
+    {
+    }
+    ~UmaskGuard() { ::umask(m_before); }
+    UmaskGuard(const UmaskGuard&) = delete;
+    UmaskGuard& operator=(const UmaskGuard&) = delete;
+
+private:
+    mode_t m_before;
+};
+
+// The file grew as a private temporary file; in the PDF folder it is the user's like any
+// new file, and a second Finish finds nothing left to do.
+TEST_F(PdfOutput, AKeptFileHasANewFilesModeAndOutlivesASecondFinish)
+{
+    const UmaskGuard umask(022);
+    CPdf pdf(&m_document);
+    pdf.Begin();
+    const QString path = pdf.Finish(true);
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0644u);
+    QString again;
+    EXPECT_NO_THROW(again = pdf.Finish(true));
+    EXPECT_EQ(again, QString());
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_TRUE(TempFiles().isEmpty());
+}
+
+// A job whose profile for the image sets reads as the test says.
+class ProfileJob final : public CTheDocumentQZH {
+public:
+    using CTheDocumentQZH::CTheDocumentQZH;
+    std::int32_t GetImageColorSpace(std::int32_t) override { return -2; }
+    bool ReadImageColorProfile(ColorProfileStreamOut& sink, std::int32_t) override { return read(sink); }
+
+    std::function<bool(ColorProfileStreamOut&)> read;
+};
+
+struct ProfileReadCase {
+    const char* name;
+    std::function<bool(ColorProfileStreamOut&)> read;
+};
+
+class UnreadableProfile : public PdfOutput, public ::testing::WithParamInterface<ProfileReadCase> {};
+
+// Bytes of a profile read part way, or none, are no colour space: the file goes without it.
+TEST_P(UnreadableProfile, IsLeftOutOfTheFile)
+{
+    const auto job = std::make_shared<ProfileJob>(m_document);
+    job->read = GetParam().read;
+    m_document.SetImpl(job);
+    CPdf pdf(&m_document);
+    pdf.Begin();
+    const QString path = pdf.Finish(true);
+    EXPECT_FALSE(pdftest::FileBytes(path).contains("/ICCBased"));
+    pdftest::ExpectQpdfAccepts(path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, UnreadableProfile,
+                         ::testing::Values(ProfileReadCase{"FailingPartWay",
+                                                           [](ColorProfileStreamOut& sink) {
+                                                               sink.Write("acsp", 4);
+                                                               return false;
+                                                           }},
+                                           ProfileReadCase{"GivingNothing", [](ColorProfileStreamOut&) { return true; }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A start that raises gets no Finish from the driver; the file it began must not stay.
+TEST_F(PdfOutput, AStartThatRaisesLeavesNoTemporaryFile)
+{
+    const auto job = std::make_shared<ProfileJob>(m_document);
+    job->read = [](ColorProfileStreamOut&) -> bool {
+        throw CMyException(E_FAIL, QStringLiteral("The job cannot be read."));
+    };
+    m_document.SetImpl(job);
+    {
+        CPdf pdf(&m_document);
+        EXPECT_THROW(pdf.Begin(), CMyException);
+    }
+    EXPECT_TRUE(TempFiles().isEmpty()) << TempFiles().join(u',').toStdString();
     EXPECT_TRUE(OutputFiles().isEmpty());
 }
 

@@ -7,6 +7,7 @@
 #include "print/output/printoutputlog.h"
 #include "print/output/printjobflags.h"
 #include "print/output/printtobitmap.h"
+#include "print/output/printtopdfbackend.h"
 #include "print/output/printtoprinter.h"
 #include "print/output/printtoscript.h"
 #include "print/settings/printsettings.h"
@@ -21,8 +22,6 @@ QString OutputOfBackEnd(PrintBackEndKind kind)
     switch (kind) {
     case PrintBackEndKind::PrinterPlugIn:
         return QStringLiteral("a printer plug-in");
-    case PrintBackEndKind::PdfFile:
-        return QStringLiteral("a PDF file");
     default:
         // The printers and the files have their back ends.
         break;
@@ -59,6 +58,8 @@ std::unique_ptr<CPrintTo> CPrintTo::Create(CTheDocument* document)
         return std::make_unique<CPrintToBitmap>(document);
     case PrintBackEndKind::PrintJobFile:
         return std::make_unique<CPrintToScript>(document, PrintJobNoPreview());
+    case PrintBackEndKind::PdfFile:
+        return CreatePdfBackEnd(document);
     default:
         break;
     }

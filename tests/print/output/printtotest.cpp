@@ -329,9 +329,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Driver, AnOutputWithoutABackEndIsRefusedWithAMessage)
 {
     MessageCapture messages;
-    GetPrintSettings().outputKind = PrintOutputKind::PdfFile;
+    GetPrintSettings().outputKind = PrintOutputKind::PrinterPlugIn;
     EXPECT_EQ(CPrintTo::Create(nullptr), nullptr);
-    EXPECT_EQ(messages.texts, QStringList{QStringLiteral("This version of the program cannot print to a PDF file.")});
+    EXPECT_EQ(messages.texts, QStringList{QStringLiteral("This version of the program cannot print to a printer plug-in.")});
+}
+
+TEST_F(Driver, APdfFileHasABackEnd)
+{
+    MessageCapture messages;
+    GetPrintSettings().outputKind = PrintOutputKind::PdfFile;
+    const std::unique_ptr<CPrintTo> backEnd = CPrintTo::Create(nullptr);
+    ASSERT_NE(backEnd, nullptr);
+    EXPECT_TRUE(backEnd->IsPdfOutput());
+    EXPECT_TRUE(messages.texts.isEmpty());
 }
 
 } // namespace

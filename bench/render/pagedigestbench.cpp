@@ -5,46 +5,23 @@
 // stay a small part of one.
 #include "render/letterpage.h"
 
+#include "printrender.h"
+
 #include "designengine/designengine.h"
 #include "foundation/graphics/colormanagementsettings.h"
-#include "icm/painterdc.h"
 #include "imaging/engine.h"
-#include "render/devicecontexts.h"
 #include "render/pagedigest.h"
-#include "render/renderdevice.h"
-#include "render/renderentries.h"
 
 #include "../benchapplication.h"
 
-#include <QImage>
-#include <QPainter>
-
 #include <benchmark/benchmark.h>
-
-#include <chrono>
-#include <functional>
 
 namespace {
 
+using benchrender::RenderForPrint;
+using benchrender::Seconds;
+
 constexpr int kDpi = 300;
-
-double Seconds(const std::function<void()>& run)
-{
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-void RenderAt300Dpi(CPage& page)
-{
-    const FrameSize paper = page.GetPageSize();
-    QImage sheet(int(paper.width * kDpi), int(paper.height * kDpi), QImage::Format_RGB888);
-    sheet.fill(Qt::white);
-    QPainter painter(&sheet);
-    const auto dc = MakePrinterDc(&painter);
-    ThePrinterDevice device(dc.get(), 1);
-    RenderPrintPageAtSize(device, sheet.rect(), page, paper, 0);
-}
 
 void BM_DigestAgainstRender(benchmark::State& state)
 {
@@ -57,7 +34,7 @@ void BM_DigestAgainstRender(benchmark::State& state)
     double render = 0;
     for (auto _ : state) {
         digest += Seconds([&] { benchmark::DoNotOptimize(ComputePageDigest(page, {qyvImage::kUnitInches, 0, 0, 1, 1, 0})); });
-        render += Seconds([&] { RenderAt300Dpi(page); });
+        render += Seconds([&] { RenderForPrint(page, kDpi); });
     }
     state.counters["digest_share"] = digest / render;
 }

@@ -23,6 +23,7 @@
 #include "document/workspaces/workspace.h"
 #include "document/workspaces/workspaceselectdlg.h"
 #include "win/errnoerror.h"
+#include "foundation/files/filemove.h"
 #include "foundation/files/filesystem.h"
 #include "foundation/files/pathtext.h"
 #include "foundation/errors/messagepresenter.h"
@@ -37,6 +38,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstring>
 #include <optional>
 #include <sys/stat.h>
 #include <utility>
@@ -464,9 +466,9 @@ bool CTheDocumentQZH::SaveJobAs()
         if (SUCCEEDED(hr)) {
             // The temporary file was private to its maker; as the user's job file it takes
             // what any new file of the user gets, as a file Save As creates does.
-            if (const HRESULT mode = jobfile::GiveNewFileMode(chosen); FAILED(mode))
+            if (const int mode = GiveNewFileMode(chosen); mode != 0)
                 qCWarning(lcJobFile) << "cannot give" << chosen << "the permissions of a new file:"
-                                     << Qt::hex << static_cast<std::uint32_t>(mode);
+                                     << std::strerror(mode);
             // The job lives in the chosen file from here on, even when it cannot be opened.
             m_tempPath.clear();
             m_path = chosen;

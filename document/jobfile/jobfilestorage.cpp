@@ -12,8 +12,6 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
-#include <optional>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -55,26 +53,6 @@ HRESULT FlushFolderOf(const QString& path)
     const int error = errno;
     ::close(fd);
     return result == 0 ? S_OK : win::HResultFromErrno(error);
-}
-
-// The process's umask as the system reports it. Asking umask() itself would set it for a
-// moment, and another thread creating a file then would get the wrong permissions.
-std::optional<mode_t> ProcessUmask()
-{
-    // The file tells no size, so it is read whole rather than up to its end.
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (!line.startsWith("Umask:"))
-            continue;
-        bool ok = false;
-        const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
-        if (!ok)
-            break;
-        return static_cast<mode_t>(mask & 0777);
-    }
-    return std::nullopt;
 }
 
 } // namespace
@@ -191,16 +169,6 @@ HRESULT MoveFileReplacing(const QString& source, const QString& target)
     if (error)
         return win::HResultFromErrno(error.value());
     std::filesystem::remove(from.toStdString(), error);
-    return S_OK;
-}
-
-HRESULT GiveNewFileMode(const QString& path)
-{
-    const std::optional<mode_t> mask = ProcessUmask();
-    if (!mask)
-        return E_FAIL;
-    if (::chmod(QFile::encodeName(path).constData(), 0666 & ~*mask) != 0)
-        return win::HResultFromErrno(errno);
     return S_OK;
 }
 

@@ -47,10 +47,6 @@ HRESULT ReplaceFileAtomically(const QString& source, const QString& target);
 // Moves the file, replacing one at the target; across file systems it is copied, then
 // removed.
 HRESULT MoveFileReplacing(const QString& source, const QString& target);
-// Gives the file the permissions any new file of the user gets: read and write for all, less
-// what the process's umask takes away. For a file that began as a private temporary file
-// and becomes the user's own.
-HRESULT GiveNewFileMode(const QString& path);
 // Removes the file; S_FALSE when there was none.
 HRESULT RemoveFile(const QString& path);
 

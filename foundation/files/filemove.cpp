@@ -6,6 +6,32 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+
+namespace {
+
+// The process's umask as the system reports it. Asking umask() itself would set it for a
+// moment, and another thread creating a file then would get the wrong permissions.
+std::optional<mode_t> ProcessUmask()
+{
+    // The file tells no size, so it is read whole rather than up to its end.
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (!line.startsWith("Umask:"))
+            continue;
+        bool ok = false;
+        const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+        if (!ok)
+            break;
+        return static_cast<mode_t>(mask & 0777);
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 int MoveFileNoReplace(const QString& source, const QString& target)
 {
@@ -28,4 +54,12 @@ int MoveFileNoReplace(const QString& source, const QString& target)
         return EACCES;
     }
     return 0;
+}
+
+int GiveNewFileMode(const QString& path)
+{
+    const std::optional<mode_t> mask = ProcessUmask();
+    if (!mask)
+        return EIO;
+    return ::chmod(QFile::encodeName(path).constData(), 0666 & ~*mask) == 0 ? 0 : errno;
 }

@@ -72,3 +72,19 @@ HRESULT OleRun(IUnknown* pUnknown)
 {
     return pUnknown ? S_OK : E_INVALIDARG;
 }
+
+HRESULT CreateRunningObject(REFCLSID rclsid, REFIID riid, void** ppv)
+{
+    if (!ppv)
+        return E_POINTER;
+    *ppv = nullptr;
+    IUnknown* object = nullptr;
+    HRESULT hr = CoCreateInstance(rclsid, nullptr, CLSCTX_ALL, IID_IUnknown, reinterpret_cast<void**>(&object));
+    if (SUCCEEDED(hr))
+        hr = OleRun(object);
+    if (SUCCEEDED(hr))
+        hr = object->QueryInterface(riid, ppv);
+    if (object)
+        object->Release();
+    return hr;
+}

@@ -36,3 +36,7 @@ HRESULT CoCreateInstance(REFCLSID rclsid, IUnknown* pUnkOuter, DWORD dwClsContex
 // Puts an object into its running state. Objects made here run from their creation, so a
 // live object succeeds at once; E_INVALIDARG for a null object.
 HRESULT OleRun(IUnknown* pUnknown);
+
+// A new object of the class for any context, put into its running state and asked for riid:
+// the outside engines' objects are made so. The first failure of the three steps.
+HRESULT CreateRunningObject(REFCLSID rclsid, REFIID riid, void** ppv);

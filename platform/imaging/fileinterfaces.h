@@ -74,6 +74,9 @@ public:
     virtual HRESULT GetPictureSize(std::int32_t index, std::int32_t* width, std::int32_t* height) = 0;
     // The amount of data the file holds, for sizing progress: its length in bytes.
     virtual HRESULT GetDataSize(std::int64_t* size) = 0;
+    // The bits per pixel of the main picture as its header gives them: kBitsGrey for grey or
+    // palette pictures, kBitsAlpha for those with alpha, kBitsColour for the others.
+    virtual HRESULT GetMainPictureBits(std::int32_t* bits) = 0;
 
 protected:
     ~IImageFileReader() override = default;

@@ -4,9 +4,11 @@
 #include "com/multiinterfaceobject.h"
 #include "imaging/filemetadata_p.h"
 #include "imaging/fileinterfaces.h"
+#include "imaging/interfaces.h"
 #include "oleauto/bstr.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <QImageReader>
 #include <QSize>
 #include <QString>
@@ -15,6 +17,21 @@
 
 namespace qyvImage::detail {
 namespace {
+
+// What the header's pixel format means in the engine's bit depths.
+std::int32_t BitsOfFormat(QImage::Format format)
+{
+    switch (format) {
+    case QImage::Format_Grayscale8:
+    case QImage::Format_Grayscale16:
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB:
+    case QImage::Format_Alpha8:
+        return kBitsGrey;
+    default:
+        return QImage::toPixelFormat(format).alphaUsage() == QPixelFormat::UsesAlpha ? kBitsAlpha : kBitsColour;
+    }
+}
 
 class FileReader final : public MultiInterfaceObject<IImageFileReader, IImageMetadata> {
 public:
@@ -33,6 +50,7 @@ public:
             return E_POINTER;
         m_path.clear();
         m_sizes.clear();
+        m_bits = 0;
         const QString file = QString::fromUtf16(path);
         const QFileInfo info(file);
         if (!info.isFile())
@@ -43,6 +61,7 @@ public:
             return E_CANNOT_OPEN_IMAGE_FILE;
         // Formats that cannot tell their count (most hold one picture) answer 0 or -1.
         const int count = std::max(reader.imageCount(), 1);
+        m_bits = BitsOfFormat(reader.imageFormat());
         for (int index = 0; index < count; ++index) {
             if (index > 0 && !reader.jumpToImage(index))
                 break;
@@ -93,6 +112,16 @@ public:
         return S_OK;
     }
 
+    HRESULT GetMainPictureBits(std::int32_t* bits) override
+    {
+        if (!bits)
+            return E_POINTER;
+        if (m_path.isEmpty())
+            return E_UNEXPECTED;
+        *bits = m_bits;
+        return S_OK;
+    }
+
     HRESULT GetTextTag(std::int32_t tag, VARIANT* value) override
     {
         if (!value)
@@ -116,6 +145,7 @@ private:
     QString m_path; // empty while no file is open
     std::vector<QSize> m_sizes;
     std::int64_t m_dataSize = 0;
+    std::int32_t m_bits = 0;
 };
 
 } // namespace

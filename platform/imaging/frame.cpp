@@ -12,6 +12,21 @@
 
 namespace qyvImage {
 
+const char* IllegalParentFrameUnits::what() const noexcept
+{
+    return "Illegal parent frame units";
+}
+
+const char* IllegalChildFrameUnits::what() const noexcept
+{
+    return "Illegal child frame units";
+}
+
+const char* IllegalMappingParameter::what() const noexcept
+{
+    return "Illegal mapping parameter";
+}
+
 namespace {
 
 bool IsLength(std::int32_t unit)

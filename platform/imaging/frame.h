@@ -13,13 +13,24 @@
 // Everything here works on values only.
 namespace qyvImage {
 
-// The engine's own failures of frame geometry. They carry no text of their own: callers
-// that catch std::exception report them generically.
+// The engine's own failures of frame geometry. Callers that catch std::exception show what()
+// to the user, so each says what went wrong.
 class qyvimage_exception : public std::exception {};
 // A frame relative to its parent has no size of its own to fit or cover an aspect ratio in.
-class IllegalParentFrameUnits : public qyvimage_exception {};
+class IllegalParentFrameUnits : public qyvimage_exception {
+public:
+    const char* what() const noexcept override;
+};
+// A child measured in pixels or design units needs a parent measured alike.
+class IllegalChildFrameUnits : public qyvimage_exception {
+public:
+    const char* what() const noexcept override;
+};
 // A turned frame cannot be mapped onto an axis-aligned device rectangle by a scale alone.
-class IllegalMappingParameter : public qyvimage_exception {};
+class IllegalMappingParameter : public qyvimage_exception {
+public:
+    const char* what() const noexcept override;
+};
 
 struct TQyvPoint {
     std::int32_t unit = kUnitPixels;
@@ -65,6 +76,16 @@ struct TQyvFrame {
     // A fraction of a full turn (0.25 is a quarter turn); where an angle is worked out,
     // only the fractional part counts.
     double rotation = 0.0;
+
+    // The child frame, placed inside parent (its centre measured from the parent's corner at
+    // (x - width/2, y - height/2) and turned with it), as a frame in the parent's unit; the
+    // rotations add up. Throws IllegalParentFrameUnits for a relative parent or a physical
+    // child of a design-unit parent, IllegalChildFrameUnits for a pixel or design-unit child
+    // of a parent measured otherwise.
+    static TQyvFrame ChildFrameToParent(const TQyvFrame& parent, const TQyvFrame& child);
+    // The point measured from the parent's corner, in the parent's unit, turned with it; a
+    // point of an unknown unit is the origin.
+    static TQyvPoint ChildPointToParent(const TQyvFrame& parent, const TQyvPoint& point);
 
     // The frame measured in unit (ConvertUnits on centre and size; the rotation stays). A
     // relative frame is not refused: its numbers come back unchanged under the new unit.

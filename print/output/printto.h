@@ -31,8 +31,8 @@ public:
         std::int32_t pieces = 0;
     };
 
-    // The back end the print settings choose for the document (not owned). None, after a
-    // message saying so, for a kind whose back end this program does not have.
+    // A new back end of the output the print settings choose, for the document (which it
+    // does not own).
     static std::unique_ptr<CPrintTo> Create(CTheDocument* document);
     // While set, Create asks this in place of the print settings, so that a run can be
     // followed through a back end of the caller's own; an empty one gives the choice back to

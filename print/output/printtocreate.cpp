@@ -2,12 +2,12 @@
 
 #include "print/output/printto.h"
 
-#include "foundation/errors/messagepresenter.h"
 #include "print/output/printbackendchoice.h"
 #include "print/output/printoutputlog.h"
 #include "print/output/printjobflags.h"
 #include "print/output/printtobitmap.h"
 #include "print/output/printtobmpdump.h"
+#include "print/output/printtopdfbackend.h"
 #include "print/output/printtoprinter.h"
 #include "print/output/printtoscript.h"
 #include "print/settings/printsettings.h"
@@ -15,21 +15,6 @@
 #include <utility>
 
 namespace {
-
-// What the user asked to print to, for the message that refuses it.
-QString OutputOfBackEnd(PrintBackEndKind kind)
-{
-    switch (kind) {
-    case PrintBackEndKind::PrinterPlugIn:
-        return QStringLiteral("a printer plug-in");
-    case PrintBackEndKind::PdfFile:
-        return QStringLiteral("a PDF file");
-    default:
-        // The printers and the files have their back ends.
-        break;
-    }
-    return QString();
-}
 
 CPrintTo::Factory& InstalledFactory()
 {
@@ -62,15 +47,10 @@ std::unique_ptr<CPrintTo> CPrintTo::Create(CTheDocument* document)
         return std::make_unique<CPrintToScript>(document, PrintJobNoPreview());
     case PrintBackEndKind::PrinterPlugIn:
         return std::make_unique<CPrintToBmpDump>(document);
-    default:
-        break;
+    case PrintBackEndKind::PdfFile:
+        return CreatePdfBackEnd(document);
     }
-    // An output without a back end in this version of the program is refused in words the
-    // user can act on (another output kind) rather than failing half-way into the run.
-    const QString output = OutputOfBackEnd(kind);
-    qCWarning(lcPrintOutput, "No back end prints to %s", qUtf8Printable(output));
-    ShowMessage(QStringLiteral("This version of the program cannot print to %1.")
-                    .arg(output),
-                QMessageBox::Warning, QMessageBox::Ok);
+    // The choice gives only the kinds above; a value beyond them prints nowhere.
+    qCCritical(lcPrintOutput, "No back end for the output kind %d", int(kind));
     return nullptr;
 }

@@ -62,15 +62,12 @@ void WriteBitmapFile(CBitmapDC& dc, const QString& path, const oleauto::Variant&
     QImage bitmap;
     dc.Release(&bitmap);
 
-    ComPtr<IUnknown> object;
-    HRESULT hr = CoCreateInstance(qyvImage::CLSID_Image, nullptr, CLSCTX_ALL, IID_IUnknown,
-                                  reinterpret_cast<void**>(object.ReleaseAndGetAddressOf()));
-    if (SUCCEEDED(hr))
-        hr = OleRun(object.Get());
-    if (hr == E_NOINTERFACE || (SUCCEEDED(hr) && !object))
-        ThrowComError(E_POINTER);
+    ComPtr<qyvImage::IImage> image;
+    const HRESULT hr = CreateRunningObject(qyvImage::CLSID_Image, qyvImage::IID_IImage,
+                                           reinterpret_cast<void**>(image.ReleaseAndGetAddressOf()));
+    if (hr == E_NOINTERFACE || (SUCCEEDED(hr) && !image))
+        RaiseFailure(E_POINTER, qyvImage::IID_IImage);
     ThrowIfComFailed(hr);
-    const auto image = Require<qyvImage::IImage>(object.Get(), qyvImage::IID_IImage);
 
     Check(image->Initialise(0), qyvImage::IID_IImage);
     Check(Require<qyvImage::IImageBitmap>(image.Get(), qyvImage::IID_IImageBitmap)->TakeBitmap(&bitmap),

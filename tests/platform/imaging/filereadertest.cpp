@@ -11,6 +11,7 @@
 #include "oleauto/bstr.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -111,6 +112,31 @@ TEST_F(FileReading, OpenTellsAMissingFileFromANonPicture)
     EXPECT_EQ(reader->Open(Utf16(text)), E_CANNOT_OPEN_IMAGE_FILE);
     std::int32_t count = 0;
     EXPECT_EQ(reader->GetPictureCount(&count), E_UNEXPECTED);
+}
+
+// The PDF output marks a picture grey or colour from its header alone, before any decoding.
+TEST_F(FileReading, TheHeaderTellsGreyColourAndAlphaPictures)
+{
+    struct Case {
+        const char* name;
+        QImage::Format format;
+        const char* type;
+        std::int32_t bits;
+    };
+    for (const Case& c : {Case{"grey.jpg", QImage::Format_Grayscale8, "JPEG", kBitsGrey},
+                          Case{"colour.jpg", QImage::Format_RGB32, "JPEG", kBitsColour},
+                          Case{"alpha.png", QImage::Format_ARGB32, "PNG", kBitsAlpha}}) {
+        SCOPED_TRACE(c.name);
+        QImage picture(8, 6, c.format);
+        picture.fill(Qt::gray);
+        ASSERT_TRUE(picture.save(PathOf(c.name), c.type));
+        const ComPtr<IImageFileReader> reader = Reader();
+        std::int32_t bits = -1;
+        EXPECT_EQ(reader->GetMainPictureBits(&bits), E_UNEXPECTED);
+        ASSERT_EQ(reader->Open(Utf16(PathOf(c.name))), S_OK);
+        ASSERT_EQ(reader->GetMainPictureBits(&bits), S_OK);
+        EXPECT_EQ(bits, c.bits);
+    }
 }
 
 TEST_F(FileReading, APictureGivesTheTextOfItsBarcode)

@@ -240,6 +240,36 @@ const FrameCase kCases[] = {
          const TQyvFrame frame = Frame(kUnitAbstract, 1e300, -0.0, 5e-324, 7, -0.75);
          ExpectFrame(ReadFrame(WriteFrame(frame).data()), frame);
      }},
+    {"ChildInMillimetresLandsOnAnInchParentFromItsCorner",
+     [] {
+         // A piece of 2 x 1 inches at the top of an 8.5 x 11 page, given in millimetres.
+         const TQyvFrame page = Frame(kUnitInches, 4.25, 5.5, 8.5, 11);
+         ExpectFrame(TQyvFrame::ChildFrameToParent(page, Frame(kUnitMillimetres, 25.4, 12.7, 50.8, 25.4)),
+                     Frame(kUnitInches, 1, 0.5, 2, 1));
+     }},
+    {"RelativeChildTakesTheParentsShareAndTheTurnsAdd",
+     [] {
+         const TQyvFrame parent = Frame(kUnitPixels, 50, 40, 100, 80, 0.5);
+         // Turned half way about the parent's centre, the corner's point lands opposite.
+         ExpectFrame(TQyvFrame::ChildFrameToParent(parent, Frame(kUnitRelative, 0.25, 0.5, 0.5, 0.5, 0.75)),
+                     Frame(kUnitPixels, 75, 40, 50, 40, 0.25));
+     }},
+    {"UnitsThatCannotMeetAreRefused",
+     [] {
+         EXPECT_THROW(TQyvFrame::ChildFrameToParent(Frame(kUnitRelative, 0, 0, 1, 1), Frame(kUnitInches, 0, 0, 1, 1)),
+                      IllegalParentFrameUnits);
+         EXPECT_THROW(TQyvFrame::ChildFrameToParent(Frame(kUnitInches, 0, 0, 1, 1), Frame(kUnitPixels, 0, 0, 1, 1)),
+                      IllegalChildFrameUnits);
+         EXPECT_THROW(TQyvFrame::ChildFrameToParent(Frame(kUnitAbstract, 0, 0, 1, 1), Frame(kUnitInches, 0, 0, 1, 1)),
+                      IllegalParentFrameUnits);
+     }},
+    // The error box shows what() of whatever reaches it.
+    {"TheGeometryErrorsSayWhatWentWrong",
+     [] {
+         EXPECT_STREQ(IllegalParentFrameUnits().what(), "Illegal parent frame units");
+         EXPECT_STREQ(IllegalChildFrameUnits().what(), "Illegal child frame units");
+         EXPECT_STREQ(IllegalMappingParameter().what(), "Illegal mapping parameter");
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Frames, FrameGeometry, ::testing::ValuesIn(kCases),

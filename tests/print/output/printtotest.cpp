@@ -326,12 +326,17 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"OneJob", PrintOutputKind::Printer, 0, false, PrintBackEndKind::PrinterOne}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Driver, AnOutputWithoutABackEndIsRefusedWithAMessage)
+TEST_F(Driver, EveryOutputKindHasABackEnd)
 {
     MessageCapture messages;
-    GetPrintSettings().outputKind = PrintOutputKind::PdfFile;
-    EXPECT_EQ(CPrintTo::Create(nullptr), nullptr);
-    EXPECT_EQ(messages.texts, QStringList{QStringLiteral("This version of the program cannot print to a PDF file.")});
+    for (const PrintOutputKind kind : {PrintOutputKind::Printer, PrintOutputKind::PrintJobFile, PrintOutputKind::BitmapFile,
+                                       PrintOutputKind::PrinterPlugIn, PrintOutputKind::PdfFile}) {
+        GetPrintSettings().outputKind = kind;
+        const std::unique_ptr<CPrintTo> backEnd = CPrintTo::Create(nullptr);
+        ASSERT_NE(backEnd, nullptr) << int(kind);
+        EXPECT_EQ(backEnd->IsPdfOutput(), kind == PrintOutputKind::PdfFile) << int(kind);
+    }
+    EXPECT_TRUE(messages.texts.isEmpty());
 }
 
 } // namespace

@@ -1,0 +1,110 @@
+#include "print/output/printtopdfbackend.h"
+
+#include "foundation/errors/capturedexception.h"
+#include "foundation/files/filesystem.h"
+#include "print/output/printabort.h"
+#include "print/output/printingdlg.h"
+#include "print/output/printoutputlog.h"
+#include "print/output/printpump.h"
+#include "print/settings/printsettings.h"
+#include "render/page.h"
+#include "win/errnoerror.h"
+
+#include <cerrno>
+
+CPrintToPdf::CPrintToPdf(CTheDocument* document)
+    : CPrintTo(document)
+    , m_pdf(document)
+{
+}
+
+bool CPrintToPdf::IsPdfOutput()
+{
+    return true;
+}
+
+bool CPrintToPdf::Prepare(const QString&)
+{
+    const QString folder = GetPrintSettings().GetFilenamePath();
+    if (CreateFolderPath(folder))
+        return true;
+    const int error = errno;
+    qCWarning(lcPrintOutput, "The PDF folder %s cannot be made", qUtf8Printable(folder));
+    return RecordErrorText(win::HResultFromErrno(error), QStringLiteral("Unable to create directory %1").arg(folder),
+                           false);
+}
+
+bool CPrintToPdf::OpenOutput(CPrintingDlg*)
+{
+    try {
+        m_pdf.Begin();
+        return true;
+    } catch (...) {
+        return RecordCurrentException();
+    }
+}
+
+bool CPrintToPdf::OutputPage(CPrintingDlg*, CPage& page, PageCounter*, bool, std::int32_t copies, std::int32_t)
+{
+    CPrintSettings& settings = GetPrintSettings();
+    const CCutMarks marks = page.GetCutMarks();
+    if (!settings.cutMarksOn || (marks.IsEmpty() && !settings.printCutter)) {
+        return OutputFrame(page, WholePageFrame(page), copies);
+    }
+    // The cut pieces become PDF pages of their own, each of its piece's size.
+    const FrameSize size = page.GetPageSize();
+    const double width = qyvImage::ConvertUnits(size.width, size.unit, qyvImage::kUnitInches);
+    const double height = qyvImage::ConvertUnits(size.height, size.unit, qyvImage::kUnitInches);
+    for (const CutSegment& piece : marks.Render(qyvImage::kUnitInches, float(width), float(height))) {
+        if (OutputFrame(page, piece.frame, copies))
+            continue;
+        if (settings.printCutter) {
+            if (CPrint::CCutter* cutter = settings.GetCutter())
+                cutter->EndPieces(false);
+        }
+        return false;
+    }
+    return true;
+}
+
+bool CPrintToPdf::OutputFrame(CPage& page, const qyvImage::TQyvFrame& frame, std::int32_t copies)
+{
+    if (PrintAbortFlag())
+        return false;
+    try {
+        m_pdf.AddPage(page, frame, std::uint32_t(std::max(copies, 0)));
+    } catch (...) {
+        return RecordCurrentException();
+    }
+    if (PrintAbortFlag())
+        return false;
+    PumpPrintMessages();
+    return !PrintAbortFlag();
+}
+
+bool CPrintToPdf::FinishOutput(CPrintingDlg* progress, bool success)
+{
+    try {
+        const QString path = m_pdf.Finish(success);
+        if (success && progress)
+            progress->SetFileText(path);
+        return success;
+    } catch (...) {
+        return RecordCurrentException();
+    }
+}
+
+bool CPrintToPdf::RecordCurrentException()
+{
+    CapturedException failure;
+    CaptureCurrentException(failure);
+    QString text;
+    const HRESULT code = failure.GetQtText(text);
+    qCWarning(lcPrintOutput, "Writing the PDF failed (0x%08x): %s", unsigned(code), qUtf8Printable(text));
+    return RecordErrorText(code, text, false);
+}
+
+std::unique_ptr<CPrintTo> CreatePdfBackEnd(CTheDocument* document)
+{
+    return std::make_unique<CPrintToPdf>(document);
+}

@@ -14,6 +14,6 @@ struct GroupNamesExportSettings {
 // The program's one record.
 GroupNamesExportSettings& TheGroupNamesExportSettings();
 
-// An absent value reads as an empty text.
+// A value that was never stored reads as empty.
 void LoadGroupNamesExportSettings();
 void SaveGroupNamesExportSettings();

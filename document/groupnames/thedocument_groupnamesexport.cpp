@@ -1,4 +1,4 @@
-// The document's export of the rows of names of chosen folders' group pages to a text file.
+// Writing the names on the group pages of the folders the user picks into a text file.
 
 #include "document/thedocument.h"
 

@@ -18,11 +18,11 @@ class CTheDocument;
 class Faces;
 class QWidget;
 
-// The Names mode: the job's group pages on the left, the names editor of the one chosen on the
-// right, the tool bar above. The frame owns the manager of the page being edited, saves it on
+// The Names mode: a list of the job's group pages at the left, at the right the editor of the
+// names of the page chosen, and the tool bar over both. The frame owns the manager of the page being edited, saves it on
 // every change of page, on leaving the mode and before the job closes, freezes or prints, and
 // carries the commands over whole pages: detecting and recognising faces, applying row names,
-// the row names' setup, and the copies and details of the loaded page.
+// setting up the row names, and the loaded page's copies and details.
 class CGroupNamesFrame : public CChildFrame, public CGroupNamesViewOwner, public EventSink {
     Q_OBJECT
 

@@ -16,8 +16,8 @@ class GroupNamesManager;
 class QString;
 
 // The right pane of the Names mode: the names editor over the page the frame's manager has
-// loaded, the Edit menu's row and name commands, and the naming of the selected place by a
-// scanned subject code or key. Scans reach every view in every mode; this one takes them only
+// loaded, the Edit menu's commands on rows and names, and a scanned subject code or key that
+// names the place selected. Scans reach every view in every mode; this one takes them only
 // while the Names mode is shown (its active flag).
 class CGroupNamesGroupView : public QWidget, public CCmdTarget, public CActive, public EventSink {
     Q_OBJECT

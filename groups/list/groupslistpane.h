@@ -11,8 +11,8 @@
 class CGroupsListCtl;
 class CTheDocument;
 
-// A mode's pane that is a list of the job's group pages filling it: emptied as the job closes,
-// refilled when a job opens and whenever pages, their images, versions or folders change.
+// A pane of a mode filled by a list of the job's group pages: it empties when the job closes and
+// fills again when a job opens or its pages, their images, versions or folders change.
 // What the user selects and double-clicks is the mode's own pane to pass on.
 class CGroupsListPane : public QWidget, public CCmdTarget, public CGroupsListCtlOwner, public EventSink {
     Q_OBJECT

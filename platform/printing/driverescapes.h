@@ -10,8 +10,8 @@ namespace printing {
 
 class DriverChannel;
 
-// The records the program sends its own printer driver through the private escape: each
-// begins with its command and the driver's tag, numbers little-endian.
+// What the program tells its own printer driver over the channel only that driver answers:
+// every record opens with the command and the driver's tag; numbers are little-endian.
 
 // The most cut positions the driver takes in each of the two directions.
 struct CutCapabilities {

@@ -27,7 +27,7 @@ struct PaperEntry {
     std::int16_t id = 0;
 };
 
-// The printer's device context for one job of the printer back ends, prepared page by page:
+// What a printer back end's job draws on, set up anew for each page:
 // copies, quality, paper and orientation go into the printer's settings, which the context is
 // reset by. The print settings' paper choice makes one of three kinds.
 class CPgContext {
@@ -74,7 +74,7 @@ private:
     bool PrepareKind(float width, float height, const CutInformation* cut) override;
 };
 
-// Picks the smallest of the printer's papers that holds the page.
+// The printer's smallest paper that the page fits on.
 class CPaperPickerPgContext final : public CPgContext {
 public:
     bool OpenPrinterDC() override;

@@ -9,8 +9,8 @@
 
 struct CutSegment;
 
-// The back end that writes every page, or every cut piece of a page, as one bitmap file in
-// the bitmap folder, at the bitmap resolution and in the bitmap format of the print settings.
+// The back end for bitmap files: a page, or each piece of a page cut at its marks, becomes a
+// file of its own, in the folder, resolution and format the print settings keep for bitmaps.
 // A picture is rendered once per run: later pages with the same digest are copies of the
 // first file, and pages the cache may keep are copied from the print page cache across runs.
 class CPrintToBitmap final : public CPrintTo {

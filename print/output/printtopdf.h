@@ -38,8 +38,8 @@ public:
 
     // A new file in a new temporary file, opening with the job's embedded colour profiles.
     void Begin();
-    // The page drawn inside frame (in the page's units: the whole page or a cut piece),
-    // written as copies PDF pages.
+    // What the page shows inside frame (in the page's units: all of it, or one piece cut at
+    // its marks), written as copies PDF pages.
     void AddPage(CPage& page, const qyvImage::TQyvFrame& frame, std::uint32_t copies);
     // With keep, the file moved to its name in the PDF folder, whose path comes back; without
     // it the file deleted and an empty path. Output that did not reach the file raises, and

@@ -57,7 +57,7 @@ private:
     std::unique_ptr<CPgContext> m_context;
 };
 
-// The whole run of a batch as one job.
+// A batch goes to the printer as a single job.
 class CPrintToPrinterOne final : public CPrintToPrinter {
 public:
     CPrintToPrinterOne(CTheDocument* document, bool toFile);
@@ -71,7 +71,7 @@ private:
                           std::int32_t piece, const CutSegment& segment, const CutInformation& cut) override;
 };
 
-// Every page, or every cut piece, as a job of its own.
+// Each page, or each piece of a page cut at its marks, goes to the printer as a job alone.
 class CPrintToPrinterIndividual final : public CPrintToPrinter {
 public:
     CPrintToPrinterIndividual(CTheDocument* document, bool toFile);

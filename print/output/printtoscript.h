@@ -15,8 +15,8 @@ class IStream;
 
 // The back end that writes the whole run into one print-job file (".zqw", a compound file of
 // 4096-byte sectors) for another program to print later: a header naming the job, the user,
-// the machine, the time and the job's colour spaces with their profiles, then one record per
-// page; each page's design goes to the design engine's page store in "@Images" with a small
+// the machine, the time and the job's colour spaces (each with its profile), followed by a record
+// for every page; each page's design goes to the design engine's page store in "@Images" with a small
 // preview beside it; with cutter output on, "@Cutter" holds the cutter's name and parameters.
 // A run that fails leaves no file.
 class CPrintToScript : public CPrintTo {

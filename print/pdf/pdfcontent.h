@@ -25,8 +25,8 @@ public:
     // The resource name of the image on this content: Img1, Img2, ... in the order images
     // are first drawn here.
     std::string ImageName(const ImageRef& image);
-    // Paints the image into the rectangle, in points of the page's default space; the unit
-    // square at the origin is painted without a matrix of its own.
+    // Draws the image to fill the rectangle (points of the page's default space); for the
+    // square of side 1 at the origin no matrix of its own is written.
     void DrawImage(const ImageRef& image, double x, double y, double width, double height);
 
     double Width() const { return m_width; }

@@ -8,7 +8,7 @@
 
 namespace pdf {
 
-// The data part of a PDF stream object.
+// What a PDF stream object carries between "stream" and "endstream".
 class StreamObject {
 public:
     virtual ~StreamObject() = default;

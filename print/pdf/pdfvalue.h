@@ -12,8 +12,8 @@
 // line end the writer makes is CR LF.
 namespace pdf {
 
-// The number of an indirect object; the generation is always 0. 0 is the head of the free
-// list and never names a written object.
+// The number of an indirect object (its generation is 0 throughout). Number 0 heads the list
+// of free entries, so no object the writer writes ever has it.
 using ObjectRef = std::uint32_t;
 
 class Value;

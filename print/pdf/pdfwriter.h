@@ -12,7 +12,8 @@
 namespace pdf {
 
 // Writes one PDF file in a single pass: the header, each object as its caller hands it over,
-// and at the close the page tree, the catalog, the cross-reference table and the trailer
+// and, once closed, what ties the file together: its page tree, document catalog, table of
+// object offsets and trailer
 // (ISO 32000-1, section 7.5). Nothing written is revisited; numbers may be reserved before
 // their objects are written. Single-threaded.
 class Writer {
@@ -32,7 +33,7 @@ public:
     // the length is not known before) and, for compressed data, Filter.
     ObjectRef WriteStream(Dictionary dictionary, StreamObject& stream, ObjectRef number);
 
-    // The page's content stream and copies page objects showing it. The page must outlive
+    // One content stream for the page, shown by as many page objects as copies. The page must outlive
     // the call only.
     void AddPage(Page& page, std::uint32_t copies);
     // The JPEG file as an image XObject with the soft mask (0 for none); {0, 0, 0}, with no

@@ -1,5 +1,5 @@
-// The bytes of the PDF writer: header, objects, streams, the cross-reference table and the
-// trailer, and a writer whose output fails or is abandoned.
+// What the PDF writer puts in the file, byte by byte (header, objects, streams, the table of
+// offsets, the trailer), and a writer whose output fails or that is abandoned.
 #include "pdffilechecks.h"
 
 #include "print/pdf/pdfwriter.h"

@@ -3,6 +3,8 @@
 #include "print/output/printto.h"
 
 #include "document/thedocument.h"
+#include "foundation/files/filesystem.h"
+#include "foundation/errors/capturedexception.h"
 #include "foundation/errors/messagepresenter.h"
 #include "print/output/printabort.h"
 #include "print/output/printingdlg.h"
@@ -180,6 +182,27 @@ bool CPrintTo::RecordErrorText(HRESULT code, const QString& text, bool reported)
         m_hasError = true;
     }
     return false;
+}
+
+bool CPrintTo::CreateOutputFolder()
+{
+    const QString folder = GetPrintSettings().GetFilenamePath();
+    if (CreateFolderPath(folder))
+        return true;
+    const int error = errno;
+    qCWarning(lcPrintOutput, "The output folder %s cannot be made (errno %d)", qUtf8Printable(folder), error);
+    return RecordErrorText(win::HResultFromErrno(error), QStringLiteral("Unable to create directory %1").arg(folder),
+                           false);
+}
+
+bool CPrintTo::RecordCurrentException(const QString& what)
+{
+    CapturedException failure;
+    CaptureCurrentException(failure);
+    QString text;
+    const HRESULT code = failure.GetQtText(text);
+    qCWarning(lcPrintOutput, "%s (0x%08x): %s", qUtf8Printable(what), unsigned(code), qUtf8Printable(text));
+    return RecordErrorText(code, text, false);
 }
 
 bool CPrintTo::CBlankInfoSource::GetField(const QString*, const QString&, std::int32_t, oleauto::Variant&,

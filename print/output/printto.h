@@ -86,6 +86,12 @@ public:
     bool RecordLastError();
     bool RecordError(HRESULT code, bool reported);
     bool RecordErrorText(HRESULT code, const QString& text, bool reported);
+    // Makes the output folder of the current kind with every folder above it; false, with the
+    // failure recorded, when it cannot be made.
+    bool CreateOutputFolder();
+    // Records the exception being handled, with its own code and text, after logging it under
+    // what failed. Only inside a catch block.
+    bool RecordCurrentException(const QString& what);
     bool HasError() const { return m_hasError; }
     HRESULT GetErrorCode() const { return m_errorCode; }
 

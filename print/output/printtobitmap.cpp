@@ -4,7 +4,6 @@
 
 #include "document/templates/cutmarks.h"
 #include "foundation/archive/md5.h"
-#include "foundation/errors/capturedexception.h"
 #include "foundation/files/filesystem.h"
 #include "icm/painterdc.h"
 #include "imaging/units.h"
@@ -22,7 +21,6 @@
 #include "render/renderdevice.h"
 #include "render/renderentries.h"
 #include "resources/stringtable.h"
-#include "win/errnoerror.h"
 
 #include <QtEndian>
 
@@ -63,15 +61,9 @@ CPrintToBitmap::~CPrintToBitmap() = default;
 
 bool CPrintToBitmap::Prepare(const QString&)
 {
-    const CPrintSettings& settings = GetPrintSettings();
-    const QString folder = settings.GetFilenamePath();
-    if (!CreateFolderPath(folder)) {
-        const int error = errno;
-        qCWarning(lcPrintOutput) << "cannot make the bitmap folder" << folder << ":" << error;
-        return RecordErrorText(win::HResultFromErrno(error),
-                               FormatInserts(QStringLiteral("Unable to create directory %1!s!"), {folder}), false);
-    }
-    GetPrintPageCache().SetDeviceTag(DeviceTag(settings));
+    if (!CreateOutputFolder())
+        return false;
+    GetPrintPageCache().SetDeviceTag(DeviceTag(GetPrintSettings()));
     return true;
 }
 
@@ -159,7 +151,7 @@ bool CPrintToBitmap::RenderToFile(CPage& page, const CutSegment* piece, const QS
         else
             RenderPrintPageAtSize(device, r, page, paper, 0);
     } catch (...) {
-        return RecordCurrentFailure("cannot render the page for", path);
+        return RecordCurrentException(QStringLiteral("Cannot render the page for ") + path);
     }
     if (PrintAbortFlag())
         return false;
@@ -167,17 +159,7 @@ bool CPrintToBitmap::RenderToFile(CPage& page, const CutSegment* piece, const QS
         WriteBitmapFile(bitmap, path, m_lut, m_sharpen, settings.bitmapFormat, settings.bitmapQuality, settings.mirror,
                         settings.bitmapRotation);
     } catch (...) {
-        return RecordCurrentFailure("cannot write the bitmap file", path);
+        return RecordCurrentException(QStringLiteral("Cannot write the bitmap file ") + path);
     }
     return true;
-}
-
-bool CPrintToBitmap::RecordCurrentFailure(const char* what, const QString& path)
-{
-    CapturedException failure;
-    CaptureCurrentException(failure);
-    QString text;
-    const HRESULT code = failure.GetQtText(text);
-    qCWarning(lcPrintOutput) << what << path << ":" << text;
-    return RecordErrorText(code, text, false);
 }

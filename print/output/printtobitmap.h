@@ -36,9 +36,6 @@ private:
                     const CutSegment* piece);
     // Renders the page (or the piece) at the bitmap resolution and writes it to path.
     bool RenderToFile(CPage& page, const CutSegment* piece, const QString& path);
-    // Records the code and text of the exception being handled as the run's error; false.
-    // Only inside a catch block.
-    bool RecordCurrentFailure(const char* what, const QString& path);
 
     oleauto::Variant m_lut;
     SharpenValues m_sharpen;

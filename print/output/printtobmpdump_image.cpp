@@ -4,7 +4,6 @@
 #include "print/output/printtobmpdump.h"
 
 #include "document/templates/cutmarks.h"
-#include "foundation/errors/capturedexception.h"
 #include "foundation/files/filesystem.h"
 #include "foundation/files/pathtext.h"
 #include "print/output/bmpdumpinfosource.h"
@@ -252,11 +251,7 @@ bool CPrintToBmpDump::DeliverImage(CPrintingDlg*, CPage& page, const CutSegment*
             else
                 RenderPrintPageAtSize(device, layout.area, page, layout.paper, 0);
         } catch (...) {
-            CapturedException failure;
-            CaptureCurrentException(failure);
-            QString text;
-            const HRESULT code = failure.GetQtText(text);
-            RecordErrorText(code, text, false);
+            RecordCurrentException(QStringLiteral("A page for the printer plug-in did not render"));
             rendered = false;
         }
         if (piece && settings.printCutter) {
@@ -286,12 +281,7 @@ bool CPrintToBmpDump::DeliverImage(CPrintingDlg*, CPage& page, const CutSegment*
             // only a failed image reaches.
             if (const HRESULT hr = m_plugIn->ImageDone(oleauto::ScopedBstr(path), false); FAILED(hr))
                 qCWarning(lcPrintOutput, "The printer plug-in failed to take back an image (0x%08x)", unsigned(hr));
-            CapturedException failure;
-            CaptureCurrentException(failure);
-            QString text;
-            const HRESULT code = failure.GetQtText(text);
-            qCWarning(lcPrintOutput, "A page for the printer plug-in could not be written: %s", qUtf8Printable(text));
-            return RecordErrorText(code, text, false);
+            return RecordCurrentException(QStringLiteral("A page for the printer plug-in could not be written"));
         }
     }
     if (const HRESULT hr = m_plugIn->ImageDone(oleauto::ScopedBstr(path), true); FAILED(hr))

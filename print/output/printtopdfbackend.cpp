@@ -1,16 +1,12 @@
 #include "print/output/printtopdfbackend.h"
 
-#include "foundation/errors/capturedexception.h"
-#include "foundation/files/filesystem.h"
 #include "print/output/printabort.h"
 #include "print/output/printingdlg.h"
 #include "print/output/printoutputlog.h"
 #include "print/output/printpump.h"
 #include "print/settings/printsettings.h"
 #include "render/page.h"
-#include "win/errnoerror.h"
 
-#include <cerrno>
 
 CPrintToPdf::CPrintToPdf(CTheDocument* document)
     : CPrintTo(document)
@@ -25,13 +21,7 @@ bool CPrintToPdf::IsPdfOutput()
 
 bool CPrintToPdf::Prepare(const QString&)
 {
-    const QString folder = GetPrintSettings().GetFilenamePath();
-    if (CreateFolderPath(folder))
-        return true;
-    const int error = errno;
-    qCWarning(lcPrintOutput, "The PDF folder %s cannot be made", qUtf8Printable(folder));
-    return RecordErrorText(win::HResultFromErrno(error), QStringLiteral("Unable to create directory %1").arg(folder),
-                           false);
+    return CreateOutputFolder();
 }
 
 bool CPrintToPdf::OpenOutput(CPrintingDlg*)
@@ -40,7 +30,7 @@ bool CPrintToPdf::OpenOutput(CPrintingDlg*)
         m_pdf.Begin();
         return true;
     } catch (...) {
-        return RecordCurrentException();
+        return RecordCurrentException(QStringLiteral("Writing the PDF failed"));
     }
 }
 
@@ -74,7 +64,7 @@ bool CPrintToPdf::OutputFrame(CPage& page, const qyvImage::TQyvFrame& frame, std
     try {
         m_pdf.AddPage(page, frame, std::uint32_t(std::max(copies, 0)));
     } catch (...) {
-        return RecordCurrentException();
+        return RecordCurrentException(QStringLiteral("Writing the PDF failed"));
     }
     if (PrintAbortFlag())
         return false;
@@ -90,18 +80,8 @@ bool CPrintToPdf::FinishOutput(CPrintingDlg* progress, bool success)
             progress->SetFileText(path);
         return success;
     } catch (...) {
-        return RecordCurrentException();
+        return RecordCurrentException(QStringLiteral("Writing the PDF failed"));
     }
-}
-
-bool CPrintToPdf::RecordCurrentException()
-{
-    CapturedException failure;
-    CaptureCurrentException(failure);
-    QString text;
-    const HRESULT code = failure.GetQtText(text);
-    qCWarning(lcPrintOutput, "Writing the PDF failed (0x%08x): %s", unsigned(code), qUtf8Printable(text));
-    return RecordErrorText(code, text, false);
 }
 
 std::unique_ptr<CPrintTo> CreatePdfBackEnd(CTheDocument* document)

@@ -24,8 +24,6 @@ private:
     // The page drawn inside frame as copies PDF pages; false on abort or a failure, which is
     // recorded.
     bool OutputFrame(CPage& page, const qyvImage::TQyvFrame& frame, std::int32_t copies);
-    // Records the exception being handled as the run's error; false. Only inside a catch block.
-    bool RecordCurrentException();
 
     CPdf m_pdf;
 };

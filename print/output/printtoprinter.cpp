@@ -3,7 +3,6 @@
 
 #include "print/output/printtoprinter.h"
 
-#include "foundation/errors/capturedexception.h"
 #include "imaging/units.h"
 #include "print/output/printabort.h"
 #include "print/output/printoutputlog.h"
@@ -186,12 +185,7 @@ bool CPrintToPrinter::PrintOnContext(CPage& page, PrinterDC* dc, const qyvImage:
             else
                 RenderPrintPageAtSize(device, rectangle, page, paper, settings.mirror);
         } catch (...) {
-            CapturedException failure;
-            CaptureCurrentException(failure);
-            QString text;
-            failure.GetQtText(text);
-            qCWarning(lcPrintOutput).noquote() << "A page did not render:" << text;
-            RecordErrorText(failure.ToErrorInfo(), text, false);
+            RecordCurrentException(QStringLiteral("A page did not render"));
             rendered = false;
         }
         dc->SetAbortProc({});

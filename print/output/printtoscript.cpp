@@ -29,13 +29,11 @@
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 #include "storage/storage.h"
-#include "win/errnoerror.h"
 
 #include <QDateTime>
 #include <QFile>
 
 #include <array>
-#include <cerrno>
 #include <cmath>
 
 namespace {
@@ -118,12 +116,8 @@ CPrintToScript::~CPrintToScript()
 bool CPrintToScript::Prepare(const QString&)
 {
     const QString folder = GetPrintSettings().GetFilenamePath();
-    if (!CreateFolderPath(folder)) {
-        const int error = errno;
-        qCWarning(lcPrintOutput) << "cannot make the print-job folder" << folder << ":" << error;
-        return RecordErrorText(win::HResultFromErrno(error),
-                               FormatInserts(QStringLiteral("Unable to create directory %1!s!"), {folder}), false);
-    }
+    if (!CreateOutputFolder())
+        return false;
     if (!MakeFile(folder)) {
         // The driver ends no job that did not start: a file made half-way goes here.
         ReleaseFile();

@@ -13,11 +13,11 @@ class IDesignPageStore;
 class IStorage;
 class IStream;
 
-// The back end that writes the whole run into one print-job file (".zqw", a compound file of
-// 4096-byte sectors) for another program to print later: a header naming the job, the user,
-// the machine, the time and the job's colour spaces (each with its profile), followed by a record
-// for every page; each page's design goes to the design engine's page store in "@Images" with a small
-// preview beside it; with cutter output on, "@Cutter" holds the cutter's name and parameters.
+// The back end that hands a whole run to another program to print later, in one print-job file
+// (".zqw", a compound file of 4096-byte sectors). That program prints without our job, so the
+// file carries all it needs: who made it where and when, the colour profiles the pages were
+// made for, each page's design in "@Images" with a small picture to show it by, and, with cutter
+// output on, the cutter's settings in "@Cutter".
 // A run that fails leaves no file.
 class CPrintToScript : public CPrintTo {
 public:

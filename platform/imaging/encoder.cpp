@@ -40,6 +40,9 @@ const SaveFormat* FindSaveFormat(int code)
     return found == std::end(kSaveFormats) ? nullptr : found;
 }
 
+// The reader's name of the kind our own TARGA writer writes.
+constexpr char kTargaKind[] = "tga";
+
 // What a JPEG save without a quality of its own gets.
 constexpr int kStandardJpegQuality = 90;
 // The PNG writer's quality for a middle zlib level: a lossless save is the same picture at any
@@ -148,6 +151,17 @@ HRESULT Encode(Picture& picture, int format, int bits, int quality, QByteArray* 
     buffer.close();
     *bytes = encoded;
     return S_OK;
+}
+
+int SaveFormatOfFileKind(const QByteArray& kind)
+{
+    if (kind == kTargaKind)
+        return kFormatTarga;
+    for (const SaveFormat& format : kSaveFormats) {
+        if (!format.keepsOriginal && format.writer && kind == format.writer)
+            return format.code;
+    }
+    return 0;
 }
 
 } // namespace qyvImage::detail

@@ -11,6 +11,10 @@ namespace qyvImage::detail {
 // the encoder refuses the pixels.
 HRESULT Encode(Picture& picture, int format, int bits, int quality, QByteArray* bytes);
 
+// The format code that writes files of the kind a Qt image reader names (its format, as
+// "jpeg" or "png"); 0 for a kind the engine does not write.
+int SaveFormatOfFileKind(const QByteArray& kind);
+
 // The JPEG quality (0 to 100) of a quality argument of kFormatJpeg.
 int JpegQuality(int argument);
 

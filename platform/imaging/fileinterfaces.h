@@ -77,6 +77,9 @@ public:
     // The bits per pixel of the main picture as its header gives them: kBitsGrey for grey or
     // palette pictures, kBitsAlpha for those with alpha, kBitsColour for the others.
     virtual HRESULT GetMainPictureBits(std::int32_t* bits) = 0;
+    // The format code (imaging/interfaces.h) that writes a file of the open file's kind, for a
+    // picture changed and saved in its place; E_NOTIMPL for a kind the engine does not write.
+    virtual HRESULT GetSaveFormat(std::int32_t* format) = 0;
 
 protected:
     ~IImageFileReader() override = default;

@@ -2,6 +2,7 @@
 
 #include "com/interfacetable.h"
 #include "com/multiinterfaceobject.h"
+#include "imaging/encoder_p.h"
 #include "imaging/filemetadata_p.h"
 #include "imaging/fileinterfaces.h"
 #include "imaging/interfaces.h"
@@ -51,6 +52,7 @@ public:
         m_path.clear();
         m_sizes.clear();
         m_bits = 0;
+        m_saveFormat = 0;
         const QString file = QString::fromUtf16(path);
         const QFileInfo info(file);
         if (!info.isFile())
@@ -62,6 +64,7 @@ public:
         // Formats that cannot tell their count (most hold one picture) answer 0 or -1.
         const int count = std::max(reader.imageCount(), 1);
         m_bits = BitsOfFormat(reader.imageFormat());
+        m_saveFormat = SaveFormatOfFileKind(reader.format());
         for (int index = 0; index < count; ++index) {
             if (index > 0 && !reader.jumpToImage(index))
                 break;
@@ -122,6 +125,18 @@ public:
         return S_OK;
     }
 
+    HRESULT GetSaveFormat(std::int32_t* format) override
+    {
+        if (!format)
+            return E_POINTER;
+        if (m_path.isEmpty())
+            return E_UNEXPECTED;
+        if (m_saveFormat == 0)
+            return E_NOTIMPL;
+        *format = m_saveFormat;
+        return S_OK;
+    }
+
     HRESULT GetTextTag(std::int32_t tag, VARIANT* value) override
     {
         if (!value)
@@ -146,6 +161,7 @@ private:
     std::vector<QSize> m_sizes;
     std::int64_t m_dataSize = 0;
     std::int32_t m_bits = 0;
+    std::int32_t m_saveFormat = 0;
 };
 
 } // namespace

@@ -26,7 +26,10 @@ public:
 
     bool begin(QPaintDevice*) override
     {
-        m_clock.start();
+        // The interval runs on from page to page: a run of many short pages (the copies of
+        // one) must still be asked, or the user could not abort it.
+        if (!m_clock.isValid())
+            m_clock.start();
         return m_target.isActive();
     }
     bool end() override { return true; }

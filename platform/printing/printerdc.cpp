@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -44,6 +47,14 @@ bool SubmitToQueue(const QString& printerName, const QString& path, const QStrin
     return false;
 }
 
+// The picture format a file-writing driver writes a document's file in: the one its extension
+// names, else PNG, which keeps every pixel.
+QByteArray PictureFormatOf(const QString& path)
+{
+    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
+    return QImageWriter::supportedImageFormats().contains(suffix) ? suffix : QByteArrayLiteral("png");
+}
+
 } // namespace
 
 class PrinterDC::Private {
@@ -57,6 +68,10 @@ public:
     // What the page is drawn on: it hands the draws to painter.
     AbortingPaintDevice pageDevice{painter};
     QPainter pagePainter;
+    // Whether the queue's driver writes documents as picture files: a document written to a
+    // file is then drawn on picture rather than as PDF.
+    bool writesPictures = false;
+    QImage picture;
     QByteArray driverExtra;
     int copies = 1;
     bool inDocument = false;
@@ -65,6 +80,32 @@ public:
     // The document's file: the caller's, or a temporary one while it goes to the queue.
     QString outputPath;
     std::unique_ptr<QTemporaryFile> spoolFile;
+
+    bool IsPictureDocument() const { return writesPictures && !spoolFile; }
+
+    // A blank paper of the page's size and resolution for the picture the driver writes.
+    bool BeginPicture()
+    {
+        const int resolution = printer.resolution();
+        picture = QImage(printer.pageLayout().fullRectPixels(resolution).size(), QImage::Format_RGB32);
+        if (picture.isNull())
+            return false;
+        picture.fill(Qt::white);
+        const int dotsPerMetre = qRound(resolution / 0.0254);
+        picture.setDotsPerMeterX(dotsPerMetre);
+        picture.setDotsPerMeterY(dotsPerMetre);
+        return painter.begin(&picture);
+    }
+
+    bool WritePicture()
+    {
+        QImageWriter writer(outputPath, PictureFormatOf(outputPath));
+        if (writer.write(picture))
+            return true;
+        qCWarning(lcPrinting).noquote() << "Cannot write the picture of" << documentName << "to" << outputPath << ":"
+                                        << writer.errorString();
+        return false;
+    }
 
     void CloseDocument()
     {
@@ -75,6 +116,7 @@ public:
         inDocument = false;
         pageOpen = false;
         spoolFile.reset();
+        picture = QImage();
     }
 };
 
@@ -101,6 +143,7 @@ std::unique_ptr<PrinterDC> PrinterDC::Create(const QString& printerName, const D
     d->papers = GetPaperSizes(printerName);
     d->extents = GetCustomPaperRange(printerName);
     d->channel = OpenDriverChannel(printerName);
+    d->writesPictures = IsImageFileDriverName(GetDriverName(printerName));
     d->printer.setOutputFormat(QPrinter::PdfFormat);
     d->printer.setFullPage(true);
     d->printer.setResolution(kDefaultResolution);
@@ -195,8 +238,16 @@ bool PrinterDC::StartPage()
         return false;
     }
     // The engine takes a new paper size or orientation at the start of a page: the first page
-    // begins the painting after its settings were reset, each later one turns a new page.
-    const bool started = d->painter.isActive() ? d->printer.newPage() : d->painter.begin(&d->printer);
+    // begins the painting after its settings were reset, each later one turns a new page. A
+    // picture file holds one page: the copies a document repeats its page for draw it anew.
+    bool started = false;
+    if (d->IsPictureDocument()) {
+        if (d->painter.isActive())
+            d->painter.end();
+        started = d->BeginPicture();
+    } else {
+        started = d->painter.isActive() ? d->printer.newPage() : d->painter.begin(&d->printer);
+    }
     if (!started) {
         qCWarning(lcPrinting).noquote() << "Cannot start a page of" << d->documentName << "in" << d->outputPath;
         errno = EIO;
@@ -246,7 +297,9 @@ bool PrinterDC::EndDoc()
         return false;
     }
     const bool drawn = d->painter.isActive();
-    const bool written = !drawn || d->painter.end();
+    bool written = !drawn || d->painter.end();
+    if (written && drawn && d->IsPictureDocument())
+        written = d->WritePicture();
     const bool toQueue = d->spoolFile != nullptr;
     bool ended = written;
     if (!written) {

@@ -20,7 +20,8 @@ class DriverChannel;
 // A printer's device context for the jobs of one print run: the queue's capabilities, its
 // settings reset page by page, and documents of pages sent to the queue or written to a file.
 // A document is drawn as PDF, the form the queues here take, and handed to the queue whole at
-// its end, so that an aborted one never reaches the printer. A failing call answers false and
+// its end, so that an aborted one never reaches the printer. A driver that writes picture files
+// (IsImageFileDriverName) writes a document given a file as a picture of its page there. A failing call answers false and
 // leaves errno set for the caller's error record. User-interface thread only.
 class PrinterDC {
 public:

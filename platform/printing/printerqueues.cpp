@@ -63,6 +63,11 @@ QString GetDriverName(const QString& printerName)
     return queue ? queue->makeAndModel() : QString();
 }
 
+bool IsImageFileDriverName(const QString& driverName)
+{
+    return driverName.contains(QStringLiteral("(Z)"), Qt::CaseSensitive);
+}
+
 std::int16_t PaperSizeId(const std::vector<QPageSize>& queuePapers, const QPageSize& paper)
 {
     if (HasStandardNumber(paper))

@@ -25,6 +25,9 @@ QStringList ListPrinterNames();
 
 // The driver of a printer queue, as its make and model; empty for an unknown queue.
 QString GetDriverName(const QString& printerName);
+// Whether the driver writes each document it is given as a picture file rather than printing
+// it: the studio's roll printers mark such drivers with "(Z)" in their name, in capitals.
+bool IsImageFileDriverName(const QString& driverName);
 
 // A paper a queue offers: its number (the standard one where the paper has one, else one from
 // kFirstOwnPaperSize up, in the queue's order), its name and its extent in 0.1 mm, width by

@@ -45,6 +45,7 @@ bool CPgContext::OpenPrinterDC()
         devMode = ReadDevMode(*m_printer.GetDevMode());
     m_devMode = devMode.value_or(DevMode());
     m_orientationOverride = 0;
+    m_afterTurn = 0.0f;
     // A driver that writes image files takes the orientation chosen for it as the direction
     // its paper runs in.
     if (m_printer.IsZDriver() && m_devMode.fields & DM_ORIENTATION)
@@ -79,6 +80,14 @@ PrinterDC* CPgContext::PreparePage(float width, float height, std::int32_t copie
         m_devMode.printQuality = std::int16_t(printDpi);
     if (!PrepareKind(width, height, cut))
         return nullptr;
+    // A picture-writing driver turns the paper for a page of the other orientation, and its
+    // file has to be turned back to stand as the user chose; a paper of the page's own size
+    // needs no turn.
+    m_afterTurn = 0.0f;
+    if ((m_orientationOverride == DMORIENT_PORTRAIT || m_orientationOverride == DMORIENT_LANDSCAPE)
+        && m_devMode.fields & DM_ORIENTATION && !IsCustomDevMode(m_devMode)
+        && m_devMode.orientation == Opposite(std::int16_t(m_orientationOverride)))
+        m_afterTurn = 0.75f;
     // The context draws from the paper's corner already: the printer prints pages whole, so
     // there is no unprintable margin to move the origin past.
     return m_dc.get();

@@ -51,6 +51,9 @@ public:
 
     printing::PrinterDC* GetDC() const { return m_dc.get(); }
     const printing::DevMode& GetDevMode() const { return m_devMode; }
+    // The turn (a fraction of a revolution) the file a picture-writing driver wrote for the
+    // last page prepared needs to stand as the user set the printer; 0 for none.
+    float GetAfterTurn() const { return m_afterTurn; }
 
 protected:
     CPgContext();
@@ -61,6 +64,7 @@ protected:
     PrinterSettings m_printer;
     printing::DevMode m_devMode;
     std::int32_t m_orientationOverride = 0;
+    float m_afterTurn = 0.0f;
     std::unique_ptr<printing::PrinterDC> m_dc;
 };
 
@@ -108,6 +112,9 @@ bool DriverAcceptsCut(printing::PrinterDC& dc, std::int32_t kind);
 std::optional<PaperEntry> ChoosePaper(float w, float h, printing::DevMode& devMode, std::int32_t cutKind,
                                       const std::vector<PaperEntry>& papers, bool customSizesOnly,
                                       const std::function<bool(const printing::DevMode&)>& driverAccepts);
+
+// Whether the settings ask for a paper of the user's own size rather than a listed one.
+bool IsCustomDevMode(const printing::DevMode& devMode);
 
 // The extents a printer takes papers of its own size in, in 0.1 mm.
 struct PaperExtents {

@@ -94,13 +94,13 @@ std::int16_t ClampedExtent(int tenths)
     return std::int16_t(std::clamp(tenths, 0, int(kLargestExtent)));
 }
 
+} // namespace
+
 bool IsCustomDevMode(const DevMode& devMode)
 {
     const std::uint32_t set = DM_PAPERWIDTH | DM_PAPERLENGTH | DM_ORIENTATION;
     return (devMode.fields & set) == set && !(devMode.fields & (DM_FORMNAME | DM_PAPERSIZE));
 }
-
-} // namespace
 
 std::optional<PaperEntry> ChoosePaper(float w, float h, DevMode& devMode, std::int32_t cutKind,
                                       const std::vector<PaperEntry>& papers, bool customSizesOnly,

@@ -84,7 +84,7 @@ private:
                           std::int32_t piece, const CutSegment& segment, const CutInformation& cut) override;
     bool StartPageJob(CPrintingDlg* progress, CPage& page, std::int32_t copies, std::int32_t index,
                       std::int32_t piece);
-    bool EndPageJob(bool success);
+    bool EndPageJob(CPrintingDlg* progress, bool success);
 
     QString m_filePath;
 };

@@ -6,6 +6,7 @@
 #include "foundation/files/pathtext.h"
 #include "print/output/printingdlg.h"
 #include "print/output/printoutputlog.h"
+#include "print/output/turnpicturefile.h"
 #include "print/settings/printsettings.h"
 #include "printing/printerdc.h"
 #include "resources/stringids.h"
@@ -79,7 +80,7 @@ bool CPrintToPrinterIndividual::OutputWholePage(CPrintingDlg* progress, CPage& p
 {
     if (!StartPageJob(progress, page, copies, index, -1))
         return false;
-    return EndPageJob(PrintWholePage(page, copies));
+    return EndPageJob(progress, PrintWholePage(page, copies));
 }
 
 bool CPrintToPrinterIndividual::PrintPageContext(CPrintingDlg* progress, CPage& page, std::int32_t copies,
@@ -88,7 +89,7 @@ bool CPrintToPrinterIndividual::PrintPageContext(CPrintingDlg* progress, CPage& 
 {
     if (!StartPageJob(progress, page, copies, index, piece))
         return false;
-    return EndPageJob(PrintPiece(page, segment, copies, cut));
+    return EndPageJob(progress, PrintPiece(page, segment, copies, cut));
 }
 
 bool CPrintToPrinterIndividual::StartPageJob(CPrintingDlg* progress, CPage& page, std::int32_t copies,
@@ -107,10 +108,19 @@ bool CPrintToPrinterIndividual::StartPageJob(CPrintingDlg* progress, CPage& page
     return true;
 }
 
-bool CPrintToPrinterIndividual::EndPageJob(bool success)
+bool CPrintToPrinterIndividual::EndPageJob(CPrintingDlg* progress, bool success)
 {
     // A page that failed drops its job, and the run stops on its failure.
-    if (!FinishDocument(success))
+    if (!FinishDocument(success) || !success)
         return false;
-    return success;
+    const float turn = GetContext().GetAfterTurn();
+    if (m_filePath.isEmpty() || turn == 0.0f)
+        return true;
+    // The driver wrote the page on paper turned from the user's: its picture is turned back.
+    if (progress) {
+        progress->SetFileText(m_filePath + QStringLiteral(", 90\u00b0"));
+        progress->repaint();
+    }
+    const HRESULT hr = TurnPictureFile(m_filePath, turn);
+    return SUCCEEDED(hr) || RecordError(hr, false);
 }

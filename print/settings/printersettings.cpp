@@ -72,10 +72,5 @@ QString PrinterSettings::GetProfileName() const
 
 bool PrinterSettings::IsZDriver() const
 {
-    return !m_name.isEmpty() && IsZDriverName(printing::GetDriverName(m_name));
-}
-
-bool IsZDriverName(const QString& driverName)
-{
-    return driverName.contains(QStringLiteral("(Z)"), Qt::CaseSensitive);
+    return !m_name.isEmpty() && printing::IsImageFileDriverName(printing::GetDriverName(m_name));
 }

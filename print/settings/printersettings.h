@@ -57,6 +57,3 @@ private:
     std::optional<QByteArray> m_devMode;
     QString m_icmProfile;
 };
-
-// Whether a driver name marks a driver that writes files.
-bool IsZDriverName(const QString& driverName);

@@ -11,8 +11,9 @@ std::optional<CupsTestServer> FindCupsTestServer()
     server.captureFolder = qEnvironmentVariable("BREVANTO_TEST_CUPS_CAPTURE");
     if (server.socket.isEmpty() || server.captureFolder.isEmpty())
         return std::nullopt;
-    // The queue the test script makes.
+    // The queues the test script makes.
     server.queue = QStringLiteral("Studio");
+    server.pictureQueue = QStringLiteral("StudioRoll");
     return server;
 }
 

@@ -8,12 +8,13 @@
 
 namespace testsupport {
 
-// The private CUPS server that the test script starts, with its one queue, whose back end
-// writes each job's data into the capture folder.
+// The private CUPS server that the test script starts, with its queue, whose back end writes
+// each job's data into the capture folder, and a queue whose driver writes picture files.
 struct CupsTestServer {
     QString socket;
     QString captureFolder;
     QString queue;
+    QString pictureQueue;
 };
 
 // The server named by BREVANTO_TEST_CUPS_SOCKET and BREVANTO_TEST_CUPS_CAPTURE, or nothing

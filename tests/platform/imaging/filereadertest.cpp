@@ -8,6 +8,7 @@
 #include "com/multiinterfaceobject.h"
 #include "imaging/engine.h"
 #include "imaging/fileinterfaces.h"
+#include "imaging/interfaces.h"
 #include "oleauto/bstr.h"
 
 #include <QFileInfo>
@@ -136,6 +137,31 @@ TEST_F(FileReading, TheHeaderTellsGreyColourAndAlphaPictures)
         ASSERT_EQ(reader->Open(Utf16(PathOf(c.name))), S_OK);
         ASSERT_EQ(reader->GetMainPictureBits(&bits), S_OK);
         EXPECT_EQ(bits, c.bits);
+    }
+}
+
+// A picture changed in its file's place is written in the file's own kind.
+TEST_F(FileReading, TheFileKindGivesTheFormatItIsSavedIn)
+{
+    struct Case {
+        const char* name;
+        const char* type;
+        HRESULT result;
+        std::int32_t format;
+    };
+    for (const Case& c : {Case{"page.jpg", "JPEG", S_OK, kFormatJpeg}, Case{"page.png", "PNG", S_OK, kFormatLossless},
+                          Case{"page.tif", "TIFF", S_OK, kFormatTiff}, Case{"page.bmp", "BMP", S_OK, kFormatBmp},
+                          Case{"page.ppm", "PPM", E_NOTIMPL, 0}}) {
+        SCOPED_TRACE(c.name);
+        QImage picture(8, 6, QImage::Format_RGB32);
+        picture.fill(Qt::gray);
+        ASSERT_TRUE(picture.save(PathOf(c.name), c.type));
+        const ComPtr<IImageFileReader> reader = Reader();
+        std::int32_t format = 0;
+        EXPECT_EQ(reader->GetSaveFormat(&format), E_UNEXPECTED);
+        ASSERT_EQ(reader->Open(Utf16(PathOf(c.name))), S_OK);
+        EXPECT_EQ(reader->GetSaveFormat(&format), c.result);
+        EXPECT_EQ(format, c.format);
     }
 }
 

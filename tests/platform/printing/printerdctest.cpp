@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,27 @@ TEST(PrinterDC, AnAbortProcedureThatCancelsDropsTheRestOfThePage)
     EXPECT_TRUE(dc->EndPage());
     EXPECT_TRUE(dc->EndDoc());
     EXPECT_TRUE(QFile::exists(path));
+}
+
+// Each copy of a page is a page of its own, drawn in less than the interval.
+TEST(PrinterDC, ARunOfPagesShorterThanTheIntervalIsStillAsked)
+{
+    BREVANTO_REQUIRE_CUPS_SERVER(server);
+    QTemporaryDir folder;
+    const std::unique_ptr<PrinterDC> dc = PrinterDC::Create(server.queue, DevMode());
+    ASSERT_TRUE(dc);
+    ASSERT_TRUE(dc->StartDoc(QStringLiteral("copies"), folder.filePath(QStringLiteral("copies.pdf"))));
+    int asked = 0;
+    for (int page = 0; page < 40 && asked == 0; ++page) {
+        ASSERT_TRUE(dc->StartPage());
+        dc->SetAbortProc([&] { return ++asked > 0; }, std::chrono::milliseconds(10));
+        QThread::msleep(2);
+        dc->GetPainter()->fillRect(QRect(0, 0, 10, 10), Qt::black);
+        dc->SetAbortProc({});
+        ASSERT_TRUE(dc->EndPage());
+    }
+    EXPECT_GT(asked, 0);
+    EXPECT_TRUE(dc->EndDoc());
 }
 
 TEST(PrinterDC, AnUnknownQueueHasNoContext)

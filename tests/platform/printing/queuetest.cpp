@@ -32,6 +32,8 @@ TEST(PrinterQueues, TheTestQueueIsListedWithItsMakeAndModel)
     EXPECT_EQ(studio->driverName, QStringLiteral("Studio Capture Printer 1.0"));
     EXPECT_EQ(GetDriverName(server.queue), studio->driverName);
     EXPECT_TRUE(GetDriverName(QStringLiteral("no such queue")).isEmpty());
+    EXPECT_FALSE(IsImageFileDriverName(studio->driverName));
+    EXPECT_TRUE(IsImageFileDriverName(GetDriverName(server.pictureQueue)));
 }
 
 TEST(PrinterQueues, PapersTakeTheirStandardNumberOrOneOfTheQueuesOwn)

@@ -9,9 +9,15 @@
 #include "document/settings/optionsvariables.h"
 #include "printing/driverchannel.h"
 #include "printing/driverescapes.h"
+#include "icm/devicecontext.h"
+#include "imaging/engine.h"
+#include "render/renderdevice.h"
 #include "support/filechoiceanswers.h"
 
+#include <QColor>
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -147,6 +153,89 @@ TEST_F(PrinterBackEnds, PrintingToFilesNamesEachPageAndCountsOn)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"page7(1).pdf", "page8(1).pdf"}));
     EXPECT_TRUE(QpdfChecks(folder.filePath(QStringLiteral("page8(1).pdf"))));
     EXPECT_EQ(ReadPdfFacts(folder.filePath(QStringLiteral("page7(1).pdf"))).title, first.title);
+}
+
+// A page that blackens its top left quarter, to tell how its picture stands.
+class CornerPage final : public PlainPage {
+public:
+    CornerPage(QString title, double width, double height)
+        : PlainPage(std::move(title))
+        , width(width)
+        , height(height)
+    {
+    }
+    FrameSize GetPageSize() override { return {qyvImage::kUnitInches, width, height, 0.0}; }
+    void Draw(RenderDevice& device, std::int32_t, const DrawContext&, const qyvImage::TQyvFrame&, const RenderTarget&,
+              std::uint32_t) override
+    {
+        // The paper is the page's own size here: its corner is the page's.
+        QPainter* painter = device.GetDC()->GetPainter();
+        const QRect paper = painter->viewport();
+        painter->fillRect(QRect(paper.topLeft(), paper.size() / 2), Qt::black);
+    }
+
+    double width;
+    double height;
+};
+
+class PictureQueue : public PrinterBackEnds {
+protected:
+    void SetUp() override
+    {
+        PrinterBackEnds::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // The back end turns the driver's pictures through the imaging engine.
+        qyvImage::RegisterImagingEngine();
+        CPrintSettings& settings = GetPrintSettings();
+        // The queue's own settings stand in portrait, the orientation its pictures must keep.
+        settings.printer = PrinterSettings(server->pictureQueue);
+        settings.paperChoice = 1;
+        settings.folderPrinter = folder.path();
+        settings.filenamePrefix = QStringLiteral("page");
+        settings.filenameUse = 2;
+        settings.filenameSuffix.clear();
+        settings.nextNumber = 1;
+        // Pictures of a few pixels per inch are enough to tell how they stand.
+        settings.printDpi = 100;
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(PictureQueue, APageTurnedOnItsPaperIsTurnedBackInItsFile)
+{
+    GetPrintSettings().filenameExt = QStringLiteral("png");
+    std::unique_ptr<CPrintTo> backEnd = CPrintTo::Create(nullptr);
+    ASSERT_TRUE(dynamic_cast<CPrintToPrinterIndividual*>(backEnd.get()));
+    CornerPage upright(QStringLiteral("upright"), 8, 10);
+    CornerPage lying(QStringLiteral("lying"), 10, 8);
+    ASSERT_TRUE(PrintRun(*backEnd, {&upright, &lying}));
+    EXPECT_TRUE(messages.texts.isEmpty());
+
+    const QImage first(folder.filePath(QStringLiteral("page1(1).png")));
+    ASSERT_EQ(first.size(), QSize(800, 1000));
+    EXPECT_EQ(first.pixelColor(200, 250), QColor(Qt::black));
+    EXPECT_EQ(first.pixelColor(600, 750), QColor(Qt::white));
+    // Drawn on the paper turned to landscape, then a quarter turn back anticlockwise: the
+    // page's top left corner stands at the bottom left.
+    const QImage second(folder.filePath(QStringLiteral("page2(1).png")));
+    ASSERT_EQ(second.size(), QSize(800, 1000));
+    EXPECT_EQ(second.pixelColor(200, 750), QColor(Qt::black));
+    EXPECT_EQ(second.pixelColor(200, 250), QColor(Qt::white));
+    EXPECT_EQ(second.pixelColor(600, 750), QColor(Qt::white));
+}
+
+TEST_F(PictureQueue, APictureTheEngineCannotTurnFailsThePageWithTheEnginesError)
+{
+    GetPrintSettings().filenameExt = QStringLiteral("ppm");
+    std::unique_ptr<CPrintTo> backEnd = CPrintTo::Create(nullptr);
+    CornerPage lying(QStringLiteral("lying"), 10, 8);
+    EXPECT_FALSE(PrintRun(*backEnd, {&lying}));
+    EXPECT_TRUE(backEnd->HasError());
+    EXPECT_EQ(backEnd->GetErrorCode(), E_NOTIMPL);
+    // The driver's file stays as it wrote it.
+    EXPECT_EQ(QImage(folder.filePath(QStringLiteral("page1(1).ppm"))).size(), QSize(1000, 800));
 }
 
 TEST_F(PrinterBackEnds, PrintingToOneFileAsksOnceAndACancelEndsSilently)

@@ -1,6 +1,7 @@
 #include "print/settings/printersettings.h"
 
 #include "platform/registry/temporarysettings.h"
+#include "printing/printerqueues.h"
 #include "registry/profile.h"
 
 #include <gtest/gtest.h>
@@ -73,13 +74,13 @@ class ZDrivers : public ::testing::TestWithParam<DriverNameCase> {};
 
 TEST_P(ZDrivers, AreMarkedByCapitalZInBrackets)
 {
-    EXPECT_EQ(IsZDriverName(QString::fromLatin1(GetParam().driver)), GetParam().writesFiles);
+    EXPECT_EQ(printing::IsImageFileDriverName(QString::fromLatin1(GetParam().driver)), GetParam().writesFiles);
 }
 
 INSTANTIATE_TEST_SUITE_P(PrinterSettings, ZDrivers,
-                         ::testing::Values(DriverNameCase{"InTheMiddle", "Kodak (Z) 8800", true},
+                         ::testing::Values(DriverNameCase{"InTheMiddle", "Roll writer (Z) 8800", true},
                                            DriverNameCase{"AtTheEnd", "Lab writer (Z)", true},
-                                           DriverNameCase{"LowerCase", "Kodak (z) 8800", false},
+                                           DriverNameCase{"LowerCase", "Roll writer (z) 8800", false},
                                            DriverNameCase{"NoBrackets", "Z printer", false},
                                            DriverNameCase{"Empty", "", false}),
                          [](const ::testing::TestParamInfo<DriverNameCase>& info) { return info.param.name; });

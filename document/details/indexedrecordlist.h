@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/details/indexonce.h"
+#include "foundation/records/indexonce.h"
 #include "document/details/schemaword.h"
 #include "foundation/archive/archive.h"
 #include "foundation/archive/objectid.h"

@@ -1,6 +1,6 @@
 #include "document/details/itemslist.h"
 
-#include "document/details/indexonce.h"
+#include "foundation/records/indexonce.h"
 
 #include "foundation/archive/archive.h"
 #include "foundation/errors/myexception.h"

@@ -14,6 +14,7 @@
 #include "foundation/errors/myexception.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <cstdint>
@@ -188,6 +189,23 @@ void PurgeMissingFamilyLinks(JobFileFolderLinks& links, const std::vector<CObjec
         links.Families.UnlinkAll(family);
         links.FamilyHomes.RemoveMember(family);
     }
+}
+
+// A subject the job does not hold loses all its family links once one of them names a family
+// of the list. The pairs are walked once: asking each family for its members would first make
+// the table's index by family, which reading a job otherwise never needs.
+void DropMemberLinksOfMissingSubjects(CObjectLinksManyMany& members, CFamiliesList& families, const CItemsList& subjects)
+{
+    QSet<QString> listed;
+    for (auto at = families.Begin(CFamiliesList::Iterator::ListOrder); at.IsValid(); at = families.Next(at))
+        listed.insert(families.Current(at).FamilyID);
+    std::vector<CObjectID> missing;
+    members.ForEachPair([&](const CObjectID& subject, const CObjectID& family) {
+        if (listed.contains(family) && !subjects.Contains(subject))
+            missing.push_back(subject);
+    });
+    for (const CObjectID& subject : missing)
+        members.UnlinkAll(subject);
 }
 
 // A subject's link to a family the job does not hold is dropped: nothing could answer for
@@ -377,12 +395,7 @@ void CTheDocumentQZH::ReadFamilies(IStorage* families)
         }
     }
     CFamiliesList& list = entities.Families;
-    for (auto at = list.Begin(CFamiliesList::Iterator::ListOrder); at.IsValid(); at = list.Next(at)) {
-        for (const CObjectID& subject : entities.FamilyMemberLinks.GetFirsts(list.Current(at).FamilyID)) {
-            if (!entities.Subjects.Contains(subject))
-                entities.FamilyMemberLinks.UnlinkAll(subject);
-        }
-    }
+    DropMemberLinksOfMissingSubjects(entities.FamilyMemberLinks, list, entities.Subjects);
     DropMemberLinksOfMissingFamilies(entities.FamilyMemberLinks, list);
     list.SetChanged(false);
 }

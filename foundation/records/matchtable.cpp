@@ -2,6 +2,7 @@
 
 #include "foundation/archive/archive.h"
 #include "foundation/errors/myexception.h"
+#include "foundation/records/indexonce.h"
 #include "foundation/records/keyedruns.h"
 
 #include <unordered_map>
@@ -82,7 +83,7 @@ CMatchTable& CMatchTable::operator=(const CMatchTable& other)
     return *this;
 }
 
-void CMatchTable::Index(Position entry)
+void CMatchTable::Index(Position entry) const
 {
     IndexImage(entry);
     if (!entry->ObjectID.isEmpty())
@@ -91,10 +92,23 @@ void CMatchTable::Index(Position entry)
     // number still goes after its equals.
     if (entry->ImageNumber != 0)
         m_byNumber.emplace_hint(m_byNumber.end(), entry->ImageNumber, entry);
-    m_modified = true;
 }
 
-void CMatchTable::IndexImage(Position entry)
+void CMatchTable::EnsureIndexed() const
+{
+    IndexOnce(m_indexed, m_entries, [this](Position entry) { Index(entry); }, [this] { ClearIndexes(); });
+}
+
+void CMatchTable::ClearIndexes() const
+{
+    m_byImage.clear();
+    m_byTarget.clear();
+    m_targetElements.clear();
+    m_targetGap.Set(std::nullopt);
+    m_byNumber.clear();
+}
+
+void CMatchTable::IndexImage(Position entry) const
 {
     m_byImage[entry->MatchID].push_back(entry);
 }
@@ -120,7 +134,7 @@ bool CMatchTable::IsPlaceAfterRun(TargetIndex::iterator place, const TargetKey& 
         && (place == m_byTarget.begin() || !less(key, std::prev(place)->first));
 }
 
-void CMatchTable::IndexTarget(Position entry)
+void CMatchTable::IndexTarget(Position entry) const
 {
     const TargetKey key{entry->Kind, entry->ObjectID};
     // A place serves only when it is exactly the one after the key's last record, which is
@@ -156,6 +170,7 @@ void CMatchTable::EraseTargetElement(TargetIndex::iterator element)
 
 bool CMatchTable::Locate(const CObjectID& matchId, Position& at) const
 {
+    EnsureIndexed();
     const auto found = m_byImage.find(matchId);
     if (found == m_byImage.end())
         return false;
@@ -174,14 +189,21 @@ CMatchTable::Iterator CMatchTable::ListIterator(Position entry)
 
 void CMatchTable::Append(const MatchRecord& entry)
 {
-    Index(m_entries.insert(m_entries.end(), entry));
+    // Appended to a table without lookups yet, the record is entered with the others when
+    // they are made: that is the place entering it now would give it.
+    const Position added = m_entries.insert(m_entries.end(), entry);
+    if (m_indexed)
+        Index(added);
+    m_modified = true;
 }
 
 void CMatchTable::Insert(const Iterator& before, const MatchRecord& entry)
 {
     if (!before.m_valid)
         MATCH_TABLE_FAIL(E_INVALIDARG);
+    EnsureIndexed();
     Index(m_entries.insert(before.m_entry, entry));
+    m_modified = true;
 }
 
 void CMatchTable::Update(const CObjectID& matchId, const MatchRecord& entry)
@@ -196,6 +218,7 @@ void CMatchTable::Update(const Iterator& at, const MatchRecord& entry)
 {
     if (!at.m_valid)
         MATCH_TABLE_FAIL(E_INVALIDARG);
+    EnsureIndexed();
     const Position e = at.m_entry;
     // A record leaves an index only for a key it no longer has; a key it keeps keeps its
     // place among the records of that key. A change of kind alone is a new target too.
@@ -237,6 +260,7 @@ CMatchTable::Iterator CMatchTable::RemoveEntry(const Iterator& at)
 {
     if (!at.m_valid)
         return End();
+    EnsureIndexed();
     Unindex(at.m_entry);
     m_modified = true;
     return ListIterator(m_entries.erase(at.m_entry));
@@ -258,11 +282,8 @@ const MatchRecord& CMatchTable::GetEntry(const CObjectID& matchId) const
 
 void CMatchTable::Clear()
 {
-    m_byImage.clear();
-    m_byTarget.clear();
-    m_targetElements.clear();
-    m_targetGap.Set(std::nullopt);
-    m_byNumber.clear();
+    ClearIndexes();
+    m_indexed = true;
     m_entries.clear();
     m_locked = false;
     m_modified = true;
@@ -270,6 +291,15 @@ void CMatchTable::Clear()
 
 void CMatchTable::Assign(const CMatchTable& other)
 {
+    // A table without lookups yet hands on its records only: the copy makes them alike.
+    if (!other.m_indexed) {
+        m_entries = other.m_entries;
+        ClearIndexes();
+        m_indexed = false;
+        m_locked = other.m_locked;
+        m_modified = other.m_modified;
+        return;
+    }
     // The indexes keep their own order (of indexing), which may differ from the list's,
     // so each is copied element by element onto the new records.
     List entries = other.m_entries;
@@ -298,6 +328,7 @@ void CMatchTable::Assign(const CMatchTable& other)
     m_targetElements = std::move(targetElements);
     m_targetGap.Set(std::nullopt);
     m_byNumber = std::move(byNumber);
+    m_indexed = true;
     m_locked = other.m_locked;
     m_modified = other.m_modified;
 }
@@ -320,6 +351,7 @@ CMatchTable::Iterator CMatchTable::Find(const CObjectID& matchId)
 
 CMatchTable::Iterator CMatchTable::FindObject(std::int32_t kind, const CObjectID& object)
 {
+    EnsureIndexed();
     Iterator it;
     it.m_kind = Iterator::TargetOrder;
     const auto found = FindExact(m_byTarget, TargetKey{kind, object},
@@ -336,6 +368,7 @@ CMatchTable::Iterator CMatchTable::FindNumber(std::int32_t number)
 {
     Iterator it;
     it.m_kind = Iterator::NumberOrder;
+    EnsureIndexed();
     // The record found for a number is the first of its run.
     const auto found = m_byNumber.lower_bound(number);
     if (number == 0 || found == m_byNumber.end() || found->first != number)
@@ -348,6 +381,7 @@ CMatchTable::Iterator CMatchTable::FindNumber(std::int32_t number)
 
 CMatchTable::Iterator CMatchTable::LowerBoundNumber(std::int32_t number)
 {
+    EnsureIndexed();
     const auto found = m_byNumber.lower_bound(number);
     return found == m_byNumber.end() ? End() : ListIterator(found->second);
 }
@@ -393,6 +427,7 @@ CMatchTable::Iterator CMatchTable::Prev(const Iterator& at)
         return prev;
     }
     case Iterator::TargetOrder: {
+        EnsureIndexed();
         const auto from = at.m_valid ? at.m_target : m_byTarget.end();
         prev.m_valid = from != m_byTarget.begin();
         if (prev.m_valid) {
@@ -402,6 +437,7 @@ CMatchTable::Iterator CMatchTable::Prev(const Iterator& at)
         return prev;
     }
     case Iterator::NumberOrder: {
+        EnsureIndexed();
         const auto from = at.m_valid ? at.m_number : m_byNumber.end();
         prev.m_valid = from != m_byNumber.begin();
         if (prev.m_valid) {
@@ -425,6 +461,9 @@ void CMatchTable::Read(Archive& archive)
 {
     ReadSchema(archive, __LINE__);
     Clear();
+    // The lookups wait for their first use: opening a job reads tens of thousands of
+    // matches that most sessions never look up all.
+    m_indexed = false;
     std::uint8_t locked = 0;
     archive.Read8(locked);
     m_locked = locked != 0;

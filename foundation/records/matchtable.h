@@ -20,6 +20,8 @@ class Archive;
 // by image number (0 means none and is left out). Keys need not be unique, so a lookup gives
 // the record indexed first and, once that one moves away from the key, the next, which keeps
 // every record reachable. Records sharing a target come back in the order they were indexed.
+// A table read from a stream makes its lookups only when one is first needed, in list order,
+// which is the order in which reading would have indexed the records.
 // Misuse is reported as CMyException (E_INVALIDARG for a bad id, E_HANDLE for reading
 // through a dead iterator, E_UNEXPECTED for an iterator of a kind the table does not know),
 // and a call that throws leaves the table untouched.
@@ -171,15 +173,20 @@ public:
     void Write(Archive& archive) const;
 
 private:
-    void Index(Position entry);
+    // Enters the record into the lookups; the callers mark the table changed.
+    void Index(Position entry) const;
     void Unindex(Position entry);
+    // Makes the lookups of a table read without them; a const look-up may thus change the
+    // table: one thread at a time.
+    void EnsureIndexed() const;
+    void ClearIndexes() const;
     // The record's element of the target index, entered where the index's order puts it
     // among the records of its target (after them), and taken out again.
-    void IndexTarget(Position entry);
+    void IndexTarget(Position entry) const;
     // Whether the record of the key belongs right before the place, after the key's run.
     bool IsPlaceAfterRun(TargetIndex::iterator place, const TargetKey& key) const;
     void UnindexTarget(const MatchRecord& entry);
-    void IndexImage(Position entry);
+    void IndexImage(Position entry) const;
     void UnindexImage(Position entry);
     // Takes the element out of the target index and keeps the gap it leaves.
     void EraseTargetElement(TargetIndex::iterator element);
@@ -187,12 +194,14 @@ private:
     bool Locate(const CObjectID& matchId, Position& at) const;
     Iterator ListIterator(Position entry);
 
-    List m_entries;
-    ImageIndex m_byImage;
-    TargetIndex m_byTarget;
-    TargetElements m_targetElements;
-    TargetGap m_targetGap;
-    NumberIndex m_byNumber;
+    // Mutable: the lookups are made by the first call that needs them, a const one too.
+    mutable List m_entries;
+    mutable ImageIndex m_byImage;
+    mutable TargetIndex m_byTarget;
+    mutable TargetElements m_targetElements;
+    mutable TargetGap m_targetGap;
+    mutable NumberIndex m_byNumber;
+    mutable bool m_indexed = true;
     bool m_locked = false;
     bool m_modified = false;
 };

@@ -105,6 +105,8 @@ public:
     void UnlinkAllSecond(const CObjectID& second);
     // The distinct firsts, in id order.
     std::vector<CObjectID> Owners() const;
+    // Every pair, in first order; a walk that asks for no firsts makes no index of them.
+    void ForEachPair(const std::function<void(const CObjectID& first, const CObjectID& second)>& visit) const;
     void Clear();
 
     // The pairs (first, second) in first order; a repeated pair is kept twice.

@@ -60,6 +60,12 @@ std::vector<CObjectID> CObjectLinksManyMany::Owners() const
     return objectlinks::DistinctKeys(m_seconds);
 }
 
+void CObjectLinksManyMany::ForEachPair(const std::function<void(const CObjectID&, const CObjectID&)>& visit) const
+{
+    for (const auto& [first, second] : m_seconds)
+        visit(first, second);
+}
+
 void CObjectLinksManyMany::Clear()
 {
     m_firsts.clear();

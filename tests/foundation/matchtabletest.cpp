@@ -6,6 +6,7 @@
 #include "foundation/errors/myexception.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <random>
 
@@ -269,6 +270,70 @@ TEST(MatchTable, WritesTheFormItReadsInListOrder)
     ArchiveMemory empty;
     CMatchTable().Write(empty);
     EXPECT_EQ(empty.GetLength(), 7u);
+}
+
+// The matches of one target and of one number, in the order the lookups hand them on.
+std::vector<QString> TargetRun(CMatchTable& table, std::int32_t kind, const char* object)
+{
+    std::vector<QString> ids;
+    for (auto it = table.FindObject(kind, object); it.IsValid() && it.GetEntry().ObjectID == object; it = table.Next(it))
+        ids.push_back(it.GetEntry().MatchID);
+    return ids;
+}
+
+// A table read from a stream makes its lookups only when first asked: they must then answer
+// as those of the same records appended one by one, also when the first thing done after the
+// read is a change, a copy or a look-up that should leave the table unchanged.
+TEST(MatchTable, LookupsOfAReadTableAnswerAsThoseOfAppendedRecords)
+{
+    const std::vector<MatchRecord> stored{Entry("m1", 4, 2, "s"), Entry("m2", 4, 2, "t"), Entry("m3", 5, 2, "s"),
+                                          Entry("m1", 6, 1, "f"), Entry("m4", 0, 0)};
+    ArchiveMemory archive;
+    archive.WriteWord(0x0100);
+    archive.Write8(std::uint8_t{0});
+    archive.Write32(static_cast<std::uint32_t>(stored.size()));
+    for (const MatchRecord& entry : stored)
+        WriteEntry(archive, entry);
+
+    const std::vector<std::function<void(CMatchTable&)>> firstSteps{
+        [](CMatchTable&) {},
+        [](CMatchTable& table) { table.Insert(table.Begin(), Entry("m0", 4, 2, "s")); },
+        [](CMatchTable& table) { table.Update(table.Next(table.Begin()), Entry("m2", 5, 2, "s")); },
+        [](CMatchTable& table) { table.RemoveEntry(table.Begin()); },
+        [](CMatchTable& table) { table.Append(Entry("m5", 4, 2, "s")); },
+        [](CMatchTable& table) { table = CMatchTable(table); },
+    };
+    for (std::size_t step = 0; step < firstSteps.size(); ++step) {
+        SCOPED_TRACE(step);
+        CMatchTable appended;
+        for (const MatchRecord& entry : stored)
+            appended.Append(entry);
+        CMatchTable read;
+        archive.Seek(0, Archive::Begin);
+        read.Read(archive);
+        read.SetModified(false);
+        EXPECT_TRUE(read.Contains("m3"));
+        EXPECT_FALSE(read.IsModified()) << "a look-up is no change";
+        read = CMatchTable();
+        archive.Seek(0, Archive::Begin);
+        read.Read(archive);
+        firstSteps[step](appended);
+        firstSteps[step](read);
+        EXPECT_EQ(ListOrder(read), ListOrder(appended));
+        EXPECT_EQ(TargetRun(read, 2, "s"), TargetRun(appended, 2, "s"));
+        for (const std::int32_t number : {4, 5, 6}) {
+            ASSERT_EQ(read.FindNumber(number).IsValid(), appended.FindNumber(number).IsValid());
+            if (read.FindNumber(number).IsValid()) {
+                EXPECT_EQ(read.FindNumber(number).GetEntry().MatchID, appended.FindNumber(number).GetEntry().MatchID);
+            }
+        }
+        for (const char* id : {"m0", "m1", "m2", "m3", "m4", "m5"}) {
+            ASSERT_EQ(read.Contains(id), appended.Contains(id)) << id;
+            if (read.Contains(id)) {
+                EXPECT_EQ(read.GetEntry(id).ImageNumber, appended.GetEntry(id).ImageNumber) << id;
+            }
+        }
+    }
 }
 
 TEST(MatchTable, KeepsWhatWasReadBeforeAFailure)

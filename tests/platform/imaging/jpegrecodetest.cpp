@@ -4,9 +4,9 @@
 
 #include "imaging/bitmapinterfaces.h"
 #include "imaging/jpegrecode.h"
-#include "support/filebytes.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QFile>
 #include <QImageWriter>
 
@@ -19,6 +19,12 @@ namespace imagingtest {
 namespace {
 
 using namespace qyvImage;
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 QByteArray JpegOf(const QImage& picture, int quality, bool progressive)
 {
@@ -35,6 +41,8 @@ QByteArray JpegOf(const QImage& picture, int quality, bool progressive)
 struct RecodeCase {
     const char* name;
     QImage::Format format;
+    // The source carries a colour profile, which the reader keeps beside the pixels.
+    bool profiled;
     QSize size;
     bool progressive;
     int quality; // the save's argument: JPEG quality plus one
@@ -55,7 +63,10 @@ TEST_P(JpegRecode, WritesTheBytesOfTheWholePictureSavedAtTheResolution)
     QImage picture = Gradient(c.size.width(), c.size.height());
     picture.setPixel(c.size.width() - 1, c.size.height() - 1, qRgb(250, 10, 10));
     TempFolder folder;
-    folder.Write("source.jpg", JpegOf(picture.convertToFormat(c.format), 95, c.progressive));
+    QImage source = picture.convertToFormat(c.format);
+    if (c.profiled)
+        source.setColorSpace(QColorSpace(QColorSpace::AdobeRgb));
+    folder.Write("source.jpg", JpegOf(source, 95, c.progressive));
 
     ASSERT_TRUE(RecodeJpegFile(folder.PathText("source.jpg"), folder.PathText("banded.jpg"), c.quality, c.dotsPerInch));
 
@@ -63,16 +74,18 @@ TEST_P(JpegRecode, WritesTheBytesOfTheWholePictureSavedAtTheResolution)
     ASSERT_EQ(whole->LoadFromFile(folder.Path("source.jpg").c_str(), 0), S_OK);
     ASSERT_EQ(Ask<IImageResolution>(whole.Get(), IID_IImageResolution)->SetResolution(c.dotsPerInch, c.dotsPerInch), S_OK);
     ASSERT_EQ(whole->SaveToFile(folder.Path("whole.jpg").c_str(), kFormatJpeg, kBitsColour, c.quality), S_OK);
-    const QByteArray expected = testsupport::ReadFileBytes(folder.PathText("whole.jpg"));
-    EXPECT_EQ(testsupport::ReadFileBytes(folder.PathText("banded.jpg")), expected);
+    const QByteArray expected = FileBytes(folder.PathText("whole.jpg"));
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(FileBytes(folder.PathText("banded.jpg")), expected);
 }
 
 // 254 dots per inch are a whole number of dots per centimetre, which the file then records.
 INSTANTIATE_TEST_SUITE_P(Cases, JpegRecode,
-    ::testing::Values(RecodeCase{"Colour", QImage::Format_RGB32, {61, 37}, false, 91, 300},
-                      RecodeCase{"Grey", QImage::Format_Grayscale8, {45, 50}, false, 91, 75},
-                      RecodeCase{"Progressive", QImage::Format_RGB32, {40, 33}, true, 51, 254},
-                      RecodeCase{"NarrowAndTall", QImage::Format_RGB32, {3, 100}, false, 101, 96}),
+    ::testing::Values(RecodeCase{"Colour", QImage::Format_RGB32, false, {61, 37}, false, 91, 300},
+                      RecodeCase{"WithAColourProfile", QImage::Format_RGB32, true, {32, 24}, false, 91, 300},
+                      RecodeCase{"Grey", QImage::Format_Grayscale8, false, {45, 50}, false, 91, 75},
+                      RecodeCase{"Progressive", QImage::Format_RGB32, false, {40, 33}, true, 51, 254},
+                      RecodeCase{"NarrowAndTall", QImage::Format_RGB32, false, {3, 100}, false, 101, 96}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusedCase {

@@ -8,9 +8,9 @@
 namespace {
 
 // Whether the output is the image's JPEG file with nothing changed but its resolution and
-// compression: then the file is written again a band of rows at a time. Holding, converting
-// and moving the whole picture costs more than decoding and encoding it, and on every core
-// at once all of that goes through the one memory the cores share.
+// compression: then the file is written again a band of rows at a time. The whole picture
+// would be converted and moved through memory on its way in and out, work as large as half
+// the decoding and encoding, which no band needs.
 bool IsPlainJpegRecode(const ImageExportJob& job)
 {
     const ImageRenderSource& source = job.source;
@@ -19,8 +19,9 @@ bool IsPlainJpegRecode(const ImageExportJob& job)
     return job.type == kImageExportTypeJpeg && job.bits != qyvImage::kBitsGrey && source.kind == ImageRenderSource::kFile
            && !source.imagePath.isEmpty() && source.maskPath.isEmpty() && !source.settings.HasSettings()
            && source.correction == CColorCorrection() && !source.chromaKey.isOn && source.rotation == 0
-           && !composition.mask && !composition.background && composition.crop.IsIdentity() && !resized && composition.dpi >= 1 && !composition.transparencyUse
-           && composition.lut.vt() == VT_EMPTY && !composition.sharpen.on;
+           && !composition.mask && !composition.background && composition.crop.IsIdentity() && !resized
+           && composition.dpi >= 1 && !composition.transparencyUse && composition.lut.vt() == VT_EMPTY
+           && !composition.sharpen.on;
 }
 
 } // namespace

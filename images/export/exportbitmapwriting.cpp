@@ -3,6 +3,7 @@
 #include "images/export/exportlog.h"
 #include "images/export/imageexportsettings.h"
 
+#include "imaging/jpegrecode.h"
 #include "imaging/percentprogress.h"
 #include "shell/engineimage.h"
 
@@ -35,6 +36,12 @@ std::optional<SaveArguments> SaveArgumentsOf(std::int32_t type)
     }
 }
 
+void Report(const ExportProgress& progress, int percent)
+{
+    if (progress)
+        progress(percent);
+}
+
 } // namespace
 
 bool WriteExportBitmap(const QString& path, qyvImage::IImage* bitmap, std::int32_t type, std::int32_t bits,
@@ -42,10 +49,7 @@ bool WriteExportBitmap(const QString& path, qyvImage::IImage* bitmap, std::int32
 {
     if (!bitmap)
         ThrowComError(E_POINTER);
-    const auto report = [&progress](int percent) {
-        if (progress)
-            progress(percent);
-    };
+    const auto report = [&progress](int percent) { Report(progress, percent); };
     report(0);
     const std::optional<SaveArguments> save = SaveArgumentsOf(type);
     if (!save) {
@@ -65,4 +69,14 @@ bool WriteExportBitmap(const QString& path, qyvImage::IImage* bitmap, std::int32
         return false;
     }
     return true;
+}
+
+bool RecodeExportJpeg(const QString& source, const QString& path, std::int32_t dpi, const ExportProgress& progress)
+{
+    Report(progress, 0);
+    const bool written = qyvImage::RecodeJpegFile(source, path, SaveArgumentsOf(kImageExportTypeJpeg)->quality, dpi);
+    // A failed try is not the end of the image: the whole-bitmap write reports from 0 again.
+    if (written)
+        Report(progress, 100);
+    return written;
 }

@@ -52,3 +52,9 @@ using ExportProgress = std::function<void(int percent)>;
 // written or the type has no writer; a null bitmap raises ComError E_POINTER.
 bool WriteExportBitmap(const QString& path, qyvImage::IImage* bitmap, std::int32_t type, std::int32_t bits,
                        const ExportProgress& progress);
+
+// Writes the JPEG file at source to path as the export's JPEG at dpi, a band of rows at a
+// time, where the output is that file's pixels unchanged; progress as WriteExportBitmap
+// gives it. False, with nothing written, when this cannot be done for the file or the path:
+// the caller then composes the bitmap and writes it, which reports what went wrong.
+bool RecodeExportJpeg(const QString& source, const QString& path, std::int32_t dpi, const ExportProgress& progress);

@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -54,11 +55,6 @@ constexpr int kPngQuality = 50;
 // a save without a quality of its own gets.
 constexpr std::array<int, 5> kJpegQualityOfLevel = {50, 75, kStandardJpegQuality, 95, 100};
 
-int DotsPerMetre(int dotsPerInch)
-{
-    return int(std::lround(dotsPerInch / 0.0254));
-}
-
 void AppendBytes(void* context, void* data, int size)
 {
     static_cast<QByteArray*>(context)->append(static_cast<const char*>(data), size);
@@ -102,6 +98,21 @@ int JpegQuality(int argument)
     if (argument <= 0)
         return kStandardJpegQuality;
     return std::min(argument - 1, 100);
+}
+
+int DotsPerMetre(int dotsPerInch)
+{
+    return int(std::lround(dotsPerInch / 0.0254));
+}
+
+HRESULT SaveBytesToFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return STG_E_ACCESSDENIED;
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return STG_E_WRITEFAULT;
+    return S_OK;
 }
 
 HRESULT Encode(Picture& picture, int format, int bits, int quality, QByteArray* bytes)

@@ -3,6 +3,7 @@
 #include "imaging/picture_p.h"
 
 #include <QByteArray>
+#include <QString>
 
 namespace qyvImage::detail {
 
@@ -17,5 +18,12 @@ int SaveFormatOfFileKind(const QByteArray& kind);
 
 // The JPEG quality (0 to 100) of a quality argument of kFormatJpeg.
 int JpegQuality(int argument);
+
+// A resolution in dots per inch as the pictures keep it, in dots per metre.
+int DotsPerMetre(int dotsPerInch);
+
+// Replaces the file at path with the bytes, or leaves it as it was: STG_E_ACCESSDENIED when
+// it cannot be opened for writing, STG_E_WRITEFAULT when the bytes do not all reach it.
+HRESULT SaveBytesToFile(const QString& path, const QByteArray& bytes);
 
 } // namespace qyvImage::detail

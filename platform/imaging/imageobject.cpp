@@ -25,7 +25,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 
 #include <cmath>
@@ -220,11 +219,8 @@ public:
         const HRESULT hr = Encode(m_picture, format, bits, quality, &bytes);
         if (FAILED(hr))
             return hr;
-        QSaveFile file(PathText(path));
-        if (!file.open(QIODevice::WriteOnly))
-            return STG_E_ACCESSDENIED;
-        if (file.write(bytes) != bytes.size() || !file.commit())
-            return STG_E_WRITEFAULT;
+        if (const HRESULT saved = SaveBytesToFile(PathText(path), bytes); FAILED(saved))
+            return saved;
         ReportProgress(m_progressSteps);
         return S_OK;
     }

@@ -54,12 +54,12 @@ bool WriteJpeg(const QString& path, QSize size, QColor colour, const QString& us
     return WriteJpeg(path, picture, userComment);
 }
 
-bool WriteJpeg(const QString& path, const QImage& picture, const QString& userComment)
+bool WriteJpeg(const QString& path, const QImage& picture, const QString& userComment, int quality)
 {
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
-        if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "JPEG", 90))
+        if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "JPEG", quality))
             return false;
     }
     // The EXIF segment goes right after the start-of-image marker, where readers look for it.

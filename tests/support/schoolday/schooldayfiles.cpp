@@ -58,6 +58,8 @@ constexpr double kDotRadius = 0.055;
 constexpr int kDotsApart = 6;
 // Faces of the photographs smaller than this (pixels) are left out.
 constexpr double kSmallestFace = 80.0;
+// Fine enough that a face keeps its likeness to its own portrait through both files.
+constexpr int kJpegQuality = 97;
 // A cut is this many times the face's size.
 constexpr double kCutPerFace = 1.7;
 
@@ -220,7 +222,7 @@ bool WriteClassPictures(Files& files, Class& group, const std::vector<QImage>& c
         const int number = group.subjects[std::size_t(n)];
         Subject& subject = files.subjects[std::size_t(number)];
         const QImage portrait = Head(cuts, number).scaled(shape.portrait, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        if (!portrait.save(subject.portrait, "JPEG", 90))
+        if (!portrait.save(subject.portrait, "JPEG", kJpegQuality))
             return Fail(error, QStringLiteral("cannot write %1").arg(subject.portrait));
         // The portrait's own pixels where the cell has room for them, so that the face the
         // names step finds is the one the portrait shows, not a resampled copy of it.
@@ -235,7 +237,7 @@ bool WriteClassPictures(Files& files, Class& group, const std::vector<QImage>& c
                                target.height() / photo.height());
     }
     painter.end();
-    if (!picturefiles::WriteJpeg(group.groupPhoto, photo, group.barcode))
+    if (!picturefiles::WriteJpeg(group.groupPhoto, photo, group.barcode, kJpegQuality))
         return Fail(error, QStringLiteral("cannot write %1").arg(group.groupPhoto));
     return true;
 }

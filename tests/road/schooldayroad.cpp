@@ -290,6 +290,15 @@ NamingScore Road::ScoreNames(const schoolday::Files& files)
     return score;
 }
 
+QString Road::Snapshot()
+{
+    QStringList folders;
+    for (const CObjectID& folder : m_document.GetFolders())
+        folders << QStringLiteral("%1: %2\n").arg(m_document.GetFolderName(folder), PagePhotos(folder).join(u' '));
+    folders.sort();
+    return QStringLiteral("%1 subjects\n").arg(m_document.GetSubjects().size()) + folders.join(QString());
+}
+
 QStringList Road::NamesOnPage(const schoolday::Files& files, const schoolday::Class& group)
 {
     QStringList printed;

@@ -88,6 +88,9 @@ public:
     QString IdOf(const CObjectID& subject);
     CObjectID SubjectWithId(const QString& id);
     NamingScore ScoreNames(const schoolday::Files& files);
+    // What the job holds, as text: each folder (sorted) with the file names of its group page's
+    // photos, and the number of subjects.
+    QString Snapshot();
     // The names the class's page holds, as the names block prints them.
     QStringList NamesOnPage(const schoolday::Files& files, const schoolday::Class& group);
 

@@ -250,8 +250,16 @@ QStringList Road::PagePhotos(const CObjectID& folder)
 
 QString Road::IdOf(const CObjectID& subject)
 {
-    const CObjectID field = m_document.GetSubjectDetailFields().GetByName(QStringLiteral("ID")).Id;
-    return TextOf(m_document.GetSubjectDetailValue(subject, field));
+    const DetailFields& fields = m_document.GetSubjectDetailFields();
+    if (fields.ContainsName(QStringLiteral("ID")))
+        return TextOf(m_document.GetSubjectDetailValue(subject, fields.GetByName(QStringLiteral("ID")).Id));
+    if (fields.ContainsSpecial(DetailSpecialUnique))
+        return TextOf(m_document.GetSubjectDetailValue(subject, fields.GetBySpecial(DetailSpecialUnique).Id));
+    QStringList names;
+    for (int i = 0; i < fields.GetCount(); ++i)
+        names << fields.GetAt(i).Name;
+    ADD_FAILURE() << "no ID field among " << names.join(u',').toStdString();
+    return QString();
 }
 
 CObjectID Road::SubjectWithId(const QString& id)

@@ -1,5 +1,6 @@
-#include "picturefiles.h"
+#include "support/picturefiles/picturefiles.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -50,18 +51,20 @@ bool WriteJpeg(const QString& path, QSize size, QColor colour, const QString& us
 {
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(colour);
+    return WriteJpeg(path, picture, userComment);
+}
+
+bool WriteJpeg(const QString& path, const QImage& picture, const QString& userComment, int quality)
+{
     QByteArray bytes;
     {
-        QFile file(path);
-        if (!picture.save(path, "JPEG", 90))
+        QBuffer buffer(&bytes);
+        if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "JPEG", quality))
             return false;
-        if (userComment.isEmpty())
-            return true;
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        bytes = file.readAll();
     }
-    bytes.insert(2, ExifSegment(userComment));
+    // The EXIF segment goes right after the start-of-image marker, where readers look for it.
+    if (!userComment.isEmpty())
+        bytes.insert(2, ExifSegment(userComment));
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QSize>
 #include <QString>
 
@@ -11,6 +12,8 @@ namespace picturefiles {
 
 // A JPEG of one colour; with a comment, EXIF data holding it as the user comment (ASCII).
 bool WriteJpeg(const QString& path, QSize size, QColor colour, const QString& userComment = QString());
+// The same for a picture of any content, at the quality (0 to 100).
+bool WriteJpeg(const QString& path, const QImage& picture, const QString& userComment = QString(), int quality = 90);
 // A TIFF of one page per size (each a different grey), the first with the description.
 bool WriteTiff(const QString& path, const std::vector<QSize>& pages, const QString& description = QString());
 // A PNG showing a Code 128 barcode of the text on white, with a quiet zone around it.

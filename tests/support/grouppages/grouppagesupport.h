@@ -6,8 +6,11 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class CDesigns;
+class CDesignTemplate;
+class IDesignPage;
 
 // What the group page's tests and the groups host window share: pages drawn through a
 // catalogue of their own, the template they draw and the group photos they place.
@@ -24,10 +27,12 @@ private:
 
 // Saves a group template of the size (in the unit): a photo holder "photo" on the top half,
 // a names block "names" below it and, for a code text, a barcode "code" of that text at the
-// foot. The imaging and design engines must be registered. False when the file could not be
-// written.
+// foot. More can go onto the page (or the template) before the save; its false, like a file
+// that could not be written, makes the answer false. The imaging and design engines must be
+// registered.
+using MoreOnGroupTemplate = std::function<bool(IDesignPage& page, CDesignTemplate& design)>;
 bool SaveGroupTemplate(const QString& path, std::int32_t unit, double width, double height,
-    const QString& codeText = QString());
+    const QString& codeText = QString(), const MoreOnGroupTemplate& more = {});
 
 // A new group image of the job (the group image set) showing the picture.
 CObjectID InsertGroupPhoto(CTheDocument& document, const QImage& picture);

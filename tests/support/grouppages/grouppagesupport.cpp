@@ -1,4 +1,4 @@
-#include "grouppagesupport.h"
+#include "support/grouppages/grouppagesupport.h"
 
 #include "com/classregistry.h"
 #include "designengine/barcodeelements.h"
@@ -41,7 +41,8 @@ CataloguedGroupPage::CataloguedGroupPage(CTheDocument& document, const GroupVers
 {
 }
 
-bool SaveGroupTemplate(const QString& path, std::int32_t unit, double width, double height, const QString& codeText)
+bool SaveGroupTemplate(const QString& path, std::int32_t unit, double width, double height, const QString& codeText,
+    const MoreOnGroupTemplate& more)
 {
     const std::unique_ptr<CDesignTemplate> design = CreateDesignTemplate(4);
     if (!design)
@@ -62,6 +63,8 @@ bool SaveGroupTemplate(const QString& path, std::int32_t unit, double width, dou
             || !Place(page.Get(), code.Get(), u"code", {unit, width / 2, height * 0.92, width * 0.6, height * 0.1, 0.0}))
             return false;
     }
+    if (more && !more(*page.Get(), *design))
+        return false;
     return design->SaveTo(DesignSource::File(path));
 }
 

@@ -143,10 +143,12 @@ QFont Sized(QFont font, double points, double pixelsPerPoint)
 // too large and clipped. The sizes stay those the screen shows, in the device's pixels.
 class BlockLayouter {
 public:
-    BlockLayouter(const BlockSettings& settings, bool vertical, double pixelsPerPoint, QPaintDevice* device)
+    // Without a frame of physical size the points are the device's own, so that a printer's
+    // finer pixels draw the names as large on paper as the screen shows them.
+    BlockLayouter(const BlockSettings& settings, bool vertical, std::optional<double> pixelsPerPoint, QPaintDevice* device)
         : m_settings(settings)
         , m_vertical(vertical)
-        , m_pixelsPerPoint(pixelsPerPoint * ScreenDpi() / device->logicalDpiY())
+        , m_pixelsPerPoint(pixelsPerPoint ? *pixelsPerPoint * ScreenDpi() / device->logicalDpiY() : 1.0)
         , m_device(device)
     {
     }
@@ -420,16 +422,17 @@ private:
         return Put(field, alignment);
     }
 
-    // Points of the frame's own size where its extent is in a physical unit; otherwise a
-    // point is taken as a pixel of the target.
-    double PixelsPerPoint(const QRectF& target)
+    // Points of the frame's own size where its extent is in a physical unit; none otherwise.
+    std::optional<double> PixelsPerPoint(const QRectF& target)
     {
         PageExtent extent;
         this->GetExtent(&extent);
         const bool physical = extent.unit == qyvImage::kUnitInches || extent.unit == qyvImage::kUnitMillimetres
             || extent.unit == qyvImage::kUnitTwips;
         const double inches = physical ? qyvImage::ConvertUnits(extent.width, extent.unit, qyvImage::kUnitInches) : 0.0;
-        return inches > 0.0 ? target.width() / (inches * kPointsPerInch) : 1.0;
+        if (!(inches > 0.0))
+            return std::nullopt;
+        return target.width() / (inches * kPointsPerInch);
     }
 
     // The largest shrink (at most 1) at which the layout fits the frame.

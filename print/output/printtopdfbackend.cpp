@@ -27,6 +27,7 @@ bool CPrintToPdf::Prepare(const QString&)
 bool CPrintToPdf::OpenOutput(CPrintingDlg*)
 {
     try {
+        m_pagesWritten = 0;
         m_pdf.Begin();
         return true;
     } catch (...) {
@@ -63,6 +64,7 @@ bool CPrintToPdf::OutputFrame(CPage& page, const qyvImage::TQyvFrame& frame, std
         return false;
     try {
         m_pdf.AddPage(page, frame, std::uint32_t(std::max(copies, 0)));
+        ++m_pagesWritten;
     } catch (...) {
         return RecordCurrentException(QStringLiteral("Writing the PDF failed"));
     }
@@ -74,9 +76,13 @@ bool CPrintToPdf::OutputFrame(CPage& page, const qyvImage::TQyvFrame& frame, std
 
 bool CPrintToPdf::FinishOutput(CPrintingDlg* progress, bool success)
 {
+    // A run whose pages were all left out (none had a design) has nothing to keep.
+    const bool keep = success && m_pagesWritten > 0;
+    if (success && !keep)
+        qCInfo(lcPrintOutput) << "No PDF file written: the run printed no page";
     try {
-        const QString path = m_pdf.Finish(success);
-        if (success && progress)
+        const QString path = m_pdf.Finish(keep);
+        if (keep && progress)
             progress->SetFileText(path);
         return success;
     } catch (...) {

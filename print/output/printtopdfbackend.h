@@ -7,7 +7,8 @@
 
 // The back end that writes a print run as one PDF file in the PDF folder: each page, or each
 // cut piece of one, becomes a PDF page (its copies share one picture), and the file keeps its
-// name only when the run ends well. User-interface thread only.
+// name only when the run ends well and wrote a page: a PDF without pages is no valid file.
+// User-interface thread only.
 class CPrintToPdf final : public CPrintTo {
 public:
     explicit CPrintToPdf(CTheDocument* document);
@@ -26,6 +27,7 @@ private:
     bool OutputFrame(CPage& page, const qyvImage::TQyvFrame& frame, std::int32_t copies);
 
     CPdf m_pdf;
+    std::int32_t m_pagesWritten = 0;
 };
 
 // The factory's step for the PDF output kind.

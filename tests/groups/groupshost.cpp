@@ -4,7 +4,7 @@
 // argument), for trying them by hand. A second argument names a job file to keep: the job is
 // saved there, with its template beside it in the job's own template folder, for the program
 // to open.
-#include "grouppagesupport.h"
+#include "support/grouppages/grouppagesupport.h"
 
 #include "designengine/designengine.h"
 #include "document/groups/groupcopies.h"

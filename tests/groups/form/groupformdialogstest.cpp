@@ -8,7 +8,7 @@
 #include "groups/form/groupcopiesdlg.h"
 #include "groups/form/groupdetailsdlg.h"
 #include "groups/form/groupversiondlg.h"
-#include "groups/grouppagesupport.h"
+#include "support/grouppages/grouppagesupport.h"
 #include "imaging/units.h"
 #include "shell/controls/dialogitem.h"
 

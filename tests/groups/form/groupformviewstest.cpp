@@ -7,7 +7,7 @@
 #include "document/templates/designevents.h"
 #include "groups/form/groupformimagesview.h"
 #include "groups/groupsjobs.h"
-#include "groups/grouppagesupport.h"
+#include "support/grouppages/grouppagesupport.h"
 #include "imaging/units.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Not a test: "groups_images_host JOB" makes a job file at JOB for trying the Images mode by
 // hand: six group photos of the colours of a rainbow, each numbered, and the folders "Class
 // 4b" (with "Choir" below it) and "Football", none with a group page yet.
-#include "../grouppagesupport.h"
+#include "support/grouppages/grouppagesupport.h"
 
 #include "document/details/detailsvalues.h"
 #include "document/jobfile/jobfilesettings.h"

@@ -1,7 +1,7 @@
 // The group page over a job file and over an SQL job: its id and texts, the fields its
 // template asks for, its size and root items laid out with the group's image and names.
 #include "groups/groupsjobs.h"
-#include "groups/grouppagesupport.h"
+#include "support/grouppages/grouppagesupport.h"
 
 #include "designengine/barcodeelements.h"
 #include "designengine/designpage.h"

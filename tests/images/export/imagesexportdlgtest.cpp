@@ -2,7 +2,7 @@
 // what it writes, its questions and how a run ends.
 #include "../../document/merge/backendpairs.h"
 #include "../imagesviewanswers.h"
-#include "../../platform/imaging/picturefiles.h"
+#include "support/picturefiles/picturefiles.h"
 #include "../../shell/imageeditingsupport.h"
 #include "../../shell/qstringprinter.h"
 

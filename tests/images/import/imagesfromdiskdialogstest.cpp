@@ -1,5 +1,5 @@
 // The masked selection and the set-up of the import from disk, and the files a mask lists.
-#include "../../platform/imaging/picturefiles.h"
+#include "support/picturefiles/picturefiles.h"
 
 #include "images/import/diskimportsettings.h"
 #include "images/import/importfilelist.h"

@@ -1,7 +1,7 @@
 // The import from disk into a job file and into a job on the test database: runs, their
 // questions, the pause and the stop, and images placed on folders' group pages by barcode.
 #include "../../document/merge/backendpairs.h"
-#include "../../platform/imaging/picturefiles.h"
+#include "support/picturefiles/picturefiles.h"
 #include "importwaiting.h"
 
 #include "document/groups/groupimages.h"

@@ -1,6 +1,6 @@
 // What the import reads from a file: the largest picture and the barcode texts.
 #include "../../foundation/testpictures.h"
-#include "../../platform/imaging/picturefiles.h"
+#include "support/picturefiles/picturefiles.h"
 
 #include "images/import/importfilereading.h"
 

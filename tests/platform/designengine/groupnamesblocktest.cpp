@@ -246,18 +246,24 @@ TEST_P(GroupNamesBlockTest, OverallVerticalAlignmentPlacesTheBlock)
 }
 
 // A printer's pixels are finer than the screen's: the block takes the same share of its frame
-// on both, rather than fonts of the printer's points drawn past a layout measured on the screen.
+// on both, rather than fonts of the printer's points drawn past a layout measured on the screen,
+// or names of the screen's pixels lost on the printer's page. A frame sized in inches scales its
+// points with its pixels; one without a size of its own takes the device's points.
 TEST_P(GroupNamesBlockTest, TakesTheSameShareOfItsFrameAtEveryResolution)
 {
-    auto block = NewBlock(GetParam());
-    Fill(block.Get(), {4, 3});
-    // Sized in inches, the frame's points scale with its pixels.
-    ASSERT_EQ(ElementOf(block.Get())->SetExtent({qyvImage::kUnitInches, 2.0, 1.2, 0.0}), S_OK);
-    const QRect screen = InkBox(Drawn(block.Get(), 200, 120, 10, S_OK, 96));
-    const QRect printer = InkBox(Drawn(block.Get(), 625, 375, 31, S_OK, 300));
-    ASSERT_FALSE(screen.isEmpty());
-    EXPECT_NEAR(printer.width() / 625.0, screen.width() / 200.0, 0.1);
-    EXPECT_NEAR(printer.height() / 375.0, screen.height() / 120.0, 0.1);
+    for (const bool inches : {true, false}) {
+        SCOPED_TRACE(inches ? "sized in inches" : "no size of its own");
+        auto block = NewBlock(GetParam());
+        Fill(block.Get(), {4, 3});
+        if (inches) {
+            ASSERT_EQ(ElementOf(block.Get())->SetExtent({qyvImage::kUnitInches, 2.0, 1.2, 0.0}), S_OK);
+        }
+        const QRect screen = InkBox(Drawn(block.Get(), 200, 120, 10, S_OK, 96));
+        const QRect printer = InkBox(Drawn(block.Get(), 625, 375, 31, S_OK, 300));
+        ASSERT_FALSE(screen.isEmpty());
+        EXPECT_NEAR(printer.width() / 625.0, screen.width() / 200.0, 0.1);
+        EXPECT_NEAR(printer.height() / 375.0, screen.height() / 120.0, 0.1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, GroupNamesBlockTest, ::testing::Values(kRows, kColumns),

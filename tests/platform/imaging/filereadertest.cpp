@@ -1,7 +1,7 @@
 // The file reader and what an image loads beyond its first picture: the pictures a file holds
 // and their sizes, text tags, a chosen picture, load progress and a barcode in the picture.
 #include "imagingtestsupport.h"
-#include "picturefiles.h"
+#include "support/picturefiles/picturefiles.h"
 
 #include "com/classregistry.h"
 #include "com/interfacetable.h"

@@ -4,7 +4,7 @@
 #include "document/groups/groupversions.h"
 #include "document/templates/designs.h"
 #include "groups/groupsjobs.h"
-#include "groups/grouppagesupport.h"
+#include "support/grouppages/grouppagesupport.h"
 #include "imaging/units.h"
 #include "platform/designengine/designenginetestsupport.h"
 #include "print/command/printgroupdlg.h"

@@ -1,7 +1,7 @@
 // A group page's versions printed to one file through the printer back end: the file is a
 // sound PDF of a page per version, showing the group's photograph and its names.
 #include "groups/groupsjobs.h"
-#include "groups/grouppagesupport.h"
+#include "support/grouppages/grouppagesupport.h"
 #include "printercapture.h"
 #include "printertestsupport.h"
 
@@ -72,8 +72,7 @@ std::vector<GroupsCase> PrintCases()
                 QTemporaryDir output;
                 const QString path = output.filePath(QStringLiteral("groups.prn"));
                 GetPrintSettings().toFile = 1;
-                // The names block of the test's template has no size of its own, so its points
-                // are device pixels: a coarse resolution keeps them large enough to see.
+                // A coarse resolution keeps the captured pages small.
                 GetPrintSettings().printDpi = 100;
                 std::deque<QString> answers{path};
                 const MessagePresenter previous = SetMessagePresenter([&](const UserMessage& message) {

@@ -350,6 +350,17 @@ TEST_F(PdfOutput, APictureTheWriterCannotReadFailsThePage)
     EXPECT_TRUE(OutputFiles().isEmpty());
 }
 
+// A run that printed no page (each was left out for want of a design) ends well but keeps no
+// file: a PDF without pages is refused by every reader.
+TEST_F(PdfOutput, ARunWithoutPagesKeepsNoFile)
+{
+    CPrintToPdf backEnd(&m_document);
+    ASSERT_TRUE(backEnd.Begin(nullptr, 1));
+    EXPECT_TRUE(backEnd.End(true));
+    EXPECT_TRUE(OutputFiles().isEmpty());
+    EXPECT_TRUE(TempFiles().isEmpty());
+}
+
 // Blank pages of the same area hold the same pixel bytes whatever their shape.
 TEST_F(PdfOutput, PicturesOfEqualBytesButAnotherShapeAreEmbeddedApart)
 {

@@ -6,9 +6,9 @@
 #include "document/templates/designtemplate.h"
 #include "designengine/designpage.h"
 #include "designengine/textelements.h"
-#include "groups/grouppagesupport.h"
+#include "support/grouppages/grouppagesupport.h"
 #include "imaging/units.h"
-#include "platform/imaging/picturefiles.h"
+#include "support/picturefiles/picturefiles.h"
 #include "render/interfacequery.h"
 #include "com/classregistry.h"
 
@@ -46,7 +46,7 @@ const char* const kLastNames[] = {"Abbott", "Baker", "Carter", "Dalton", "Ellis"
 // stretched upright and slanted its own way, which the recogniser, levelling and scaling
 // faces on their eyes alone, still sees; mirrored or not. Past those, face paint: dots at half
 // of these places (in fractions of the face's size from its centre, clear of eyes and mouth).
-constexpr std::array kStretches{1.0, 0.86, 1.16};
+constexpr std::array kStretches{1.0, 1.14, 1.28};
 constexpr std::array kSlants{0.0, 0.15};
 // Light from neither side, from the left, from the right: the darker side's share of the light.
 constexpr std::array kShades{1.0, 0.45, -0.45};

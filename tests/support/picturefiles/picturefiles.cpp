@@ -1,4 +1,4 @@
-#include "picturefiles.h"
+#include "support/picturefiles/picturefiles.h"
 
 #include <QBuffer>
 #include <QFile>

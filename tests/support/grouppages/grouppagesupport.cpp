@@ -1,4 +1,4 @@
-#include "grouppagesupport.h"
+#include "support/grouppages/grouppagesupport.h"
 
 #include "com/classregistry.h"
 #include "designengine/barcodeelements.h"

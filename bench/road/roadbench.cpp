@@ -6,6 +6,7 @@
 // against their parts of the floor. The face photographs come from scripts/facephotos in the
 // build folder.
 
+#include "bench/road/elapsedseconds.h"
 #include "bench/road/roadfloor.h"
 #include "bench/road/roadsteps.h"
 #include "groupnames/faces/facephotos.h"
@@ -22,7 +23,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QTemporaryDir>
@@ -51,15 +51,6 @@ struct RoadTimes {
     // The portraits were taken before the group day: they are the job's, not the road's.
     double Road() const { return classList + photos + names + print; }
 };
-
-template <class Body>
-double Seconds(Body body)
-{
-    QElapsedTimer timer;
-    timer.start();
-    body();
-    return timer.nsecsElapsed() * 1e-9;
-}
 
 QStringList FilesIn(const QString& folder)
 {
@@ -94,13 +85,13 @@ public:
     RoadTimes Walk(const schoolday::Files& files, Faces& engine, const QString& output)
     {
         RoadTimes times;
-        times.classList = Seconds([&] { m_steps->ImportClassList(files.classList); });
-        times.portraits = Seconds([&] { AddPortraits(files, engine); });
-        times.photos = Seconds([&] { times.imported = m_steps->ImportGroupPhotos(files.groupPhotoFolder); });
+        times.classList = ElapsedSeconds([&] { m_steps->ImportClassList(files.classList); });
+        times.portraits = ElapsedSeconds([&] { AddPortraits(files, engine); });
+        times.photos = ElapsedSeconds([&] { times.imported = m_steps->ImportGroupPhotos(files.groupPhotoFolder); });
         m_steps->UseTemplateOnEveryPage(files.templateFolder, files.templateName);
-        times.names = Seconds([&] { m_steps->DetectNamesOnEveryPage(engine); });
+        times.names = ElapsedSeconds([&] { m_steps->DetectNamesOnEveryPage(engine); });
         QStringList pdfs;
-        times.print = Seconds([&] { pdfs = m_steps->PrintEveryPage(output); });
+        times.print = ElapsedSeconds([&] { pdfs = m_steps->PrintEveryPage(output); });
         for (const QString& pdf : pdfs)
             times.pdfBytes += QFileInfo(pdf).size();
         times.pdfs = int(pdfs.size());

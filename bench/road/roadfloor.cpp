@@ -1,3 +1,4 @@
+#include "bench/road/elapsedseconds.h"
 #include "bench/road/roadfloor.h"
 
 #include <dlib/image_processing/frontal_face_detector.h>
@@ -7,7 +8,6 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -24,15 +24,6 @@ namespace {
 // detector's window is 80 pixels, so it must look at the photo enlarged, as the face engine
 // does: by 80 / 30, at most twice.
 constexpr double kEnlargement = 2.0;
-
-template <class Body>
-double Seconds(Body body)
-{
-    QElapsedTimer timer;
-    timer.start();
-    body();
-    return timer.nsecsElapsed() * 1e-9;
-}
 
 QByteArray ReadWhole(const QString& path)
 {
@@ -73,7 +64,7 @@ RoadFloor MeasureRoadFloor(const QStringList& inputs, const QStringList& photos,
                            const QString& folder)
 {
     RoadFloor floor;
-    floor.read = Seconds([&] {
+    floor.read = ElapsedSeconds([&] {
         const QList<qint64> sizes = QtConcurrent::blockingMapped<QList<qint64>>(inputs, BytesOf);
         floor.bytesRead = std::accumulate(sizes.begin(), sizes.end(), std::int64_t(0));
     });
@@ -86,17 +77,17 @@ RoadFloor MeasureRoadFloor(const QStringList& inputs, const QStringList& photos,
         const QStringList some = photos.mid(first, batch);
         const QList<QByteArray> encoded = QtConcurrent::blockingMapped<QList<QByteArray>>(some, ReadWhole);
         QList<QImage> decoded;
-        floor.decode += Seconds([&] {
+        floor.decode += ElapsedSeconds([&] {
             decoded = QtConcurrent::blockingMapped<QList<QImage>>(encoded, Decoded);
         });
-        floor.detect += Seconds([&] {
+        floor.detect += ElapsedSeconds([&] {
             const QList<int> found = QtConcurrent::blockingMapped<QList<int>>(decoded, DetectorAlone);
             floor.faces += std::accumulate(found.begin(), found.end(), 0);
         });
     }
 
     const QByteArray pdf(static_cast<int>(pdfBytes), 'x');
-    floor.write = Seconds([&] {
+    floor.write = ElapsedSeconds([&] {
         QFile file(folder + QStringLiteral("/floor.pdf"));
         if (file.open(QIODevice::WriteOnly))
             file.write(pdf);

@@ -81,7 +81,7 @@ QString RoadSteps::ImportGroupPhotos(const QString& folder)
 
 void RoadSteps::UseTemplateOnEveryPage(const QString& templateFolder, const QString& templateName)
 {
-    m_document.GetDesigns()->SetJobSource(templateFolder);
+    m_templateFolder = templateFolder;
     for (const CObjectID& group : m_document.GetGroups()) {
         CGroupVersions versions = m_document.GetGroupVersions(group);
         versions.Default.PageLayout = templateName;
@@ -106,6 +106,7 @@ QStringList RoadSteps::PrintEveryPage(const QString& folder)
     const printtest::PrintSettingsScope scope;
     // The catalogues read their folders only while the program's folder watchers run.
     const DesignsChangeCounter watchers(false);
+    m_document.GetDesigns()->SetJobSource(m_templateFolder);
     CPrintSettings& settings = GetPrintSettings();
     settings.outputKind = PrintOutputKind::PdfFile;
     settings.folderPdf = folder;

@@ -35,5 +35,7 @@ public:
 private:
     CTheDocument& m_document;
     QWidget m_mainWindow;
+    // The job's template folder, which the catalogue reads while the print runs.
+    QString m_templateFolder;
     MessagePresenter m_previous;
 };

@@ -105,6 +105,10 @@ private:
     void AddPortraits(const schoolday::Files& files, Faces& engine)
     {
         CTheDocument& document = this->Document();
+        if (!document.GetSubjectDetailFields().ContainsName(QStringLiteral("ID"))) {
+            m_steps->messages << QStringLiteral("the job has no subject field \"ID\" after the class list import");
+            return;
+        }
         const CObjectID idField = document.GetSubjectDetailFields().GetByName(QStringLiteral("ID")).Id;
         QHash<QString, CObjectID> subjects;
         for (const CObjectID& subject : document.GetSubjects()) {

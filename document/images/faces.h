@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 // The smallest face an engine looks for: kind 0 a size in pixels, kind 1 a fraction of the
 // image's width, any other kind 50 pixels.
@@ -37,6 +38,14 @@ public:
         virtual void add(const QString& label, const QByteArray& faceTemplate) = 0;
     };
 
+    // The faces of several images, taken in the images' order, each as process gives them.
+    class Batch {
+    public:
+        virtual ~Batch();
+        // The next image's faces; throws as process does. Not called past the last image.
+        virtual QList<Face> next() = 0;
+    };
+
     virtual ~Faces();
 
     virtual QString name() = 0;
@@ -48,6 +57,9 @@ public:
     // Every face found, with its box and landmarks in fractions of the image's size and its
     // template in plain form.
     virtual QList<Face> process(const QImage& image, const MinFaceSize& rule) = 0;
+    // A batch over the images. Here each image is processed as it is taken; an engine may
+    // work ahead on other threads, and drops what was not taken when the batch goes.
+    virtual std::unique_ptr<Batch> processAhead(const QList<QImage>& images, const MinFaceSize& rule);
     virtual double verify(const QByteArray& first, const QByteArray& second) = 0;
     virtual QSharedPointer<TemplateIndex> createIndex() = 0;
     virtual FaceMatch search(TemplateIndex* index, const QByteArray& faceTemplate, std::uint32_t rank) = 0;

@@ -3,7 +3,10 @@
 #include "document/images/imagefaces.h"
 #include "groupnames/faces/facesdlibgetter.h"
 #include "groupnames/faces/faceslog.h"
+#include "groupnames/faces/parallelfacesbatch.h"
 #include "groupnames/faces/vecbuf.h"
+
+#include <QThread>
 
 #include <algorithm>
 #include <cstring>
@@ -277,6 +280,31 @@ QList<Face> Faces_Dlib::process(const QImage& image, const MinFaceSize& rule)
         }
     }
     return faces;
+}
+
+std::unique_ptr<Faces::Batch> Faces_Dlib::processAhead(const QList<QImage>& images, const MinFaceSize& rule)
+{
+    const auto threads = static_cast<std::size_t>(std::min(static_cast<int>(images.size()), QThread::idealThreadCount()));
+    if (threads < 2)
+        return Faces::processAhead(images, rule);
+    while (helpers.size() < threads) {
+        QSharedPointer<Faces> helper;
+        try {
+            helper = CreateFacesDlib();
+        } catch (const std::exception& e) {
+            qCWarning(lcFaces).noquote() << "A further engine cannot be made:" << e.what();
+        }
+        // Fewer threads then, or none: this engine alone still does the whole.
+        if (!helper)
+            break;
+        helpers.push_back(helper);
+    }
+    if (helpers.empty())
+        return Faces::processAhead(images, rule);
+    std::vector<Faces*> engines;
+    for (std::size_t k = 0; k < threads && k < helpers.size(); ++k)
+        engines.push_back(helpers[k].data());
+    return std::make_unique<ParallelFacesBatch>(engines, images, rule);
 }
 
 double Faces_Dlib::verify(const QByteArray& first, const QByteArray& second)

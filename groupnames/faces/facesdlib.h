@@ -51,6 +51,9 @@ public:
     QRect detectFace(const QImage& image, const MinFaceSize& rule) override;
     QList<QRect> detectFaceRects(const QImage& image, const MinFaceSize& rule) override;
     QList<Face> process(const QImage& image, const MinFaceSize& rule) override;
+    // Works ahead over every core, each thread with an engine of its own (the library's
+    // objects are not shared between threads), kept for the next batch.
+    std::unique_ptr<Batch> processAhead(const QList<QImage>& images, const MinFaceSize& rule) override;
     double verify(const QByteArray& first, const QByteArray& second) override;
     QSharedPointer<TemplateIndex> createIndex() override;
     FaceMatch search(TemplateIndex* index, const QByteArray& faceTemplate, std::uint32_t rank) override;
@@ -69,6 +72,7 @@ private:
     facesdk::CapturerPtr capturer;
     facesdk::RecognizerPtr recognizer;
     facesdk::FaceAttributesEstimatorPtr attributesEstimator;
+    std::vector<QSharedPointer<Faces>> helpers;
 };
 
 // A new engine with all three objects made, or none when one of them cannot be made; throws

@@ -168,15 +168,20 @@ void GroupNamesManager::recognizeFaces(QProgressDialog* progress, Faces* faces)
     const double threshold = GetOptionsVariables().FaceTemplateSame;
     ProgressSteps steps(progress);
     steps.step("recognizing faces", queue.size());
+    // The engine may process the crops ahead, over every core; the user still stops between
+    // faces, and the faces not reached keep no recognition.
+    QList<QImage> crops;
+    for (const int face_ix : queue)
+        crops.append(m_image.copy(CropRect(m_image, m_facesModel->face(face_ix))));
+    const std::unique_ptr<Faces::Batch> found = faces->processAhead(crops, kCropMinFace);
     for (int k = 0; k < queue.size(); ++k) {
         const int face_ix = queue.at(k);
-        const Face face = m_facesModel->face(face_ix);
         if (!steps.item(k + 1))
             return;
         double bestScore = 0.0;
         QString bestKey;
-        for (const Face& found : faces->process(m_image.copy(CropRect(m_image, face)), kCropMinFace)) {
-            const FaceMatch match = faces->search(m_templateIndex.data(), found.templateValue, 0);
+        for (const Face& each : found->next()) {
+            const FaceMatch match = faces->search(m_templateIndex.data(), each.templateValue, 0);
             const QString key = match.label.section(QLatin1Char('/'), 0, 0);
             // Equal scores go to the greater key, so that the choice does not hang on the
             // order the index was filled in.

@@ -3,9 +3,9 @@
 #include "faces/dlibsample.h"
 #include "faces/eyeopenness.h"
 #include "faces/lbphrecognizer.h"
+#include "faces/tiledfacedetector.h"
 
 #include <dlib/image_processing.h>
-#include <dlib/image_processing/frontal_face_detector.h>
 #include <dlib/opencv/cv_image.h>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -50,7 +50,7 @@ struct Models {
 class DlibCapturer : public Capturer {
 public:
     explicit DlibCapturer(std::shared_ptr<const Models> models)
-        : m_models(std::move(models)), m_detector(dlib::get_frontal_face_detector())
+        : m_models(std::move(models))
     {
     }
 
@@ -78,8 +78,7 @@ public:
         if (scale != 1.0)
             cv::resize(gray, gray, cv::Size(), scale, scale, cv::INTER_LINEAR);
         const dlib::cv_image<unsigned char> view(gray);
-        std::vector<dlib::rect_detection> found;
-        m_detector(view, found, MarginOfScore(m_scoreThreshold));
+        const std::vector<dlib::rect_detection> found = m_detector.detect(gray, MarginOfScore(m_scoreThreshold));
         for (const dlib::rect_detection& detection : found) {
             const dlib::rectangle& box = detection.rect;
             const Rectangle rectangle{static_cast<int>(std::lround(box.left() / scale)),
@@ -100,7 +99,7 @@ public:
 
 private:
     std::shared_ptr<const Models> m_models;
-    dlib::frontal_face_detector m_detector;
+    TiledFaceDetector m_detector;
     double m_minSize = kDetectorWindow;
     double m_scoreThreshold = kScoreAtZero;
 };

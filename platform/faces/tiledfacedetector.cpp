@@ -1,0 +1,177 @@
+#include "faces/tiledfacedetector.h"
+
+#include <dlib/opencv/cv_image.h>
+#include <opencv2/core/utility.hpp>
+
+#include <algorithm>
+#include <mutex>
+#include <tuple>
+
+namespace facesdk {
+
+namespace {
+
+// A tile's own part, a multiple of the detector's 8-pixel cells; its margin holds the
+// detector's 80-pixel window around a position at the edge, and the cells that normalise
+// the window's cells.
+constexpr int kTileCore = 1536;
+constexpr int kTileMargin = 128;
+// Below this many pixels the picture is scanned whole: splitting it would save little.
+constexpr long kSmallPicture = 2'000'000;
+
+struct Position {
+    unsigned long level;
+    double score;
+    dlib::rectangle box;
+};
+
+// One tile of one level, in the level's pixels.
+struct Tile {
+    unsigned long level;
+    cv::Rect own;
+};
+
+cv::Mat View(dlib::array2d<unsigned char>& picture)
+{
+    return cv::Mat(static_cast<int>(picture.nr()), static_cast<int>(picture.nc()), CV_8UC1, dlib::image_data(picture),
+                   static_cast<std::size_t>(dlib::width_step(picture)));
+}
+
+void AddTiles(unsigned long level, const cv::Mat& picture, std::vector<Tile>& tiles)
+{
+    for (int y = 0; y < picture.rows; y += kTileCore)
+        for (int x = 0; x < picture.cols; x += kTileCore)
+            tiles.push_back({level, cv::Rect(x, y, std::min(kTileCore, picture.cols - x), std::min(kTileCore, picture.rows - y))});
+}
+
+} // namespace
+
+TiledFaceDetector::TiledFaceDetector()
+    : m_detector(dlib::get_frontal_face_detector())
+{
+    Scanner scanner;
+    scanner.copy_configuration(m_detector.get_scanner());
+    for (unsigned long i = 0; i < m_detector.num_detectors(); ++i) {
+        m_filters.push_back(scanner.build_fhog_filterbank(m_detector.get_w(i)));
+        m_thresholds.push_back(m_detector.get_w(i)(scanner.get_num_dimensions()));
+    }
+}
+
+std::vector<dlib::rect_detection> TiledFaceDetector::detect(const cv::Mat& gray, double adjustThreshold) const
+{
+    if (static_cast<long>(gray.cols) * gray.rows <= kSmallPicture) {
+        // The detector keeps the picture's histograms while it scans: each scan has its own.
+        Detector whole(m_detector);
+        std::vector<dlib::rect_detection> found;
+        whole(dlib::cv_image<unsigned char>(gray), found, adjustThreshold);
+        return found;
+    }
+
+    // As many levels as the detector's own pyramid has.
+    const Scanner& configuration = m_detector.get_scanner();
+    const dlib::pyramid_down<6> pyramid;
+    unsigned long levels = 0;
+    dlib::rectangle extent(0, 0, gray.cols - 1, gray.rows - 1);
+    do {
+        extent = pyramid.rect_down(extent);
+        ++levels;
+    } while (extent.width() >= configuration.get_min_pyramid_layer_width()
+             && extent.height() >= configuration.get_min_pyramid_layer_height()
+             && levels < configuration.get_max_pyramid_levels());
+
+    std::vector<cv::Mat> views(levels);
+    views[0] = gray;
+    std::vector<dlib::array2d<unsigned char>> reduced(levels - 1);
+    const auto buildPyramid = [&] {
+        // Each level from the one before, as the detector makes them.
+        for (unsigned long level = 1; level < levels; ++level) {
+            if (level == 1)
+                pyramid(dlib::cv_image<unsigned char>(gray), reduced[0]);
+            else
+                pyramid(reduced[level - 2], reduced[level - 1]);
+            views[level] = View(reduced[level - 1]);
+        }
+    };
+
+    std::vector<std::vector<Position>> found(m_filters.size());
+    std::mutex lock;
+    const auto scan = [&](const Tile& tile) {
+        const cv::Mat& picture = views[tile.level];
+        const cv::Rect area = cv::Rect(tile.own.x - kTileMargin, tile.own.y - kTileMargin, tile.own.width + 2 * kTileMargin,
+                                       tile.own.height + 2 * kTileMargin)
+                              & cv::Rect(0, 0, picture.cols, picture.rows);
+        const cv::Mat part = picture(area).clone();
+        Scanner scanner;
+        scanner.copy_configuration(configuration);
+        scanner.set_max_pyramid_levels(1);
+        scanner.load(dlib::cv_image<unsigned char>(part));
+        std::vector<std::vector<Position>> mine(m_filters.size());
+        std::vector<std::pair<double, dlib::rectangle>> hits;
+        for (std::size_t i = 0; i < m_filters.size(); ++i) {
+            scanner.detect(m_filters[i], hits, m_thresholds[i] + adjustThreshold);
+            for (const auto& [score, box] : hits) {
+                const dlib::rectangle onLevel = dlib::translate_rect(box, area.x, area.y);
+                const dlib::point centre = dlib::center(onLevel);
+                if (tile.own.contains(cv::Point(static_cast<int>(centre.x()), static_cast<int>(centre.y()))))
+                    mine[i].push_back({tile.level, score, pyramid.rect_up(onLevel, tile.level)});
+            }
+        }
+        const std::lock_guard<std::mutex> hold(lock);
+        for (std::size_t i = 0; i < mine.size(); ++i)
+            found[i].insert(found[i].end(), mine[i].begin(), mine[i].end());
+    };
+
+    // The full-size level is scanned while the smaller ones are made.
+    std::vector<Tile> first;
+    AddTiles(0, gray, first);
+    cv::parallel_for_(cv::Range(0, static_cast<int>(first.size()) + 1), [&](const cv::Range& range) {
+        for (int k = range.start; k < range.end; ++k) {
+            if (k == static_cast<int>(first.size()))
+                buildPyramid();
+            else
+                scan(first[std::size_t(k)]);
+        }
+    });
+    std::vector<Tile> rest;
+    for (unsigned long level = 1; level < levels; ++level)
+        AddTiles(level, views[level], rest);
+    cv::parallel_for_(cv::Range(0, static_cast<int>(rest.size())), [&](const cv::Range& range) {
+        for (int k = range.start; k < range.end; ++k)
+            scan(rest[std::size_t(k)]);
+    });
+
+    // What the detector does with its positions: each filter's in scanning order (level, row,
+    // column) sorted by score, the filters' one after the other sorted by confidence, then
+    // the boxes that overlap a more confident one dropped.
+    std::vector<dlib::rect_detection> candidates;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        std::vector<Position>& positions = found[i];
+        std::sort(positions.begin(), positions.end(), [](const Position& a, const Position& b) {
+            return std::make_tuple(a.level, a.box.top(), a.box.left()) < std::make_tuple(b.level, b.box.top(), b.box.left());
+        });
+        std::vector<std::pair<double, dlib::rectangle>> ranked;
+        for (const Position& position : positions)
+            ranked.emplace_back(position.score, position.box);
+        std::sort(ranked.rbegin(), ranked.rend(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [score, box] : ranked) {
+            dlib::rect_detection candidate;
+            candidate.detection_confidence = score - m_thresholds[i];
+            candidate.weight_index = i;
+            candidate.rect = box;
+            candidates.push_back(candidate);
+        }
+    }
+    if (m_filters.size() > 1)
+        std::sort(candidates.rbegin(), candidates.rend());
+    std::vector<dlib::rect_detection> faces;
+    const dlib::test_box_overlap& overlaps = m_detector.get_overlap_tester();
+    for (const dlib::rect_detection& candidate : candidates) {
+        const bool covered = std::any_of(faces.begin(), faces.end(),
+                                         [&](const dlib::rect_detection& face) { return overlaps(face.rect, candidate.rect); });
+        if (!covered)
+            faces.push_back(candidate);
+    }
+    return faces;
+}
+
+} // namespace facesdk

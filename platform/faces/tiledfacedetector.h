@@ -1,0 +1,34 @@
+#pragma once
+
+#include <dlib/image_processing/frontal_face_detector.h>
+#include <opencv2/core.hpp>
+
+#include <vector>
+
+namespace facesdk {
+
+// dlib's frontal face detector spread over every core, finding exactly what the detector alone
+// finds. The detector scans each level of an image pyramid with a window of histogram cells;
+// here each level is cut into tiles whose corners lie on the cell grid, each tile with a
+// margin wide enough for a window and the cells around it, so that every window position
+// sees the histograms the whole level gives it. Each position is taken from the one tile whose
+// own part holds its centre, and the positions found go through the detector's own ordering
+// and suppression of overlapping boxes.
+class TiledFaceDetector {
+public:
+    TiledFaceDetector();
+
+    // The faces of the grey picture, as dlib's detector gives them with the adjusted threshold.
+    std::vector<dlib::rect_detection> detect(const cv::Mat& gray, double adjustThreshold) const;
+
+private:
+    using Detector = dlib::frontal_face_detector;
+    using Scanner = Detector::image_scanner_type;
+
+    Detector m_detector;
+    // The detector's filters as its scanner takes them, with their thresholds.
+    std::vector<Scanner::fhog_filterbank> m_filters;
+    std::vector<double> m_thresholds;
+};
+
+} // namespace facesdk

@@ -4,7 +4,6 @@
 #include "print/output/printoutputtestsupport.h"
 #include "support/schoolday/schooldayfiles.h"
 
-#include "document/defaultdetailfields.h"
 #include "document/detailfieldset.h"
 #include "document/details/detailsimportsettings.h"
 #include "document/groups/groupversions.h"
@@ -46,9 +45,7 @@ RoadSteps::~RoadSteps()
 void RoadSteps::ImportClassList(const QString& file)
 {
     // A new job starts with the standard subject fields; the bench's jobs are made bare.
-    DetailFieldSet standard;
-    AddStandardDetailsFields(standard);
-    m_document.SetSubjectDetailFields(standard.ItemFields);
+    m_document.SetSubjectDetailFields(schoolday::NewJobSubjectFields());
     schoolday::SetClassListImport(TheDetailsImportSettings());
     // The file dialog is answered as the user picks the file in it.
     const ScopedModalRunner pick([&file](QDialog& shown) {

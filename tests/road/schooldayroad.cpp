@@ -5,7 +5,6 @@
 #include "../print/output/printoutputtestsupport.h"
 #include "../print/pdf/pdffilechecks.h"
 
-#include "document/defaultdetailfields.h"
 #include "document/detailfieldset.h"
 #include "document/details/detailsimportsettings.h"
 #include "document/groups/groupimages.h"
@@ -153,9 +152,7 @@ Road::~Road()
 void Road::ImportClassList(const QString& file)
 {
     // A new job starts with the standard subject fields; the test's jobs are made bare.
-    DetailFieldSet standard;
-    AddStandardDetailsFields(standard);
-    m_document.SetSubjectDetailFields(standard.ItemFields);
+    m_document.SetSubjectDetailFields(schoolday::NewJobSubjectFields());
     schoolday::SetClassListImport(TheDetailsImportSettings());
     const ScopedModalRunner choice([&file](QDialog& shown) {
         auto* dialog = qobject_cast<QFileDialog*>(&shown);

@@ -26,9 +26,6 @@ TYPED_TEST(SchoolDayRoad, EveryClassReachesItsPrintedPageWithItsNames)
     Road& road = this->Walk();
     road.ImportClassList(files.classList);
     ASSERT_TRUE(road.messages.isEmpty()) << road.messages.join(u'\n').toStdString();
-    // The subjects are told apart by their "ID" values, which need the job's subject fields.
-    if (this->Doc().GetSubjectDetailFields().GetCount() == 0)
-        GTEST_SKIP() << "The job keeps none of the subject fields set on it, so the class list's values are lost";
     this->AddPortraits();
     EXPECT_EQ(road.ImportGroupPhotos(files.groupPhotoFolder), QStringLiteral("Finished, %1 imported").arg(files.classes.size()));
     ASSERT_TRUE(road.messages.isEmpty()) << road.messages.join(u'\n').toStdString();

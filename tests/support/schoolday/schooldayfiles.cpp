@@ -1,6 +1,8 @@
 #include "support/schoolday/schooldayfiles.h"
 
+#include "document/defaultdetailfields.h"
 #include "document/details/detailsimportsettings.h"
+#include "document/detailfieldset.h"
 #include "document/images/faces.h"
 #include "document/templates/cutmarks.h"
 #include "document/templates/designtemplate.h"
@@ -363,6 +365,19 @@ void SetClassListImport(DetailsImportSettings& settings)
     settings.SetFieldMapItem(QStringLiteral("ID"), {0, 0, kColumnId});
     settings.SetFieldMapItem(QStringLiteral("Lastname"), {0, 0, kColumnLastName});
     settings.SetFieldMapItem(QStringLiteral("Firstname"), {0, 0, kColumnFirstName});
+}
+
+DetailFields NewJobSubjectFields()
+{
+    DetailFieldSet standard;
+    AddStandardDetailsFields(standard);
+    DetailFields fields;
+    for (int i = 0; i < standard.ItemFields.GetCount(); ++i) {
+        DetailFieldDef definition = standard.ItemFields.GetAt(i);
+        definition.Id.clear();
+        fields = fields.WithField(definition);
+    }
+    return fields;
 }
 
 } // namespace schoolday

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class DetailFields;
 class Faces;
 struct DetailsImportSettings;
 
@@ -86,5 +87,9 @@ bool Make(const QString& folder, const Shape& shape, Faces& engine, Files& files
 // The class-list import's settings for the file Make writes: its columns onto the standard
 // subject fields and the folder, subjects found again by their "ID".
 void SetClassListImport(DetailsImportSettings& settings);
+
+// The standard subject fields a new job starts with, which the class list fills, without ids:
+// the back end that stores them gives them its own (an SQL job's are its rows').
+DetailFields NewJobSubjectFields();
 
 } // namespace schoolday

@@ -8,10 +8,10 @@
 
 #include "bench/road/elapsedseconds.h"
 #include "bench/road/roadfloor.h"
-#include "bench/road/roadsteps.h"
 #include "groupnames/faces/facephotos.h"
 #include "groupnames/manager/namesjobs.h"
 #include "platform/designengine/designenginetestsupport.h"
+#include "road/roadsteps.h"
 #include "support/schoolday/schooldayfiles.h"
 
 #include "bench/benchapplication.h"

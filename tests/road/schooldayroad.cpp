@@ -1,33 +1,12 @@
 #include "schooldayroad.h"
 
 #include "../groupnames/faces/facephotos.h"
-#include "../images/import/importwaiting.h"
-#include "../print/output/printoutputtestsupport.h"
 #include "../print/pdf/pdffilechecks.h"
 
-#include "document/detailfieldset.h"
-#include "document/details/detailsimportsettings.h"
 #include "document/groups/groupimages.h"
-#include "document/groups/groupversions.h"
-#include "document/templates/designcataloguesupport.h"
-#include "document/templates/designs.h"
 #include "document/thedocument.h"
 #include "groupnames/faces/facesdlib.h"
-#include "groupnames/mode/groupnamescommands.h"
-#include "groupnames/mode/groupnamesframe.h"
-#include "images/import/imageimportoptions.h"
-#include "images/import/imagesfromdiskdlg.h"
 #include "platform/designengine/designenginetestsupport.h"
-#include "print/command/printgroupdlg.h"
-#include "print/command/printgroups.h"
-#include "shell/commandtarget.h"
-#include "shell/modalrunner.h"
-#include "support/filechoiceanswers.h"
-
-#include <QDir>
-#include <QFileDialog>
-#include <QLabel>
-#include <QPushButton>
 
 #include <sstream>
 
@@ -131,98 +110,9 @@ PrintedPage ReadPrintedPage(const QString& pdf)
 }
 
 Road::Road(CTheDocument& document)
-    : m_document(document)
-    , m_previous(SetMessagePresenter([this](const UserMessage& message) {
-        if (message.fileDialog)
-            return testsupport::AnswerFromQueue(message, fileAnswers);
-        messages << message.text;
-        return QMessageBox::Ok;
-    }))
+    : RoadSteps(document)
+    , m_document(document)
 {
-    m_mainWindow.show();
-}
-
-Road::~Road()
-{
-    SetMessagePresenter(m_previous);
-    TheDetailsImportSettings() = DetailsImportSettings();
-    GetImageImportOptions() = ImageImportOptions();
-}
-
-void Road::ImportClassList(const QString& file)
-{
-    // A new job starts with the standard subject fields; the test's jobs are made bare.
-    m_document.SetSubjectDetailFields(schoolday::NewJobSubjectFields());
-    schoolday::SetClassListImport(TheDetailsImportSettings());
-    const ScopedModalRunner choice([&file](QDialog& shown) {
-        auto* dialog = qobject_cast<QFileDialog*>(&shown);
-        if (!dialog)
-            return int(QDialog::Rejected);
-        dialog->selectFile(file);
-        return int(QDialog::Accepted);
-    });
-    m_document.OnDetailsItemsImport();
-}
-
-QString Road::ImportGroupPhotos(const QString& folder)
-{
-    ImageImportOptions& options = GetImageImportOptions();
-    options = ImageImportOptions();
-    options.UseExif = true;
-    options.UseBarcode = false;
-    options.BarcodeMode = 1;
-    CImagesFromDiskDlg dialog(m_document, &m_mainWindow);
-    dialog.show();
-    dialog.AddFolderTree(folder);
-    dialog.Start();
-    EXPECT_TRUE(WaitFor([&] { return !dialog.IsRunning() && !dialog.ResultLabel()->text().isEmpty(); }));
-    return dialog.ResultLabel()->text();
-}
-
-void Road::UseTemplateOnEveryPage(const QString& templateFolder, const QString& templateName)
-{
-    m_templateFolder = templateFolder;
-    for (const CObjectID& group : m_document.GetGroups()) {
-        CGroupVersions versions = m_document.GetGroupVersions(group);
-        versions.Default.PageLayout = templateName;
-        m_document.SetGroupVersions(group, versions);
-    }
-}
-
-void Road::DetectNamesOnEveryPage(Faces& engine)
-{
-    CGroupNamesFrame frame(&m_document, &m_mainWindow);
-    ASSERT_TRUE(frame.Create());
-    frame.SetFacesEngineMaker([&engine](QWidget*) { return QSharedPointer<Faces>(&engine, [](Faces*) {}); });
-    frame.SetSelectedGroups(m_document.GetGroups());
-    ASSERT_TRUE(DispatchCommand(frame, ID_GROUP_NAMES_DETECT));
-}
-
-QStringList Road::PrintEveryPage(const QString& folder)
-{
-    const printtest::PrintSettingsScope scope;
-    // The catalogues read their folders only while the program's folder watchers run.
-    const DesignsChangeCounter watchers(false);
-    // A job read again starts from no template folder of its own.
-    m_document.GetDesigns()->SetJobSource(m_templateFolder);
-    CPrintSettings& settings = GetPrintSettings();
-    settings.outputKind = PrintOutputKind::PdfFile;
-    settings.folderPdf = folder;
-    // A job, and so a file, for each group page.
-    settings.batchPrint = 1;
-    const ScopedModalRunner answer([](QDialog& shown) {
-        auto* dialog = dynamic_cast<CPrintGroupDlg*>(&shown);
-        if (!dialog)
-            return int(QDialog::Rejected);
-        dialog->SelectAll(true);
-        dialog->OkButton()->click();
-        return dialog->result();
-    });
-    PrintGroups(m_document, &m_mainWindow);
-    QStringList files;
-    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name))
-        files << QDir(folder).filePath(name);
-    return files;
 }
 
 CObjectID Road::FolderNamed(const QString& name)

@@ -5,22 +5,18 @@
 #include "document/images/faces.h"
 #include "document/images/imagecropscale.h"
 #include "document/images/imagesets.h"
-#include "foundation/errors/messagepresenter.h"
+#include "road/roadsteps.h"
 #include "support/schoolday/schooldayfiles.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QRectF>
-#include <QSharedPointer>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QWidget>
 
-#include <deque>
 #include <memory>
-#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -61,26 +57,10 @@ struct PrintedPage {
 // The PDF's one page rendered at 150 dpi and read by an OCR engine.
 PrintedPage ReadPrintedPage(const QString& pdf);
 
-// The steps, over the document the job gives.
-class Road {
+// The steps, over the document the job gives, and what the tests read of the job after them.
+class Road : public RoadSteps {
 public:
     explicit Road(CTheDocument& document);
-    ~Road();
-    Road(const Road&) = delete;
-    Road& operator=(const Road&) = delete;
-
-    // File > Import of the class list, its file chosen in the file dialog.
-    void ImportClassList(const QString& file);
-    // The images from disk dialog over a folder, barcode from EXIF data, every image with its
-    // own barcode; waits for the run's end and gives the result label's text.
-    QString ImportGroupPhotos(const QString& folder);
-    // Each group page takes the group template, as the page details do.
-    void UseTemplateOnEveryPage(const QString& templateFolder, const QString& templateName);
-    // The Names mode's detect and recognise over every group page.
-    void DetectNamesOnEveryPage(Faces& engine);
-    // The print command on every group page to PDF files in the folder, one a page; the files
-    // there afterwards.
-    QStringList PrintEveryPage(const QString& folder);
 
     CObjectID FolderNamed(const QString& name);
     // The file names of the photos on the folder's group page.
@@ -94,15 +74,8 @@ public:
     // The names the class's page holds, as the names block prints them.
     QStringList NamesOnPage(const schoolday::Files& files, const schoolday::Class& group);
 
-    // Messages put to the user, each answered OK; the file dialogs get the queued paths.
-    QStringList messages;
-    std::deque<QString> fileAnswers;
-
 private:
     CTheDocument& m_document;
-    QString m_templateFolder;
-    QWidget m_mainWindow;
-    MessagePresenter m_previous;
 };
 
 } // namespace schooldayroad

@@ -9,8 +9,8 @@
 class CTheDocument;
 class Faces;
 
-// The road of a group day through the entry points its menu items call, on an open job;
-// messages put to the user are kept and answered OK.
+// The road of a group day through the entry points its menu items call, on an open job, for
+// the road's tests and its benchmark; messages put to the user are kept and answered OK.
 class RoadSteps {
 public:
     explicit RoadSteps(CTheDocument& document);

@@ -1,4 +1,4 @@
-#include "bench/road/roadsteps.h"
+#include "road/roadsteps.h"
 
 #include "document/templates/designcataloguesupport.h"
 #include "print/output/printoutputtestsupport.h"
@@ -28,6 +28,9 @@
 RoadSteps::RoadSteps(CTheDocument& document)
     : m_document(document)
     , m_previous(SetMessagePresenter([this](const UserMessage& message) {
+        // The road's own file choices are answered where they are asked; any other is cancelled.
+        if (message.fileDialog)
+            return QMessageBox::Cancel;
         messages << message.text;
         return QMessageBox::Ok;
     }))
@@ -103,6 +106,7 @@ QStringList RoadSteps::PrintEveryPage(const QString& folder)
     const printtest::PrintSettingsScope scope;
     // The catalogues read their folders only while the program's folder watchers run.
     const DesignsChangeCounter watchers(false);
+    // A job read again starts from no template folder of its own.
     m_document.GetDesigns()->SetJobSource(m_templateFolder);
     CPrintSettings& settings = GetPrintSettings();
     settings.outputKind = PrintOutputKind::PdfFile;

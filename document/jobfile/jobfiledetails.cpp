@@ -191,8 +191,8 @@ void PurgeMissingFamilyLinks(JobFileFolderLinks& links, const std::vector<CObjec
     }
 }
 
-// A subject the job does not hold loses all its family links once one of them names a family
-// of the list. The pairs are walked once: asking each family for its members would first make
+// Membership pairs that lead to a subject missing from the job are dropped with every other
+// pair of that subject, as soon as one of its families is listed. The pairs are walked once: asking each family for its members would first make
 // the table's index by family, which reading a job otherwise never needs.
 void DropMemberLinksOfMissingSubjects(CObjectLinksManyMany& members, CFamiliesList& families, const CItemsList& subjects)
 {

@@ -133,7 +133,8 @@ PrinterDC::~PrinterDC()
 
 std::unique_ptr<PrinterDC> PrinterDC::Create(const QString& printerName, const DevMode& devMode)
 {
-    if (QPrinterInfo::printerInfo(printerName).isNull()) {
+    const QPrinterInfo queue = QPrinterInfo::printerInfo(printerName);
+    if (queue.isNull()) {
         qCWarning(lcPrinting).noquote() << "No printer queue" << printerName << "to print to";
         errno = ENODEV;
         return nullptr;
@@ -143,7 +144,7 @@ std::unique_ptr<PrinterDC> PrinterDC::Create(const QString& printerName, const D
     d->papers = GetPaperSizes(printerName);
     d->extents = GetCustomPaperRange(printerName);
     d->channel = OpenDriverChannel(printerName);
-    d->writesPictures = IsImageFileDriverName(GetDriverName(printerName));
+    d->writesPictures = IsImageFileDriverName(queue.makeAndModel());
     d->printer.setOutputFormat(QPrinter::PdfFormat);
     d->printer.setFullPage(true);
     d->printer.setResolution(kDefaultResolution);
@@ -203,7 +204,8 @@ int PrinterDC::GetLogPixels() const
 
 int PrinterDC::GetCopies() const
 {
-    return d->copies;
+    // A picture file holds one page: the copies of it are the file's to make, not the driver's.
+    return d->IsPictureDocument() ? 1 : d->copies;
 }
 
 bool PrinterDC::StartDoc(const QString& documentName, const QString& outputPath)
@@ -239,7 +241,7 @@ bool PrinterDC::StartPage()
     }
     // The engine takes a new paper size or orientation at the start of a page: the first page
     // begins the painting after its settings were reset, each later one turns a new page. A
-    // picture file holds one page: the copies a document repeats its page for draw it anew.
+    // picture file holds one page: a later one takes its place.
     bool started = false;
     if (d->IsPictureDocument()) {
         if (d->painter.isActive())

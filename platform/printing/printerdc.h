@@ -49,7 +49,8 @@ public:
     int GetPhysicalHeight() const;
     int GetLogPixels() const;
     // The copies the settings ask of each page. The document holds each copy as a page, so
-    // that a file written holds them as the printer would print them.
+    // that a file written holds them as the printer would print them; a picture file written
+    // by its driver holds one.
     int GetCopies() const;
 
     // Starts a document of the name; with an output path it is written there instead of being

@@ -1,6 +1,7 @@
 #include "road/roadsteps.h"
 
 #include "document/templates/designcataloguesupport.h"
+#include "images/import/importwaiting.h"
 #include "print/output/printoutputtestsupport.h"
 #include "support/schoolday/schooldayfiles.h"
 
@@ -18,7 +19,6 @@
 #include "shell/commandtarget.h"
 #include "shell/modalrunner.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -74,8 +74,8 @@ QString RoadSteps::ImportGroupPhotos(const QString& folder)
     dialog.show();
     dialog.AddFolderTree(folder);
     dialog.Start();
-    while (dialog.IsRunning() || dialog.ResultLabel()->text().isEmpty())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (!WaitFor([&] { return !dialog.IsRunning() && !dialog.ResultLabel()->text().isEmpty(); }))
+        messages << QStringLiteral("the import from disk did not end");
     return dialog.ResultLabel()->text();
 }
 

@@ -1,11 +1,14 @@
 #include "document/details/detailimportrow.h"
 
+#include "document/details/detailnames.h"
 #include "document/details/detailvalue.h"
 #include "foundation/text/fieldtext.h"
 
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -63,6 +66,11 @@ DetailImportRow ParseRow(const DetailsImportSettings& settings, const DetailFiel
     return row;
 }
 
+QChar Delimiter(const DetailsImportSettings& settings)
+{
+    return settings.FieldDelimitedTab ? QChar(u'\t') : settings.FieldDelimiter;
+}
+
 } // namespace
 
 QStringList SplitImportFields(const QString& line, QChar delimiter)
@@ -77,7 +85,7 @@ QStringList SplitImportFields(const QString& line, QChar delimiter)
 DetailImportRow ParseDelimitedImportLine(const QString& line, const DetailsImportSettings& settings,
                                          const DetailFields& subjectFields)
 {
-    const QStringList fields = SplitImportFields(line, settings.FieldDelimitedTab ? QChar(u'\t') : settings.FieldDelimiter);
+    const QStringList fields = SplitImportFields(line, Delimiter(settings));
     const ColumnReader read = [&fields](const ImportFieldPos& column) {
         return column.No >= 1 && column.No <= fields.size() ? fields.at(column.No - 1) : QString();
     };
@@ -91,6 +99,30 @@ DetailImportRow ParseFixedImportLine(const QString& line, const DetailsImportSet
         return ExtractFixedField(line, column.From - 1, column.To);
     };
     return ParseRow(settings, subjectFields, read, true);
+}
+
+int FarthestNameColumn(const DetailsImportSettings& settings, const DetailFields& subjectFields)
+{
+    std::vector<ImportFieldPos> columns{settings.FieldItem};
+    for (const CObjectID& role : {GetFirstNameField(subjectFields), GetLastNameField(subjectFields)}) {
+        if (!role.isEmpty() && subjectFields.ContainsId(role))
+            columns.push_back(settings.GetFieldMapItem(subjectFields.GetById(role).Name));
+    }
+    const bool fixedWidth = settings.FileType == 0;
+    int farthest = 0;
+    for (const ImportFieldPos& column : columns)
+        farthest = std::max(farthest, fixedWidth ? (column.To >= column.From ? column.From : 0) : column.No);
+    return farthest;
+}
+
+bool ImportLineReaches(const QString& line, int column, const DetailsImportSettings& settings)
+{
+    if (settings.FileType == 0)
+        return line.size() >= column;
+    const QChar delimiter = Delimiter(settings);
+    // The split drops an empty last field, yet the line still has that column, only blank.
+    const qsizetype fields = SplitImportFields(line, delimiter).size() + (line.endsWith(delimiter) ? 1 : 0);
+    return fields >= column;
 }
 
 void ParseRowAndPosition(const QString& text, std::int32_t& row, std::int32_t& position)

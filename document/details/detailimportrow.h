@@ -39,6 +39,14 @@ DetailImportRow ParseDelimitedImportLine(const QString& line, const DetailsImpor
 DetailImportRow ParseFixedImportLine(const QString& line, const DetailsImportSettings& settings,
                                      const DetailFields& subjectFields);
 
+// The farthest of the columns that say whose line it is (the match column and those of the
+// first and last name fields): a field number of a delimited file, a first character of a
+// fixed-width one; 0 when the settings read none of them.
+int FarthestNameColumn(const DetailsImportSettings& settings, const DetailFields& subjectFields);
+
+// Whether the line, as the file holds it, reaches that column; an empty last field counts.
+bool ImportLineReaches(const QString& line, int column, const DetailsImportSettings& settings);
+
 // Import files write group placements in many styles ("12/3", "R12 P3"), so only the digits
 // count: the first number found is the row, the second the position, and a missing one is 0.
 void ParseRowAndPosition(const QString& text, std::int32_t& row, std::int32_t& position);

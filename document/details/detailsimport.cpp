@@ -42,6 +42,20 @@ DetailsImport::DetailsImport(CTheDocument& document, const DetailsImportSettings
 {
 }
 
+std::optional<int> DetailsImport::UnreachedColumn(const QStringList& lines) const
+{
+    const int farthest = FarthestNameColumn(m_settings, m_fields);
+    bool anyLine = false;
+    for (qsizetype n = m_settings.SkipFirstLine ? 1 : 0; n < lines.size(); ++n) {
+        if (WithoutTrailingSpace(lines.at(n)).isEmpty())
+            continue;
+        if (ImportLineReaches(lines.at(n), farthest, m_settings))
+            return std::nullopt;
+        anyLine = true;
+    }
+    return anyLine ? std::optional<int>(farthest) : std::nullopt;
+}
+
 void DetailsImport::Run(const QStringList& lines, std::optional<CBusyApp>& busy)
 {
     BuildIndexes();

@@ -25,6 +25,12 @@ class DetailsImport {
 public:
     DetailsImport(CTheDocument& document, const DetailsImportSettings& settings, const QString& importFolder);
 
+    // The farthest of the columns naming a line's subject, when no line of the file reaches it:
+    // the file is then of another shape than the setup says (another delimiter, fewer
+    // columns), and importing it would only make subjects without names. Short lines in a
+    // file that has the columns are read as usual, their missing fields empty.
+    std::optional<int> UnreachedColumn(const QStringList& lines) const;
+
     // The folder and subject batches are bracketed by their begin and end events, also when
     // a document operation throws (the exception then passes on).
     void Run(const QStringList& lines, std::optional<CBusyApp>& busy);

@@ -99,3 +99,15 @@ void ReportUnreadableImportFile(const QString& path, const QString& reason)
     ShowExceptionMessage(
         CMyException(E_FAIL, LoadStringResource(IDS_CANNOT_OPEN_FILE) + u' ' + path + QStringLiteral("\n") + reason));
 }
+
+void ReportMisshapenImportFile(const QString& path, int column, bool fixedWidth)
+{
+    const QString text = fixedWidth
+        ? QCoreApplication::translate("ImportTextFile", "No line of %1 reaches character %2, where the import's setup "
+                                                        "looks for the subject's name or match value. Check the "
+                                                        "columns in the setup.")
+        : QCoreApplication::translate("ImportTextFile", "No line of %1 has a field %2, where the import's setup looks "
+                                                        "for the subject's name or match value. Check the delimiter "
+                                                        "and the columns in the setup.");
+    ShowExceptionMessage(CMyException(E_FAIL, text.arg(path, QString::number(column))));
+}

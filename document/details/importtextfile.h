@@ -23,3 +23,7 @@ void PumpImportEvents();
 // The error box of an import file that cannot be read: the standard text, the file's name and
 // the system's reason.
 void ReportUnreadableImportFile(const QString& path, const QString& reason);
+
+// The error box of an import file none of whose lines reaches the column where the setup
+// finds whose line it is (a field number, or a character of a fixed-width line).
+void ReportMisshapenImportFile(const QString& path, int column, bool fixedWidth);

@@ -39,6 +39,12 @@ void CTheDocument::ImportDetailsFile(const QString& path)
         ReportUnreadableImportFile(path, reason);
         return;
     }
+    DetailsImport import(*this, TheDetailsImportSettings(), importFolder);
+    if (const std::optional<int> column = import.UnreachedColumn(lines)) {
+        busy.reset();
+        ReportMisshapenImportFile(path, *column, TheDetailsImportSettings().FileType == 0);
+        return;
+    }
     const CWindowDisabler disabled(ImportMainWindow(*this));
-    DetailsImport(*this, TheDetailsImportSettings(), importFolder).Run(lines, busy);
+    import.Run(lines, busy);
 }

@@ -48,7 +48,8 @@ RoadSteps::~RoadSteps()
 void RoadSteps::ImportClassList(const QString& file)
 {
     // A new job starts with the standard subject fields; the bench's jobs are made bare.
-    m_document.SetSubjectDetailFields(schoolday::NewJobSubjectFields());
+    if (m_document.GetSubjectDetailFields().GetCount() == 0)
+        m_document.SetSubjectDetailFields(schoolday::NewJobSubjectFields());
     schoolday::SetClassListImport(TheDetailsImportSettings());
     // The file dialog is answered as the user picks the file in it.
     const ScopedModalRunner pick([&file](QDialog& shown) {

@@ -38,6 +38,23 @@ protected:
 
 TYPED_TEST_SUITE(SchoolDayBadInput, RoadJobs, RoadJobNames);
 
+// A class list written with another delimiter than the setup's is refused as a whole, naming
+// the file, before any subject or class is made of it.
+TYPED_TEST(SchoolDayBadInput, AClassListOfAnotherShapeIsRefused)
+{
+    Road& road = this->Walk();
+    const QString before = road.Snapshot();
+    QFile list(this->Files().classList);
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    const QString folder = this->FolderWith(QStringLiteral("semicolons.csv"), list.readAll().replace(',', ';'));
+    const QString file = QDir(folder).filePath(QStringLiteral("semicolons.csv"));
+    road.ImportClassList(file);
+    ASSERT_EQ(road.messages.size(), 1) << road.messages.join(u'\n').toStdString();
+    EXPECT_TRUE(road.messages.front().contains(file)) << road.messages.front().toStdString();
+    this->Reopen();
+    EXPECT_EQ(road.Snapshot(), before);
+}
+
 // A file that is no picture is passed over without a question; the result says nothing came in.
 TYPED_TEST(SchoolDayBadInput, APhotoThatDoesNotDecodeIsLeftOut)
 {

@@ -354,6 +354,33 @@ std::vector<ImportCase> ImportCases()
              EXPECT_TRUE(job.messages.isEmpty());
              EXPECT_EQ(job.document.GetImageCount(-1), 0);
          }},
+        {"AFileOfAnotherDelimiterIsRefusedWithTheFieldItLacks",
+         [](ImportJob& job) {
+             job.Import("1;Ann;Lee;Class 1\n2;Bo;Park;Class 1\n");
+             ASSERT_EQ(job.errors.size(), 1);
+             EXPECT_TRUE(job.errors.front().contains(job.files.filePath(QStringLiteral("class.csv"))));
+             EXPECT_TRUE(job.errors.front().contains(QStringLiteral("field 3"))) << job.errors.front().toStdString();
+             EXPECT_TRUE(job.document.GetSubjects().empty());
+             EXPECT_TRUE(job.document.GetFolders().empty());
+             EXPECT_TRUE(job.events.names.empty());
+         }},
+        {"ShortLinesAreReadWhenAnyLineHasTheNameColumns",
+         [](ImportJob& job) {
+             job.Import("2,Bo\n1,Ann,Lee\n");
+             EXPECT_TRUE(job.errors.isEmpty());
+             EXPECT_EQ(job.FirstNames(), (std::vector<QString>{"Ann", "Bo"}));
+         }},
+        {"AFixedWidthFileShorterThanItsNameColumnIsRefused",
+         [](ImportJob& job) {
+             DetailsImportSettings& s = job.Settings();
+             s.FileType = 0;
+             s.FieldItem = {1, 2, 0};
+             s.SetFieldMapItem(QStringLiteral("First"), {14, 20, 0});
+             job.Import("07  4 Class 1\n");
+             ASSERT_EQ(job.errors.size(), 1);
+             EXPECT_TRUE(job.errors.front().contains(QStringLiteral("character 14"))) << job.errors.front().toStdString();
+             EXPECT_TRUE(job.document.GetSubjects().empty());
+         }},
         {"AFileThatCannotBeOpenedIsReportedWithItsName",
          [](ImportJob& job) {
              const QString path = job.files.filePath(QStringLiteral("none.csv"));

@@ -1,16 +1,17 @@
 #include "road/roadsteps.h"
 
-#include "document/templates/designcataloguesupport.h"
 #include "images/import/importwaiting.h"
 #include "print/output/printoutputtestsupport.h"
 #include "support/schoolday/schooldayfiles.h"
 
 #include "document/detailfieldset.h"
 #include "document/details/detailsimportsettings.h"
-#include "document/groups/groupversions.h"
 #include "document/templates/designs.h"
 #include "document/thedocument.h"
 #include "groupnames/mode/groupnamescommands.h"
+#include "groups/form/groupformcommands.h"
+#include "groups/form/groupformframe.h"
+#include "groups/form/groupversiondlg.h"
 #include "groupnames/mode/groupnamesframe.h"
 #include "images/import/imageimportoptions.h"
 #include "images/import/imagesfromdiskdlg.h"
@@ -83,11 +84,27 @@ QString RoadSteps::ImportGroupPhotos(const QString& folder)
 void RoadSteps::UseTemplateOnEveryPage(const QString& templateFolder, const QString& templateName)
 {
     m_templateFolder = templateFolder;
-    for (const CObjectID& group : m_document.GetGroups()) {
-        CGroupVersions versions = m_document.GetGroupVersions(group);
-        versions.Default.PageLayout = templateName;
-        m_document.SetGroupVersions(group, versions);
+    // The templates lie in the job's own folder for them, as the studio keeps them.
+    m_document.GetDesigns()->SetJobSource(m_templateFolder);
+    // The Form pages mode with every page chosen, and its Set details picking the template.
+    CGroupFormFrame frame(&m_document, &m_mainWindow);
+    if (!frame.Create()) {
+        messages << QStringLiteral("the Form pages mode cannot be made");
+        return;
     }
+    GroupVersionRefs pages;
+    for (const CObjectID& group : m_document.GetGroups())
+        pages.push_back(GroupVersionRef{group, 0});
+    frame.SetSelection(pages);
+    const ScopedModalRunner pick([&templateName](QDialog& shown) {
+        auto* dialog = dynamic_cast<CGroupVersionDlg*>(&shown);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        dialog->OnButtonListSelChanged(*dialog->GetTemplateList(), templateName);
+        dialog->accept();
+        return dialog->result();
+    });
+    DispatchCommand(frame, ID_GROUP_SET_DETAILS);
 }
 
 void RoadSteps::DetectNamesOnEveryPage(Faces& engine)
@@ -105,8 +122,6 @@ void RoadSteps::DetectNamesOnEveryPage(Faces& engine)
 QStringList RoadSteps::PrintEveryPage(const QString& folder)
 {
     const printtest::PrintSettingsScope scope;
-    // The catalogues read their folders only while the program's folder watchers run.
-    const DesignsChangeCounter watchers(false);
     // A job read again starts from no template folder of its own.
     m_document.GetDesigns()->SetJobSource(m_templateFolder);
     CPrintSettings& settings = GetPrintSettings();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/templates/designcataloguesupport.h"
 #include "foundation/errors/messagepresenter.h"
 
 #include <QString>
@@ -34,6 +35,9 @@ public:
 
 private:
     CTheDocument& m_document;
+    // The catalogues read their folders only while the program's folder watchers run, which
+    // they do for the whole of a run of the program.
+    const DesignsChangeCounter m_watchers{false};
     QWidget m_mainWindow;
     // The job's template folder, which the catalogue reads while the print runs.
     QString m_templateFolder;

@@ -71,6 +71,10 @@ void CGroupNamesFrame::DetectFaces()
         // Keeps the subjects' reference templates from page to page.
         GroupNamesManager run(m_document);
         for (std::size_t i = 0; i < pages.size(); ++i) {
+            // A page begun after a cancel would be detected anew with its recognition cut
+            // short, losing the names it had: the pages not yet begun stay as they are.
+            if (progress.wasCanceled())
+                break;
             const CObjectID& page = pages[i];
             progress.setLabelText(PageLabel(*m_document, page, i, pages.size()));
             progress.show();

@@ -92,6 +92,8 @@ protected:
             EXPECT_TRUE(dialogs.front()->isEnabled()) << "its cancel button works";
             if (failOnDetect == labels.size())
                 throw std::runtime_error("The face engine stopped");
+            if (cancelOnDetect == labels.size())
+                dialogs.front()->cancel();
         };
     }
     void TearDown() override
@@ -117,6 +119,7 @@ protected:
     std::vector<double> madeWith;
     QStringList labels;
     int failOnDetect = 0;
+    int cancelOnDetect = 0;
     testsupport::CapturedMessages messages;
 };
 
@@ -174,6 +177,26 @@ TYPED_TEST(NamesFrameTest, AnEngineErrorEndsTheRunKeepingThePagesDoneBefore)
     this->Reopen();
     EXPECT_EQ(this->Doc().GetGroupNames(this->pages[0]).GetRowCount(), 2);
     EXPECT_EQ(this->Doc().GetGroupNames(this->pages[1]).GetRowCount(), 0);
+}
+
+// A page begun after the cancel would be detected anew and keep none of its names, so the
+// pages after the one being worked on are left as they were.
+TYPED_TEST(NamesFrameTest, ACancelLeavesThePagesNotYetBegunAsTheyWere)
+{
+    this->frame->SetSelectedGroups({this->pages[1], this->pages[2]});
+    ASSERT_TRUE(this->Run(ID_GROUP_NAMES_DETECT));
+    this->labels.clear();
+    this->messages.texts.clear();
+    this->engine.detected = {FaceAt(0.5, 0.5, 0.2)};
+    this->cancelOnDetect = 1;
+    this->frame->SetSelectedGroups(this->pages);
+    ASSERT_TRUE(this->Run(ID_GROUP_NAMES_DETECT));
+    EXPECT_EQ(this->labels.size(), 1) << "no page is begun after the cancel";
+    EXPECT_TRUE(this->host.isEnabled());
+    this->Reopen();
+    EXPECT_EQ(this->Doc().GetGroupNames(this->pages[0]).GetRowCount(), 1) << "the page being worked on keeps its work";
+    EXPECT_EQ(this->Doc().GetGroupNames(this->pages[1]).GetRowCount(), 2);
+    EXPECT_EQ(this->Doc().GetGroupNames(this->pages[2]).GetRowCount(), 2);
 }
 
 TYPED_TEST(NamesFrameTest, CommandsFollowThePagesChosen)

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <utility>
 
 // The check form names the code and this file.
 #define ITEMS_LIST_FAIL(hr) throw CMyException(hr, #hr, __FILE__, __LINE__)
@@ -76,8 +77,17 @@ CItemRecord& CItemsList::Iterator::GetRecord() const
 
 void CItemsList::Add(const CItemRecord& record)
 {
-    const Position added = m_records.insert(m_records.end(), record);
-    IdEntry& entry = m_byId.try_emplace(added->SubjectID, IdEntry{added}).first->second;
+    IndexAdded(m_records.insert(m_records.end(), record));
+}
+
+void CItemsList::Add(CItemRecord&& record)
+{
+    IndexAdded(m_records.insert(m_records.end(), std::move(record)));
+}
+
+void CItemsList::IndexAdded(Position added)
+{
+    IdEntry& entry = m_byId.try_emplace(HashedObjectID(added->SubjectID), IdEntry{added}).first->second;
     ++entry.Count;
     GetObjectGid(*added);
     if (m_textsIndexed)
@@ -260,7 +270,7 @@ void CItemsList::Read(Archive& archive)
     for (std::int32_t i = 0; i < count; ++i) {
         CItemRecord record;
         CItemRecord::Read(archive, record);
-        Add(record);
+        Add(std::move(record));
     }
 }
 
@@ -290,7 +300,7 @@ CItemsList::Position CItemsList::NextOfId(Position record, const CObjectID& id)
 void CItemsList::Unindex(IdIndex::iterator entry)
 {
     const Position record = entry->second.First;
-    const Position next = --entry->second.Count == 0 ? m_records.end() : NextOfId(record, entry->first);
+    const Position next = --entry->second.Count == 0 ? m_records.end() : NextOfId(record, entry->first.id);
     if (next == m_records.end())
         m_byId.erase(entry);
     else

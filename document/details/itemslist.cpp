@@ -89,7 +89,6 @@ void CItemsList::IndexAdded(Position added)
 {
     IdEntry& entry = m_byId.try_emplace(HashedObjectID(added->SubjectID), IdEntry{added}).first->second;
     ++entry.Count;
-    GetObjectGid(*added);
     if (m_textsIndexed)
         IndexTexts(added);
     if (added->RetouchPending)
@@ -331,8 +330,8 @@ void CItemsList::IndexTexts(Position record) const
 {
     if (!record->Label.isEmpty())
         m_byLabel.emplace(record->Label, record);
-    if (!record->SubjectGID.empty())
-        m_byGid.emplace(record->SubjectGID, record);
+    if (const std::string& gid = GetObjectGid(*record); !gid.empty())
+        m_byGid.emplace(gid, record);
     if (!record->SubjectKey.isEmpty())
         m_byKey.emplace(record->SubjectKey, record);
 }

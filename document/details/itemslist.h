@@ -119,8 +119,8 @@ private:
     // The label, key and global id indexes are made on the first call that needs them, in
     // list order, which is the order in which adding would have made them; from then on each
     // change keeps them up to date. Reading a job file thus makes none of them, nor derives
-    // any record's global id (GetObjectGid derives it from the same id whenever it is asked). Even a const
-    // look-up may thus change the list: one thread at a time.
+    // any record's global id (GetObjectGid derives it from the same id whenever it is asked).
+    // Even a const look-up may thus change the list: one thread at a time.
     void EnsureTextsIndexed() const;
     void IndexTexts(Position record) const;
     void ClearTexts() const;

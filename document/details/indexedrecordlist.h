@@ -4,6 +4,7 @@
 #include "document/details/schemaword.h"
 #include "foundation/archive/archive.h"
 #include "foundation/archive/objectid.h"
+#include "foundation/archive/objectidmap.h"
 #include "foundation/errors/myexception.h"
 #include "foundation/text/nocaseorder.h"
 #include "win/hresult.h"
@@ -14,7 +15,6 @@
 #include <list>
 #include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 // Records in insertion order with indexes into the list: by id (the first record of an id),
@@ -53,7 +53,7 @@ public:
     {
         const Position added = m_records.insert(m_records.end(), record);
         if (!Fields::Id(*added).isEmpty())
-            m_byId.emplace(Fields::Id(*added), added);
+            m_byId.try_emplace(HashedObjectID(Fields::Id(*added)), added);
         Fields::Gid(*added);
         if (m_textsIndexed)
             IndexTexts(added);
@@ -89,7 +89,7 @@ public:
             throw CMyException(E_INVALIDARG, "E_INVALIDARG", source, line);
         return record;
     }
-    bool Contains(const CObjectID& id) const { return m_byId.count(id) != 0; }
+    bool Contains(const CObjectID& id) const { return m_byId.contains(id); }
 
     CObjectID FindByGid(const std::string& gid) const
     {
@@ -207,8 +207,8 @@ public:
 private:
     static constexpr std::uint16_t kListSchema = 0x0100;
 
-    template <class Index>
-    static void EraseEntryOf(Index& index, const typename Index::key_type& key, Position record)
+    template <class Index, class Key>
+    static void EraseEntryOf(Index& index, const Key& key, Position record)
     {
         const auto entry = index.find(key);
         if (entry != index.end() && entry->second == record)
@@ -277,7 +277,8 @@ private:
     // Mutable: look-ups hand out positions through which the owners change records, and the
     // text indexes are made by the first look-up that needs them.
     mutable List m_records;
-    std::unordered_map<CObjectID, Position, CObjectIDHash, CObjectIDEquivalent> m_byId;
+    // Flat: reading a job looks up every family and folder a link names.
+    ObjectIdMap<Position> m_byId;
     mutable NameIndex m_byName;
     mutable std::map<std::string, Position> m_byGid;
     mutable std::map<QString, Position, NoCaseTextLess> m_byKey;

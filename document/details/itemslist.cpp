@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <utility>
 
 // The check form names the code and this file.
 #define ITEMS_LIST_FAIL(hr) throw CMyException(hr, #hr, __FILE__, __LINE__)
@@ -76,10 +77,18 @@ CItemRecord& CItemsList::Iterator::GetRecord() const
 
 void CItemsList::Add(const CItemRecord& record)
 {
-    const Position added = m_records.insert(m_records.end(), record);
-    IdEntry& entry = m_byId.try_emplace(added->SubjectID, IdEntry{added}).first->second;
+    IndexAdded(m_records.insert(m_records.end(), record));
+}
+
+void CItemsList::Add(CItemRecord&& record)
+{
+    IndexAdded(m_records.insert(m_records.end(), std::move(record)));
+}
+
+void CItemsList::IndexAdded(Position added)
+{
+    IdEntry& entry = m_byId.try_emplace(HashedObjectID(added->SubjectID), IdEntry{added}).first->second;
     ++entry.Count;
-    GetObjectGid(*added);
     if (m_textsIndexed)
         IndexTexts(added);
     if (added->RetouchPending)
@@ -260,7 +269,7 @@ void CItemsList::Read(Archive& archive)
     for (std::int32_t i = 0; i < count; ++i) {
         CItemRecord record;
         CItemRecord::Read(archive, record);
-        Add(record);
+        Add(std::move(record));
     }
 }
 
@@ -290,7 +299,7 @@ CItemsList::Position CItemsList::NextOfId(Position record, const CObjectID& id)
 void CItemsList::Unindex(IdIndex::iterator entry)
 {
     const Position record = entry->second.First;
-    const Position next = --entry->second.Count == 0 ? m_records.end() : NextOfId(record, entry->first);
+    const Position next = --entry->second.Count == 0 ? m_records.end() : NextOfId(record, entry->first.id);
     if (next == m_records.end())
         m_byId.erase(entry);
     else
@@ -321,8 +330,8 @@ void CItemsList::IndexTexts(Position record) const
 {
     if (!record->Label.isEmpty())
         m_byLabel.emplace(record->Label, record);
-    if (!record->SubjectGID.empty())
-        m_byGid.emplace(record->SubjectGID, record);
+    if (const std::string& gid = GetObjectGid(*record); !gid.empty())
+        m_byGid.emplace(gid, record);
     if (!record->SubjectKey.isEmpty())
         m_byKey.emplace(record->SubjectKey, record);
 }

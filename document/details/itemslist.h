@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/details/itemrecord.h"
+#include "foundation/archive/objectidmap.h"
 #include "foundation/text/nocaseorder.h"
 
 #include <QString>
@@ -10,7 +11,6 @@
 #include <map>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 class Archive;
@@ -37,7 +37,9 @@ class CItemsList {
         Position First;
         std::size_t Count = 0;
     };
-    using IdIndex = std::unordered_map<CObjectID, IdEntry, CObjectIDHash, CObjectIDEquivalent>;
+    // Flat: reading a job checks every subject link against it, thousands of look-ups that
+    // a node per entry would each turn into cache misses.
+    using IdIndex = ObjectIdMap<IdEntry>;
     using TextIndex = std::multimap<QString, Position, NoCaseTextLess>;
     using GidIndex = std::multimap<std::string, Position>;
 
@@ -62,6 +64,7 @@ public:
     // Appends a copy and indexes it. An id already listed is not looked for: the copy is
     // listed, and found by its id only once the earlier record is gone.
     void Add(const CItemRecord& record);
+    void Add(CItemRecord&& record);
     void Remove(const CObjectID& id);
     bool Contains(const CObjectID& id) const;
     // The record, to read or to change in place (changes of its key, label or id through
@@ -106,6 +109,8 @@ public:
     void Write(Archive& archive) const;
 
 private:
+    // Indexes the record just put at the end of the list.
+    void IndexAdded(Position added);
     Position Locate(const CObjectID& id) const;
     // The next record after this one with an id the ordering takes as the same.
     Position NextOfId(Position record, const CObjectID& id);
@@ -113,8 +118,9 @@ private:
     void Unindex(IdIndex::iterator entry);
     // The label, key and global id indexes are made on the first call that needs them, in
     // list order, which is the order in which adding would have made them; from then on each
-    // change keeps them up to date. Reading a job file thus makes none of them. Even a const
-    // look-up may thus change the list: one thread at a time.
+    // change keeps them up to date. Reading a job file thus makes none of them, nor derives
+    // any record's global id (GetObjectGid derives it from the same id whenever it is asked).
+    // Even a const look-up may thus change the list: one thread at a time.
     void EnsureTextsIndexed() const;
     void IndexTexts(Position record) const;
     void ClearTexts() const;

@@ -21,6 +21,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -166,6 +167,43 @@ void DropImageLinksOutsideJob(CTheDocumentQZH& backEnd, CObjectLinksOneMany& ima
     backEnd.DropLinksOfMissingImages(imageFolders);
 }
 
+// The pairs of the table as its owners and their partners give them (Owners, then GetSeconds
+// of each), in that order, walked once: an owner stands for the run of firsts the id ordering
+// takes as one, in the first spelling of the run, and only pairs with that very spelling are
+// its own.
+template <class Visit>
+void ForEachOwnedPair(const CObjectLinksManyMany& table, Visit visit)
+{
+    CObjectID owner;
+    bool started = false;
+    table.ForEachPair([&](const CObjectID& first, const CObjectID& second) {
+        if (!started || owner < first) {
+            owner = first;
+            started = true;
+        }
+        if (static_cast<const QString&>(first) == owner)
+            visit(owner, second);
+    });
+}
+
+// The owners of the table that the list does not hold, in id order.
+template <class List>
+std::vector<CObjectID> OwnersMissingFrom(const CObjectLinksManyMany& table, const List& list)
+{
+    std::vector<CObjectID> missing;
+    CObjectID checked;
+    bool any = false;
+    ForEachOwnedPair(table, [&](const CObjectID& owner, const CObjectID&) {
+        if (any && static_cast<const QString&>(checked) == owner)
+            return;
+        checked = owner;
+        any = true;
+        if (!list.Contains(owner))
+            missing.push_back(owner);
+    });
+    return missing;
+}
+
 // Every link of a subject that the job does not hold is dropped.
 void PurgeMissingSubjectLinks(JobFileFolderLinks& links, const std::vector<CObjectID>& subjects,
                               const CItemsList& list)
@@ -212,14 +250,15 @@ void DropMemberLinksOfMissingSubjects(CObjectLinksManyMany& members, CFamiliesLi
 // that family later.
 void DropMemberLinksOfMissingFamilies(CObjectLinksManyMany& members, const CFamiliesList& families)
 {
-    for (const CObjectID& subject : members.Owners()) {
-        for (const CObjectID& family : members.GetSeconds(subject)) {
-            if (families.Contains(family))
-                continue;
-            qCWarning(lcJobFile).noquote() << "The link of subject" << subject << "to family" << family
-                                           << "is dropped: the job holds no such family.";
-            members.Unlink(subject, family);
-        }
+    std::vector<std::pair<CObjectID, CObjectID>> dropped;
+    ForEachOwnedPair(members, [&](const CObjectID& subject, const CObjectID& family) {
+        if (!families.Contains(family))
+            dropped.emplace_back(subject, family);
+    });
+    for (const auto& [subject, family] : dropped) {
+        qCWarning(lcJobFile).noquote() << "The link of subject" << subject << "to family" << family
+                                       << "is dropped: the job holds no such family.";
+        members.Unlink(subject, family);
     }
 }
 
@@ -357,12 +396,12 @@ void CTheDocumentQZH::ReadDetailsStorage()
     }
     JobFileFolderLinks& links = m_entities.FolderLinks;
     const CItemsList& subjects = m_entities.Subjects;
-    PurgeMissingSubjectLinks(links, links.Subjects.Owners(), subjects);
+    PurgeMissingSubjectLinks(links, OwnersMissingFrom(links.Subjects, subjects), subjects);
     PurgeMissingSubjectLinks(links, MembersOf(links.SubjectHomes), subjects);
     PurgeMissingSubjectLinks(links, links.Relationships.Subjects(), subjects);
     if (jobfile::StorageExists(details.Get(), kFamilies))
         ReadFamilies(OpenStorage(details.Get(), kFamilies, false).Get());
-    PurgeMissingFamilyLinks(links, links.Families.Owners(), m_entities.Families);
+    PurgeMissingFamilyLinks(links, OwnersMissingFrom(links.Families, m_entities.Families), m_entities.Families);
     PurgeMissingFamilyLinks(links, MembersOf(links.FamilyHomes), m_entities.Families);
     const ComPtr<IStorage> match =
         jobfile::StorageExists(details.Get(), kMatch) ? OpenStorage(details.Get(), kMatch, false) : ComPtr<IStorage>();

@@ -99,12 +99,16 @@ CTheDocumentImpl::ObjectIds CTheDocumentQZH::GetSubjects()
     return ids;
 }
 
+// The copy carries the subject's global id, derived now if nothing has asked for it yet: a
+// caller that gives the copy a new id keeps the global id of the subject it came from.
 CItemRecord CTheDocumentQZH::GetSubjectRecord(const CObjectID& subject)
 {
-    return m_entities.Subjects.Get(subject);
+    CItemRecord& record = m_entities.Subjects.Get(subject);
+    GetObjectGid(record);
+    return record;
 }
 
-// Derived once and kept in the record; the list indexed it from the same id when it was added.
+// Derived once from the id and kept in the record.
 std::string CTheDocumentQZH::GetSubjectGID(const CObjectID& subject)
 {
     return GetObjectGid(m_entities.Subjects.Get(subject));

@@ -1,14 +1,18 @@
 #include "foundation/archive/objectid.h"
 
 #include "foundation/archive/archive.h"
+#include "foundation/archive/objectidmap.h"
 
 #include <QHash>
+
+#include <absl/hash/hash.h>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <string_view>
 
 namespace {
 
@@ -117,6 +121,15 @@ std::size_t CObjectIDHash::operator()(const CObjectID& id) const
     if (id.size() <= kMaxNumericLength && NumericValue(id, value))
         return qHash(value);
     return qHash(static_cast<const QString&>(id));
+}
+
+std::size_t CObjectIDSpreadHash::operator()(const CObjectID& id) const
+{
+    std::uint32_t value = 0;
+    if (id.size() <= kMaxNumericLength && NumericValue(id, value))
+        return absl::HashOf(value);
+    return absl::HashOf(std::string_view(reinterpret_cast<const char*>(id.constData()),
+                                         static_cast<std::size_t>(id.size()) * sizeof(QChar)));
 }
 
 bool CObjectIDEquivalent::operator()(const CObjectID& left, const CObjectID& right) const noexcept

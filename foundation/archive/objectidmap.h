@@ -8,10 +8,12 @@
 
 #include <cstddef>
 
-// CObjectIDHash for Abseil's tables, which take a hash's low bits as a tag and the rest as
-// the place to look: qHash leaves a row number as it is, so its hash is spread over every bit.
+// A hash for Abseil's tables that agrees with CObjectIDEquivalent as CObjectIDHash does, spread
+// over every bit (the tables take a hash's low bits as a tag and the rest as the place to
+// look). Texts go through Abseil's own hash, a few wide steps where qHash takes one for each
+// unit: reading a job hashes each of its tens of thousands of ids several times.
 struct CObjectIDSpreadHash {
-    std::size_t operator()(const CObjectID& id) const { return absl::HashOf(CObjectIDHash{}(id)); }
+    std::size_t operator()(const CObjectID& id) const;
 };
 
 // An id with its hash, as the key of a hashed table: growing the table hashes no id again,

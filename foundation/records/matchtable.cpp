@@ -6,6 +6,7 @@
 #include "foundation/records/keyedruns.h"
 
 #include <unordered_map>
+#include <utility>
 
 // The check form names the code and this file.
 #define MATCH_TABLE_FAIL(hr) throw CMyException(hr, #hr, __FILE__, __LINE__)
@@ -189,9 +190,18 @@ CMatchTable::Iterator CMatchTable::ListIterator(Position entry)
 
 void CMatchTable::Append(const MatchRecord& entry)
 {
+    Appended(m_entries.insert(m_entries.end(), entry));
+}
+
+void CMatchTable::Append(MatchRecord&& entry)
+{
+    Appended(m_entries.insert(m_entries.end(), std::move(entry)));
+}
+
+void CMatchTable::Appended(Position added)
+{
     // Appended to a table without lookups yet, the record is entered with the others when
     // they are made: that is the place entering it now would give it.
-    const Position added = m_entries.insert(m_entries.end(), entry);
     if (m_indexed)
         Index(added);
     m_modified = true;
@@ -481,7 +491,7 @@ void CMatchTable::Read(Archive& archive)
         archive.ReadString(entry.Text);
         archive.Read32(entry.Flags);
         archive.ReadString(entry.Poses);
-        Append(entry);
+        Append(std::move(entry));
     }
 }
 

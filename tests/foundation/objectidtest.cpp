@@ -1,4 +1,5 @@
 #include "foundation/archive/objectid.h"
+#include "foundation/archive/objectidmap.h"
 
 #include "archivebytes.h"
 
@@ -87,6 +88,7 @@ TEST_P(IdHashedKey, AgreesWithTheOrdering)
     EXPECT_EQ(CObjectIDEquivalent()(right, left), GetParam().oneKey);
     if (GetParam().oneKey) {
         EXPECT_EQ(CObjectIDHash()(left), CObjectIDHash()(right));
+        EXPECT_EQ(CObjectIDSpreadHash()(left), CObjectIDSpreadHash()(right));
     }
 }
 

@@ -89,6 +89,9 @@ TEST_P(JobFileSubjectGlobalIds, AreDerivedFromTheIdTheSameOnEveryCallAndFound)
     CItemRecord record;
     record.SubjectID = GetParam().id;
     backEnd.AddSubject(record, CObjectID());
+    // A copy of the record, asked for before anything else, carries it: a merge that gives
+    // the copy a new id keeps the global id of the subject it came from.
+    EXPECT_EQ(backEnd.GetSubjectRecord(record.SubjectID).SubjectGID, GetParam().expected);
     EXPECT_EQ(backEnd.GetSubjectGID(record.SubjectID), GetParam().expected);
     EXPECT_EQ(backEnd.GetSubjectGID(record.SubjectID), GetParam().expected);
     EXPECT_EQ(backEnd.FindSubjectByGID(GetParam().expected), record.SubjectID);

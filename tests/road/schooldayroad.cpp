@@ -174,6 +174,7 @@ NamingScore Road::ScoreNames(const schoolday::Files& files)
                 ++score.faces;
                 const QPointF centre(name.FaceData.FaceRecord.captureX, name.FaceData.FaceRecord.captureY);
                 const CObjectID named = name.Type == 2 ? name.SubjectID : name.FaceData.SubjectID;
+                score.named += named.isEmpty() ? 0 : 1;
                 for (int n : group.subjects) {
                     const schoolday::Subject& subject = files.subjects[std::size_t(n)];
                     if (subject.place.contains(centre) && !named.isEmpty() && IdOf(named) == subject.id)

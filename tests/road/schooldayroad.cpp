@@ -50,7 +50,11 @@ const schoolday::Files& SharedFiles()
         schoolday::Shape shape;
         shape.facePhotos = FacePhotosFolder();
         QString error;
-        if (!schoolday::Make(folder.path(), shape, SharedEngine(), made, &error)) {
+        // An engine of the making's own: the road's engine makes its helpers when the road's
+        // command runs, with the options the command sets.
+        UseSystemFaceModels();
+        Faces_Dlib making;
+        if (!schoolday::Make(folder.path(), shape, making, made, &error)) {
             ADD_FAILURE() << error.toStdString();
             return schoolday::Files();
         }

@@ -25,6 +25,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <memory>
 #include <numeric>
 
 namespace schoolday {
@@ -50,7 +51,11 @@ const FacePhoto kFacePhotos[] = {{"face_swapped.jpg", kWhole},
                                  {"230501201_1.jpg", kWhole},
                                  {"227943776_1.jpg", kWhole},
                                  {"ab.jpg", kWhole},
-                                 {"Cascade_Classifier_Tutorial_Result_Haar.jpg", kWhole}};
+                                 {"Cascade_Classifier_Tutorial_Result_Haar.jpg", kWhole},
+                                 {"qt-logo.jpg", QRectF(0, 0, 0.38, 1)},
+                                 {"qt-logo.jpg", QRectF(0.6, 0, 0.4, 1)},
+                                 {"new_wave_2.jpg", kWhole},
+                                 {"jesper_2.jpg", kWhole}};
 
 const char* const kFirstNames[] = {"Ada", "Ben", "Cora", "Dan", "Eve", "Finn", "Gina", "Hugo", "Iris", "Jack",
                                    "Kira", "Leo", "Mona", "Ned", "Olga", "Paul", "Rosa", "Sam", "Tara", "Umar",
@@ -233,10 +238,21 @@ std::vector<int> UsableHeads(const std::vector<QImage>& cuts, std::size_t count,
     limits.maxYaw *= kAngleShare;
     limits.maxRoll *= kAngleShare;
     std::vector<int> heads;
-    for (int number = 0; heads.size() < count && number < int(count) * kMostTriesPerHead; ++number) {
-        const QList<Face> faces = engine.process(Portrait(cuts, number, size), {0, kPortraitMinFace});
-        if (faces.size() == 1 && FilterFacesByAngle(faces, limits).size() == 1)
-            heads.push_back(number);
+    int tried = 0;
+    const int most = int(count) * kMostTriesPerHead;
+    // Rounds of twice as many heads as are still wanted, their faces found on every core.
+    while (heads.size() < count && tried < most) {
+        const int round = std::min(2 * int(count - heads.size()), most - tried);
+        QList<QImage> portraits;
+        for (int number = tried; number < tried + round; ++number)
+            portraits.append(Portrait(cuts, number, size));
+        const std::unique_ptr<Faces::Batch> found = engine.processAhead(portraits, {0, kPortraitMinFace});
+        for (int number = tried; number < tried + round; ++number) {
+            const QList<Face> faces = found->next();
+            if (faces.size() == 1 && FilterFacesByAngle(faces, limits).size() == 1 && heads.size() < count)
+                heads.push_back(number);
+        }
+        tried += round;
     }
     return heads;
 }

@@ -95,6 +95,7 @@ constexpr double kCutPerFace = 1.7;
 constexpr double kAngleShare = 0.8;
 constexpr double kPortraitMinFace = 50.0;
 constexpr int kMostTriesPerHead = 4;
+constexpr int kMostPortraitsARound = 256;
 
 // Sets of six of the twelve places, each differing from every other in at least six.
 const std::vector<unsigned>& DotSets()
@@ -240,9 +241,10 @@ std::vector<int> UsableHeads(const std::vector<QImage>& cuts, std::size_t count,
     std::vector<int> heads;
     int tried = 0;
     const int most = int(count) * kMostTriesPerHead;
-    // Rounds of twice as many heads as are still wanted, their faces found on every core.
+    // Rounds of twice as many heads as are still wanted, their faces found on every core; a
+    // job of thousands of subjects holds a round's portraits in memory a few hundred at a time.
     while (heads.size() < count && tried < most) {
-        const int round = std::min(2 * int(count - heads.size()), most - tried);
+        const int round = std::min({2 * int(count - heads.size()), most - tried, kMostPortraitsARound});
         QList<QImage> portraits;
         for (int number = tried; number < tried + round; ++number)
             portraits.append(Portrait(cuts, number, size));

@@ -170,7 +170,10 @@ void RoadAgainstTheFloor(benchmark::State& state, const char* job)
     shape.facePhotos = FacePhotosFolder();
     schoolday::Files files;
     QString error;
-    if (!schoolday::Make(folder.path(), shape, *engine, files, &error)) {
+    // An engine of the making's own: the road's engine makes its helpers when the road's
+    // command runs, with the options the command sets.
+    Faces_Dlib making;
+    if (!schoolday::Make(folder.path(), shape, making, files, &error)) {
         state.SkipWithError(("cannot make the group day's files: " + error.toStdString()).c_str());
         return;
     }

@@ -20,8 +20,8 @@ namespace facesdk {
 namespace {
 
 constexpr int kChipSize = 100;
-constexpr double kEyeDistance = 40.0;
-constexpr double kEyeHeight = 40.0;
+constexpr double kEyeDistance = 50.0;
+constexpr double kEyeHeight = 25.0;
 constexpr int kRadius = 1;
 constexpr int kNeighbours = 8;
 constexpr int kGrid = 8;

@@ -19,6 +19,15 @@
 namespace qyvImage::detail {
 namespace {
 
+// A header that cannot be read leaves the pixel format undefined: Qt's JPEG reader then
+// answers whatever its memory held. Such a file has no size either and is refused for that;
+// until then its format counts as none.
+QImage::Format KnownFormat(QImage::Format format)
+{
+    const int value = static_cast<int>(format);
+    return value > QImage::Format_Invalid && value < QImage::NImageFormats ? format : QImage::Format_Invalid;
+}
+
 // What the header's pixel format means in the engine's bit depths.
 std::int32_t BitsOfFormat(QImage::Format format)
 {
@@ -63,7 +72,7 @@ public:
             return E_CANNOT_OPEN_IMAGE_FILE;
         // Formats that cannot tell their count (most hold one picture) answer 0 or -1.
         const int count = std::max(reader.imageCount(), 1);
-        m_bits = BitsOfFormat(reader.imageFormat());
+        m_bits = BitsOfFormat(KnownFormat(reader.imageFormat()));
         m_saveFormat = SaveFormatOfFileKind(reader.format());
         for (int index = 0; index < count; ++index) {
             if (index > 0 && !reader.jumpToImage(index))

@@ -50,7 +50,11 @@ const schoolday::Files& SharedFiles()
         schoolday::Shape shape;
         shape.facePhotos = FacePhotosFolder();
         QString error;
-        if (!schoolday::Make(folder.path(), shape, SharedEngine(), made, &error)) {
+        // An engine of the making's own: the road's engine makes its helpers when the road's
+        // command runs, with the options the command sets.
+        UseSystemFaceModels();
+        Faces_Dlib making;
+        if (!schoolday::Make(folder.path(), shape, making, made, &error)) {
             ADD_FAILURE() << error.toStdString();
             return schoolday::Files();
         }
@@ -174,6 +178,7 @@ NamingScore Road::ScoreNames(const schoolday::Files& files)
                 ++score.faces;
                 const QPointF centre(name.FaceData.FaceRecord.captureX, name.FaceData.FaceRecord.captureY);
                 const CObjectID named = name.Type == 2 ? name.SubjectID : name.FaceData.SubjectID;
+                score.named += named.isEmpty() ? 0 : 1;
                 for (int n : group.subjects) {
                     const schoolday::Subject& subject = files.subjects[std::size_t(n)];
                     if (subject.place.contains(centre) && !named.isEmpty() && IdOf(named) == subject.id)

@@ -36,6 +36,8 @@ Faces& SharedEngine();
 // What the names on the group pages came to, face by face.
 struct NamingScore {
     int faces = 0;
+    // Faces named at all, and of those the ones named with the subject who stands there.
+    int named = 0;
     int right = 0;
 };
 

@@ -50,12 +50,15 @@ TYPED_TEST(SchoolDayRoad, EveryClassReachesItsPrintedPageWithItsNames)
         EXPECT_EQ(road.PagePhotos(folder), QStringList{QFileInfo(group.groupPhoto).fileName()});
     }
 
-    // Every face found and put in a row. The faces are variants of three photographs (mirrored,
-    // stretched, lit from a side), which the recogniser tells apart less surely than it tells
-    // people apart: of the faces it names at the program's default likeness, most must be right.
+    // Every face found and put in a row, and nine in ten of them named, at the program's default
+    // likeness, with the subject who stands there. The photographs show fewer people than a
+    // class has, so some subjects share a person in variants (mirrored, stretched, slanted),
+    // which the recogniser tells apart less surely than it tells people apart.
     const NamingScore score = road.ScoreNames(files);
     EXPECT_EQ(score.faces, int(files.subjects.size()));
-    EXPECT_GE(score.right * 10, score.faces * 6) << score.right << " of " << score.faces;
+    EXPECT_GE(score.right * 10, score.faces * 9)
+        << score.right << " of " << score.faces << " right, " << score.named - score.right << " wrong, "
+        << score.faces - score.named << " unnamed";
 
     const QStringList pdfs = road.PrintEveryPage(this->output.path());
     EXPECT_TRUE(road.messages.isEmpty()) << road.messages.join(u'\n').toStdString();

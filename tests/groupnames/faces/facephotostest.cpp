@@ -3,6 +3,7 @@
 
 #include "groupnames/faces/facephotos.h"
 
+#include "document/groupnames/face.h"
 #include "document/settings/optionsvariables.h"
 #include "groupnames/faces/facesdlib.h"
 
@@ -150,6 +151,25 @@ TEST_F(FacePhotosTest, TheSameFaceAtTwoScalesVerifiesAndOthersDoNot)
     for (const LabelledTemplate& other : OtherFaceTemplates(m_engine)) {
         EXPECT_LT(m_engine.verify(full, other.faceTemplate), 0.9) << other.label.toStdString();
         EXPECT_LT(m_engine.verify(small, other.faceTemplate), 0.9) << other.label.toStdString();
+    }
+}
+
+// Recognition cuts each face out of a group photo by the box its landmarks give, which ends
+// close around the face: the face in that cut must make nearly the template of the whole
+// photograph, or a face would hardly match the portrait it was taken from.
+TEST_F(FacePhotosTest, AFaceCutOutByItsBoxKeepsItsTemplate)
+{
+    for (const char* file : {"face_swapped.jpg", "astronaut.png"}) {
+        SCOPED_TRACE(file);
+        const QImage photo = LoadFacePhoto(file);
+        const QList<Face> faces = m_engine.process(photo, {0, 30});
+        ASSERT_EQ(faces.size(), 1);
+        const FaceBox box = FaceBoxFromLandmarks(faces[0]);
+        const QRect cut(int(photo.width() * (box.x - box.cx / 2)), int(photo.height() * (box.y - box.cy / 2)),
+                        int(photo.width() * box.cx), int(photo.height() * box.cy));
+        const QList<Face> inCut = m_engine.process(photo.copy(cut), {0, 50});
+        ASSERT_EQ(inCut.size(), 1);
+        EXPECT_GE(m_engine.verify(faces[0].templateValue, inCut[0].templateValue), 0.955);
     }
 }
 

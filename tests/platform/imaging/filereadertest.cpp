@@ -108,9 +108,14 @@ TEST_F(FileReading, OpenTellsAMissingFileFromANonPicture)
 {
     const QString text = PathOf("notes.txt");
     ASSERT_TRUE(picturefiles::WriteText(text, "no picture here"));
+    // A JPEG's first marker and nothing after it: the reader takes it for a JPEG whose header
+    // it cannot read, and tells no pixel format for it.
+    const QString broken = PathOf("broken.jpg");
+    ASSERT_TRUE(picturefiles::WriteText(broken, QByteArray("\xFF\xD8\xFF\xE0 not a picture", 20)));
     const ComPtr<IImageFileReader> reader = Reader();
     EXPECT_EQ(reader->Open(Utf16(PathOf("gone.jpg"))), E_CANNOT_FIND_IMAGE_FILE);
     EXPECT_EQ(reader->Open(Utf16(text)), E_CANNOT_OPEN_IMAGE_FILE);
+    EXPECT_EQ(reader->Open(Utf16(broken)), E_CANNOT_OPEN_IMAGE_FILE);
     std::int32_t count = 0;
     EXPECT_EQ(reader->GetPictureCount(&count), E_UNEXPECTED);
 }

@@ -3,7 +3,9 @@
 #include "document/defaultdetailfields.h"
 #include "document/details/detailsimportsettings.h"
 #include "document/detailfieldset.h"
+#include "document/images/facecapturelimits.h"
 #include "document/images/faces.h"
+#include "document/images/imagefaces.h"
 #include "document/templates/cutmarks.h"
 #include "document/templates/designtemplate.h"
 #include "designengine/designpage.h"
@@ -23,14 +25,37 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <memory>
 #include <numeric>
 
 namespace schoolday {
 namespace {
 
-// The photographs of one large face each. The others show faces too small to tell from their
-// own variants, or (faceDetection.png) one that the detector no longer finds once cut tight.
-const char* const kFacePhotos[] = {"face_swapped.jpg", "julia_facedetect_sample.jpg", "astronaut.png"};
+// The photographs of one large face each, and the part of each photograph that face stands
+// in (fractions of its size): some show one person several times side by side, as a
+// tutorial's before and after. The others of scripts/facephotos show faces too small to
+// tell from their own variants, or (faceDetection.png) one that the detector no longer finds
+// once cut tight.
+struct FacePhoto {
+    const char* file;
+    QRectF part;
+};
+const QRectF kWhole(0, 0, 1, 1);
+const FacePhoto kFacePhotos[] = {{"face_swapped.jpg", kWhole},
+                                 {"julia_facedetect_sample.jpg", kWhole},
+                                 {"astronaut.png", kWhole},
+                                 {"grace_hopper.jpg", kWhole},
+                                 {"example.jpg", QRectF(0, 0, 1.0 / 3, 1)},
+                                 {"12.jpg", QRectF(0, 0, 1.0 / 3, 1)},
+                                 {"05.jpg", QRectF(0, 0, 1.0 / 3, 1)},
+                                 {"230501201_1.jpg", kWhole},
+                                 {"227943776_1.jpg", kWhole},
+                                 {"ab.jpg", kWhole},
+                                 {"Cascade_Classifier_Tutorial_Result_Haar.jpg", kWhole},
+                                 {"qt-logo.jpg", QRectF(0, 0, 0.38, 1)},
+                                 {"qt-logo.jpg", QRectF(0.6, 0, 0.4, 1)},
+                                 {"new_wave_2.jpg", kWhole},
+                                 {"jesper_2.jpg", kWhole}};
 
 const char* const kFirstNames[] = {"Ada", "Ben", "Cora", "Dan", "Eve", "Finn", "Gina", "Hugo", "Iris", "Jack",
                                    "Kira", "Leo", "Mona", "Ned", "Olga", "Paul", "Rosa", "Sam", "Tara", "Umar",
@@ -64,6 +89,13 @@ constexpr double kSmallestFace = 80.0;
 constexpr int kJpegQuality = 97;
 // A cut is this many times the face's size.
 constexpr double kCutPerFace = 1.7;
+// The share of the stored faces' angle limits that a portrait's face stays within, the
+// smallest face the job looks for in a portrait, and how many heads are tried for each one
+// kept before the photographs are taken to give too few.
+constexpr double kAngleShare = 0.8;
+constexpr double kPortraitMinFace = 50.0;
+constexpr int kMostTriesPerHead = 4;
+constexpr int kMostPortraitsARound = 256;
 
 // Sets of six of the twelve places, each differing from every other in at least six.
 const std::vector<unsigned>& DotSets()
@@ -98,11 +130,13 @@ bool Fail(QString* error, const QString& reason)
 std::vector<QImage> FaceCuts(const QString& folder, Faces& engine)
 {
     std::vector<QImage> cuts;
-    for (const char* file : kFacePhotos) {
-        const QImage photo(QDir(folder).filePath(QString::fromLatin1(file)));
+    for (const FacePhoto& source : kFacePhotos) {
+        const QImage photo(QDir(folder).filePath(QString::fromLatin1(source.file)));
         if (photo.isNull())
             continue;
         for (const Face& face : engine.process(photo, {0, 30})) {
+            if (!source.part.contains(QPointF(face.captureX, face.captureY)))
+                continue;
             const double size = std::max(face.captureCX * photo.width(), face.captureCY * photo.height());
             // A small face in the background of a photograph, blown up to a portrait's size,
             // has too little detail left to be told from its own variants.
@@ -114,8 +148,14 @@ std::vector<QImage> FaceCuts(const QString& folder, Faces& engine)
             QImage cut(pixels, pixels, QImage::Format_RGB32);
             cut.fill(kPortraitBackground);
             {
+                // Only the face's own part of the photograph: a neighbouring copy of it would
+                // be a second face in the portrait.
+                const QRectF square(centre - QPointF(side / 2, side / 2), QSizeF(side, side));
+                const QRectF part(source.part.x() * photo.width(), source.part.y() * photo.height(),
+                                  source.part.width() * photo.width(), source.part.height() * photo.height());
+                const QRectF taken = square & part;
                 QPainter painter(&cut);
-                painter.drawImage(QPointF(0, 0), photo, QRectF(centre - QPointF(side / 2, side / 2), QSizeF(side, side)));
+                painter.drawImage(taken.topLeft() - square.topLeft(), photo, taken);
             }
             cuts.push_back(cut);
         }
@@ -182,6 +222,43 @@ QImage Head(const std::vector<QImage>& cuts, int number)
     return head;
 }
 
+// The portrait of the head with that number, as the studio took it.
+QImage Portrait(const std::vector<QImage>& cuts, int number, const QSize& size)
+{
+    return Head(cuts, number).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+// The numbers of the first heads whose portraits the job keeps a face of: a stretched or
+// slanted face can read as a head turned past the angles within which the program stores
+// faces, and a studio would take such a portrait again. The face must stay well within them,
+// so that the portrait's file, coded once more, keeps it too.
+std::vector<int> UsableHeads(const std::vector<QImage>& cuts, std::size_t count, const QSize& size, Faces& engine)
+{
+    FaceCaptureLimits limits = GetFaceCaptureLimits();
+    limits.maxPitch *= kAngleShare;
+    limits.maxYaw *= kAngleShare;
+    limits.maxRoll *= kAngleShare;
+    std::vector<int> heads;
+    int tried = 0;
+    const int most = int(count) * kMostTriesPerHead;
+    // Rounds of twice as many heads as are still wanted, their faces found on every core; a
+    // job of thousands of subjects holds a round's portraits in memory a few hundred at a time.
+    while (heads.size() < count && tried < most) {
+        const int round = std::min({2 * int(count - heads.size()), most - tried, kMostPortraitsARound});
+        QList<QImage> portraits;
+        for (int number = tried; number < tried + round; ++number)
+            portraits.append(Portrait(cuts, number, size));
+        const std::unique_ptr<Faces::Batch> found = engine.processAhead(portraits, {0, kPortraitMinFace});
+        for (int number = tried; number < tried + round; ++number) {
+            const QList<Face> faces = found->next();
+            if (faces.size() == 1 && FilterFacesByAngle(faces, limits).size() == 1 && heads.size() < count)
+                heads.push_back(number);
+        }
+        tried += round;
+    }
+    return heads;
+}
+
 // A soft vertical gradient, as a backdrop in a school hall might be.
 QImage Backdrop(const QSize& size)
 {
@@ -210,7 +287,8 @@ bool WriteClassList(const Files& files, QString* error)
 
 // The class's portraits, and its group photo with its subjects in rows across it, each head in
 // a cell of its own. Classes are made side by side: each writes only its own subjects' places.
-bool WriteClassPictures(Files& files, Class& group, const std::vector<QImage>& cuts, const Shape& shape, QString* error)
+bool WriteClassPictures(Files& files, Class& group, const std::vector<QImage>& cuts, const std::vector<int>& heads,
+                        const Shape& shape, QString* error)
 {
     const int count = int(group.subjects.size());
     const double aspect = double(shape.groupPhoto.width()) / shape.groupPhoto.height();
@@ -223,7 +301,7 @@ bool WriteClassPictures(Files& files, Class& group, const std::vector<QImage>& c
     for (int n = 0; n < count; ++n) {
         const int number = group.subjects[std::size_t(n)];
         Subject& subject = files.subjects[std::size_t(number)];
-        const QImage portrait = Head(cuts, number).scaled(shape.portrait, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const QImage portrait = Portrait(cuts, heads[std::size_t(number)], shape.portrait);
         if (!portrait.save(subject.portrait, "JPEG", kJpegQuality))
             return Fail(error, QStringLiteral("cannot write %1").arg(subject.portrait));
         // The portrait's own pixels where the cell has room for them, so that the face the
@@ -341,11 +419,14 @@ bool Make(const QString& folder, const Shape& shape, Faces& engine, Files& files
         }
         files.classes.push_back(group);
     }
+    const std::vector<int> heads = UsableHeads(cuts, files.subjects.size(), shape.portrait, engine);
+    if (heads.size() < files.subjects.size())
+        return Fail(error, QStringLiteral("only %1 usable portraits from the photographs of %2").arg(heads.size()).arg(shape.facePhotos));
     std::vector<QString> failures(files.classes.size());
     std::vector<int> order(files.classes.size());
     std::iota(order.begin(), order.end(), 0);
     QtConcurrent::blockingMap(order, [&](int c) {
-        WriteClassPictures(files, files.classes[std::size_t(c)], cuts, shape, &failures[std::size_t(c)]);
+        WriteClassPictures(files, files.classes[std::size_t(c)], cuts, heads, shape, &failures[std::size_t(c)]);
     });
     for (const QString& failure : failures) {
         if (!failure.isEmpty())

@@ -80,8 +80,9 @@ struct Files {
 enum ClassListColumn { kColumnId = 1, kColumnLastName, kColumnFirstName, kColumnClass };
 
 // Makes everything in the folder (which must exist). The engine finds the faces in the face
-// photographs; the imaging and design engines must be registered for the template. False, with
-// the reason, when a file could not be made or the photographs give too few faces.
+// photographs and in the portraits, which it processes ahead on every core; the imaging and
+// design engines must be registered for the template. False, with the reason, when a file
+// could not be made or the photographs give too few faces or usable portraits.
 bool Make(const QString& folder, const Shape& shape, Faces& engine, Files& files, QString* error);
 
 // The class-list import's settings for the file Make writes: its columns onto the standard

@@ -44,10 +44,18 @@ void AddTiles(unsigned long level, const cv::Mat& picture, std::vector<Tile>& ti
             tiles.push_back({level, cv::Rect(x, y, std::min(kTileCore, picture.cols - x), std::min(kTileCore, picture.rows - y))});
 }
 
+// The detector as dlib ships it, unpacked once: unpacking takes longer than a copy, and every
+// thread that detects makes a detector of its own.
+const dlib::frontal_face_detector& Prototype()
+{
+    static const dlib::frontal_face_detector detector = dlib::get_frontal_face_detector();
+    return detector;
+}
+
 } // namespace
 
 TiledFaceDetector::TiledFaceDetector()
-    : m_detector(dlib::get_frontal_face_detector())
+    : m_detector(Prototype())
 {
     Scanner scanner;
     scanner.copy_configuration(m_detector.get_scanner());

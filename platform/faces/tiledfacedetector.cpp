@@ -1,10 +1,13 @@
 #include "faces/tiledfacedetector.h"
 
 #include <dlib/opencv/cv_image.h>
-#include <opencv2/core/utility.hpp>
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <functional>
 #include <mutex>
+#include <thread>
 #include <tuple>
 
 namespace facesdk {
@@ -42,6 +45,37 @@ void AddTiles(unsigned long level, const cv::Mat& picture, std::vector<Tile>& ti
     for (int y = 0; y < picture.rows; y += kTileCore)
         for (int x = 0; x < picture.cols; x += kTileCore)
             tiles.push_back({level, cv::Rect(x, y, std::min(kTileCore, picture.cols - x), std::min(kTileCore, picture.rows - y))});
+}
+
+// Runs body for every index below count, on as many threads as there are cores. OpenCV's
+// own pool runs a call made while another thread's call is in progress on the calling thread
+// alone, so pictures detected at once on several threads would each have one core. The first
+// failure is thrown once every thread has ended.
+void OnEveryCore(int count, const std::function<void(int)>& body)
+{
+    std::atomic<int> next{0};
+    std::exception_ptr failure;
+    std::mutex failing;
+    const auto work = [&] {
+        for (int k = next++; k < count; k = next++) {
+            try {
+                body(k);
+            } catch (...) {
+                const std::lock_guard<std::mutex> hold(failing);
+                if (!failure)
+                    failure = std::current_exception();
+            }
+        }
+    };
+    const int cores = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1U));
+    std::vector<std::thread> threads;
+    for (int t = 1; t < std::min(count, cores); ++t)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads)
+        thread.join();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 // The detector as dlib ships it, unpacked once: unpacking takes longer than a copy, and every
@@ -132,21 +166,16 @@ std::vector<dlib::rect_detection> TiledFaceDetector::detect(const cv::Mat& gray,
     // The full-size level is scanned while the smaller ones are made.
     std::vector<Tile> first;
     AddTiles(0, gray, first);
-    cv::parallel_for_(cv::Range(0, static_cast<int>(first.size()) + 1), [&](const cv::Range& range) {
-        for (int k = range.start; k < range.end; ++k) {
-            if (k == static_cast<int>(first.size()))
-                buildPyramid();
-            else
-                scan(first[std::size_t(k)]);
-        }
+    OnEveryCore(static_cast<int>(first.size()) + 1, [&](int k) {
+        if (k == static_cast<int>(first.size()))
+            buildPyramid();
+        else
+            scan(first[std::size_t(k)]);
     });
     std::vector<Tile> rest;
     for (unsigned long level = 1; level < levels; ++level)
         AddTiles(level, views[level], rest);
-    cv::parallel_for_(cv::Range(0, static_cast<int>(rest.size())), [&](const cv::Range& range) {
-        for (int k = range.start; k < range.end; ++k)
-            scan(rest[std::size_t(k)]);
-    });
+    OnEveryCore(static_cast<int>(rest.size()), [&](int k) { scan(rest[std::size_t(k)]); });
 
     // What the detector does with its positions: each filter's in scanning order (level, row,
     // column) sorted by score, the filters' one after the other sorted by confidence, then

@@ -7,6 +7,7 @@
 #include "platform/registry/temporarysettings.h"
 #include "support/capturedmessages.h"
 #include "document/documentevents.h"
+#include "document/groupnames/groupnames.h"
 #include "document/images/imagesets.h"
 #include "document/jobcaption.h"
 #include "document/settings/optionsvariables.h"
@@ -90,6 +91,8 @@ protected:
             EXPECT_FALSE(dialogs.front()->autoReset());
             EXPECT_FALSE(host.isEnabled()) << "the window waits for the run";
             EXPECT_TRUE(dialogs.front()->isEnabled()) << "its cancel button works";
+            if (cancelOnDetect == labels.size())
+                dialogs.front()->cancel();
             if (failOnDetect == labels.size())
                 throw std::runtime_error("The face engine stopped");
         };
@@ -117,6 +120,7 @@ protected:
     std::vector<double> madeWith;
     QStringList labels;
     int failOnDetect = 0;
+    int cancelOnDetect = 0;
     testsupport::CapturedMessages messages;
 };
 
@@ -174,6 +178,31 @@ TYPED_TEST(NamesFrameTest, AnEngineErrorEndsTheRunKeepingThePagesDoneBefore)
     this->Reopen();
     EXPECT_EQ(this->Doc().GetGroupNames(this->pages[0]).GetRowCount(), 2);
     EXPECT_EQ(this->Doc().GetGroupNames(this->pages[1]).GetRowCount(), 0);
+}
+
+// A cancel while a page's faces are found ends the run there: the pages done keep their new
+// names, the page it was on and those not begun keep the names they had, and no box calls the
+// run done.
+TYPED_TEST(NamesFrameTest, ACancelEndsTheRunKeepingThePagesNotDone)
+{
+    CGroupNames earlier;
+    earlier.AddRow(QStringLiteral("kept"), 0);
+    earlier.AddName(0, CGroupNames::NAME());
+    for (const int page : {1, 2})
+        this->Doc().SetGroupNames(this->pages[std::size_t(page)], earlier);
+    this->cancelOnDetect = 2;
+    this->frame->SetSelectedGroups(this->pages);
+    ASSERT_TRUE(this->Run(ID_GROUP_NAMES_DETECT));
+    EXPECT_EQ(this->labels.size(), 2) << "the third page is not begun";
+    EXPECT_TRUE(this->messages.texts.isEmpty()) << this->messages.texts.join(u'\n').toStdString();
+    EXPECT_TRUE(this->host.isEnabled());
+    EXPECT_TRUE(this->host.template findChildren<QProgressDialog*>().isEmpty());
+    this->Reopen();
+    EXPECT_EQ(this->Doc().GetGroupNames(this->pages[0]).GetRowCount(), 2);
+    for (const int page : {1, 2}) {
+        ASSERT_EQ(this->Doc().GetGroupNames(this->pages[std::size_t(page)]).GetRowCount(), 1) << page;
+        EXPECT_EQ(this->Doc().GetGroupNames(this->pages[std::size_t(page)]).GetRow(0).Description, "kept") << page;
+    }
 }
 
 TYPED_TEST(NamesFrameTest, CommandsFollowThePagesChosen)

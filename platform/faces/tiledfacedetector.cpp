@@ -3,7 +3,8 @@
 #include <dlib/opencv/cv_image.h>
 
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -47,35 +48,125 @@ void AddTiles(unsigned long level, const cv::Mat& picture, std::vector<Tile>& ti
             tiles.push_back({level, cv::Rect(x, y, std::min(kTileCore, picture.cols - x), std::min(kTileCore, picture.rows - y))});
 }
 
-// Runs body for every index below count, on as many threads as there are cores. OpenCV's
-// own pool runs a call made while another thread's call is in progress on the calling thread
-// alone, so pictures detected at once on several threads would each have one core. The first
-// failure is thrown once every thread has ended.
+// Threads of the detector's own, as many as there are cores, shared by every detection in the
+// process: OpenCV's pool runs a call made while another thread's call is in progress on the
+// calling thread alone, so pictures detected at once on several threads would each have one
+// core; threads started for each call would multiply the allocator's arenas, which keep the
+// memory of the tiles they held. The caller works on its own call's indexes too.
+class TileThreads {
+public:
+    static TileThreads& Shared()
+    {
+        static TileThreads threads;
+        return threads;
+    }
+
+    ~TileThreads()
+    {
+        {
+            const std::lock_guard<std::mutex> hold(m_lock);
+            m_stopping = true;
+        }
+        m_changed.notify_all();
+        for (std::thread& thread : m_threads)
+            thread.join();
+    }
+    TileThreads(const TileThreads&) = delete;
+    TileThreads& operator=(const TileThreads&) = delete;
+
+    // Runs body for every index below count; the first failure is thrown once every index
+    // has ended.
+    void Run(int count, const std::function<void(int)>& body)
+    {
+        Call call{body, count, 0, 0, nullptr};
+        {
+            const std::lock_guard<std::mutex> hold(m_lock);
+            m_calls.push_back(&call);
+        }
+        m_changed.notify_all();
+        std::unique_lock<std::mutex> hold(m_lock);
+        while (call.next < call.count) {
+            const int index = Take(call);
+            hold.unlock();
+            Do(call, index);
+            hold.lock();
+        }
+        m_changed.wait(hold, [&call] { return call.ended == call.count; });
+        if (call.failure)
+            std::rethrow_exception(call.failure);
+    }
+
+private:
+    struct Call {
+        const std::function<void(int)>& body;
+        const int count;
+        int next = 0;
+        int ended = 0;
+        std::exception_ptr failure;
+    };
+
+    TileThreads()
+    {
+        const unsigned cores = std::max(std::thread::hardware_concurrency(), 1U);
+        for (unsigned t = 1; t < cores; ++t)
+            m_threads.emplace_back([this] { Work(); });
+    }
+
+    void Work()
+    {
+        std::unique_lock<std::mutex> hold(m_lock);
+        for (;;) {
+            m_changed.wait(hold, [this] { return m_stopping || !m_calls.empty(); });
+            if (m_stopping)
+                return;
+            // The oldest call first, so that a picture begun first is also done first.
+            Call& call = *m_calls.front();
+            const int index = Take(call);
+            hold.unlock();
+            Do(call, index);
+            hold.lock();
+        }
+    }
+
+    // The call's next index, under the lock; a call whose last index is taken leaves the list.
+    int Take(Call& call)
+    {
+        const int index = call.next++;
+        if (call.next == call.count)
+            m_calls.erase(std::find(m_calls.begin(), m_calls.end(), &call));
+        return index;
+    }
+
+    // One index of the call, counted as ended however it ends.
+    void Do(Call& call, int index)
+    {
+        std::exception_ptr failure;
+        try {
+            call.body(index);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        {
+            const std::lock_guard<std::mutex> hold(m_lock);
+            if (failure && !call.failure)
+                call.failure = failure;
+            ++call.ended;
+        }
+        m_changed.notify_all();
+    }
+
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    // The calls with indexes not yet begun.
+    std::deque<Call*> m_calls;
+    bool m_stopping = false;
+    std::vector<std::thread> m_threads;
+};
+
 void OnEveryCore(int count, const std::function<void(int)>& body)
 {
-    std::atomic<int> next{0};
-    std::exception_ptr failure;
-    std::mutex failing;
-    const auto work = [&] {
-        for (int k = next++; k < count; k = next++) {
-            try {
-                body(k);
-            } catch (...) {
-                const std::lock_guard<std::mutex> hold(failing);
-                if (!failure)
-                    failure = std::current_exception();
-            }
-        }
-    };
-    const int cores = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1U));
-    std::vector<std::thread> threads;
-    for (int t = 1; t < std::min(count, cores); ++t)
-        threads.emplace_back(work);
-    work();
-    for (std::thread& thread : threads)
-        thread.join();
-    if (failure)
-        std::rethrow_exception(failure);
+    if (count > 0)
+        TileThreads::Shared().Run(count, body);
 }
 
 // The detector as dlib ships it, unpacked once: unpacking takes longer than a copy, and every

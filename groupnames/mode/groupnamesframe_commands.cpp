@@ -28,7 +28,7 @@ namespace {
 // Pages whose group pictures are read and looked at ahead of the one being named: enough to
 // keep every core busy between the parts of the detection that run on one, few enough that
 // the large pictures and their pyramids do not fill the memory.
-constexpr int kPagesAhead = 4;
+constexpr int kPagesAhead = 3;
 // How long the run waits for a page's faces before it lets the progress dialog answer.
 constexpr int kWaitSlice = 50;
 

@@ -2,6 +2,8 @@
 
 #include <dlib/opencv/cv_image.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -291,6 +293,13 @@ std::vector<dlib::rect_detection> TiledFaceDetector::detect(const cv::Mat& gray,
     }
     if (m_filters.size() > 1)
         std::sort(candidates.rbegin(), candidates.rend());
+    // The tiles' memory was taken and given back on many threads, and the allocator keeps what
+    // each thread's pool once held: with several large pictures detected at once that grows to
+    // gigabytes unless it is handed back to the system.
+    views.clear();
+    reduced.clear();
+    malloc_trim(0);
+
     std::vector<dlib::rect_detection> faces;
     const dlib::test_box_overlap& overlaps = m_detector.get_overlap_tester();
     for (const dlib::rect_detection& candidate : candidates) {

@@ -85,6 +85,12 @@ void CGroupNamesFrame::DetectFaces()
         std::vector<bool> pictured(pages.size(), false);
         std::size_t added = 0;
         for (std::size_t i = 0; i < pages.size(); ++i) {
+            // A page begun after a cancel would be detected anew with its recognition cut
+            // short, losing the names it had: the pages not yet begun stay as they are.
+            if (progress.wasCanceled()) {
+                cancelled = true;
+                break;
+            }
             for (; added < pages.size() && added <= i + kPagesAhead; ++added) {
                 Faces::PictureMaker maker = GroupNamesManager::groupPictureMaker(*m_document, pages[added]);
                 pictured[added] = bool(maker);
@@ -97,16 +103,11 @@ void CGroupNamesFrame::DetectFaces()
             QCoreApplication::processEvents();
             Faces::PictureFaces found;
             if (pictured[i]) {
-                // The dialog answers while the page's faces are still being found.
-                while (!progress.wasCanceled() && !ahead->ready(kWaitSlice))
+                // The dialog answers while the page's faces are still being found; the page
+                // being worked on when the user cancels keeps the faces found.
+                while (!ahead->ready(kWaitSlice))
                     QCoreApplication::processEvents();
-                if (!progress.wasCanceled())
-                    found = ahead->next();
-            }
-            // A cancel stops the run between pages: the pages not begun keep their names.
-            if (progress.wasCanceled()) {
-                cancelled = true;
-                return;
+                found = ahead->next();
             }
             const bool shown = page == m_manager->groupId();
             GroupNamesManager& names = shown ? *m_manager : run;

@@ -180,16 +180,15 @@ TYPED_TEST(NamesFrameTest, AnEngineErrorEndsTheRunKeepingThePagesDoneBefore)
     EXPECT_EQ(this->Doc().GetGroupNames(this->pages[1]).GetRowCount(), 0);
 }
 
-// A cancel while a page's faces are found ends the run there: the pages done keep their new
-// names, the page it was on and those not begun keep the names they had, and no box calls the
-// run done.
-TYPED_TEST(NamesFrameTest, ACancelEndsTheRunKeepingThePagesNotDone)
+// A cancel while a page's faces are found ends the run after that page: the pages done and
+// the page being worked on keep what was found on them, the pages not begun keep the names
+// they had, and no box calls the run done.
+TYPED_TEST(NamesFrameTest, ACancelEndsTheRunKeepingThePagesNotBegun)
 {
     CGroupNames earlier;
     earlier.AddRow(QStringLiteral("kept"), 0);
     earlier.AddName(0, CGroupNames::NAME());
-    for (const int page : {1, 2})
-        this->Doc().SetGroupNames(this->pages[std::size_t(page)], earlier);
+    this->Doc().SetGroupNames(this->pages[2], earlier);
     this->cancelOnDetect = 2;
     this->frame->SetSelectedGroups(this->pages);
     ASSERT_TRUE(this->Run(ID_GROUP_NAMES_DETECT));
@@ -199,10 +198,9 @@ TYPED_TEST(NamesFrameTest, ACancelEndsTheRunKeepingThePagesNotDone)
     EXPECT_TRUE(this->host.template findChildren<QProgressDialog*>().isEmpty());
     this->Reopen();
     EXPECT_EQ(this->Doc().GetGroupNames(this->pages[0]).GetRowCount(), 2);
-    for (const int page : {1, 2}) {
-        ASSERT_EQ(this->Doc().GetGroupNames(this->pages[std::size_t(page)]).GetRowCount(), 1) << page;
-        EXPECT_EQ(this->Doc().GetGroupNames(this->pages[std::size_t(page)]).GetRow(0).Description, "kept") << page;
-    }
+    EXPECT_EQ(this->Doc().GetGroupNames(this->pages[1]).GetRowCount(), 2) << "the page cancelled in keeps its faces";
+    ASSERT_EQ(this->Doc().GetGroupNames(this->pages[2]).GetRowCount(), 1);
+    EXPECT_EQ(this->Doc().GetGroupNames(this->pages[2]).GetRow(0).Description, "kept");
 }
 
 TYPED_TEST(NamesFrameTest, CommandsFollowThePagesChosen)

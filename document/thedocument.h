@@ -282,6 +282,7 @@ public:
     bool RefreshRenamedImage(const CObjectID& image);
     QImage LoadImageBitmap(const CObjectID& image, bool oriented);
     QImage GetImageQImage(const CObjectID& image, bool oriented);
+    std::function<QImage()> GetImageQImageMaker(const CObjectID& image, bool oriented);
     ImageBitmap GetImageBitmap(const CObjectID& image, std::int32_t kind);
     ImageRenderSource GetImageRenderSource(const CObjectID& image);
     ImageBitmap GetImageRenderedBitmap(const CObjectID& image);

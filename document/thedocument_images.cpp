@@ -179,6 +179,11 @@ QImage CTheDocument::GetImageQImage(const CObjectID& image, bool oriented)
     return Images().GetImageQImage(image, oriented);
 }
 
+std::function<QImage()> CTheDocument::GetImageQImageMaker(const CObjectID& image, bool oriented)
+{
+    return Images().GetImageQImageMaker(image, oriented);
+}
+
 ImageBitmap CTheDocument::GetImageBitmap(const CObjectID& image, std::int32_t kind)
 {
     return Images().GetImageBitmap(image, kind);

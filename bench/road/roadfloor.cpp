@@ -54,7 +54,9 @@ int DetectorAlone(const QImage& photo)
     cv::Mat gray;
     cv::cvtColor(colour, gray, cv::COLOR_RGB2GRAY);
     cv::resize(gray, gray, cv::Size(), kEnlargement, kEnlargement, cv::INTER_LINEAR);
-    dlib::frontal_face_detector detector = dlib::get_frontal_face_detector();
+    // One detector a thread, made once: making one unpacks its model, which is no part of
+    // looking at a photo.
+    thread_local dlib::frontal_face_detector detector = dlib::get_frontal_face_detector();
     return static_cast<int>(detector(dlib::cv_image<unsigned char>(gray)).size());
 }
 

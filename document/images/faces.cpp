@@ -1,5 +1,8 @@
 #include "document/images/faces.h"
 
+#include <algorithm>
+#include <deque>
+
 Faces::TemplateIndex::~TemplateIndex() = default;
 
 Faces::~Faces() = default;
@@ -10,22 +13,40 @@ namespace {
 
 class OneByOne final : public Faces::Batch {
 public:
-    OneByOne(Faces& engine, const QList<QImage>& images, const MinFaceSize& rule)
-        : m_engine(engine), m_images(images), m_rule(rule)
+    OneByOne(Faces& engine, const MinFaceSize& rule)
+        : m_engine(engine), m_rule(rule)
     {
     }
-    QList<Face> next() override { return m_engine.process(m_images.at(m_next++), m_rule); }
+    void add(Faces::PictureMaker maker) override { m_makers.push_back(std::move(maker)); }
+    Faces::PictureFaces next() override
+    {
+        const Faces::PictureMaker maker = std::move(m_makers.front());
+        m_makers.pop_front();
+        Faces::PictureFaces found;
+        found.picture = maker();
+        found.faces = m_engine.process(found.picture, m_rule);
+        return found;
+    }
+    bool ready(int) override { return true; }
 
 private:
     Faces& m_engine;
-    const QList<QImage> m_images;
     const MinFaceSize m_rule;
-    int m_next = 0;
+    std::deque<Faces::PictureMaker> m_makers;
 };
 
 } // namespace
 
+std::unique_ptr<Faces::Batch> Faces::processPictures(const MinFaceSize& rule, int)
+{
+    return std::make_unique<OneByOne>(*this, rule);
+}
+
 std::unique_ptr<Faces::Batch> Faces::processAhead(const QList<QImage>& images, const MinFaceSize& rule)
 {
-    return std::make_unique<OneByOne>(*this, images, rule);
+    // Every image is in memory already: holding them all made costs nothing more.
+    std::unique_ptr<Batch> batch = processPictures(rule, std::max(static_cast<int>(images.size()), 1));
+    for (const QImage& image : images)
+        batch->add([image] { return image; });
+    return batch;
 }

@@ -175,6 +175,12 @@ QImage ImageBackEnd::GetImageQImage(const CObjectID& /*image*/, bool /*oriented*
     return {};
 }
 
+std::function<QImage()> ImageBackEnd::GetImageQImageMaker(const CObjectID& image, bool oriented)
+{
+    const QImage picture = GetImageQImage(image, oriented);
+    return [picture] { return picture; };
+}
+
 ImageBitmap ImageBackEnd::GetImageBitmap(const CObjectID& /*image*/, std::int32_t /*kind*/)
 {
     return {};

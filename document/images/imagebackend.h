@@ -113,6 +113,9 @@ public:
     virtual QImage LoadImageBitmap(const CObjectID& image, bool oriented);
     virtual QImage GetLargestCachedImage(const CObjectID& image, bool oriented);
     virtual QImage GetImageQImage(const CObjectID& image, bool oriented);
+    // What gives GetImageQImage's picture, so that the reading can leave this thread; the
+    // default hands over the picture read now.
+    virtual std::function<QImage()> GetImageQImageMaker(const CObjectID& image, bool oriented);
     // The bitmap of the kind, made when the cache has none.
     virtual ImageBitmap GetImageBitmap(const CObjectID& image, std::int32_t kind);
     // The cached bitmap of a kind 0 to 4, not made when the cache has none.

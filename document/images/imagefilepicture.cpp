@@ -1,5 +1,7 @@
 #include "document/images/imagefilepicture.h"
 
+#include "document/images/imageorientation.h"
+
 #include <QImageReader>
 
 #include <cmath>
@@ -38,4 +40,12 @@ QImage ReadFilePictureWithinBudget(const QString& path, std::uint32_t budget)
 QImage ReadFilePictureAtScale(const QString& path, double scale)
 {
     return ReadScaled(path, [scale](const QSize&) { return scale; });
+}
+
+std::function<QImage()> FilePictureMaker(const QString& path, const ImageColorSettings& settings, bool oriented)
+{
+    return [path, settings, oriented] {
+        const QImage picture = ReadFilePictureAtScale(path, 1.0);
+        return picture.isNull() || !oriented ? picture : ApplyOrientationToQImage(picture, settings, 1);
+    };
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "document/images/imagecolorsettings.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 // Pictures of image files as the Qt image reader gives them, at a size of their own.
 
@@ -17,3 +20,6 @@ double BudgetFactor(const QSize& size, std::uint32_t budget);
 QImage ReadFilePictureWithinBudget(const QString& path, std::uint32_t budget);
 // The same at the scale; a scale of 1 reads the file at its own size.
 QImage ReadFilePictureAtScale(const QString& path, double scale);
+// What reads the file's picture at its own size, turned and flipped as the settings say when
+// oriented; it may run on any thread.
+std::function<QImage()> FilePictureMaker(const QString& path, const ImageColorSettings& settings, bool oriented);

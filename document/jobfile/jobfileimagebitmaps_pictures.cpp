@@ -67,6 +67,13 @@ QImage CTheDocumentQZH::GetImageQImage(const CObjectID& image, bool oriented)
     return GetImageQImageScaled(image, 1.0, oriented);
 }
 
+std::function<QImage()> CTheDocumentQZH::GetImageQImageMaker(const CObjectID& image, bool oriented)
+{
+    if (IsBlankImage(image) || !HasImageFile(image))
+        return ImageBackEnd::GetImageQImageMaker(image, oriented);
+    return FilePictureMaker(LocateImageFiles(image).first, GetImageColorSettings(StoredImageRecord(image)), oriented);
+}
+
 QImage CTheDocumentQZH::GetImageQImageScaled(const CObjectID& image, double scale, bool oriented)
 {
     if (IsBlankImage(image))

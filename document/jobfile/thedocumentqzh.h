@@ -666,6 +666,7 @@ public:
     // The job keeps no other renditions than the full bitmap.
     QImage GetLargestCachedImage(const CObjectID& image, bool oriented) override;
     QImage GetImageQImage(const CObjectID& image, bool oriented) override;
+    std::function<QImage()> GetImageQImageMaker(const CObjectID& image, bool oriented) override;
     QImage GetImageQImageScaled(const CObjectID& image, double scale, bool oriented);
     // None for a blank image; a miss reads the draft into the cache.
     ImageBitmap GetImageBitmap(const CObjectID& image, std::int32_t kind) override;

@@ -590,6 +590,7 @@ public:
     // The largest auxiliary copy, else the full picture; with oriented turned and flipped.
     QImage GetLargestCachedImage(const CObjectID& image, bool oriented) override;
     QImage GetImageQImage(const CObjectID& image, bool oriented) override;
+    std::function<QImage()> GetImageQImageMaker(const CObjectID& image, bool oriented) override;
     // The file's picture, else the stored original, each side times the scale; null for a
     // blank image or when neither can be read.
     QImage GetImageQImageScaled(const CObjectID& image, double scale, bool oriented);

@@ -51,6 +51,13 @@ QImage CTheDocumentSQL::GetImageQImage(const CObjectID& image, bool oriented)
     return GetImageQImageScaled(image, 1.0, oriented);
 }
 
+std::function<QImage()> CTheDocumentSQL::GetImageQImageMaker(const CObjectID& image, bool oriented)
+{
+    if (IsBlankImage(image) || !HasImageFile(image))
+        return ImageBackEnd::GetImageQImageMaker(image, oriented);
+    return FilePictureMaker(LocateImageFiles(image).first, ColorSettingsOf(image), oriented);
+}
+
 QImage CTheDocumentSQL::GetImageQImageScaled(const CObjectID& image, double scale, bool oriented)
 {
     if (IsBlankImage(image))

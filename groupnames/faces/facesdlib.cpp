@@ -1,6 +1,7 @@
 #include "groupnames/faces/facesdlib.h"
 
 #include "document/images/imagefaces.h"
+#include "document/settings/optionsvariables.h"
 #include "groupnames/faces/facesdlibgetter.h"
 #include "groupnames/faces/faceslog.h"
 #include "groupnames/faces/parallelfacesbatch.h"
@@ -282,12 +283,57 @@ QList<Face> Faces_Dlib::process(const QImage& image, const MinFaceSize& rule)
     return faces;
 }
 
-std::unique_ptr<Faces::Batch> Faces_Dlib::processAhead(const QList<QImage>& images, const MinFaceSize& rule)
+namespace {
+
+// A batch on lent engines, which go back when it has finished with them.
+class LentEnginesBatch final : public Faces::Batch {
+public:
+    LentEnginesBatch(std::shared_ptr<std::vector<Faces_Dlib::Helper>> helpers, std::vector<std::size_t> lent,
+                     const MinFaceSize& rule, int held)
+        : m_helpers(std::move(helpers)), m_lent(std::move(lent)), m_batch(Engines(), rule, held)
+    {
+    }
+    ~LentEnginesBatch() override
+    {
+        // The batch's threads are done before its engines are free for another.
+        for (const std::size_t k : m_lent)
+            (*m_helpers)[k].lent = false;
+    }
+    LentEnginesBatch(const LentEnginesBatch&) = delete;
+    LentEnginesBatch& operator=(const LentEnginesBatch&) = delete;
+
+    void add(Faces::PictureMaker maker) override { m_batch.add(std::move(maker)); }
+    Faces::PictureFaces next() override { return m_batch.next(); }
+    bool ready(int milliseconds) override { return m_batch.ready(milliseconds); }
+
+private:
+    std::vector<Faces*> Engines() const
+    {
+        std::vector<Faces*> engines;
+        for (const std::size_t k : m_lent)
+            engines.push_back((*m_helpers)[k].engine.data());
+        return engines;
+    }
+
+    const std::shared_ptr<std::vector<Faces_Dlib::Helper>> m_helpers;
+    const std::vector<std::size_t> m_lent;
+    // Declared last, so that it goes first.
+    ParallelFacesBatch m_batch;
+};
+
+} // namespace
+
+std::unique_ptr<Faces::Batch> Faces_Dlib::processPictures(const MinFaceSize& rule, int held)
 {
-    const auto threads = static_cast<std::size_t>(std::min(static_cast<int>(images.size()), QThread::idealThreadCount()));
+    const int threads = std::min(held, QThread::idealThreadCount());
     if (threads < 2)
-        return Faces::processAhead(images, rule);
-    while (helpers.size() < threads) {
+        return Faces::processPictures(rule, held);
+    std::vector<std::size_t> lent;
+    for (std::size_t k = 0; k < helpers->size() && static_cast<int>(lent.size()) < threads; ++k) {
+        if (!(*helpers)[k].lent)
+            lent.push_back(k);
+    }
+    while (static_cast<int>(lent.size()) < threads) {
         QSharedPointer<Faces> helper;
         try {
             helper = CreateFacesDlib();
@@ -297,14 +343,19 @@ std::unique_ptr<Faces::Batch> Faces_Dlib::processAhead(const QList<QImage>& imag
         // Fewer threads then, or none: this engine alone still does the whole.
         if (!helper)
             break;
-        helpers.push_back(helper);
+        helpers->push_back({helper, false});
+        lent.push_back(helpers->size() - 1);
     }
-    if (helpers.empty())
-        return Faces::processAhead(images, rule);
-    std::vector<Faces*> engines;
-    for (std::size_t k = 0; k < threads && k < helpers.size(); ++k)
-        engines.push_back(helpers[k].data());
-    return std::make_unique<ParallelFacesBatch>(engines, images, rule);
+    if (lent.empty())
+        return Faces::processPictures(rule, held);
+    // Helpers made after this engine's capturer may have been made with another threshold:
+    // working ahead must find what this engine's own process finds.
+    requireCapturer();
+    for (const std::size_t k : lent) {
+        static_cast<Faces_Dlib*>((*helpers)[k].engine.data())->detectAs(*this);
+        (*helpers)[k].lent = true;
+    }
+    return std::make_unique<LentEnginesBatch>(helpers, std::move(lent), rule, held);
 }
 
 double Faces_Dlib::verify(const QByteArray& first, const QByteArray& second)
@@ -354,7 +405,23 @@ FaceMatch Faces_Dlib::search(TemplateIndex* index, const QByteArray& faceTemplat
 
 facesdk::Capturer& Faces_Dlib::requireCapturer()
 {
-    return *Require(capturer, &CreateCapturer, "Failed to create capturer");
+    const bool making = !capturer;
+    facesdk::Capturer& made = *Require(capturer, &CreateCapturer, "Failed to create capturer");
+    if (making)
+        noteCaptureThreshold();
+    return made;
+}
+
+void Faces_Dlib::noteCaptureThreshold()
+{
+    // A capturer is made with the options' threshold of the moment.
+    captureThreshold = GetOptionsVariables().FaceCaptureScoreThreshold;
+}
+
+void Faces_Dlib::detectAs(const Faces_Dlib& engine)
+{
+    requireCapturer().setParameter("score_threshold", engine.captureThreshold);
+    captureThreshold = engine.captureThreshold;
 }
 
 facesdk::Recognizer& Faces_Dlib::requireRecognizer()
@@ -369,7 +436,11 @@ facesdk::FaceAttributesEstimator& Faces_Dlib::requireAttributesEstimator()
 
 bool Faces_Dlib::haveCapturer()
 {
-    return Have(capturer, &CreateCapturer);
+    const bool making = !capturer;
+    const bool have = Have(capturer, &CreateCapturer);
+    if (making && have)
+        noteCaptureThreshold();
+    return have;
 }
 
 bool Faces_Dlib::haveRecognizer()

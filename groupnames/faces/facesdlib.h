@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,12 @@ public:
         facesdk::TemplatesIndexPtr sdkIndex;
     };
 
+    // A further engine for a batch's threads, and whether a living batch has it.
+    struct Helper {
+        QSharedPointer<Faces> engine;
+        bool lent = false;
+    };
+
     Faces_Dlib();
     ~Faces_Dlib() override;
 
@@ -51,9 +58,11 @@ public:
     QRect detectFace(const QImage& image, const MinFaceSize& rule) override;
     QList<QRect> detectFaceRects(const QImage& image, const MinFaceSize& rule) override;
     QList<Face> process(const QImage& image, const MinFaceSize& rule) override;
-    // Works ahead over every core, each thread with an engine of its own (the library's
-    // objects are not shared between threads), kept for the next batch.
-    std::unique_ptr<Batch> processAhead(const QList<QImage>& images, const MinFaceSize& rule) override;
+    // Works ahead over every core (as many threads as held pictures, at most one a core),
+    // each thread with an engine of its own (the library's objects are not shared between
+    // threads). The engines are lent to the batch while it lives and kept for the next ones;
+    // batches that live at once each have their own.
+    std::unique_ptr<Batch> processPictures(const MinFaceSize& rule, int held) override;
     double verify(const QByteArray& first, const QByteArray& second) override;
     QSharedPointer<TemplateIndex> createIndex() override;
     FaceMatch search(TemplateIndex* index, const QByteArray& faceTemplate, std::uint32_t rank) override;
@@ -68,11 +77,16 @@ private:
     bool haveCapturer();
     bool haveRecognizer();
     bool haveAttributesEstimator();
+    void noteCaptureThreshold();
+    // Detects with the threshold the engine's capturer was made with.
+    void detectAs(const Faces_Dlib& engine);
 
     facesdk::CapturerPtr capturer;
+    // The detection threshold the capturer works with.
+    double captureThreshold = 0.0;
     facesdk::RecognizerPtr recognizer;
     facesdk::FaceAttributesEstimatorPtr attributesEstimator;
-    std::vector<QSharedPointer<Faces>> helpers;
+    std::shared_ptr<std::vector<Helper>> helpers = std::make_shared<std::vector<Helper>>();
 };
 
 // A new engine with all three objects made, or none when one of them cannot be made; throws

@@ -2,7 +2,6 @@
 
 #include "document/images/faces.h"
 
-#include <QImage>
 #include <QList>
 #include <QThreadPool>
 
@@ -11,31 +10,37 @@
 #include <mutex>
 #include <vector>
 
-// A batch whose images are processed ahead, one thread for each engine, while the caller
-// takes them in order; taking an image waits only until it is ready. Going, it lets the images
-// in hand finish and starts no other. The engines are the batch's alone while it lives.
+// A batch whose pictures are made and processed ahead, one thread for each engine, while the
+// caller takes them in order; taking a picture waits only until it is ready. At most the held
+// number of pictures are made and not yet taken, so that large pictures do not fill the
+// memory. Going, it lets the pictures in hand finish and starts no other. The engines are the
+// batch's alone while it lives.
 class ParallelFacesBatch final : public Faces::Batch {
 public:
-    ParallelFacesBatch(const std::vector<Faces*>& engines, const QList<QImage>& images, const MinFaceSize& rule);
+    ParallelFacesBatch(const std::vector<Faces*>& engines, const MinFaceSize& rule, int held);
     ~ParallelFacesBatch() override;
     ParallelFacesBatch(const ParallelFacesBatch&) = delete;
     ParallelFacesBatch& operator=(const ParallelFacesBatch&) = delete;
 
-    QList<Face> next() override;
+    void add(Faces::PictureMaker maker) override;
+    Faces::PictureFaces next() override;
+    bool ready(int milliseconds) override;
 
 private:
     struct Result {
         bool ready = false;
-        QList<Face> faces;
+        Faces::PictureFaces found;
         std::exception_ptr failure;
     };
 
     void work(Faces* engine);
 
-    const QList<QImage> m_images;
     const MinFaceSize m_rule;
+    const int m_held;
     std::mutex m_lock;
-    std::condition_variable m_ready;
+    // Told when a picture is ready, one is added or taken, or the batch goes.
+    std::condition_variable m_changed;
+    std::vector<Faces::PictureMaker> m_makers;
     std::vector<Result> m_results;
     int m_started = 0;
     int m_taken = 0;

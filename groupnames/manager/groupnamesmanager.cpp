@@ -75,17 +75,35 @@ bool GroupNamesManager::loadGroupImage()
     const std::vector<CObjectID> images = m_document->GetGroupImageIds(m_groupId);
     if (images.empty() || images.front().isEmpty())
         return false;
-    m_image = m_document->GetImageQImage(images.front(), true);
-    m_facesModel->setImage(m_image);
+    showGroupImage(m_document->GetImageQImage(images.front(), true));
     return true;
+}
+
+void GroupNamesManager::showGroupImage(const QImage& picture)
+{
+    m_image = picture;
+    m_facesModel->setImage(m_image);
 }
 
 void GroupNamesManager::load(CObjectID group_id)
 {
+    loadPage(group_id, nullptr);
+}
+
+void GroupNamesManager::load(CObjectID group_id, const QImage& picture)
+{
+    loadPage(group_id, &picture);
+}
+
+void GroupNamesManager::loadPage(const CObjectID& group_id, const QImage* picture)
+{
     clear();
     m_groupId = group_id;
     emit loaded();
-    loadGroupImage();
+    if (picture)
+        showGroupImage(*picture);
+    else
+        loadGroupImage();
     const CGroupNames names = m_document->GetGroupNames(group_id);
     if (names.IsEmpty()) {
         m_mode = ModeNames;

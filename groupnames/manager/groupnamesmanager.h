@@ -54,6 +54,8 @@ signals:
 
 public slots:
     void load(CObjectID group_id);
+    // As load, with the picture of the page's group image already read.
+    void load(CObjectID group_id, const QImage& picture);
     void save();
     // The document changed the page's names: loads them again unless the change is our own.
     void changed(CObjectID group_id);
@@ -62,6 +64,15 @@ public slots:
     // The next recognition collects the subjects' reference templates again.
     void clean();
     void generate(Faces* faces, QProgressDialog* progress = nullptr);
+    // As generate, from a picture of the page's group image in which the engine has found the
+    // faces already.
+    void generate(const Faces::PictureFaces& found, Faces* faces, QProgressDialog* progress = nullptr);
+    // What reads the picture of the page's group image that generate looks at, on any
+    // thread; empty for a page without one.
+    static Faces::PictureMaker groupPictureMaker(CTheDocument& document, const CObjectID& group_id);
+    // A batch that finds the faces of group pictures as generate looks for them, holding at
+    // most held pictures ahead.
+    static std::unique_ptr<Faces::Batch> groupPictureBatch(Faces* faces, int held);
     void resetRows();
     void refreshSubject(QString key);
     void refreshFamily(QString key);
@@ -72,6 +83,8 @@ public slots:
 
 private slots:
     void detectFaces(QProgressDialog* progress, Faces* faces);
+    // The faces found, without those far from the mean size, put in rows.
+    void arrangeFaces(const QList<Face>& found);
     void recognizeFaces(QProgressDialog* progress, Faces* faces);
 
 private:
@@ -96,6 +109,9 @@ private:
     void modelChanged();
     // Loads the first image of the page into the faces model; false when the page has none.
     bool loadGroupImage();
+    void showGroupImage(const QImage& picture);
+    // Loads the page with its group image read already, or read here without one.
+    void loadPage(const CObjectID& group_id, const QImage* picture);
     void fillModels(const CGroupNames& names);
     // Empty for no subject or one the job no longer holds.
     QString keyOfSubject(const CObjectID& subject) const;

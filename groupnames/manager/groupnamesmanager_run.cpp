@@ -115,14 +115,49 @@ void GroupNamesManager::generate(Faces* faces, QProgressDialog* progress)
     recognizeFaces(progress, faces);
 }
 
+void GroupNamesManager::generate(const Faces::PictureFaces& found, Faces* faces, QProgressDialog* progress)
+{
+    if (m_groupId.isEmpty())
+        return;
+    m_facesModel->clear();
+    m_rowsModel->clear();
+    showGroupImage(found.picture);
+    if (m_image.width() != 0 && m_image.height() != 0) {
+        ProgressSteps steps(progress);
+        steps.step("arranging faces");
+        arrangeFaces(found.faces);
+    }
+    resetRows();
+    recognizeFaces(progress, faces);
+}
+
+Faces::PictureMaker GroupNamesManager::groupPictureMaker(CTheDocument& document, const CObjectID& group_id)
+{
+    const std::vector<CObjectID> images = document.GetGroupImageIds(group_id);
+    if (images.empty() || images.front().isEmpty())
+        return {};
+    return document.GetImageQImageMaker(images.front(), true);
+}
+
+std::unique_ptr<Faces::Batch> GroupNamesManager::groupPictureBatch(Faces* faces, int held)
+{
+    return faces->processPictures(kGroupMinFace, held);
+}
+
 void GroupNamesManager::detectFaces(QProgressDialog* progress, Faces* faces)
 {
     if (m_image.width() == 0 || m_image.height() == 0)
         return;
     ProgressSteps steps(progress);
     steps.step("detecting faces");
-    const QList<Face> kept = SizeFiltered(faces->process(m_image, kGroupMinFace));
+    const QList<Face> found = faces->process(m_image, kGroupMinFace);
     steps.step("arranging faces");
+    arrangeFaces(found);
+}
+
+void GroupNamesManager::arrangeFaces(const QList<Face>& found)
+{
+    const QList<Face> kept = SizeFiltered(found);
     const std::unique_ptr<GroupNamesFacesArranger> arranger = GroupNamesFacesArranger::create();
     m_facesModel->reset(arranger->arrange(kept));
 }
@@ -180,7 +215,7 @@ void GroupNamesManager::recognizeFaces(QProgressDialog* progress, Faces* faces)
             return;
         double bestScore = 0.0;
         QString bestKey;
-        for (const Face& each : found->next()) {
+        for (const Face& each : found->next().faces) {
             const FaceMatch match = faces->search(m_templateIndex.data(), each.templateValue, 0);
             const QString key = match.label.section(QLatin1Char('/'), 0, 0);
             // Equal scores go to the greater key, so that the choice does not hang on the

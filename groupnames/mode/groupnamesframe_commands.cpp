@@ -25,6 +25,13 @@
 
 namespace {
 
+// Pages whose group pictures are read and looked at ahead of the one being named: enough to
+// keep every core busy between the parts of the detection that run on one, few enough that
+// the large pictures and their pyramids do not fill the memory.
+constexpr int kPagesAhead = 3;
+// How long the run waits for a page's faces before it lets the progress dialog answer.
+constexpr int kWaitSlice = 50;
+
 QString PageLabel(CTheDocument& document, const CObjectID& page, std::size_t index, std::size_t count)
 {
     const QString title = document.GetGroupTitle(page);
@@ -59,6 +66,7 @@ void CGroupNamesFrame::DetectFaces()
         return;
     // The run's own events may change the choice in the list.
     const std::vector<CObjectID> pages = m_selectedGroups;
+    bool cancelled = false;
     const bool finished = RunUnderStandardHandler([&] {
         const CWindowDisabler disabled(main);
         QProgressDialog progress(main, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -70,28 +78,52 @@ void CGroupNamesFrame::DetectFaces()
         progress.setEnabled(true);
         // Keeps the subjects' reference templates from page to page.
         GroupNamesManager run(m_document);
+        // The pages' group pictures are read and their faces found ahead, on other threads
+        // where the engine can, while each page's names are made and stored here in the
+        // pages' order. What a picture is read from is taken from the job here, as it is added.
+        const std::unique_ptr<Faces::Batch> ahead = GroupNamesManager::groupPictureBatch(engine.data(), kPagesAhead);
+        std::vector<bool> pictured(pages.size(), false);
+        std::size_t added = 0;
         for (std::size_t i = 0; i < pages.size(); ++i) {
             // A page begun after a cancel would be detected anew with its recognition cut
             // short, losing the names it had: the pages not yet begun stay as they are.
-            if (progress.wasCanceled())
+            if (progress.wasCanceled()) {
+                cancelled = true;
                 break;
+            }
+            for (; added < pages.size() && added <= i + kPagesAhead; ++added) {
+                Faces::PictureMaker maker = GroupNamesManager::groupPictureMaker(*m_document, pages[added]);
+                pictured[added] = bool(maker);
+                if (maker)
+                    ahead->add(std::move(maker));
+            }
             const CObjectID& page = pages[i];
             progress.setLabelText(PageLabel(*m_document, page, i, pages.size()));
             progress.show();
             QCoreApplication::processEvents();
-            if (page != m_manager->groupId()) {
-                run.load(page);
-                run.generate(engine.data(), &progress);
-                run.save();
-            } else {
-                m_manager->generate(engine.data(), &progress);
-                m_manager->save();
-                // Its next recognition collects the templates the run may have changed.
-                m_manager->clean();
+            Faces::PictureFaces found;
+            if (pictured[i]) {
+                // The dialog answers while the page's faces are still being found; the page
+                // being worked on when the user cancels keeps the faces found.
+                while (!ahead->ready(kWaitSlice))
+                    QCoreApplication::processEvents();
+                found = ahead->next();
             }
+            const bool shown = page == m_manager->groupId();
+            GroupNamesManager& names = shown ? *m_manager : run;
+            if (!shown)
+                run.load(page, found.picture);
+            if (pictured[i])
+                names.generate(found, engine.data(), &progress);
+            else
+                names.generate(engine.data(), &progress);
+            names.save();
+            // The editor's next recognition collects the templates the run may have changed.
+            if (shown)
+                m_manager->clean();
         }
     });
-    if (!finished || pages.size() < 2)
+    if (!finished || cancelled || pages.size() < 2)
         return;
     UserMessage done;
     done.caption = QStringLiteral("Faces");

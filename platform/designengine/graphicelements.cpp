@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
+#include <QScopedValueRollback>
 
 #include <cmath>
 #include <utility>
@@ -68,7 +69,7 @@ protected:
     HRESULT WriteContent(RecordWriter& writer) override
     {
         QByteArray bytes;
-        if (m_content) {
+        if (m_content && !m_contentLeftOut) {
             const HRESULT hr = Encode(m_content.Get(), &bytes);
             if (FAILED(hr))
                 return hr;
@@ -89,10 +90,19 @@ protected:
     virtual HRESULT Encode(Content* content, QByteArray* bytes) = 0;
     virtual HRESULT Decode(const QByteArray& bytes, ComPtr<Content>* content) = 0;
 
+    // A copy through the stored form with no content, for a kind that gives the copy a copy
+    // of its content in a cheaper way.
+    HRESULT CloneWithoutContent(IDesignElement** copy)
+    {
+        const QScopedValueRollback<bool> leftOut(m_contentLeftOut, true);
+        return ElementBase<Graphic, Extra...>::Clone(copy);
+    }
+
     ~ContentElement() override = default;
 
 private:
     ComPtr<Content> m_content;
+    bool m_contentLeftOut = false;
 };
 
 // The part of the bitmap an image item shows: its centre moved by fractions of the bitmap's
@@ -149,15 +159,30 @@ public:
         return Change([&] { m_attachment = ComPtr<IUnknown>(object); });
     }
 
-    // The stored form carries neither object, so a copy is given the same ones here: a copy
-    // of an image item is still masked and still carries what was attached to it.
+    // The picture goes to the copy as pixels, not through its lossless file: encoding and
+    // decoding a large photograph would take longer than drawing the page it is on. The
+    // stored form carries neither the mask nor the attachment, so a copy is given the same
+    // ones here: a copy of an image item is still masked and still carries what was attached
+    // to it.
     HRESULT Clone(IDesignElement** copy) override
     {
-        HRESULT hr = ContentElement::Clone(copy);
-        if (FAILED(hr) || (!m_mask && !m_attachment))
+        ComPtr<qyvImage::IImage> picture;
+        HRESULT hr = Held() ? CopyOfBitmap(Held(), &picture) : S_OK;
+        if (FAILED(hr))
+            return hr;
+        if (FAILED(hr = CloneWithoutContent(copy)))
             return hr;
         ComPtr<IDesignElement> made;
         made.Attach(std::exchange(*copy, nullptr));
+        ComPtr<IBitmapGraphic> graphic;
+        if (picture
+            && (FAILED(hr = made->QueryInterface(IID_IBitmapGraphic, reinterpret_cast<void**>(graphic.ReleaseAndGetAddressOf())))
+                || FAILED(hr = graphic->SetBitmap(picture.Get()))))
+            return hr;
+        if (!m_mask && !m_attachment) {
+            *copy = made.Detach();
+            return S_OK;
+        }
         ComPtr<IMaskHolder> holder;
         ComPtr<IImageAttachment> attached;
         if (FAILED(hr = made->QueryInterface(IID_IMaskHolder, reinterpret_cast<void**>(holder.ReleaseAndGetAddressOf())))

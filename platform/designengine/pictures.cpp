@@ -3,6 +3,7 @@
 #include "com/classregistry.h"
 #include "designengine/designelement.h"
 
+#include "imaging/bitmapinterfaces.h"
 #include "imaging/streambytes.h"
 #include "storage/hglobal.h"
 
@@ -51,12 +52,36 @@ HRESULT DecodeBitmap(const QByteArray& bytes, ComPtr<qyvImage::IImage>* bitmap)
 
 HRESULT PixelsOf(qyvImage::IImage* bitmap, QImage* pixels)
 {
+    // The engine's own images hand out what their lossless file would hold; encoding and
+    // decoding a large picture for every drawing would cost more than the drawing.
+    ComPtr<qyvImage::IImageBitmap> direct;
+    if (SUCCEEDED(bitmap->QueryInterface(qyvImage::IID_IImageBitmap, reinterpret_cast<void**>(direct.ReleaseAndGetAddressOf())))) {
+        const HRESULT hr = direct->GetPixels(pixels);
+        if (FAILED(hr))
+            return hr;
+        return pixels->isNull() ? E_FAIL : S_OK;
+    }
     QByteArray bytes;
     const HRESULT hr = EncodeBitmap(bitmap, &bytes);
     if (FAILED(hr))
         return hr;
     *pixels = QImage::fromData(bytes);
     return pixels->isNull() ? E_FAIL : S_OK;
+}
+
+HRESULT CopyOfBitmap(qyvImage::IImage* bitmap, ComPtr<qyvImage::IImage>* copy)
+{
+    QImage pixels;
+    HRESULT hr = PixelsOf(bitmap, &pixels);
+    if (FAILED(hr))
+        return hr;
+    ComPtr<qyvImage::IImageBitmap> taker;
+    if (FAILED(hr = CoCreateInstance(qyvImage::CLSID_Image, nullptr, CLSCTX_INPROC_SERVER, qyvImage::IID_IImageBitmap,
+                                     reinterpret_cast<void**>(taker.ReleaseAndGetAddressOf()))))
+        return hr;
+    if (FAILED(hr = taker->TakeBitmap(&pixels)))
+        return hr;
+    return taker->QueryInterface(qyvImage::IID_IImage, reinterpret_cast<void**>(copy->ReleaseAndGetAddressOf()));
 }
 
 // Where a picture of size lands in target: stretched over it, as large as fits inside it, or

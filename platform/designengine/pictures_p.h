@@ -19,8 +19,11 @@ namespace designEngine {
 HRESULT MemoryStream(ComPtr<IStream>* stream);
 HRESULT EncodeBitmap(qyvImage::IImage* bitmap, QByteArray* bytes);
 HRESULT DecodeBitmap(const QByteArray& bytes, ComPtr<qyvImage::IImage>* bitmap);
-// The picture's pixels; E_FAIL when its bytes give none.
+// The picture's pixels, as its lossless file holds them; E_FAIL when there are none.
 HRESULT PixelsOf(qyvImage::IImage* bitmap, QImage* pixels);
+// A new image of the engine holding what a stored copy of the bitmap would give back: the
+// pixels of its lossless file, without its transparency settings.
+HRESULT CopyOfBitmap(qyvImage::IImage* bitmap, ComPtr<qyvImage::IImage>* copy);
 // An OLE colour (0x00BBGGRR; the high byte is not read) as Qt draws it.
 QColor FromOleColour(std::uint32_t colour);
 QRectF Fitted(const QRectF& target, const QSizeF& size, std::int32_t fit);

@@ -1,10 +1,16 @@
 #include "faces/tiledfacedetector.h"
 
 #include <dlib/opencv/cv_image.h>
-#include <opencv2/core/utility.hpp>
+
+#include <malloc.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <functional>
 #include <mutex>
+#include <thread>
 #include <tuple>
 
 namespace facesdk {
@@ -44,10 +50,139 @@ void AddTiles(unsigned long level, const cv::Mat& picture, std::vector<Tile>& ti
             tiles.push_back({level, cv::Rect(x, y, std::min(kTileCore, picture.cols - x), std::min(kTileCore, picture.rows - y))});
 }
 
+// Threads of the detector's own, as many as there are cores, shared by every detection in the
+// process: OpenCV's pool runs a call made while another thread's call is in progress on the
+// calling thread alone, so pictures detected at once on several threads would each have one
+// core; threads started for each call would multiply the allocator's arenas, which keep the
+// memory of the tiles they held. The caller works on its own call's indexes too.
+class TileThreads {
+public:
+    static TileThreads& Shared()
+    {
+        static TileThreads threads;
+        return threads;
+    }
+
+    ~TileThreads()
+    {
+        {
+            const std::lock_guard<std::mutex> hold(m_lock);
+            m_stopping = true;
+        }
+        m_changed.notify_all();
+        for (std::thread& thread : m_threads)
+            thread.join();
+    }
+    TileThreads(const TileThreads&) = delete;
+    TileThreads& operator=(const TileThreads&) = delete;
+
+    // Runs body for every index below count; the first failure is thrown once every index
+    // has ended.
+    void Run(int count, const std::function<void(int)>& body)
+    {
+        Call call{body, count, 0, 0, nullptr};
+        {
+            const std::lock_guard<std::mutex> hold(m_lock);
+            m_calls.push_back(&call);
+        }
+        m_changed.notify_all();
+        std::unique_lock<std::mutex> hold(m_lock);
+        while (call.next < call.count) {
+            const int index = Take(call);
+            hold.unlock();
+            Do(call, index);
+            hold.lock();
+        }
+        m_changed.wait(hold, [&call] { return call.ended == call.count; });
+        if (call.failure)
+            std::rethrow_exception(call.failure);
+    }
+
+private:
+    struct Call {
+        const std::function<void(int)>& body;
+        const int count;
+        int next = 0;
+        int ended = 0;
+        std::exception_ptr failure;
+    };
+
+    TileThreads()
+    {
+        const unsigned cores = std::max(std::thread::hardware_concurrency(), 1U);
+        for (unsigned t = 1; t < cores; ++t)
+            m_threads.emplace_back([this] { Work(); });
+    }
+
+    void Work()
+    {
+        std::unique_lock<std::mutex> hold(m_lock);
+        for (;;) {
+            m_changed.wait(hold, [this] { return m_stopping || !m_calls.empty(); });
+            if (m_stopping)
+                return;
+            // The oldest call first, so that a picture begun first is also done first.
+            Call& call = *m_calls.front();
+            const int index = Take(call);
+            hold.unlock();
+            Do(call, index);
+            hold.lock();
+        }
+    }
+
+    // The call's next index, under the lock; a call whose last index is taken leaves the list.
+    int Take(Call& call)
+    {
+        const int index = call.next++;
+        if (call.next == call.count)
+            m_calls.erase(std::find(m_calls.begin(), m_calls.end(), &call));
+        return index;
+    }
+
+    // One index of the call, counted as ended however it ends.
+    void Do(Call& call, int index)
+    {
+        std::exception_ptr failure;
+        try {
+            call.body(index);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        {
+            const std::lock_guard<std::mutex> hold(m_lock);
+            if (failure && !call.failure)
+                call.failure = failure;
+            ++call.ended;
+        }
+        m_changed.notify_all();
+    }
+
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    // The calls with indexes not yet begun.
+    std::deque<Call*> m_calls;
+    bool m_stopping = false;
+    std::vector<std::thread> m_threads;
+};
+
+void OnEveryCore(int count, const std::function<void(int)>& body)
+{
+    if (count > 0)
+        TileThreads::Shared().Run(count, body);
+}
+
+// The detector as dlib ships it, unpacked once: unpacking takes longer than a copy, and every
+// thread that detects makes a detector of its own.
+const dlib::frontal_face_detector& Prototype()
+{
+    static const dlib::frontal_face_detector detector = dlib::get_frontal_face_detector();
+    return detector;
+}
+
 } // namespace
 
 TiledFaceDetector::TiledFaceDetector()
-    : m_detector(dlib::get_frontal_face_detector())
+    : m_detector(Prototype())
 {
     Scanner scanner;
     scanner.copy_configuration(m_detector.get_scanner());
@@ -124,21 +259,16 @@ std::vector<dlib::rect_detection> TiledFaceDetector::detect(const cv::Mat& gray,
     // The full-size level is scanned while the smaller ones are made.
     std::vector<Tile> first;
     AddTiles(0, gray, first);
-    cv::parallel_for_(cv::Range(0, static_cast<int>(first.size()) + 1), [&](const cv::Range& range) {
-        for (int k = range.start; k < range.end; ++k) {
-            if (k == static_cast<int>(first.size()))
-                buildPyramid();
-            else
-                scan(first[std::size_t(k)]);
-        }
+    OnEveryCore(static_cast<int>(first.size()) + 1, [&](int k) {
+        if (k == static_cast<int>(first.size()))
+            buildPyramid();
+        else
+            scan(first[std::size_t(k)]);
     });
     std::vector<Tile> rest;
     for (unsigned long level = 1; level < levels; ++level)
         AddTiles(level, views[level], rest);
-    cv::parallel_for_(cv::Range(0, static_cast<int>(rest.size())), [&](const cv::Range& range) {
-        for (int k = range.start; k < range.end; ++k)
-            scan(rest[std::size_t(k)]);
-    });
+    OnEveryCore(static_cast<int>(rest.size()), [&](int k) { scan(rest[std::size_t(k)]); });
 
     // What the detector does with its positions: each filter's in scanning order (level, row,
     // column) sorted by score, the filters' one after the other sorted by confidence, then
@@ -163,6 +293,13 @@ std::vector<dlib::rect_detection> TiledFaceDetector::detect(const cv::Mat& gray,
     }
     if (m_filters.size() > 1)
         std::sort(candidates.rbegin(), candidates.rend());
+    // The tiles' memory was taken and given back on many threads, and the allocator keeps what
+    // each thread's pool once held: with several large pictures detected at once that grows to
+    // gigabytes unless it is handed back to the system.
+    views.clear();
+    reduced.clear();
+    malloc_trim(0);
+
     std::vector<dlib::rect_detection> faces;
     const dlib::test_box_overlap& overlaps = m_detector.get_overlap_tester();
     for (const dlib::rect_detection& candidate : candidates) {

@@ -11,12 +11,16 @@
 // IImage (imaging/interfaces.h).
 namespace qyvImage {
 
-// Taking over a drawn bitmap.
+// Taking over a drawn bitmap, and handing out the pixels of a picture.
 class IImageBitmap : public IUnknown {
 public:
     // The bitmap becomes the picture, at its natural depth, and is left null: its pixels are
     // not copied. E_INVALIDARG for a null bitmap, which leaves the image as it was.
     virtual HRESULT TakeBitmap(QImage* bitmap) = 0;
+    // The pixels the picture's lossless save holds, at its depth and with its resolution,
+    // without encoding them: 8-bit grey as Format_Grayscale8, colour as Format_RGB32, colour
+    // with alpha as Format_ARGB32. E_UNEXPECTED without a picture.
+    virtual HRESULT GetPixels(QImage* pixels) = 0;
 
 protected:
     ~IImageBitmap() override = default;

@@ -115,6 +115,31 @@ HRESULT SaveBytesToFile(const QString& path, const QByteArray& bytes)
     return S_OK;
 }
 
+HRESULT PixelsAtDepth(Picture& picture, int depth, QImage* pixels)
+{
+    QImage decoded;
+    const HRESULT hr = picture.Pixels(&decoded);
+    if (FAILED(hr))
+        return hr;
+    *pixels = ToEngineLayout(decoded, depth);
+    return pixels->isNull() ? E_OUTOFMEMORY : S_OK;
+}
+
+HRESULT LosslessPixels(Picture& picture, QImage* pixels)
+{
+    if (picture.IsEmpty())
+        return E_UNEXPECTED;
+    if (const HRESULT hr = PixelsAtDepth(picture, picture.Bits(), pixels); FAILED(hr))
+        return hr;
+    if (const std::optional<QSize>& dpi = picture.Resolution()) {
+        // The caller owns what it is given: setting the resolution copies pixels still shared
+        // with the picture, which a lossless save would have written anyway.
+        pixels->setDotsPerMeterX(DotsPerMetre(dpi->width()));
+        pixels->setDotsPerMeterY(DotsPerMetre(dpi->height()));
+    }
+    return S_OK;
+}
+
 HRESULT Encode(Picture& picture, int format, int bits, int quality, QByteArray* bytes)
 {
     const SaveFormat* save = FindSaveFormat(format);
@@ -126,16 +151,12 @@ HRESULT Encode(Picture& picture, int format, int bits, int quality, QByteArray* 
         *bytes = picture.Original();
         return S_OK;
     }
-    QImage pixels;
-    const HRESULT hr = picture.Pixels(&pixels);
-    if (FAILED(hr))
-        return hr;
     int depth = save->ownDepth || bits == 0 ? picture.Bits() : bits;
     if (save->code == kFormatJpeg && depth == kBitsAlpha)
         depth = kBitsColour;
-    const QImage converted = ToEngineLayout(pixels, depth);
-    if (converted.isNull())
-        return E_OUTOFMEMORY;
+    QImage converted;
+    if (const HRESULT hr = PixelsAtDepth(picture, depth, &converted); FAILED(hr))
+        return hr;
     QImage written = converted;
     if (const std::optional<QSize>& dpi = picture.Resolution()) {
         // The resolution is the image's own, and the pixels are mostly shared with the

@@ -7,6 +7,12 @@
 
 namespace qyvImage::detail {
 
+// The picture's pixels in the engine's layout for a depth of 8, 24 or 32.
+HRESULT PixelsAtDepth(Picture& picture, int depth, QImage* pixels);
+// The pixels a lossless save of picture holds, with the resolution it writes; E_UNEXPECTED
+// for an empty picture.
+HRESULT LosslessPixels(Picture& picture, QImage* pixels);
+
 // The bytes of picture in a format code (imaging/interfaces.h) at a bit-depth argument and a
 // quality argument. E_INVALIDARG for a code or depth the engine does not know; E_FAIL when
 // the encoder refuses the pixels.

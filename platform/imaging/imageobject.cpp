@@ -316,6 +316,13 @@ public:
         return S_OK;
     }
 
+    HRESULT GetPixels(QImage* pixels) override
+    {
+        if (!pixels)
+            return E_POINTER;
+        return LosslessPixels(m_picture, pixels);
+    }
+
     HRESULT SetResolution(std::int32_t dpiX, std::int32_t dpiY) override
     {
         if (dpiX < 1 || dpiY < 1)

@@ -136,6 +136,9 @@ TEST_F(JobFileImageBitmaps, AFilesPictureIsReadAsPhotographedAndTurnedWhenShown)
     EXPECT_EQ(backEnd.GetImageQImage(image, true).size(), QSize(16, 24));
     EXPECT_EQ(backEnd.GetImageQImageScaled(image, 0.5, false).size(), QSize(12, 8));
     EXPECT_EQ(backEnd.GetLargestCachedImage(image, true).size(), QSize(16, 24));
+    // What reads the picture later, on another thread, reads what is read here now.
+    for (const bool oriented : {false, true})
+        EXPECT_EQ(backEnd.GetImageQImageMaker(image, oriented)(), backEnd.GetImageQImage(image, oriented)) << oriented;
 }
 
 // --- Checking image files --------------------------------------------------------------------

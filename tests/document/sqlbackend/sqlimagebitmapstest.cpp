@@ -296,6 +296,9 @@ TEST_P(SqlImageFullPictures, AreScaledAndShownWithTheirTurn)
     EXPECT_EQ(BackEnd().GetImageQImageScaled(image, 0.5, true).size(), QSize(10, 20));
     // Without auxiliary copies the largest picture is the full one.
     EXPECT_EQ(BackEnd().GetLargestCachedImage(image, true).size(), QSize(20, 40));
+    // What reads the picture later, on another thread, reads what is read here now.
+    for (const bool oriented : {false, true})
+        EXPECT_EQ(BackEnd().GetImageQImageMaker(image, oriented)(), BackEnd().GetImageQImage(image, oriented)) << oriented;
 }
 
 TEST_P(SqlImageFullPictures, RenderWithTheSettingsWhileTheFullBitmapHasNone)

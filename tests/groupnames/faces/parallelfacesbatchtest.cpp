@@ -1,5 +1,6 @@
-// A batch processed ahead on several engines gives each image's faces in the images' order,
-// throws an image's failure when that image is taken, and going early starts no further image.
+// A batch processed ahead on several engines gives each picture's faces in the order the
+// pictures were added, throws a picture's failure when that picture is taken, makes no more
+// pictures ahead than it may hold, and going early starts no further picture.
 
 #include "groupnames/faces/parallelfacesbatch.h"
 
@@ -37,12 +38,16 @@ public:
     std::atomic<int> processed{0};
 };
 
-QList<QImage> Images(std::initializer_list<int> widths)
+// Adds a picture of each width; made counts the pictures made.
+void Add(ParallelFacesBatch& batch, std::initializer_list<int> widths, std::atomic<int>* made = nullptr)
 {
-    QList<QImage> images;
-    for (const int width : widths)
-        images.append(QImage(width, 4, QImage::Format_RGB32));
-    return images;
+    for (const int width : widths) {
+        batch.add([width, made] {
+            if (made)
+                ++*made;
+            return QImage(width, 4, QImage::Format_RGB32);
+        });
+    }
 }
 
 TEST(ParallelFacesBatch, GivesEachImagesFacesInOrderAndItsFailureInItsPlace)
@@ -50,15 +55,18 @@ TEST(ParallelFacesBatch, GivesEachImagesFacesInOrderAndItsFailureInItsPlace)
     MarkingFaces first;
     MarkingFaces second;
     MarkingFaces third;
-    ParallelFacesBatch batch({&first, &second, &third}, Images({9, 3, 13, 7, 1, 8}), MinFaceSize());
+    ParallelFacesBatch batch({&first, &second, &third}, MinFaceSize(), 6);
+    Add(batch, {9, 3, 13});
     for (const int width : {9, 3}) {
-        const QList<Face> faces = batch.next();
-        ASSERT_EQ(faces.size(), 1);
-        EXPECT_EQ(faces.front().captureX, width);
+        const Faces::PictureFaces found = batch.next();
+        ASSERT_EQ(found.faces.size(), 1);
+        EXPECT_EQ(found.faces.front().captureX, width);
+        EXPECT_EQ(found.picture.width(), width);
     }
     EXPECT_THROW(batch.next(), std::runtime_error);
+    Add(batch, {7, 1, 8});
     for (const int width : {7, 1, 8})
-        EXPECT_EQ(batch.next().value(0).captureX, width);
+        EXPECT_EQ(batch.next().faces.value(0).captureX, width);
     EXPECT_EQ(first.processed + second.processed + third.processed, 6);
 }
 
@@ -66,14 +74,34 @@ TEST(ParallelFacesBatch, GoingEarlyStartsNoFurtherImage)
 {
     MarkingFaces only;
     {
-        ParallelFacesBatch batch({&only}, Images({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}), MinFaceSize());
-        EXPECT_EQ(batch.next().value(0).captureX, 4);
+        ParallelFacesBatch batch({&only}, MinFaceSize(), 20);
+        Add(batch, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4});
+        EXPECT_EQ(batch.next().faces.value(0).captureX, 4);
     }
     const int processed = only.processed;
     // The image taken, and at most the one its thread had begun meanwhile.
     EXPECT_LE(processed, 2);
     QThread::msleep(50);
     EXPECT_EQ(only.processed, processed);
+}
+
+TEST(ParallelFacesBatch, MakesNoMorePicturesAheadThanItMayHold)
+{
+    MarkingFaces first;
+    MarkingFaces second;
+    MarkingFaces third;
+    std::atomic<int> made{0};
+    ParallelFacesBatch batch({&first, &second, &third}, MinFaceSize(), 2);
+    Add(batch, {5, 6, 7, 8, 9}, &made);
+    QThread::msleep(50);
+    EXPECT_EQ(made, 2) << "two pictures are held made while none is taken";
+    EXPECT_TRUE(batch.ready(1000));
+    EXPECT_EQ(batch.next().picture.width(), 5);
+    for (const int width : {6, 7, 8, 9}) {
+        EXPECT_LE(made - (width - 5), 2);
+        EXPECT_EQ(batch.next().picture.width(), width);
+    }
+    EXPECT_EQ(made, 5);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/registry/temporarysettings.h"
 #include "support/capturedmessages.h"
 #include "document/documentevents.h"
+#include "document/groupnames/groupnames.h"
 #include "document/images/imagesets.h"
 #include "document/jobcaption.h"
 #include "document/settings/optionsvariables.h"
@@ -90,10 +91,10 @@ protected:
             EXPECT_FALSE(dialogs.front()->autoReset());
             EXPECT_FALSE(host.isEnabled()) << "the window waits for the run";
             EXPECT_TRUE(dialogs.front()->isEnabled()) << "its cancel button works";
-            if (failOnDetect == labels.size())
-                throw std::runtime_error("The face engine stopped");
             if (cancelOnDetect == labels.size())
                 dialogs.front()->cancel();
+            if (failOnDetect == labels.size())
+                throw std::runtime_error("The face engine stopped");
         };
     }
     void TearDown() override
@@ -179,24 +180,27 @@ TYPED_TEST(NamesFrameTest, AnEngineErrorEndsTheRunKeepingThePagesDoneBefore)
     EXPECT_EQ(this->Doc().GetGroupNames(this->pages[1]).GetRowCount(), 0);
 }
 
-// A page begun after the cancel would be detected anew and keep none of its names, so the
-// pages after the one being worked on are left as they were.
-TYPED_TEST(NamesFrameTest, ACancelLeavesThePagesNotYetBegunAsTheyWere)
+// A cancel while a page's faces are found ends the run after that page: the pages done and
+// the page being worked on keep what was found on them, the pages not begun keep the names
+// they had, and no box calls the run done.
+TYPED_TEST(NamesFrameTest, ACancelEndsTheRunKeepingThePagesNotBegun)
 {
-    this->frame->SetSelectedGroups({this->pages[1], this->pages[2]});
-    ASSERT_TRUE(this->Run(ID_GROUP_NAMES_DETECT));
-    this->labels.clear();
-    this->messages.texts.clear();
-    this->engine.detected = {FaceAt(0.5, 0.5, 0.2)};
-    this->cancelOnDetect = 1;
+    CGroupNames earlier;
+    earlier.AddRow(QStringLiteral("kept"), 0);
+    earlier.AddName(0, CGroupNames::NAME());
+    this->Doc().SetGroupNames(this->pages[2], earlier);
+    this->cancelOnDetect = 2;
     this->frame->SetSelectedGroups(this->pages);
     ASSERT_TRUE(this->Run(ID_GROUP_NAMES_DETECT));
-    EXPECT_EQ(this->labels.size(), 1) << "no page is begun after the cancel";
+    EXPECT_EQ(this->labels.size(), 2) << "the third page is not begun";
+    EXPECT_TRUE(this->messages.texts.isEmpty()) << this->messages.texts.join(u'\n').toStdString();
     EXPECT_TRUE(this->host.isEnabled());
+    EXPECT_TRUE(this->host.template findChildren<QProgressDialog*>().isEmpty());
     this->Reopen();
-    EXPECT_EQ(this->Doc().GetGroupNames(this->pages[0]).GetRowCount(), 1) << "the page being worked on keeps its work";
-    EXPECT_EQ(this->Doc().GetGroupNames(this->pages[1]).GetRowCount(), 2);
-    EXPECT_EQ(this->Doc().GetGroupNames(this->pages[2]).GetRowCount(), 2);
+    EXPECT_EQ(this->Doc().GetGroupNames(this->pages[0]).GetRowCount(), 2);
+    EXPECT_EQ(this->Doc().GetGroupNames(this->pages[1]).GetRowCount(), 2) << "the page cancelled in keeps its faces";
+    ASSERT_EQ(this->Doc().GetGroupNames(this->pages[2]).GetRowCount(), 1);
+    EXPECT_EQ(this->Doc().GetGroupNames(this->pages[2]).GetRow(0).Description, "kept");
 }
 
 TYPED_TEST(NamesFrameTest, CommandsFollowThePagesChosen)

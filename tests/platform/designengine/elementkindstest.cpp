@@ -6,12 +6,16 @@
 
 #include "designengine/barcodeelements.h"
 #include "designengine/fillelement.h"
+#include "designengine/graphicelements.h"
 #include "designengine/groupnameselements.h"
 #include "designengine/holderelements.h"
 #include "designengine/textelements.h"
 #include "designengine/toneprocesses.h"
+#include "imaging/bitmapinterfaces.h"
+#include "imaging/processinginterfaces.h"
 #include "oleauto/bstr.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 
@@ -395,6 +399,71 @@ TEST_F(ElementKindsTest, BitmapWindowMovesScalesAndKeepsItsAspect)
     EXPECT_EQ(Drawn(copy.Get(), 40, 20, 0).pixelColor(35, 10), QColor(Qt::red));
     EXPECT_EQ(Drawn(element.Get(), 40, 20, 0).pixelColor(35, 10), QColor(Qt::white));
 }
+
+struct CopiedPictureCase {
+    const char* name;
+    std::function<ComPtr<qyvImage::IImage>()> make;
+};
+
+QImage Gradient(QImage::Format format)
+{
+    QImage pixels(24, 16, format);
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            pixels.setPixelColor(x, y, QColor(x * 10, y * 15, 200 - x * 5, 40 + x * 9));
+    return pixels;
+}
+
+ComPtr<qyvImage::IImage> Loaded(const QImage& pixels, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    pixels.save(&buffer, format);
+    auto bitmap = Make<qyvImage::IBitmapPersist>(qyvImage::CLSID_Image, qyvImage::IID_IBitmapPersist);
+    EXPECT_EQ(bitmap->LoadFromMemory(bytes.constData(), std::size_t(bytes.size()), 0), S_OK);
+    return ComPtr<qyvImage::IImage>(bitmap.Get());
+}
+
+class CopiedPictureTest : public ElementKindsTest, public ::testing::WithParamInterface<CopiedPictureCase> {};
+
+// A copy of a bitmap element holds what its stored form would give back, whatever the
+// picture's depth, source or resolution, and a picture of its own: changing the original's
+// afterwards leaves the copy as it was.
+TEST_P(CopiedPictureTest, HoldsWhatItsStoredFormGivesAndAPictureOfItsOwn)
+{
+    const ComPtr<qyvImage::IImage> picture = GetParam().make();
+    auto graphic = Make<IBitmapGraphic>(CLSID_BitmapElement, IID_IBitmapGraphic);
+    ASSERT_EQ(graphic->SetBitmap(picture.Get()), S_OK);
+    const ComPtr<IDesignElement> element = ElementOf(graphic.Get());
+    const QByteArray stored = DataOf(element.Get());
+    const QImage drawn = Drawn(element.Get(), 48, 32, 0);
+
+    ComPtr<IDesignElement> copy;
+    ASSERT_EQ(element->Clone(copy.ReleaseAndGetAddressOf()), S_OK);
+    EXPECT_EQ(DataOf(copy.Get()), stored);
+    EXPECT_EQ(Drawn(copy.Get(), 48, 32, 0), drawn);
+
+    ASSERT_EQ(As<qyvImage::IImageProcessing>(picture.Get(), qyvImage::IID_IImageProcessing)->Invert(), S_OK);
+    EXPECT_NE(DataOf(element.Get()), stored);
+    EXPECT_EQ(DataOf(copy.Get()), stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, CopiedPictureTest,
+    ::testing::Values(CopiedPictureCase{"Colour", [] { return BitmapOf(Gradient(QImage::Format_RGB32)); }},
+                      CopiedPictureCase{"Grey", [] { return BitmapOf(Gradient(QImage::Format_Grayscale8)); }},
+                      CopiedPictureCase{"WithAlpha", [] { return BitmapOf(Gradient(QImage::Format_ARGB32)); }},
+                      CopiedPictureCase{"FromJpeg", [] { return Loaded(Gradient(QImage::Format_RGB32), "JPEG"); }},
+                      CopiedPictureCase{"WithResolution",
+                                        [] {
+                                            const ComPtr<qyvImage::IImage> bitmap = BitmapOf(Gradient(QImage::Format_RGB32));
+                                            EXPECT_EQ(As<qyvImage::IImageResolution>(bitmap.Get(), qyvImage::IID_IImageResolution)
+                                                          ->SetResolution(300, 150),
+                                                      S_OK);
+                                            return bitmap;
+                                        }}),
+    [](const ::testing::TestParamInfo<CopiedPictureCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace designenginetest

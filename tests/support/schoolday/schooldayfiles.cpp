@@ -250,7 +250,7 @@ std::vector<int> UsableHeads(const std::vector<QImage>& cuts, std::size_t count,
             portraits.append(Portrait(cuts, number, size));
         const std::unique_ptr<Faces::Batch> found = engine.processAhead(portraits, {0, kPortraitMinFace});
         for (int number = tried; number < tried + round; ++number) {
-            const QList<Face> faces = found->next();
+            const QList<Face> faces = found->next().faces;
             if (faces.size() == 1 && FilterFacesByAngle(faces, limits).size() == 1 && heads.size() < count)
                 heads.push_back(number);
         }

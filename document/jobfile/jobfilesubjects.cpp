@@ -108,7 +108,7 @@ CItemRecord CTheDocumentQZH::GetSubjectRecord(const CObjectID& subject)
     return record;
 }
 
-// Derived once from the id and kept in the record.
+// Worked out from the id on the first ask; the record holds it from then on.
 std::string CTheDocumentQZH::GetSubjectGID(const CObjectID& subject)
 {
     return GetObjectGid(m_entities.Subjects.Get(subject));

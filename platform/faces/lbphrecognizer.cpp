@@ -31,6 +31,8 @@ constexpr std::array<char, 4> kTag = {'L', 'B', 'P', 'H'};
 constexpr std::uint32_t kVersion = 1;
 
 constexpr double kDistanceForNoLikeness = 800.0;
+// Templates a thread of a search takes at a time: enough that handing them out costs little.
+constexpr int kRowsAStripe = 64;
 
 void PutUint32(std::ostream& stream, std::uint32_t value)
 {
@@ -174,8 +176,14 @@ public:
             throw std::invalid_argument("The index was not made by this recogniser");
         const cv::Mat& histogram = AsLbph(query).histogram();
         std::vector<SearchResult> results(own->size());
-        for (int i = 0; i < own->rows().rows; ++i)
-            results[i] = {static_cast<std::size_t>(i), MatchOfDistance(Distance(histogram, own->rows().row(i)))};
+        // A job's index holds every subject's templates, so one face's search grows with the
+        // job: the distances are taken on every core, each into its own slot, and the order
+        // below is the same as one thread's.
+        const cv::Mat& rows = own->rows();
+        cv::parallel_for_(cv::Range(0, rows.rows), [&](const cv::Range& range) {
+            for (int i = range.start; i < range.end; ++i)
+                results[i] = {static_cast<std::size_t>(i), MatchOfDistance(Distance(histogram, rows.row(i)))};
+        }, std::max(1.0, rows.rows / double(kRowsAStripe)));
         const auto nearer = [](const SearchResult& a, const SearchResult& b) {
             return a.match.distance < b.match.distance || (a.match.distance == b.match.distance && a.i < b.i);
         };

@@ -87,10 +87,8 @@ void CGroupNamesFrame::DetectFaces()
         for (std::size_t i = 0; i < pages.size(); ++i) {
             // A page begun after a cancel would be detected anew with its recognition cut
             // short, losing the names it had: the pages not yet begun stay as they are.
-            if (progress.wasCanceled()) {
-                cancelled = true;
+            if (progress.wasCanceled())
                 break;
-            }
             for (; added < pages.size() && added <= i + kPagesAhead; ++added) {
                 Faces::PictureMaker maker = GroupNamesManager::groupPictureMaker(*m_document, pages[added]);
                 pictured[added] = bool(maker);
@@ -122,6 +120,8 @@ void CGroupNamesFrame::DetectFaces()
             if (shown)
                 m_manager->clean();
         }
+        // Also a cancel during the last page: no box then calls the run done.
+        cancelled = progress.wasCanceled();
     });
     if (!finished || cancelled || pages.size() < 2)
         return;

@@ -10,6 +10,7 @@
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 #include <tuple>
 
@@ -17,10 +18,8 @@ namespace facesdk {
 
 namespace {
 
-// A tile's own part, a multiple of the detector's 8-pixel cells; its margin holds the
-// detector's 80-pixel window around a position at the edge, and the cells that normalise
-// the window's cells.
-constexpr int kTileCore = 1536;
+// A tile's margin holds the detector's 80-pixel window around a position at the edge of its
+// own part, and the cells that normalise the window's cells.
 constexpr int kTileMargin = 128;
 // Below this many pixels the picture is scanned whole: splitting it would save little.
 constexpr long kSmallPicture = 2'000'000;
@@ -43,11 +42,11 @@ cv::Mat View(dlib::array2d<unsigned char>& picture)
                    static_cast<std::size_t>(dlib::width_step(picture)));
 }
 
-void AddTiles(unsigned long level, const cv::Mat& picture, std::vector<Tile>& tiles)
+void AddTiles(unsigned long level, const cv::Mat& picture, int side, std::vector<Tile>& tiles)
 {
-    for (int y = 0; y < picture.rows; y += kTileCore)
-        for (int x = 0; x < picture.cols; x += kTileCore)
-            tiles.push_back({level, cv::Rect(x, y, std::min(kTileCore, picture.cols - x), std::min(kTileCore, picture.rows - y))});
+    for (int y = 0; y < picture.rows; y += side)
+        for (int x = 0; x < picture.cols; x += side)
+            tiles.push_back({level, cv::Rect(x, y, std::min(side, picture.cols - x), std::min(side, picture.rows - y))});
 }
 
 // Threads of the detector's own, as many as there are cores, shared by every detection in the
@@ -181,9 +180,12 @@ const dlib::frontal_face_detector& Prototype()
 
 } // namespace
 
-TiledFaceDetector::TiledFaceDetector()
-    : m_detector(Prototype())
+TiledFaceDetector::TiledFaceDetector(int tileSide)
+    : m_tileSide(tileSide), m_detector(Prototype())
 {
+    // Corners off the cell grid would give a tile's cells other histograms than the level's.
+    if (tileSide <= 0 || tileSide % 8 != 0)
+        throw std::invalid_argument("A tile's side must be a positive multiple of 8 pixels");
     Scanner scanner;
     scanner.copy_configuration(m_detector.get_scanner());
     for (unsigned long i = 0; i < m_detector.num_detectors(); ++i) {
@@ -258,7 +260,7 @@ std::vector<dlib::rect_detection> TiledFaceDetector::detect(const cv::Mat& gray,
 
     // The full-size level is scanned while the smaller ones are made.
     std::vector<Tile> first;
-    AddTiles(0, gray, first);
+    AddTiles(0, gray, m_tileSide, first);
     OnEveryCore(static_cast<int>(first.size()) + 1, [&](int k) {
         if (k == static_cast<int>(first.size()))
             buildPyramid();
@@ -267,7 +269,7 @@ std::vector<dlib::rect_detection> TiledFaceDetector::detect(const cv::Mat& gray,
     });
     std::vector<Tile> rest;
     for (unsigned long level = 1; level < levels; ++level)
-        AddTiles(level, views[level], rest);
+        AddTiles(level, views[level], m_tileSide, rest);
     OnEveryCore(static_cast<int>(rest.size()), [&](int k) { scan(rest[std::size_t(k)]); });
 
     // What the detector does with its positions: each filter's in scanning order (level, row,

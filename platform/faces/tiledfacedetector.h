@@ -16,7 +16,13 @@ namespace facesdk {
 // and suppression of overlapping boxes.
 class TiledFaceDetector {
 public:
-    TiledFaceDetector();
+    // The side of a tile's own part, a multiple of the detector's 8-pixel cells. Each tile
+    // scans its margin again, so smaller tiles spread one picture over more cores and cost
+    // more work in all: with several pictures detected at once, as a run over many pages
+    // does, the cores are busy without small tiles.
+    static constexpr int kTileSide = 4096;
+
+    explicit TiledFaceDetector(int tileSide = kTileSide);
 
     // The faces of the grey picture, as dlib's detector gives them with the adjusted threshold.
     std::vector<dlib::rect_detection> detect(const cv::Mat& gray, double adjustThreshold) const;
@@ -25,6 +31,7 @@ private:
     using Detector = dlib::frontal_face_detector;
     using Scanner = Detector::image_scanner_type;
 
+    int m_tileSide;
     Detector m_detector;
     // The detector's filters as its scanner takes them, with their thresholds.
     std::vector<Scanner::fhog_filterbank> m_filters;

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QString>
 
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -65,16 +66,24 @@ TEST(TiledFaceDetector, FindsWhatTheDetectorFindsOnTheWholePicture)
     if (picture.empty())
         GTEST_SKIP() << "No face photographs in " BREVANTO_FACE_PHOTOS " (scripts/facephotos)";
     dlib::frontal_face_detector whole = dlib::get_frontal_face_detector();
-    const facesdk::TiledFaceDetector tiled;
+    // The small tiles cut the collage where its faces lie; the program's own leave a strip
+    // of a few pixels at the right.
+    const facesdk::TiledFaceDetector small(1536);
+    const facesdk::TiledFaceDetector standard;
     // A low threshold keeps many faint positions, where a difference would show first.
     for (const double threshold : {0.0, -0.8}) {
-        SCOPED_TRACE(threshold);
         std::vector<dlib::rect_detection> expected;
         whole(dlib::cv_image<unsigned char>(picture), expected, threshold);
-        const std::vector<dlib::rect_detection> found = tiled.detect(picture, threshold);
         ASSERT_GE(expected.size(), 4u);
-        EXPECT_EQ(Text(found), Text(expected));
+        EXPECT_EQ(Text(small.detect(picture, threshold)), Text(expected)) << "small tiles, threshold " << threshold;
+        EXPECT_EQ(Text(standard.detect(picture, threshold)), Text(expected)) << "standard tiles, threshold " << threshold;
     }
+}
+
+TEST(TiledFaceDetector, RefusesTilesOffTheCellGrid)
+{
+    for (const int side : {0, -8, 1000 + 4})
+        EXPECT_THROW(facesdk::TiledFaceDetector{side}, std::invalid_argument) << side;
 }
 
 } // namespace

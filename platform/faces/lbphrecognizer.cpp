@@ -14,6 +14,7 @@
 #include <istream>
 #include <ostream>
 #include <stdexcept>
+#include <vector>
 
 namespace facesdk {
 
@@ -72,16 +73,60 @@ private:
     cv::Mat m_histogram;
 };
 
-// All histograms as the rows of one matrix, so that a search walks memory in order.
+// A histogram's bins that are not empty, in the order of the bins. A face's histogram fills
+// about a quarter of its bins: the distance to it needs only those.
+struct FilledBins {
+    std::vector<std::uint16_t> bins;
+    std::vector<float> values;
+};
+
+FilledBins FilledBinsOf(const cv::Mat& histogram)
+{
+    FilledBins filled;
+    const float* values = histogram.ptr<float>(0);
+    for (int i = 0; i < kBins; ++i) {
+        if (values[i] != 0.0f) {
+            filled.bins.push_back(static_cast<std::uint16_t>(i));
+            filled.values.push_back(values[i]);
+        }
+    }
+    return filled;
+}
+
+// The chi-square distance 2 * sum (a - b)^2 / (a + b), over the bins either histogram fills:
+// the query's own filled bins each add a where the other is empty, so the sum is the query's
+// total plus, over the other's filled bins, (a - b)^2 / (a + b) - a.
+double Distance(const cv::Mat& query, double queryTotal, const FilledBins& other)
+{
+    const float* values = query.ptr<float>(0);
+    double sum = queryTotal;
+    for (std::size_t k = 0; k < other.bins.size(); ++k) {
+        const double a = values[other.bins[k]];
+        const double b = other.values[k];
+        sum += (a - b) * (a - b) / (a + b) - a;
+    }
+    return 2.0 * sum;
+}
+
+double TotalOf(const cv::Mat& histogram)
+{
+    const float* values = histogram.ptr<float>(0);
+    double total = 0.0;
+    for (int i = 0; i < kBins; ++i)
+        total += values[i];
+    return total;
+}
+
+// Every template's filled bins, so that a search reads a quarter of the histograms' bytes.
 class LbphIndex : public TemplatesIndex {
 public:
-    explicit LbphIndex(cv::Mat rows) : m_rows(std::move(rows)) {}
+    explicit LbphIndex(std::vector<FilledBins> rows) : m_rows(std::move(rows)) {}
 
-    std::size_t size() const override { return static_cast<std::size_t>(m_rows.rows); }
-    const cv::Mat& rows() const { return m_rows; }
+    std::size_t size() const override { return m_rows.size(); }
+    const std::vector<FilledBins>& rows() const { return m_rows; }
 
 private:
-    cv::Mat m_rows;
+    std::vector<FilledBins> m_rows;
 };
 
 const LbphTemplate& AsLbph(const Template& faceTemplate)
@@ -89,11 +134,6 @@ const LbphTemplate& AsLbph(const Template& faceTemplate)
     if (const auto* own = dynamic_cast<const LbphTemplate*>(&faceTemplate))
         return *own;
     throw std::invalid_argument("The template was not made by this recogniser");
-}
-
-double Distance(const cv::Mat& first, const cv::Mat& second)
-{
-    return cv::compareHist(first, second, cv::HISTCMP_CHISQR_ALT);
 }
 
 MatchResult MatchOfDistance(double distance)
@@ -158,14 +198,16 @@ public:
 
     MatchResult verifyMatch(const Template& first, const Template& second) override
     {
-        return MatchOfDistance(Distance(AsLbph(first).histogram(), AsLbph(second).histogram()));
+        const cv::Mat& query = AsLbph(first).histogram();
+        return MatchOfDistance(Distance(query, TotalOf(query), FilledBinsOf(AsLbph(second).histogram())));
     }
 
     TemplatesIndexPtr createIndex(const std::vector<TemplatePtr>& templates) override
     {
-        cv::Mat rows(static_cast<int>(templates.size()), kBins, CV_32F);
-        for (std::size_t i = 0; i < templates.size(); ++i)
-            AsLbph(*templates[i]).histogram().copyTo(rows.row(static_cast<int>(i)));
+        std::vector<FilledBins> rows;
+        rows.reserve(templates.size());
+        for (const TemplatePtr& each : templates)
+            rows.push_back(FilledBinsOf(AsLbph(*each).histogram()));
         return std::make_shared<LbphIndex>(std::move(rows));
     }
 
@@ -175,15 +217,17 @@ public:
         if (!own)
             throw std::invalid_argument("The index was not made by this recogniser");
         const cv::Mat& histogram = AsLbph(query).histogram();
+        const double total = TotalOf(histogram);
         std::vector<SearchResult> results(own->size());
         // A job's index holds every subject's templates, so one face's search grows with the
         // job: the distances are taken on every core, each into its own slot, and the order
         // below is the same as one thread's.
-        const cv::Mat& rows = own->rows();
-        cv::parallel_for_(cv::Range(0, rows.rows), [&](const cv::Range& range) {
+        const std::vector<FilledBins>& rows = own->rows();
+        const int count = static_cast<int>(rows.size());
+        cv::parallel_for_(cv::Range(0, count), [&](const cv::Range& range) {
             for (int i = range.start; i < range.end; ++i)
-                results[i] = {static_cast<std::size_t>(i), MatchOfDistance(Distance(histogram, rows.row(i)))};
-        }, std::max(1.0, rows.rows / double(kRowsAStripe)));
+                results[i] = {static_cast<std::size_t>(i), MatchOfDistance(Distance(histogram, total, rows[std::size_t(i)]))};
+        }, std::max(1.0, count / double(kRowsAStripe)));
         const auto nearer = [](const SearchResult& a, const SearchResult& b) {
             return a.match.distance < b.match.distance || (a.match.distance == b.match.distance && a.i < b.i);
         };

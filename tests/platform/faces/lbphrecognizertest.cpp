@@ -8,8 +8,9 @@
 
 #include <opencv2/imgproc.hpp>
 
-#include <cstdint>
-#include <cstring>
+#include <QByteArray>
+#include <QDataStream>
+
 #include <random>
 #include <sstream>
 #include <vector>
@@ -17,13 +18,6 @@
 namespace {
 
 constexpr int kBins = 16384;
-
-void PutUint32(std::ostream& stream, std::uint32_t value)
-{
-    const char bytes[4] = {static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
-                           static_cast<char>(value >> 24)};
-    stream.write(bytes, 4);
-}
 
 // A histogram filling about the share of bins given, each cell of 256 bins summing to 1 as
 // the recogniser's do.
@@ -44,18 +38,17 @@ cv::Mat Histogram(std::mt19937& random, double filled)
     return histogram;
 }
 
+// The template as the job stores it, read back by the recogniser.
 facesdk::TemplatePtr Loaded(facesdk::Recognizer& recognizer, const cv::Mat& histogram)
 {
-    std::stringstream bytes;
-    bytes.write("LBPH", 4);
-    PutUint32(bytes, 1);
-    PutUint32(bytes, kBins);
-    for (int i = 0; i < kBins; ++i) {
-        std::uint32_t bits = 0;
-        const float value = histogram.at<float>(0, i);
-        std::memcpy(&bits, &value, sizeof bits);
-        PutUint32(bytes, bits);
-    }
+    QByteArray stored("LBPH");
+    QDataStream out(&stored, QIODevice::Append);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.setFloatingPointPrecision(QDataStream::SinglePrecision);
+    out << quint32(1) << quint32(kBins);
+    for (int i = 0; i < kBins; ++i)
+        out << histogram.at<float>(0, i);
+    std::istringstream bytes(stored.toStdString());
     return recognizer.loadTemplate(bytes);
 }
 

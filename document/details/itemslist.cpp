@@ -75,18 +75,9 @@ CItemRecord& CItemsList::Iterator::GetRecord() const
     }
 }
 
-void CItemsList::Add(const CItemRecord& record)
+void CItemsList::Add(CItemRecord record)
 {
-    IndexAdded(m_records.insert(m_records.end(), record));
-}
-
-void CItemsList::Add(CItemRecord&& record)
-{
-    IndexAdded(m_records.insert(m_records.end(), std::move(record)));
-}
-
-void CItemsList::IndexAdded(Position added)
-{
+    const Position added = m_records.insert(m_records.end(), std::move(record));
     IdEntry& entry = m_byId.try_emplace(HashedObjectID(added->SubjectID), IdEntry{added}).first->second;
     ++entry.Count;
     if (m_textsIndexed)

@@ -63,8 +63,7 @@ public:
 
     // Appends a copy and indexes it. An id already listed is not looked for: the copy is
     // listed, and found by its id only once the earlier record is gone.
-    void Add(const CItemRecord& record);
-    void Add(CItemRecord&& record);
+    void Add(CItemRecord record);
     void Remove(const CObjectID& id);
     bool Contains(const CObjectID& id) const;
     // The record, to read or to change in place (changes of its key, label or id through
@@ -109,8 +108,6 @@ public:
     void Write(Archive& archive) const;
 
 private:
-    // Indexes the record just put at the end of the list.
-    void IndexAdded(Position added);
     Position Locate(const CObjectID& id) const;
     // The next record after this one with an id the ordering takes as the same.
     Position NextOfId(Position record, const CObjectID& id);

@@ -188,18 +188,9 @@ CMatchTable::Iterator CMatchTable::ListIterator(Position entry)
     return it;
 }
 
-void CMatchTable::Append(const MatchRecord& entry)
+void CMatchTable::Append(MatchRecord entry)
 {
-    Appended(m_entries.insert(m_entries.end(), entry));
-}
-
-void CMatchTable::Append(MatchRecord&& entry)
-{
-    Appended(m_entries.insert(m_entries.end(), std::move(entry)));
-}
-
-void CMatchTable::Appended(Position added)
-{
+    const Position added = m_entries.insert(m_entries.end(), std::move(entry));
     // Appended to a table without lookups yet, the record is entered with the others when
     // they are made: that is the place entering it now would give it.
     if (m_indexed)

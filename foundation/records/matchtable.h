@@ -123,8 +123,7 @@ public:
     CMatchTable(CMatchTable&&) = default;
     CMatchTable& operator=(CMatchTable&&) = default;
 
-    void Append(const MatchRecord& entry);
-    void Append(MatchRecord&& entry);
+    void Append(MatchRecord entry);
     // Before the record the iterator designates, whatever its kind.
     void Insert(const Iterator& before, const MatchRecord& entry);
     // Replaces the record (it keeps its place in the list) and moves it to its new keys.
@@ -174,8 +173,6 @@ public:
     void Write(Archive& archive) const;
 
 private:
-    // Indexes the record just put at the end, if the lookups are made, and marks the change.
-    void Appended(Position added);
     // Enters the record into the lookups; the callers mark the table changed.
     void Index(Position entry) const;
     void Unindex(Position entry);

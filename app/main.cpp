@@ -1,6 +1,6 @@
 // The program: the back ends its documents can hold, then the application object's run.
 
-#include "shell/frame/tavikapp.h"
+#include "mainframe/tavikapp.h"
 
 #include "design/designframe.h"
 #include "details/detailsdialogsregistration.h"
@@ -21,8 +21,8 @@
 #include "images/import/detailsimportsetupregistration.h"
 #include "print/cutter/scrcutterregistration.h"
 #include "render/colorpreviewdevice.h"
-#include "shell/frame/menuresources.h"
-#include "shell/frame/modepanes.h"
+#include "mainframe/menuresources.h"
+#include "mainframe/modepanes.h"
 
 #include <memory>
 

@@ -8,7 +8,7 @@
 #include "document/thedocument.h"
 #include "foundation/errors/errorbox.h"
 #include "foundation/events/waitcursor.h"
-#include "groupnames/faces/confirmfacesbusy.h"
+#include "faceengine/confirmfacesbusy.h"
 #include "shell/busyapp.h"
 
 void CImagesView::OnRecognizeFaces()

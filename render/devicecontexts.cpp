@@ -3,7 +3,7 @@
 #include "foundation/graphics/colorprofilepath.h"
 #include "foundation/graphics/standardcolorprofile.h"
 #include "icm/painterdc.h"
-#include "print/settings/printsettings.h"
+#include "document/printsettings/printsettings.h"
 
 namespace {
 

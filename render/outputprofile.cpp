@@ -1,6 +1,6 @@
 #include "render/outputprofile.h"
 
-#include "print/settings/printsettings.h"
+#include "document/printsettings/printsettings.h"
 
 namespace {
 

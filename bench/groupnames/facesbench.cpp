@@ -7,7 +7,7 @@
 // The photographs come from scripts/facephotos in the build folder.
 
 #include "bench/sizeratio.h"
-#include "groupnames/faces/facephotos.h"
+#include "faceengine/facephotos.h"
 
 #include "document/documentbitmaps.h"
 #include "document/images/facecapturelimits.h"
@@ -17,7 +17,7 @@
 #include "document/jobfile/thedocumentqzh.h"
 #include "document/jobfile/jobfilesettings.h"
 #include "document/thedocument.h"
-#include "groupnames/faces/facesdlib.h"
+#include "faceengine/facesdlib.h"
 #include "imaging/engine.h"
 
 #include <benchmark/benchmark.h>

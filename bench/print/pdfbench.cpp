@@ -13,7 +13,7 @@
 #include "foundation/graphics/colormanagementsettings.h"
 #include "imaging/engine.h"
 #include "print/output/printtopdf.h"
-#include "print/settings/printsettings.h"
+#include "document/printsettings/printsettings.h"
 
 #include "../benchapplication.h"
 

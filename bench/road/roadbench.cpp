@@ -8,7 +8,7 @@
 
 #include "bench/road/elapsedseconds.h"
 #include "bench/road/roadfloor.h"
-#include "groupnames/faces/facephotos.h"
+#include "faceengine/facephotos.h"
 #include "groupnames/manager/namesjobs.h"
 #include "platform/designengine/designenginetestsupport.h"
 #include "road/roadsteps.h"
@@ -18,7 +18,7 @@
 #include "document/images/imagecropscale.h"
 #include "document/images/imagesets.h"
 #include "document/thedocument.h"
-#include "groupnames/faces/facesdlib.h"
+#include "faceengine/facesdlib.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,7 +8,7 @@
 #include "document/windowdisabler.h"
 #include "foundation/errors/errorbox.h"
 #include "foundation/errors/messagepresenter.h"
-#include "groupnames/faces/confirmfacesbusy.h"
+#include "faceengine/confirmfacesbusy.h"
 #include "groupnames/manager/groupnamesmanager.h"
 #include "groupnames/mode/groupnamescommands.h"
 #include "groupnames/mode/groupnamesgroupview.h"

@@ -15,7 +15,7 @@
 #include "print/output/printingdlg.h"
 #include "print/output/printpump.h"
 #include "print/output/printto.h"
-#include "print/settings/printsettings.h"
+#include "document/printsettings/printsettings.h"
 #include "render/finalimages.h"
 
 #include <exception>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/settings/cutter.h"
+#include "document/printsettings/cutter.h"
 
 #include <QString>
 

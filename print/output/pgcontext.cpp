@@ -4,7 +4,7 @@
 
 #include "foundation/errors/messagepresenter.h"
 #include "print/output/printoutputlog.h"
-#include "print/settings/printsettings.h"
+#include "document/printsettings/printsettings.h"
 #include "printing/driverchannel.h"
 #include "printing/driverescapes.h"
 #include "printing/printerdc.h"

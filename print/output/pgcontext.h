@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/settings/printersettings.h"
+#include "document/printsettings/printersettings.h"
 #include "printing/devmode.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "print/output/pgcontext.h"
 
 #include "print/output/printoutputlog.h"
-#include "print/settings/printsettings.h"
+#include "document/printsettings/printsettings.h"
 #include "printing/printerdc.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "print/output/printbackendchoice.h"
 
-#include "print/settings/printsettings.h"
+#include "document/printsettings/printsettings.h"
 
 PrintBackEndKind ChoosePrintBackEnd(const CPrintSettings& settings)
 {

@@ -9,7 +9,7 @@
 #include "print/output/printabort.h"
 #include "print/output/printingdlg.h"
 #include "print/output/printoutputlog.h"
-#include "print/settings/printsettings.h"
+#include "document/printsettings/printsettings.h"
 #include "render/page.h"
 #include "win/errnoerror.h"
 #include "win/systemmessage.h"

@@ -9,7 +9,7 @@
 #include "foundation/files/pathtext.h"
 #include "foundation/text/datetext.h"
 #include "foundation/text/oledatetime.h"
-#include "print/settings/printsettings.h"
+#include "document/printsettings/printsettings.h"
 #include "render/page.h"
 
 #include <QDateTime>

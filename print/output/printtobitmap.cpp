@@ -15,7 +15,7 @@
 #include "print/output/printpump.h"
 #include "print/output/writebitmapfile.h"
 #include "print/pagecache/printpagecache.h"
-#include "print/settings/printsettings.h"
+#include "document/printsettings/printsettings.h"
 #include "render/devicecontexts.h"
 #include "render/page.h"
 #include "render/renderdevice.h"

@@ -10,7 +10,7 @@
 #include "print/output/printtopdfbackend.h"
 #include "print/output/printtoprinter.h"
 #include "print/output/printtoscript.h"
-#include "print/settings/printsettings.h"
+#include "document/printsettings/printsettings.h"
 
 #include <utility>
 

@@ -17,7 +17,7 @@
 #include "imaging/processinginterfaces.h"
 #include "print/output/printoutputlog.h"
 #include "print/output/printto.h"
-#include "print/settings/printsettings.h"
+#include "document/printsettings/printsettings.h"
 #include "icm/painterdc.h"
 #include "render/devicecontexts.h"
 #include "render/documentprofile.h"

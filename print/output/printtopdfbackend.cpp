@@ -4,7 +4,7 @@
 #include "print/output/printingdlg.h"
 #include "print/output/printoutputlog.h"
 #include "print/output/printpump.h"
-#include "print/settings/printsettings.h"
+#include "document/printsettings/printsettings.h"
 #include "render/page.h"
 
 

@@ -7,7 +7,7 @@
 #include "print/output/printabort.h"
 #include "print/output/printoutputlog.h"
 #include "print/output/printpump.h"
-#include "print/settings/printsettings.h"
+#include "document/printsettings/printsettings.h"
 #include "printing/driverchannel.h"
 #include "printing/driverescapes.h"
 #include "printing/printerdc.h"

@@ -7,7 +7,7 @@
 #include "print/output/printingdlg.h"
 #include "print/output/printoutputlog.h"
 #include "print/output/turnpicturefile.h"
-#include "print/settings/printsettings.h"
+#include "document/printsettings/printsettings.h"
 #include "printing/printerdc.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"

@@ -3,7 +3,7 @@
 #include "images/import/lutchoicebox.h"
 #include "imaging/processinginterfaces.h"
 #include "print/setup/dpibox.h"
-#include "print/settings/printsettings.h"
+#include "document/printsettings/printsettings.h"
 #include "render/luts/lutsdlg.h"
 #include "shell/controls/dialogbuttons.h"
 #include "shell/controls/dialogitembuilding.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/settings/printsettings.h"
+#include "document/printsettings/printsettings.h"
 #include "print/setup/printsetupentry.h"
 
 #include <QDialog>

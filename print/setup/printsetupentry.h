@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/images/comclassinfo.h"
-#include "print/settings/printersettings.h"
+#include "document/printsettings/printersettings.h"
 
 #include <cstdint>
 #include <optional>

@@ -8,7 +8,7 @@
 #include "document/thedocument.h"
 #include "foundation/errors/messagepresenter.h"
 #include "foundation/graphics/colormanagementsettings.h"
-#include "print/settings/printsettings.h"
+#include "document/printsettings/printsettings.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
 

@@ -3,7 +3,7 @@
 #include "render/colormanagement/profilelistpage.h"
 #include "render/colormanagement/profileread.h"
 
-#include "print/settings/printsettings.h"
+#include "document/printsettings/printsettings.h"
 
 #include <QString>
 

@@ -3,15 +3,15 @@
 // with their keys, blanks inserted from the view's command. Under a display, with the variable
 // BREVANTO_IMAGES_COMMANDS_SHOT naming a file, the window's picture is saved there.
 #include "imagesjobtest.h"
-#include "../groupnames/faces/facephotos.h"
+#include "../faceengine/facephotos.h"
 
 #include "document/images/imagebackend.h"
 #include "document/settings/options.h"
 #include "document/settings/optionsvariables.h"
 #include "images/imagescommands.h"
 #include "registry/profile.h"
-#include "shell/frame/menubuilding.h"
-#include "shell/frame/menuresources.h"
+#include "mainframe/menubuilding.h"
+#include "mainframe/menuresources.h"
 #include "shell/modalrunner.h"
 
 #include <gtest/gtest.h>

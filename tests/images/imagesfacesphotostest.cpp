@@ -4,7 +4,7 @@
 #include "allimagesview.h"
 #include "../document/merge/backendpairs.h"
 #include "../foundation/testpictures.h"
-#include "../groupnames/faces/facephotos.h"
+#include "../faceengine/facephotos.h"
 
 #include "document/images/imagecolorsettings.h"
 #include "document/settings/optionsvariables.h"

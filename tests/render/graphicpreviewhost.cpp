@@ -7,7 +7,7 @@
 #include "foundation/graphics/graphic.h"
 #include "foundation/graphics/standardcolorprofile.h"
 #include "imaging/engine.h"
-#include "print/settings/printsettings.h"
+#include "document/printsettings/printsettings.h"
 #include "render/colorpreviewdevice.h"
 #include "shell/engineimage.h"
 #include "shell/graphicdlg.h"

@@ -5,7 +5,7 @@
 #include "foundation/graphics/colormanagementsettings.h"
 #include "foundation/graphics/colorprofilepath.h"
 #include "foundation/graphics/standardcolorprofile.h"
-#include "print/settings/printsettings.h"
+#include "document/printsettings/printsettings.h"
 #include "icm/logcolorspace.h"
 #include "icm/painterdc.h"
 #include "imaging/icmdraw.h"

@@ -1,11 +1,11 @@
 #include "schooldayroad.h"
 
-#include "../groupnames/faces/facephotos.h"
+#include "../faceengine/facephotos.h"
 #include "../print/pdf/pdffilechecks.h"
 
 #include "document/groups/groupimages.h"
 #include "document/thedocument.h"
-#include "groupnames/faces/facesdlib.h"
+#include "faceengine/facesdlib.h"
 #include "platform/designengine/designenginetestsupport.h"
 
 #include <sstream>

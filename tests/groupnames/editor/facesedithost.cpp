@@ -3,7 +3,7 @@
 // face photographs (faces found by the face engine, in no row yet) and subjects to look up.
 // Given a path, it only saves that job there, as a job file for trying the Names mode in the
 // program itself.
-#include "groupnames/faces/facephotos.h"
+#include "faceengine/facephotos.h"
 
 #include "document/details/detailsfields.h"
 #include "document/documentbitmaps.h"
@@ -15,7 +15,7 @@
 #include "document/thedocument.h"
 #include "foundation/graphics/colormanagementsettings.h"
 #include "groupnames/editor/groupnamesfaceswidget.h"
-#include "groupnames/faces/facesdlib.h"
+#include "faceengine/facesdlib.h"
 #include "groupnames/manager/groupnamesmanager.h"
 #include "groupnames/models/groupnamesfacesmodel.h"
 #include "imaging/engine.h"

@@ -2,13 +2,13 @@
 // read back by each kind of job.
 #include "namesjobs.h"
 
-#include "groupnames/faces/facephotos.h"
+#include "faceengine/facephotos.h"
 
 #include "document/images/facecapturelimits.h"
 #include "document/images/imagecropscale.h"
 #include "document/images/imagesets.h"
 #include "document/settings/optionsvariables.h"
-#include "groupnames/faces/facesdlib.h"
+#include "faceengine/facesdlib.h"
 #include "groupnames/manager/groupnamesmanager.h"
 #include "groupnames/models/groupnamesfacesmodel.h"
 #include "groupnames/models/groupnamesrowsmodel.h"

@@ -3,7 +3,7 @@
 #include "cuttertestsupport.h"
 #include "document/infosource.h"
 #include "print/cutter/scrcutterregistration.h"
-#include "print/settings/printsettings.h"
+#include "document/printsettings/printsettings.h"
 #include "registry/profile.h"
 
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "designengine/designengine.h"
 #include "imaging/engine.h"
 #include "print/pagecache/printpagecache.h"
-#include "print/settings/printsettings.h"
+#include "document/printsettings/printsettings.h"
 #include "foundation/files/propertybag.h"
 
 #include <QDir>

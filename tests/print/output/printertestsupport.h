@@ -4,7 +4,7 @@
 
 #include "document/templates/cutmarks.h"
 #include "imaging/units.h"
-#include "print/settings/printsettings.h"
+#include "document/printsettings/printsettings.h"
 
 #include "support/cupstestserver.h"
 

@@ -3,7 +3,7 @@
 #include "document/infosource.h"
 #include "document/orders/objectref.h"
 #include "foundation/errors/messagepresenter.h"
-#include "print/settings/printsettings.h"
+#include "document/printsettings/printsettings.h"
 #include "render/page.h"
 
 #include <QString>

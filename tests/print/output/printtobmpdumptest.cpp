@@ -17,7 +17,7 @@
 #include "print/output/printtobmpdump.h"
 #include "print/pagecache/printpagecache.h"
 #include "oleauto/takebstr.h"
-#include "print/settings/cutter.h"
+#include "document/printsettings/cutter.h"
 #include "render/letterpage.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"

@@ -11,7 +11,7 @@
 #include "platform/registry/temporarysettings.h"
 #include "print/output/printtopdf.h"
 #include "print/pdf/pdffilechecks.h"
-#include "print/settings/printsettings.h"
+#include "document/printsettings/printsettings.h"
 
 #include <QDir>
 #include <QTemporaryDir>

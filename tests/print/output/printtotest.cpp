@@ -8,7 +8,7 @@
 #include "print/output/printbackendchoice.h"
 #include "print/output/printingdlg.h"
 #include "print/output/printto.h"
-#include "print/settings/cutter.h"
+#include "document/printsettings/cutter.h"
 #include "shell/controls/dialogitem.h"
 #include "win/win32error.h"
 

@@ -6,7 +6,7 @@
 #include "printsetupfixture.h"
 #include "../../render/luts/lutseditoranswer.h"
 
-#include "print/settings/printsettings.h"
+#include "document/printsettings/printsettings.h"
 #include "render/luts/lutsdlg.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"

@@ -2,7 +2,7 @@
 
 #include "com/classregistry.h"
 #include "foundation/graphics/colormanagementsettings.h"
-#include "print/settings/printsettings.h"
+#include "document/printsettings/printsettings.h"
 #include "printerplugins/printerplugindiscovery.h"
 #include "support/printerplugin/testprinterplugin.h"
 

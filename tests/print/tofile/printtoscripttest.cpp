@@ -11,7 +11,7 @@
 #include "print/output/printjobflags.h"
 #include "print/output/printto.h"
 #include "print/output/printtoscript.h"
-#include "print/settings/cutter.h"
+#include "document/printsettings/cutter.h"
 #include "registry/regkey.h"
 #include "storage/storage.h"
 #include "win/win32error.h"

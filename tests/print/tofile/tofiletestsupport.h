@@ -6,7 +6,7 @@
 #include "platform/designengine/designenginetestsupport.h"
 #include "print/output/printabort.h"
 #include "print/pagecache/printpagecache.h"
-#include "print/settings/printsettings.h"
+#include "document/printsettings/printsettings.h"
 #include "render/page.h"
 #include "render/renderdevice.h"
 #include "storage/comptr.h"

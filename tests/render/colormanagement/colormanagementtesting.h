@@ -2,7 +2,7 @@
 
 #include "foundation/errors/messagepresenter.h"
 #include "foundation/graphics/colormanagementsettings.h"
-#include "print/settings/printsettings.h"
+#include "document/printsettings/printsettings.h"
 
 #include <QByteArray>
 #include <QMessageBox>

@@ -1,0 +1,3 @@
+#include "faceengine/faceslog.h"
+
+Q_LOGGING_CATEGORY(lcFaces, "brevanto.faces")

@@ -1,3 +1,0 @@
-#include "groupnames/faces/faceslog.h"
-
-Q_LOGGING_CATEGORY(lcFaces, "brevanto.faces")

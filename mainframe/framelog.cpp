@@ -1,0 +1,3 @@
+#include "mainframe/framelog.h"
+
+Q_LOGGING_CATEGORY(lcFrame, "brevanto.frame")

@@ -1,3 +1,0 @@
-#include "print/settings/printsettingslog.h"
-
-Q_LOGGING_CATEGORY(lcPrintSettings, "brevanto.print.settings")

@@ -1,3 +1,0 @@
-#include "shell/frame/framelog.h"
-
-Q_LOGGING_CATEGORY(lcFrame, "brevanto.frame")

@@ -1,8 +1,0 @@
-#include "shell/frame/messagebox.h"
-
-#include "foundation/errors/messagepresenter.h"
-
-void AfxMessageBox(const QString& text, QWidget* parent)
-{
-    ShowMessage(text, QMessageBox::Warning, QMessageBox::Ok, parent);
-}

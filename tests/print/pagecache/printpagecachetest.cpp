@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -91,8 +92,29 @@ TEST(PrintPageCache, TheLeastRecentlyUsedFileGoesFirst)
     EXPECT_FALSE(QFile::exists(fourth));
 }
 
+// A temporary folder of the test's own for as long as it lives: the tests of other programs
+// running beside this one make cache files in the shared one.
+class PrivateTemporaryFolder {
+public:
+    PrivateTemporaryFolder() : m_previous(qgetenv("TMPDIR")) { qputenv("TMPDIR", m_folder.path().toLocal8Bit()); }
+    ~PrivateTemporaryFolder()
+    {
+        if (m_previous.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", m_previous);
+    }
+    PrivateTemporaryFolder(const PrivateTemporaryFolder&) = delete;
+    PrivateTemporaryFolder& operator=(const PrivateTemporaryFolder&) = delete;
+
+private:
+    QTemporaryDir m_folder;
+    QByteArray m_previous;
+};
+
 TEST(PrintPageCache, SizeZeroCachesNothing)
 {
+    const PrivateTemporaryFolder folder;
     const QStringList before = CacheFiles();
     PrintPageCache cache(0);
     EXPECT_TRUE(cache.NewCacheFile(Digest(1)).isEmpty());

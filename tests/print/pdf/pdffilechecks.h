@@ -28,6 +28,11 @@ inline QString RunTool(const QString& program, const QStringList& arguments, int
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    // tesseract's OpenMP threads spin against each other on a busy machine until the wait
+    // runs out; one thread reads a page in a few seconds.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
         exitCode = -1;

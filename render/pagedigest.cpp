@@ -87,11 +87,16 @@ ElementIdentity PictureIdentity(qyvImage::IImage* image)
     return identity;
 }
 
-// The picture of a mask an element keeps, or zeros without one: another mask cuts another
+// The picture of the mask an element keeps, or zeros without one: another mask cuts another
 // shape out of the same photo.
-ElementIdentity MaskIdentity(IUnknown* mask)
+ElementIdentity MaskIdentity(IUnknown* element)
 {
-    const auto picture = Query<qyvImage::IImage>(mask, qyvImage::IID_IImage);
+    const auto masked = Query<IMaskHolder>(element, IID_IMaskHolder);
+    if (!masked)
+        return {};
+    ComPtr<IUnknown> mask;
+    ThrowIfComFailed(masked->GetMask(mask.ReleaseAndGetAddressOf()));
+    const auto picture = Query<qyvImage::IImage>(mask.Get(), qyvImage::IID_IImage);
     return picture ? PictureIdentity(picture.Get()) : ElementIdentity{};
 }
 
@@ -123,10 +128,7 @@ void FeedDrawnContent(DigestFeed& feed, IUnknown* element)
     ComPtr<qyvImage::IImage> picture;
     ThrowIfComFailed(bitmap->GetBitmap(picture.ReleaseAndGetAddressOf()));
     feed.Identity(picture ? PictureIdentity(picture.Get()) : ElementIdentity{});
-    ComPtr<IUnknown> mask;
-    if (const auto masked = Query<IMaskHolder>(element, IID_IMaskHolder))
-        ThrowIfComFailed(masked->GetMask(mask.ReleaseAndGetAddressOf()));
-    feed.Identity(MaskIdentity(mask.Get()));
+    feed.Identity(MaskIdentity(element));
     const auto design = Query<IDesignElement>(element, IID_IDesignElement);
     if (!design)
         return;
@@ -268,6 +270,7 @@ void DigestDesignItems(IDesignElement* item, const qyvImage::TQyvFrame& frame, c
                 FeedItem(feed, element.Get(), drawFrame);
                 feed.Placement(fitting);
                 FeedDrawnContent(feed, bound.Get());
+                FeedToneProcess(feed, element.Get());
                 continue;
             }
             ComPtr<qyvImage::IImage> content;
@@ -280,10 +283,7 @@ void DigestDesignItems(IDesignElement* item, const qyvImage::TQyvFrame& frame, c
             feed.Placement(fitting);
             feed.Identity(PictureIdentity(content.Get()));
             FeedToneProcess(feed, element.Get());
-            ComPtr<IUnknown> mask;
-            if (const auto masked = Query<IMaskHolder>(element.Get(), IID_IMaskHolder))
-                ThrowIfComFailed(masked->GetMask(mask.ReleaseAndGetAddressOf()));
-            feed.Identity(MaskIdentity(mask.Get()));
+            feed.Identity(MaskIdentity(element.Get()));
         } else {
             FeedItem(feed, element.Get(), drawFrame);
             FeedDrawnContent(feed, element.Get());

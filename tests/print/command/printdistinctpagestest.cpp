@@ -219,8 +219,9 @@ private:
     QWidget m_mainWindow;
 };
 
-// Each output kind runs on a job of its own.
-using PrintDistinctPages = JobFileGroups;
+// Each output kind runs on a job of its own, in a job file and in an SQL job.
+using JobFileDistinctPages = JobFileGroups;
+using SqlDistinctPages = SqlGroups;
 
 std::vector<OutputKindCase> OutputKinds()
 {
@@ -277,11 +278,17 @@ std::vector<GroupsCase> DistinctCases()
     return cases;
 }
 
-TEST_P(PrintDistinctPages, EveryPageIsItsOwn)
+TEST_P(JobFileDistinctPages, EveryPageIsItsOwn)
 {
     GetParam().check(*job);
 }
 
-INSTANTIATE_TEST_SUITE_P(Outputs, PrintDistinctPages, ::testing::ValuesIn(DistinctCases()), GroupsCaseName);
+TEST_P(SqlDistinctPages, EveryPageIsItsOwn)
+{
+    GetParam().check(*job);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, JobFileDistinctPages, ::testing::ValuesIn(DistinctCases()), GroupsCaseName);
+INSTANTIATE_TEST_SUITE_P(Outputs, SqlDistinctPages, ::testing::ValuesIn(DistinctCases()), GroupsCaseName);
 
 } // namespace

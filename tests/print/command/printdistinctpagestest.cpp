@@ -7,8 +7,8 @@
 
 #include "designengine/designpage.h"
 #include "document/groupnames/groupnames.h"
-#include "document/templates/designcataloguesupport.h"
 #include "document/groups/groupversions.h"
+#include "document/templates/designcataloguesupport.h"
 #include "document/templates/designs.h"
 #include "foundation/graphics/colormanagementsettings.h"
 #include "imaging/interfaces.h"
@@ -28,7 +28,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,8 +37,8 @@ namespace {
 constexpr int kDpi = 20;
 
 // What a run leaves, one picture for each page in print order: the PDF's pages as a renderer
-// outside the program draws them, the bitmap files, or the print-job file's page records (its
-// preview and the design it stores, which must both be the page's own).
+// outside the program draws them, the bitmap files, or the print-job file's page records (the
+// preview and the stored design, which must both be the page's own).
 struct PageOutput {
     QImage picture;
     // The design a print-job file stores for the page, opened and drawn.

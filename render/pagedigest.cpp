@@ -3,7 +3,9 @@
 #include "com/classregistry.h"
 #include "com/errorinfo.h"
 #include "designengine/designpage.h"
+#include "designengine/graphicelements.h"
 #include "designengine/holderelements.h"
+#include "designengine/imageitem.h"
 #include "designengine/parseitems.h"
 #include "designengine/toneprocesses.h"
 #include "document/subjects/bitmapkey.h"
@@ -65,16 +67,78 @@ private:
     MD5Context& m_state;
 };
 
-// What a held picture is: the digest of its pixel lines, so that the same picture loaded
-// twice is the same content and any change of a pixel is another.
+// What a held picture is: the digest of its shape and pixel lines, so that the same picture
+// loaded twice is the same content and any change of a pixel is another. The lines alone do
+// not tell a picture from the same pixels in another shape.
 ElementIdentity PictureIdentity(qyvImage::IImage* image)
 {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    ThrowIfComFailed(image->GetWidth(&width));
+    ThrowIfComFailed(image->GetHeight(&height));
     MD5Context lines;
+    DigestFeed shape(lines);
+    shape.Value(std::uint32_t(width));
+    shape.Value(std::uint32_t(height));
     ElementIdentity identity{};
     if (!AddBitmapLines(lines, image))
         ThrowComError(E_UNEXPECTED);
     lines.Final(identity);
     return identity;
+}
+
+// The picture of the mask an element keeps, or zeros without one: another mask cuts another
+// shape out of the same photo.
+ElementIdentity MaskIdentity(IUnknown* element)
+{
+    const auto masked = Query<IMaskHolder>(element, IID_IMaskHolder);
+    if (!masked)
+        return {};
+    ComPtr<IUnknown> mask;
+    ThrowIfComFailed(masked->GetMask(mask.ReleaseAndGetAddressOf()));
+    const auto picture = Query<qyvImage::IImage>(mask.Get(), qyvImage::IID_IImage);
+    return picture ? PictureIdentity(picture.Get()) : ElementIdentity{};
+}
+
+// The digest of everything the element stores; zeros for an object that stores nothing.
+ElementIdentity StoredFormIdentity(IUnknown* element)
+{
+    const auto data = Query<IElementData>(element, IID_IElementData);
+    if (!data)
+        return {};
+    QByteArray bytes;
+    ThrowIfComFailed(data->SaveData(&bytes));
+    return MD5OfByteArray(bytes);
+}
+
+// What an element draws once a page's data is bound into it. Its identity says so only where
+// the binding renews it: the photo a group page places, the rows of names it fills in and a
+// picture taken from another page's fields keep the identity of what they were made from.
+// A picture element gives its pixels, its mask and the rest of its stored form (window,
+// fit, properties, effects) apart, so that the photo is not encoded for its digest; any
+// other element gives its stored form, which holds its texts, names, colours and codes.
+void FeedDrawnContent(DigestFeed& feed, IUnknown* element)
+{
+    feed.Prefix("content/");
+    const auto bitmap = Query<IBitmapGraphic>(element, IID_IBitmapGraphic);
+    if (!bitmap) {
+        feed.Identity(StoredFormIdentity(element));
+        return;
+    }
+    ComPtr<qyvImage::IImage> picture;
+    ThrowIfComFailed(bitmap->GetBitmap(picture.ReleaseAndGetAddressOf()));
+    feed.Identity(picture ? PictureIdentity(picture.Get()) : ElementIdentity{});
+    feed.Identity(MaskIdentity(element));
+    const auto design = Query<IDesignElement>(element, IID_IDesignElement);
+    if (!design)
+        return;
+    ComPtr<IDesignElement> copy;
+    ThrowIfComFailed(design->Clone(copy.ReleaseAndGetAddressOf()));
+    const auto bare = Query<IBitmapGraphic>(copy.Get(), IID_IBitmapGraphic);
+    if (!bare)
+        ThrowComError(E_NOINTERFACE);
+    ThrowIfComFailed(bare->SetBitmap(nullptr));
+    feed.Identity(StoredFormIdentity(copy.Get()));
 }
 
 template <class Tone> void FeedToneValues(DigestFeed& feed, Tone& tone)
@@ -118,7 +182,7 @@ void FeedToneProcess(DigestFeed& feed, IUnknown* holder)
     }
 }
 
-// An element seen by its identity alone.
+// An element seen by its frames and identity.
 void FeedItem(DigestFeed& feed, IUnknown* element, const qyvImage::TQyvFrame& drawFrame)
 {
     const auto design = Query<IDesignElement>(element, IID_IDesignElement);
@@ -195,27 +259,34 @@ void DigestDesignItems(IDesignElement* item, const qyvImage::TQyvFrame& frame, c
             feed.OneFrameTarget(drawFrame);
             DigestDesignItems(Query<IDesignElement>(element.Get(), IID_IDesignElement).Get(), frame, target, state);
         } else if (const auto holder = Query<IImageHolder>(element.Get(), IID_IImageHolder)) {
-            ComPtr<qyvImage::IImage> content;
-            ThrowIfComFailed(holder->GetImage(content.ReleaseAndGetAddressOf()));
-            if (!content) {
-                // A page's data fills a holder with an element, not a bitmap: binding gave the
-                // holder an identity made from that element's, which tells the look apart.
-                ComPtr<IDesignElement> bound;
-                ThrowIfComFailed(holder->GetContent(bound.ReleaseAndGetAddressOf()));
-                if (bound)
-                    FeedItem(feed, element.Get(), drawFrame);
-                continue;
-            }
             FittingRecord fitting{};
             ThrowIfComFailed(holder->GetFitting(&fitting));
+            // A page's data fills a holder with an element, drawn in place of any image the
+            // template left in it: binding gave the holder an identity made from that
+            // element's, and what the element draws, fitted as the holder fits, is fed too.
+            ComPtr<IDesignElement> bound;
+            ThrowIfComFailed(holder->GetContent(bound.ReleaseAndGetAddressOf()));
+            if (bound) {
+                FeedItem(feed, element.Get(), drawFrame);
+                feed.Placement(fitting);
+                FeedDrawnContent(feed, bound.Get());
+                FeedToneProcess(feed, element.Get());
+                continue;
+            }
+            ComPtr<qyvImage::IImage> content;
+            ThrowIfComFailed(holder->GetImage(content.ReleaseAndGetAddressOf()));
+            if (!content)
+                continue;
             feed.Prefix("holder/");
             feed.Frame(drawFrame);
             feed.OneFrameTarget(drawFrame);
             feed.Placement(fitting);
             feed.Identity(PictureIdentity(content.Get()));
             FeedToneProcess(feed, element.Get());
+            feed.Identity(MaskIdentity(element.Get()));
         } else {
             FeedItem(feed, element.Get(), drawFrame);
+            FeedDrawnContent(feed, element.Get());
         }
     }
 }
@@ -230,8 +301,14 @@ PageDigest ComputePageDigest(CPage& page, const qyvImage::TQyvFrame& target)
     const qyvImage::TQyvFrame frame{size.unit, size.width / 2, size.height / 2, size.width, size.height, 0.0};
     const bool pageFrame = target.x == 0.0 && target.y == 0.0 && target.width == 1.0 && target.height == 1.0
         && target.rotation == 0.0;
+    const qyvImage::TQyvFrame& seen = pageFrame ? frame : target;
     MD5Context state;
-    DigestDesignItems(root.Get(), frame, pageFrame ? frame : target, state);
+    // The same elements seen through another part of the page, or at another size or turn,
+    // are another picture: each piece of a cut page is one of its own.
+    DigestFeed feed(state);
+    feed.Prefix("target/");
+    feed.Frame(seen);
+    DigestDesignItems(root.Get(), frame, seen, state);
     PageDigest digest{};
     state.Final(digest);
     return digest;

@@ -31,16 +31,21 @@ namespace {
 
 // The page's own frame, as the digest and the render entries take it.
 
-// The resolution, format and quality as the page cache's device tag: files made with other
-// values are never handed to this run.
+// The resolution, format and quality, then the rest of what the written file is made with
+// (mirror, turn, sharpening and the LUT's table), as the page cache's device tag: a cached
+// file is the file as written, so files made with other values are never handed to this run.
 PageDigest DeviceTag(const CPrintSettings& settings)
 {
     MD5Context md5;
-    for (const std::int32_t value : {settings.bitmapDpi, settings.bitmapFormat, settings.bitmapQuality}) {
+    const QByteArray lut = settings.lutId.isEmpty() ? QByteArray() : settings.luts.Find(CObjectID(settings.lutId)).table;
+    for (const std::int32_t value : {settings.bitmapDpi, settings.bitmapFormat, settings.bitmapQuality,
+             std::int32_t(settings.mirror), settings.bitmapRotation, std::int32_t(settings.sharpen.on),
+             std::int32_t(settings.sharpen.kernel), std::int32_t(settings.sharpen.strength), std::int32_t(lut.size())}) {
         std::array<std::uint8_t, 4> bytes{};
         qToLittleEndian(value, bytes.data());
         md5.Update(bytes.data(), bytes.size());
     }
+    md5.Update(lut.constData(), std::size_t(lut.size()));
     PageDigest tag{};
     md5.Final(tag);
     return tag;

@@ -18,6 +18,7 @@
 #include "foundation/text/usernames.h"
 #include "imaging/interfaces.h"
 #include "oleauto/variantvalue.h"
+#include "print/output/drawnpagecopy.h"
 #include "print/output/pagesizeininches.h"
 #include "print/output/printingdlg.h"
 #include "print/output/printjobcolours.h"
@@ -87,13 +88,13 @@ QSize CPrintToScript::PreviewSize(float w, float h)
 
 namespace {
 
-// The page's print design as a page the design store takes: a page item as it is, any other
-// item as the only child of a new page of its extent.
+// The page's print design as a page the design store takes: a page item as it draws, any
+// other item as the only child of a new page of its extent.
 ComPtr<IDesignPage> StoredPage(IDesignElement* item)
 {
     ComPtr<IDesignPage> page;
     if (SUCCEEDED(item->QueryInterface(IID_IDesignPage, reinterpret_cast<void**>(page.ReleaseAndGetAddressOf()))))
-        return page;
+        return DrawnPageCopy(page.Get());
     ThrowIfComFailed(CoCreateInstance(CLSID_DesignPage, nullptr, CLSCTX_ALL, IID_IDesignPage,
                                       reinterpret_cast<void**>(page.ReleaseAndGetAddressOf())));
     ThrowIfComFailed(page->AddChild(item, u"", {qyvImage::kUnitRelative, 0.0, 0.0, 1.0, 1.0, 0.0}));

@@ -499,11 +499,28 @@ protected:
     ComPtr<IDesignPage> page;
 };
 
-TEST_F(PageDigests, NoRootIsZeroAndAnEmptyRootTheEmptyStream)
+// The stream of a page seen through the target and nothing else.
+QByteArray TargetRecord(const TQyvFrame& target)
+{
+    const qyvImage::FrameBytes bytes = qyvImage::WriteFrame(target);
+    QByteArray stream("target/", 8);
+    stream.append(reinterpret_cast<const char*>(bytes.data()), 4);
+    stream.append(reinterpret_cast<const char*>(bytes.data()) + 8, 40);
+    return stream;
+}
+
+std::string HexOfMd5(const QByteArray& stream)
+{
+    PageDigest digest{};
+    MD5Digest(digest, stream.constData(), std::size_t(stream.size()));
+    return Hex(digest);
+}
+
+TEST_F(PageDigests, NoRootIsZeroAndAnEmptyRootItsTargetAlone)
 {
     TestPage none({kInch, 8, 10, 0});
     EXPECT_EQ(ComputePageDigest(none, {kInch, 0, 0, 1, 1, 0}), PageDigest{});
-    EXPECT_EQ(Hex(Digest()), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(Hex(Digest()), HexOfMd5(TargetRecord({kInch, 4, 5, 8, 10, 0})));
 }
 
 TEST_F(PageDigests, ElementsOutsideOrOnlyTouchingTheTargetAndEmptyHoldersAddNothing)
@@ -512,7 +529,36 @@ TEST_F(PageDigests, ElementsOutsideOrOnlyTouchingTheTargetAndEmptyHoldersAddNoth
     ASSERT_EQ(page->AddChild(NewBitmapElement(4, 4, Qt::red).Get(), u"touching", {kInch, 9, 5, 2, 2, 0}), S_OK);
     const auto empty = Make<IDesignElement>(CLSID_HoleElement, IID_IDesignElement);
     ASSERT_EQ(page->AddChild(empty.Get(), u"empty", {kInch, 4, 5, 2, 2, 0}), S_OK);
-    EXPECT_EQ(Hex(Digest()), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(Hex(Digest()), HexOfMd5(TargetRecord({kInch, 4, 5, 8, 10, 0})));
+}
+
+// Two pages may keep every element's frames and identity and still draw differently: what
+// an element draws and the part of the page seen count too.
+TEST_F(PageDigests, WhatIsDrawnAndThePartSeenChangeTheDigest)
+{
+    const ComPtr<IDesignElement> picture = NewBitmapElement(4, 4, Qt::red);
+    ASSERT_EQ(page->AddChild(picture.Get(), u"picture", {kInch, 4, 5, 8, 10, 0}), S_OK);
+    const ComPtr<IDesignElement> holder = Holder(Qt::red);
+    ASSERT_EQ(page->AddChild(holder.Get(), u"photo", {kInch, 4, 5, 2, 2, 0}), S_OK);
+    const PageDigest first = Digest();
+    TestPage test({kInch, 8, 10, 0}, root);
+    EXPECT_NE(ComputePageDigest(test, {kInch, 2, 5, 4, 10, 0}), first) << "the left half";
+    EXPECT_NE(ComputePageDigest(test, {kInch, 2, 5, 4, 10, 0}), ComputePageDigest(test, {kInch, 6, 5, 4, 10, 0}))
+        << "the two halves";
+
+    ASSERT_EQ(As<IBitmapGraphic>(picture.Get(), IID_IBitmapGraphic)->SetBitmap(NewBitmap(4, 4, Qt::blue).Get()), S_OK);
+    const PageDigest repainted = Digest();
+    EXPECT_NE(repainted, first) << "another photo under the same identity";
+
+    const auto images = As<IImageHolder>(holder.Get(), IID_IImageHolder);
+    ASSERT_EQ(images->SetContent(NewBitmapElement(4, 4, Qt::green).Get()), S_OK);
+    const PageDigest bound = Digest();
+    EXPECT_NE(bound, repainted) << "bound content drawn in place of the image";
+    ASSERT_EQ(images->SetContent(NewBitmapElement(4, 4, Qt::yellow).Get()), S_OK);
+    const PageDigest yellow = Digest();
+    EXPECT_NE(yellow, bound) << "another page's picture bound";
+    ASSERT_EQ(images->SetContent(NewBitmapElement(4, 4, Qt::yellow).Get()), S_OK);
+    EXPECT_EQ(Digest(), yellow) << "the same picture bound again, as a page printed twice binds it";
 }
 
 TEST_F(PageDigests, AHoldersImagePlacementAndToneChangeTheDigest)
@@ -544,7 +590,7 @@ TEST_F(PageDigests, AHoldersImagePlacementAndToneChangeTheDigest)
 TEST_F(PageDigests, NestedCompositesFeedTheirPrefixThenTheirChildren)
 {
     const ComPtr<IDesignElement> inner = EmptyPage(8, 10);
-    const ComPtr<IDesignElement> item = NewBitmapElement(4, 4, Qt::red);
+    const ComPtr<IDesignElement> item = NewMetafileElement(QByteArray("drawing"));
     ElementIdentity identity{};
     identity[0] = 0x5A;
     ASSERT_EQ(item->SetIdentity(identity), S_OK);
@@ -566,6 +612,7 @@ TEST_F(PageDigests, NestedCompositesFeedTheirPrefixThenTheirChildren)
     };
     const TQyvFrame innerFrame{kInch, 4, 5, 8, 10, 0};
     const TQyvFrame itemFrame{kInch, 3, 3, 2, 2, 0};
+    stream.append(TargetRecord(innerFrame));
     stream.append("composite/", 11);
     frame(innerFrame, false);
     target(innerFrame);
@@ -573,6 +620,12 @@ TEST_F(PageDigests, NestedCompositesFeedTheirPrefixThenTheirChildren)
     frame(itemFrame, false);
     target(itemFrame);
     stream.append(reinterpret_cast<const char*>(identity.data()), 16);
+    // What the item draws: the digest of its stored form.
+    stream.append("content/", 9);
+    PageDigest content{};
+    const QByteArray stored = DataOf(item.Get());
+    MD5Digest(content, stored.constData(), std::size_t(stored.size()));
+    stream.append(reinterpret_cast<const char*>(content.data()), 16);
 
     PageDigest expected{};
     MD5Digest(expected, stream.constData(), std::size_t(stream.size()));

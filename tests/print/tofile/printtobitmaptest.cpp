@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QImage>
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -136,6 +138,62 @@ TEST_F(BitmapBackEnd, ASecondRunCopiesFromThePageCacheUnlessTheResolutionChanged
     EXPECT_EQ(page.draws, 2);
     EXPECT_EQ(QImage(folder.filePath(QStringLiteral("Cached(1).jpg"))).size(), QSize(60, 30));
 }
+
+// What else the written file is made with: a file cached with other values is not the file
+// this run writes, so the page is rendered again.
+struct WrittenOtherwiseCase {
+    const char* name;
+    std::function<void(CPrintSettings&)> change;
+};
+
+void PrintTo(const WrittenOtherwiseCase& writtenCase, std::ostream* out)
+{
+    *out << writtenCase.name;
+}
+
+class BitmapWrittenOtherwise : public BitmapBackEnd, public ::testing::WithParamInterface<WrittenOtherwiseCase> {
+protected:
+    void SetUp() override
+    {
+        BitmapBackEnd::SetUp();
+        m_sharpen = GetPrintSettings().sharpen;
+        m_luts = GetPrintSettings().luts.GetEntries();
+    }
+    void TearDown() override
+    {
+        GetPrintSettings().sharpen = m_sharpen;
+        GetPrintSettings().luts.Replace(m_luts);
+        BitmapBackEnd::TearDown();
+    }
+
+private:
+    SharpenValues m_sharpen;
+    std::vector<LutEntry> m_luts;
+};
+
+TEST_P(BitmapWrittenOtherwise, ASecondRunRendersThePageAgain)
+{
+    ColourPage page(QStringLiteral("Cached"), Qt::cyan);
+    page.keepInCache = true;
+    ASSERT_TRUE(Run({&page}));
+    GetParam().change(GetPrintSettings());
+    ASSERT_TRUE(Run({&page}));
+    EXPECT_EQ(page.draws, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, BitmapWrittenOtherwise,
+    ::testing::Values(WrittenOtherwiseCase{"Mirrored", [](CPrintSettings& s) { s.mirror = true; }},
+        WrittenOtherwiseCase{"Turned", [](CPrintSettings& s) { s.bitmapRotation = 1; }},
+        WrittenOtherwiseCase{"Sharpened", [](CPrintSettings& s) { s.sharpen.on = true; }},
+        WrittenOtherwiseCase{"ThroughALut",
+            [](CPrintSettings& s) {
+                LutEntry entry;
+                entry.id = CObjectID(QStringLiteral("7"));
+                entry.table = QByteArray(16 + 4 * 256, '\x40');
+                s.luts.Add(entry);
+                s.lutId = QStringLiteral("7");
+            }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct PieceCase {
     const char* name;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "designengine/designpage.h"
+#include "designengine/graphicelements.h"
 #include "document/templates/cutmarks.h"
 #include "foundation/graphics/colormanagementsettings.h"
 #include "platform/designengine/designenginetestsupport.h"
@@ -14,6 +15,7 @@
 #include "../output/printoutputtestsupport.h"
 
 #include <QColor>
+#include <QImage>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -35,16 +37,31 @@ public:
         , height(height)
     {
         using namespace designenginetest;
-        const ComPtr<IDesignPage> page = NewPage();
-        root = ElementOf(page.Get());
+        m_page = NewPage();
+        root = ElementOf(m_page.Get());
         EXPECT_EQ(root->SetExtent({qyvImage::kUnitInches, width, height, 0.0}), S_OK);
-        const ComPtr<IDesignElement> picture = NewBitmapElement(8, 8, colour);
+        AddPicture(colour, {qyvImage::kUnitRelative, 0.0, 0.0, 1.0, 1.0, 0.0});
+    }
+
+    // One more picture over the page, in the frame (relative to the page): of one colour, or
+    // of the pixels given. Its identity is made from its colour, or from its first pixel.
+    void AddPicture(QColor colour, const qyvImage::TQyvFrame& frame)
+    {
+        QImage pixels(8, 8, QImage::Format_RGB32);
+        pixels.fill(colour);
+        AddPicture(pixels, frame);
+    }
+    void AddPicture(const QImage& pixels, const qyvImage::TQyvFrame& frame)
+    {
+        using namespace designenginetest;
+        const ComPtr<IDesignElement> picture = NewBitmapElement(1, 1, Qt::black);
+        EXPECT_EQ(As<IBitmapGraphic>(picture.Get(), IID_IBitmapGraphic)->SetBitmap(BitmapOf(pixels).Get()), S_OK);
         // The digest sees a picture by its identity, as a job's images are seen.
         ElementIdentity identity{};
-        const QRgb rgb = colour.rgb();
+        const QRgb rgb = pixels.pixel(0, 0);
         std::memcpy(identity.data(), &rgb, sizeof rgb);
         EXPECT_EQ(picture->SetIdentity(identity), S_OK);
-        EXPECT_EQ(page->AddChild(picture.Get(), u"picture", {qyvImage::kUnitRelative, 0.0, 0.0, 1.0, 1.0, 0.0}), S_OK);
+        EXPECT_EQ(m_page->AddChild(picture.Get(), u"picture", frame), S_OK);
     }
 
     QString GetTitle() override { return title; }
@@ -72,6 +89,9 @@ public:
     bool abortWhileDrawing = false;
     bool failWhileDrawing = false;
     int draws = 0;
+
+private:
+    ComPtr<IDesignPage> m_page;
 };
 
 // The print settings the file back ends read, given back as they were (the print tests'

@@ -99,8 +99,10 @@ QRectF Fitted(const QRectF& target, const QSizeF& size, std::int32_t fit)
 
 QImage MaskedPicture(const QImage& pixels, const QImage& mask)
 {
-    QImage alpha = mask.convertToFormat(QImage::Format_Grayscale8)
-                       .scaled(pixels.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Smooth scaling hands back a 32-bit picture whatever it was given: the grey levels are
+    // taken after it, so that they can stand for the alpha channel.
+    QImage alpha = mask.scaled(pixels.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                       .convertToFormat(QImage::Format_Grayscale8);
     alpha.reinterpretAsFormat(QImage::Format_Alpha8);
     QImage masked = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter into(&masked);

@@ -326,11 +326,12 @@ TEST_F(ElementKindsTest, AHoleShowsItsImageThroughItsMask)
     EXPECT_FALSE(none);
 }
 
-// A picture element's mask works as a hole's: it is drawn through, goes with the stored form
-// and with a copy, and taking it away stores the element as it was before it had one.
+// A picture element's mask works as a hole's: it is drawn through, stretched over a picture of
+// another size, goes with the stored form and with a copy, and taking it away stores the
+// element as it was before it had one.
 TEST_F(ElementKindsTest, APictureShowsThroughItsMaskAlsoWhenStoredAndReopened)
 {
-    const ComPtr<IDesignElement> picture = NewBitmapElement(8, 6, QColor(200, 40, 40));
+    const ComPtr<IDesignElement> picture = NewBitmapElement(32, 24, QColor(200, 40, 40));
     const QByteArray unmasked = DataOf(picture.Get());
     Masked(picture);
     ComPtr<IDesignElement> copy;

@@ -108,9 +108,10 @@ CObjectID CTheDocumentSQL::AddBackground(qyvImage::IImage* bitmap, const QString
         const auto replace = store->Prepare("REPLACE INTO Backgrounds (ExtBackgroundID,Filename,Image) VALUES(?,?,?)");
         replace->BindValue(0, sql::Value::FromString(id));
         replace->BindValue(1, sql::Value::FromString(GetFileNameFromPath(code)));
-        replace->BindValue(2, SavedBlob(ComPtr<qyvImage::IImage>(bitmap), [](const ComPtr<qyvImage::IImage>& picture, IStream* sink) {
-                                 return SaveBitmapToBytes(picture, sink, 0);
-                             }));
+        const auto keptAsItIs = [](const ComPtr<qyvImage::IImage>& picture, IStream* sink) {
+            return SaveBitmapToBytes(picture, sink, 0);
+        };
+        replace->BindValue(2, SavedBlob(ComPtr<qyvImage::IImage>(bitmap), keptAsItIs));
         replace->Execute();
     }
     return id;

@@ -104,6 +104,18 @@ bool SaveThroughFile(ComPtr<qyvImage::IImage> image, IStream* sink, std::int32_t
     }
 }
 
+// A JPEG file at the engine's quality argument; a picture with alpha, which a JPEG would lose,
+// is kept as it is.
+bool SaveAsJpegUnlessAlpha(ComPtr<qyvImage::IImage> image, IStream* sink, std::int32_t argument)
+{
+    if (!image)
+        return false;
+    VARIANT_BOOL alpha = VARIANT_FALSE;
+    if (SUCCEEDED(image->HasAlpha(&alpha)) && alpha != VARIANT_FALSE)
+        return SaveThroughFile(std::move(image), sink, qyvImage::kFormatAsIs, qyvImage::kBitsColour, 0);
+    return SaveThroughFile(std::move(image), sink, qyvImage::kFormatJpeg, qyvImage::kBitsColour, argument);
+}
+
 } // namespace
 
 ComPtr<qyvImage::IImage> MakeBitmap(ComPtr<qyvImage::IImage> image, std::uint32_t budget, std::int32_t channels,
@@ -153,16 +165,14 @@ ComPtr<qyvImage::IBitmapPersist> LoadBitmapFromBytes(const QByteArray& bytes)
 
 bool SaveBitmapToBytes(ComPtr<qyvImage::IImage> image, IStream* sink, std::int32_t quality)
 {
-    if (!image)
-        return false;
-    bool keep = quality == 0;
-    if (!keep) {
-        VARIANT_BOOL alpha = VARIANT_FALSE;
-        keep = SUCCEEDED(image->HasAlpha(&alpha)) && alpha != VARIANT_FALSE;
-    }
-    if (keep)
+    if (quality == 0)
         return SaveThroughFile(std::move(image), sink, qyvImage::kFormatAsIs, qyvImage::kBitsColour, 0);
-    return SaveThroughFile(std::move(image), sink, qyvImage::kFormatJpeg, qyvImage::kBitsColour, quality + 1);
+    return SaveAsJpegUnlessAlpha(std::move(image), sink, quality + 1);
+}
+
+bool SaveBitmapToBytesAtLevel(ComPtr<qyvImage::IImage> image, IStream* sink, std::int32_t level)
+{
+    return SaveAsJpegUnlessAlpha(std::move(image), sink, qyvImage::JpegQualityArgumentOfLevel(level));
 }
 
 bool SaveMaskBitmapToBytes(ComPtr<qyvImage::IImage> image, IStream* sink)

@@ -37,5 +37,8 @@ ComPtr<qyvImage::IBitmapPersist> LoadBitmapFromBytes(const QByteArray& bytes);
 // kept as it is, otherwise as a JPEG of the quality. False when there is no image or any
 // step fails.
 bool SaveBitmapToBytes(ComPtr<qyvImage::IImage> image, IStream* sink, std::int32_t quality);
+// The same at one of the engine's JPEG quality levels (JpegQualityArgumentOfLevel); a picture
+// with alpha is kept as it is.
+bool SaveBitmapToBytesAtLevel(ComPtr<qyvImage::IImage> image, IStream* sink, std::int32_t level);
 // The same as a lossless picture, for masks and graphics.
 bool SaveMaskBitmapToBytes(ComPtr<qyvImage::IImage> image, IStream* sink);

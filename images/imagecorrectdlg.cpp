@@ -450,6 +450,23 @@ bool CImageCorrectDlg::FieldCropScale(ImageCropScale& crop) const
     return true;
 }
 
+bool CImageCorrectDlg::TypedCropScale(const ImageCropScale& stored, ImageCropScale& crop) const
+{
+    ImageCropScale fields;
+    if (!FieldCropScale(fields))
+        return false;
+    // A field shows its value cut to hundredths: taking it back unchanged would move a value
+    // the user never touched.
+    crop = stored;
+    if (offsetX != Hundredths(stored.CropX))
+        crop.CropX = fields.CropX;
+    if (offsetY != Hundredths(-stored.CropY))
+        crop.CropY = fields.CropY;
+    if (size != Hundredths(stored.Scale))
+        crop.Scale = fields.Scale;
+    return true;
+}
+
 void CImageCorrectDlg::ShowValues()
 {
     m_showing = true;

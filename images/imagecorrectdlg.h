@@ -161,6 +161,9 @@ private:
     void FocusField(int controlId);
     // The fields' crop and scale; false when they leave the bounds.
     bool FieldCropScale(ImageCropScale& crop) const;
+    // The stored record with the fields typed over it: a field that still shows the stored
+    // value leaves it as it is, and so does the trim; false when the fields leave the bounds.
+    bool TypedCropScale(const ImageCropScale& stored, ImageCropScale& crop) const;
     CColorCorrection FieldColors() const;
     void SetFieldColors(const CColorCorrection& colors);
 

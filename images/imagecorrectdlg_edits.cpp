@@ -57,11 +57,15 @@ void CImageCorrectDlg::OnCropChange()
         return;
     const QScopedValueRollback<bool> busy(m_busy, true);
     for (const CObjectID& image : EditableSelection()) {
-        if (m_selectionMode == kOneImage)
-            m_document->SetImageView(image, m_currentViewId, crop);
-        else
+        if (m_selectionMode == kSeveralImages) {
             m_document->SetImageView(image, m_currentViewId,
                                      Original(image).cropScale.Compose(crop.CropX, crop.CropY, crop.Scale));
+            continue;
+        }
+        // One image keeps its trim and whatever field was not typed in.
+        ImageCropScale typed;
+        if (TypedCropScale(m_document->GetImageView(image, m_currentViewId), typed))
+            m_document->SetImageView(image, m_currentViewId, typed);
     }
 }
 

@@ -7,6 +7,13 @@ QString DeleteJobQuestion()
                           "from the SQL database.");
 }
 
+QString BackupCannotCarryText(const QStringList& what)
+{
+    return QStringLiteral("The job holds %1, which its backup file cannot carry yet. The job was not deleted, and "
+                          "no backup of it was made.")
+        .arg(what.join(QStringLiteral(", ")));
+}
+
 QString BackupFileTitle()
 {
     return QStringLiteral("QZH backup file");

@@ -11,6 +11,30 @@
 #include "document/thedocumentimpl.h"
 #include "foundation/errors/messagepresenter.h"
 #include "foundation/errors/myexception.h"
+#include "win/hresult.h"
+
+#include <QStringList>
+
+namespace {
+
+// What a job holds that its backup file does not carry yet, named for the user; empty when the
+// backup takes everything. The merge behind the backup copies neither order sets nor
+// pre-orders, and the job's own would be gone with it.
+QStringList LeftOutOfBackup(CTheDocumentImpl& backEnd)
+{
+    const CTheDocumentImpl::OrderSetIds sets = backEnd.GetOrderSetIds();
+    bool preOrders = !backEnd.GetPreOrderedObjects(CObjectID()).empty();
+    for (const CObjectID& set : sets)
+        preOrders = preOrders || !backEnd.GetPreOrderedObjects(set).empty();
+    QStringList what;
+    if (preOrders)
+        what.append(QStringLiteral("pre-orders"));
+    if (!sets.empty())
+        what.append(QStringLiteral("order sets"));
+    return what;
+}
+
+} // namespace
 
 void CTheDocument::OnFileClose()
 {
@@ -85,6 +109,10 @@ void CTheDocument::OnFileDelete()
     RunFileCommand([this] {
         if (!m_impl)
             return false;
+        // Refused before anything is asked or written: a backup without them would lose them
+        // with the job.
+        if (const QStringList leftOut = LeftOutOfBackup(*m_impl); !leftOut.isEmpty())
+            throw CMyException(E_NOTIMPL, BackupCannotCarryText(leftOut));
         if (ShowMessage(DeleteJobQuestion(), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
             != QMessageBox::Yes)
             return false;
@@ -94,8 +122,8 @@ void CTheDocument::OnFileDelete()
             if (!ShowFileDialog(FileCommandWindow(), BackupFileTitle(), true, *dialog, backup))
                 return false;
         }
-        // The job goes only once its backup is whole.
-        if (!::ExportToJobFile(*this, backup, true, true, false))
+        // The job goes only once its backup is whole, its offer included.
+        if (!::ExportToJobFile(*this, backup, true, true, true))
             return false;
         const QString deleted = m_impl->GetPathName();
         if (!m_impl->DeleteJob())

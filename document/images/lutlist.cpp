@@ -3,6 +3,7 @@
 #include "document/images/documentimageslog.h"
 #include "foundation/archive/archivememory.h"
 #include "foundation/errors/capturedexception.h"
+#include "imaging/lutobject.h"
 #include "registry/profile.h"
 
 #include <QByteArray>
@@ -150,6 +151,13 @@ void ReadLutList(Archive& archive, LutList& list)
             break;
         } catch (const Archive::Exception&) {
             qCWarning(lcDocumentImages).noquote() << "A look-up table is left out:" << DescribeCurrentException();
+            continue;
+        }
+        // An entry whose table the engine cannot make (another class, another length) would
+        // be offered for choosing and then change nothing when applied.
+        if (entry.HasTable() && !qyvImage::LutObject::Load(entry.table)) {
+            qCWarning(lcDocumentImages).noquote() << "The look-up table" << entry.name
+                                                  << "is left out: the engine cannot read its stored table";
             continue;
         }
         entries.push_back(std::move(entry));

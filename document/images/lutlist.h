@@ -48,7 +48,8 @@ private:
 
 // The stored list: u16 schema word (written 0x0100; any with high byte 1 is read), u32 count,
 // then the entries. Another schema raises Archive::BadSchema with the list untouched. An entry
-// that cannot be read is left out; the end of the data ends the list, whatever the count says.
+// that cannot be read, or whose table the engine cannot make, is left out; the end of the data
+// ends the list, whatever the count says.
 void ReadLutList(Archive& archive, LutList& list);
 void WriteLutList(Archive& archive, const LutList& list);
 

@@ -13,14 +13,14 @@ struct BitmapTable {
     const char* idColumn;
     const char* columns; // the id column first
     int columnCount;
-    // The job's ids of the table in a MySQL store; none where the job database has no list.
+    // The job's ids of the table in a MySQL store.
     std::vector<std::int32_t> AuxiliaryJobObjects::*ids;
 };
 
 constexpr BitmapTable kBitmapTables[] = {
     {"Images", "ExtImageID", "ExtImageID,Filename,Size,Quality,Image", 5, &AuxiliaryJobObjects::images},
-    {"Backgrounds", "ExtBackgroundID", "ExtBackgroundID,Filename,Image", 3, nullptr},
-    {"Masks", "ExtMaskID", "ExtMaskID,Filename,Image", 3, nullptr},
+    {"Backgrounds", "ExtBackgroundID", "ExtBackgroundID,Filename,Image", 3, &AuxiliaryJobObjects::backgrounds},
+    {"Masks", "ExtMaskID", "ExtMaskID,Filename,Image", 3, &AuxiliaryJobObjects::masks},
     {"Graphics", "ExtGraphicID", "ExtGraphicID,Filename,Bitmap,Vector,Mask", 5, &AuxiliaryJobObjects::graphics},
 };
 
@@ -50,8 +50,6 @@ void CopyTable(const BitmapTable& table, AuxiliaryStore& source, AuxiliaryStore&
         CopyRows(*rows, *insert, table.columnCount);
         return;
     }
-    if (!table.ids)
-        return;
     const auto selectOne = source.Prepare(select + " WHERE " + table.idColumn + "=?");
     for (const std::int32_t id : objects.*table.ids) {
         selectOne->BindValue(0, sql::Value::FromInt32(id));

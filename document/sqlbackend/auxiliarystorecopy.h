@@ -9,12 +9,13 @@ class AuxiliaryStore;
 // serves every job, so only these rows of it are the job's. A file belongs to one job whole.
 struct AuxiliaryJobObjects {
     std::vector<std::int32_t> images;
+    std::vector<std::int32_t> backgrounds;
+    std::vector<std::int32_t> masks;
     std::vector<std::int32_t> graphics;
 };
 
 // Copies the job's bitmaps from one store into another: the renditions of its images and the
 // bitmaps of its backgrounds, masks and graphics (replacing rows of the same ids in the
 // target). From a file every row goes; from the MySQL tables the rows of the job's objects.
-// The job database names no backgrounds or masks of a job yet, so those come only from a
-// file. A failing statement passes on.
+// A failing statement passes on.
 void CopyAuxiliaryBitmaps(AuxiliaryStore& source, AuxiliaryStore& target, const AuxiliaryJobObjects& objects);

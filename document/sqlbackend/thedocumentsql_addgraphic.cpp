@@ -17,8 +17,8 @@ namespace {
 
 // The pixel budget of the picture a Graphics row keeps for display.
 constexpr std::uint32_t kReducedBitmapBytes = 0x80000;
-// The engine's compression level of that picture.
-constexpr std::int32_t kReducedBitmapQuality = 2;
+// The engine's JPEG quality level of that picture.
+constexpr std::int32_t kReducedBitmapLevel = 2;
 
 // The bytes one save writes; none when it fails.
 template <class Save>
@@ -72,7 +72,7 @@ QString CTheDocumentSQL::AddGraphic(const CGraphic& graphic, const QString& sour
     if (isBitmap) {
         ComPtr<qyvImage::IImage> bitmap = MakeBitmap24(graphic.GetBitmap(), kReducedBitmapBytes, false);
         reduced = SavedBytes(
-            [&bitmap](IStream* stream) { return SaveBitmapToBytes(bitmap, stream, kReducedBitmapQuality); });
+            [&bitmap](IStream* stream) { return SaveBitmapToBytesAtLevel(bitmap, stream, kReducedBitmapLevel); });
     }
     const std::optional<QByteArray> vector = isVector ? VectorBytes(graphic.GetVector()) : std::nullopt;
     const std::int32_t maskColor = graphic.GetTransparentColor();

@@ -16,11 +16,10 @@
 
 namespace {
 
-// The pixel budget of the draft a row keeps, and the JPEG quality of the draft and (0: kept
-// as it is) of the full bitmap.
+// The pixel budget of the draft a row keeps and the engine's JPEG quality level of the draft
+// (the full bitmap is kept as it is).
 constexpr std::uint32_t kDraftBytes = 0x80000;
-constexpr std::int32_t kDraftQuality = 10;
-constexpr std::int32_t kFullQuality = 0;
+constexpr std::int32_t kDraftLevel = 10;
 
 sql::Value ColumnValue(sql::Result& result, int index)
 {
@@ -29,12 +28,13 @@ sql::Value ColumnValue(sql::Result& result, int index)
     return value;
 }
 
-// The saved picture as a blob; NULL without a picture or when it cannot be saved.
-sql::Value SavedBlob(const ComPtr<qyvImage::IImage>& bitmap, std::int32_t quality)
+// The picture save writes as a blob; NULL without a picture or when it cannot be saved.
+template <class Save>
+sql::Value SavedBlob(const ComPtr<qyvImage::IImage>& bitmap, Save save)
 {
     ComPtr<CBytes_IStream> stream;
     stream.Attach(new CBytes_IStream);
-    if (!bitmap || !SaveBitmapToBytes(bitmap, stream.Get(), quality))
+    if (!bitmap || !save(bitmap, stream.Get()))
         return sql::Value();
     return sql::Value::FromBlob(stream->GetBytes());
 }
@@ -91,7 +91,9 @@ CObjectID CTheDocumentSQL::AddBackground(qyvImage::IImage* bitmap, const QString
         4);
     insert->BindValue(0, sql::Value::FromString(backgroundKey));
     insert->BindValue(1, sql::Value::FromInt32(m_jobId));
-    insert->BindValue(2, SavedBlob(draft, kDraftQuality));
+    insert->BindValue(2, SavedBlob(draft, [](const ComPtr<qyvImage::IImage>& picture, IStream* sink) {
+                             return SaveBitmapToBytesAtLevel(picture, sink, kDraftLevel);
+                         }));
     insert->BindValue(3, sql::Value::FromString(code));
     insert->Execute();
     const CObjectID id = m_connection.LastInsertId();
@@ -106,7 +108,10 @@ CObjectID CTheDocumentSQL::AddBackground(qyvImage::IImage* bitmap, const QString
         const auto replace = store->Prepare("REPLACE INTO Backgrounds (ExtBackgroundID,Filename,Image) VALUES(?,?,?)");
         replace->BindValue(0, sql::Value::FromString(id));
         replace->BindValue(1, sql::Value::FromString(GetFileNameFromPath(code)));
-        replace->BindValue(2, SavedBlob(ComPtr<qyvImage::IImage>(bitmap), kFullQuality));
+        const auto keptAsItIs = [](const ComPtr<qyvImage::IImage>& picture, IStream* sink) {
+            return SaveBitmapToBytes(picture, sink, 0);
+        };
+        replace->BindValue(2, SavedBlob(ComPtr<qyvImage::IImage>(bitmap), keptAsItIs));
         replace->Execute();
     }
     return id;

@@ -158,9 +158,10 @@ CGroupNames::NAME ReadName(sql::Result& rows)
             name.Text = Column(rows, 3).ToQString();
         else
             name.SubjectID = Column(rows, 4).ToQString();
-        name.Prefix = Column(rows, 5).ToQString();
-        name.Suffix = Column(rows, 6).ToQString();
     }
+    // An empty place keeps its prefix and suffix too, as the job file keeps them.
+    name.Prefix = Column(rows, 5).ToQString();
+    name.Suffix = Column(rows, 6).ToQString();
     const sql::Value faceId = Column(rows, 7);
     if (!faceId.IsNull()) {
         CGroupNames::FACE& face = name.FaceData;
@@ -201,10 +202,10 @@ CGroupNames CTheDocumentSQL::LoadGroupNames(const CObjectID& group)
         const std::int32_t rowNumber = Column(*result, 0).ToInt();
         if (rowNumber > kHighestRowNumber)
             continue;
-        const std::int32_t type = Column(*result, 1).ToInt();
         while (names.GetRowCount() < rowNumber)
             names.AddRow(QString(), 0);
-        names.SetRow(rowNumber - 1, Column(*result, 2).ToQString(), type == 0 || type == 1 ? type : 0);
+        // The row's type is carried whole, whatever its value, as the job file carries it.
+        names.SetRow(rowNumber - 1, Column(*result, 2).ToQString(), Column(*result, 1).ToInt());
     }
 
     const auto placed = m_connection.Prepare(

@@ -190,12 +190,15 @@ void CTheDocumentSQL::SwitchAuxiliaryStore(const QString& name, const QString& p
         if (source) {
             AuxiliaryJobObjects objects;
             if (!source->IsFile()) {
-                const auto images = m_connection.Prepare("SELECT ImageID FROM Images WHERE JobID=?", 1);
-                images->BindValue(0, sql::Value::FromInt32(m_jobId));
-                objects.images = JobIds(*images);
-                const auto graphics = m_connection.Prepare("SELECT GraphicID FROM Graphics WHERE JobID=?", 1);
-                graphics->BindValue(0, sql::Value::FromInt32(m_jobId));
-                objects.graphics = JobIds(*graphics);
+                const auto ofJob = [this](const char* statement) {
+                    const auto select = m_connection.Prepare(statement, 1);
+                    select->BindValue(0, sql::Value::FromInt32(m_jobId));
+                    return JobIds(*select);
+                };
+                objects.images = ofJob("SELECT ImageID FROM Images WHERE JobID=?");
+                objects.backgrounds = ofJob("SELECT BackgroundID FROM Backgrounds WHERE JobID=?");
+                objects.masks = ofJob("SELECT MaskID FROM Masks WHERE JobID=?");
+                objects.graphics = ofJob("SELECT GraphicID FROM Graphics WHERE JobID=?");
             }
             CopyAuxiliaryBitmaps(*source, *target, objects);
         }

@@ -14,6 +14,7 @@
 #include "groupnames/mode/groupnamesgroupview.h"
 #include "groupnames/mode/groupnameslistview.h"
 #include "groupnames/mode/groupnamesmodelog.h"
+#include "groups/list/groupslistctl.h"
 #include "resources/bitmapresource.h"
 #include "shell/barstate.h"
 #include "shell/controls/alphatoolbar.h"
@@ -153,24 +154,32 @@ void CGroupNamesFrame::OnHide()
         group->SetActive(false);
 }
 
+bool CGroupNamesFrame::SaveEditedPage()
+{
+    if (RunUnderStandardHandler([this] { m_manager->save(); }))
+        return true;
+    // The editor keeps the names that could not be stored, so the list shows their page again.
+    if (CGroupNamesListView* list = GetListView())
+        list->GetList()->SelectGroups(m_selectedGroups);
+    return false;
+}
+
 void CGroupNamesFrame::SetCurrentGroup(const CObjectID& group)
 {
+    if (!SaveEditedPage())
+        return;
     m_selectedGroups = {group};
     m_currentGroup = group;
-    RunUnderStandardHandler([&] {
-        m_manager->save();
-        m_manager->load(group);
-    });
+    RunUnderStandardHandler([&] { m_manager->load(group); });
 }
 
 void CGroupNamesFrame::SetSelectedGroups(const std::vector<CObjectID>& groups)
 {
+    if (!SaveEditedPage())
+        return;
     m_selectedGroups = groups;
     m_currentGroup = CObjectID();
-    RunUnderStandardHandler([this] {
-        m_manager->save();
-        m_manager->clear();
-    });
+    RunUnderStandardHandler([this] { m_manager->clear(); });
 }
 
 bool CGroupNamesFrame::OnEvent(EventSource* source, Event& event)
@@ -182,7 +191,8 @@ bool CGroupNamesFrame::OnEvent(EventSource* source, Event& event)
     }
     try {
         if (dynamic_cast<FileClosingEvent*>(&event)) {
-            m_manager->save();
+            // The job closes whatever happens here: the user must learn that the names are lost.
+            RunUnderStandardHandler([this] { m_manager->save(); });
             m_manager->clear();
             // The pages chosen are the closing job's; none of them is in the next one.
             m_currentGroup = CObjectID();

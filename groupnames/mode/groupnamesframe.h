@@ -64,6 +64,9 @@ protected:
 
 private:
     bool CreateClient();
+    // Stores the page the editor holds; a failure is shown in the standard error box and the
+    // list goes back to the pages the editor still stands for. True when it was stored.
+    bool SaveEditedPage();
     void SizeSplitOnce();
     void ApplySavedOrDefaultSizes();
     bool HasJob() const;

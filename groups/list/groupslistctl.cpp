@@ -276,6 +276,15 @@ void CGroupsListCtl::OnFoldChanged(int row)
     }
 }
 
+void CGroupsListCtl::SelectGroups(const std::vector<CObjectID>& groups)
+{
+    for (int row = m_grid->GetFixedRowCount(); row < m_grid->GetRowCount(false); ++row) {
+        const RowItem* item = GetRowItem(row);
+        m_grid->SetRowSelected(row, item && item->Index == -1
+                                        && std::find(groups.begin(), groups.end(), item->GroupID) != groups.end());
+    }
+}
+
 void CGroupsListCtl::ReportSelection()
 {
     if (!m_owner)

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 class CGroupsListCtlOwner;
 class CTheDocument;
@@ -49,6 +50,9 @@ public:
     void Fill(CTheDocument& document);
     // Every row but the heading goes.
     void Clear();
+    // Selects the own rows of the pages and no other row, without telling the owner, which
+    // already stands on them.
+    void SelectGroups(const std::vector<CObjectID>& groups);
 
     CGridCtrl& Grid() { return *m_grid; }
     // The item of a row; null for the heading and for rows outside the grid.

@@ -62,6 +62,8 @@ protected:
     }
 
     Content* Held() const { return m_content.Get(); }
+    // Set while a copy is made through the stored form without the content.
+    bool ContentLeftOut() const { return m_contentLeftOut; }
 
     CLSID ClassId() const override { return Class; }
     void* KindQuery(REFIID riid) override { return riid == GraphicId ? static_cast<Graphic*>(this) : nullptr; }
@@ -160,10 +162,10 @@ public:
     }
 
     // The picture goes to the copy as pixels, not through its lossless file: encoding and
-    // decoding a large photograph would take longer than drawing the page it is on. The
-    // stored form carries neither the mask nor the attachment, so a copy is given the same
-    // ones here: a copy of an image item is still masked and still carries what was attached
-    // to it.
+    // decoding a large photograph would take longer than drawing the page it is on. The mask
+    // goes the same way, and the attachment, which the stored form never carries, is given to
+    // the copy here too: a copy of an image item is still masked and still carries what was
+    // attached to it.
     HRESULT Clone(IDesignElement** copy) override
     {
         ComPtr<qyvImage::IImage> picture;
@@ -217,9 +219,15 @@ public:
         if (!Held())
             return S_FALSE;
         QImage pixels;
-        const HRESULT hr = PixelsOf(Held(), &pixels);
+        HRESULT hr = PixelsOf(Held(), &pixels);
         if (FAILED(hr))
             return hr;
+        if (const ComPtr<qyvImage::IImage> mask = PictureMask()) {
+            QImage levels;
+            if (FAILED(hr = PixelsOf(mask.Get(), &levels)))
+                return hr;
+            pixels = MaskedPicture(pixels, levels);
+        }
         std::int32_t fit = kFitStretch;
         GetFitMode(&fit);
         const QRectF window = m_window.In(QSizeF(pixels.size()));
@@ -253,12 +261,33 @@ private:
             return static_cast<IImageAttachment*>(this);
         return ContentElement::KindQuery(riid);
     }
+    // The mask when it is a picture of the imaging engine, which the stored form keeps; any
+    // other object is only held for whoever reads the element.
+    ComPtr<qyvImage::IImage> PictureMask() const
+    {
+        ComPtr<qyvImage::IImage> picture;
+        if (m_mask)
+            m_mask->QueryInterface(qyvImage::IID_IImage, reinterpret_cast<void**>(picture.ReleaseAndGetAddressOf()));
+        return picture;
+    }
+    // After the picture: the window, and then, only with a picture mask, u32 byte count and
+    // the mask as a lossless file. The window is written when it is not the whole bitmap or a
+    // mask follows it, so that an element without a mask keeps the bytes it always had.
     HRESULT WriteContent(RecordWriter& writer) override
     {
-        const HRESULT hr = ContentElement::WriteContent(writer);
-        if (SUCCEEDED(hr) && !m_window.IsWhole())
+        HRESULT hr = ContentElement::WriteContent(writer);
+        if (FAILED(hr))
+            return hr;
+        const ComPtr<qyvImage::IImage> mask = ContentLeftOut() ? nullptr : PictureMask();
+        if (!m_window.IsWhole() || mask)
             PutFields(writer, m_window);
-        return hr;
+        if (!mask)
+            return S_OK;
+        QByteArray bytes;
+        if (FAILED(hr = EncodeBitmap(mask.Get(), &bytes)))
+            return hr;
+        writer.PutBytes(bytes);
+        return S_OK;
     }
     std::function<void()> ReadContent(RecordReader& reader) override
     {
@@ -266,11 +295,16 @@ private:
         if (!content)
             return {};
         const BitmapWindow window = reader.AtEnd() ? BitmapWindow() : GetFields<BitmapWindow>(reader);
-        if (!(window.scale > 0.0))
+        const QByteArray maskBytes = reader.AtEnd() ? QByteArray() : reader.GetBytes();
+        if (reader.Failed() || !(window.scale > 0.0))
             return {};
-        return [this, content, window] {
+        ComPtr<qyvImage::IImage> mask;
+        if (!maskBytes.isEmpty() && FAILED(DecodeBitmap(maskBytes, &mask)))
+            return {};
+        return [this, content, window, mask] {
             content();
             m_window = window;
+            m_mask = ComPtr<IUnknown>(mask.Get());
         };
     }
     HRESULT Encode(qyvImage::IImage* content, QByteArray* bytes) override { return EncodeBitmap(content, bytes); }

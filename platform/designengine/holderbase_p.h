@@ -50,20 +50,6 @@ inline void DrawHolderPlaceholder(QPainter* painter, const QRectF& target, const
     }
 }
 
-// The picture with the mask's grey levels as its opacity (255 opaque), the mask stretched
-// over the whole picture.
-inline QImage MaskedHolderPicture(const QImage& pixels, const QImage& mask)
-{
-    QImage alpha = mask.convertToFormat(QImage::Format_Grayscale8)
-                       .scaled(pixels.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    alpha.reinterpretAsFormat(QImage::Format_Alpha8);
-    QImage masked = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QPainter into(&masked);
-    into.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    into.drawImage(0, 0, alpha);
-    return masked;
-}
-
 // The held image, the process and the mask, read back from the stored form before any of it
 // is taken.
 struct HolderContent {
@@ -270,7 +256,7 @@ private:
         QImage mask;
         const HRESULT hr = PixelsOf(m_content.mask.Get(), &mask);
         if (SUCCEEDED(hr))
-            *pixels = MaskedHolderPicture(*pixels, mask);
+            *pixels = MaskedPicture(*pixels, mask);
         return hr;
     }
 

@@ -9,8 +9,9 @@
 // to fit it to, a mask object and an attached object. An element offers each only when it
 // can use it, and callers ask for each and pass over what is missing. This engine's bitmap
 // element takes all four; it keeps the two objects for whoever reads the element (and hands
-// them to its copies) but never writes them into its stored bytes, which belong to the
-// designs and stay as they were.
+// them to its copies). A mask that is a picture of the imaging engine is drawn through, as a
+// holder's is (dark is clear), and stored with the element; any other mask object and the
+// attachment never go into its stored bytes.
 
 // The window of the bitmap to draw: its centre moved by fractions of the bitmap's size, and
 // its size relative to the whole bitmap (1 is all of it).

@@ -8,6 +8,7 @@
 #include "storage/hglobal.h"
 
 #include <QImage>
+#include <QPainter>
 
 namespace designEngine {
 
@@ -94,6 +95,20 @@ QRectF Fitted(const QRectF& target, const QSizeF& size, std::int32_t fit)
     QRectF place(QPointF(), scaled);
     place.moveCenter(target.center());
     return place;
+}
+
+QImage MaskedPicture(const QImage& pixels, const QImage& mask)
+{
+    // Smooth scaling hands back a 32-bit picture whatever it was given: the grey levels are
+    // taken after it, so that they can stand for the alpha channel.
+    QImage alpha = mask.scaled(pixels.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                       .convertToFormat(QImage::Format_Grayscale8);
+    alpha.reinterpretAsFormat(QImage::Format_Alpha8);
+    QImage masked = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter into(&masked);
+    into.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    into.drawImage(0, 0, alpha);
+    return masked;
 }
 
 QColor FromOleColour(std::uint32_t colour)

@@ -24,6 +24,9 @@ HRESULT PixelsOf(qyvImage::IImage* bitmap, QImage* pixels);
 // A new image of the engine holding what a stored copy of the bitmap would give back: the
 // pixels of its lossless file, without its transparency settings.
 HRESULT CopyOfBitmap(qyvImage::IImage* bitmap, ComPtr<qyvImage::IImage>* copy);
+// The picture with the mask's grey levels as its opacity (255 opaque), the mask stretched
+// over the whole picture.
+QImage MaskedPicture(const QImage& pixels, const QImage& mask);
 // An OLE colour (0x00BBGGRR; the high byte is not read) as Qt draws it.
 QColor FromOleColour(std::uint32_t colour);
 QRectF Fitted(const QRectF& target, const QSizeF& size, std::int32_t fit);

@@ -159,6 +159,49 @@ TEST_F(ImageCorrectBar, OneImageEditsWriteTheFieldsAndNothingSelectedWritesNothi
     EXPECT_DOUBLE_EQ(document->GetImageView(images[1], CObjectID()).Scale, 1.0);
 }
 
+// One image's crop with a trim and values between hundredths: a typed field changes its own
+// value alone.
+struct TypedCropCase {
+    const char* name;
+    int field;
+    const char* text;
+    double x;
+    double y;
+    double scale;
+};
+
+class ImageCorrectBarTypedCrop : public ImageCorrectBarTest, public testing::WithParamInterface<TypedCropCase> {};
+
+TEST_P(ImageCorrectBarTypedCrop, ChangesTheTypedFieldAndKeepsTheRest)
+{
+    const TypedCropCase& c = GetParam();
+    ImageCropScale stored;
+    stored.CropX = 0.234;
+    stored.CropY = -0.567;
+    stored.Scale = 1.234;
+    stored.HasTrim = true;
+    stored.TrimX = 3;
+    stored.TrimY = 4;
+    document->SetImageView(images[0], CObjectID(), stored);
+    MakeBar();
+    Select({0});
+    Type(c.field, QString::fromLatin1(c.text));
+    const ImageCropScale crop = document->GetImageView(images[0], CObjectID());
+    EXPECT_DOUBLE_EQ(crop.CropX, c.x);
+    EXPECT_DOUBLE_EQ(crop.CropY, c.y);
+    EXPECT_DOUBLE_EQ(crop.Scale, c.scale);
+    EXPECT_TRUE(crop.HasTrim);
+    EXPECT_EQ(crop.TrimX, 3);
+    EXPECT_EQ(crop.TrimY, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, ImageCorrectBarTypedCrop,
+    testing::Values(TypedCropCase{"Size", Bar::IDC_SIZE, "150", 0.234, -0.567, 1.5},
+                    TypedCropCase{"OffsetX", Bar::IDC_OFFSET_X, "-10", -0.1, -0.567, 1.234},
+                    TypedCropCase{"OffsetY", Bar::IDC_OFFSET_Y, "20", 0.234, -0.2, 1.234}),
+    [](const testing::TestParamInfo<TypedCropCase>& info) { return std::string(info.param.name); });
+
 TEST_F(ImageCorrectBar, SeveralImagesTakeTheFieldsOverTheirStartingValuesClampedEachToItsRange)
 {
     SetCrop(images[0], 0.0, 0.0, 1.0);

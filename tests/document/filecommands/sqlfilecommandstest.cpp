@@ -138,7 +138,7 @@ TEST_P(SqlDelete, DeletesTheJobOnlyOnceItsBackupIsWhole)
     QString exportedTo;
     if (c.exporter != Exporter::None)
         SetJobFileExporter([&](CTheDocument&, const QString& path, bool images, bool orders, bool offer) {
-            EXPECT_TRUE(images && orders && !offer);
+            EXPECT_TRUE(images && orders && offer) << "the backup carries what goes with the job";
             exportedTo = path;
             if (c.exporter == Exporter::Throws)
                 throw CMyException(E_FAIL, "the backup failed");

@@ -38,6 +38,14 @@ QByteArray Warming()
     return qyvImage::LutObject(curves).Save();
 }
 
+// A table of the right length whose class id is not the engine's LUT class.
+QByteArray OtherClass()
+{
+    QByteArray table = Warming();
+    table[0] = char(table[0] ^ 0x01);
+    return table;
+}
+
 Bytes Stored(const std::vector<LutEntry>& entries)
 {
     LutList list;
@@ -147,7 +155,9 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"ACountBeyondTheDataEndsTheList", WithCount(Stored({Entry("a", "A"), Entry("b", "B")}), 1000), {"a", "b"}, false},
         DamageCase{"ASizeBeyondTheDataEndsTheList", Truncated(Stored({Entry("a", "A"), Entry("b", "B", Warming())}), 1), {"a"}, false},
         DamageCase{"AnEntryWithAnotherMarkerIsLeftOut", BadMarkerLast(), {"a"}, false},
-        DamageCase{"NoCountEmptiesTheList", {0x00, 0x01, 0}, {}, true}),
+        DamageCase{"NoCountEmptiesTheList", {0x00, 0x01, 0}, {}, true},
+        DamageCase{"AnEntryOfAnotherClassIsLeftOut", Stored({Entry("a", "A", OtherClass()), Entry("b", "B", Warming())}), {"b"}, false},
+        DamageCase{"AnEntryWithAShortTableIsLeftOut", Stored({Entry("a", "A", Warming().left(100)), Entry("b", "B")}), {"b"}, false}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
 
 TEST_F(LutLists, CurvesSavedUnderEachOwnersValueApplyAlike)

@@ -282,7 +282,12 @@ INSTANTIATE_TEST_SUITE_P(
                        {"INSERT INTO Fields (FieldSet,Sequence,Name,Type,JobID) VALUES (1,2,'Logo',6,#)",
                         "INSERT INTO JobExtras (JobID,FieldID,TextValue) SELECT #,FieldID,'logo.png' FROM Fields "
                         "WHERE Name='Logo'"},
-                       "a job field with a graphic"}),
+                       "a job field with a graphic"},
+        NotCarriedCase{"PreOrder",
+                       {"INSERT INTO Subjects (JobID) VALUES (#)",
+                        "INSERT INTO PreOrders (SubjectID) SELECT SubjectID FROM Subjects WHERE JobID=#"},
+                       "pre-orders"},
+        NotCarriedCase{"OrderSet", {"INSERT INTO PreOrderSets (JobID,Name) VALUES (#,'Spring')"}, "order sets"}),
     [](const ::testing::TestParamInfo<NotCarriedCase>& info) { return std::string(info.param.name); });
 
 // The job's offer OFFER-1 and its order O1 of Smith, with one item I1 of two copies.
@@ -331,15 +336,15 @@ TEST_F(SqlJobWithOrdersExport, TheJobFileHoldsTheOrdersAndTheOffer)
     ExpectOrders(backup, true);
 }
 
-// The backup of the delete command takes the orders without the offer.
-TEST_F(SqlJobWithOrdersExport, DeleteBacksTheOrdersUpThenDeletesTheJob)
+// The backup of the delete command takes the orders and the offer, which go with the job.
+TEST_F(SqlJobWithOrdersExport, DeleteBacksTheOrdersAndTheOfferUpThenDeletesTheJob)
 {
     DeleteWithBackup();
 
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     EXPECT_EQ(JobCount(), 0);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Orders"), 0);
-    ExpectOrders(backup, false);
+    ExpectOrders(backup, true);
 }
 
 TEST_F(SqlJobExport, AJobFileIsNotExportedIntoAnother)

@@ -117,12 +117,58 @@ TEST_F(SqlGroupNames, NamesWithGapsLoadWithEmptyPlacesBetween)
     const CGroupNames loaded = Document().GetGroupNames(group);
     ASSERT_EQ(loaded.GetRowCount(), 2);
     EXPECT_EQ(loaded.GetNameCount(0), 0);
-    EXPECT_EQ(loaded.GetRow(1).Type, 0);
+    EXPECT_EQ(loaded.GetRow(1).Type, 5) << "a row's type comes back whole";
     ASSERT_EQ(loaded.GetNameCount(1), 3);
     EXPECT_EQ(loaded.GetName(1, 0).Text, "Ann");
     EXPECT_EQ(loaded.GetName(1, 1).Type, 0);
     EXPECT_EQ(loaded.GetName(1, 2).Text, "Bob");
 }
+
+// What a job file keeps of a row or a place comes back from the job database as it was stored.
+struct RoundTripCase {
+    const char* name;
+    std::int32_t rowType;
+    CGroupNames::NAME place;
+};
+
+CGroupNames::NAME Place(std::int32_t type, const char* text, const char* prefix, const char* suffix)
+{
+    CGroupNames::NAME place;
+    place.Type = type;
+    place.Text = QString::fromUtf8(text);
+    place.Prefix = QString::fromUtf8(prefix);
+    place.Suffix = QString::fromUtf8(suffix);
+    return place;
+}
+
+class SqlGroupNamesRoundTrip : public SqlGroupNames, public ::testing::WithParamInterface<RoundTripCase> {};
+
+TEST_P(SqlGroupNamesRoundTrip, KeepsWhatTheJobFileKeeps)
+{
+    const RoundTripCase& c = GetParam();
+    CGroupNames names;
+    names.AddName(names.AddRow(QStringLiteral("Front"), c.rowType), c.place);
+    Document().SetGroupNames(group, names);
+    Refresh();
+    const CGroupNames loaded = Document().GetGroupNames(group);
+    ASSERT_EQ(loaded.GetRowCount(), 1);
+    EXPECT_EQ(loaded.GetRow(0).Description, QStringLiteral("Front"));
+    EXPECT_EQ(loaded.GetRow(0).Type, c.rowType);
+    ASSERT_EQ(loaded.GetNameCount(0), 1);
+    const CGroupNames::NAME& place = loaded.GetName(0, 0);
+    EXPECT_EQ(place.Type, c.place.Type);
+    EXPECT_EQ(place.Text, c.place.Text);
+    EXPECT_EQ(place.Prefix, c.place.Prefix);
+    EXPECT_EQ(place.Suffix, c.place.Suffix);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SqlGroupNamesRoundTrip,
+    ::testing::Values(RoundTripCase{"AnEmptyPlaceWithPrefixAndSuffix", 0, Place(0, "", "Dr.", "(absent)")},
+                      RoundTripCase{"ATextNameWithPrefixAndSuffix", 1, Place(1, "Ann", "Ms.", "jr.")},
+                      RoundTripCase{"ARowOfTypeTwo", 2, Place(1, "Bob", "", "")},
+                      RoundTripCase{"ARowOfANegativeType", -3, Place(0, "", "", "")}),
+    [](const ::testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SqlGroupNames, AFaceWithoutTemplateStoresNullTemplateColumns)
 {

@@ -21,10 +21,15 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 
 namespace {
 
 using sql::Value;
+
+// What AddJobBitmaps puts in a store, as StoredBitmaps reads it back.
+const std::string kJobBitmaps = "image bytes|background bytes|mask bytes|graphic bytes";
 
 // Plays the user of the properties dialog for as long as it lives: the change is made to the
 // properties shown, and OK given unless cancel is set.
@@ -87,11 +92,15 @@ protected:
         return static_cast<int>(std::count(log.entries.begin(), log.entries.end(), typeid(PropertiesChangeEvent).name()));
     }
 
-    // An image and a graphic of the job, with a bitmap of each in the job's store.
+    // An image, a background, a mask and a graphic of the job, with a bitmap of each in the
+    // job's store.
     void AddJobBitmaps(AuxiliaryStore& store)
     {
-        image = Insert("INSERT INTO Images (JobID,Filename) VALUES (" + std::to_string(job) + ",'a.jpg')");
-        graphic = Insert("INSERT INTO Graphics (GraphicKey,JobID) VALUES ('G1'," + std::to_string(job) + ")");
+        const std::string ofJob = std::to_string(job);
+        image = Insert("INSERT INTO Images (JobID,Filename) VALUES (" + ofJob + ",'a.jpg')");
+        background = Insert("INSERT INTO Backgrounds (BackgroundKey,JobID) VALUES ('B1'," + ofJob + ")");
+        mask = Insert("INSERT INTO Masks (MaskKey,JobID) VALUES ('M1'," + ofJob + ")");
+        graphic = Insert("INSERT INTO Graphics (GraphicKey,JobID) VALUES ('G1'," + ofJob + ")");
         auto insertImage = store.Prepare("REPLACE INTO Images (ExtImageID,Filename,Size,Quality,Image) VALUES(?,?,?,?,?)");
         insertImage->BindValue(0, Value::FromInt32(image));
         insertImage->BindValue(1, Value::FromString(QStringLiteral("a.jpg")));
@@ -99,6 +108,16 @@ protected:
         insertImage->BindValue(3, Value::FromInt32(5));
         insertImage->BindValue(4, Value::FromBlob(QByteArray("image bytes")));
         insertImage->Execute();
+        for (const auto& [table, id, bytes] : {std::tuple("Backgrounds", background, "background bytes"),
+                                               std::tuple("Masks", mask, "mask bytes")}) {
+            const std::string name(table);
+            auto insert = store.Prepare("REPLACE INTO " + name + " (Ext" + name.substr(0, name.size() - 1)
+                                        + "ID,Filename,Image) VALUES(?,?,?)");
+            insert->BindValue(0, Value::FromInt32(id));
+            insert->BindValue(1, Value::FromString(QStringLiteral("b.png")));
+            insert->BindValue(2, Value::FromBlob(QByteArray(bytes)));
+            insert->Execute();
+        }
         auto insertGraphic
             = store.Prepare("REPLACE INTO Graphics (ExtGraphicID,Filename,Bitmap,Vector,Mask) VALUES(?,?,?,?,?)");
         insertGraphic->BindValue(0, Value::FromInt32(graphic));
@@ -108,14 +127,20 @@ protected:
         insertGraphic->BindValue(4, Value(), false);
         insertGraphic->Execute();
     }
-    // The bytes of the job's image and graphic in the store, joined; empty when missing.
-    static std::string StoredBitmaps(AuxiliaryStore& store, std::int32_t imageId, std::int32_t graphicId)
+    // The bytes of the job's image, background, mask and graphic in the store, joined; empty
+    // when missing.
+    std::string StoredBitmaps(AuxiliaryStore& store) const
     {
-        auto image = store.Prepare("SELECT Image FROM Images WHERE ExtImageID=?");
-        image->BindValue(0, Value::FromInt32(imageId));
-        auto graphic = store.Prepare("SELECT Bitmap FROM Graphics WHERE ExtGraphicID=?");
-        graphic->BindValue(0, Value::FromInt32(graphicId));
-        return image->Execute()->ScalarValue(false).ToStringA() + "|" + graphic->Execute()->ScalarValue(false).ToStringA();
+        std::string joined;
+        for (const auto& [statement, id] : {std::pair("SELECT Image FROM Images WHERE ExtImageID=?", image),
+                                            std::pair("SELECT Image FROM Backgrounds WHERE ExtBackgroundID=?", background),
+                                            std::pair("SELECT Image FROM Masks WHERE ExtMaskID=?", mask),
+                                            std::pair("SELECT Bitmap FROM Graphics WHERE ExtGraphicID=?", graphic)}) {
+            auto select = store.Prepare(statement);
+            select->BindValue(0, Value::FromInt32(id));
+            joined += (joined.empty() ? "" : "|") + select->Execute()->ScalarValue(false).ToStringA();
+        }
+        return joined;
     }
     // The job on an auxiliary file of the name in the folder, holding the job's bitmaps.
     QString PutJobOnFile(const QString& name)
@@ -132,6 +157,8 @@ protected:
 
     std::int32_t job = 0;
     std::int32_t image = 0;
+    std::int32_t background = 0;
+    std::int32_t mask = 0;
     std::int32_t graphic = 0;
     sqlbackendtest::MainWindowHost host;
     QTemporaryDir folder;
@@ -279,7 +306,7 @@ TEST_F(SqlJobPropertiesTest, UntickingTheFileMovesTheJobWithItsBitmapsToTheMysql
     auto store = BackEnd().OpenAuxiliary(false, false);
     ASSERT_TRUE(store);
     EXPECT_FALSE(store->IsFile());
-    EXPECT_EQ(StoredBitmaps(*store, image, graphic), "image bytes|graphic bytes");
+    EXPECT_EQ(StoredBitmaps(*store), kJobBitmaps);
 }
 
 TEST_F(SqlJobPropertiesTest, AStoreWhoseBitmapsCannotBeCopiedKeepsTheJobOnItAndSaysSo)
@@ -324,7 +351,7 @@ TEST_F(SqlJobPropertiesTest, TickingTheFileCopiesTheJobsBitmapsIntoTheNewFile)
     auto store = BackEnd().OpenAuxiliary(false, false);
     ASSERT_TRUE(store);
     EXPECT_TRUE(store->IsFile());
-    EXPECT_EQ(StoredBitmaps(*store, image, graphic), "image bytes|graphic bytes");
+    EXPECT_EQ(StoredBitmaps(*store), kJobBitmaps);
     EXPECT_TRUE(QFileInfo::exists(target));
 }
 
@@ -372,7 +399,7 @@ TEST_F(SqlJobPropertiesTest, ANewFolderMovesTheFileUnderItsNameWithoutTouchingTh
     EXPECT_EQ(PropertiesEvents(), 0) << "only the place of the file changed";
     auto store = BackEnd().OpenAuxiliary(false, false);
     ASSERT_TRUE(store);
-    EXPECT_EQ(StoredBitmaps(*store, image, graphic), "image bytes|graphic bytes");
+    EXPECT_EQ(StoredBitmaps(*store), kJobBitmaps);
 }
 
 TEST_F(SqlJobPropertiesTest, ANewNameOntoAnExistingFileIsRefusedAndNothingChanges)

@@ -21,6 +21,7 @@
 #include "groupnames/mode/groupnameslistview.h"
 #include "groupnames/rownames/groupnamesrownames.h"
 #include "groups/form/groupdetailsdlg.h"
+#include "groups/list/groupslistctl.h"
 #include "shell/commandtarget.h"
 #include "shell/controls/dialogitem.h"
 #include "shell/modalrunner.h"
@@ -105,6 +106,33 @@ protected:
     }
 
     CTheDocument& Doc() { return this->Document(); }
+    // The page leaves the job behind the Names mode's back, so that storing its names fails.
+    void LosePageUnseen(const CObjectID& page)
+    {
+        Doc().Disconnect(frame.get());
+        Doc().Disconnect(frame->GetListView());
+        Doc().RemoveGroup(page);
+        Doc().Connect(frame.get());
+        Doc().Connect(frame->GetListView());
+    }
+    // The pages whose rows the list has selected.
+    std::vector<CObjectID> SelectedInList() const
+    {
+        CGroupsListCtl& list = *frame->GetListView()->GetList();
+        std::vector<CObjectID> selected;
+        for (int row = list.Grid().GetNextSelectedRow(-1); row >= 0; row = list.Grid().GetNextSelectedRow(row)) {
+            if (const CGroupsListCtl::RowItem* item = list.GetRowItem(row))
+                selected.push_back(item->GroupID);
+        }
+        return selected;
+    }
+    // Selects the pages' rows in the list as a click would, which tells the frame.
+    void ChooseInList(const std::vector<CObjectID>& chosen)
+    {
+        CGroupsListCtl& list = *frame->GetListView()->GetList();
+        list.SelectGroups(chosen);
+        list.Grid().SendNotify(-1, -1, -1, -1, CGridCtrl::GN_SELCHANGED);
+    }
     GroupNamesManager& Manager() { return *frame->GetManager(); }
     bool Run(unsigned int id) { return DispatchCommand(*frame, id); }
 
@@ -267,6 +295,39 @@ TYPED_TEST(NamesFrameTest, OnePageLoadsSeveralOrNoneUnloadAfterSaving)
     list.OnGroupsSelected({});
     EXPECT_TRUE(frame.GetSelectedGroups().empty());
     EXPECT_FALSE(editor.image()->isEnabled());
+}
+
+// A save that fails is shown in the error box; the editor keeps the names it could not store
+// and the list comes back to their page, whatever the user chose next.
+TYPED_TEST(NamesFrameTest, AFailedSaveIsShownAndListAndEditorStayOnThePage)
+{
+    CGroupNamesFrame& frame = *this->frame;
+    frame.GetListView()->GetList()->Fill(this->Doc());
+    this->ChooseInList({this->pages[0]});
+    ASSERT_EQ(this->Manager().groupId(), this->pages[0]);
+    this->Manager().rowsModel()->append();
+    this->LosePageUnseen(this->pages[0]);
+    // Another page, several pages and none.
+    for (const std::vector<CObjectID>& next :
+         std::vector<std::vector<CObjectID>>{{this->pages[1]}, {this->pages[1], this->pages[2]}, {}}) {
+        this->messages.texts.clear();
+        this->ChooseInList(next);
+        EXPECT_EQ(this->messages.texts.size(), 1) << next.size();
+        EXPECT_EQ(this->Manager().groupId(), this->pages[0]) << next.size();
+        EXPECT_EQ(frame.GetCurrentGroup(), this->pages[0]) << next.size();
+        EXPECT_EQ(this->SelectedInList(), std::vector<CObjectID>{this->pages[0]}) << next.size();
+    }
+}
+
+TYPED_TEST(NamesFrameTest, AFailedSaveAsTheJobClosesIsShown)
+{
+    this->frame->SetCurrentGroup(this->pages[0]);
+    this->Manager().rowsModel()->append();
+    this->LosePageUnseen(this->pages[0]);
+    this->messages.texts.clear();
+    this->Doc().CloseJob();
+    EXPECT_EQ(this->messages.texts.size(), 1) << this->messages.texts.join(u'\n').toStdString();
+    EXPECT_TRUE(this->Manager().groupId().isEmpty());
 }
 
 TYPED_TEST(NamesFrameTest, ADoubleClickSetsTheDetailsOfTheCurrentPage)

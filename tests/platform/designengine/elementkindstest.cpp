@@ -200,6 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"LabeledHolderWithCross", [] { return LabeledHolder("Portrait"); }},
                       KindCase{"MaskedHole", [] { return Masked(Hole(Sepia(200), true)); }},
                       KindCase{"MaskedLabeledHolder", [] { return Masked(LabeledHolder("Portrait")); }},
+                      KindCase{"MaskedPicture", [] { return Masked(NewBitmapElement(8, 6, QColor(200, 40, 40))); }},
                       KindCase{"SepiaProcess", [] { return Sepia(45); }},
                       KindCase{"Fountain", [] { return Fill(kFillFountain, 0.75f, 0x0000FF, 0xFF0000, 0.5f); }},
                       KindCase{"LinearBarcode", [] { return Barcode(kCodabar, "A1234B", kAlignRight); }},
@@ -323,6 +324,32 @@ TEST_F(ElementKindsTest, AHoleShowsItsImageThroughItsMask)
     ComPtr<IUnknown> none;
     EXPECT_EQ(masks->GetMask(none.ReleaseAndGetAddressOf()), S_OK);
     EXPECT_FALSE(none);
+}
+
+// A picture element's mask works as a hole's: it is drawn through, stretched over a picture of
+// another size, goes with the stored form and with a copy, and taking it away stores the
+// element as it was before it had one.
+TEST_F(ElementKindsTest, APictureShowsThroughItsMaskAlsoWhenStoredAndReopened)
+{
+    const ComPtr<IDesignElement> picture = NewBitmapElement(32, 24, QColor(200, 40, 40));
+    const QByteArray unmasked = DataOf(picture.Get());
+    Masked(picture);
+    ComPtr<IDesignElement> copy;
+    ASSERT_EQ(picture->Clone(copy.ReleaseAndGetAddressOf()), S_OK);
+    const ComPtr<IDesignElement> reopened = StoredAndReopened(picture.Get());
+    ASSERT_TRUE(reopened);
+    for (IDesignElement* element : {picture.Get(), copy.Get(), reopened.Get()}) {
+        const QImage pixels = Drawn(element, 40, 30, 0);
+        EXPECT_EQ(pixels.pixelColor(5, 15), QColor(200, 40, 40));
+        EXPECT_EQ(pixels.pixelColor(35, 15), QColor(Qt::white));
+    }
+    ComPtr<IUnknown> mask;
+    ASSERT_EQ(As<IMaskHolder>(reopened.Get(), IID_IMaskHolder)->GetMask(mask.ReleaseAndGetAddressOf()), S_OK);
+    EXPECT_TRUE(mask);
+
+    ASSERT_EQ(As<IMaskHolder>(picture.Get(), IID_IMaskHolder)->PutMask(nullptr), S_OK);
+    EXPECT_EQ(DataOf(picture.Get()), unmasked);
+    EXPECT_EQ(Drawn(picture.Get(), 40, 30, 0).pixelColor(35, 15), QColor(200, 40, 40));
 }
 
 // An empty hole draws its placeholder; an element that is no process is refused as one, and

@@ -222,7 +222,11 @@ public:
         HRESULT hr = PixelsOf(Held(), &pixels);
         if (FAILED(hr))
             return hr;
-        if (const ComPtr<qyvImage::IImage> mask = PictureMask()) {
+        // An item given an attached background is masked to let that background show, and the
+        // background is not drawn here: cut alone, the photo would print blank where its own
+        // background was, so such an item draws the whole photo.
+        const ComPtr<qyvImage::IImage> mask = m_attachment ? nullptr : PictureMask();
+        if (mask) {
             QImage levels;
             if (FAILED(hr = PixelsOf(mask.Get(), &levels)))
                 return hr;

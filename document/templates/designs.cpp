@@ -1,6 +1,7 @@
 #include "document/templates/designs.h"
 
 #include "document/templates/designcatalogues_p.h"
+#include "document/templates/designfile.h"
 #include "document/templates/designstorage.h"
 #include "document/templates/templateslog.h"
 #include "foundation/files/folderwatcher.h"
@@ -175,7 +176,9 @@ bool CDesigns::ScanFolder(const QString& folder, const QString& relativeFolder, 
             const QString relative =
                 relativeFolder.isEmpty() ? entry.fileName() : relativeFolder + u'/' + entry.fileName();
             changed = ScanFolder(path, relative, scan) || changed;
-        } else if (entry.isFile()) {
+        } else if (entry.isFile() && IsDesignFileName(entry.fileName())) {
+            // Only template files are read: a job kept in a template folder is open, and
+            // locked, while the program works on it.
             changed = AddTemplateFile(path, relativeFolder, entry.lastModified(), index, scan) || changed;
         }
     }

@@ -37,8 +37,3 @@ std::unique_ptr<CDesignTemplate> OpenDesignTemplateOrThrow(const DesignSource& s
         throw CMyException(E_FILE_INVALID, QStringLiteral("Cannot open template file %1.").arg(source.path));
     throw CMyException(E_FILE_INVALID, "Cannot open template file.");
 }
-
-bool IsDesignFileName(const QString& fileName)
-{
-    return fileName.endsWith(QStringLiteral(".qxw"), Qt::CaseInsensitive);
-}

@@ -16,6 +16,3 @@ std::unique_ptr<CDesignTemplate> OpenDesignTemplate(const DesignSource& source, 
 // The same read-only and never null: a source that is no template raises E_FILE_INVALID
 // with "Cannot open template file %s.".
 std::unique_ptr<CDesignTemplate> OpenDesignTemplateOrThrow(const DesignSource& source);
-
-// Whether a file's name ends as a template file's does (".qxw", in any letter case).
-bool IsDesignFileName(const QString& fileName);

@@ -1,7 +1,6 @@
 #include "document/templates/designs.h"
 
 #include "document/templates/designcatalogues_p.h"
-#include "document/templates/designfile.h"
 #include "document/templates/designstorage.h"
 #include "document/templates/templateslog.h"
 #include "foundation/files/folderwatcher.h"

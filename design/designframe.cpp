@@ -13,6 +13,8 @@
 #include "document/templates/designfile.h"
 #include "document/templates/designfiledialog.h"
 #include "document/templates/designkinds.h"
+#include "document/templates/designs.h"
+#include "document/thedocument.h"
 #include "foundation/errors/errorbox.h"
 #include "foundation/errors/messagepresenter.h"
 #include "foundation/errors/myexception.h"
@@ -214,19 +216,25 @@ bool CDesignFrame::OnEvent(EventSource*, Event& event)
 
 void CDesignFrame::OnShow()
 {
-    ShowTitleSuffix();
+    // The main window shows the job, as in every mode; the template's own file is what the
+    // file commands' dialogs name.
+    ShowJobCaption(*this, m_document);
     UpdateBars();
     if (m_view)
         m_view->setFocus();
 }
 
-void CDesignFrame::ShowTitleSuffix()
+void CDesignFrame::OfferTemplateFolder()
 {
-    const CDesignTemplate* design = GetTemplate();
-    const bool named = design && design->GetSource().type == DesignSource::kFile;
-    // The main window's caption; a frame shown on its own (a test host) keeps its own.
-    if (QWidget* top = window(); top != this)
-        top->setWindowTitle(JobCaption(named ? design->GetSource().path : QString()));
+    // The first folder the job's catalogue reads: the job's own template folder, else the
+    // first template path. Offered again only when it changes, so that within one job the
+    // dialog keeps to the folder the user last chose.
+    CDesigns* designs = m_document ? m_document->GetDesigns() : nullptr;
+    const QString folder = designs ? designs->GetFolders().value(0) : QString();
+    if (folder.isEmpty() || folder == m_offeredFolder)
+        return;
+    m_offeredFolder = folder;
+    SetDesignFileDialogFolder(folder);
 }
 
 bool CDesignFrame::AskSave()
@@ -242,8 +250,8 @@ bool CDesignFrame::AskSave()
     if (answer != QMessageBox::Yes)
         return false;
     bool saved = false;
+    OfferTemplateFolder();
     RunUnderStandardHandler([&] { saved = design->Save(this); });
-    ShowTitleSuffix();
     return saved;
 }
 
@@ -285,7 +293,6 @@ bool CDesignFrame::OpenTemplate(const QString& path)
     if (!design)
         return ReportOpenFailure();
     SetDesign(std::move(design));
-    ShowTitleSuffix();
     return true;
 }
 
@@ -299,13 +306,13 @@ void CDesignFrame::OnFileNew()
         return;
     }
     SetDesign(std::move(design));
-    ShowTitleSuffix();
 }
 
 void CDesignFrame::OnFileOpen()
 {
     if (!AskSave())
         return;
+    OfferTemplateFolder();
     std::unique_ptr<CDesignTemplate> design;
     try {
         design = PromptOpenDesignTemplateOfKind(m_kind, this, true);
@@ -318,7 +325,6 @@ void CDesignFrame::OnFileOpen()
     if (!design)
         return;
     SetDesign(std::move(design));
-    ShowTitleSuffix();
 }
 
 void CDesignFrame::OnFileSave(bool asNew)
@@ -326,9 +332,8 @@ void CDesignFrame::OnFileSave(bool asNew)
     CDesignTemplate* design = GetTemplate();
     if (!design)
         return;
-    // The title follows the file the template has after the attempt, saved or not.
+    OfferTemplateFolder();
     RunUnderStandardHandler([&] { asNew ? design->SaveAs(this) : design->Save(this); });
-    ShowTitleSuffix();
 }
 
 void CDesignFrame::OnCloseCompact()
@@ -341,7 +346,6 @@ void CDesignFrame::OnCloseCompact()
     const QString path = design->GetSource().type == DesignSource::kFile ? design->GetSource().path : QString();
     // The template lets its storage go with it, so that the file can be opened on its own.
     SetDesign(nullptr);
-    ShowTitleSuffix();
     const CWaitCursor wait;
     const CBusyApp busy(IDS_COMPACTING_FILE);
     CompactDesignFile(path);

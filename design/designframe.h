@@ -64,8 +64,8 @@ private:
     void OnCloseCompact();
     void OnProperties();
     void OnOptions();
-    // The template's file, shown after the main window's title; none for a new template.
-    void ShowTitleSuffix();
+    // Lets the template file dialogs start where the job's catalogue looks first.
+    void OfferTemplateFolder();
     // Reports a template that would not open; false always, for the callers' return.
     bool ReportOpenFailure();
 
@@ -75,4 +75,5 @@ private:
     CDesignToolsDlg* m_toolsBar = nullptr;
     CDesignImageView* m_view = nullptr;
     bool m_created = false;
+    QString m_offeredFolder;
 };

@@ -35,9 +35,17 @@ bool IsRunningProgram(const QString& path)
 
 } // namespace
 
+QString ProgramPathFromLink(const QString& linkTarget)
+{
+    const QString replaced = QStringLiteral(" (deleted)");
+    if (linkTarget.endsWith(replaced) && !QFileInfo::exists(linkTarget))
+        return linkTarget.chopped(replaced.size());
+    return linkTarget;
+}
+
 QString GetModuleFileName()
 {
-    return QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    return ProgramPathFromLink(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget());
 }
 
 VersionBlock MakeProgramVersionBlock()

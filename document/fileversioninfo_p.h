@@ -20,6 +20,11 @@ struct VersionBlock {
     std::map<QString, QString> Strings;
 };
 
+// The running program's path from the system's link to it. A program file replaced on disk
+// while the program runs (a new build, an update) is linked as "path (deleted)"; the path is
+// still the program's, and its version block the running one's.
+QString ProgramPathFromLink(const QString& linkTarget);
+
 // The version block of the running program, made from its build record.
 VersionBlock MakeProgramVersionBlock();
 

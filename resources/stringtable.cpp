@@ -57,6 +57,8 @@ constexpr std::array kStrings = {
     StringEntry{IDS_EXPORT_GROUP_NAMES_TITLE, "Text file to export details"},
     StringEntry{IDS_EXPORT_DESIGNS_REPORT, "Text file to export designs report"},
     StringEntry{IDS_TEMPLATE_FILES, "Template files"},
+    StringEntry{IDS_OPEN_TEMPLATE, "Open template"},
+    StringEntry{IDS_SAVE_TEMPLATE, "Save template"},
     StringEntry{IDS_DELETE_IMAGES, "Are you sure you want to delete these images?"},
     StringEntry{IDS_DELETE_FOLDER, "Are you sure you want to delete this folder?"},
     StringEntry{IDS_DELETE_GROUP, "Are you sure you want to delete this group?"},

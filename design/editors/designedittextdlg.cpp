@@ -387,6 +387,22 @@ void CDesignEditTextDlg::FillFaces()
     m_face->addItems(OutlineFaces());
 }
 
+int CDesignEditTextDlg::FaceIndex(const QString& face)
+{
+    if (face.isEmpty())
+        return -1;
+    int index = m_face->findText(face, Qt::MatchExactly);
+    if (index >= 0)
+        return index;
+    // A face this system lacks (a template made elsewhere, or the default of a new text) is
+    // still the text's: the list names it in its place, and the text draws in a stand-in.
+    index = 0;
+    while (index < m_face->count() && m_face->itemText(index).compare(face, Qt::CaseInsensitive) < 0)
+        ++index;
+    m_face->insertItem(index, face);
+    return index;
+}
+
 void CDesignEditTextDlg::ReadLayoutButtons()
 {
     if (!(m_options & kTextEditNoFit)) {
@@ -442,12 +458,13 @@ void CDesignEditTextDlg::UpdateFromSelection()
         std::int32_t length = 0;
         CheckCall(m_text->GetLength(&length));
         if (length <= 1) {
-            // An emptied text starts again at size 1.0, once the deletion has run its course.
+            // An emptied text starts again at the size of a new one, once the deletion has run
+            // its course.
             QTimer::singleShot(0, this, [this] {
                 Guarded("Sizing the empty text", [&] {
                     if (ResizeEmptyText(*m_text.Get())) {
                         TextCharFormat sized = Asking(qyvImage::kTextCharSize);
-                        sized.size = 1.0;
+                        sized.size = kEmptyTextSize;
                         CheckCall(m_text->SetInsertionFormat(sized));
                     }
                 });
@@ -456,7 +473,7 @@ void CDesignEditTextDlg::UpdateFromSelection()
         const TextSelectionShown shown = ShowSelection(*m_layout.Get(), start, end, SizesInUnits());
         {
             const QSignalBlocker blocker(m_face);
-            m_face->setCurrentIndex(shown.face.isEmpty() ? -1 : m_face->findText(shown.face, Qt::MatchExactly));
+            m_face->setCurrentIndex(FaceIndex(shown.face));
         }
         m_size->setText(shown.size);
         m_sizeField->setEnabled(shown.sizeEnabled);

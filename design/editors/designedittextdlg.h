@@ -122,6 +122,9 @@ private:
     QAction* EmbedControl(int placeId, QWidget* control);
     void DeleteCommand(int id);
     void FillFaces();
+    // The face's entry in the face list, entered when the system has no such face; -1 for
+    // none (a selection of several faces).
+    int FaceIndex(const QString& face);
     void ReadLayoutButtons();
     void UpdateFromSelection();
     void SetCommandState(int id, Qt::CheckState state);

@@ -234,7 +234,7 @@ bool ResizeEmptyText(IDesignText& text)
     if (length > 1)
         return false;
     TextCharFormat sized = Asking(qyvImage::kTextCharSize);
-    sized.size = 1.0;
+    sized.size = kEmptyTextSize;
     CheckCall(text.SetCharFormat(0, 0x7FFFFFFF, sized));
     return true;
 }

@@ -52,8 +52,13 @@ TextSelectionShown ShowSelection(IDesignTextLayout& text, std::int32_t start, st
 void ApplyCharFormat(IDesignText& text, std::int32_t start, std::int32_t end, const qyvImage::TextCharFormat& format);
 // An effect button's click: the effect on or off over the whole selection.
 void ApplyEffect(IDesignText& text, std::int32_t start, std::int32_t end, std::uint32_t effect, bool on);
-// A text whose characters were all deleted starts again at size 1.0, so that what is typed
-// next does not inherit a size no run shows any more. True when it did.
+// The raw size an empty text starts again at: the size a new text of the design engine has,
+// its letters a tenth of the frame's width tall. (A raw 1.0 draws letters as tall as the frame
+// is wide: typed into the editor they fall outside the preview, and outside the frame on the
+// page.)
+inline constexpr double kEmptyTextSize = 0.1;
+// A text whose characters were all deleted starts again at kEmptyTextSize, so that what is
+// typed next does not inherit a size no run shows any more. True when it did.
 bool ResizeEmptyText(IDesignText& text);
 
 // A new text object holding a curved text's characters, formats, labels, size extent,

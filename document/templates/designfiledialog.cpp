@@ -78,10 +78,15 @@ bool ShowDesignFileDialog(QWidget* parent, const QString& title, int kind, bool 
     return true;
 }
 
+void SetDesignFileDialogFolder(const QString& folder)
+{
+    Memory().folder = folder;
+}
+
 std::unique_ptr<CDesignTemplate> PromptOpenDesignTemplate(QWidget* parent, bool writable)
 {
     DesignSource source;
-    if (!ShowDesignFileDialog(parent, LoadStringResource(IDS_OPEN_JOB), -1, false, source))
+    if (!ShowDesignFileDialog(parent, LoadStringResource(IDS_OPEN_TEMPLATE), -1, false, source))
         return nullptr;
     Repaint(parent);
     return OpenDesignTemplate(source, writable, true);
@@ -93,7 +98,7 @@ std::unique_ptr<CDesignTemplate> PromptOpenDesignTemplateOfKind(int kind, QWidge
     if (!design)
         return nullptr;
     DesignSource source;
-    if (!ShowDesignFileDialog(parent, LoadStringResource(IDS_OPEN_JOB), kind, false, source))
+    if (!ShowDesignFileDialog(parent, LoadStringResource(IDS_OPEN_TEMPLATE), kind, false, source))
         return nullptr;
     Repaint(parent);
     design->Open(source, writable);
@@ -105,7 +110,7 @@ bool CDesignTemplate::SaveAs(QWidget* parent)
     if (!m_open)
         return false;
     DesignSource target;
-    if (!ShowDesignFileDialog(parent, LoadStringResource(IDS_SAVE_JOB), GetKind(), true, target))
+    if (!ShowDesignFileDialog(parent, LoadStringResource(IDS_SAVE_TEMPLATE), GetKind(), true, target))
         return false;
     return SaveTo(target);
 }

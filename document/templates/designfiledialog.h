@@ -14,6 +14,10 @@ class QWidget;
 // chosen in it while the program runs; for kind -1 the filter last chosen is kept too. False
 // when the user cancels; otherwise source names the chosen file.
 bool ShowDesignFileDialog(QWidget* parent, const QString& title, int kind, bool save, DesignSource& source);
+// The folder the next dialog starts in, as if a file had been chosen there: the designer
+// gives the folder its job's templates are looked for in first whenever that changes, so
+// that a template saved where the dialog starts is listed for the job.
+void SetDesignFileDialogFolder(const QString& folder);
 
 // The open dialog, then the template of whatever kind the chosen file holds (strict: a file
 // that is no template raises); null when cancelled.

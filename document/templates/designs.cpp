@@ -175,7 +175,9 @@ bool CDesigns::ScanFolder(const QString& folder, const QString& relativeFolder, 
             const QString relative =
                 relativeFolder.isEmpty() ? entry.fileName() : relativeFolder + u'/' + entry.fileName();
             changed = ScanFolder(path, relative, scan) || changed;
-        } else if (entry.isFile()) {
+        } else if (entry.isFile() && IsDesignFileName(entry.fileName())) {
+            // Only template files are read: a job kept in a template folder is open, and
+            // locked, while the program works on it.
             changed = AddTemplateFile(path, relativeFolder, entry.lastModified(), index, scan) || changed;
         }
     }

@@ -148,3 +148,8 @@ DesignHeader ReadDesignHeaderFromSource(const DesignSource& source)
     return ReadDesignHeader(storage.Get(), false);
 }
 
+
+bool IsDesignFileName(const QString& fileName)
+{
+    return fileName.endsWith(QStringLiteral(".qxw"), Qt::CaseInsensitive);
+}

@@ -19,3 +19,5 @@ ComPtr<IStorage> OpenDesignStorage(const DesignSource& source, bool writable, bo
 bool LoadDesignBlob(const DesignSource& source, QByteArray& bytes);
 // The header of the template the source holds; kind -1 when it holds none.
 DesignHeader ReadDesignHeaderFromSource(const DesignSource& source);
+// Whether a file's name ends as a template file's does (".qxw", in any letter case).
+bool IsDesignFileName(const QString& fileName);

@@ -138,9 +138,7 @@ CGroupNamesGroupView* CGroupNamesFrame::GetGroupView() const
 void CGroupNamesFrame::OnShow()
 {
     SizeSplitOnce();
-    // The main window's caption; a frame shown on its own (a test host) keeps its own.
-    if (QWidget* top = window(); top != this && m_document)
-        top->setWindowTitle(JobCaption(m_document->IsOpen() ? m_document->GetJobFileName() : QString()));
+    ShowJobCaption(*this, m_document);
     if (CGroupNamesGroupView* group = GetGroupView()) {
         group->setFocus();
         group->SetActive(true);

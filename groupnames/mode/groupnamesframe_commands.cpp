@@ -153,8 +153,9 @@ void CGroupNamesFrame::ApplyRowNames()
 
 void CGroupNamesFrame::OnRowNamesSetup()
 {
+    // The dialog fills itself from the stored options and stores what OK gives back.
     GroupNamesRowNamesDlg dialog(this);
-    RunModal(dialog);
+    dialog.runAndSave();
 }
 
 void CGroupNamesFrame::OnCopies()

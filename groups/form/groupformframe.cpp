@@ -1,5 +1,6 @@
 #include "groups/form/groupformframe.h"
 
+#include "document/jobcaption.h"
 #include "document/settings/appevents.h"
 #include "foundation/events/applicationevents.h"
 #include "groups/form/groupformcommands.h"
@@ -116,6 +117,7 @@ void CGroupFormFrame::OnShow()
 {
     if (!m_sized && m_splitter)
         ApplySavedOrDefaultSizes();
+    ShowJobCaption(*this, m_document);
     if (CGroupFormListView* list = GetListView())
         list->setFocus();
 }

@@ -192,9 +192,7 @@ void CGroupImagesFrame::resizeEvent(QResizeEvent* event)
 void CGroupImagesFrame::OnShow()
 {
     SizeSplitOnce();
-    // The main window's caption; a frame shown on its own (a test host) keeps its own.
-    if (QWidget* top = window(); top != this && m_document)
-        top->setWindowTitle(JobCaption(m_document->IsOpen() ? m_document->GetJobFileName() : QString()));
+    ShowJobCaption(*this, m_document);
     if (CGroupImagesView* images = GetImagesView()) {
         images->SetActive(true);
         images->setFocus();

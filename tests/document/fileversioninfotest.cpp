@@ -40,6 +40,18 @@ TEST(FileVersionInfo, AFileWithoutABlockDropsTheOneLoadedBefore)
     EXPECT_FALSE(info.Load(QStringLiteral("/no/such/program")));
 }
 
+// A program whose file a new build replaced while it runs still reads its own block: the
+// system links it as "path (deleted)".
+TEST(FileVersionInfo, AProgramReplacedOnDiskIsStillTheRunningOne)
+{
+    const QString program = GetModuleFileName();
+    ASSERT_FALSE(program.isEmpty());
+    EXPECT_EQ(ProgramPathFromLink(program + QStringLiteral(" (deleted)")), program);
+    EXPECT_EQ(ProgramPathFromLink(program), program);
+    CFileVersionInfo info;
+    EXPECT_TRUE(info.Load(ProgramPathFromLink(program + QStringLiteral(" (deleted)"))));
+}
+
 struct TranslationCase {
     const char* name;
     std::vector<VersionTranslation> table;

@@ -163,7 +163,8 @@ TEST_F(DesignFolderWatchTest, TheTemplateReportOpensTheChosenTemplateInTheDesign
     ASSERT_NE(designer, nullptr);
     ASSERT_NE(designer->GetTemplate(), nullptr);
     EXPECT_EQ(designer->GetTemplate()->GetSource().path, path);
-    EXPECT_EQ(frame.windowTitle(), JobCaption(path));
+    // The main window keeps showing the job whatever template is opened.
+    EXPECT_EQ(frame.windowTitle(), JobCaption(m_app->GetDocument()->GetJobFileName()));
 }
 
 } // namespace

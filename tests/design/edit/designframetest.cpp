@@ -1,7 +1,10 @@
 // The designer's frame: its commands' states, the save question before the template goes,
-// opening what is no template, and close & compact.
+// opening what is no template, where its file dialogs start, the caption, and close & compact.
 #include "platform/designengine/designenginetestsupport.h"
 #include "platform/registry/temporarysettings.h"
+
+#include "document/jobfile/jobfiletest.h"
+#include "document/templates/designcataloguesupport.h"
 
 #include "design/designcommands.h"
 #include "design/designcompact.h"
@@ -10,8 +13,10 @@
 #include "document/jobfile/jobfilestorage.h"
 #include "document/settings/appevents.h"
 #include "document/templates/designkinds.h"
+#include "document/templates/designs.h"
 #include "foundation/errors/messagepresenter.h"
 #include "foundation/errors/myexception.h"
+#include "foundation/files/imagepaths.h"
 #include "shell/commandtarget.h"
 #include "storage/comptr.h"
 #include "storage/storage.h"
@@ -163,9 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
                       QuestionCase{"YesWithAFailingSave", QMessageBox::Yes, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Save as offers template files, and the main window's title follows the template's file: none
-// for a new one, the file once saved or opened, and still the old one after a failed save.
-TEST_F(DesignFrameTest, SaveAsOffersTemplateFilesAndTheTitleShowsTheTemplatesFile)
+// Save as offers template files and keeps the old file after a failed save; the main
+// window's title shows no template's file.
+TEST_F(DesignFrameTest, SaveAsOffersTemplateFilesAndAFailedSaveKeepsTheOldFile)
 {
     QMainWindow host;
     auto* designer = new CDesignFrame(nullptr, kGroup, &host);
@@ -174,23 +179,25 @@ TEST_F(DesignFrameTest, SaveAsOffersTemplateFilesAndTheTitleShowsTheTemplatesFil
     const QString base = JobCaption(QString());
     ASSERT_FALSE(base.isEmpty());
     ASSERT_TRUE(designer->OnCmdMsg(ID_DESIGN_FILE_NEW, nullptr));
-    EXPECT_EQ(host.windowTitle(), base);
 
     QString target;
     QStringList offered;
+    QString title;
     SetMessagePresenter([&](const UserMessage& message) {
         if (!message.fileDialog)
             return answer;
         offered = message.fileDialog->nameFilters();
+        title = message.fileDialog->windowTitle();
         return AnswerFileChoice(message, QStringList{target});
     });
     target = folder.filePath(QStringLiteral("Class.qxw"));
     ASSERT_TRUE(designer->OnCmdMsg(ID_DESIGN_FILE_SAVE_AS, nullptr));
     ASSERT_FALSE(offered.isEmpty());
     EXPECT_EQ(offered.front(), QStringLiteral("Template files (*.qxw)"));
+    EXPECT_EQ(title, QStringLiteral("Save template"));
     EXPECT_TRUE(QFile::exists(target));
     EXPECT_FALSE(designer->GetTemplate()->IsModified());
-    EXPECT_EQ(host.windowTitle(), base + QStringLiteral(" - ") + target);
+    EXPECT_EQ(designer->GetTemplate()->GetSource().path, target);
 
     const QString saved = target;
     designer->GetTemplate()->SetModified(true);
@@ -206,13 +213,80 @@ TEST_F(DesignFrameTest, SaveAsOffersTemplateFilesAndTheTitleShowsTheTemplatesFil
     EXPECT_FALSE(messages.isEmpty());
     EXPECT_TRUE(designer->GetTemplate()->IsModified());
     EXPECT_FALSE(QFile::exists(target));
-    EXPECT_EQ(host.windowTitle(), base + QStringLiteral(" - ") + saved);
+    EXPECT_EQ(designer->GetTemplate()->GetSource().path, saved);
+    designer->ShowFrame();
+    EXPECT_EQ(host.windowTitle(), base);
+}
 
-    designer->GetTemplate()->SetModified(false);
-    const QString other = folder.filePath(QStringLiteral("Other.qxw"));
-    ASSERT_TRUE(NewDesignTemplate(kGroup)->SaveTo(DesignSource::File(other)));
-    ASSERT_TRUE(designer->OpenTemplate(other));
-    EXPECT_EQ(host.windowTitle(), base + QStringLiteral(" - ") + other);
+// The designer on a job file whose catalogue reads the first template path: the file dialogs
+// start there, a template saved where the dialog starts is listed for the job, and the main
+// window keeps the job's caption whatever template is open.
+class DesignFrameOnJobTest : public JobFileTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(templates.isValid());
+        designenginetest::RegisterEngines();
+        m_applicationFolders = GetImagePaths(ImagePathKind::Designs, kApplicationPaths);
+        SetImagePaths(ImagePathKind::Designs, kApplicationPaths, {templates.path()});
+        document.SetImpl(std::shared_ptr<CTheDocumentImpl>(&backEnd, [](CTheDocumentImpl*) {}));
+        ASSERT_TRUE(backEnd.NewJob(PathOf(QStringLiteral("Spring.qzh")), 0, {}, false));
+        document.GetDesigns()->SetJobSource(QString());
+        designer = new CDesignFrame(&document, kGroup, &host);
+        ASSERT_TRUE(designer->Create());
+        host.setCentralWidget(designer);
+    }
+    void TearDown() override
+    {
+        document.SetImpl(nullptr);
+        SetImagePaths(ImagePathKind::Designs, kApplicationPaths, m_applicationFolders);
+    }
+
+    DesignsChangeCounter changes;
+    QTemporaryDir templates;
+    QMainWindow host;
+    CDesignFrame* designer = nullptr;
+
+private:
+    QStringList m_applicationFolders;
+};
+
+TEST_F(DesignFrameOnJobTest, TheFileDialogsStartWhereTheCatalogueLooksAndTheTitleShowsTheJob)
+{
+    QStringList titles;
+    QStringList folders;
+    QString name;
+    SetMessagePresenter([&](const UserMessage& message) {
+        if (!message.fileDialog)
+            return QMessageBox::Ok;
+        titles << message.fileDialog->windowTitle();
+        const QString shown = message.fileDialog->directory().absolutePath();
+        folders << shown;
+        return AnswerFileChoice(message, QStringList{QDir(shown).filePath(name)});
+    });
+    host.setWindowTitle(QStringLiteral("elsewhere"));
+    designer->ShowFrame();
+    const QString caption = JobCaption(document.GetJobFileName());
+    EXPECT_EQ(host.windowTitle(), caption);
+
+    ASSERT_TRUE(designer->OnCmdMsg(ID_DESIGN_FILE_NEW, nullptr));
+    name = QStringLiteral("Class.qxw");
+    ASSERT_TRUE(designer->OnCmdMsg(ID_DESIGN_FILE_SAVE, nullptr));
+    EXPECT_EQ(titles, QStringList{QStringLiteral("Save template")});
+    EXPECT_EQ(folders, QStringList{QDir(templates.path()).absolutePath()});
+    EXPECT_TRUE(QFile::exists(templates.filePath(name)));
+    document.GetDesigns()->Reload(false);
+    EXPECT_TRUE(document.GetDesigns()->GetGroupSet().Contains(QStringLiteral("Class")));
+    EXPECT_EQ(host.windowTitle(), caption);
+
+    ASSERT_TRUE(designer->OnCmdMsg(ID_DESIGN_FILE_OPEN, nullptr));
+    EXPECT_EQ(titles.value(1), QStringLiteral("Open template"));
+    EXPECT_EQ(folders.value(1), QDir(templates.path()).absolutePath());
+    EXPECT_EQ(designer->GetTemplate()->GetSource().path, templates.filePath(name));
+    designer->HideFrame();
+    host.setWindowTitle(QStringLiteral("elsewhere"));
+    designer->ShowFrame();
+    EXPECT_EQ(host.windowTitle(), caption);
 }
 
 TEST_F(DesignFrameTest, AFileThatIsNoTemplateIsReportedOnce)

@@ -3,6 +3,7 @@
 #include "editorstestsupport.h"
 
 #include "design/editors/designedittextdlg.h"
+#include "design/editors/designtextedits.h"
 #include "design/editors/elementcalls.h"
 #include "oleauto/takebstr.h"
 #include "shell/controls/qyvtextimagectrl.h"
@@ -211,17 +212,18 @@ TEST_F(TextDialogTest, FitToFrameTakesSizesOnlyForPartOfTheText)
     EXPECT_TRUE(m_dialog->SizeEdit().isEnabled());
 }
 
-// Deleting every character starts the text again at size 1.0, for what is typed next too.
-TEST_F(TextDialogTest, DeletingAllTextStartsAgainAtSizeOne)
+// Deleting every character starts the text again at the size of a new text, for what is
+// typed next too.
+TEST_F(TextDialogTest, DeletingAllTextStartsAgainAtTheSizeOfANewText)
 {
     CQyvTextImageCtrl& control = m_dialog->TextControl();
     SelectAll(control);
     QTest::keyClick(&control, Qt::Key_Delete);
     QApplication::processEvents();
-    EXPECT_EQ(SizeAt(*m_text.Get(), 0), 1.0);
+    EXPECT_EQ(SizeAt(*m_text.Get(), 0), kEmptyTextSize);
     QTest::keyClicks(&control, QStringLiteral("z"));
     EXPECT_EQ(TextOf(*m_text.Get()), QStringLiteral("z"));
-    EXPECT_EQ(SizeAt(*m_text.Get(), 0), 1.0);
+    EXPECT_EQ(SizeAt(*m_text.Get(), 0), kEmptyTextSize);
 }
 
 // While the editor is open the text is drawn at scale 1.0; whichever way it closes, the
@@ -250,6 +252,93 @@ TEST_F(TextDialogTest, GivenSizeComesBackAtTheNextOpening)
     Open();
     EXPECT_EQ(m_dialog->size(), given);
     EXPECT_EQ(CDesignEditTextDlg::RememberedSize(), given);
+}
+
+// A new text as the designer's text tool makes it: empty, in Times New Roman, at the scale
+// that leaves room round its letters, open in the editor as the user sees it, the keys
+// going wherever the window's focus is.
+class NewTextDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterEngines();
+        m_element = NewElement(CLSID_DesignTextObject);
+        m_text = Ask<IDesignTextFrame>(m_element.Get(), IID_IDesignTextFrame);
+        TextCharFormat face = Asking(qyvImage::kTextCharFace);
+        face.SetFace(QStringLiteral("Times New Roman"));
+        ASSERT_EQ(m_text->SetCharFormat(0, -1, face), S_OK);
+        ASSERT_EQ(m_text->SetScaleFactor(0.85), S_OK);
+        m_dialog = std::make_unique<CDesignEditTextDlg>();
+        m_dialog->SetText(m_element.Get(), 0);
+        m_dialog->OnInitDialog();
+        m_dialog->resize(480, 240);
+        m_dialog->show();
+        m_dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_dialog.get()));
+        QApplication::processEvents();
+    }
+    // Types as the keyboard does: into the widget that has the focus.
+    void Type(const QString& keys)
+    {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClicks(focused, keys);
+        QApplication::processEvents();
+    }
+
+    ComPtr<IDesignElement> m_element;
+    ComPtr<IDesignTextFrame> m_text;
+    std::unique_ptr<CDesignEditTextDlg> m_dialog;
+};
+
+// The editor opens with the focus in its text, which takes the typed title and shows it with
+// its caret inside the preview, in a size that fits the frame on the page as well.
+TEST_F(NewTextDialogTest, TakesTypedKeysAndShowsThemInThePreview)
+{
+    CQyvTextImageCtrl& control = m_dialog->TextControl();
+    EXPECT_EQ(QApplication::focusWidget(), &control);
+    // The text's face is named even where the system draws it in a stand-in.
+    EXPECT_EQ(m_dialog->FaceList().currentText(), QStringLiteral("Times New Roman"));
+    Type(QStringLiteral("Class of 2027"));
+    EXPECT_EQ(TextOf(*m_text.Get()), QStringLiteral("Class of 2027"));
+    EXPECT_EQ(SizeAt(*m_text.Get(), 0), kEmptyTextSize);
+    const QRect caret = control.CaretRect();
+    EXPECT_FALSE(caret.isEmpty());
+    EXPECT_TRUE(control.rect().contains(caret)) << caret.x() << "," << caret.y() << " " << caret.width() << "x"
+                                                << caret.height();
+    // The letters are drawn in the preview: dark pixels on its green-grey.
+    const QImage shown = control.grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            dark += qGray(shown.pixel(x, y)) < 64 ? 1 : 0;
+    }
+    EXPECT_GT(dark, 50);
+    m_dialog->accept();
+    double scale = 0;
+    ASSERT_EQ(m_text->GetScaleFactor(&scale), S_OK);
+    EXPECT_DOUBLE_EQ(scale, 0.85);
+}
+
+// A face chosen before typing is the face of what is typed, and the list keeps showing it.
+TEST_F(NewTextDialogTest, AChosenFaceSticksToWhatIsTyped)
+{
+    QComboBox& faces = m_dialog->FaceList();
+    int index = faces.count() - 1;
+    while (index >= 0 && (faces.itemText(index).size() > 31 || faces.itemText(index) == faces.currentText()))
+        --index;
+    if (index < 0)
+        GTEST_SKIP() << "no second outline typeface on this system";
+    const QString chosen = faces.itemText(index);
+    faces.setCurrentIndex(index);
+    emit faces.activated(index);
+    EXPECT_EQ(QApplication::focusWidget(), &m_dialog->TextControl());
+    Type(QStringLiteral("Team"));
+    TextCharFormat face = Asking(qyvImage::kTextCharFace);
+    ASSERT_EQ(m_text->GetCharFormat(0, 4, &face), S_OK);
+    EXPECT_EQ(face.mask, qyvImage::kTextCharFace);
+    EXPECT_EQ(face.Face(), chosen);
+    EXPECT_EQ(faces.currentText(), chosen);
 }
 
 // A curved text "Club" with a label on "lu", spacing 1.5 and scale 3.0, open in the editor.

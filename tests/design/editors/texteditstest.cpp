@@ -227,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SelectionCase{"CaretShowsWhatIsTypedNext", 2, 2, false, "5%", true, Qt::Unchecked}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Opacity shows in percent; a text without its characters starts again at size 1.0.
+// Opacity shows in percent; a text without its characters starts again at the size of a new
+// text.
 TEST_F(TextObjectEditsTest, OpacityShownAndEmptyTextResized)
 {
     const auto element = NewElement(CLSID_DesignTextObject);
@@ -242,9 +243,13 @@ TEST_F(TextObjectEditsTest, OpacityShownAndEmptyTextResized)
     EXPECT_FALSE(ResizeEmptyText(*text.Get()));
     EXPECT_DOUBLE_EQ(SizeAt(*text.Get(), 0), 0.1);
 
+    TextCharFormat large;
+    large.mask = qyvImage::kTextCharSize;
+    large.size = 0.4;
+    ApplyCharFormat(*text.Get(), 0, 2, large);
     ASSERT_EQ(text->SetText(u"", 0), S_OK);
     EXPECT_TRUE(ResizeEmptyText(*text.Get()));
-    EXPECT_DOUBLE_EQ(SizeAt(*text.Get(), 0), 1.0);
+    EXPECT_DOUBLE_EQ(SizeAt(*text.Get(), 0), kEmptyTextSize);
 }
 
 } // namespace

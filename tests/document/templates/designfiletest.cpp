@@ -418,11 +418,30 @@ TEST_P(DesignFileDialogTest, OffersTheKindsFilesAndStartsWhereTheLastChoiceWas)
     EXPECT_EQ(shownFolder, folder.path());
 }
 
+// The folder the designer gives stands for the last choice until the user chooses again.
+TEST_P(DesignFileDialogTest, StartsInTheFolderGivenUntilAnotherIsChosen)
+{
+    const DialogCase& c = GetParam();
+    QTemporaryDir given;
+    QTemporaryDir chosen;
+    QString shownFolder;
+    SetMessagePresenter([&](const UserMessage& choice) {
+        shownFolder = choice.fileDialog->directory().absolutePath();
+        return AnswerFileChoice(choice, QStringList{chosen.filePath(QStringLiteral("t.qxw"))});
+    });
+    DesignSource source;
+    SetDesignFileDialogFolder(given.path());
+    ASSERT_TRUE(ShowDesignFileDialog(nullptr, c.title, c.kind, c.save, source));
+    EXPECT_EQ(shownFolder, given.path());
+    ASSERT_TRUE(ShowDesignFileDialog(nullptr, c.title, c.kind, c.save, source));
+    EXPECT_EQ(shownFolder, chosen.path());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Kinds, DesignFileDialogTest,
-    ::testing::Values(DialogCase{"GroupSave", 4, true, {"Template files (*.qxw)", "All Files (*.*)"}, "qxw", "Save job"},
-                      DialogCase{"AnyOpen", -1, false, {"All Files (*.*)"}, "", "Open job"},
-                      DialogCase{"OtherKindOpen", 0, false, {"All Files (*.*)"}, "", "Open job"}),
+    ::testing::Values(DialogCase{"GroupSave", 4, true, {"Template files (*.qxw)", "All Files (*.*)"}, "qxw", "Save template"},
+                      DialogCase{"AnyOpen", -1, false, {"All Files (*.*)"}, "", "Open template"},
+                      DialogCase{"OtherKindOpen", 0, false, {"All Files (*.*)"}, "", "Open template"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DesignFileTest, SaveAsWritesTheNamedFileAndOpenPromptsReadIt)
@@ -431,7 +450,11 @@ TEST_F(DesignFileTest, SaveAsWritesTheNamedFileAndOpenPromptsReadIt)
     design->New();
     design->m_key = QStringLiteral("named");
     const QString path = Path("named.qxw");
-    SetMessagePresenter([&path](const UserMessage& choice) { return AnswerFileChoice(choice, QStringList{path}); });
+    QStringList titles;
+    SetMessagePresenter([&](const UserMessage& choice) {
+        titles << choice.fileDialog->windowTitle();
+        return AnswerFileChoice(choice, QStringList{path});
+    });
     // A new template has no file yet: Save names one.
     EXPECT_TRUE(design->Save(nullptr));
     EXPECT_EQ(design->GetSource().path, path);
@@ -439,6 +462,7 @@ TEST_F(DesignFileTest, SaveAsWritesTheNamedFileAndOpenPromptsReadIt)
     const std::unique_ptr<CDesignTemplate> any = PromptOpenDesignTemplate(nullptr, false);
     const std::unique_ptr<CDesignTemplate> group = PromptOpenDesignTemplateOfKind(4, nullptr, false);
     SetMessagePresenter({});
+    EXPECT_EQ(titles, (QStringList{"Save template", "Open template", "Open template"}));
     ASSERT_TRUE(any && group);
     EXPECT_EQ(any->GetKind(), 4);
     EXPECT_EQ(any->m_key, QStringLiteral("named"));

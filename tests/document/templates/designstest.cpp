@@ -99,6 +99,28 @@ TEST_F(DesignsTest, OneTitleInTwoFoldersIsOneEntryWithTheFirstPathAndTheLastText
     EXPECT_EQ(FailureOf([&] { (void)set.Next(set.Begin(0)).GetTitle(); }), E_HANDLE);
 }
 
+// Only template files are read: a job file in a shared template folder is held open by the
+// program that works on it, and a copy of a template under another name is no template to
+// offer. The extension's case does not matter.
+TEST_F(DesignsTest, OnlyFilesNamedAsTemplatesAreReadAndListed)
+{
+    const DesignsChangeCounter changes;
+    SaveDesignFile(Path("Spring.qzh"), "The job");
+    SaveDesignFile(Path("class.qxw.bak"), "A copy");
+    SaveDesignFile(Path("Upper.QXW"), "Upper");
+    SaveDesignFile(Path("lower.qxw"), "Lower");
+
+    const std::unique_ptr<CDesigns> designs = CreateDesigns();
+    designs->SetJobSource(m_root.path());
+    const CDesignSet& set = designs->GetGroupSet();
+    QStringList titles = Titles(set, CDesignSet::kInsertionOrder);
+    titles.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(titles, (QStringList{"lower", "Upper"}));
+    // The designs report's list of the folder holds the two templates only.
+    ASSERT_EQ(designs->GetFolders().size(), 1);
+    EXPECT_EQ(designs->GetTemplateCount(0), 2);
+}
+
 TEST_F(DesignsTest, ARenamedTemplateMovesInTheNameOrderOnlyAndATouchedOneIsOpenedAgain)
 {
     DesignsChangeCounter changes;

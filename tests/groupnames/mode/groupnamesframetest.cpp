@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QProgressDialog>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -384,6 +385,33 @@ TYPED_TEST(NamesFrameTest, RowNamesApplyToThePagesChosen)
     this->Reopen();
     EXPECT_EQ(this->Doc().GetGroupNames(this->pages[0]).GetRow(0).Description, "Row 1");
     EXPECT_EQ(this->Doc().GetGroupNames(this->pages[2]).GetRow(0).Description, "Row 1");
+}
+
+// The setup command opens the dialog with the stored choices selected and stores what OK
+// gives back, which the next titles use.
+TYPED_TEST(NamesFrameTest, RowNamesSetupShowsTheStoredChoicesAndStoresTheNewOnes)
+{
+    RowNamesOptions options;
+    options.Naming = 2;
+    options.Order = 1;
+    GroupNamesRowNames().setOptions(options);
+    bool shown = false;
+    const ScopedModalRunner answer([&shown](QDialog& dialog) {
+        shown = true;
+        auto* ordinal = dialog.findChild<QRadioButton*>(QStringLiteral("Naming2"));
+        auto* fromTheFront = dialog.findChild<QRadioButton*>(QStringLiteral("Order1"));
+        auto* words = dialog.findChild<QRadioButton*>(QStringLiteral("Naming3"));
+        EXPECT_TRUE(ordinal && ordinal->isChecked());
+        EXPECT_TRUE(fromTheFront && fromTheFront->isChecked());
+        if (words)
+            words->setChecked(true);
+        dialog.accept();
+        return int(QDialog::Accepted);
+    });
+    ASSERT_TRUE(this->Run(ID_GROUP_NAMES_ROW_NAMES_SETUP));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(GroupNamesRowNames().options().Naming, 3);
+    EXPECT_EQ(GroupNamesRowNames().names(2), QStringList({"Second Row", "First Row"}));
 }
 
 } // namespace

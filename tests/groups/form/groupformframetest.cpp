@@ -3,6 +3,7 @@
 #include "formjobs.h"
 
 #include "document/groups/groupversions.h"
+#include "document/jobcaption.h"
 #include "document/subjects/groupevents.h"
 #include "foundation/errors/messagepresenter.h"
 #include "groups/form/groupformcommands.h"
@@ -23,6 +24,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -98,6 +100,18 @@ struct FrameOnJob {
 std::vector<FormCase> FrameCases()
 {
     return {
+        {"ShowingTheModeGivesTheMainWindowTheJobsCaption",
+            [](FormJob& job) {
+                CTheDocument& document = job.Document();
+                // The designer, shown before, left its own title on the window.
+                QMainWindow host;
+                host.setWindowTitle(QStringLiteral("Class.qxw"));
+                auto* frame = new CGroupFormFrame(&document, &host);
+                ASSERT_TRUE(frame->Create());
+                host.setCentralWidget(frame);
+                frame->ShowFrame();
+                EXPECT_EQ(host.windowTitle(), JobCaption(document.GetJobFileName()));
+            }},
         {"SetDetailsOnAPageRowStoresOnlyTheChangedNamesFormat",
             [](FormJob& job) {
                 CTheDocument& document = job.Document();

@@ -14,46 +14,15 @@
 #include "foundation/files/registeredtypes.h"
 #include "groupnames/import/groupnamesimportsetupregistration.h"
 #include "groupnames/mode/groupnamesframe.h"
-#include "groups/form/groupformcommands.h"
 #include "groups/form/groupformframe.h"
 #include "groups/images/groupimagesframe.h"
 #include "images/export/imagesexportregistration.h"
 #include "images/import/detailsimportsetupregistration.h"
 #include "print/cutter/scrcutterregistration.h"
 #include "render/colorpreviewdevice.h"
-#include "mainframe/menuresources.h"
 #include "mainframe/modepanes.h"
 
 #include <memory>
-
-namespace {
-
-MenuItemDef FormItem(unsigned int id, const char* text)
-{
-    return MenuItemDef{id, QString::fromUtf8(text), {}};
-}
-
-// The Form pages mode's menu bar and keys: the shared File menu and the commands on the
-// selected pages and versions.
-MenuResource GroupFormMenu()
-{
-    return {SharedFileMenu(),
-        MenuItemDef{0, QStringLiteral("&Edit"),
-            {FormItem(ID_GROUP_SET_DETAILS, "Set &details ...\tCtrl+D"), MenuItemDef{},
-                FormItem(ID_GROUP_NEW_VERSION, "&New version ...\tShift+Ctrl+V"),
-                FormItem(ID_GROUP_REMOVE_VERSION, "&Remove version\tCtrl+Alt+V")}}};
-}
-
-AcceleratorTable GroupFormKeys()
-{
-    AcceleratorTable keys = SharedAccelerators();
-    keys.push_back({QKeySequence(QStringLiteral("Ctrl+D")), ID_GROUP_SET_DETAILS});
-    keys.push_back({QKeySequence(QStringLiteral("Ctrl+Shift+V")), ID_GROUP_NEW_VERSION});
-    keys.push_back({QKeySequence(QStringLiteral("Ctrl+Alt+V")), ID_GROUP_REMOVE_VERSION});
-    return keys;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -99,7 +68,6 @@ int main(int argc, char** argv)
             return nullptr;
         return frame;
     });
-    const MenuResourceRegistration formMenu(IDR_GROUP_FORM, GroupFormMenu(), GroupFormKeys());
     CTheDocumentSQL::SetConnectFunction(ConnectDatabase);
     // The previews match their colours through the render devices for the whole run.
     ColorPreviewDevice colorPreviews;

@@ -80,7 +80,3 @@ enum DesignViewCommandId : unsigned int {
     ID_DESIGN_EFFECTS_COPY = 34721,
     ID_DESIGN_EFFECTS_PASTE = 34722,
 };
-
-// The status text of a version command or of the page-area tool (before the line break) and
-// its tool-tip name (after it); null for a command without one.
-const char* DesignCommandPrompt(unsigned int id);

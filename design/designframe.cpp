@@ -25,6 +25,7 @@
 #include "resources/stringtable.h"
 #include "shell/barstate.h"
 #include "shell/busyapp.h"
+#include "shell/commandprompt.h"
 #include "shell/commandtarget.h"
 #include "shell/controls/alphatoolbar.h"
 
@@ -157,11 +158,8 @@ bool CDesignFrame::CreateBar(int resource, const char* title)
     bar->setWindowTitle(QString::fromLatin1(title));
     bar->setObjectName(QStringLiteral("designBar%1").arg(resource));
     for (QAction* action : bar->actions()) {
-        if (const char* prompt = DesignCommandPrompt(CommandIdOf(action))) {
-            const QStringList parts = QString::fromLatin1(prompt).split(QLatin1Char('\n'));
-            action->setStatusTip(parts.front());
-            action->setToolTip(parts.back());
-        }
+        if (!action->isSeparator())
+            ApplyCommandPrompt(*action);
     }
     connect(bar, &QToolBar::actionTriggered, this, [this](QAction* action) {
         DispatchCommand(*this, CommandIdOf(action));

@@ -33,21 +33,6 @@ constexpr int kTreeRow = 0;
 constexpr int kOtherDetailsRow = 1;
 constexpr int kDataViewColumn = 1;
 
-// What each tool bar button tells when the pointer rests on it.
-constexpr CChildFrame::ToolTip kToolTips[] = {
-    {57600, "New"},
-    {57601, "Open"},
-    {57603, "Save"},
-    {ID_DETAILS_DELETE, "Delete"},
-    {ID_DETAILS_NEW_FOLDER, "New folder"},
-    {ID_DETAILS_NEW_ROOT_FOLDER, "New root folder"},
-    {ID_DETAILS_SET_HOME_FOLDER, "Set home folder"},
-    {ID_DETAILS_NEW_FAMILY, "New family"},
-    {ID_DETAILS_IMPORT, "Import subjects"},
-    {34004, "Export subjects"},
-    {34407, "Process any raw orders"},
-};
-
 } // namespace
 
 CDetailsFrame::CDetailsFrame(CTheDocument* document, QWidget* parent)
@@ -135,7 +120,7 @@ bool CDetailsFrame::Create()
 
 bool CDetailsFrame::CreateToolBar()
 {
-    m_toolBar = CreateCommandToolBar(IDR_DETAILSTOOLS, QStringLiteral("detailsToolBar"), kToolTips);
+    m_toolBar = CreateCommandToolBar(IDR_DETAILSTOOLS, QStringLiteral("detailsToolBar"));
     return m_toolBar != nullptr;
 }
 

@@ -829,6 +829,9 @@ public:
     // The command "Notes ...": the notes dialog over the main window, editable; OK stores the
     // text (also when unchanged), Cancel changes nothing.
     void OnFileNotes();
+    // After a job has opened: its notes, read only, over the main window when the back end asks
+    // for them and they are not empty.
+    void ShowNotesAfterOpen();
     // The command "Properties ...": the back end's properties dialog over the main window.
     void OnFileProperties();
     void OnFileNew();

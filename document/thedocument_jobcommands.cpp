@@ -46,6 +46,17 @@ void CTheDocument::OnFileNotes()
     });
 }
 
+void CTheDocument::ShowNotesAfterOpen()
+{
+    if (!m_impl || !m_impl->ShowsNotesOnOpen())
+        return;
+    const QString notes = m_impl->GetJobNotes();
+    if (notes.isEmpty())
+        return;
+    CNotesDlg dialog(notes, false, MainWindowOf(*this));
+    dialog.DoModal();
+}
+
 void CTheDocument::OnFileProperties()
 {
     if (!m_impl)

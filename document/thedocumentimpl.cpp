@@ -91,6 +91,11 @@ QString CTheDocumentImpl::GetJobNotes()
 
 void CTheDocumentImpl::SetJobNotes(const QString& /*notes*/) {}
 
+bool CTheDocumentImpl::ShowsNotesOnOpen()
+{
+    return false;
+}
+
 void CTheDocumentImpl::EditProperties(QWidget* /*parent*/) {}
 
 CDesigns* CTheDocumentImpl::Designs()

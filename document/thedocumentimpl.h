@@ -483,6 +483,8 @@ public:
     // The job's free text; the default keeps none.
     virtual QString GetJobNotes();
     virtual void SetJobNotes(const QString& notes);
+    // Whether the notes are shown, read only, once a job has opened; the default never asks.
+    virtual bool ShowsNotesOnOpen();
     // The back end's own properties dialog over the parent and the storage of what the user
     // changed; the default has no properties to show.
     virtual void EditProperties(QWidget* parent);

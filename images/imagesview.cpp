@@ -9,6 +9,7 @@
 #include "images/imageslog.h"
 #include "registry/profile.h"
 #include "resources/bitmapresource.h"
+#include "shell/commandprompt.h"
 #include "shell/controls/alphatoolbar.h"
 #include "shell/controls/dialogunits.h"
 
@@ -94,6 +95,10 @@ bool CImagesView::Create()
     m_toolBar->setObjectName(QStringLiteral("imagesToolBar"));
     if (!m_toolBar->LoadToolBar(IDR_IMAGESTOOLS, 1))
         qCWarning(lcImages) << "The images view's tool bar" << IDR_IMAGESTOOLS << "could not be loaded";
+    for (QAction* button : m_toolBar->actions()) {
+        if (!button->isSeparator())
+            ApplyCommandPrompt(*button);
+    }
     // The buttons are the view's own commands; a disabled one cannot be clicked.
     connect(m_toolBar, &QToolBar::actionTriggered, this,
             [this](QAction* button) { DispatchCommand(*this, CommandIdOf(button)); });

@@ -1,6 +1,6 @@
 #include "mainframe/menubuilding.h"
 
-#include "resources/stringtable.h"
+#include "shell/commandprompt.h"
 #include "shell/commandtarget.h"
 
 #include <QAction>
@@ -20,12 +20,7 @@ QMenu* CreatePopupMenu(const MenuItemDef& popup, QWidget* parent, const CommandI
         } else {
             QAction* action = menu->addAction(item.text);
             action->setData(item.id);
-            // The string table holds a command's status text, and its tool tip after a line break.
-            if (const QString prompt = LoadStringResource(item.id); !prompt.isEmpty()) {
-                action->setStatusTip(prompt.section(u'\n', 0, 0));
-                if (const QString tip = prompt.section(u'\n', 1); !tip.isEmpty())
-                    action->setToolTip(tip);
-            }
+            ApplyCommandPrompt(*action);
             if (hook)
                 hook(action);
         }

@@ -3,6 +3,7 @@
 #include "design/designcommands.h"
 #include "details/detailsdatacommands.h"
 #include "groupnames/mode/groupnamescommands.h"
+#include "groups/form/groupformcommands.h"
 #include "groups/images/groupimagescommands.h"
 #include "images/imagecorrectdlg.h"
 #include "images/imagescommands.h"
@@ -101,7 +102,11 @@ Resource DetailsResource()
                             Item(ID_DETAILS_EXPORT_SUBJECTS, "&Export text file ..."),
                             Separator(),
                             Item(ID_DETAILS_POPULATE_SUBJECTS, "&Populate field ..."),
-                            Item(ID_DETAILS_CHANGE_CASE_SUBJECTS, "Change field &case ...")}),
+                            Item(ID_DETAILS_CHANGE_CASE_SUBJECTS, "Change field &case ..."),
+                            Separator(),
+                            Item(ID_DETAILS_RETOUCH_MARK, "&Retouching mark"),
+                            Item(ID_DETAILS_DOUBLE_ENTRY, "&Double entry"),
+                            Item(ID_DETAILS_UNIQUE_KEYS, "Unique &keys")}),
         Popup("F&amilies", {Item(ID_DETAILS_SET_RESPONSIBLE, "Set &responsible for family\tCtrl+M"),
                             Separator(),
                             Item(ID_DETAILS_EXPORT_FAMILIES, "&Export text file ..."),
@@ -368,10 +373,16 @@ Resource ImagesResource()
                           Item(ID_GROUP_IMAGES_IMPORT_PANEL, "Open import options panel"),
                           Item(ID_GROUP_IMAGES_FILM_SCANNER, "Get images from Film Scanner"),
                           Item(ID_EXPORT_IMAGES, "E&xport ..."),
+                          // An SQL job's preview sizes of each image kind; a job file has none.
+                          Item(ID_IMAGE_PREVIEWS_INDIVIDUAL, "Previews of &individual images ..."),
+                          Item(ID_IMAGE_PREVIEWS_GROUP, "Previews of &group images ..."),
                           Separator(),
                           Item(ID_TOOL_NONE, "No image tool"),
                           Item(ID_TOOL_CROP, "Select crop && &scale image tool"),
+                          Item(ID_TOOL_CLONE, "Select c&lone image tool"),
                           Item(ID_TOOL_CHROMA_KEY, "Select c&hroma key tool"),
+                          Item(ID_TOOL_HEIGHT, "Select image h&eight tool"),
+                          Item(ID_TOOL_FACES, "Select image f&aces tool"),
                           Separator(),
                           Item(ID_VIEW_IMAGE_TAGS, "Show &filenames\tAlt+Shift+F"),
                           Item(ID_FACE_LINES, "Show face lines\tCtrl+Alt+F5"),
@@ -420,6 +431,19 @@ Resource ImagesResource()
             keys.push_back({command.key, command.id});
     }
     AddChromaKeyKeys(keys);
+    return Resource{std::move(menu), std::move(keys)};
+}
+
+// The Form pages mode: the commands on the selected pages and versions.
+Resource FormResource()
+{
+    MenuResource menu{SharedFileMenu(), Popup("&Edit", {Item(ID_GROUP_SET_DETAILS, "Set &details ...\tCtrl+D"),
+                                                        Separator(),
+                                                        Item(ID_GROUP_NEW_VERSION, "&New version ...\tShift+Ctrl+V"),
+                                                        Item(ID_GROUP_REMOVE_VERSION, "&Remove version\tCtrl+Alt+V")})};
+    AcceleratorTable keys = WithSharedKeys({{"Ctrl+D", ID_GROUP_SET_DETAILS},
+                                            {"Ctrl+Shift+V", ID_GROUP_NEW_VERSION},
+                                            {"Ctrl+Alt+V", ID_GROUP_REMOVE_VERSION}});
     return Resource{std::move(menu), std::move(keys)};
 }
 
@@ -496,8 +520,7 @@ std::map<unsigned int, Resource> BuiltInResources()
     resources[IDR_DESIGN] = DesignResource();
     resources[IDR_GROUP_NAMES] = NamesResource();
     resources[IDR_CHROMA_KEY_MENU] = Resource{ChromaKeyMenu(), {}};
-    // A mode whose pane is not there yet still brings the File menu and the shared keys.
-    resources[IDR_GROUP_FORM] = Resource{{SharedFileMenu()}, SharedAccelerators()};
+    resources[IDR_GROUP_FORM] = FormResource();
     return resources;
 }
 

@@ -52,6 +52,7 @@ CTavikApp::OpenOutcome CTavikApp::OpenJobByName(const QString& path)
         QDir::setCurrent(GetFolderFromPath(path));
         if (m_document->IsReadOnly())
             AfxMessageBox(LoadStringResource(IDS_READ_ONLY_FILE), m_mainWnd.get());
+        m_document->ShowNotesAfterOpen();
     });
     if (showCaption || !ranToEnd)
         SetCaptionToJob();

@@ -3,6 +3,7 @@
 #include "resources/bitmapresource.h"
 #include "resources/stringids.h"
 #include "resources/stringtable.h"
+#include "shell/commandprompt.h"
 #include "shell/controls/alphatoolbar.h"
 #include "shell/shelllog.h"
 
@@ -47,7 +48,7 @@ bool CChildFrame::OnFrameCmdMsg(unsigned int, CCmdUI*)
     return false;
 }
 
-CAlphaToolBar* CChildFrame::CreateCommandToolBar(int resource, const QString& name, std::span<const ToolTip> tips)
+CAlphaToolBar* CChildFrame::CreateCommandToolBar(int resource, const QString& name)
 {
     // Asking for a bitmap's path registers the compiled-in resources, the tool bar's among them.
     if (QPixmap(BitmapResourcePath(resource)).isNull()) {
@@ -64,10 +65,8 @@ CAlphaToolBar* CChildFrame::CreateCommandToolBar(int resource, const QString& na
     bar->setWindowTitle(LoadStringResource(IDS_CONTROL_BAR));
     bar->setMovable(false);
     for (QAction* action : bar->actions()) {
-        for (const auto& [id, tip] : tips) {
-            if (CommandIdOf(action) == id)
-                action->setToolTip(QString::fromLatin1(tip));
-        }
+        if (!action->isSeparator())
+            ApplyCommandPrompt(*action);
     }
     addToolBar(Qt::TopToolBarArea, bar);
     connect(bar, &QToolBar::actionTriggered, this, [this](QAction* action) {

@@ -5,9 +5,6 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include <span>
-#include <utility>
-
 class CAlphaToolBar;
 class QRect;
 class QString;
@@ -25,9 +22,6 @@ class CChildFrame : public QMainWindow, public CCmdTarget {
     Q_OBJECT
 
 public:
-    // What a tool button tells when the pointer rests on it, by command id.
-    using ToolTip = std::pair<unsigned int, const char*>;
-
     explicit CChildFrame(QWidget* parent = nullptr);
     ~CChildFrame() override;
 
@@ -59,10 +53,10 @@ protected:
     virtual bool OnFrameCmdMsg(unsigned int id, CCmdUI* ui);
 
     // The pane's tool bar from the tool bar resource (its pictures and button list), titled as
-    // the program titles its bars and put at the top of the pane, fixed, with the tips given;
-    // each button sends its command along CommandRoute once the click is over. Null, logged,
-    // when the resource cannot be loaded.
-    CAlphaToolBar* CreateCommandToolBar(int resource, const QString& name, std::span<const ToolTip> tips);
+    // the program titles its bars and put at the top of the pane, fixed, each button with its
+    // command's prompt; each button sends its command along CommandRoute once the click is
+    // over. Null, logged, when the resource cannot be loaded.
+    CAlphaToolBar* CreateCommandToolBar(int resource, const QString& name);
     // Each of the bar's buttons enabled as its command's update handler says.
     void UpdateToolBarButtons(QToolBar& bar);
     // Where the pane's commands go: the main frame routes every command, the pane's own among

@@ -181,6 +181,7 @@ void CTheDocument::OnFileOpenSql()
             return false;
         if (!OpenInPlace(*this, kSqlBackEnd, path))
             return false;
+        ShowNotesAfterOpen();
         AddToRecentFileList(path);
         return true;
     });
@@ -202,6 +203,7 @@ void CTheDocument::OnFileOpenQzh()
         SetWorkingFolder(path);
         if (IsReadOnly())
             ShowMessage(LoadStringResource(IDS_READ_ONLY_FILE), QMessageBox::Warning, QMessageBox::Ok);
+        ShowNotesAfterOpen();
         AddToRecentFileList(path);
         return true;
     });

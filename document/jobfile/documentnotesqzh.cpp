@@ -28,6 +28,11 @@ void CTheDocumentQZH::SetJobNotes(const QString& notes)
     m_modified = true;
 }
 
+bool CTheDocumentQZH::ShowsNotesOnOpen()
+{
+    return true;
+}
+
 void CTheDocumentQZH::LoadNotes()
 {
     ResetNotes();

@@ -125,6 +125,8 @@ public:
     // job modified and has "@Notes" rewritten by the next save. No event.
     QString GetJobNotes() override;
     void SetJobNotes(const QString& notes) override;
+    // A job file's notes are what the studio wrote for whoever opens it next: they are shown.
+    bool ShowsNotesOnOpen() override;
     // The "File Properties" sheet over the parent: on OK the import size and the draft size
     // take the page's kilobytes, PropertiesChangeEvent follows and the job is modified
     // (jobfileproperties.cpp).

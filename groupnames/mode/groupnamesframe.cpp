@@ -31,17 +31,6 @@ const QString kSplitSection = QStringLiteral("Group Names Frame\\SplitList\\");
 constexpr int kListColumn = 0;
 constexpr int kGroupColumn = 1;
 
-constexpr CChildFrame::ToolTip kToolTips[] = {
-    {57600, "New"},
-    {57601, "Open"},
-    {57603, "Save"},
-    {ID_GROUP_NAMES_APPLY_ROW_NAMES, "Row Names Apply"},
-    {ID_GROUP_NAMES_DETECT, "Detect/recognize"},
-    {33801, "Insert Name Position"},
-    {33802, "Delete Name Position(s)"},
-    {33803, "Empty Name Position(s)"},
-};
-
 } // namespace
 
 CGroupNamesFrame::CGroupNamesFrame(CTheDocument* document, QWidget* parent)
@@ -65,7 +54,7 @@ CGroupNamesFrame::~CGroupNamesFrame()
 
 bool CGroupNamesFrame::Create()
 {
-    m_toolBar = CreateCommandToolBar(IDR_GROUP_NAMES_TOOLS, QStringLiteral("groupNamesToolBar"), kToolTips);
+    m_toolBar = CreateCommandToolBar(IDR_GROUP_NAMES_TOOLS, QStringLiteral("groupNamesToolBar"));
     if (!m_toolBar || !CreateClient())
         return false;
     LoadBarStateSafe(*this, kBarsSection);

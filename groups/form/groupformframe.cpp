@@ -23,15 +23,6 @@ const QString kSplitSection = QStringLiteral("Group Form Frame2\\Split\\");
 constexpr int kListColumn = 0;
 constexpr int kImagesColumn = 1;
 
-constexpr CChildFrame::ToolTip kToolTips[] = {
-    {57600, "New"},
-    {57601, "Open"},
-    {57603, "Save"},
-    {ID_GROUP_SET_DETAILS, "Set details"},
-    {ID_GROUP_NEW_VERSION, "New version"},
-    {32822, "Print"},
-};
-
 } // namespace
 
 CGroupFormFrame::CGroupFormFrame(CTheDocument* document, QWidget* parent)
@@ -50,7 +41,7 @@ CGroupFormFrame::~CGroupFormFrame()
 
 bool CGroupFormFrame::Create()
 {
-    m_toolBar = CreateCommandToolBar(IDR_GROUP_FORM_TOOLS, QStringLiteral("groupFormToolBar"), kToolTips);
+    m_toolBar = CreateCommandToolBar(IDR_GROUP_FORM_TOOLS, QStringLiteral("groupFormToolBar"));
     if (!m_toolBar || !CreateClient())
         return false;
     LoadBarStateSafe(*this, kBarsSection);

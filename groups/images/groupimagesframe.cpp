@@ -34,16 +34,6 @@ constexpr int kTreeColumn = 0;
 constexpr int kImagesColumn = 1;
 constexpr int kCorrectionBarId = 162;
 
-constexpr CChildFrame::ToolTip kToolTips[] = {
-    {57600, "New"},
-    {57601, "Open"},
-    {57603, "Save"},
-    {ID_GROUP_IMAGES_IMPORT_DISK, "Import from disk"},
-    {ID_GROUP_IMAGES_IMPORT_HOT, "Import from hot source"},
-    {ID_GROUP_IMAGES_IMPORT_PANEL, "Import options panel"},
-    {32822, "Print"},
-};
-
 // One command both opens and closes a tool window, as its check mark says.
 void ToggleShown(QWidget* window)
 {
@@ -78,7 +68,7 @@ CGroupImagesFrame::~CGroupImagesFrame()
 
 bool CGroupImagesFrame::Create()
 {
-    m_toolBar = CreateCommandToolBar(IDR_GROUP_IMAGES_TOOLS, QStringLiteral("groupImagesToolBar"), kToolTips);
+    m_toolBar = CreateCommandToolBar(IDR_GROUP_IMAGES_TOOLS, QStringLiteral("groupImagesToolBar"));
     if (!m_toolBar || !CreateBars() || !CreateClient())
         return false;
     LoadBarStateSafe(*this, kBarsSection);

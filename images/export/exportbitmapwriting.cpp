@@ -20,7 +20,7 @@ struct SaveArguments {
 std::optional<SaveArguments> SaveArgumentsOf(std::int32_t type)
 {
     const ImageExportFileType* known = FindImageExportFileType(type);
-    if (!known || !known->written)
+    if (!known)
         return std::nullopt;
     switch (type) {
     case kImageExportTypeJpeg:
@@ -31,7 +31,7 @@ std::optional<SaveArguments> SaveArgumentsOf(std::int32_t type)
         // export always writes what it composed.
         return SaveArguments{qyvImage::kFormatLossless, 0};
     default:
-        // TIFF, TARGA and Windows bitmap use the engine's codes.
+        // TIFF, TARGA, Windows bitmap, PCX and MacPict use the engine's codes.
         return SaveArguments{type, 0};
     }
 }

@@ -25,21 +25,19 @@ inline constexpr std::int32_t kExportNameOriginal = 1;
 inline constexpr std::int32_t kExportNameText = 2;
 
 // The file types the export offers, in the order shown, with the type code the settings
-// store. PCX and MacPict stay choosable so that stored settings keep their type, but nothing
-// writes them: written is false.
+// store.
 struct ImageExportFileType {
     const char* name;
     std::int32_t code;
-    bool written;
 };
 inline constexpr std::array<ImageExportFileType, 7> ImageExportFileTypes{{
-    {"JPEG (JPG)", 10, true},
-    {"PNG (PNG)", 75, true},
-    {"TIFF (TIF)", 3, true},
-    {"TARGA (TGA)", 4, true},
-    {"Windows bitmap (BMP)", 6, true},
-    {"PCX (PCX)", 1, false},
-    {"MacPict (PCT)", 56, false},
+    {"JPEG (JPG)", 10},
+    {"PNG (PNG)", 75},
+    {"TIFF (TIF)", 3},
+    {"TARGA (TGA)", 4},
+    {"Windows bitmap (BMP)", 6},
+    {"PCX (PCX)", 1},
+    {"MacPict (PCT)", 56},
 }};
 inline constexpr std::int32_t kImageExportTypeJpeg = 10;
 inline constexpr std::int32_t kImageExportTypePng = 75;

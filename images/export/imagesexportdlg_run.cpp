@@ -100,17 +100,6 @@ ImageIdList CImagesExportDlg::ListImages()
 void CImagesExportDlg::ExportImages()
 {
     const bool copying = m_copyOriginals->isChecked();
-    // A type that nothing can write is refused before anything is made, so that a run never
-    // fails on every image alike.
-    if (!copying) {
-        const ImageExportFileType* type = FindImageExportFileType(m_settings.Type);
-        if (!type || !type->written) {
-            ShowMessage(QStringLiteral("Images cannot be written as %1. Choose another file type in Set up.")
-                            .arg(QString::fromLatin1(type ? type->name : "this type")),
-                        QMessageBox::Warning, QMessageBox::Ok, this);
-            return;
-        }
-    }
     const QString folder = m_path->text();
     if (!CreateFolderPath(folder)) {
         qCWarning(lcExport) << "the export folder cannot be made:" << folder;

@@ -1,6 +1,7 @@
 #include "imaging/encoder_p.h"
 
 #include "imaging/interfaces.h"
+#include "imaging/magickwriter_p.h"
 #include "imaging/pixellayout_p.h"
 
 #include <stb_image_write.h>
@@ -20,18 +21,21 @@ namespace {
 struct SaveFormat {
     int code;
     const char* writer;  // the Qt image writer's format name; null for a writer of our own
+    const char* magick;  // GraphicsMagick's name of the type it writes for us; null for none
     bool keepsOriginal;  // the loaded bytes stand for the picture while they still apply
     bool ownDepth;       // the bit-depth argument is not used
     bool usesQuality;
 };
 
 constexpr SaveFormat kSaveFormats[] = {
-    {kFormatJpeg, "jpeg", false, false, true},
-    {kFormatLossless, "png", false, false, false},
-    {kFormatAsIs, "png", true, true, false},
-    {kFormatTiff, "tiff", false, false, false},
-    {kFormatBmp, "bmp", false, false, false},
-    {kFormatTarga, nullptr, false, false, false},
+    {kFormatJpeg, "jpeg", nullptr, false, false, true},
+    {kFormatLossless, "png", nullptr, false, false, false},
+    {kFormatAsIs, "png", nullptr, true, true, false},
+    {kFormatTiff, "tiff", nullptr, false, false, false},
+    {kFormatBmp, "bmp", nullptr, false, false, false},
+    {kFormatTarga, nullptr, nullptr, false, false, false},
+    {kFormatPcx, nullptr, "PCX", false, false, false},
+    {kFormatPict, nullptr, "PICT", false, false, false},
 };
 
 const SaveFormat* FindSaveFormat(int code)
@@ -152,7 +156,8 @@ HRESULT Encode(Picture& picture, int format, int bits, int quality, QByteArray* 
         return S_OK;
     }
     int depth = save->ownDepth || bits == 0 ? picture.Bits() : bits;
-    if (save->code == kFormatJpeg && depth == kBitsAlpha)
+    // The types that keep no alpha get the picture composed onto white.
+    if ((save->code == kFormatJpeg || save->magick) && depth == kBitsAlpha)
         depth = kBitsColour;
     QImage converted;
     if (const HRESULT hr = PixelsAtDepth(picture, depth, &converted); FAILED(hr))
@@ -167,6 +172,8 @@ HRESULT Encode(Picture& picture, int format, int bits, int quality, QByteArray* 
         written.setDotsPerMeterX(DotsPerMetre(dpi->width()));
         written.setDotsPerMeterY(DotsPerMetre(dpi->height()));
     }
+    if (save->magick)
+        return EncodeWithMagick(written, save->magick, bytes);
     if (!save->writer)
         return EncodeTarga(written, bytes);
 

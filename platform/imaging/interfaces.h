@@ -46,6 +46,12 @@ constexpr std::int32_t kFormatBmp = 6;
 // An uncompressed true-colour TARGA file (alpha kept, grey written as colour); the quality
 // argument is not used. TARGA files carry no resolution.
 constexpr std::int32_t kFormatTarga = 4;
+// A ZSoft PCX file, run-length packed, colour or grey (alpha composed onto white); the
+// quality argument is not used.
+constexpr std::int32_t kFormatPcx = 1;
+// An Apple QuickDraw picture (PICT) file, colour or grey (alpha composed onto white); the
+// quality argument is not used.
+constexpr std::int32_t kFormatPict = 56;
 
 // The output settings and their dialogs speak of JPEG quality in levels 0 to 4 (the print
 // settings' "BitmapQuality", which starts at 2), where the save calls above take the JPEG

@@ -178,6 +178,32 @@ TEST_F(ImagesViewCommands, TheCloneToolDisablesTheArrangementButtons)
     EXPECT_TRUE(State(ID_ARRANGE_GRID).IsEnabled());
 }
 
+// The clone, height and faces tools each have a button of the tool bar, which picks its tool,
+// shows the tool's check mark and tells what it does.
+TEST_F(ImagesViewCommands, TheToolBarPicksTheCloneHeightAndFacesTools)
+{
+    AllImagesView& view = Shown();
+    const struct {
+        unsigned int id;
+        std::int32_t tool;
+        const char* tip;
+    } tools[] = {{ID_TOOL_CLONE, CImagesView::kCloneTool, "Clone Image Tool"},
+                 {ID_TOOL_HEIGHT, CImagesView::kHeightTool, "Image Height Tool"},
+                 {ID_TOOL_FACES, CImagesView::kFacesTool, "Image Face Tool"}};
+    auto* bar = view.findChild<QToolBar*>();
+    ASSERT_NE(bar, nullptr);
+    for (const auto& tool : tools) {
+        const QList<QAction*> buttons = bar->actions();
+        const auto button = std::find_if(buttons.begin(), buttons.end(), [&](QAction* a) { return CommandIdOf(a) == tool.id; });
+        ASSERT_NE(button, buttons.end()) << tool.id;
+        EXPECT_EQ((*button)->toolTip(), QString::fromLatin1(tool.tip));
+        EXPECT_FALSE((*button)->statusTip().isEmpty());
+        (*button)->trigger();
+        EXPECT_EQ(view.GetTool(), tool.tool) << tool.id;
+        EXPECT_TRUE((*button)->isChecked()) << tool.id;
+    }
+}
+
 // The shown options are switched for the whole program; the cells are drawn again.
 TEST_F(ImagesViewCommands, TheShownOptionsToggleAndRedraw)
 {

@@ -132,13 +132,32 @@ TEST(TidyMenu, DropsDoubledSeparatorsAndEmptySubmenusFromTheTop)
     EXPECT_EQ(Layout(popup.get()), QStringLiteral("A - B - C [D - -]"));
 }
 
-TEST(MenuResources, AModeWithoutItsPaneBringsTheFileMenuAndTheSharedKeys)
+// The Form pages mode brings the File menu, its Edit menu of the page and version commands,
+// and their keys beside the shared ones.
+TEST(MenuResources, TheFormPagesModeBringsTheFileMenuItsEditMenuAndTheSharedKeys)
 {
     const MenuResource* menu = LoadMenuResource(IDR_GROUP_FORM);
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->size(), 1u);
+    ASSERT_EQ(menu->size(), 2u);
     EXPECT_EQ(menu->front().text, SharedFileMenu().text);
-    ASSERT_NE(LoadAcceleratorResource(IDR_GROUP_FORM), nullptr);
+    std::vector<unsigned int> edit;
+    for (const MenuItemDef& item : menu->back().items)
+        edit.push_back(item.id);
+    EXPECT_EQ(edit, (std::vector<unsigned int>{33903, 0, 33904, 33905}));
+    const AcceleratorTable* table = LoadAcceleratorResource(IDR_GROUP_FORM);
+    ASSERT_NE(table, nullptr);
+    const auto runs = [table](const char* key) {
+        const QKeySequence sequence = QKeySequence::fromString(QString::fromLatin1(key), QKeySequence::PortableText);
+        for (const AcceleratorEntry& entry : *table) {
+            if (entry.key == sequence)
+                return entry.id;
+        }
+        return 0u;
+    };
+    EXPECT_EQ(runs("Ctrl+D"), 33903u);
+    EXPECT_EQ(runs("Ctrl+Shift+V"), 33904u);
+    EXPECT_EQ(runs("Ctrl+Alt+V"), 33905u);
+    EXPECT_EQ(runs("Ctrl+P"), 32822u) << "the shared keys stay";
 }
 
 // The Names mode's Edit menu ends with the commands on the loaded page, its Names menu holds
@@ -344,7 +363,8 @@ TEST(MenuResources, TheDetailsMenuListsTheModesCommands)
                                         "34922 Copy &Key\tCtrl+K | - | 34003 Set &home folder\tCtrl+H | - | 32811 &Delete\tDel | - | "
                                         "34008 D&uplicate ...\tCtrl+D | - | 32812 Fields ... | 32818 Columns ..."));
     EXPECT_EQ(layout[2], QStringLiteral("&Subjects: 34002 &Import text file ...\tCtrl+I | 34004 &Export text file ... | - | "
-                                        "35447 &Populate field ... | 35450 Change field &case ..."));
+                                        "35447 &Populate field ... | 35450 Change field &case ... | - | "
+                                        "35249 &Retouching mark | 35286 &Double entry | 35402 Unique &keys"));
     EXPECT_EQ(layout[3], QStringLiteral("F&amilies: 34010 Set &responsible for family\tCtrl+M | - | 34011 &Export text file ... | - | "
                                         "34012 Create for &unmatched images ... | - | 35448 &Populate field ... | 35451 Change field &case ..."));
     EXPECT_EQ(layout[4], QStringLiteral("F&olders: 34013 &Export text file ... | - | 34014 Create for &unmatched images ... | - | "
@@ -396,8 +416,10 @@ TEST(MenuResources, TheImagesMenuListsTheViewsCommands)
                              "Images o&ff Images &on &Tag images Un&tag images - &Edit image ...\tCtrl+E"));
     EXPECT_EQ(Layout(images.get()),
               QStringLiteral("Import from &disk ...\tF3 Import from hot source ... Open import options panel "
-                             "Get images from Film Scanner E&xport ... - "
-                             "No image tool Select crop && &scale image tool Select c&hroma key tool - "
+                             "Get images from Film Scanner E&xport ... Previews of &individual images ... "
+                             "Previews of &group images ... - "
+                             "No image tool Select crop && &scale image tool Select c&lone image tool "
+                             "Select c&hroma key tool Select image h&eight tool Select image f&aces tool - "
                              "Show &filenames\tAlt+Shift+F Show face lines\tCtrl+Alt+F5 Recogni&ze faces\tCtrl+F5 - "
                              "&Refresh\tCtrl+F3 Re&named refresh\tCtrl+Shift+F3 - "
                              "[90° &left (CCW)\tCtrl+Shift+L 90° &right (CW)\tCtrl+Shift+R &180°\tCtrl+Shift+U "

@@ -387,7 +387,7 @@ TEST_F(ApplicationTest, EveryModeMenuBarEndsWithModeAndHelpWithoutOrders)
             ? QStringList({"&File", "&Edit", "&Layout", "&Image", "&Version", "&Mode", "&Help"})
             : mode == kModeNames
             ? QStringList({"&File", "&Edit", "&View", "&Names", "&Mode", "&Help"})
-            : QStringList({"&File", "&Mode", "&Help"});
+            : QStringList({"&File", "&Edit", "&Mode", "&Help"});
         EXPECT_EQ(titles, expected) << mode;
 
         QMenu* modeMenu = GetMenuBarPopup(bar, bar->actions().size() - 2);

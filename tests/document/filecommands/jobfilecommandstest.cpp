@@ -10,12 +10,16 @@
 #include "document/sqljobchooser.h"
 #include "foundation/archive/archivestream.h"
 #include "foundation/events/eventbus.h"
+#include "shell/modalrunner.h"
+#include "shell/notesdlg.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace filecommandtest {
 namespace {
@@ -109,6 +113,67 @@ TEST_P(OpenThatStops, LeavesTheJobAndTheCaptionAlone)
 INSTANTIATE_TEST_SUITE_P(Stops, OpenThatStops,
                          ::testing::Values(StopCase{"DialogCancelled", true}, StopCase{"SameFileOtherCase", false}),
                          [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+
+// What a notes dialog showed: its text, whether it could be changed and whether OK was offered.
+struct ShownNotes {
+    QString text;
+    bool readOnly;
+    bool okShown;
+};
+
+struct NotesCase {
+    const char* name;
+    const char* notes;
+    bool shown;
+};
+
+void PrintTo(const NotesCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class OpenWithNotes : public FileCommandTest, public ::testing::WithParamInterface<NotesCase> {};
+
+// Whoever opens a job file reads what was written for them, and cannot change it there.
+TEST_P(OpenWithNotes, ShowsTheNotesReadOnlyOnlyWhenThereAreSome)
+{
+    const QString path = MakeJobFile(QStringLiteral("Spring.qzh"));
+    {
+        CTheDocumentQZH* const kept = jobFile;
+        CTheDocument writer(kJobFileBackEnd);
+        ASSERT_TRUE(writer.OpenJob(path, 0));
+        jobFile->SetJobNotes(QString::fromUtf8(GetParam().notes));
+        ASSERT_TRUE(jobFile->Save());
+        ASSERT_TRUE(writer.CloseJob());
+        jobFile = kept;
+    }
+    std::vector<ShownNotes> shown;
+    const ScopedModalRunner reader([&shown](QDialog& dialog) {
+        if (auto* notes = dynamic_cast<CNotesDlg*>(&dialog)) {
+            shown.push_back({notes->NotesEdit()->toPlainText(), notes->NotesEdit()->isReadOnly(),
+                             !notes->OkButton()->isHidden()});
+        }
+        return int(QDialog::Rejected);
+    });
+    dialogAnswers = {path};
+
+    Run(kOpenQzh);
+
+    ASSERT_TRUE(document->IsOpen());
+    ASSERT_EQ(shown.size(), GetParam().shown ? 1u : 0u);
+    if (GetParam().shown) {
+        EXPECT_EQ(shown.front().text, QString::fromUtf8(GetParam().notes));
+        EXPECT_TRUE(shown.front().readOnly);
+        EXPECT_FALSE(shown.front().okShown);
+    }
+    EXPECT_EQ(document->GetJobNotes(), QString::fromUtf8(GetParam().notes));
+    EXPECT_FALSE(jobFile->IsModified()) << "reading the notes changes nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Notes, OpenWithNotes,
+                         ::testing::Values(NotesCase{"Written", "Bring the blue backdrop.\nClass 4 at ten.", true},
+                                           NotesCase{"Empty", "", false}),
+                         [](const ::testing::TestParamInfo<NotesCase>& info) { return std::string(info.param.name); });
 
 TEST_F(JobFileCommands, AFileThatIsNoJobIsReportedAndTheCaptionShowsNoJob)
 {

@@ -263,8 +263,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExportWrittenType,
                       WrittenTypeCase{"Tiff", 3, QByteArray("II*"), true},
                       WrittenTypeCase{"WindowsBitmap", 6, QByteArray("BM"), true},
                       WrittenTypeCase{"Targa", 4, QByteArray("\0\0\x02", 3), false},
-                      WrittenTypeCase{"PcxHasNoWriter", 1, QByteArray(), false},
-                      WrittenTypeCase{"MacPictHasNoWriter", 56, QByteArray(), false}),
+                      // The manufacturer byte and version 5 of ZSoft's header.
+                      WrittenTypeCase{"Pcx", 1, QByteArray("\x0A\x05", 2), false},
+                      // The 512 bytes a PICT file keeps free before its picture.
+                      WrittenTypeCase{"MacPict", 56, QByteArray(512, '\0'), false},
+                      WrittenTypeCase{"UnknownTypeHasNoWriter", 2, QByteArray(), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExportWriting, JpegFilesHaveTheStandardQualityAndEightBitsWriteGrey)

@@ -217,14 +217,12 @@ TEST(ImageExportSettings, WhatOnlyTheHotSourceImportChangedOutlivesTheExportsSav
     EXPECT_EQ(reloaded.Sharpen, (SharpenValues{true, 7, 200}));
 }
 
-TEST(ImageExportFileTypes, ListTheSevenTypesInOrderAndOnlyPcxAndMacPictHaveNoWriter)
+TEST(ImageExportFileTypes, ListTheSevenTypesInOrder)
 {
     const std::int32_t codes[] = {10, 75, 3, 4, 6, 1, 56};
     ASSERT_EQ(ImageExportFileTypes.size(), std::size(codes));
-    for (std::size_t k = 0; k < ImageExportFileTypes.size(); ++k) {
+    for (std::size_t k = 0; k < ImageExportFileTypes.size(); ++k)
         EXPECT_EQ(ImageExportFileTypes[k].code, codes[k]);
-        EXPECT_EQ(ImageExportFileTypes[k].written, codes[k] != 1 && codes[k] != 56) << codes[k];
-    }
     EXPECT_STREQ(ImageExportFileTypes[1].name, "PNG (PNG)");
     EXPECT_EQ(FindImageExportFileType(4)->name, std::string("TARGA (TGA)"));
     EXPECT_EQ(FindImageExportFileType(2), nullptr);

@@ -20,11 +20,12 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 
@@ -390,31 +391,70 @@ TEST_P(ExportRun, CopyingIntoTheFilesOwnFolderKeepsTheFile)
     EXPECT_EQ(dialog->ResultLabel()->text(), Finished(1));
 }
 
-TEST_P(ExportRun, TypesWithoutAWriterAreRefusedBeforeAnythingIsWritten)
+// The picture an outside reader (ImageMagick, not our imaging engine) makes of the file;
+// null, with the failure added, when it cannot.
+QImage ReadByImageMagick(const QString& convert, const QString& path)
 {
-    AddFileImages(2);
+    QProcess reader;
+    reader.start(convert, {path, QStringLiteral("-depth"), QStringLiteral("8"), QStringLiteral("ppm:-")});
+    if (!reader.waitForFinished(30000) || reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) {
+        ADD_FAILURE() << "convert cannot read " << path.toStdString() << ": " << reader.readAllStandardError().toStdString();
+        return {};
+    }
+    return QImage::fromData(reader.readAllStandardOutput(), "PPM");
+}
+
+// The width and height identify reads from the file's header.
+QSize IdentifiedSize(const QString& identify, const QString& path)
+{
+    QProcess reader;
+    reader.start(identify, {QStringLiteral("-format"), QStringLiteral("%w %h"), path});
+    if (!reader.waitForFinished(30000) || reader.exitCode() != 0)
+        return {};
+    const QStringList numbers = QString::fromLatin1(reader.readAllStandardOutput()).split(u' ');
+    return numbers.size() == 2 ? QSize(numbers[0].toInt(), numbers[1].toInt()) : QSize();
+}
+
+TEST_P(ExportRun, PcxAndMacPictFilesReadBackElsewhereAsTheImagesRender)
+{
+    const QString identify = QStandardPaths::findExecutable(QStringLiteral("identify"));
+    const QString convert = QStandardPaths::findExecutable(QStringLiteral("convert"));
+    if (identify.isEmpty() || convert.isEmpty())
+        GTEST_SKIP() << "ImageMagick's identify and convert (Debian's imagemagick) are not installed";
+    const ImageIdList images = AddFileImages(3);
     const struct {
         const char* name;
         std::int32_t type;
-        const char* shown;
-    } refused[] = {{"PCX", 1, "PCX (PCX)"}, {"MacPict", 56, "MacPict (PCT)"}};
-    for (const auto& c : refused) {
+        const char* extension;
+        QByteArray magic;
+    } types[] = {{"PCX", 1, "pcx", QByteArray("\x0A\x05", 2)}, {"MacPict", 56, "pct", QByteArray()}};
+    for (const auto& c : types) {
         SCOPED_TRACE(c.name);
-        messages.clear();
+        QDir(Folder()).removeRecursively();
         GetImageExportSettings().Type = c.type;
+        GetImageExportSettings().FilenameExt = QString::fromLatin1(c.extension);
         auto dialog = Open();
         dialog->StartButton()->click();
-        ASSERT_EQ(messages.size(), 1);
-        EXPECT_TRUE(messages.front().contains(QLatin1String(c.shown))) << messages.front().toStdString();
-        EXPECT_FALSE(QDir(Folder()).exists());
-        EXPECT_TRUE(dialog->ResultLabel()->text().isEmpty());
+        const QString suffix = QStringLiteral(".") + QString::fromLatin1(c.extension);
+        ASSERT_EQ(Written(), QStringList({QStringLiteral("IMG_001") + suffix, QStringLiteral("IMG_002") + suffix,
+                                          QStringLiteral("IMG_003") + suffix}));
+        EXPECT_EQ(dialog->ResultLabel()->text(), Finished(3));
+        for (int k = 0; k < 3; ++k) {
+            const QString path = Output(qPrintable(Written()[k]));
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(file.read(2).startsWith(c.magic));
+            const QImage rendered = editingtest::PictureOf(job->GetImageRenderedBitmap(images[k]).Get());
+            EXPECT_EQ(IdentifiedSize(identify, path), rendered.size());
+            const QImage read = ReadByImageMagick(convert, path);
+            ASSERT_FALSE(read.isNull());
+            ASSERT_EQ(read.size(), rendered.size());
+            EXPECT_LE(LargestDifference(read.convertToFormat(QImage::Format_RGB32),
+                                        rendered.convertToFormat(QImage::Format_RGB32)),
+                      0)
+                << path.toStdString();
+        }
     }
-    GetImageExportSettings().Type = 4;
-    GetImageExportSettings().FilenameExt = QStringLiteral("tga");
-    auto dialog = Open();
-    dialog->StartButton()->click();
-    EXPECT_EQ(WrittenNames(), "IMG_001.tga IMG_002.tga");
-    EXPECT_EQ(QImageReader(Output("IMG_002.tga")).size(), QSize(42, 30));
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, ExportRun, ::testing::Values(kJobFileBackEnd, kSqlBackEnd),

@@ -49,10 +49,14 @@ int CDesignImageView::CUndo::Previous(int index) const
 
 void CDesignImageView::CUndo::Reset(IDesignPage* page)
 {
-    m_steps.assign(static_cast<std::size_t>(m_capacity), Step{});
     m_oldest = m_newest = m_current = 0;
-    if (!page)
-        ThrowComError(E_POINTER);
+    // A view that shows no page (no template, or one without the page edited) has nothing
+    // to step back to.
+    if (!page) {
+        m_steps.clear();
+        return;
+    }
+    m_steps.assign(static_cast<std::size_t>(m_capacity), Step{});
     Record(page);
     m_steps.front().selection = std::make_shared<const std::vector<std::int32_t>>();
 }

@@ -29,7 +29,8 @@ class CDesignImageView::CUndo {
 public:
     explicit CUndo(int capacity);
 
-    // A new history whose only step is page as it is now.
+    // A new history whose only step is page as it is now; without a page, no history at all
+    // until the next reset with one.
     void Reset(IDesignPage* page);
     // After a change of page: a new present step holding it.
     void Push(IDesignPage* page);

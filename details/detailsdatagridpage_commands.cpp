@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QScopeGuard>
 
 #include <set>
 
@@ -187,7 +188,9 @@ void CDetailsDataGridPage::DuplicateSelected()
         return;
     CWaitCursor wait;
     CommitEdit();
+    // A copy that fails must not leave the grid without drawing: the rows made so far show.
     const bool redraw = m_grid->SetRedraw(false);
+    const auto restoreDrawing = qScopeGuard([this, redraw] { m_grid->SetRedraw(redraw); });
     std::vector<CObjectID> copies;
     for (const CObjectID& object : objects)
         copies.push_back(Duplicate(object));
@@ -197,7 +200,6 @@ void CDetailsDataGridPage::DuplicateSelected()
             m_grid->SetRowSelected(row, true);
     m_grid->Resort();
     InvalidateRowCache();
-    m_grid->SetRedraw(redraw);
 }
 
 void CDetailsDataGridPage::SetSelectedHomeFolder()

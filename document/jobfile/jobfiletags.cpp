@@ -8,16 +8,6 @@ namespace jobfile {
 namespace {
 
 constexpr QChar kSeparator = u'\t';
-constexpr QChar kQuote = u'"';
-
-QString StoredTag(const QString& tag)
-{
-    if (!tag.contains(kSeparator) && !tag.startsWith(kQuote))
-        return tag;
-    QString doubled = tag;
-    doubled.replace(kQuote, QStringLiteral("\"\""));
-    return kQuote + doubled + kQuote;
-}
 
 } // namespace
 
@@ -25,7 +15,7 @@ QString JoinTagsText(const std::set<QString>& tags)
 {
     QStringList parts;
     for (const QString& tag : tags)
-        parts.append(StoredTag(tag));
+        parts.append(QuoteField(tag, kSeparator));
     return parts.join(kSeparator);
 }
 

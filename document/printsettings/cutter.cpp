@@ -44,6 +44,11 @@ bool CCutter::IsInMemory() const
     return false;
 }
 
+QString CCutter::EmptyBatchFolderText() const
+{
+    return QString();
+}
+
 QString CCutter::GetParameters()
 {
     return QString();

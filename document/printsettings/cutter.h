@@ -60,6 +60,9 @@ public:
     virtual void DrawBarcode(QPainter& dc, const qyvImage::DeviceRect& image, const FrameSize& size,
         std::int32_t side) = 0;
     virtual bool IsInMemory() const;
+    // While the setting that names the folder its batch files go to is empty, the text that
+    // tells the user which setting to fill in; empty otherwise (the base writes no file).
+    virtual QString EmptyBatchFolderText() const;
     // What a print-job file records of the cutter in place of a batch file.
     virtual QString GetParameters();
     virtual QString GetEnvelopeText() const;

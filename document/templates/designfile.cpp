@@ -1,5 +1,6 @@
 #include "document/templates/designfile.h"
 
+#include "document/templates/designdamage.h"
 #include "document/templates/designkinds.h"
 #include "document/templates/designtemplate.h"
 #include "foundation/errors/myexception.h"
@@ -12,7 +13,7 @@ std::unique_ptr<CDesignTemplate> OpenDesignTemplate(const DesignSource& source, 
         const ComPtr<IStorage> storage = OpenDesignStorage(source, writable, strict);
         if (!storage)
             return nullptr;
-        header = ReadDesignHeader(storage.Get(), strict);
+        ReadDesignStorage(source, [&] { header = ReadDesignHeader(storage.Get(), strict); });
     }
     if (header.kind == -1)
         return nullptr;

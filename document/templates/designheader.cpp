@@ -85,7 +85,7 @@ DesignHeader ReadDesignHeader(IStorage* storage, bool strict)
     if (hr == STG_E_FILEALREADYEXISTS || hr == STG_E_INVALIDHEADER)
         return NotATemplate(strict, __LINE__);
     if (FAILED(hr))
-        throw CMyException(hr, "hr", "designfile", __LINE__);
+        throw CMyException(hr, "hr", "designfile", __LINE__, QStringList{QStringLiteral("@Header")});
     STATSTG stat{};
     hr = stream->Stat(&stat, STATFLAG_NONAME);
     if (FAILED(hr))

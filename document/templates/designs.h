@@ -2,7 +2,6 @@
 
 #include "document/templates/designheader.h"
 #include "document/templates/designset.h"
-#include "foundation/text/nocaseorder.h"
 
 #include <QDateTime>
 #include <QString>
@@ -137,7 +136,8 @@ private:
     QString m_workspace;
     QString m_folders;
     QString m_jobFolder;
-    std::map<QString, FileRecord, NoCaseTextLess> m_files;
+    // Keyed by the path as it is: two names that differ only in case are two files.
+    std::map<QString, FileRecord> m_files;
     std::shared_ptr<const ScanRecord> m_scan = std::make_shared<const ScanRecord>();
     std::unique_ptr<CFolderWatcher> m_watcher;
 };

@@ -48,7 +48,7 @@ ComPtr<IDesignPageStore> OpenDesignPageStore(IStorage* storage, bool create)
         hr = storage->CreateStorage(u"@Images", STGM_CREATE | STGM_SHARE_EXCLUSIVE | STGM_READWRITE,
                                     images.ReleaseAndGetAddressOf());
     if (FAILED(hr))
-        throw CMyException(hr, "@Images", "designimages", __LINE__);
+        throw CMyException(hr, "@Images", "designimages", __LINE__, QStringList{QStringLiteral("@Images")});
     ComPtr<IDesignPageStore> store = MakeEngineObject<IDesignPageStore>(CLSID_DesignPageStore, IID_IDesignPageStore);
     CheckEngine(store->Attach(images.Get()));
     return store;

@@ -1,6 +1,7 @@
 // Opening and saving the template's own storage.
 #include "document/templates/designtemplate.h"
 
+#include "document/templates/designdamage.h"
 #include "document/templates/designevents.h"
 #include "document/templates/designfile.h"
 #include "document/templates/designstorageuse_p.h"
@@ -75,23 +76,27 @@ void CDesignTemplate::Open(const DesignSource& source, bool writable)
     const ComPtr<IStorage> storage = OpenDesignStorage(source, writable, true);
     if (!storage)
         throw CMyException(E_POINTER, "E_POINTER", "designfile", __LINE__);
-    const DesignHeader header = ReadDesignHeader(storage.Get(), true);
-    STATSTG stat{};
-    const HRESULT hr = storage->Stat(&stat, STATFLAG_NONAME);
-    if (FAILED(hr))
-        throw CMyException(hr, "hr", "designfile", __LINE__);
-    const bool readOnlyStorage = (stat.grfMode & STGM_READWRITE) == 0;
+    DesignHeader header;
+    bool readOnlyStorage = false;
+    ReadDesignStorage(source, [&] {
+        header = ReadDesignHeader(storage.Get(), true);
+        STATSTG stat{};
+        const HRESULT hr = storage->Stat(&stat, STATFLAG_NONAME);
+        if (FAILED(hr))
+            throw CMyException(hr, "hr", "designfile", __LINE__);
+        readOnlyStorage = (stat.grfMode & STGM_READWRITE) == 0;
 
-    m_versions.clear();
-    m_readOnlyStorage = readOnlyStorage;
-    ReadAttributes(storage.Get());
-    // The header and the pages must agree on whether the printable version is split, and
-    // the printable version must be there at all.
-    const bool splitFlag = (header.flags & DesignHeader::kFlagSplit) != 0;
-    if (!HasVersion(kVersionPrintable) || HasOrientationPages(kVersionPrintable) != splitFlag) {
         m_versions.clear();
-        throw CMyException(E_FILE_INVALID, "E_FILE_INVALID", "designfile", __LINE__);
-    }
+        m_readOnlyStorage = readOnlyStorage;
+        ReadAttributes(storage.Get());
+        // The header and the pages must agree on whether the printable version is split, and
+        // the printable version must be there at all.
+        const bool splitFlag = (header.flags & DesignHeader::kFlagSplit) != 0;
+        if (!HasVersion(kVersionPrintable) || HasOrientationPages(kVersionPrintable) != splitFlag) {
+            m_versions.clear();
+            throw CMyException(E_FILE_INVALID, "E_FILE_INVALID", "designfile", __LINE__);
+        }
+    });
 
     m_description = header.description;
     m_key = header.key;
@@ -191,7 +196,7 @@ void CDesignTemplate::ReadAttributes(IStorage* storage)
     ComPtr<IStream> stream;
     const HRESULT hr = storage->OpenStream(u"@Attributes", STGM_READ | STGM_SHARE_EXCLUSIVE, stream.ReleaseAndGetAddressOf());
     if (FAILED(hr))
-        throw CMyException(hr, "hr", "designfile", __LINE__);
+        throw CMyException(hr, "hr", "designfile", __LINE__, QStringList{QStringLiteral("@Attributes")});
     std::uint16_t schema = 0;
     {
         ArchiveStream archive(stream.Get());

@@ -47,6 +47,15 @@ QString ExtractField(QString& list, QChar delimiter)
     return field;
 }
 
+QString QuoteField(const QString& field, QChar delimiter)
+{
+    if (!field.contains(delimiter) && !field.startsWith(kQuote))
+        return field;
+    QString doubled = field;
+    doubled.replace(kQuote, QStringLiteral("\"\""));
+    return kQuote + doubled + kQuote;
+}
+
 QString ExtractFixedField(const QString& line, int first, int last)
 {
     first = std::clamp(first, 0, line.size());

@@ -11,6 +11,9 @@
 // in the list. Without an ending, the field runs to the end (for a quoted one, to its last
 // quote) and the list becomes empty.
 QString ExtractField(QString& list, QChar delimiter);
+// The field as ExtractField takes it back off a list: in double quotes, with its quotes
+// doubled, when it holds the delimiter or starts with a quote; otherwise as it is.
+QString QuoteField(const QString& field, QChar delimiter);
 
 // Cuts one column out of a fixed-width line and trims it. `first` is a zero-based index and
 // `last` a one-based position, so a one-character column has last == first + 1; both are

@@ -5,6 +5,7 @@
 #include "images/import/lutchoicebox.h"
 
 #include "foundation/text/ddxtextint.h"
+#include "imaging/processinginterfaces.h"
 #include "shell/controls/colourpicker.h"
 #include "shell/controls/dialogbuttons.h"
 #include "shell/controls/dialogitembuilding.h"
@@ -303,7 +304,10 @@ void CImagesExportSetupDlg::accept()
     std::optional<int> numbers[5];
     QLineEdit* const edits[5] = {m_width, m_sizeX, m_sizeY, m_dpi, m_strength};
     for (std::size_t k = 0; k < std::size(edits); ++k) {
-        numbers[k] = ReadNumberEdit(edits[k]);
+        // A strength the engine refuses would end the whole export at its first image.
+        const bool sharpening = edits[k] == m_strength && m_sharpen->isChecked();
+        numbers[k] = sharpening ? ReadNumberEditWithin(edits[k], 0, qyvImage::kMaxSharpenStrength)
+                                : ReadNumberEdit(edits[k]);
         if (!numbers[k])
             return;
     }

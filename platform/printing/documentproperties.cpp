@@ -5,9 +5,11 @@
 #include "printing/printinglog.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 
 namespace printing {
 
@@ -35,6 +37,13 @@ std::optional<QByteArray> DocumentProperties(QWidget* parent, const QString& pri
             queues->setEnabled(false);
         else
             qCWarning(lcPrinting, "The print dialog offers no list of queues to hold");
+        // Nothing is printed from it: it reads as the queue's properties, closed with OK.
+        dialog.setWindowTitle(QStringLiteral("%1 Properties").arg(printerName));
+        const QDialogButtonBox* buttons = dialog.findChild<QDialogButtonBox*>();
+        if (QPushButton* ok = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr)
+            ok->setText(QStringLiteral("OK"));
+        else
+            qCWarning(lcPrinting, "The print dialog offers no button to accept its settings with");
         if (runDialog(dialog) != QDialog::Accepted)
             return std::nullopt;
     }

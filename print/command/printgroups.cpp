@@ -158,6 +158,13 @@ void PrintChosenGroups(CTheDocument& document, const PrintSelection& selection, 
         qCInfo(lcPrintCommand) << "Nothing printed: no back end for the chosen output";
         return;
     }
+    // Refused before anything is written: an empty folder would put the files wherever the
+    // program happens to run.
+    if (const QString empty = backEnd->EmptyFolderSettingText(); !empty.isEmpty()) {
+        qCWarning(lcPrintCommand).noquote() << "Nothing printed:" << empty;
+        ShowMessage(empty, QMessageBox::Warning, QMessageBox::Ok, mainWindow);
+        return;
+    }
     PrintBatches(document, selection, groups, *backEnd, mainWindow);
     document.FirePostPrint();
 }

@@ -196,6 +196,14 @@ bool CSCRCutter::IsInMemory() const
     return m_memoryText != nullptr;
 }
 
+QString CSCRCutter::EmptyBatchFolderText() const
+{
+    if (!TheScrCutterSettings().path.trimmed().isEmpty())
+        return QString();
+    return QStringLiteral("No folder is set for the cutter's batch files: enter one as \"TXT file path\" in the SCR "
+                          "Cutter Setup.");
+}
+
 QString CSCRCutter::GetParameters()
 {
     const ScrCutterSettings& settings = TheScrCutterSettings();

@@ -46,6 +46,8 @@ public:
     void DrawBarcode(QPainter& dc, const qyvImage::DeviceRect& image, const FrameSize& size,
         std::int32_t side) override;
     bool IsInMemory() const override;
+    // Names "TXT file path" of the setup while it is empty.
+    QString EmptyBatchFolderText() const override;
     // Fixes the batch number at the one the next batch would take, without using it up.
     QString GetParameters() override;
     QString GetEnvelopeText() const override;

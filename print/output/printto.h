@@ -80,6 +80,10 @@ public:
     bool End(bool success);
     // Shows the recorded error once, unless it was shown already.
     void ReportError();
+    // Before a run: the text that names the empty setting that should give a folder the run
+    // writes into (its files would land wherever the program happens to run), or an empty
+    // text when every such folder is set.
+    QString EmptyFolderSettingText();
 
     // The first error of the run wins; each returns false, for a failing step to return.
     // RecordLastError takes the error of the system call that failed last on this thread.
@@ -113,6 +117,11 @@ public:
 
 protected:
     explicit CPrintTo(CTheDocument* document);
+
+    // Whether the run writes its files into the output folder of the current kind: false.
+    virtual bool WritesIntoOutputFolder() const;
+    // Whether the run has the cutter write its batch file: false.
+    virtual bool WritesCutterBatchFile() const;
 
 private:
     CTheDocument* m_document;

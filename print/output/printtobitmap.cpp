@@ -64,6 +64,11 @@ CPrintToBitmap::CPrintToBitmap(CTheDocument* document)
 
 CPrintToBitmap::~CPrintToBitmap() = default;
 
+bool CPrintToBitmap::WritesIntoOutputFolder() const
+{
+    return true;
+}
+
 bool CPrintToBitmap::Prepare(const QString&)
 {
     if (!CreateOutputFolder())

@@ -22,6 +22,7 @@ public:
     // Makes the folder and tells the page cache which resolution, format and quality the
     // files it holds for this run are made with.
     bool Prepare(const QString& jobTitle) override;
+    bool WritesIntoOutputFolder() const override;
     bool OutputPage(CPrintingDlg* progress, CPage& page, PageCounter* counter, bool countOnly, std::int32_t copies,
                     std::int32_t index) override;
     // Counts the sequential file number on for a page that was printed.

@@ -45,6 +45,11 @@ CPrintToBmpDump::~CPrintToBmpDump()
     m_plugIn.Reset();
 }
 
+bool CPrintToBmpDump::WritesCutterBatchFile() const
+{
+    return true;
+}
+
 bool CPrintToBmpDump::StartJob(const QString& jobTitle, CInfoSource& infoSource)
 {
     CPrintSettings& settings = GetPrintSettings();

@@ -27,6 +27,8 @@ public:
     ~CPrintToBmpDump() override;
 
     bool StartJob(const QString& jobTitle, CInfoSource& infoSource) override;
+    // Its cutter batches go to a file.
+    bool WritesCutterBatchFile() const override;
     bool OutputPage(CPrintingDlg* progress, CPage& page, PageCounter* counter, bool countOnly, std::int32_t copies,
                     std::int32_t index) override;
     bool EndJob(bool success) override;

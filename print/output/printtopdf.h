@@ -45,6 +45,8 @@ public:
     // it the file deleted and an empty path. Output that did not reach the file raises, and
     // the temporary file goes.
     QString Finish(bool keep);
+    // The file being written: the temporary file of the PDF begun last.
+    const QString& GetTemporaryPath() const { return m_tempFile; }
 
     // The engine image as a picture of the file, with its mask as the soft mask; an image
     // saved byte for byte alike is embedded once.

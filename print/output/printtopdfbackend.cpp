@@ -19,16 +19,25 @@ bool CPrintToPdf::IsPdfOutput()
     return true;
 }
 
+bool CPrintToPdf::WritesIntoOutputFolder() const
+{
+    return true;
+}
+
 bool CPrintToPdf::Prepare(const QString&)
 {
     return CreateOutputFolder();
 }
 
-bool CPrintToPdf::OpenOutput(CPrintingDlg*)
+bool CPrintToPdf::OpenOutput(CPrintingDlg* progress)
 {
     try {
         m_pagesWritten = 0;
         m_pdf.Begin();
+        // Until the run ends the PDF has no name of its own; the dialog must not go on showing
+        // the file of an earlier batch.
+        if (progress)
+            progress->SetFileText(m_pdf.GetTemporaryPath());
         return true;
     } catch (...) {
         return RecordCurrentException(QStringLiteral("Writing the PDF failed"));

@@ -16,6 +16,7 @@ public:
     bool IsPdfOutput() override;
     // Makes the PDF folder; a folder that cannot be made fails the run before it starts.
     bool Prepare(const QString& jobTitle) override;
+    bool WritesIntoOutputFolder() const override;
     bool OpenOutput(CPrintingDlg* progress) override;
     bool OutputPage(CPrintingDlg* progress, CPage& page, PageCounter* counter, bool countOnly, std::int32_t copies,
                     std::int32_t index) override;

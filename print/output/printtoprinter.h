@@ -76,6 +76,8 @@ class CPrintToPrinterIndividual final : public CPrintToPrinter {
 public:
     CPrintToPrinterIndividual(CTheDocument* document, bool toFile);
 
+    // To file, each page's file goes into the printer's folder.
+    bool WritesIntoOutputFolder() const override;
     bool EndPage(CPrintingDlg* progress, bool success) override;
 
 private:

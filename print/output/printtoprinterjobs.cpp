@@ -67,6 +67,11 @@ CPrintToPrinterIndividual::CPrintToPrinterIndividual(CTheDocument* document, boo
 {
 }
 
+bool CPrintToPrinterIndividual::WritesIntoOutputFolder() const
+{
+    return IsToFile();
+}
+
 bool CPrintToPrinterIndividual::EndPage(CPrintingDlg*, bool success)
 {
     CPrintSettings& settings = GetPrintSettings();

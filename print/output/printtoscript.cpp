@@ -114,6 +114,11 @@ CPrintToScript::~CPrintToScript()
     ReleaseFile();
 }
 
+bool CPrintToScript::WritesIntoOutputFolder() const
+{
+    return true;
+}
+
 bool CPrintToScript::Prepare(const QString&)
 {
     const QString folder = GetPrintSettings().GetFilenamePath();

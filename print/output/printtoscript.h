@@ -27,6 +27,7 @@ public:
 
     // Makes the folder and a file of a name not yet taken, with its header.
     bool Prepare(const QString& jobTitle) override;
+    bool WritesIntoOutputFolder() const override;
     bool OpenOutput(CPrintingDlg* progress) override;
     bool OutputPage(CPrintingDlg* progress, CPage& page, PageCounter* counter, bool countOnly, std::int32_t copies,
                     std::int32_t index) override;

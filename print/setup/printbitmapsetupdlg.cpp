@@ -12,7 +12,6 @@
 #include "shell/controls/numberedit.h"
 #include "shell/modalrunner.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -138,15 +137,9 @@ void CPrintBitmapSetupDlg::accept()
     // The strength is open only while sharpening is ticked, and must be one the engine takes.
     std::optional<int> strength = settings.sharpen.strength;
     if (m_sharpen->isChecked()) {
-        strength = ReadNumberEdit(m_strength);
+        strength = ReadNumberEditWithin(m_strength, 0, qyvImage::kMaxSharpenStrength);
         if (!strength)
             return;
-        if (*strength < 0 || *strength > qyvImage::kMaxSharpenStrength) {
-            m_strength->setFocus();
-            m_strength->selectAll();
-            QApplication::beep();
-            return;
-        }
     }
     settings.bitmapDpi = *dpi;
     // A stored format, kernel or rotation the dialog does not offer stays as it was.

@@ -4,6 +4,7 @@
 
 #include "foundation/errors/messagepresenter.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
@@ -24,5 +25,16 @@ std::optional<int> ReadNumberEdit(QLineEdit* edit)
     ShowMessage(QStringLiteral("Please enter an integer."), QMessageBox::Warning, QMessageBox::Ok, edit->window());
     edit->setFocus();
     edit->selectAll();
+    return std::nullopt;
+}
+
+std::optional<int> ReadNumberEditWithin(QLineEdit* edit, int lowest, int highest)
+{
+    const std::optional<int> value = ReadNumberEdit(edit);
+    if (!value || (*value >= lowest && *value <= highest))
+        return value;
+    edit->setFocus();
+    edit->selectAll();
+    QApplication::beep();
     return std::nullopt;
 }

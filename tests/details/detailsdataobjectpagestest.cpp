@@ -366,6 +366,24 @@ TEST_F(ObjectPage, DuplicateAndSetHomeFolderOnTheFamiliesPage)
     EXPECT_TRUE(document.IsFamilyInFolder(family, oldHome));
 }
 
+TEST_F(ObjectPage, ADuplicateThatFailsHalfwayLeavesTheGridDrawing)
+{
+    NewJob();
+    const CObjectID family = document.CreateFamily(CObjectID(), CObjectID(), QStringLiteral("Lee"), DetailValues());
+    CDetailsDataGridPage& page = ShowTab(CDetailsDataView::FamiliesPage);
+    page.ShowAll();
+    CGridCtrl& grid = page.GetGrid();
+    // A row whose family the job no longer holds, after one it does: the first copy is made,
+    // the second cannot be.
+    const int gone = grid.InsertRow(QString(), NewEntryRow(page));
+    grid.SetRowData(gone, oleauto::Variant(QStringLiteral("404")));
+    grid.SelectRow(page.FindRow(family), true);
+    grid.SetRowSelected(gone, true);
+    ASSERT_EQ(page.GetSelectedIds().size(), 2u);
+    EXPECT_ANY_THROW(DispatchCommand(*view, ID_DETAILS_DUPLICATE));
+    EXPECT_TRUE(grid.GetRedraw());
+}
+
 // Answers the populate dialog: the field numbered from 1 without leading zeros, for the
 // selected objects only when asked.
 int NumberFromOne(QDialog& shown, const char* field, bool selectedOnly)

@@ -8,12 +8,16 @@
 #include "design/designeditevents.h"
 #include "design/designframe.h"
 #include "design/designimageview.h"
+#include "design/designproxy.h"
 #include "design/editors/designedittextdlg.h"
 #include "designengine/fillelement.h"
 #include "designengine/graphicelements.h"
 #include "designengine/holderelements.h"
 #include "designengine/textelements.h"
 #include "document/settings/options.h"
+#include "foundation/events/eventbus.h"
+#include "document/templates/cutmarks.h"
+#include "document/templates/design.h"
 #include "document/templates/designsource.h"
 #include "document/templates/designtemplate.h"
 #include "foundation/files/imagepaths.h"
@@ -21,6 +25,7 @@
 #include "oleauto/variantvalue.h"
 #include "shell/commandtarget.h"
 #include "shell/modalrunner.h"
+#include "support/capturedmessages.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -444,6 +449,39 @@ TEST_F(DesignImageViewTest, FortyChangesLeaveThirtyOneStepsAndANewChangeDropsThe
     frame->FireVersionChanged();
     EXPECT_FALSE(State(ID_DESIGN_EDIT_UNDO).IsEnabled());
     EXPECT_FALSE(State(ID_DESIGN_EDIT_REDO).IsEnabled());
+}
+
+// A design that has no page at all, as a design may.
+class PagelessDesign final : public CDesign, public EventSource {
+public:
+    int GetKind() const override { return kGroup; }
+    int GetCoordinateSpace() const override { return 0; }
+    bool CanHaveCutMarks() const override { return false; }
+    ComPtr<IDesignPage> GetPage(bool) override { return nullptr; }
+    const CCutMarks& GetCutMarks() const override { return m_marks; }
+
+private:
+    CCutMarks m_marks;
+};
+
+TEST_F(DesignImageViewTest, ADesignWithoutTheEditedPageLoadsWithoutAnErrorAndWithoutHistory)
+{
+    AddFill(TQyvFrame{qyvImage::kUnitRelative, 0.5, 0.5, 0.2, 0.1, 0.0});
+    ASSERT_TRUE(State(ID_DESIGN_EDIT_UNDO).IsEnabled());
+    testsupport::CapturedMessages messages;
+    view->SetProxy(std::make_shared<CDesignProxy>(std::make_unique<PagelessDesign>()));
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
+    EXPECT_EQ(view->GetCompositeCtrl().GetImage(), nullptr);
+    EXPECT_FALSE(State(ID_DESIGN_EDIT_UNDO).IsEnabled());
+    EXPECT_FALSE(State(ID_DESIGN_EDIT_REDO).IsEnabled());
+
+    // Back on a page, the history starts with it.
+    view->SetProxy(frame->GetProxy());
+    AddFill(TQyvFrame{qyvImage::kUnitRelative, 0.2, 0.2, 0.1, 0.1, 0.0});
+    EXPECT_TRUE(State(ID_DESIGN_EDIT_UNDO).IsEnabled());
+    Command(ID_DESIGN_EDIT_UNDO);
+    EXPECT_EQ(ChildCount(), 1);
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
 }
 
 TEST_F(DesignImageViewTest, ChangesBetweenTheBatchEventsAreOneStep)

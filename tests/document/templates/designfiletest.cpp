@@ -11,6 +11,8 @@
 #include "foundation/errors/myexception.h"
 #include "document/templates/designfiledialog.h"
 #include "oleauto/variantvalue.h"
+#include "resources/stringids.h"
+#include "resources/stringtable.h"
 #include "storage/storage.h"
 
 #include <QDir>
@@ -23,6 +25,8 @@
 
 #include <cstdlib>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -193,6 +197,68 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DamagedHeaderCase{"SixBytes", QByteArray("@vqt@\x01", 6)},
                       DamagedHeaderCase{"OtherMagic", HeaderBytes("@vqx@", "0001")},
                       DamagedHeaderCase{"NextMajorVersion", HeaderBytes("@vqt@", "0002")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct DamagedFileCase {
+    const char* name;
+    std::function<void(IStorage*)> damage;
+    HRESULT code;
+};
+
+class DamagedFileTest : public DesignFileTest, public ::testing::WithParamInterface<DamagedFileCase> {};
+
+// A template file whose streams are missing or cut short is reported as an invalid file by its
+// path, whichever way it is opened, and never with a system text waiting for its insert or an
+// archive's own words.
+TEST_P(DamagedFileTest, IsReportedAsInvalidByItsPath)
+{
+    const QString path = Path("damaged.qxw");
+    SaveNewGroup(path);
+    {
+        const ComPtr<IStorage> root = OpenRaw(path, kWrite);
+        ASSERT_TRUE(root);
+        GetParam().damage(root.Get());
+        ASSERT_EQ(root->Commit(0), S_OK);
+    }
+    const DesignSource source = DesignSource::File(path);
+    const QString expected = LoadStringResource(IDS_FILE_INVALID) + u'\n' + path;
+    const std::vector<std::pair<const char*, std::function<void()>>> opens{
+        {"gently", [&] { OpenDesignTemplate(source, false, false); }},
+        {"strictly", [&] { OpenDesignTemplate(source, true, true); }},
+        {"or throw", [&] { OpenDesignTemplateOrThrow(source); }},
+        {"as its kind", [&] { CreateDesignTemplate(4)->Open(source, false); }},
+    };
+    for (const auto& [how, open] : opens) {
+        try {
+            open();
+            ADD_FAILURE() << "opened " << how;
+        } catch (const CMyException& error) {
+            EXPECT_EQ(error.GetHResult(), GetParam().code) << how;
+            EXPECT_EQ(QString::fromLatin1(error.what()), expected) << how;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, DamagedFileTest,
+    ::testing::Values(
+        DamagedFileCase{"NoHeader", [](IStorage* root) { ASSERT_EQ(root->DestroyElement(u"@Header"), S_OK); },
+                        STG_E_FILENOTFOUND},
+        DamagedFileCase{"NoAttributes", [](IStorage* root) { ASSERT_EQ(root->DestroyElement(u"@Attributes"), S_OK); },
+                        STG_E_FILENOTFOUND},
+        DamagedFileCase{"NoImages", [](IStorage* root) { ASSERT_EQ(root->DestroyElement(u"@Images"), S_OK); },
+                        STG_E_FILENOTFOUND},
+        DamagedFileCase{"HeaderCutAfterTheKind",
+                        [](IStorage* root) {
+                            const QByteArray whole = ReadStream(root, u"@Header");
+                            WriteStream(root, u"@Header", whole.left(11));
+                        },
+                        STG_E_DOCFILECORRUPT},
+        DamagedFileCase{"CutMarksOfAnotherSchema",
+                        [](IStorage* root) { WriteStream(root, u"@CutMarks", QByteArray::fromHex("0002" "01" "03000000" "00000000")); },
+                        STG_E_DOCFILECORRUPT},
+        DamagedFileCase{"CutMarksCutShort", [](IStorage* root) { WriteStream(root, u"@CutMarks", QByteArray::fromHex("000101")); },
+                        STG_E_DOCFILECORRUPT}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DesignFileTest, StoragesWithoutAHeaderOrNoCompoundFileAtAll)

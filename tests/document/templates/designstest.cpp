@@ -13,11 +13,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -119,6 +121,27 @@ TEST_F(DesignsTest, OnlyFilesNamedAsTemplatesAreReadAndListed)
     // The designs report's list of the folder holds the two templates only.
     ASSERT_EQ(designs->GetFolders().size(), 1);
     EXPECT_EQ(designs->GetTemplateCount(0), 2);
+}
+
+TEST_F(DesignsTest, TwoFilesWhoseNamesDifferOnlyInCaseKeepTheirOwnTexts)
+{
+    DesignsChangeCounter changes;
+    SaveDesignFile(Path("a.qxw"), "Lower", "KL");
+    SaveDesignFile(Path("A.qxw"), "Upper", "KU");
+    // Written in the same instant, neither file's record may stand for the other.
+    const QDateTime written = QFileInfo(Path("a.qxw")).lastModified();
+    QFile upper(Path("A.qxw"));
+    ASSERT_TRUE(upper.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(upper.setFileTime(written, QFileDevice::FileModificationTime));
+    upper.close();
+
+    const std::unique_ptr<CDesigns> designs = CreateDesigns();
+    designs->SetJobSource(m_root.path());
+    ASSERT_EQ(designs->GetTemplateCount(0), 2);
+    std::map<QString, QString> descriptions;
+    for (int i = 0; i < designs->GetTemplateCount(0); ++i)
+        descriptions[QFileInfo(designs->GetTemplatePath(0, i)).fileName()] = designs->GetTemplateInfo(0, i).description;
+    EXPECT_EQ(descriptions, (std::map<QString, QString>{{"A.qxw", "Upper"}, {"a.qxw", "Lower"}}));
 }
 
 TEST_F(DesignsTest, ARenamedTemplateMovesInTheNameOrderOnlyAndATouchedOneIsOpenedAgain)

@@ -196,6 +196,39 @@ TEST_F(ImageExportSetup, TheEditorButtonEditsTheExportsListInOutputModeAndChoose
     EXPECT_EQ(settings.LUT, made.id);
 }
 
+struct StrengthCase {
+    const char* name;
+    bool sharpen;
+    const char* typed;
+    bool accepted;
+    std::int16_t stored;
+};
+
+class ImageExportSetupStrengths : public ImageExportSetup, public ::testing::WithParamInterface<StrengthCase> {};
+
+// The engine sharpens with strengths up to 500 only: a stronger one would end the export at
+// its first image, so the setup keeps it from being stored.
+TEST_P(ImageExportSetupStrengths, OkTakesOnlyAStrengthTheEngineTakesWhileSharpening)
+{
+    const StrengthCase& c = GetParam();
+    settings.Sharpen = SharpenValues{c.sharpen, 3, 70};
+    CImagesExportSetupDlg setup(settings, nullptr);
+    setup.StrengthEdit()->setText(QString::fromLatin1(c.typed));
+    setup.accept();
+    EXPECT_EQ(setup.result() == QDialog::Accepted, c.accepted);
+    EXPECT_EQ(settings.Sharpen.strength, c.stored);
+    EXPECT_TRUE(messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ImageExportSetupStrengths,
+    ::testing::Values(StrengthCase{"TheHighestIsStored", true, "500", true, 500},
+                      StrengthCase{"OneAboveIsRefused", true, "501", false, 70},
+                      StrengthCase{"FarAboveIsRefused", true, "70000", false, 70},
+                      StrengthCase{"ZeroIsStored", true, "0", true, 0},
+                      StrengthCase{"WithoutSharpeningAnyIsKeptAsTyped", false, "900", true, 900}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ImageExportSetup, ANumberThatIsNoIntegerKeepsTheDialogOpenAndTheRecordUnchanged)
 {
     settings.DPI = 75;

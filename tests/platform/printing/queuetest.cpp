@@ -10,8 +10,10 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
@@ -132,9 +134,18 @@ TEST(DocumentProperties, RefusedSettingsGiveWayToTheQueuesDefaultsWithALogLine)
 TEST(DocumentProperties, ThePrintDialogChangesTheSettingsOrCancelsThem)
 {
     BREVANTO_REQUIRE_CUPS_SERVER(server);
-    auto answer = [](int copies, int result) {
-        return [copies, result](QDialog& dialog) {
+    const QString title = server.queue + QStringLiteral(" Properties");
+    auto answer = [&title](int copies, int result) {
+        return [copies, result, &title](QDialog& dialog) {
             EXPECT_TRUE(qobject_cast<QPrintDialog*>(&dialog));
+            // The queue's properties: nothing is printed from here.
+            EXPECT_EQ(dialog.windowTitle(), title);
+            const QDialogButtonBox* buttons = dialog.findChild<QDialogButtonBox*>();
+            EXPECT_TRUE(buttons && buttons->button(QDialogButtonBox::Ok)
+                        && buttons->button(QDialogButtonBox::Ok)->text() == QStringLiteral("OK"));
+            EXPECT_TRUE(buttons && buttons->button(QDialogButtonBox::Cancel));
+            for (const QPushButton* button : dialog.findChildren<QPushButton*>())
+                EXPECT_FALSE(button->text().remove(u'&').contains(QStringLiteral("Print"))) << button->text().toStdString();
             // Only the queue whose settings these are.
             const QComboBox* queues = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
             EXPECT_TRUE(queues && !queues->isEnabled());

@@ -16,6 +16,7 @@
 #include "shell/controls/dialogitem.h"
 #include "shell/modalrunner.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProgressBar>
 #include <QPushButton>
@@ -276,6 +277,21 @@ std::vector<GroupsCase> CommandCases()
                     (Log{"Job", R::PageOf("Hill School", "Class"), R::PageOf("Hill School", "Metric", 2), "End failed",
                         "PostPrint"}));
                 EXPECT_TRUE(run.messages.texts.isEmpty());
+            }},
+        {"AnEmptyBitmapFolderIsRefusedBeforeTheRun",
+            [](NamingJob& job) {
+                CommandRun run(job);
+                // The back end the settings choose, which writes its files into the folder.
+                CPrintTo::SetFactory({});
+                GetPrintSettings().outputKind = PrintOutputKind::BitmapFile;
+                GetPrintSettings().folderBitmap.clear();
+                const QStringList before = QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+                run.Print(ChooseAll);
+                EXPECT_EQ(run.log, (Log{"PrePrint", "Dialog"}));
+                EXPECT_EQ(run.messages.texts,
+                    QStringList{"No folder is set for printing to Bitmap file: enter one as \"Path\" in the Print dialog."});
+                EXPECT_EQ(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+                EXPECT_TRUE(run.mainWindow.isEnabled());
             }},
         {"AnExceptionEndsTheJobAndFreesTheWindow",
             [](NamingJob& job) {

@@ -10,6 +10,7 @@
 #include <QFile>
 
 #include <ios>
+#include <string>
 
 namespace {
 
@@ -123,6 +124,23 @@ TEST_F(ScrCutterBatches, AFolderThatCannotBeMadeFailsQuietlyAndAFileThatCannotOp
     EXPECT_FALSE(m_messages.front().isEmpty());
     EXPECT_FALSE(cutter.IsInMemory());
 }
+
+class ScrCutterEmptyFolder : public CutterTest, public ::testing::WithParamInterface<const char*> {};
+
+// Batch files written to an empty folder would land wherever the program was started: the
+// print command refuses such a run with this text.
+TEST_P(ScrCutterEmptyFolder, NamesTheSettingToFillIn)
+{
+    TheScrCutterSettings().path = QString::fromUtf8(GetParam());
+    CSCRCutter cutter;
+    EXPECT_EQ(cutter.EmptyBatchFolderText(),
+              "No folder is set for the cutter's batch files: enter one as \"TXT file path\" in the SCR Cutter Setup.");
+    TheScrCutterSettings().path = BatchFolder();
+    EXPECT_TRUE(cutter.EmptyBatchFolderText().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ScrCutterEmptyFolder, ::testing::Values("", "   "),
+                         [](const auto& info) { return std::string(info.index == 0 ? "Empty" : "Blanks"); });
 
 TEST_F(ScrCutterBatches, ABatchInMemoryMakesNoFile)
 {

@@ -16,11 +16,14 @@
 #include "imaging/fileinterfaces.h"
 #include "imaging/maskinterfaces.h"
 #include "print/output/printabort.h"
+#include "print/output/printingdlg.h"
 #include "print/output/printtopdf.h"
 #include "print/output/printtopdfbackend.h"
 #include "shell/compression.h"
+#include "shell/controls/dialogitem.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -532,6 +535,26 @@ TEST_F(PdfOutput, AFolderThatCannotBeMadeFailsTheStart)
     backEnd.ReportError();
     EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Unable to create directory ") + folder});
     EXPECT_TRUE(TempFiles().isEmpty());
+}
+
+TEST_F(PdfOutput, TheDialogShowsTheFileBeingWrittenNotTheOneBefore)
+{
+    PhotoPage page(&m_document, {kInch, 2, 2, 0}, 1);
+    CPrintingDlg progress(0);
+    const auto fileText = [&progress] {
+        return static_cast<QLabel*>(FindDialogItem(&progress, CPrintingDlg::IDC_FILE))->text();
+    };
+    CPrintToPdf backEnd(&m_document);
+    // One batch after another, as when the groups print one at a time.
+    for (int batch = 0; batch < 2; ++batch) {
+        ASSERT_TRUE(backEnd.Begin(&progress, 1));
+        EXPECT_TRUE(TempFiles().contains(fileText())) << batch << ": " << fileText().toStdString();
+        EXPECT_FALSE(OutputFiles().contains(fileText())) << batch;
+        EXPECT_TRUE(backEnd.PrintPage(page, 1, 0));
+        EXPECT_TRUE(backEnd.End(true));
+        EXPECT_TRUE(OutputFiles().contains(fileText())) << batch << ": " << fileText().toStdString();
+    }
+    EXPECT_EQ(OutputFiles().size(), 2);
 }
 
 TEST_F(PdfOutput, AnAbortedRunLeavesNoFile)

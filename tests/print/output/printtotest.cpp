@@ -326,6 +326,81 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"OneJob", PrintOutputKind::Printer, 0, false, PrintBackEndKind::PrinterOne}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A cutter whose batch folder is as empty as the test says.
+class FolderCutter final : public CPrint::CCutter {
+public:
+    explicit FolderCutter(bool emptyFolder)
+        : m_emptyFolder(emptyFolder)
+    {
+    }
+    QString GetName() const override { return QStringLiteral("Folder"); }
+    float GetStripWidth() const override { return 0.05f; }
+    bool IsOtherSide() const override { return false; }
+    CPage* CreateHeaderPage(float) override { return nullptr; }
+    void DrawBarcode(QPainter&, const qyvImage::DeviceRect&, const FrameSize&, std::int32_t) override {}
+    QString EmptyBatchFolderText() const override { return m_emptyFolder ? QStringLiteral("no batch folder") : QString(); }
+
+private:
+    bool m_emptyFolder;
+};
+
+struct FolderCase {
+    const char* name;
+    PrintOutputKind kind;
+    std::int32_t toFile;
+    const char* folder;
+    bool cutter;
+    bool emptyCutterFolder;
+    const char* text;
+};
+
+class EmptyFolders : public Driver, public ::testing::WithParamInterface<FolderCase> {};
+
+// A run that writes files into a folder the settings leave empty would write them wherever
+// the program was started: the back end names the setting before anything is written.
+TEST_P(EmptyFolders, AreNamedBeforeTheRun)
+{
+    const FolderCase& c = GetParam();
+    TemporarySettingsFolder settingsFolder;
+    CPrintSettings& settings = GetPrintSettings();
+    settings.outputKind = c.kind;
+    settings.toFile = c.toFile;
+    settings.SetFilenamePath(QString::fromUtf8(c.folder));
+    settings.printCutter = c.cutter;
+    settings.printer.SetName(QStringLiteral("Studio Laser"));
+    SetCutterFactory([&c] { return std::make_unique<FolderCutter>(c.emptyCutterFolder); });
+    const std::unique_ptr<CPrintTo> backEnd = CPrintTo::Create(nullptr);
+    ASSERT_NE(backEnd, nullptr);
+    EXPECT_EQ(backEnd->EmptyFolderSettingText(), QString::fromUtf8(c.text));
+    settings.Save();
+    SetCutterFactory({});
+}
+
+constexpr const char* kBitmapText = "No folder is set for printing to Bitmap file: enter one as \"Path\" in the Print dialog.";
+
+INSTANTIATE_TEST_SUITE_P(
+    PrintTo, EmptyFolders,
+    ::testing::Values(
+        FolderCase{"Bitmaps", PrintOutputKind::BitmapFile, 0, "", false, false, kBitmapText},
+        FolderCase{"BitmapsToBlanks", PrintOutputKind::BitmapFile, 0, "  ", false, false, kBitmapText},
+        FolderCase{"BitmapsToAFolder", PrintOutputKind::BitmapFile, 0, "/srv/out", false, false, ""},
+        FolderCase{"Pdf", PrintOutputKind::PdfFile, 0, "", false, false,
+                   "No folder is set for printing to PDF file: enter one as \"Path\" in the Print dialog."},
+        FolderCase{"PrintJobFile", PrintOutputKind::PrintJobFile, 0, "", false, false,
+                   "No folder is set for printing to Vellacord Print Job file: enter one as \"Path\" in the Print "
+                   "dialog."},
+        FolderCase{"PrinterFilePerPage", PrintOutputKind::Printer, 2, "", false, false,
+                   "No folder is set for printing to Studio Laser: enter one as \"Path\" in the Print dialog."},
+        // One print file is chosen in a file dialog, and a printer writes no file at all.
+        FolderCase{"PrinterOneFile", PrintOutputKind::Printer, 1, "", false, false, ""},
+        FolderCase{"Printer", PrintOutputKind::Printer, 0, "", false, false, ""},
+        FolderCase{"PlugInCutterWithoutFolder", PrintOutputKind::PrinterPlugIn, 0, "", true, true, "no batch folder"},
+        FolderCase{"PlugInCutterWithFolder", PrintOutputKind::PrinterPlugIn, 0, "", true, false, ""},
+        FolderCase{"PlugInWithoutCutter", PrintOutputKind::PrinterPlugIn, 0, "", false, true, ""},
+        // The bitmaps' cutter batch travels in no file of its own.
+        FolderCase{"BitmapsWithCutterWithoutFolder", PrintOutputKind::BitmapFile, 0, "/srv/out", true, true, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Driver, EveryOutputKindHasABackEnd)
 {
     MessageCapture messages;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -23,6 +24,8 @@ namespace {
 constexpr int kTileMargin = 128;
 // Below this many pixels the picture is scanned whole: splitting it would save little.
 constexpr long kSmallPicture = 2'000'000;
+// Free memory the allocator may keep for the next pictures before it is handed back.
+constexpr std::size_t kKeptFreeBytes = std::size_t(512) << 20;
 
 struct Position {
     unsigned long level;
@@ -164,6 +167,19 @@ private:
     std::vector<std::thread> m_threads;
 };
 
+// The tiles' memory is taken and given back on many threads, and the allocator keeps what each
+// thread's pool once held: with several large pictures detected at once that grows to
+// gigabytes unless it is handed back to the system. Handing it back after every picture would
+// make the next one fault it all in again, so it goes back only once the process holds far
+// more than it uses.
+void HandBackWhenMostlyFree()
+{
+    const struct mallinfo2 held = mallinfo2();
+    const std::size_t used = held.uordblks + held.hblkhd;
+    if (held.fordblks > kKeptFreeBytes && held.fordblks > used)
+        malloc_trim(0);
+}
+
 void OnEveryCore(int count, const std::function<void(int)>& body)
 {
     if (count > 0)
@@ -295,12 +311,9 @@ std::vector<dlib::rect_detection> TiledFaceDetector::detect(const cv::Mat& gray,
     }
     if (m_filters.size() > 1)
         std::sort(candidates.rbegin(), candidates.rend());
-    // The tiles' memory was taken and given back on many threads, and the allocator keeps what
-    // each thread's pool once held: with several large pictures detected at once that grows to
-    // gigabytes unless it is handed back to the system.
     views.clear();
     reduced.clear();
-    malloc_trim(0);
+    HandBackWhenMostlyFree();
 
     std::vector<dlib::rect_detection> faces;
     const dlib::test_box_overlap& overlaps = m_detector.get_overlap_tester();

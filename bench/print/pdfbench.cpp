@@ -25,6 +25,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 namespace {
 
 using benchrender::RenderForPrint;
@@ -103,6 +105,9 @@ void BM_PdfAgainstQtWriter(benchmark::State& state)
     state.counters["file_size_ratio"] = double(ourBytes) / double(qtBytes);
     state.counters["our_bytes"] = double(ourBytes);
     state.counters["qt_bytes"] = double(qtBytes);
+    std::printf("PDF of %d copies, each drawn again on both sides: ours %.3f s, Qt's %.3f s, pages per second ratio %.2f; "
+                "reusing the picture: %.3f s, ratio %.2f; file size ratio %.2f\n",
+                kPages, oursRerendered, qt, qt / oursRerendered, ours, qt / ours, double(ourBytes) / double(qtBytes));
 }
 BENCHMARK(BM_PdfAgainstQtWriter)->Iterations(1)->Unit(benchmark::kMillisecond);
 

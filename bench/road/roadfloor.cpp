@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <atomic>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <numeric>
 #include <string>
@@ -151,9 +152,8 @@ RoadFloor MeasureRoadFloor(const QStringList& inputs, const QStringList& photos,
     floor.decode = worked > 0 ? photoSpan * decoding / worked : 0.0;
     floor.detect = photoSpan - floor.decode;
 
-    floor.draw = ElapsedSeconds([&] {
-        QtConcurrent::blockingMapped<QList<qint64>>(photos, [&](const QString& path) { return DrawAndEncode(path, pagePixels); });
-    });
+    const std::function<qint64(const QString&)> draw = [&](const QString& path) { return DrawAndEncode(path, pagePixels); };
+    floor.draw = ElapsedSeconds([&] { QtConcurrent::blockingMapped<QList<qint64>>(photos, draw); });
 
     const QByteArray pdf(static_cast<int>(pdfBytes), 'x');
     floor.write = ElapsedSeconds([&] {

@@ -33,6 +33,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <jpeglib.h>
 #include <string>
 #include <vector>
@@ -138,11 +139,10 @@ void BM_ExportImagesUsesEveryCore(benchmark::State& state)
         FillJob(job, paths);
         QElapsedTimer timer;
         timer.start();
-        floorProcessor = ProcessorSeconds([&] {
-            QtConcurrent::blockingMapped<QList<qint64>>(paths, [&](const QString& path) {
-                return RecodeWithLibjpeg(path, floorOutput + u'/' + QFileInfo(path).fileName(), quality);
-            });
-        });
+        const std::function<qint64(const QString&)> recode = [&](const QString& path) {
+            return RecodeWithLibjpeg(path, floorOutput + u'/' + QFileInfo(path).fileName(), quality);
+        };
+        floorProcessor = ProcessorSeconds([&] { QtConcurrent::blockingMapped<QList<qint64>>(paths, recode); });
         floorSeconds = timer.nsecsElapsed() * 1e-9;
         CImagesExportDlg dialog(job, nullptr);
         timer.start();

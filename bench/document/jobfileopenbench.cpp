@@ -1,8 +1,9 @@
-// Opening a big job file, beside reading its bytes once: a job of 40 000 images (160 × 120
-// drafts) matched to 10 000 subjects in 500 folders, with 2 000 families and 5 000 orders.
-// The open should take at most three times as long as reading the file's bytes, and reading
-// its details storage at most three times as long as reading that storage's bytes. Both
-// sides of each ratio run in turn, the bytes first, so that the page cache is warm for both.
+// Opening a big job file, beside reading the bytes it reads once: a job of 40 000 images
+// (160 × 120 drafts) matched to 10 000 subjects in 500 folders, with 2 000 families and 5 000
+// orders. The open reads only what it shows (the drafts stay in the file until they are
+// drawn) and should take at most ten times as long as reading as many bytes of the file;
+// reading its details storage at most three times as long as reading that storage's bytes.
+// Both sides of each ratio run in turn, so that the page cache is warm for both.
 
 #include "bench/benchapplication.h"
 #include "bench/document/benchbitmap.h"
@@ -23,7 +24,11 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -34,6 +39,7 @@ constexpr int kFolders = 500;
 constexpr int kFamilies = 2000;
 constexpr int kOrders = 5000;
 constexpr double kLimit = 3.0;
+constexpr double kOpenLimit = 10.0;
 
 template <class Work>
 double Seconds(Work work)
@@ -105,15 +111,27 @@ BigJobFile& File()
     return file;
 }
 
-double ReadFileBytes(const QString& path, qint64& total)
+// The bytes the process has read from files so far (proc(5), /proc/PID/io "rchar").
+qint64 BytesReadSoFar()
+{
+    std::ifstream io("/proc/self/io");
+    for (std::string line; std::getline(io, line);) {
+        if (line.rfind("rchar:", 0) == 0)
+            return std::stoll(line.substr(6));
+    }
+    return 0;
+}
+
+// Seconds to read the first limit bytes of the file, a megabyte at a time.
+double ReadFileBytes(const QString& path, qint64 limit)
 {
     std::vector<char> buffer(std::size_t{1} << 20);
     return Seconds([&] {
         QFile file(path);
-        total = 0;
         if (!file.open(QIODevice::ReadOnly))
             return;
-        for (qint64 n; (n = file.read(buffer.data(), static_cast<qint64>(buffer.size()))) > 0;)
+        for (qint64 total = 0, n = 0; total < limit
+             && (n = file.read(buffer.data(), std::min<qint64>(limit - total, static_cast<qint64>(buffer.size())))) > 0;)
             total += n;
     });
 }
@@ -125,20 +143,26 @@ void OpenAgainstFileBytes(benchmark::State& state)
         state.SkipWithError("no job file");
         return;
     }
-    qint64 bytes = 0;
     CTheDocumentQZH job{file.document};
     bool opened = true;
+    qint64 bytes = 0;
+    const auto open = [&] {
+        const qint64 before = BytesReadSoFar();
+        const double seconds = Seconds([&] { opened = opened && job.OpenJob(file.path, 0); });
+        bytes = BytesReadSoFar() - before;
+        opened = opened && job.GetImageCount(kIndividualImages) == kImages && job.GetEntities().Subjects.GetCount() == kSubjects;
+        job.CloseJob();
+        return seconds;
+    };
+    // The first open tells how many bytes an open reads.
+    open();
     RunSizeRatio(
-        state, [&] { return ReadFileBytes(file.path, bytes); },
-        [&] {
-            const double seconds = Seconds([&] { opened = opened && job.OpenJob(file.path, 0); });
-            opened = opened && job.GetImageCount(kIndividualImages) == kImages
-                  && job.GetEntities().Subjects.GetCount() == kSubjects;
-            job.CloseJob();
-            return seconds;
-        },
-        kLimit, "the open took more than three times as long as reading the file's bytes");
-    state.counters["bytes"] = static_cast<double>(bytes);
+        state, [&] { return ReadFileBytes(file.path, bytes); }, open, kOpenLimit,
+        "the open took more than ten times as long as reading the bytes it reads");
+    state.counters["bytes_read"] = static_cast<double>(bytes);
+    state.counters["file_bytes"] = static_cast<double>(QFile(file.path).size());
+    std::printf("open: reads %lld of the file's %lld bytes; ratio to reading them %.2f\n", static_cast<long long>(bytes),
+                static_cast<long long>(QFile(file.path).size()), state.counters["ratio"].value);
     if (!opened)
         state.SkipWithError("the job did not come back");
 }

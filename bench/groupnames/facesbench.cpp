@@ -3,9 +3,13 @@
 //     on the same picture (landmarks, pose, eyes and templates cost little beside finding);
 //   - the document's detection and storing of that picture within 1.25 x of the engine's own
 //     detector alone (reading the picture and storing the faces cost little beside finding);
-//   - a search over 2 000 templates within 2 x of a brute-force chi-square loop over them.
+//   - a search over 2 000 templates within 2 x of a brute-force chi-square loop over them;
+//   - the detector's scan built for AVX2 and FMA, against its baseline build on the same
+//     enlarged tiling in interleaved pairs of processor seconds, finding the same faces in
+//     less work (its median share printed).
 // The photographs come from scripts/facephotos in the build folder.
 
+#include "bench/processorseconds.h"
 #include "bench/sizeratio.h"
 #include "faceengine/facephotos.h"
 
@@ -18,6 +22,7 @@
 #include "document/jobfile/jobfilesettings.h"
 #include "document/thedocument.h"
 #include "faceengine/facesdlib.h"
+#include "faces/tiledfacedetector.h"
 #include "imaging/engine.h"
 
 #include <benchmark/benchmark.h>
@@ -29,9 +34,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -116,6 +124,57 @@ void BM_DetectImageFacesAgainstTheEnginesDetector(benchmark::State& state)
         state.SkipWithError(("the document stored " + std::to_string(document.GetImageFaces(image).size()) + " faces, not six").c_str());
 }
 BENCHMARK(BM_DetectImageFacesAgainstTheEnginesDetector)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+constexpr int kScanPairs = 6;
+
+void BM_Avx2ScanAgainstTheBaseline(benchmark::State& state)
+{
+    using facesdk::TiledFaceDetector;
+    if (!NeedPhotos(state))
+        return;
+    if (!TiledFaceDetector::HasAvx2()) {
+        state.SkipWithError("this processor has no AVX2 and FMA");
+        return;
+    }
+    const QImage rgb = TileFacePhotos(kTiling).image.convertToFormat(QImage::Format_RGB888);
+    const cv::Mat colour(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar*>(rgb.constBits()), rgb.bytesPerLine());
+    cv::Mat gray;
+    cv::cvtColor(colour, gray, cv::COLOR_RGB2GRAY);
+    // Enlarged as the Names mode looks at a group photo.
+    cv::resize(gray, gray, cv::Size(), 2.0, 2.0, cv::INTER_LINEAR);
+    const TiledFaceDetector baseline(TiledFaceDetector::kTileSide, TiledFaceDetector::Instructions::Baseline);
+    const TiledFaceDetector avx2(TiledFaceDetector::kTileSide, TiledFaceDetector::Instructions::Avx2);
+    std::vector<double> shares;
+    double baselineSeconds = 0.0;
+    double avx2Seconds = 0.0;
+    bool same = true;
+    for (auto _ : state) {
+        for (int pair = 0; pair < kScanPairs; ++pair) {
+            std::vector<dlib::rect_detection> first;
+            std::vector<dlib::rect_detection> second;
+            const double b = ProcessorSeconds([&] { first = baseline.detect(gray, 0.0); });
+            const double a = ProcessorSeconds([&] { second = avx2.detect(gray, 0.0); });
+            baselineSeconds += b;
+            avx2Seconds += a;
+            shares.push_back(a / b);
+            same = same && first.size() == second.size()
+                   && std::equal(first.begin(), first.end(), second.begin(),
+                                 [](const auto& x, const auto& y) { return x.rect == y.rect && x.weight_index == y.weight_index; });
+        }
+    }
+    std::sort(shares.begin(), shares.end());
+    const double median = (shares[shares.size() / 2] + shares[(shares.size() - 1) / 2]) / 2;
+    state.counters["avx2_share"] = median;
+    state.counters["baseline_cpu_s"] = baselineSeconds / kScanPairs;
+    state.counters["avx2_cpu_s"] = avx2Seconds / kScanPairs;
+    std::printf("detector scan, processor seconds a picture: baseline %.2f, AVX2 and FMA %.2f; median share %.2f over %d pairs\n",
+                baselineSeconds / kScanPairs, avx2Seconds / kScanPairs, median, kScanPairs);
+    if (!same)
+        state.SkipWithError("the two builds found other faces");
+    else if (median >= 1.0)
+        state.SkipWithError("the AVX2 build takes no less work than the baseline");
+}
+BENCHMARK(BM_Avx2ScanAgainstTheBaseline)->Iterations(1)->Unit(benchmark::kSecond);
 
 constexpr int kTemplates = 2000;
 constexpr int kBins = 8 * 8 * 256;

@@ -25,6 +25,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 namespace {
 
 using benchrender::RenderForPrint;
@@ -32,6 +34,7 @@ using benchrender::Seconds;
 
 constexpr int kDpi = 300;
 constexpr int kPages = 3;
+constexpr int kRounds = 5;
 
 // kPages copies of the page, each rendered again, through Qt's writer.
 qint64 WriteWithQt(CPage& page, const QString& path)
@@ -44,7 +47,8 @@ qint64 WriteWithQt(CPage& page, const QString& path)
     for (int i = 0; i < kPages; ++i) {
         if (i > 0)
             writer.newPage();
-        const QImage picture = RenderForPrint(page, kDpi);
+        // Drawn in the layout Qt's painter draws fastest on, as the builder draws.
+        const QImage picture = RenderForPrint(page, kDpi, QImage::Format_RGB32);
         painter.drawImage(QRect(0, 0, picture.width(), picture.height()), picture);
     }
     painter.end();
@@ -85,17 +89,25 @@ void BM_PdfAgainstQtWriter(benchmark::State& state)
     settings.pdfDpi = kDpi;
     rendertest::LetterPage page(6, QSize(400, 300), QSize(1600, 1200));
 
+    // A round of each side first, untimed: the first drawing loads fonts and colour tables
+    // that every later one finds ready. Then interleaved rounds, so that a busy spell of a
+    // shared machine falls on both sides alike.
+    settings.rerenderCopies = false;
+    WriteWithBuilder(page);
+    WriteWithQt(page, folder.filePath(QStringLiteral("qt.pdf")));
     double ours = 0;
     double oursRerendered = 0;
     double qt = 0;
     qint64 ourBytes = 0;
     qint64 qtBytes = 0;
     for (auto _ : state) {
-        settings.rerenderCopies = false;
-        ours += Seconds([&] { ourBytes = WriteWithBuilder(page); });
-        settings.rerenderCopies = true;
-        oursRerendered += Seconds([&] { WriteWithBuilder(page); });
-        qt += Seconds([&] { qtBytes = WriteWithQt(page, folder.filePath(QStringLiteral("qt.pdf"))); });
+        for (int round = 0; round < kRounds; ++round) {
+            settings.rerenderCopies = false;
+            ours += Seconds([&] { ourBytes = WriteWithBuilder(page); });
+            settings.rerenderCopies = true;
+            oursRerendered += Seconds([&] { WriteWithBuilder(page); });
+            qt += Seconds([&] { qtBytes = WriteWithQt(page, folder.filePath(QStringLiteral("qt.pdf"))); });
+        }
     }
     // Pages per second of ours over Qt's is Qt's time over ours.
     state.counters["pages_per_second_ratio"] = qt / ours;
@@ -103,6 +115,9 @@ void BM_PdfAgainstQtWriter(benchmark::State& state)
     state.counters["file_size_ratio"] = double(ourBytes) / double(qtBytes);
     state.counters["our_bytes"] = double(ourBytes);
     state.counters["qt_bytes"] = double(qtBytes);
+    std::printf("PDF of %d copies over %d rounds, each copy drawn again on both sides: ours %.3f s, Qt's %.3f s, pages per "
+                "second ratio %.2f; reusing the picture: %.3f s, ratio %.2f; file size ratio %.2f\n",
+                kPages, kRounds, oursRerendered, qt, qt / oursRerendered, ours, qt / ours, double(ourBytes) / double(qtBytes));
 }
 BENCHMARK(BM_PdfAgainstQtWriter)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -23,10 +23,10 @@ inline double Seconds(const std::function<void()>& run)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-inline QImage RenderForPrint(CPage& page, int dpi)
+inline QImage RenderForPrint(CPage& page, int dpi, QImage::Format format = QImage::Format_RGB888)
 {
     const FrameSize paper = page.GetPageSize();
-    QImage sheet(int(paper.width * dpi), int(paper.height * dpi), QImage::Format_RGB888);
+    QImage sheet(int(paper.width * dpi), int(paper.height * dpi), format);
     sheet.fill(Qt::white);
     QPainter painter(&sheet);
     const auto dc = MakePrinterDc(&painter);

@@ -1,6 +1,6 @@
 // A school's group day, walked through the program's own commands as the road test walks it,
 // against the work the road cannot do without, both measured in one run on the same files:
-// the whole road within 1.5 x that floor, on a job file and on an SQL job of the test server
+// the whole road within 1.2 x that floor, both under 8 GB of memory, on a job file and on an SQL job of the test server
 // (scripts/test's MariaDB; the SQL runs are skipped without one), at 8 and at 80 classes of 25,
 // the larger road taking at most 1.2 x the smaller's time per class. Each run prints its steps
 // against their parts of the floor. The face photographs come from scripts/facephotos in the
@@ -23,8 +23,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -35,8 +37,9 @@
 namespace {
 
 constexpr int kSubjectsPerClass = 25;
-constexpr double kFloorLimit = 1.5;
+constexpr double kFloorLimit = 1.2;
 constexpr double kPerClassLimit = 1.2;
+constexpr std::int64_t kMemoryLimit = std::int64_t(8) << 30;
 
 struct RoadTimes {
     double portraits = 0.0;
@@ -47,10 +50,28 @@ struct RoadTimes {
     QString imported;
     std::int64_t pdfBytes = 0;
     int pdfs = 0;
+    // The size of the first page's picture.
+    QSize pagePixels;
+    // The most memory the process held on the road.
+    std::int64_t peakBytes = 0;
 
     // The portraits were taken before the group day: they are the job's, not the road's.
     double Road() const { return classList + photos + names + print; }
 };
+
+// The pixels of the first picture in the PDF file, as its image dictionary gives them.
+QSize FirstPictureSize(const QString& pdf)
+{
+    QFile file(pdf);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromLatin1(file.readAll());
+    const QRegularExpressionMatch width = QRegularExpression(QStringLiteral("/Width (\\d+)\\s")).match(text);
+    const QRegularExpressionMatch height = QRegularExpression(QStringLiteral("/Height (\\d+)\\s")).match(text);
+    if (!width.hasMatch() || !height.hasMatch())
+        return {};
+    return QSize(width.captured(1).toInt(), height.captured(1).toInt());
+}
 
 QStringList FilesIn(const QString& folder)
 {
@@ -85,6 +106,7 @@ public:
     RoadTimes Walk(const schoolday::Files& files, Faces& engine, const QString& output)
     {
         RoadTimes times;
+        TakePeakBytes();
         times.classList = ElapsedSeconds([&] { m_steps->ImportClassList(files.classList); });
         times.portraits = ElapsedSeconds([&] { AddPortraits(files, engine); });
         times.photos = ElapsedSeconds([&] { times.imported = m_steps->ImportGroupPhotos(files.groupPhotoFolder); });
@@ -92,9 +114,12 @@ public:
         times.names = ElapsedSeconds([&] { m_steps->DetectNamesOnEveryPage(engine); });
         QStringList pdfs;
         times.print = ElapsedSeconds([&] { pdfs = m_steps->PrintEveryPage(output); });
+        times.peakBytes = TakePeakBytes();
         for (const QString& pdf : pdfs)
             times.pdfBytes += QFileInfo(pdf).size();
         times.pdfs = int(pdfs.size());
+        if (!pdfs.isEmpty())
+            times.pagePixels = FirstPictureSize(pdfs.front());
         return times;
     }
     QStringList Messages() const { return m_steps->messages; }
@@ -135,9 +160,16 @@ void PrintTable(const char* job, int classes, const RoadTimes& road, const RoadF
     std::printf("  %-28s %9.2f   %-34s %9.2f\n", "class list import", road.classList, "read every input byte once", floor.read);
     std::printf("  %-28s %9.2f   %-34s %9.2f\n", "group photos from disk", road.photos, "decode each group photo once", floor.decode);
     std::printf("  %-28s %9.2f   %-34s %9.2f\n", "detect and recognise names", road.names, "the face detector alone", floor.detect);
-    std::printf("  %-28s %9.2f   %-34s %9.2f\n", "print every page to PDF", road.print, "write the PDF bytes once", floor.write);
+    std::printf("  %-28s %9.2f   %-34s %9.2f\n", "print every page to PDF", road.print,
+                "draw, encode and write each once", floor.Print());
     std::printf("  %-28s %9.2f   %-34s %9.2f   ratio %.2f\n", "whole road", road.Road(), "floor", floor.Total(),
                 road.Road() / floor.Total());
+    std::printf("  %-28s %9.2f   %-34s %9.2f   ratio %.2f\n", "names step", road.names, "decode and detect", floor.decode + floor.detect,
+                road.names / (floor.decode + floor.detect));
+    std::printf("  %-28s %9.2f   %-34s %9.2f   ratio %.2f\n", "print step", road.print, "draw, encode, write", floor.Print(),
+                road.print / floor.Print());
+    std::printf("  peak memory: road %.2f GB, floor %.2f GB; %d faces found by the floor's detector\n",
+                double(road.peakBytes) / double(1 << 30), double(floor.peakBytes) / double(1 << 30), floor.faces);
     std::fflush(stdout);
 }
 
@@ -201,7 +233,7 @@ void RoadAgainstTheFloor(benchmark::State& state, const char* job)
         QStringList photos;
         for (const schoolday::Class& group : files.classes)
             photos << group.groupPhoto;
-        floor = MeasureRoadFloor(inputs, photos, road.pdfBytes, folder.path());
+        floor = MeasureRoadFloor(inputs, photos, road.pagePixels, road.pdfBytes, folder.path());
     }
     const double ratio = road.Road() / floor.Total();
     state.counters["road_s"] = road.Road();
@@ -209,11 +241,17 @@ void RoadAgainstTheFloor(benchmark::State& state, const char* job)
     state.counters["ratio"] = ratio;
     state.counters["names_s"] = road.names;
     state.counters["print_s"] = road.print;
+    state.counters["names_ratio"] = road.names / (floor.decode + floor.detect);
+    state.counters["print_ratio"] = road.print / floor.Print();
+    state.counters["road_peak_gb"] = double(road.peakBytes) / double(1 << 30);
+    state.counters["floor_peak_gb"] = double(floor.peakBytes) / double(1 << 30);
     PrintTable(job, classes, road, floor);
 
     std::string failure;
     if (ratio > kFloorLimit)
         failure = "the road takes " + std::to_string(ratio) + " x the floor";
+    if (road.peakBytes > kMemoryLimit || floor.peakBytes > kMemoryLimit)
+        failure += (failure.empty() ? "" : "; ") + std::string("the road or its floor held more than 8 GB");
     auto& smaller = SmallerRoads();
     const auto found = smaller.find(job);
     if (found == smaller.end() || found->second.first >= classes) {

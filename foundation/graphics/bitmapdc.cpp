@@ -31,7 +31,11 @@ bool CBitmapDC::Create(int dpiX, int dpiY, int width, int height)
 {
     if (width <= 0 || height == 0)
         return false;
-    QImage bitmap(width, std::abs(height), QImage::Format_RGB888);
+    return CreateOn(QImage(width, std::abs(height), QImage::Format_RGB888), dpiX, dpiY);
+}
+
+bool CBitmapDC::CreateOn(QImage bitmap, int dpiX, int dpiY)
+{
     if (bitmap.isNull())
         return false;
     bitmap.setDotsPerMeterX(DotsPerMetre(dpiX));

@@ -32,6 +32,11 @@ public:
     // height makes the same bitmap as a positive one: the image's rows always run top-down.
     // False, and the object left as it was, for an empty size or when memory runs out.
     bool Create(int dpiX, int dpiY, int width, int height);
+    // Create on the bitmap given, which keeps its size and pixel format (any a painter draws
+    // on), so that a caller drawing page after page of one size keeps one bitmap's memory
+    // rather than having a fresh one faulted in for each. False, and the object left as it
+    // was, for a null bitmap.
+    bool CreateOn(QImage bitmap, int dpiX, int dpiY);
     // Create, for a bitmap that is to be shown on the screen; false without a screen.
     bool CreateForDisplay(int dpiX, int dpiY, int width, int height);
 

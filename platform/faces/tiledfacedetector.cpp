@@ -1,11 +1,14 @@
 #include "faces/tiledfacedetector.h"
 
+#include "faces/fhogscan.h"
+
 #include <dlib/opencv/cv_image.h>
 
 #include <malloc.h>
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -23,6 +26,8 @@ namespace {
 constexpr int kTileMargin = 128;
 // Below this many pixels the picture is scanned whole: splitting it would save little.
 constexpr long kSmallPicture = 2'000'000;
+// Free memory the allocator may keep for the next pictures before it is handed back.
+constexpr std::size_t kKeptFreeBytes = std::size_t(512) << 20;
 
 struct Position {
     unsigned long level;
@@ -164,48 +169,84 @@ private:
     std::vector<std::thread> m_threads;
 };
 
+// The tiles' memory is taken and given back on many threads, and the allocator keeps what each
+// thread's pool once held: with several large pictures detected at once that grows to
+// gigabytes unless it is handed back to the system. Handing it back after every picture would
+// make the next one fault it all in again, so it goes back only once the process holds far
+// more than it uses.
+void HandBackWhenMostlyFree()
+{
+    const struct mallinfo2 held = mallinfo2();
+    const std::size_t used = held.uordblks + held.hblkhd;
+    if (held.fordblks > kKeptFreeBytes && held.fordblks > used)
+        malloc_trim(0);
+}
+
 void OnEveryCore(int count, const std::function<void(int)>& body)
 {
     if (count > 0)
         TileThreads::Shared().Run(count, body);
 }
 
-// The detector as dlib ships it, unpacked once: unpacking takes longer than a copy, and every
-// thread that detects makes a detector of its own.
+// The detector as dlib ships it, unpacked once: unpacking takes longer than a copy.
 const dlib::frontal_face_detector& Prototype()
 {
     static const dlib::frontal_face_detector detector = dlib::get_frontal_face_detector();
     return detector;
 }
 
+std::unique_ptr<const FhogScan> MakeScan(TiledFaceDetector::Instructions instructions)
+{
+    using Instructions = TiledFaceDetector::Instructions;
+    if (instructions == Instructions::Avx2 && !TiledFaceDetector::HasAvx2())
+        throw std::invalid_argument("This processor has no AVX2 and FMA for the face scan built for them");
+    if (instructions == Instructions::Avx2 || (instructions == Instructions::Best && TiledFaceDetector::HasAvx2()))
+        return MakeAvx2FhogScan();
+    return MakeBaselineFhogScan();
+}
+
+dlib::rectangle Box(const ScanHit& hit)
+{
+    return dlib::rectangle(hit.left, hit.top, hit.right, hit.bottom);
+}
+
 } // namespace
 
-TiledFaceDetector::TiledFaceDetector(int tileSide)
+bool TiledFaceDetector::HasAvx2()
+{
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+}
+
+TiledFaceDetector::TiledFaceDetector(int tileSide, Instructions instructions)
     : m_tileSide(tileSide), m_detector(Prototype())
 {
     // Corners off the cell grid would give a tile's cells other histograms than the level's.
     if (tileSide <= 0 || tileSide % 8 != 0)
         throw std::invalid_argument("A tile's side must be a positive multiple of 8 pixels");
-    Scanner scanner;
-    scanner.copy_configuration(m_detector.get_scanner());
-    for (unsigned long i = 0; i < m_detector.num_detectors(); ++i) {
-        m_filters.push_back(scanner.build_fhog_filterbank(m_detector.get_w(i)));
-        m_thresholds.push_back(m_detector.get_w(i)(scanner.get_num_dimensions()));
-    }
+    m_scan = MakeScan(instructions);
+    m_thresholds = m_scan->thresholds();
 }
+
+TiledFaceDetector::~TiledFaceDetector() = default;
+TiledFaceDetector::TiledFaceDetector(TiledFaceDetector&&) noexcept = default;
+TiledFaceDetector& TiledFaceDetector::operator=(TiledFaceDetector&&) noexcept = default;
 
 std::vector<dlib::rect_detection> TiledFaceDetector::detect(const cv::Mat& gray, double adjustThreshold) const
 {
     if (static_cast<long>(gray.cols) * gray.rows <= kSmallPicture) {
-        // The detector keeps the picture's histograms while it scans: each scan has its own.
-        Detector whole(m_detector);
         std::vector<dlib::rect_detection> found;
-        whole(dlib::cv_image<unsigned char>(gray), found, adjustThreshold);
+        for (const ScanHit& hit : m_scan->detectWhole(gray, adjustThreshold)) {
+            dlib::rect_detection face;
+            face.detection_confidence = hit.score;
+            face.weight_index = hit.filter;
+            face.rect = Box(hit);
+            found.push_back(face);
+        }
         return found;
     }
 
     // As many levels as the detector's own pyramid has.
-    const Scanner& configuration = m_detector.get_scanner();
+    const auto& configuration = m_detector.get_scanner();
     const dlib::pyramid_down<6> pyramid;
     unsigned long levels = 0;
     dlib::rectangle extent(0, 0, gray.cols - 1, gray.rows - 1);
@@ -230,7 +271,7 @@ std::vector<dlib::rect_detection> TiledFaceDetector::detect(const cv::Mat& gray,
         }
     };
 
-    std::vector<std::vector<Position>> found(m_filters.size());
+    std::vector<std::vector<Position>> found(m_thresholds.size());
     std::mutex lock;
     const auto scan = [&](const Tile& tile) {
         const cv::Mat& picture = views[tile.level];
@@ -238,20 +279,12 @@ std::vector<dlib::rect_detection> TiledFaceDetector::detect(const cv::Mat& gray,
                                        tile.own.height + 2 * kTileMargin)
                               & cv::Rect(0, 0, picture.cols, picture.rows);
         const cv::Mat part = picture(area).clone();
-        Scanner scanner;
-        scanner.copy_configuration(configuration);
-        scanner.set_max_pyramid_levels(1);
-        scanner.load(dlib::cv_image<unsigned char>(part));
-        std::vector<std::vector<Position>> mine(m_filters.size());
-        std::vector<std::pair<double, dlib::rectangle>> hits;
-        for (std::size_t i = 0; i < m_filters.size(); ++i) {
-            scanner.detect(m_filters[i], hits, m_thresholds[i] + adjustThreshold);
-            for (const auto& [score, box] : hits) {
-                const dlib::rectangle onLevel = dlib::translate_rect(box, area.x, area.y);
-                const dlib::point centre = dlib::center(onLevel);
-                if (tile.own.contains(cv::Point(static_cast<int>(centre.x()), static_cast<int>(centre.y()))))
-                    mine[i].push_back({tile.level, score, pyramid.rect_up(onLevel, tile.level)});
-            }
+        std::vector<std::vector<Position>> mine(m_thresholds.size());
+        for (const ScanHit& hit : m_scan->scanLevel(part, adjustThreshold)) {
+            const dlib::rectangle onLevel = dlib::translate_rect(Box(hit), area.x, area.y);
+            const dlib::point centre = dlib::center(onLevel);
+            if (tile.own.contains(cv::Point(static_cast<int>(centre.x()), static_cast<int>(centre.y()))))
+                mine[hit.filter].push_back({tile.level, hit.score, pyramid.rect_up(onLevel, tile.level)});
         }
         const std::lock_guard<std::mutex> hold(lock);
         for (std::size_t i = 0; i < mine.size(); ++i)
@@ -293,14 +326,11 @@ std::vector<dlib::rect_detection> TiledFaceDetector::detect(const cv::Mat& gray,
             candidates.push_back(candidate);
         }
     }
-    if (m_filters.size() > 1)
+    if (m_thresholds.size() > 1)
         std::sort(candidates.rbegin(), candidates.rend());
-    // The tiles' memory was taken and given back on many threads, and the allocator keeps what
-    // each thread's pool once held: with several large pictures detected at once that grows to
-    // gigabytes unless it is handed back to the system.
     views.clear();
     reduced.clear();
-    malloc_trim(0);
+    HandBackWhenMostlyFree();
 
     std::vector<dlib::rect_detection> faces;
     const dlib::test_box_overlap& overlaps = m_detector.get_overlap_tester();

@@ -3,9 +3,12 @@
 #include <dlib/image_processing/frontal_face_detector.h>
 #include <opencv2/core.hpp>
 
+#include <memory>
 #include <vector>
 
 namespace facesdk {
+
+class FhogScan;
 
 // dlib's frontal face detector spread over every core, finding exactly what the detector alone
 // finds. The detector scans each level of an image pyramid with a window of histogram cells;
@@ -22,19 +25,29 @@ public:
     // does, the cores are busy without small tiles.
     static constexpr int kTileSide = 4096;
 
-    explicit TiledFaceDetector(int tileSide = kTileSide);
+    // The build of the scan used: the one for this processor, or one named.
+    enum class Instructions { Best, Baseline, Avx2 };
+
+    // Whether this processor runs the scan built for AVX2 and FMA.
+    static bool HasAvx2();
+
+    // Avx2 on a processor without them is refused (std::invalid_argument).
+    explicit TiledFaceDetector(int tileSide = kTileSide, Instructions instructions = Instructions::Best);
+    ~TiledFaceDetector();
+    TiledFaceDetector(TiledFaceDetector&&) noexcept;
+    TiledFaceDetector& operator=(TiledFaceDetector&&) noexcept;
 
     // The faces of the grey picture, as dlib's detector gives them with the adjusted threshold.
     std::vector<dlib::rect_detection> detect(const cv::Mat& gray, double adjustThreshold) const;
 
 private:
     using Detector = dlib::frontal_face_detector;
-    using Scanner = Detector::image_scanner_type;
 
     int m_tileSide;
+    // The pyramid's configuration and the suppression of overlapping boxes.
     Detector m_detector;
-    // The detector's filters as its scanner takes them, with their thresholds.
-    std::vector<Scanner::fhog_filterbank> m_filters;
+    std::unique_ptr<const FhogScan> m_scan;
+    // The thresholds of the detector's filters.
     std::vector<double> m_thresholds;
 };
 

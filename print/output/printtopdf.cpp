@@ -3,10 +3,8 @@
 #include "com/classregistry.h"
 #include "com/errorinfo.h"
 #include "document/images/imagesets.h"
-#include "document/subjects/bitmapkey.h"
 #include "document/thedocument.h"
 #include "foundation/archive/md5.h"
-#include "foundation/archive/memorystreams.h"
 #include "foundation/errors/myexception.h"
 #include "foundation/files/filemove.h"
 #include "foundation/files/filesystem.h"
@@ -15,6 +13,7 @@
 #include "imaging/bitmapinterfaces.h"
 #include "imaging/maskinterfaces.h"
 #include "imaging/processinginterfaces.h"
+#include "print/output/picturekey.h"
 #include "print/output/printoutputlog.h"
 #include "print/output/printto.h"
 #include "document/printsettings/printsettings.h"
@@ -89,23 +88,38 @@ std::string NarrowPath(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
-// The digest of the image's saved form, which the engine makes alike for alike pictures.
-CPdf::Digest SavedDigest(qyvImage::IImage* image, std::int32_t format, std::int32_t bits)
-{
-    ComPtr<qyvImage::IBitmapPersist> persist;
-    ThrowIfComFailed(image->QueryInterface(qyvImage::IID_IBitmapPersist, reinterpret_cast<void**>(persist.ReleaseAndGetAddressOf())));
-    ComPtr<CMD5_IStream> stream;
-    stream.Attach(new CMD5_IStream);
-    CheckEngine(persist->SaveToStream(stream.Get(), format, bits, qyvImage::JpegQualityArgumentOfLevel(2)));
-    return MD5OfByteArray(stream->GetBytes());
-}
-
 ComPtr<qyvImage::IImage> NewEngineImage()
 {
     ComPtr<qyvImage::IImage> image;
     ThrowIfComFailed(CreateRunningObject(qyvImage::CLSID_Image, qyvImage::IID_IImage,
                                          reinterpret_cast<void**>(image.ReleaseAndGetAddressOf())));
     return image;
+}
+
+// The pixels the engine image holds, as its lossless save would write them.
+QImage EnginePixels(qyvImage::IImage* image)
+{
+    ComPtr<qyvImage::IImageBitmap> bitmap;
+    ThrowIfComFailed(image->QueryInterface(qyvImage::IID_IImageBitmap, reinterpret_cast<void**>(bitmap.ReleaseAndGetAddressOf())));
+    QImage pixels;
+    CheckEngine(bitmap->GetPixels(&pixels));
+    return pixels;
+}
+
+// The engine image's mask picture; null when it has none.
+ComPtr<qyvImage::IImage> MaskOf(qyvImage::IImage* image)
+{
+    ComPtr<qyvImage::IImage> maskImage;
+    ComPtr<qyvImage::IImageMaskInfo> maskInfo;
+    const HRESULT asked = image->QueryInterface(qyvImage::IID_IImageMaskInfo, reinterpret_cast<void**>(maskInfo.ReleaseAndGetAddressOf()));
+    if (asked == E_NOINTERFACE)
+        return maskImage;
+    ThrowIfComFailed(asked);
+    std::int32_t kind = qyvImage::kMaskNone;
+    CheckEngine(maskInfo->GetMaskKind(&kind));
+    if (kind != qyvImage::kMaskNone)
+        CheckEngine(maskInfo->GetMaskImage(maskImage.ReleaseAndGetAddressOf()));
+    return maskImage;
 }
 
 bool IsKey(const CObjectRef& key)
@@ -217,9 +231,15 @@ pdf::ImageRef CPdf::RenderPage(CPage& page, const qyvImage::TQyvFrame& frame)
     const auto pixelsHigh = std::int32_t(float(dpi) * h);
     const FrameSize paper{qyvImage::kUnitInches, float(pixelsWide) / float(dpi), float(pixelsHigh) / float(dpi), 0.0};
 
-    // A file needs no screen: the page is drawn off-screen.
+    // A file needs no screen: the page is drawn off-screen, on the page before's bitmap when
+    // it has the same size. Drawn in the engine's layout for colour, the bitmap goes into the
+    // engine without a copy and comes back to be drawn on again once the picture is embedded.
+    if (m_pageBitmap.size() != QSize(pixelsWide, pixelsHigh)) {
+        m_pageBitmap = QImage();
+        m_pageBitmap = QImage(pixelsWide, pixelsHigh, QImage::Format_RGB32);
+    }
     CPrintTo::CBitmapDC dc;
-    if (!dc.Create(dpi, dpi, pixelsWide, pixelsHigh))
+    if (!dc.CreateOn(std::move(m_pageBitmap), dpi, dpi))
         RaiseSystemError(ENOMEM);
     {
         const auto deviceContext = MakePrinterDc(dc.Get());
@@ -227,20 +247,21 @@ pdf::ImageRef CPdf::RenderPage(CPage& page, const qyvImage::TQyvFrame& frame)
         // Pages go into the file as designed: a PDF is never mirrored.
         RenderPrintPage(device, QRect(0, 0, pixelsWide, pixelsHigh), page, paper, frame, 0);
     }
-    QImage bitmap;
-    dc.Release(&bitmap);
+    dc.Release(&m_pageBitmap);
+    const std::uint64_t pixels = PixelsHash(m_pageBitmap);
 
     const ComPtr<qyvImage::IImage> image = NewEngineImage();
     ThrowIfComFailed(image->Initialise(0));
     ComPtr<qyvImage::IImageBitmap> taker;
     ThrowIfComFailed(image->QueryInterface(qyvImage::IID_IImageBitmap, reinterpret_cast<void**>(taker.ReleaseAndGetAddressOf())));
-    ThrowIfComFailed(taker->TakeBitmap(&bitmap));
+    QImage shared = m_pageBitmap;
+    ThrowIfComFailed(taker->TakeBitmap(&shared));
     ComPtr<qyvImage::IImageResolution> resolution;
     if (SUCCEEDED(image->QueryInterface(qyvImage::IID_IImageResolution,
                                         reinterpret_cast<void**>(resolution.ReleaseAndGetAddressOf()))))
         ThrowIfComFailed(resolution->SetResolution(dpi, dpi));
 
-    const pdf::ImageRef picture = AddEngineImage(image.Get());
+    const pdf::ImageRef picture = AddEngineImage(image.Get(), pixels);
     if (hasDigest)
         m_pagePictures.emplace(digest, picture);
     return picture;
@@ -248,45 +269,30 @@ pdf::ImageRef CPdf::RenderPage(CPage& page, const qyvImage::TQyvFrame& frame)
 
 pdf::ImageRef CPdf::AddEngineImage(qyvImage::IImage* image)
 {
-    // Equal pixels save to equal bytes, so the pixels' digest stands for the saved form's
-    // without encoding a whole page picture losslessly first. The lines alone do not tell
-    // the shape: a blank portrait page and a blank landscape one hold the same bytes.
-    Digest digest{};
-    MD5Context lines;
-    std::array<std::int32_t, 2> shape{};
-    CheckEngine(image->GetWidth(&shape[0]));
-    CheckEngine(image->GetHeight(&shape[1]));
-    lines.Update(shape.data(), sizeof shape);
-    if (AddBitmapLines(lines, image))
-        lines.Final(digest);
-    else
-        digest = SavedDigest(image, qyvImage::kFormatAsIs, qyvImage::kBitsColour);
-    const auto found = m_images.find(digest);
+    return AddEngineImage(image, PixelsHash(EnginePixels(image)));
+}
+
+pdf::ImageRef CPdf::AddEngineImage(qyvImage::IImage* image, std::uint64_t pixels)
+{
+    // Equal pixels save to equal bytes, so a hash of the pixels stands for the saved form
+    // without encoding a whole page picture first; the same pixels under another soft mask
+    // are another picture.
+    const ComPtr<qyvImage::IImage> maskImage = MaskOf(image);
+    const QImage maskPixels = maskImage ? EnginePixels(maskImage.Get()) : QImage();
+    const PictureKey key{pixels, PixelsHash(maskPixels)};
+    const auto found = m_images.find(key);
     if (found != m_images.end())
         return found->second;
 
-    pdf::ObjectRef mask = 0;
-    ComPtr<qyvImage::IImageMaskInfo> maskInfo;
-    const HRESULT asked = image->QueryInterface(qyvImage::IID_IImageMaskInfo, reinterpret_cast<void**>(maskInfo.ReleaseAndGetAddressOf()));
-    if (asked != E_NOINTERFACE) {
-        ThrowIfComFailed(asked);
-        std::int32_t kind = qyvImage::kMaskNone;
-        CheckEngine(maskInfo->GetMaskKind(&kind));
-        ComPtr<qyvImage::IImage> maskImage;
-        if (kind != qyvImage::kMaskNone)
-            CheckEngine(maskInfo->GetMaskImage(maskImage.ReleaseAndGetAddressOf()));
-        if (maskImage)
-            mask = AddMaskImage(maskImage.Get()).object;
-    }
+    const pdf::ObjectRef mask = maskImage ? AddMaskImage(maskImage.Get(), key.mask).object : 0;
     const pdf::ImageRef picture = EmbedJpeg(image, qyvImage::kBitsColour, mask);
-    m_images.emplace(digest, picture);
+    m_images.emplace(key, picture);
     return picture;
 }
 
-pdf::ImageRef CPdf::AddMaskImage(qyvImage::IImage* mask)
+pdf::ImageRef CPdf::AddMaskImage(qyvImage::IImage* mask, std::uint64_t pixels)
 {
-    const Digest digest = SavedDigest(mask, qyvImage::kFormatJpeg, 0);
-    const auto found = m_masks.find(digest);
+    const auto found = m_masks.find(pixels);
     if (found != m_masks.end())
         return found->second;
     const ComPtr<qyvImage::IImage> grey = NewEngineImage();
@@ -297,7 +303,7 @@ pdf::ImageRef CPdf::AddMaskImage(qyvImage::IImage* mask)
     ThrowIfComFailed(grey->QueryInterface(qyvImage::IID_IImageProcessing, reinterpret_cast<void**>(processing.ReleaseAndGetAddressOf())));
     ThrowIfComFailed(processing->Invert());
     const pdf::ImageRef picture = EmbedJpeg(grey.Get(), 0, 0);
-    m_masks.emplace(digest, picture);
+    m_masks.emplace(pixels, picture);
     return picture;
 }
 
@@ -387,4 +393,5 @@ void CPdf::ClearCaches()
     m_images.clear();
     m_masks.clear();
     m_profiles.clear();
+    m_pageBitmap = QImage();
 }

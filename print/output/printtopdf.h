@@ -3,8 +3,10 @@
 #include "document/orders/objectref.h"
 #include "imaging/frame.h"
 #include "imaging/interfaces.h"
+#include "print/output/picturekey.h"
 #include "print/pdf/pdfwriter.h"
 
+#include <QImage>
 #include <QString>
 
 #include <array>
@@ -49,7 +51,7 @@ public:
     const QString& GetTemporaryPath() const { return m_tempFile; }
 
     // The engine image as a picture of the file, with its mask as the soft mask; an image
-    // saved byte for byte alike is embedded once.
+    // of equal pixels under an equal mask (or none) is embedded once.
     pdf::ImageRef AddEngineImage(qyvImage::IImage* image);
     // The picture filling copies PDF pages of width x height points.
     void AddPicturePage(const pdf::ImageRef& picture, std::int32_t width, std::int32_t height, std::uint32_t copies);
@@ -57,7 +59,9 @@ public:
 private:
     pdf::ObjectRef AddICCProfile(std::int32_t imageSet);
     pdf::ImageRef RenderPage(CPage& page, const qyvImage::TQyvFrame& frame);
-    pdf::ImageRef AddMaskImage(qyvImage::IImage* mask);
+    // AddEngineImage for an image whose pixels' hash the caller made.
+    pdf::ImageRef AddEngineImage(qyvImage::IImage* image, std::uint64_t pixels);
+    pdf::ImageRef AddMaskImage(qyvImage::IImage* mask, std::uint64_t pixels);
     // The image saved as a JPEG of bits (0: its own) and embedded; raises when the writer
     // cannot take the file.
     pdf::ImageRef EmbedJpeg(qyvImage::IImage* image, std::int32_t bits, pdf::ObjectRef mask);
@@ -70,8 +74,11 @@ private:
     std::set<CObjectRef> m_secondKeys;
     std::unique_ptr<pdf::Writer> m_writer;
     std::unique_ptr<pdf::Page> m_page;
+    // The bitmap the pages are drawn on, kept from page to page.
+    QImage m_pageBitmap;
     std::map<Digest, pdf::ImageRef> m_pagePictures;
-    std::map<Digest, pdf::ImageRef> m_images;
-    std::map<Digest, pdf::ImageRef> m_masks;
+    std::map<PictureKey, pdf::ImageRef> m_images;
+    // The masks by their pixels' hash.
+    std::map<std::uint64_t, pdf::ImageRef> m_masks;
     std::map<Digest, pdf::ObjectRef> m_profiles;
 };

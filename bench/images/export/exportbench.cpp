@@ -1,10 +1,11 @@
 // The image export's speed goal: 200 images of 24 megapixels of a job file, each referring to
-// a JPEG file, are written as JPEG files of their own size at no less than 0.8 x cores x the
-// rate at which one thread does the same per-image work (decode, process, compose, write),
-// both measured in one run: the export spreads its images over every core and the dialog's
-// own work in list order keeps up.
+// a JPEG file, are written as JPEG files of their own size within 1.25 x the time libjpeg-turbo
+// takes for the same work on every core in the same run: each file decoded and encoded again
+// at the export's quality, a line at a time, and written. Processor seconds an image are
+// printed beside, as a shared machine may give either run fewer cores.
 
 #include "bench/benchapplication.h"
+#include "bench/processorseconds.h"
 #include "document/backendkinds.h"
 #include "document/imagefilebitmaps.h"
 #include "document/images/imagesets.h"
@@ -14,32 +15,35 @@
 #include "document/newjobparameters.h"
 #include "document/thedocument.h"
 #include "bench/images/photofiles.h"
-#include "images/export/imageexportjob.h"
 #include "images/export/imageexportsettings.h"
 #include "images/export/imagesexportdlg.h"
-#include "imaging/decodebuffers.h"
 #include "imaging/engine.h"
 #include "platform/registry/temporarysettings.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtConcurrent>
 
-#include <ctime>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <jpeglib.h>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int kImages = 200;
 constexpr int kWidth = 6000;
 constexpr int kHeight = 4000;
-// One thread's rate is taken over this many of the images.
-constexpr int kSingleThreadImages = 8;
+constexpr double kFloorLimit = 1.25;
 
 // The group images of the job, each referring to its file; the engine decodes a file only
 // to the size its thumbnail needs, so that filling the job costs little.
@@ -53,23 +57,51 @@ void FillJob(CTheDocument& job, const QStringList& paths)
     }
 }
 
-// Seconds one thread takes to export one image as the run's workers do.
-double SingleThreadSeconds(CTheDocument& job, const QString& folder)
+// The file decoded and encoded again at the quality by libjpeg-turbo, one line at a time, into
+// the target file; the bytes written.
+qint64 RecodeWithLibjpeg(const QString& source, const QString& target, int quality)
 {
-    const ImageIdList images = job.GetImages(kGroupImages);
-    // As in the run, a picture's buffer serves the next.
-    const qyvImage::DecodeBufferReuse reuse(1);
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < kSingleThreadImages; ++i) {
-        ImageExportJob work;
-        work.source = job.GetImageRenderSource(images[i]);
-        work.path = folder + QStringLiteral("/single%1.jpg").arg(i);
-        work.type = kImageExportTypeJpeg;
-        work.progress = [](int) {};
-        benchmark::DoNotOptimize(RunImageExportJob(work).written);
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray bytes = in.readAll();
+    jpeg_decompress_struct decoder{};
+    jpeg_error_mgr decodeErrors{};
+    decoder.err = jpeg_std_error(&decodeErrors);
+    jpeg_create_decompress(&decoder);
+    jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&decoder, TRUE);
+    decoder.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&decoder);
+
+    jpeg_compress_struct encoder{};
+    jpeg_error_mgr encodeErrors{};
+    encoder.err = jpeg_std_error(&encodeErrors);
+    jpeg_create_compress(&encoder);
+    unsigned char* encoded = nullptr;
+    unsigned long encodedSize = 0;
+    jpeg_mem_dest(&encoder, &encoded, &encodedSize);
+    encoder.image_width = decoder.output_width;
+    encoder.image_height = decoder.output_height;
+    encoder.input_components = 3;
+    encoder.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&encoder);
+    jpeg_set_quality(&encoder, quality, TRUE);
+    jpeg_start_compress(&encoder, TRUE);
+    std::vector<unsigned char> line(std::size_t(decoder.output_width) * 3);
+    JSAMPROW row = line.data();
+    while (decoder.output_scanline < decoder.output_height) {
+        jpeg_read_scanlines(&decoder, &row, 1);
+        jpeg_write_scanlines(&encoder, &row, 1);
     }
-    return timer.nsecsElapsed() * 1e-9 / kSingleThreadImages;
+    jpeg_finish_compress(&encoder);
+    jpeg_finish_decompress(&decoder);
+    jpeg_destroy_decompress(&decoder);
+    jpeg_destroy_compress(&encoder);
+    QFile out(target);
+    const qint64 written = out.open(QIODevice::WriteOnly) ? out.write(reinterpret_cast<const char*>(encoded), static_cast<qint64>(encodedSize)) : 0;
+    std::free(encoded);
+    return written;
 }
 
 void BM_ExportImagesUsesEveryCore(benchmark::State& state)
@@ -92,42 +124,46 @@ void BM_ExportImagesUsesEveryCore(benchmark::State& state)
     exportSettings.Type = kImageExportTypeJpeg;
     exportSettings.SameSize = true;
 
-    const int cores = std::max(QThread::idealThreadCount(), 1);
+    const int quality = qyvImage::JpegQualityArgumentOfLevel(2) - 1;
+    const QString floorOutput = folder.filePath(QStringLiteral("floor"));
+    QDir().mkpath(floorOutput);
     double ratio = 0.0;
-    double exportRate = 0.0;
-    double singleRate = 0.0;
-    double coresObtained = 0.0;
+    double exportSeconds = 0.0;
+    double exportProcessor = 0.0;
+    double floorSeconds = 0.0;
+    double floorProcessor = 0.0;
     for (auto _ : state) {
         CTheDocument job(kJobFileBackEnd);
         const NewJobParameters empty{{QStringLiteral("Empty"), oleauto::Variant(true)}};
         job.NewJob(folder.filePath(QStringLiteral("Bench.qzh")), 0, empty, true);
         FillJob(job, paths);
-        singleRate = 1.0 / SingleThreadSeconds(job, output);
-        CImagesExportDlg dialog(job, nullptr);
         QElapsedTimer timer;
         timer.start();
-        const std::clock_t cpuStart = std::clock();
-        dialog.StartButton()->click();
-        const double seconds = timer.nsecsElapsed() * 1e-9;
-        exportRate = dialog.GetExportedCount() / seconds;
-        // On a machine that others share, the run may get fewer cores than it has workers;
-        // the processor time it used tells how many it had.
-        coresObtained = (double(std::clock() - cpuStart) / CLOCKS_PER_SEC) / seconds;
+        const std::function<qint64(const QString&)> recode = [&](const QString& path) {
+            return RecodeWithLibjpeg(path, floorOutput + u'/' + QFileInfo(path).fileName(), quality);
+        };
+        floorProcessor = ProcessorSeconds([&] { QtConcurrent::blockingMapped<QList<qint64>>(paths, recode); });
+        floorSeconds = timer.nsecsElapsed() * 1e-9;
+        CImagesExportDlg dialog(job, nullptr);
+        timer.start();
+        exportProcessor = ProcessorSeconds([&] { dialog.StartButton()->click(); });
+        exportSeconds = timer.nsecsElapsed() * 1e-9;
         job.CloseJob();
-        ratio = exportRate / (cores * singleRate);
+        ratio = exportSeconds / floorSeconds;
         if (dialog.GetExportedCount() != kImages)
             state.SkipWithError(("the export wrote " + std::to_string(dialog.GetExportedCount()) + " images").c_str());
     }
-    state.counters["cores"] = cores;
-    state.counters["images_per_s"] = exportRate;
-    state.counters["one_thread_images_per_s"] = singleRate;
+    state.counters["export_s"] = exportSeconds;
+    state.counters["floor_s"] = floorSeconds;
     state.counters["ratio"] = ratio;
-    state.counters["cores_obtained"] = coresObtained;
-    if (ratio < 0.8)
-        state.SkipWithError(("the export writes " + std::to_string(exportRate) + " images/s against one thread's "
-                             + std::to_string(singleRate) + " on " + std::to_string(cores) + " cores: "
-                             + std::to_string(ratio) + " x cores x one thread's rate, below 0.8; the run had "
-                             + std::to_string(coresObtained) + " cores' processor time")
+    state.counters["export_cpu_s_per_image"] = exportProcessor / kImages;
+    state.counters["floor_cpu_s_per_image"] = floorProcessor / kImages;
+    std::printf("export of %d images: %.2f s (%.3f processor s an image); floor, libjpeg-turbo on every core: %.2f s "
+                "(%.3f processor s an image); ratio %.2f, processor ratio %.2f\n",
+                kImages, exportSeconds, exportProcessor / kImages, floorSeconds, floorProcessor / kImages, ratio,
+                exportProcessor / floorProcessor);
+    if (ratio > kFloorLimit)
+        state.SkipWithError(("the export takes " + std::to_string(ratio) + " x libjpeg-turbo's time on every core, above 1.25")
                                 .c_str());
 }
 

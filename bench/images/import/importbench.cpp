@@ -1,7 +1,7 @@
 // The import from disk's speed goal: 200 JPEG files of 24 megapixels go into a job file
-// (keeping references to the files) at no less than 0.8 x cores x the rate at which one
-// thread decodes the same files whole, both measured in one run: the reading spreads over
-// every core and adding to the job keeps up.
+// (keeping references to the files) within 1.5 x the time of the decoding the import cannot
+// do without, both measured in one run: every file decoded once at the size of the job's
+// draft of it (the rest of the picture is read only when it is used), on every core.
 
 #include "bench/images/photofiles.h"
 #include "images/import/imageimportoptions.h"
@@ -30,6 +30,10 @@
 #include <QThread>
 #include <QtConcurrent>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
 #include <string>
 
 namespace {
@@ -37,20 +41,24 @@ namespace {
 constexpr int kFiles = 200;
 constexpr int kWidth = 6000;
 constexpr int kHeight = 4000;
-// One thread's rate is taken over this many of the files.
-constexpr int kSingleThreadFiles = 12;
+constexpr double kFloorLimit = 1.5;
 
-// Seconds one thread takes to decode one of the files whole.
-double SingleThreadSeconds(const QStringList& paths)
+// Seconds every core takes to decode each file at the size of a draft of budget bytes of
+// 24-bit pixels, the reader decoding at the nearest scale above it as the engine's draft
+// resize does.
+double DraftDecodeSeconds(const QStringList& paths, std::int32_t budget)
 {
     QElapsedTimer timer;
     timer.start();
-    for (int i = 0; i < kSingleThreadFiles; ++i) {
-        QImageReader reader(paths[i]);
-        const QImage decoded = reader.read();
-        benchmark::DoNotOptimize(decoded.constBits());
-    }
-    return timer.nsecsElapsed() * 1e-9 / kSingleThreadFiles;
+    const std::function<qint64(const QString&)> decode = [budget](const QString& path) {
+        QImageReader reader(path);
+        const QSize size = reader.size();
+        const double factor = std::min(1.0, std::sqrt(double(budget) / (3.0 * double(size.width()) * double(size.height()))));
+        reader.setScaledSize(QSize(std::max(1, int(size.width() * factor)), std::max(1, int(size.height() * factor))));
+        return qint64(reader.read().sizeInBytes());
+    };
+    QtConcurrent::blockingMapped<QList<qint64>>(paths, decode);
+    return timer.nsecsElapsed() * 1e-9;
 }
 
 void BM_ImportFromDiskUsesEveryCore(benchmark::State& state)
@@ -72,13 +80,14 @@ void BM_ImportFromDiskUsesEveryCore(benchmark::State& state)
 
     const int cores = std::max(QThread::idealThreadCount(), 1);
     double ratio = 0.0;
-    double importRate = 0.0;
-    double singleRate = 0.0;
+    double importSeconds = 0.0;
+    double floorSeconds = 0.0;
+    int imported = 0;
     for (auto _ : state) {
-        singleRate = 1.0 / SingleThreadSeconds(paths);
         CTheDocument document(kJobFileBackEnd);
         const NewJobParameters empty{{QStringLiteral("Empty"), oleauto::Variant(true)}};
         document.NewJob(folder.filePath(QStringLiteral("Bench.qzh")), 0, empty, true);
+        floorSeconds = DraftDecodeSeconds(paths, document.GetDraftSize(kGroupImages));
         CImagesFromDiskDlg dialog(document, nullptr);
         dialog.AddSelectedFiles(paths);
         QElapsedTimer timer;
@@ -86,17 +95,21 @@ void BM_ImportFromDiskUsesEveryCore(benchmark::State& state)
         dialog.Start();
         while (dialog.IsRunning() || dialog.ResultLabel()->text().isEmpty())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        importRate = document.GetImageCount(kGroupImages) / (timer.nsecsElapsed() * 1e-9);
+        importSeconds = timer.nsecsElapsed() * 1e-9;
+        imported = document.GetImageCount(kGroupImages);
         document.CloseJob();
-        ratio = importRate / (cores * singleRate);
+        ratio = importSeconds / floorSeconds;
     }
     state.counters["cores"] = cores;
-    state.counters["files_per_s"] = importRate;
-    state.counters["one_thread_files_per_s"] = singleRate;
+    state.counters["import_s"] = importSeconds;
+    state.counters["floor_s"] = floorSeconds;
     state.counters["ratio"] = ratio;
-    if (ratio < 0.8)
-        state.SkipWithError(("the import reads at " + std::to_string(ratio) + " x cores x one thread's rate, below 0.8")
-                                .c_str());
+    std::printf("import of %d files: %.2f s; floor (each decoded at its draft's size, every core): %.2f s; ratio %.2f\n",
+                imported, importSeconds, floorSeconds, ratio);
+    if (imported != kFiles)
+        state.SkipWithError(("the import took " + std::to_string(imported) + " files").c_str());
+    else if (ratio > kFloorLimit)
+        state.SkipWithError(("the import takes " + std::to_string(ratio) + " x its floor, above 1.5").c_str());
 }
 
 BENCHMARK(BM_ImportFromDiskUsesEveryCore)->Iterations(1)->Unit(benchmark::kSecond);

@@ -382,6 +382,44 @@ TEST_F(PdfOutput, PicturesOfEqualBytesButAnotherShapeAreEmbeddedApart)
     pdftest::ExpectValidPdf(path);
 }
 
+// The pixels alone do not tell a picture: under another mask it shows something else.
+TEST_F(PdfOutput, PicturesOfEqualPixelsShareOnlyUnderAnEqualMask)
+{
+    QImage red(40, 20, QImage::Format_RGB888);
+    red.fill(Qt::red);
+    const auto masked = [&red](int opaqueFrom) {
+        QImage levels(40, 20, QImage::Format_RGB888);
+        levels.fill(Qt::black);
+        for (int y = 0; y < 20; ++y)
+            for (int x = opaqueFrom; x < 40; ++x)
+                levels.setPixel(x, y, qRgb(255, 255, 255));
+        const ComPtr<qyvImage::IImage> picture = EngineImage(red);
+        ComPtr<qyvImage::IImageMask> mask;
+        EXPECT_EQ(picture->QueryInterface(qyvImage::IID_IImageMask, reinterpret_cast<void**>(mask.ReleaseAndGetAddressOf())), S_OK);
+        EXPECT_EQ(mask->SetMaskImage(EngineImage(levels).Get()), S_OK);
+        return picture;
+    };
+    CPdf pdf(&m_document);
+    pdf.Begin();
+    const pdf::ImageRef unmasked = pdf.AddEngineImage(EngineImage(red).Get());
+    const pdf::ImageRef left = pdf.AddEngineImage(masked(20).Get());
+    const pdf::ImageRef right = pdf.AddEngineImage(masked(10).Get());
+    const pdf::ImageRef leftAgain = pdf.AddEngineImage(masked(20).Get());
+    EXPECT_NE(unmasked.object, left.object);
+    EXPECT_NE(left.object, right.object);
+    EXPECT_EQ(leftAgain.object, left.object);
+    pdf.AddPicturePage(left, 40, 20, 1);
+    pdf.AddPicturePage(right, 40, 20, 1);
+    const QString path = pdf.Finish(true);
+    pdftest::ExpectValidPdf(path);
+    const QImage first = pdftest::RenderPage(path, 1, 72).convertToFormat(QImage::Format_RGB32);
+    const QImage second = pdftest::RenderPage(path, 2, 72).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(second.size(), QSize(40, 20));
+    // Between the two masks' edges the first page shows the paper, the second the picture.
+    EXPECT_GT(qGreen(first.pixel(15, 10)), 200) << std::hex << first.pixel(15, 10);
+    EXPECT_LT(qGreen(second.pixel(15, 10)), 60) << std::hex << second.pixel(15, 10);
+}
+
 // The umask of the process for the guard's life.
 class UmaskGuard {
 public:

@@ -2,7 +2,12 @@
 // starts and the caption it gives the main window.
 #include "groupimagesmode.h"
 
+#include "document/details/detailsvalues.h"
+#include "document/entityevents.h"
+#include "document/images/imageevents.h"
 #include "groups/images/groupimagescommands.h"
+#include "groups/images/groupimagesfoldersview.h"
+#include "shell/mytreectrl.h"
 #include "images/imagecorrectdlg.h"
 #include "images/import/imagesfromdiskdlg.h"
 #include "images/import/imagesfromhotdlg.h"
@@ -133,6 +138,25 @@ TEST_F(ImagesFrame, TheImportPanelOpensAndComesBackOnTheScreen)
         ASSERT_TRUE(DispatchCommand(*again.frame, ID_GROUP_IMAGES_IMPORT_PANEL));
     }
     EXPECT_TRUE(screen.contains(panel->frameGeometry())) << panel->frameGeometry().x() << ',' << panel->frameGeometry().y();
+}
+
+// The end of an import (a text import's batch of folders, a run of the image import) shows
+// the group images when the tree showed nothing; a choice of the user's stays.
+TEST_F(ImagesFrame, AnImportsEndShowsAllWhenTheTreeShowedNothing)
+{
+    ImagesMode mode(document);
+    CGroupImagesFoldersView& tree = mode.Tree();
+    ASSERT_EQ(tree.GetTree()->currentItem(), nullptr);
+    document.Fire<FolderMultipleBeginEvent>();
+    document.CreateFolder(CObjectID(), QStringLiteral("Class 1"), DetailValues());
+    document.Fire<FolderMultipleEndEvent>();
+    EXPECT_EQ(tree.GetTree()->currentItem(), tree.GetAllItem());
+    EXPECT_EQ(mode.Cells(), mode.images);
+
+    tree.GetTree()->setCurrentItem(tree.GetUnallocatedItem());
+    ImageImportStopEvent stop(true);
+    document.Fire(stop);
+    EXPECT_EQ(tree.GetTree()->currentItem(), tree.GetUnallocatedItem()) << "the user's choice stays";
 }
 
 TEST(WindowOnScreen, MovesNoFurtherThanItMust)

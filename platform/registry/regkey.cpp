@@ -14,10 +14,13 @@ namespace {
 
 using namespace registry::detail;
 
-// The settings files a write batch of this thread holds open, by file name.
+// The settings files a write batch of this thread holds open, by file name, and the stored
+// names of the groups found in them: a file lists its groups by going through all its values,
+// which for every value written would cost as much as the whole file.
 struct BatchFiles {
     int depth = 0;
     std::map<QString, std::unique_ptr<QSettings>> files;
+    std::map<QString, QString> groups;
 };
 thread_local BatchFiles t_batch;
 
@@ -91,6 +94,28 @@ DWORD StatusOf(const QSettings& settings)
     return settings.status() == QSettings::NoError ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
 }
 
+// The stored name of the group's child that the name stands for, found without case; empty
+// when there is none.
+QString FindChildGroup(QSettings& settings, HKEY root, const QString& path, const QString& stored)
+{
+    if (t_batch.depth == 0)
+        return FindWithoutCase(settings.childGroups(), stored);
+    const QString key = FileNameOf(root) + u'\n' + path + u'\n' + stored.toLower();
+    if (const auto known = t_batch.groups.find(key); known != t_batch.groups.end())
+        return known->second;
+    const QString found = FindWithoutCase(settings.childGroups(), stored);
+    if (!found.isEmpty())
+        t_batch.groups.emplace(key, found);
+    return found;
+}
+
+// A removal may leave groups empty, and an empty group is gone: the names found are looked
+// for again.
+void ForgetFoundGroups()
+{
+    t_batch.groups.clear();
+}
+
 // Writes the change to the file, or leaves it to the end of the thread's batch.
 DWORD Sync(QSettings& settings)
 {
@@ -131,7 +156,7 @@ DWORD RegKey::Walk(HKEY root, const QString& group, const QString& subKey, bool 
     QString path = group;
     for (const QString& part : subKey.split(u'\\', Qt::SkipEmptyParts)) {
         const QString stored = EncodeName(part);
-        QString found = FindWithoutCase(settings->childGroups(), stored);
+        QString found = FindChildGroup(*settings, root, path, stored);
         if (found.isEmpty()) {
             if (!create)
                 return ERROR_FILE_NOT_FOUND;
@@ -267,6 +292,7 @@ DWORD RegKey::DeleteValue(const QString& valueName)
     if (key.isEmpty())
         return ERROR_FILE_NOT_FOUND;
     settings->remove(key);
+    ForgetFoundGroups();
     return Sync(*settings);
 }
 
@@ -292,6 +318,7 @@ DWORD RegKey::DeleteSubKeyTree(const QString& subKey)
         return ERROR_INVALID_PARAMETER;
     const SettingsAt settings(m_root, QString());
     settings->remove(child.m_group);
+    ForgetFoundGroups();
     return Sync(*settings);
 }
 
@@ -334,6 +361,7 @@ WriteBatch::~WriteBatch()
             qCWarning(lcRegistry) << "The settings file" << settings->fileName() << "could not be written";
     }
     t_batch.files.clear();
+    t_batch.groups.clear();
 }
 
 } // namespace registry

@@ -101,6 +101,15 @@ TEST_F(RegKeyTest, ABatchWritesItsChangesOnceAtItsEnd)
     EXPECT_TRUE(FileBytes("CurrentUser").contains("Spring"));
     ASSERT_EQ(key.SetString("Name", "Autumn"), ERROR_SUCCESS);
     EXPECT_TRUE(FileBytes("CurrentUser").contains("Autumn"));
+
+    // A key whose values a batch takes away is gone at once, as without a batch.
+    const registry::WriteBatch emptying;
+    RegKey found;
+    ASSERT_EQ(found.Open(HKEY_CURRENT_USER, "Software\\Vellacord\\Brevanto\\Settings"), ERROR_SUCCESS);
+    ASSERT_EQ(key.DeleteValue("Count"), ERROR_SUCCESS);
+    ASSERT_EQ(key.DeleteValue("Name"), ERROR_SUCCESS);
+    RegKey gone;
+    EXPECT_EQ(gone.Open(HKEY_CURRENT_USER, "Software\\Vellacord\\Brevanto\\Settings"), ERROR_FILE_NOT_FOUND);
 }
 
 } // namespace

@@ -241,7 +241,11 @@ TEST_F(DetailsFrame, WhatABatchAddsIsShownWhenNothingElseIs)
     ASSERT_TRUE(backEnd.NewJob(PathOf(QStringLiteral("import.qzh")), 0, {}, false));
     CDetailsFrame& made = Make();
     CDetailsFoldersView& tree = *made.GetFoldersView();
-    ASSERT_FALSE(tree.IsObjectSelected());
+    const auto chosen = [&tree] {
+        const QTreeWidgetItem* item = tree.GetTree()->currentItem();
+        return item && item->isSelected();
+    };
+    ASSERT_FALSE(chosen());
     const auto batch = [this](bool add) {
         document.Fire<FolderMultipleBeginEvent>();
         document.Fire<ItemMultipleBeginEvent>();
@@ -253,7 +257,7 @@ TEST_F(DetailsFrame, WhatABatchAddsIsShownWhenNothingElseIs)
         document.Fire<ItemMultipleEndEvent>();
     };
     batch(false);
-    EXPECT_FALSE(tree.IsObjectSelected());
+    EXPECT_FALSE(chosen());
     batch(true);
     EXPECT_TRUE(tree.IsAllSelected());
     EXPECT_NE(tree.FindItem(CDetailsFoldersView::KindFolder, document.GetFolders().front()), nullptr);

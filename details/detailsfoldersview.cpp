@@ -6,6 +6,7 @@
 #include "document/details/familyevents.h"
 #include "document/documentevents.h"
 #include "document/entityevents.h"
+#include "document/subjects/subjectevents.h"
 #include "document/thedocument.h"
 #include "foundation/events/applicationevents.h"
 #include "resources/stringids.h"
@@ -410,12 +411,21 @@ bool CDetailsFoldersView::OnEvent(EventSource*, Event& event)
     if (dynamic_cast<FolderMultipleBeginEvent*>(&event) || dynamic_cast<FamilyMultipleBeginEvent*>(&event)) {
         ++m_batchDepth;
     } else if (dynamic_cast<FolderMultipleEndEvent*>(&event) || dynamic_cast<FamilyMultipleEndEvent*>(&event)) {
-        if (m_batchDepth > 0 && --m_batchDepth == 0 && std::exchange(m_rebuildPending, false)
-            && m_document && m_document->IsOpen())
-            Rebuild();
+        if (m_batchDepth > 0 && --m_batchDepth == 0 && m_document && m_document->IsOpen()) {
+            if (std::exchange(m_rebuildPending, false))
+                Rebuild();
+            // What a batch brought (a text import, say) is shown, when nothing else is.
+            if (std::exchange(m_addedInBatch, false) && !IsObjectSelected())
+                SelectAllItem();
+        }
+    } else if (m_batchDepth > 0 && (dynamic_cast<AddItemEvent*>(&event) || dynamic_cast<AddFolderEvent*>(&event))) {
+        m_addedInBatch = true;
+        if (dynamic_cast<AddFolderEvent*>(&event))
+            m_rebuildPending = true;
     } else if (dynamic_cast<FileNewEvent*>(&event) || dynamic_cast<FileOpenEvent*>(&event)) {
         m_batchDepth = 0;
         m_rebuildPending = false;
+        m_addedInBatch = false;
         m_tree->clearSelection();
         m_tree->setCurrentItem(nullptr);
         Rebuild();

@@ -105,6 +105,8 @@ private:
     // once at the end rather than once per change.
     int m_batchDepth = 0;
     bool m_rebuildPending = false;
+    // Folders or subjects were added in the batch under way.
+    bool m_addedInBatch = false;
     // The folder the view just made: it is selected and its label opened once it shows.
     CObjectID m_newFolder;
     bool m_reselectKept = false;

@@ -67,16 +67,6 @@ QRect CellMetrics::CaptionBand(const QRect& cell) const
     return RectFromEdges(cell.x() + 1, BottomOf(cell) - captionBand + 1, RightOf(cell) - 1, BottomOf(cell) - 1);
 }
 
-QRect ApplyCropToRect(const ImageCropScale& crop, const QRect& rect)
-{
-    const int width = rect.width();
-    const int height = rect.height();
-    const QRect moved = rect.translated(static_cast<int>(width * crop.CropX), static_cast<int>(height * crop.CropY));
-    const int dx = static_cast<int>(width * (crop.Scale - 1.0) * 0.5);
-    const int dy = static_cast<int>(height * (crop.Scale - 1.0) * 0.5);
-    return RectFromEdges(moved.x() - dx, moved.y() - dy, RightOf(moved) + dx, BottomOf(moved) + dy);
-}
-
 QPoint MapPointToSize(const QPoint& point, const QRect& rect, const QSize& size)
 {
     return QPoint(MulDiv(point.x() - rect.x(), size.width(), rect.width()),

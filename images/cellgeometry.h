@@ -55,10 +55,6 @@ struct CellMetrics {
     QRect CaptionBand(const QRect& cell) const;
 };
 
-// The part of the rectangle that the crop shows: moved by the offsets, then grown on every
-// side by the scale's excess (a scale below 1 shrinks it); pixels cut towards zero.
-QRect ApplyCropToRect(const ImageCropScale& crop, const QRect& rect);
-
 // The point of the rectangle carried over into a size, each coordinate rounded as MulDiv.
 QPoint MapPointToSize(const QPoint& point, const QRect& rect, const QSize& size);
 

@@ -12,6 +12,7 @@
 #include "resources/stringtable.h"
 #include "shell/controls/buttonst.h"
 #include "shell/controls/dialogitem.h"
+#include "shell/controls/editkeys.h"
 #include "shell/controls/gridcellvalue.h"
 #include "shell/controls/menulist.h"
 #include "shell/controls/sliderbutton.h"
@@ -513,7 +514,8 @@ bool CImageCorrectDlg::eventFilter(QObject* watched, QEvent* event)
 
 bool CImageCorrectDlg::PreTranslateMessage(const QKeyEvent& key)
 {
-    if (key.type() != QEvent::KeyPress)
+    // A field being typed in keeps its own selecting, copying, pasting and undoing.
+    if (key.type() != QEvent::KeyPress || IsKeyOfFocusedEdit(key))
         return false;
     MessageEvent message(key);
     if (m_document)

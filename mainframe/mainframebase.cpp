@@ -8,6 +8,7 @@
 #include "document/jobcaption.h"
 #include "document/settings/appevents.h"
 #include "document/thedocument.h"
+#include "shell/controls/editkeys.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -135,7 +136,7 @@ const AcceleratorTable* CMainFrame_Base::GetDefaultAccelerator() const
 bool CMainFrame_Base::PreTranslateMessage(QKeyEvent* event)
 {
     const AcceleratorTable* table = GetDefaultAccelerator();
-    if (!table)
+    if (!table || IsKeyOfFocusedEdit(*event))
         return false;
     const int modifiers =
         static_cast<int>(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));

@@ -7,6 +7,7 @@
 #include "mainframe/framelog.h"
 #include "mainframe/menubuilding.h"
 #include "mainframe/messagebox.h"
+#include "mainframe/modemenubar.h"
 #include "mainframe/modepanes.h"
 #include "mainframe/showoptionsdialog.h"
 #include "mainframe/tavikapp.h"
@@ -231,28 +232,8 @@ bool CMainFrame_Group::SetMode(int mode)
 
 QMenuBar* CMainFrame_Group::LoadModeMenuBar(unsigned int menuId, int mode)
 {
-    auto* menuBar = new QMenuBar;
-    menuBar->setNativeMenuBar(false);
     const CommandItemHook hook = [this](QAction* item) { ConnectCommandItem(item); };
-    if (const MenuResource* menu = LoadMenuResource(menuId)) {
-        for (const MenuItemDef& popup : *menu)
-            menuBar->addMenu(CreatePopupMenu(popup, menuBar, hook));
-    }
-    SetupFileMenu(menuBar);
-    if (mode == kModeImages)
-        AppendMenuFromResource(menuBar, IDR_CHROMA_KEY_MENU, hook);
-    AppendMenuFromResource(menuBar, IDR_MODE_MENU, hook);
-    AppendMenuFromResource(menuBar, IDR_HELP_MENU, hook);
-    if (QMenu* modeMenu = GetMenuBarPopup(menuBar, GetMenuBarPopupCount(menuBar) - 2))
-        DeleteMenuCommand(modeMenu, ID_MODE_ORDERS);
-    // Without the quick-start file its item goes, and a separator it leaves at the top.
-    QMenu* helpMenu = GetMenuBarPopup(menuBar, GetMenuBarPopupCount(menuBar) - 1);
-    if (!IsQuickStartPresent() && helpMenu && DeleteMenuCommand(helpMenu, ID_HELP_QUICK_START)
-        && !helpMenu->actions().isEmpty() && IsMenuSeparator(helpMenu->actions().front())) {
-        QAction* separator = helpMenu->actions().front();
-        helpMenu->removeAction(separator);
-        delete separator;
-    }
+    QMenuBar* menuBar = BuildModeMenuBar(menuId, mode, IsQuickStartPresent(), hook);
     for (QMenu* popup : menuBar->findChildren<QMenu*>())
         connect(popup, &QMenu::aboutToShow, this, [this, popup] { UpdatePopup(popup); });
     return menuBar;

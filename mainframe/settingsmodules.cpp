@@ -1,5 +1,7 @@
 #include "mainframe/settingsmodules.h"
 
+#include "registry/regkey.h"
+
 #include "mainframe/windowstate.h"
 
 #include "document/details/detailsimportsettings.h"
@@ -64,8 +66,12 @@ void StartModules()
 
 void StopModules()
 {
-    for (const SettingsOwner& owner : kSettingsOwners)
-        owner.save();
+    {
+        // The settings file is written once, when every owner has saved.
+        const registry::WriteBatch batch;
+        for (const SettingsOwner& owner : kSettingsOwners)
+            owner.save();
+    }
     // Every list is saved by now; their tables go while the engine is still there.
     ReleaseLutLists();
 }

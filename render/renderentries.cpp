@@ -274,36 +274,23 @@ ComPtr<qyvImage::IImage> RenderItemToBitmap(CTheDocument* document, IDesignEleme
     return EngineImageOf(pixels);
 }
 
+QRect CropFrame(int width, int height, const ImageCropScale& crop)
+{
+    const QRect whole(0, 0, width, height);
+    if (!crop.HasTrim)
+        return whole;
+    const int larger = std::max(crop.TrimX, crop.TrimY);
+    const int smaller = std::min(crop.TrimX, crop.TrimY);
+    return width > height ? FitAspectRect(whole, larger, smaller) : FitAspectRect(whole, smaller, larger);
+}
+
 QRect CropDestination(int width, int height, const ImageCropScale& crop)
 {
-    const auto W = std::int64_t(width);
-    const auto H = std::int64_t(height);
-    std::int64_t left = std::int64_t(std::trunc(double(W) * crop.CropX));
-    std::int64_t top = std::int64_t(std::trunc(double(H) * crop.CropY));
-    std::int64_t right = left + W;
-    std::int64_t bottom = top + H;
-    const auto growX = std::int64_t(std::trunc(double(left - right) * (1 - crop.Scale) / 2));
-    const auto growY = std::int64_t(std::trunc(double(top - bottom) * (1 - crop.Scale) / 2));
-    left -= growX;
-    right += growX;
-    top -= growY;
-    bottom += growY;
-    const std::int64_t windowWidth = right - left;
-    const std::int64_t windowHeight = bottom - top;
-    if (windowWidth == 0 || windowHeight == 0)
-        return {};
-    const std::int64_t destLeft = -(W * left / windowWidth);
-    const std::int64_t destRight = (W - left) * W / windowWidth;
-    const std::int64_t destTop = -(H * top / windowHeight);
-    const std::int64_t destBottom = (H - top) * H / windowHeight;
-    QRect destination(int(destLeft), int(destTop), int(destRight - destLeft), int(destBottom - destTop));
-    if (crop.HasTrim) {
-        const int larger = std::max(crop.TrimX, crop.TrimY);
-        const int smaller = std::min(crop.TrimX, crop.TrimY);
-        destination = width > height ? FitAspectRect(destination, larger, smaller)
-                                     : FitAspectRect(destination, smaller, larger);
-    }
-    if (destination.width() <= 0 || destination.height() <= 0)
+    // The view draws the picture over its frame moved and scaled by the crop; the output is
+    // that frame.
+    const QRect frame = CropFrame(width, height, crop);
+    const QRect destination = ApplyCropToRect(crop, QRect(0, 0, width, height)).translated(-frame.topLeft());
+    if (destination.width() <= 0 || destination.height() <= 0 || frame.isEmpty())
         return {};
     return destination;
 }
@@ -326,7 +313,7 @@ ComPtr<qyvImage::IImage> CropImage(qyvImage::IImage* image, const ImageCropScale
     ComPtr<qyvImage::IImageRender> render;
     if (FAILED(image->QueryInterface(qyvImage::IID_IImageRender, reinterpret_cast<void**>(render.ReleaseAndGetAddressOf()))))
         return {};
-    QImage pixels(width, height, QImage::Format_RGB888);
+    QImage pixels(CropFrame(width, height, crop).size(), QImage::Format_RGB888);
     if (pixels.isNull())
         ThrowComError(E_OUTOFMEMORY);
     pixels.fill(QColor(int(fill & 0xFF), int((fill >> 8) & 0xFF), int((fill >> 16) & 0xFF)));

@@ -60,13 +60,18 @@ QRect FitExtentRect(const QRect& r, const PageExtent& size);
 // colours come from the document's image spaces, sRGB without a document.
 ComPtr<qyvImage::IImage> RenderItemToBitmap(CTheDocument* document, IDesignElement* item, int width, int height);
 
-// Where the whole image of width × height must be drawn so that the crop's window fills an
-// output of the same size; an empty rectangle when the window is empty.
+// The part of an image of width × height that a crop keeps: the whole image, or with a trim
+// the largest centred rectangle of the trim's aspect, its longer side along the image's.
+QRect CropFrame(int width, int height, const ImageCropScale& crop);
+
+// Where the whole image of width × height is drawn in an output of its crop frame's size, so
+// that the output shows what the images view shows of it; an empty rectangle when the crop
+// leaves the image no size.
 QRect CropDestination(int width, int height, const ImageCropScale& crop);
 
-// The image cropped and scaled as the crop says, as a new image of the image's size, what lies
-// past the image's edges in fill (0x00BBGGRR); the image itself for the identity, none for an
-// image of no size or an empty window.
+// The image cropped and scaled as the crop says, as a new image of its crop frame's size, what
+// lies past the image's edges in fill (0x00BBGGRR); the image itself for the identity, none for
+// an image of no size or a crop that leaves it none.
 ComPtr<qyvImage::IImage> CropImage(qyvImage::IImage* image, const ImageCropScale& crop, std::uint32_t fill = 0xFFFFFF);
 
 // A design item of the image: an image element holding it, with the crop's offsets and scale,

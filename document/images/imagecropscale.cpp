@@ -61,3 +61,13 @@ ImageCropScale ImageCropScale::Compose(double dx, double dy, double factor) cons
     composed.TrimY = TrimY;
     return composed;
 }
+
+QRect ApplyCropToRect(const ImageCropScale& crop, const QRect& rect)
+{
+    const int width = rect.width();
+    const int height = rect.height();
+    const QRect moved = rect.translated(static_cast<int>(width * crop.CropX), static_cast<int>(height * crop.CropY));
+    const int dx = static_cast<int>(width * (crop.Scale - 1.0) * 0.5);
+    const int dy = static_cast<int>(height * (crop.Scale - 1.0) * 0.5);
+    return QRect(moved.x() - dx, moved.y() - dy, width + 2 * dx, height + 2 * dy);
+}

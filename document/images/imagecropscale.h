@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 #include <cstdint>
 
 // The crop and scale of an image, its own or in one image view: the crop centre's offsets
@@ -41,3 +43,8 @@ private:
     // Stores the values snapped to hundredths when they stay in range.
     bool StoreSnapped(double cropX, double cropY, double scale);
 };
+
+// The rectangle a picture drawn into rect covers once the crop is applied, as the images view
+// shows it: moved by the offsets (a positive x to the right, a positive y down), then grown on
+// every side by the scale's excess (a scale below 1 shrinks it); pixels cut towards zero.
+QRect ApplyCropToRect(const ImageCropScale& crop, const QRect& rect);

@@ -9,10 +9,11 @@ namespace {
 
 using qyvImage::IImage;
 
-// The fraction of a turn of the settings' quarter turns; 0 for none.
+// The engine's turn for the settings' quarter turns, which count to the left while the engine
+// turns to the right; 0 for none.
 float TurnOf(std::int32_t rotation)
 {
-    return rotation >= 1 && rotation <= 3 ? float(rotation) * 0.25f : 0.0f;
+    return rotation >= 1 && rotation <= 3 ? float(rotation) * -0.25f : 0.0f;
 }
 
 bool Turned(IImage* image, float turn)

@@ -8,6 +8,7 @@
 #include "document/groups/groupimages.h"
 #include "document/groups/groupversions.h"
 #include "document/groups/pagedefaults.h"
+#include "document/images/imageevents.h"
 #include "document/subjects/groupevents.h"
 #include "document/thedocument.h"
 #include "foundation/errors/messagepresenter.h"
@@ -369,6 +370,10 @@ bool CGroupImagesFoldersView::OnEvent(EventSource*, Event& event)
         Clear();
     } else if (!m_folders) {
         return false;
+    } else if (IsEventOf<FolderMultipleEndEvent>(event) || IsEventOf<ImageImportStopEvent>(event)) {
+        // What an import brought is shown when the tree shows nothing else.
+        if (!m_tree->currentItem() || !m_tree->currentItem()->isSelected())
+            m_tree->setCurrentItem(m_all);
     } else if (const auto* added = dynamic_cast<const AddFolderEvent*>(&event)) {
         OnFolderAdded(added->ID);
     } else if (const auto* renamed = dynamic_cast<const RenameFolderEvent*>(&event)) {

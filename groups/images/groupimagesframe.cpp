@@ -20,6 +20,7 @@
 #include "shell/controls/alphatoolbar.h"
 #include "shell/controls/dialogunits.h"
 #include "shell/controls/mysplitterwnd.h"
+#include "shell/windowonscreen.h"
 #include "shell/viewcommands.h"
 
 #include <cmath>
@@ -72,6 +73,9 @@ bool CGroupImagesFrame::Create()
     if (!m_toolBar || !CreateBars() || !CreateClient())
         return false;
     LoadBarStateSafe(*this, kBarsSection);
+    // A panel left open at the last exit comes back shown, where it was: on this screen.
+    if (m_importPanel && m_importPanel->isVisible())
+        KeepOnScreen(*m_importPanel);
     if (m_document)
         m_hotImport = new CImagesFromHotDlg(*m_document, this, m_hotSourcePath);
     return true;
@@ -253,6 +257,8 @@ void CGroupImagesFrame::ToggleImportPanel()
                             main.bottom() - static_cast<int>(std::trunc(units.height() * 6.25)));
     }
     ToggleShown(m_importPanel);
+    if (m_importPanel->isVisible())
+        KeepOnScreen(*m_importPanel);
 }
 
 bool CGroupImagesFrame::OnFrameCmdMsg(unsigned int id, CCmdUI* ui)

@@ -51,6 +51,7 @@ private:
     const std::shared_ptr<ImportSignals> m_signals;
     DiskImportHost* const m_host;
     std::int32_t m_imported = 0;
+    std::vector<DiskImportNote> m_notes;
     std::unique_ptr<LeadBarcodeRule> m_rule;
 };
 
@@ -129,6 +130,12 @@ DiskImportWorker::Step DiskImportWorker::TakeFile(std::int32_t position, ReadAhe
         throw std::runtime_error(item.error.toStdString());
     if (m_signals->IsStopped())
         return Step::kStop;
+    if (item.read.status == ImportFileRead::kNoPicture)
+        m_notes.push_back({path, QStringLiteral("skipped: it is not a picture this program can read")});
+    else if (item.read.status == ImportFileRead::kMissing)
+        m_notes.push_back({path, QStringLiteral("skipped: it could not be read")});
+    else if (!item.read.damage.isEmpty())
+        m_notes.push_back({path, QStringLiteral("damaged: ") + item.read.damage});
     if (item.read.status == ImportFileRead::kImage)
         Send([position](DiskImportHost* host) { host->OnFileProgress(position, 100); });
     Send([path, position, count](DiskImportHost* host) { host->OnFileDone(path, position, count); });
@@ -222,8 +229,10 @@ void DiskImportWorker::Run()
         Send([failure](DiskImportHost* host) { host->OnRunFailed(failure); });
     }
     const std::int32_t imported = m_imported;
+    for (const DiskImportNote& note : m_notes)
+        qCWarning(lcImport).noquote() << "the import from disk" << note.reason << "-" << note.path;
     m_signals->SetIdle();
-    Send([finished, imported](DiskImportHost* host) { host->OnRunEnded(finished, imported); });
+    Send([finished, imported, notes = m_notes](DiskImportHost* host) { host->OnRunEnded(finished, imported, notes); });
 }
 
 } // namespace
@@ -236,6 +245,6 @@ void StartDiskImportWorker(DiskImportRun run, std::shared_ptr<ImportSignals> cha
     } catch (const std::system_error& error) {
         qCWarning(lcImport) << "the import from disk cannot start its worker:" << error.what();
         channel->SetIdle();
-        channel->Post([host] { host->OnRunEnded(false, 0); });
+        channel->Post([host] { host->OnRunEnded(false, 0, {}); });
     }
 }

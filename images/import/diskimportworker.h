@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class ImportSignals;
 
@@ -34,6 +35,13 @@ struct DiskImportRecord {
     std::uint64_t run = 0;
 };
 
+// A file of a run that was skipped, or imported although damaged, and why; the run tells
+// them all at its end.
+struct DiskImportNote {
+    QString path;
+    QString reason;
+};
+
 // The questions a worker asks of its dialog, and the answers it understands.
 enum class DiskImportProblem : std::int32_t { kCannotRead = 0, kNoPicture = 1, kInvalidNumber = 2 };
 enum class DiskImportAnswer : std::int32_t { kAbort, kRetry, kIgnore, kOk, kCancel };
@@ -52,8 +60,9 @@ public:
     virtual void OnImageRead(std::shared_ptr<DiskImportRecord> record) = 0;
     // Sent after each file, read or skipped.
     virtual void OnFileDone(const QString& path, std::int32_t position, std::int32_t count) = 0;
-    // Sent last: the run went through its list, or was stopped, with the images imported.
-    virtual void OnRunEnded(bool finished, std::int32_t imported) = 0;
+    // Sent last: the run went through its list, or was stopped, with the images imported and
+    // the files skipped or damaged on the way, in list order.
+    virtual void OnRunEnded(bool finished, std::int32_t imported, const std::vector<DiskImportNote>& notes) = 0;
     // Sent when the run fails on an error it cannot go on after.
     virtual void OnRunFailed(const QString& message) = 0;
 };

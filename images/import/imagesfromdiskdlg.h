@@ -130,7 +130,7 @@ private:
     void OnFileProblem(std::uint64_t run, DiskImportProblem problem, const QString& path) override;
     void OnImageRead(std::shared_ptr<DiskImportRecord> record) override;
     void OnFileDone(const QString& path, std::int32_t position, std::int32_t count) override;
-    void OnRunEnded(bool finished, std::int32_t imported) override;
+    void OnRunEnded(bool finished, std::int32_t imported, const std::vector<DiskImportNote>& notes) override;
     void OnRunFailed(const QString& message) override;
 
     CTheDocument& m_document;

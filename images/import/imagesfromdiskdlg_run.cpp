@@ -29,7 +29,19 @@ namespace {
 const QColor kBlack(0, 0, 0);
 const QColor kWhite(255, 255, 255);
 const QColor kUnreadable(255, 64, 64);
+// The most files a run's end names one by one; the log has them all.
+constexpr std::size_t kNotesShown = 20;
 
+// The files a run skipped or took damaged, one a line with the reason.
+QString ImportNotesText(const std::vector<DiskImportNote>& notes)
+{
+    QStringList lines;
+    for (std::size_t k = 0; k < notes.size() && k < kNotesShown; ++k)
+        lines.append(notes[k].path + QStringLiteral(" - ") + notes[k].reason);
+    if (notes.size() > kNotesShown)
+        lines.append(QStringLiteral("... and %1 more files, named in the program's log").arg(notes.size() - kNotesShown));
+    return QStringLiteral("Not every file was imported whole:\n\n") + lines.join(u'\n');
+}
 
 } // namespace
 
@@ -209,12 +221,14 @@ void CImagesFromDiskDlg::OnRunFailed(const QString& message)
     ShowMessage(message, QMessageBox::Critical, QMessageBox::Ok, this);
 }
 
-void CImagesFromDiskDlg::OnRunEnded(bool finished, std::int32_t imported)
+void CImagesFromDiskDlg::OnRunEnded(bool finished, std::int32_t imported, const std::vector<DiskImportNote>& notes)
 {
     m_current->setValue(0);
     m_file->clear();
     m_result->setText(
         FormatInserts(LoadStringResource(finished ? IDS_IMPORT_FINISHED : IDS_IMPORT_STOPPED), {QString::number(imported)}));
+    if (!notes.empty())
+        ShowMessage(ImportNotesText(notes), QMessageBox::Warning, QMessageBox::Ok, this);
     m_grid->HighlightHidden = false;
     m_grid->viewport()->update();
     UpdateControls();

@@ -4,12 +4,15 @@
 #include "com/errorinfo.h"
 #include "images/import/importbarcodetext.h"
 #include "imaging/fileinterfaces.h"
+#include "imaging/jpegcompleteness.h"
 #include "imaging/percentprogress.h"
 #include "oleauto/bstr.h"
 #include "oleauto/takebstr.h"
 
+#include <QFile>
 #include <QFileInfo>
 
+#include <limits>
 #include <optional>
 
 namespace {
@@ -111,6 +114,21 @@ QString MetadataBarcode(qyvImage::IImageFileReader* reader)
     return barcode;
 }
 
+// What is wrong with the file the picture was read from, when it is not whole.
+QString FileDamage(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const qint64 size = file.size();
+    if (size > std::numeric_limits<int>::max())
+        return QString();
+    const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
+    const QByteArray bytes = mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), int(size)) : file.readAll();
+    return qyvImage::IsJpegCutShort(bytes) ? QStringLiteral("its JPEG data ends early; the missing part of the picture is grey")
+                                           : QString();
+}
+
 } // namespace
 
 ImportFileRead ReadImportFile(const QString& path, const ImportReadOptions& options, const ImportReadProgress& progress)
@@ -143,5 +161,6 @@ ImportFileRead ReadImportFile(const QString& path, const ImportReadOptions& opti
         return read;
     read.status = ImportFileRead::kImage;
     read.image = image;
+    read.damage = FileDamage(path);
     return read;
 }

@@ -14,6 +14,9 @@ struct ImportFileRead {
     Status status = kMissing;
     ComPtr<qyvImage::IImage> image;
     QString barcode;
+    // For an image read from a file that is not whole, what is wrong with it; the image is
+    // what could be read (a JPEG cut short shows its missing rows grey).
+    QString damage;
 };
 
 struct ImportReadOptions {
@@ -30,7 +33,8 @@ using ImportReadProgress = std::function<void(int percent)>;
 // Reads the file through the engine's file reader: the largest of several pictures, the
 // barcode text as the options ask. kMissing for a file that does not exist, kNoPicture for
 // one that the engine cannot read as a picture (also when the engine makes no reader).
-// Progress is reported for files of at least 32 KB. The engine's failures other than a
+// A JPEG file cut short is still read, and says so in its damage. Progress is reported for
+// files of at least 32 KB. The engine's failures other than a
 // missing interface are raised as ComError.
 ImportFileRead ReadImportFile(const QString& path, const ImportReadOptions& options,
                               const ImportReadProgress& progress);

@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -385,10 +386,12 @@ void CItemsDetailsImportSetupDlg::ApplyEnabling()
 void CItemsDetailsImportSetupDlg::ApplyColumnWidths()
 {
     const bool fixed = m_fileType->checkedId() == 0;
-    const int shown = DialogBaseUnits().width() * kNumberColumnUnits / 4;
-    m_grid->SetColumnWidth(kFromColumn, fixed ? shown : 0);
-    m_grid->SetColumnWidth(kToColumn, fixed ? shown : 0);
-    m_grid->SetColumnWidth(kNumberColumn, fixed ? 0 : shown);
+    const int least = DialogBaseUnits().width() * kNumberColumnUnits / 4;
+    // A shown column is wide enough for its heading, whatever the font.
+    const auto shown = [this, least](int column) { return std::max(least, m_grid->GetCellExtent(0, column).width()); };
+    m_grid->SetColumnWidth(kFromColumn, fixed ? shown(kFromColumn) : 0);
+    m_grid->SetColumnWidth(kToColumn, fixed ? shown(kToColumn) : 0);
+    m_grid->SetColumnWidth(kNumberColumn, fixed ? 0 : shown(kNumberColumn));
     m_grid->ApplyFillMode();
     m_grid->update();
 }

@@ -82,3 +82,20 @@ private:
     HKEY m_root = HKEY_CLASSES_ROOT;
     QString m_group; // the key's group path, as the file spells it
 };
+
+namespace registry {
+
+// While one lives on a thread, the keys used on that thread share one open file per
+// predefined key and their changes are written when the outermost batch ends, once, rather
+// than each at once: saving every settings owner at exit would otherwise rewrite the file for
+// each of its thousands of values. A file that cannot be written then is logged.
+class WriteBatch {
+public:
+    WriteBatch();
+    ~WriteBatch();
+    WriteBatch(const WriteBatch&) = delete;
+    WriteBatch& operator=(const WriteBatch&) = delete;
+};
+
+} // namespace registry
+

@@ -354,10 +354,12 @@ QString CPdf::Finish(bool keep)
 QString CPdf::TargetPath()
 {
     CPrintSettings& settings = GetPrintSettings();
-    const QString folder = AddTrailingBackslash(settings.GetFilenamePath());
+    // The prefix of the print setup leads the name, as it leads the bitmap files' names; it
+    // must not lead the file into another folder.
+    const QString start = AddTrailingBackslash(settings.GetFilenamePath()) + MakeValidFileName(settings.filenamePrefix);
     if (settings.filenameUse == 2) {
         for (;;) {
-            const QString candidate = folder + QString::number(settings.nextNumber++) + QStringLiteral(".pdf");
+            const QString candidate = start + QString::number(settings.nextNumber++) + QStringLiteral(".pdf");
             if (!QFileInfo::exists(LocalFilePath(candidate)))
                 return candidate;
         }
@@ -378,7 +380,7 @@ QString CPdf::TargetPath()
         suffix = QStringLiteral("_%1").arg(RandomNumber(9999, true), 4, 10, QLatin1Char('0'));
     }
     const QString title = m_document ? m_document->GetJobTitle() : QString();
-    const QString base = folder + MakeValidFileName(GetFileTitleFromPath(title)) + suffix;
+    const QString base = start + MakeValidFileName(GetFileTitleFromPath(title)) + suffix;
     QString candidate = base + QStringLiteral(".pdf");
     for (int number = 2; number <= kMostCandidates && QFileInfo::exists(LocalFilePath(candidate)); ++number)
         candidate = base + QString::number(number) + QStringLiteral(".pdf");

@@ -353,7 +353,14 @@ void CPrintSetupDlg::EnableFileControls()
     const bool named = (printer && m_filePerPage->isChecked()) || choice == kBitmap || choice == kPdf;
     m_copyFiles->setEnabled(choice == kPrinter || choice == kBitmap || choice == kPdf);
     m_prefix->setEnabled(named);
-    m_extension->setEnabled(named);
+    const bool pdf = choice == kPdf;
+    if (pdf != m_showingPdfExtension) {
+        if (pdf)
+            m_otherExtension = m_extension->text();
+        m_extension->setText(pdf ? QStringLiteral("pdf") : m_otherExtension);
+        m_showingPdfExtension = pdf;
+    }
+    m_extension->setEnabled(named && !pdf);
     m_numberKind->setEnabled(named);
     m_separatePages->setEnabled(printer && !m_filePerPage->isChecked() && !m_toFile->isChecked());
 }
@@ -532,7 +539,7 @@ void CPrintSetupDlg::accept()
     if (m_copyFiles->isChecked() != m_copyFilesShown)
         settings.copyFiles = m_copyFiles->isChecked();
     settings.filenamePrefix = m_prefix->text();
-    settings.filenameExt = m_extension->text();
+    settings.filenameExt = m_showingPdfExtension ? m_otherExtension : m_extension->text();
     // A kind the list does not offer (the image's unique number) stays as it was.
     const int numberKind = m_numberKind->HasCurrent() ? m_numberKind->GetValueInt() : settings.filenameUse;
     settings.filenameUse = numberKind >= 0 && numberKind <= 4 ? numberKind : 2;

@@ -116,6 +116,10 @@ private:
     std::vector<std::unique_ptr<PrintSetupEntry>> m_entries;
     bool m_colorManagement = false;
     bool m_copyFilesShown = false;
+    // While a PDF file is chosen the extension box shows "pdf", which every PDF file ends in,
+    // and the extension of the other outputs waits here.
+    bool m_showingPdfExtension = false;
+    QString m_otherExtension;
     QString m_profileJobFile;
     QString m_profileBitmap;
     QString m_profilePdf;

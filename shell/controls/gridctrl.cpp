@@ -226,6 +226,12 @@ void CGridCtrl::changeEvent(QEvent* event)
 
 void CGridCtrl::keyPressEvent(QKeyEvent* event)
 {
+    // Escape is the window's, as in any other control: a dialog closes, and typing never
+    // starts with it.
+    if (event->key() == Qt::Key_Escape) {
+        event->ignore();
+        return;
+    }
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     const unsigned key = VirtualKeyFromQtKey(event->key(), modifiers & Qt::KeypadModifier);
     if (key != 0) {

@@ -6,6 +6,7 @@
 #include "details/otherdetailsview.h"
 #include "document/details/detailsvalues.h"
 #include "document/documentevents.h"
+#include "document/entityevents.h"
 #include "document/jobfile/jobfiletest.h"
 #include "document/subjects/subjectevents.h"
 #include "shell/barcodeevents.h"
@@ -230,6 +231,41 @@ TEST_F(DetailsFrame, TheTreesChoiceShowsInTheOtherDetails)
     EXPECT_EQ(details.GetShownKind(), COtherDetailsView::KindNone);
     tree.SelectAllItem();
     EXPECT_EQ(details.GetShownKind(), COtherDetailsView::KindJob);
+}
+
+// A batch that adds folders and subjects (a text import) while the tree shows nothing leaves
+// "All" chosen, so that what came in is shown; a batch that adds nothing chooses nothing, and
+// a choice of the user's stays.
+TEST_F(DetailsFrame, WhatABatchAddsIsShownWhenNothingElseIs)
+{
+    ASSERT_TRUE(backEnd.NewJob(PathOf(QStringLiteral("import.qzh")), 0, {}, false));
+    CDetailsFrame& made = Make();
+    CDetailsFoldersView& tree = *made.GetFoldersView();
+    const auto chosen = [&tree] {
+        const QTreeWidgetItem* item = tree.GetTree()->currentItem();
+        return item && item->isSelected();
+    };
+    ASSERT_FALSE(chosen());
+    const auto batch = [this](bool add) {
+        document.Fire<FolderMultipleBeginEvent>();
+        document.Fire<ItemMultipleBeginEvent>();
+        if (add) {
+            const CObjectID folder = document.CreateFolder(CObjectID(), QStringLiteral("Class 1"), DetailValues());
+            document.CreateSubject(folder, QStringLiteral("Ann"), DetailValues());
+        }
+        document.Fire<FolderMultipleEndEvent>();
+        document.Fire<ItemMultipleEndEvent>();
+    };
+    batch(false);
+    EXPECT_FALSE(chosen());
+    batch(true);
+    EXPECT_TRUE(tree.IsAllSelected());
+    EXPECT_NE(tree.FindItem(CDetailsFoldersView::KindFolder, document.GetFolders().front()), nullptr);
+    EXPECT_EQ(made.GetOtherDetailsView()->GetShownKind(), COtherDetailsView::KindJob);
+
+    tree.GetTree()->setCurrentItem(tree.FindItem(CDetailsFoldersView::KindFoldersRoot, CObjectID()));
+    batch(true);
+    EXPECT_FALSE(tree.IsAllSelected()) << "the user's choice stays";
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 #include "shell/controls/sliderbutton.h"
 #include "shell/modalrunner.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -456,6 +458,28 @@ TEST_F(ImageCorrectBar, TheViewListSelectsAnAddedViewKeepsARenamedOneAndFallsBac
     document->Fire(request);
     EXPECT_TRUE(request.ViewID.isEmpty());
     document->Disconnect(&views);
+}
+
+// Typing in a field, the keys that select, copy, cut, paste and undo are the field's: Ctrl+A
+// selects its text, and Ctrl+C and Ctrl+X leave the focus where it is.
+TEST_F(ImageCorrectBar, AFieldBeingTypedInKeepsItsEditingKeys)
+{
+    MakeBar();
+    bar->show();
+    QApplication::setActiveWindow(bar.get());
+    Select({0});
+    wcSliderButton& offset = Field(Bar::IDC_OFFSET_X);
+    offset.setFocus();
+    offset.deselect();
+    for (const char* sequence : {"Ctrl+A", "Ctrl+C", "Ctrl+X", "Ctrl+V", "Ctrl+Z"}) {
+        const QKeySequence keys(QString::fromLatin1(sequence));
+        const QKeyEvent key(QEvent::KeyPress, keys[0] & ~int(Qt::KeyboardModifierMask),
+                            Qt::KeyboardModifiers(keys[0] & int(Qt::KeyboardModifierMask)));
+        EXPECT_FALSE(bar->PreTranslateMessage(key)) << sequence;
+        EXPECT_EQ(QApplication::focusWidget(), &offset) << sequence;
+    }
+    QTest::keyClick(&offset, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(offset.selectedText(), offset.text());
 }
 
 TEST_F(ImageCorrectBar, KeysGoToTheViewFirstThenMoveTheFocusToTheirField)

@@ -1,9 +1,11 @@
 #include "frametestsupport.h"
+#include "modemenuwalk.h"
 
 #include "mainframe/commandids.h"
 #include "mainframe/mainframebase.h"
 #include "mainframe/menubuilding.h"
 #include "mainframe/menuresources.h"
+#include "mainframe/modepanes.h"
 
 #include "document/documentsettings.h"
 #include "resources/stringtable.h"
@@ -18,6 +20,7 @@
 #include <QMenuBar>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <utility>
@@ -267,7 +270,7 @@ TEST(MenuResources, ShiftCtrlEExportsImagesFromTheFileMenuAndEveryPane)
     const auto& items = SharedFileMenu().items;
     const auto item = std::find_if(items.begin(), items.end(), [](const MenuItemDef& entry) { return entry.id == ID_EXPORT_IMAGES; });
     ASSERT_NE(item, items.end());
-    EXPECT_EQ(item->text, QStringLiteral("E&xport images ...\tShift+Ctrl+E"));
+    EXPECT_EQ(item->text, QStringLiteral("&Export images ...\tShift+Ctrl+E"));
     EXPECT_EQ(LoadStringResource(ID_EXPORT_IMAGES), QStringLiteral("Export images to disk\nExport Images"));
     const QKeySequence key = QKeySequence::fromString(QStringLiteral("Ctrl+Shift+E"), QKeySequence::PortableText);
     for (const unsigned int id : {IDR_DETAILS, IDR_GROUP_IMAGES, IDR_GROUP_NAMES, IDR_GROUP_FORM}) {
@@ -410,10 +413,10 @@ TEST(MenuResources, TheImagesMenuListsTheViewsCommands)
     std::unique_ptr<QMenu> images(CreatePopupMenu(menu->at(2), nullptr, nullptr));
     std::unique_ptr<QMenu> adjust(CreatePopupMenu(menu->at(3), nullptr, nullptr));
     EXPECT_EQ(Layout(edit.get()),
-              QStringLiteral("&Delete Select &all\tCtrl+A - Create new &folder\tCtrl+F Re&name - "
+              QStringLiteral("&Delete Select &all\tCtrl+A - &Create new folder\tCtrl+F Re&name - "
                              "Make the selected image &primary Remo&ve selected images - "
                              "&Insert blank(s) Add &blank to end D&uplicate image - "
-                             "Images o&ff Images &on &Tag images Un&tag images - &Edit image ...\tCtrl+E"));
+                             "Images o&ff Images &on &Tag images Unta&g images - &Edit image ...\tCtrl+E"));
     EXPECT_EQ(Layout(images.get()),
               QStringLiteral("Import from &disk ...\tF3 Import from hot source ... Open import options panel "
                              "Get images from Film Scanner E&xport ... Previews of &individual images ... "
@@ -454,3 +457,58 @@ TEST(MenuResources, TheImagesMenuListsTheViewsCommands)
 }
 
 } // namespace
+
+// The access key of a menu text: the character after a single "&", lower case; none without.
+QChar AccessKey(const QString& text)
+{
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&')
+            continue;
+        if (text[i + 1] == u'&') {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toLower();
+    }
+    return QChar();
+}
+
+// The texts of the items that share an access key with an earlier item, each with the key.
+QStringList SharedAccessKeys(const QList<QAction*>& items)
+{
+    std::map<QChar, QString> first;
+    QStringList shared;
+    for (const QAction* item : items) {
+        const QChar key = AccessKey(item->text());
+        if (key.isNull() || item->isSeparator())
+            continue;
+        const auto [at, added] = first.emplace(key, item->text());
+        if (!added)
+            shared.append(QStringLiteral("\"%1\" and \"%2\"").arg(at->second, item->text()));
+    }
+    return shared;
+}
+
+class ModeMenuKeys : public ::testing::TestWithParam<int> {};
+
+TEST_P(ModeMenuKeys, AreUniqueInTheBarAndInEachMenu)
+{
+    std::vector<ModeMenus> modes = EveryModesMenuBars();
+    const auto mode = std::find_if(modes.begin(), modes.end(), [](const ModeMenus& m) { return m.mode == GetParam(); });
+    ASSERT_NE(mode, modes.end());
+    QStringList problems;
+    for (const QString& shared : SharedAccessKeys(mode->bar->actions()))
+        problems.append(QStringLiteral("menu bar: ") + shared);
+    ForEachMenu(*mode->bar, [&problems](const QString& path, const QMenu& menu) {
+        for (const QString& shared : SharedAccessKeys(menu.actions()))
+            problems.append(path + QStringLiteral(": ") + shared);
+    });
+    EXPECT_TRUE(problems.isEmpty()) << mode->name.toStdString() << ":\n" << problems.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, ModeMenuKeys, ::testing::ValuesIn(std::begin(kPaneModes), std::end(kPaneModes)),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             std::string name = ModeName(info.param).toStdString();
+                             name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+                             return name;
+                         });

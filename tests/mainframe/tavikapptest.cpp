@@ -31,10 +31,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEventLoop>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
@@ -548,6 +550,63 @@ TEST_F(ApplicationTest, TheShownPanesViewTakesItsCommandsBeforeThePaneAndDisable
     EXPECT_EQ(pane->paneRuns, 1);
     EXPECT_EQ(pane->view->runs, 1);
 }
+
+// A pane whose view runs the command and holds a one-line edit beside it.
+class PaneWithEdit : public PaneWithView {
+public:
+    PaneWithEdit()
+        : edit(new QLineEdit(QStringLiteral("12"), view))
+    {
+    }
+    QLineEdit* edit;
+};
+
+struct EditKey {
+    const char* name;
+    QKeySequence key;
+};
+
+class EditKeys : public ApplicationTest, public ::testing::WithParamInterface<EditKey> {};
+
+// While an edit has the focus, the keys that select, copy, cut, paste and undo are the edit's,
+// even where the mode gives them a command of its own; elsewhere they run the command.
+TEST_P(EditKeys, AreTheEditsWhileItHasTheFocus)
+{
+    WriteProfileInt(kSettings, QStringLiteral("JobTypes"), 3);
+    const MenuItemDef view{0, QStringLiteral("&View"), {MenuItemDef{kViewCommand, QStringLiteral("Run"), {}}}};
+    const MenuResourceRegistration menu(kViewMenu, {SharedFileMenu(), view}, {{GetParam().key, kViewCommand}});
+    PaneWithEdit* pane = nullptr;
+    const ModePaneRegistration names(kModeNames, [&pane](CTheDocument*) {
+        auto made = std::make_unique<PaneWithEdit>();
+        pane = made.get();
+        return made;
+    });
+    CTavikApp& app = Start();
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_TRUE(Frame().SetMode(kModeNames));
+    QApplication::setActiveWindow(&Frame());
+    pane->edit->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), pane->edit);
+    const int combination = GetParam().key[0];
+    const auto key = Qt::Key(combination & ~int(Qt::KeyboardModifierMask));
+    const auto modifiers = Qt::KeyboardModifiers(combination & int(Qt::KeyboardModifierMask));
+    QTest::keyClick(pane->edit, key, modifiers);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pane->view->runs, 0) << "the key is the edit's";
+
+    pane->view->setFocus();
+    QTest::keyClick(pane->view, key, modifiers);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pane->view->runs, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Accelerators, EditKeys,
+                         ::testing::Values(EditKey{"SelectAll", QKeySequence(QStringLiteral("Ctrl+A"))},
+                                           EditKey{"Copy", QKeySequence(QStringLiteral("Ctrl+C"))},
+                                           EditKey{"Cut", QKeySequence(QStringLiteral("Ctrl+X"))},
+                                           EditKey{"Paste", QKeySequence(QStringLiteral("Ctrl+V"))},
+                                           EditKey{"Undo", QKeySequence(QStringLiteral("Ctrl+Z"))}),
+                         [](const ::testing::TestParamInfo<EditKey>& info) { return std::string(info.param.name); });
 
 // A pane that notes each time it is shown or hidden.
 class NotingPane : public CEmptyModePane {

@@ -238,3 +238,26 @@ TEST_F(WorkspacesDlg, RemoveAndCancelLeaveTheList)
 }
 
 } // namespace
+
+// Escape typed in the list closes the dialog as in any other dialog, and so it does in the
+// guides editor the list opens; no edit of a cell starts with it.
+TEST_F(WorkspacesDlg, EscapeInTheListClosesTheDialogAndTheGuidesEditor)
+{
+    dialog.show();
+    Grid().setFocus();
+    GoTo(1);
+    QTest::keyClick(&Grid(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(Grid().IsEditorActive());
+
+    AspectRatioSet set;
+    CAspectRatiosDlg guides(set, false, nullptr);
+    guides.show();
+    auto* grid = guides.findChild<CGridCtrl*>();
+    ASSERT_NE(grid, nullptr);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Escape);
+    EXPECT_FALSE(guides.isVisible());
+    EXPECT_EQ(guides.result(), QDialog::Rejected);
+}

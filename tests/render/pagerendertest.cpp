@@ -275,14 +275,16 @@ TEST_P(CropDestinations, PlaceTheWholeImageSoThatTheWindowFillsTheOutput)
 }
 
 INSTANTIATE_TEST_SUITE_P(Crops, CropDestinations,
-    ::testing::Values(CropCase{"TenthRight", 100, 50, Crop(0.1, 0, 1), QRect(-10, 0, 100, 50)},
-        CropCase{"HalfSize", 100, 50, Crop(0, 0, 0.5), QRect(-50, -23, 200, 96)},
+    ::testing::Values(CropCase{"TenthRight", 100, 50, Crop(0.1, 0, 1), QRect(10, 0, 100, 50)},
+        CropCase{"TenthUp", 100, 50, Crop(0, -0.1, 1), QRect(0, -5, 100, 50)},
+        CropCase{"HalfSize", 100, 50, Crop(0, 0, 0.5), QRect(25, 12, 50, 26)},
+        CropCase{"DoubleSize", 100, 50, Crop(0, 0, 2), QRect(-50, -25, 200, 100)},
         CropCase{"EmptyWindow", 100, 50, Crop(0, 0, 0), QRect()},
-        CropCase{"WideTakesTheLargerSideFirst", 200, 100, Crop(0, 0, 1, true, 1, 3), QRect(0, 17, 200, 67)},
-        CropCase{"TallTakesTheSmallerSideFirst", 100, 200, Crop(0, 0, 1, true, 1, 3), QRect(17, 0, 67, 200)}),
+        CropCase{"WideTakesTheLargerSideFirst", 200, 100, Crop(0, 0, 1, true, 1, 3), QRect(0, -17, 200, 100)},
+        CropCase{"TallTakesTheSmallerSideFirst", 100, 200, Crop(0, 0, 1, true, 1, 3), QRect(-17, 0, 100, 200)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PageRender, CroppingKeepsTheIdentityAndMovesTheWindow)
+TEST_F(PageRender, CroppingKeepsTheIdentityMovesThePictureAndCutsToTheTrim)
 {
     const ComPtr<qyvImage::IImage> image = NewBitmap(100, 50, Qt::red);
     EXPECT_EQ(CropImage(image.Get(), ImageCropScale()).Get(), image.Get());
@@ -291,9 +293,12 @@ TEST_F(PageRender, CroppingKeepsTheIdentityAndMovesTheWindow)
     ASSERT_TRUE(moved);
     const QImage pixels = PixelsOf(moved.Get());
     EXPECT_EQ(pixels.size(), QSize(100, 50));
-    EXPECT_EQ(QColor(pixels.pixel(5, 25)).red(), 255);
-    // The window reaches past the image's right edge: white shows there.
-    EXPECT_EQ(pixels.pixel(95, 25), qRgb(255, 255, 255));
+    EXPECT_EQ(QColor(pixels.pixel(95, 25)).red(), 255);
+    // The picture moved to the right, as the images view shows it: white shows at the left.
+    EXPECT_EQ(pixels.pixel(5, 25), qRgb(255, 255, 255));
+    const ComPtr<qyvImage::IImage> trimmed = CropImage(image.Get(), Crop(0, 0, 1, true, 1, 1));
+    ASSERT_TRUE(trimmed);
+    EXPECT_EQ(PixelsOf(trimmed.Get()).size(), QSize(50, 50));
 }
 
 // An image element that writes down every call it takes, in order; it stands as a design

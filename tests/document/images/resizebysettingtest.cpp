@@ -98,7 +98,8 @@ TEST_P(Orientations, GiveTheSamePixelsWithAndWithoutTheEnginesFlips)
     settings.rotation = GetParam().rotation;
     settings.flipVertical = GetParam().vertical;
     settings.flipHorizontal = GetParam().horizontal;
-    const int degrees = GetParam().rotation >= 1 && GetParam().rotation <= 3 ? 90 * GetParam().rotation : 0;
+    // Quarter turns count to the left: a negative angle on the screen's downward y axis.
+    const int degrees = GetParam().rotation >= 1 && GetParam().rotation <= 3 ? -90 * GetParam().rotation : 0;
     // The flips apply to the turned picture.
     const QImage expected = Pattern()
                                 .transformed(QTransform().rotate(degrees))

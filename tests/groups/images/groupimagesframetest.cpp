@@ -2,7 +2,12 @@
 // starts and the caption it gives the main window.
 #include "groupimagesmode.h"
 
+#include "document/details/detailsvalues.h"
+#include "document/entityevents.h"
+#include "document/images/imageevents.h"
 #include "groups/images/groupimagescommands.h"
+#include "groups/images/groupimagesfoldersview.h"
+#include "shell/mytreectrl.h"
 #include "images/imagecorrectdlg.h"
 #include "images/import/imagesfromdiskdlg.h"
 #include "images/import/imagesfromhotdlg.h"
@@ -11,11 +16,14 @@
 #include "shell/controls/alphatoolbar.h"
 #include "shell/controls/dialogunits.h"
 #include "shell/controls/mysplitterwnd.h"
+#include "shell/windowonscreen.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 
 namespace {
@@ -101,6 +109,64 @@ TEST_F(ImagesFrame, TheTreeTakesItsThirdOnceTheMainWindowIsShown)
     int minimum = 0;
     frame.GetSplitter()->GetColumnInfo(0, width, minimum);
     EXPECT_EQ(width, 400);
+}
+
+} // namespace
+
+namespace {
+
+// The import panel, first placed near the main window's bottom right corner, opens wholly on
+// the screen; a place off the screen that the next start brings back is moved onto it.
+TEST_F(ImagesFrame, TheImportPanelOpensAndComesBackOnTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        ImagesMode mode(document);
+        // The main window fills the screen, as a maximised one does.
+        mode.frame->setGeometry(screen);
+        ASSERT_TRUE(DispatchCommand(*mode.frame, ID_GROUP_IMAGES_IMPORT_PANEL));
+        CImagesImportPanelDlg* panel = mode.frame->GetImportPanel();
+        ASSERT_TRUE(panel->isVisible());
+        EXPECT_TRUE(screen.contains(panel->frameGeometry())) << panel->frameGeometry().x() << ',' << panel->frameGeometry().y();
+        // Left near the corner of a larger screen.
+        panel->move(screen.right() - 30, screen.bottom() - 20);
+        mode.frame->SaveLayout();
+    }
+    ImagesMode again(document);
+    CImagesImportPanelDlg* panel = again.frame->GetImportPanel();
+    if (!panel->isVisible()) {
+        ASSERT_TRUE(DispatchCommand(*again.frame, ID_GROUP_IMAGES_IMPORT_PANEL));
+    }
+    EXPECT_TRUE(screen.contains(panel->frameGeometry())) << panel->frameGeometry().x() << ',' << panel->frameGeometry().y();
+}
+
+// The end of an import (a text import's batch of folders, a run of the image import) shows
+// the group images when the tree showed nothing; a choice of the user's stays.
+TEST_F(ImagesFrame, AnImportsEndShowsAllWhenTheTreeShowedNothing)
+{
+    ImagesMode mode(document);
+    CGroupImagesFoldersView& tree = mode.Tree();
+    ASSERT_EQ(tree.GetTree()->currentItem(), nullptr);
+    document.Fire<FolderMultipleBeginEvent>();
+    document.CreateFolder(CObjectID(), QStringLiteral("Class 1"), DetailValues());
+    document.Fire<FolderMultipleEndEvent>();
+    EXPECT_EQ(tree.GetTree()->currentItem(), tree.GetAllItem());
+    EXPECT_EQ(mode.Cells(), mode.images);
+
+    tree.GetTree()->setCurrentItem(tree.GetUnallocatedItem());
+    ImageImportStopEvent stop(true);
+    document.Fire(stop);
+    EXPECT_EQ(tree.GetTree()->currentItem(), tree.GetUnallocatedItem()) << "the user's choice stays";
+}
+
+TEST(WindowOnScreen, MovesNoFurtherThanItMust)
+{
+    const QRect room(0, 0, 1600, 1000);
+    EXPECT_EQ(MovedInto(QRect(1315, 843, 300, 250), room), QRect(1300, 750, 300, 250));
+    EXPECT_EQ(MovedInto(QRect(-40, 100, 300, 250), room), QRect(0, 100, 300, 250));
+    EXPECT_EQ(MovedInto(QRect(200, 100, 300, 250), room), QRect(200, 100, 300, 250));
+    // Larger than the room: its top left corner stays in reach.
+    EXPECT_EQ(MovedInto(QRect(100, 100, 2000, 1200), room), QRect(0, 0, 2000, 1200));
 }
 
 } // namespace

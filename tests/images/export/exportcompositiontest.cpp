@@ -128,15 +128,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExportTransparency,
 TEST_F(ExportComposition, ACropPastTheEdgeShowsTheFillColourAndItsMaskIsCutAlike)
 {
     ::ExportComposition input = Input(testpictures::Solid(qRgb(200, 0, 0), 20, 10));
-    // Moved by half the width: the right half of the output lies past the picture.
+    // Moved right by half the width, as the images view shows it: the left half of the output
+    // lies past the picture.
     input.crop = ImageCropScale(0.5, 0.0, 1.0);
     input.fillColour = 0x00FF00; // the backing colour of a keyed picture, green
 
     ComPtr<IImage> output = ComposeExportBitmap(input);
     ASSERT_TRUE(output);
     QImage pixels = PixelsOf(output.Get());
-    EXPECT_EQ(pixels.pixel(2, 5), qRgb(200, 0, 0));
-    EXPECT_EQ(pixels.pixel(17, 5), qRgb(0, 255, 0));
+    EXPECT_EQ(pixels.pixel(17, 5), qRgb(200, 0, 0));
+    EXPECT_EQ(pixels.pixel(2, 5), qRgb(0, 255, 0));
 
     input.fillColour = 0xFFFFFF;
     QImage opaque = Filled(20, 10, qRgb(255, 255, 255), QImage::Format_Grayscale8);
@@ -144,15 +145,15 @@ TEST_F(ExportComposition, ACropPastTheEdgeShowsTheFillColourAndItsMaskIsCutAlike
     output = ComposeExportBitmap(input);
     ASSERT_TRUE(output);
     pixels = PixelsOf(output.Get());
-    EXPECT_EQ(pixels.pixel(17, 5), qRgb(255, 255, 255));
+    EXPECT_EQ(pixels.pixel(2, 5), qRgb(255, 255, 255));
     ComPtr<IImage> mask;
     ComPtr<qyvImage::IImageMaskInfo> info;
     ASSERT_EQ(output->QueryInterface(qyvImage::IID_IImageMaskInfo, reinterpret_cast<void**>(info.ReleaseAndGetAddressOf())), S_OK);
     ASSERT_EQ(info->GetMaskImage(mask.ReleaseAndGetAddressOf()), S_OK);
     ASSERT_TRUE(mask);
     const QImage levels = PixelsOf(mask.Get());
-    EXPECT_EQ(levels.pixel(2, 5), qRgb(255, 255, 255));
-    EXPECT_EQ(levels.pixel(17, 5), qRgb(0, 0, 0));
+    EXPECT_EQ(levels.pixel(17, 5), qRgb(255, 255, 255));
+    EXPECT_EQ(levels.pixel(2, 5), qRgb(0, 0, 0));
 }
 
 // No file holds a resolution of 0: a stored DPI of 0 leaves the picture's own rather than

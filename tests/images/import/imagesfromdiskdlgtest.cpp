@@ -200,6 +200,31 @@ TEST_P(ImportFromDisk, AMissingFileIsAskedAboutAndRetriedANonPictureIsSkippedUna
     EXPECT_EQ(stops.ends, std::vector<bool>{true});
 }
 
+// A JPEG file whose data ends early is imported as far as it goes, a file of another kind is
+// skipped; the end of the run names both and says why.
+TEST_P(ImportFromDisk, TheEndTellsTheDamagedAndTheSkippedFiles)
+{
+    const QString whole = Jpeg("1.jpg");
+    const QString cut = File("2.jpg");
+    ASSERT_TRUE(picturefiles::WriteJpeg(cut, QSize(400, 300), Qt::darkCyan));
+    QFile file(cut);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(file.size() * 6 / 10));
+    file.close();
+    const QString other = File("3.qxw");
+    ASSERT_TRUE(picturefiles::WriteText(other, "@vqt@ a template, not a picture"));
+    dialog->AddSelectedFiles({whole, cut, other});
+    Run();
+    EXPECT_TRUE(dialog->asked.isEmpty());
+    EXPECT_EQ(Images(), 2);
+    EXPECT_EQ(dialog->ResultLabel()->text(), QStringLiteral("Finished, 2 imported"));
+    ASSERT_EQ(messages.size(), 1);
+    const QStringList lines = messages.front().split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("Not every file was imported whole:"),
+                                  cut + QStringLiteral(" - damaged: its JPEG data ends early; the missing part of the picture is grey"),
+                                  other + QStringLiteral(" - skipped: it is not a picture this program can read")}));
+}
+
 TEST_P(ImportFromDisk, AbortEndsTheRunAsStopped)
 {
     dialog->AddSelectedFiles({File("1.jpg"), Jpeg("2.jpg")});

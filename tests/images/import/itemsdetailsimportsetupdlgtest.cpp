@@ -66,6 +66,10 @@ TEST_F(DetailsSetupTest, TheFileTypeShowsItsColumnsAndKeepsTheNumbers)
     EXPECT_EQ(Grid().GetColumnWidth(Dlg::kFromColumn), 0);
     EXPECT_EQ(Grid().GetColumnWidth(Dlg::kToColumn), 0);
     EXPECT_GT(Grid().GetColumnWidth(Dlg::kNumberColumn), 0);
+    // The heading is read whole, not cut to "Fi...".
+    EXPECT_GE(Grid().GetColumnWidth(Dlg::kNumberColumn),
+              Grid().fontMetrics().horizontalAdvance(QStringLiteral("Field#")) + 2 * Grid().CellMargin);
+    EXPECT_GE(Grid().GetColumnWidth(Dlg::kNumberColumn), Grid().GetCellExtent(0, Dlg::kNumberColumn).width());
     EXPECT_EQ(Grid().GetItemText(1, Dlg::kFromColumn), "2");
     dialog->accept();
     EXPECT_EQ(Settings().FieldFolder, (ImportFieldPos{2, 5, 3}));

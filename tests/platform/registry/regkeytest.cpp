@@ -5,6 +5,8 @@
 #include "win/win32error.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -61,6 +63,53 @@ TEST_F(RegKeyTest, TellsMissingKeysValuesAndOtherKinds)
     EXPECT_EQ(key.Open(HKEY_CLASSES_ROOT, "Vellacord.Missing"), ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(key.QueryString(QString(), text), ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(key.Open(static_cast<HKEY>(0x80000007), "Vellacord.Engine"), ERROR_INVALID_HANDLE);
+}
+
+} // namespace
+
+namespace {
+
+QByteArray FileBytes(const QString& name)
+{
+    QFile file(QDir(registry::SettingsFolder()).filePath(name + QStringLiteral(".ini")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Changes made in a batch are read back at once and written to the file once, when the
+// outermost batch ends; without a batch each change is written as it is made.
+TEST_F(RegKeyTest, ABatchWritesItsChangesOnceAtItsEnd)
+{
+    RegKey key;
+    ASSERT_EQ(key.Create(HKEY_CURRENT_USER, "Software\\Vellacord\\Brevanto\\Settings"), ERROR_SUCCESS);
+    {
+        const registry::WriteBatch outer;
+        {
+            const registry::WriteBatch inner;
+            ASSERT_EQ(key.SetDWORD("Count", 7), ERROR_SUCCESS);
+            ASSERT_EQ(key.SetString("Name", "Spring"), ERROR_SUCCESS);
+        }
+        DWORD count = 0;
+        EXPECT_EQ(key.QueryDWORD("count", count), ERROR_SUCCESS);
+        EXPECT_EQ(count, 7u);
+        RegKey again;
+        ASSERT_EQ(again.Open(HKEY_CURRENT_USER, "Software\\Vellacord\\Brevanto\\Settings"), ERROR_SUCCESS);
+        QString name;
+        EXPECT_EQ(again.QueryString("Name", name), ERROR_SUCCESS);
+        EXPECT_EQ(name, "Spring");
+        EXPECT_FALSE(FileBytes("CurrentUser").contains("Spring")) << "written only when the batch ends";
+    }
+    EXPECT_TRUE(FileBytes("CurrentUser").contains("Spring"));
+    ASSERT_EQ(key.SetString("Name", "Autumn"), ERROR_SUCCESS);
+    EXPECT_TRUE(FileBytes("CurrentUser").contains("Autumn"));
+
+    // A key whose values a batch takes away is gone at once, as without a batch.
+    const registry::WriteBatch emptying;
+    RegKey found;
+    ASSERT_EQ(found.Open(HKEY_CURRENT_USER, "Software\\Vellacord\\Brevanto\\Settings"), ERROR_SUCCESS);
+    ASSERT_EQ(key.DeleteValue("Count"), ERROR_SUCCESS);
+    ASSERT_EQ(key.DeleteValue("Name"), ERROR_SUCCESS);
+    RegKey gone;
+    EXPECT_EQ(gone.Open(HKEY_CURRENT_USER, "Software\\Vellacord\\Brevanto\\Settings"), ERROR_FILE_NOT_FOUND);
 }
 
 } // namespace

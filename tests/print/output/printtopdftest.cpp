@@ -96,6 +96,7 @@ protected:
         settings.folderPdf = m_output.path();
         settings.pdfDpi = 20;
         settings.filenameUse = 0;
+        settings.filenamePrefix.clear();
         settings.printCutter = false;
         settings.cutMarksOn = true;
         settings.rerenderCopies = false;
@@ -112,6 +113,7 @@ protected:
         settings.cutMarksOn = m_saved.cutMarksOn;
         settings.rerenderCopies = m_saved.rerenderCopies;
         settings.batchPrint = m_saved.batchPrint;
+        settings.filenamePrefix.clear();
         PrintAbortFlag() = false;
     }
 
@@ -290,6 +292,34 @@ TEST_F(PdfOutput, SequentialNumbersSkipFilesThatExist)
     pdf.Begin();
     EXPECT_EQ(pdf.Finish(true), m_output.path() + QStringLiteral("/9.pdf"));
     EXPECT_EQ(settings.nextNumber, 10);
+}
+
+// The print setup's prefix leads the name of the PDF file as it leads the bitmap files',
+// whichever way the rest is made, and never leads it out of the folder.
+TEST_F(PdfOutput, TheFileNamePrefixLeadsTheName)
+{
+    CPrintSettings& settings = GetPrintSettings();
+    const struct {
+        const char* prefix;
+        std::int32_t use;
+        const char* name;
+    } cases[] = {
+        {"Class_", 2, "Class_1.pdf"},
+        {"Proof ", 0, "Proof Spring (name).pdf"},
+        {"../up/", 2, ".._up_2.pdf"},
+    };
+    settings.nextNumber = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prefix);
+        settings.filenamePrefix = QString::fromLatin1(c.prefix);
+        settings.filenameUse = c.use;
+        PhotoPage page(&m_document, {kInch, 2, 2, 0}, 1);
+        page.owner = CObjectRef(CObjectRef::kFolder, CObjectID(QStringLiteral("name")));
+        CPdf pdf(&m_document);
+        pdf.Begin();
+        pdf.AddPage(page, {kInch, 1, 1, 2, 2, 0}, 1);
+        EXPECT_EQ(pdf.Finish(true), m_output.path() + QLatin1Char('/') + QString::fromLatin1(c.name));
+    }
 }
 
 TEST_F(PdfOutput, AFileNotKeptLeavesNothingInEitherFolder)

@@ -299,8 +299,10 @@ TEST_P(EnablingRules, FollowTheEffectiveKind)
         EXPECT_EQ(enabled(id), c.cutMarks) << id;
     EXPECT_EQ(enabled(CPrintSetupDlg::IDC_ALIGN), c.placement);
     EXPECT_EQ(enabled(CPrintSetupDlg::IDC_COPY_FILES), c.copyFiles);
-    for (const int id : {CPrintSetupDlg::IDC_PREFIX, CPrintSetupDlg::IDC_EXTENSION, CPrintSetupDlg::IDC_NUMBER_KIND})
+    for (const int id : {CPrintSetupDlg::IDC_PREFIX, CPrintSetupDlg::IDC_NUMBER_KIND})
         EXPECT_EQ(enabled(id), c.names) << id;
+    // Every PDF file ends in ".pdf": the box shows it and takes no other.
+    EXPECT_EQ(enabled(CPrintSetupDlg::IDC_EXTENSION), c.names && c.radio != CPrintSetupDlg::IDC_PDF);
     EXPECT_EQ(enabled(CPrintSetupDlg::IDC_SEPARATE_PAGES), c.separate);
 
     // Paper sizes of one's own only where the best of the defined sizes is picked, on a printer.
@@ -417,7 +419,10 @@ TEST_F(PrintSetup, OkStoresEveryField)
     CPrintSetupDlg dialog(nullptr);
     // Copies that are rendered again are no copies of the file.
     EXPECT_FALSE(Item<QCheckBox>(dialog, CPrintSetupDlg::IDC_COPY_FILES)->isChecked());
+    ChooseOutput(dialog, CPrintSetupDlg::IDC_BITMAP);
+    Item<QLineEdit>(dialog, CPrintSetupDlg::IDC_EXTENSION)->setText(QStringLiteral("png"));
     ChooseOutput(dialog, CPrintSetupDlg::IDC_PDF);
+    EXPECT_EQ(Item<QLineEdit>(dialog, CPrintSetupDlg::IDC_EXTENSION)->text(), QStringLiteral("pdf"));
     Item<QRadioButton>(dialog, CPrintSetupDlg::IDC_PAPER_CUT)->setChecked(true);
     Item<QCheckBox>(dialog, CPrintSetupDlg::IDC_CUSTOM_ONLY)->setChecked(true);
     Item<QCheckBox>(dialog, CPrintSetupDlg::IDC_SEPARATE_PAGES)->setChecked(true);
@@ -425,7 +430,6 @@ TEST_F(PrintSetup, OkStoresEveryField)
     Item<QCheckBox>(dialog, CPrintSetupDlg::IDC_CUT_MARKS)->setChecked(false);
     Item<QCheckBox>(dialog, CPrintSetupDlg::IDC_COPY_FILES)->setChecked(true);
     Item<QLineEdit>(dialog, CPrintSetupDlg::IDC_PREFIX)->setText(QStringLiteral("class-"));
-    Item<QLineEdit>(dialog, CPrintSetupDlg::IDC_EXTENSION)->setText(QStringLiteral("pdf"));
     Item<CMenuList>(dialog, CPrintSetupDlg::IDC_NUMBER_KIND)->SetValue(3);
     Item<QCheckBox>(dialog, CPrintSetupDlg::IDC_MIRROR)->setChecked(true);
     Item<QLineEdit>(dialog, CPrintSetupDlg::IDC_BACKPRINT)->setText(QStringLiteral("@name"));
@@ -443,7 +447,8 @@ TEST_F(PrintSetup, OkStoresEveryField)
         EXPECT_FALSE(stored.cutMarksOn);
         EXPECT_TRUE(stored.copyFiles);
         EXPECT_EQ(stored.filenamePrefix, QStringLiteral("class-"));
-        EXPECT_EQ(stored.filenameExt, QStringLiteral("pdf"));
+        // The extension of the bitmap files, kept while the PDF's showed.
+        EXPECT_EQ(stored.filenameExt, QStringLiteral("png"));
         EXPECT_EQ(stored.filenameUse, 3);
         EXPECT_TRUE(stored.mirror);
         EXPECT_EQ(stored.backprintText, QStringLiteral("@name"));

@@ -1,4 +1,4 @@
-#include "menuwalk.h"
+#include "modemenuwalk.h"
 
 #include "mainframe/menubuilding.h"
 
@@ -65,10 +65,10 @@ QString Missing(const QAction& item, const QString& place)
 TEST(CommandPrompts, EveryMenuCommandOfEveryModeShowsItsStatusTextAndToolTip)
 {
     QStringList missing;
-    for (const ModeMenuBar& mode : EveryModeMenuBar()) {
-        ForEachPopup(*mode.bar, [&](const QMenu& popup, const QString& path) {
-            for (const QAction* item : CommandItems(popup)) {
-                if (const QString lack = Missing(*item, mode.mode + QStringLiteral(": ") + path); !lack.isEmpty())
+    for (const ModeMenus& mode : EveryModesMenuBars()) {
+        ForEachMenu(*mode.bar, [&](const QString& path, const QMenu& menu) {
+            for (const QAction* item : CommandItems(menu)) {
+                if (const QString lack = Missing(*item, mode.name + QStringLiteral(": ") + path); !lack.isEmpty())
                     missing.append(lack);
             }
         });

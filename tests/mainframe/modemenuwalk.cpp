@@ -3,6 +3,8 @@
 #include "mainframe/modemenubar.h"
 #include "mainframe/modepanes.h"
 
+#include "shell/commandtarget.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -35,4 +37,14 @@ void ForEachMenu(const QMenuBar& bar, const std::function<void(const QString& pa
         if (const QMenu* menu = popup->menu())
             VisitMenu(popup->text(), *menu, visit);
     }
+}
+
+std::vector<const QAction*> CommandItems(const QMenu& menu)
+{
+    std::vector<const QAction*> items;
+    for (const QAction* item : menu.actions()) {
+        if (!item->menu() && !item->isSeparator() && CommandIdOf(item) != 0)
+            items.push_back(item);
+    }
+    return items;
 }

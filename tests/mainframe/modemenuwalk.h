@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+class QAction;
 class QMenu;
 class QMenuBar;
 
@@ -26,3 +27,6 @@ std::vector<ModeMenus> EveryModesMenuBars();
 // Each popup of the bar and, after it, each of its submenus, depth first, with its path of
 // titles ("&File > Recent &jobs").
 void ForEachMenu(const QMenuBar& bar, const std::function<void(const QString& path, const QMenu& menu)>& visit);
+
+// Every command item of the menu itself (not of its submenus).
+std::vector<const QAction*> CommandItems(const QMenu& menu);

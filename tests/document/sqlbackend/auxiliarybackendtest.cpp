@@ -139,14 +139,16 @@ TEST_F(AuxiliaryStoreOfAJob, WithoutANameTheStoreIsTheMySqlTablesOfTheJob)
     AddSubSample(2, -1, true, {{3000, 3}});
     const std::string sizes = "SELECT COUNT(*) FROM "
         + Connection().QuoteIdentifier(GetAuxiliaryDbName(Database().Name())) + ".ImageSizes WHERE JobID=";
+    // The server hands out the other job's id: a cluster steps ids by its node count.
+    const std::int32_t otherJob = AddJob("Autumn", "BBBBBBBB");
     auto other = MakeBackEnd();
-    other->OpenAs(AddJob("Autumn", "BBBBBBBB"), QStringLiteral("Autumn"));
+    other->OpenAs(otherJob, QStringLiteral("Autumn"));
     ASSERT_TRUE(other->CreateAuxiliaryStore(QString(), QString(), 0));
 
     ASSERT_TRUE(backEnd->CreateAuxiliaryStore(QString(), QString(), 0));
     ASSERT_TRUE(backEnd->CreateAuxiliaryStore(QString(), QString(), 0));
     EXPECT_EQ(Run(sizes + std::to_string(job))->ScalarValue(true).ToInt(), 3) << "made anew, not added to";
-    EXPECT_EQ(Run(sizes + "2")->ScalarValue(true).ToInt(), 3) << "the other job's sizes stay";
+    EXPECT_EQ(Run(sizes + std::to_string(otherJob))->ScalarValue(true).ToInt(), 3) << "the other job's sizes stay";
     auto store = backEnd->OpenAuxiliary(true, false);
     ASSERT_TRUE(store);
     EXPECT_FALSE(store->IsFile());

@@ -55,14 +55,18 @@ TYPED_TEST(SchoolDayBadInput, AClassListOfAnotherShapeIsRefused)
     EXPECT_EQ(road.Snapshot(), before);
 }
 
-// A file that is no picture is passed over without a question; the result says nothing came in.
+// A file that is no picture is passed over without a question; the result says nothing came in
+// and the run's end names the file it skipped.
 TYPED_TEST(SchoolDayBadInput, APhotoThatDoesNotDecodeIsLeftOut)
 {
     Road& road = this->Walk();
     const QString before = road.Snapshot();
     const QString folder = this->FolderWith(QStringLiteral("Class 01.jpg"), QByteArray("\xFF\xD8\xFF\xE0 not a picture", 20));
     EXPECT_EQ(road.ImportGroupPhotos(folder), QStringLiteral("Finished, 0 imported"));
-    EXPECT_TRUE(road.messages.isEmpty()) << road.messages.join(u'\n').toStdString();
+    ASSERT_EQ(road.messages.size(), 1) << road.messages.join(u'\n').toStdString();
+    EXPECT_TRUE(road.messages.front().contains(QDir(folder).filePath(QStringLiteral("Class 01.jpg"))))
+        << road.messages.front().toStdString();
+    EXPECT_TRUE(road.messages.front().contains(QStringLiteral("skipped"))) << road.messages.front().toStdString();
     this->Reopen();
     EXPECT_EQ(road.Snapshot(), before);
 }
